@@ -1,0 +1,8 @@
+#include "boot/ClientEntry.h"
+
+namespace Marquee
+{
+void RegisterClient()
+{
+}
+} // namespace Marquee

@@ -1,0 +1,2 @@
+target_sources(client PRIVATE
+    boot/ClientEntry.cpp)

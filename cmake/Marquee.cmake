@@ -1,0 +1,81 @@
+# Project-wide helpers: compile settings, tests, benchmarks and header self-containment checks.
+include_guard(GLOBAL)
+
+if(MARQUEE_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+    add_compile_definitions(MARQUEE_SANITIZE=1)
+endif()
+
+# marquee_target_defaults(TARGET): language level and warnings for every target of ours.
+function(marquee_target_defaults target)
+    target_compile_features(${target} PRIVATE cxx_std_20)
+    target_compile_options(${target} PRIVATE
+        $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor>
+        $<$<COMPILE_LANGUAGE:C>:-Wall -Wextra>)
+    if(MARQUEE_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# marquee_add_test(NAME name SOURCES a.cpp ... [LIBS lib ...] [LABELS l ...])
+# One test executable; its cases are discovered by CTest when the tests run.
+# Every test gets MARQUEE_SOURCE_DIR, MARQUEE_BINARY_DIR and MARQUEE_PACKAGE_DIR as string macros.
+function(marquee_add_test)
+    cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${T_NAME} ${T_SOURCES})
+    marquee_target_defaults(${T_NAME})
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main Threads::Threads)
+    target_compile_definitions(${T_NAME} PRIVATE
+        MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        MARQUEE_BINARY_DIR="${PROJECT_BINARY_DIR}"
+        MARQUEE_PACKAGE_DIR="${MARQUEE_PACKAGE_DIR}")
+    if(TARGET content_package)
+        add_dependencies(${T_NAME} content_package)
+    endif()
+    gtest_discover_tests(${T_NAME}
+        DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+        PROPERTIES LABELS "${T_LABELS}")
+endfunction()
+
+# marquee_add_benchmark(NAME name SOURCES a.cpp ... [LIBS lib ...]): built with the tests, run by hand.
+function(marquee_add_benchmark)
+    cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+    find_package(benchmark REQUIRED)
+    add_executable(${B_NAME} ${B_SOURCES})
+    marquee_target_defaults(${B_NAME})
+    target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark_main Threads::Threads)
+    target_compile_definitions(${B_NAME} PRIVATE
+        MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        MARQUEE_BINARY_DIR="${PROJECT_BINARY_DIR}"
+        MARQUEE_PACKAGE_DIR="${MARQUEE_PACKAGE_DIR}")
+    if(TARGET content_package)
+        add_dependencies(${B_NAME} content_package)
+    endif()
+endfunction()
+
+# marquee_check_headers(NAME name ROOT dir LIBS lib ...): compiles every header under ROOT on its
+# own, so that each one includes what it needs.
+function(marquee_check_headers)
+    cmake_parse_arguments(H "" "NAME;ROOT" "LIBS" ${ARGN})
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${H_ROOT}/*.h")
+    set(sources)
+    foreach(header IN LISTS headers)
+        file(RELATIVE_PATH rel "${H_ROOT}" "${header}")
+        string(MAKE_C_IDENTIFIER "${rel}" id)
+        set(src "${CMAKE_CURRENT_BINARY_DIR}/header_check/${H_NAME}/${id}.cpp")
+        if(NOT EXISTS "${src}")
+            file(WRITE "${src}" "#include \"${header}\"\n")
+        endif()
+        list(APPEND sources "${src}")
+    endforeach()
+    if(sources)
+        add_library(${H_NAME} OBJECT ${sources})
+        marquee_target_defaults(${H_NAME})
+        target_link_libraries(${H_NAME} PRIVATE ${H_LIBS})
+    endif()
+endfunction()

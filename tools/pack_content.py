@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""Builds the client's read-only package folder from content/.
+
+Usage: pack_content.py CONTENT_DIR PACKAGE_DIR
+
+- content/script/** is packed into PACKAGE_DIR/code.vta, a zip of Python sources with their
+  paths relative to content/script (so "client/qsdk_strata.py" is a member of the archive).
+- every other folder of content/ (tuning, scenes, resources, strings, ...) is mirrored as it is.
+The zip is written with fixed timestamps so that an unchanged tree gives identical bytes.
+"""
+import os
+import shutil
+import sys
+import zipfile
+
+FIXED_TIME = (2020, 1, 1, 0, 0, 0)
+
+
+def pack_scripts(script_dir, archive_path):
+    tmp_path = archive_path + ".tmp"
+    with zipfile.ZipFile(tmp_path, "w", zipfile.ZIP_DEFLATED) as archive:
+        for root, dirs, files in os.walk(script_dir):
+            dirs[:] = sorted(d for d in dirs if d != "__pycache__")
+            for name in sorted(files):
+                if name.endswith((".pyc", ".pyo")):
+                    continue
+                path = os.path.join(root, name)
+                member = os.path.relpath(path, script_dir).replace(os.sep, "/")
+                info = zipfile.ZipInfo(member, FIXED_TIME)
+                info.compress_type = zipfile.ZIP_DEFLATED
+                info.external_attr = 0o644 << 16
+                with open(path, "rb") as source:
+                    archive.writestr(info, source.read())
+    os.replace(tmp_path, archive_path)
+
+
+def mirror(src, dst):
+    if os.path.isdir(dst):
+        shutil.rmtree(dst)
+    shutil.copytree(src, dst, ignore=shutil.ignore_patterns("__pycache__", "*.pyc"))
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    content_dir, package_dir = sys.argv[1], sys.argv[2]
+    os.makedirs(package_dir, exist_ok=True)
+    for entry in sorted(os.listdir(content_dir)):
+        path = os.path.join(content_dir, entry)
+        if not os.path.isdir(path):
+            continue
+        if entry == "script":
+            pack_scripts(path, os.path.join(package_dir, "code.vta"))
+        else:
+            mirror(path, os.path.join(package_dir, entry))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
