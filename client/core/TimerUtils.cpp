@@ -1,0 +1,149 @@
+#include "core/TimerUtils.h"
+
+#include "core/TimeSpan.h"
+#include "ui/LocalizationManager.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+uint64_t Magnitude(int64_t value)
+{
+    return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+}
+
+std::string TwoDigits(int64_t value)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%s%02llu", value < 0 ? "-" : "",
+                  static_cast<unsigned long long>(Magnitude(value)));
+    return text;
+}
+
+std::string Number(int64_t value)
+{
+    return std::to_string(value);
+}
+
+// The span in TIMER_FORMAT, with the hundredths of DURATION_FORMAT when asked, from the absolute
+// value of each field; then every leading "0" and ":" removed.
+std::string FormatTrimmed(const TimeSpan& span, bool hundredths)
+{
+    char text[64];
+    const int written = std::snprintf(
+        text, sizeof(text), "%02llu:%02llu:%02llu:%02llu", static_cast<unsigned long long>(Magnitude(span.Days())),
+        static_cast<unsigned long long>(Magnitude(span.Hours())),
+        static_cast<unsigned long long>(Magnitude(span.Minutes())),
+        static_cast<unsigned long long>(Magnitude(span.Seconds())));
+    std::string result(text, written > 0 ? static_cast<size_t>(written) : 0);
+    if (hundredths)
+    {
+        result += '.';
+        result += TwoDigits(static_cast<int64_t>(Magnitude(span.Milliseconds()) / 10));
+    }
+    const size_t first = result.find_first_not_of("0:");
+    return first == std::string::npos ? std::string() : result.substr(first);
+}
+
+std::string SecondsAbbreviation()
+{
+    return LocalizationManager::Get(TimerUtils::SECONDS_ABBREVIATED);
+}
+} // namespace
+
+std::string TimerUtils::TimeSpanToString(const TimeSpan& timeSpan)
+{
+    if (timeSpan.TotalSeconds() < 60.0)
+    {
+        return Number(static_cast<int64_t>(std::trunc(timeSpan.TotalSeconds()))) + SecondsAbbreviation();
+    }
+    return FormatTrimmed(timeSpan, false);
+}
+
+std::string TimerUtils::TimeSpanToStringModified(const TimeSpan& timeSpan, bool forceUseHours)
+{
+    if (timeSpan.TotalSeconds() < 60.0)
+    {
+        return TimeSpanToString(timeSpan);
+    }
+    if (timeSpan.TotalHours() < 1.0)
+    {
+        return Number(timeSpan.Minutes()) + ":" + TwoDigits(timeSpan.Seconds());
+    }
+    if (timeSpan.TotalHours() < 24.0)
+    {
+        return Number(timeSpan.Hours()) + "hr " + Number(timeSpan.Minutes()) + "m";
+    }
+    if (forceUseHours)
+    {
+        return Number(static_cast<int64_t>(timeSpan.TotalHours())) + "hr " + Number(timeSpan.Minutes()) + "m";
+    }
+    return Number(timeSpan.Days()) + "d " + Number(timeSpan.Hours()) + "hr";
+}
+
+std::string TimerUtils::TimeSpanToStringModifiedAlternative(const TimeSpan& timeSpan)
+{
+    if (timeSpan.TotalHours() < 1.0)
+    {
+        return Number(timeSpan.Minutes()) + ":" + TwoDigits(timeSpan.Seconds());
+    }
+    if (timeSpan.TotalHours() < 24.0)
+    {
+        return Number(timeSpan.Hours()) + "hr " + Number(timeSpan.Minutes()) + ":" + TwoDigits(timeSpan.Seconds());
+    }
+    if (timeSpan.TotalHours() <= 48.0)
+    {
+        return Number(static_cast<int64_t>(timeSpan.TotalHours())) + "hr " + Number(timeSpan.Minutes()) + ":" +
+               TwoDigits(timeSpan.Seconds());
+    }
+    return Number(timeSpan.Days()) + "d " + Number(timeSpan.Hours()) + "hr";
+}
+
+std::string TimerUtils::TimeSpanToStringShort(const TimeSpan& timeSpan)
+{
+    if (timeSpan.TotalSeconds() < 60.0)
+    {
+        return Number(timeSpan.Seconds()) + "s";
+    }
+    if (timeSpan.TotalHours() < 1.0)
+    {
+        std::string text = Number(timeSpan.Minutes()) + "m";
+        if (timeSpan.Seconds() > 0)
+        {
+            text += " " + Number(timeSpan.Seconds()) + "s";
+        }
+        return text;
+    }
+    if (timeSpan.TotalDays() < 1.0)
+    {
+        std::string text = Number(timeSpan.Hours()) + "h";
+        if (timeSpan.Minutes() > 0)
+        {
+            text += " " + Number(timeSpan.Minutes()) + "m";
+        }
+        return text;
+    }
+    std::string text = Number(timeSpan.Days()) + "d";
+    if (timeSpan.Hours() > 0)
+    {
+        text += " " + Number(timeSpan.Hours()) + "h";
+    }
+    return text;
+}
+
+std::string TimerUtils::DurationToString(double seconds)
+{
+    std::string text = FormatTrimmed(TimeSpan::FromSeconds(seconds), true);
+    const double magnitude = std::fabs(seconds);
+    if (magnitude < 60.0)
+    {
+        text += SecondsAbbreviation();
+    }
+    if (magnitude < 1.0)
+    {
+        text = "0" + text;
+    }
+    return text;
+}

@@ -1,0 +1,3 @@
+# Localized texts by id.
+target_sources(client PRIVATE
+    ui/LocalizationManager.cpp)

@@ -1,0 +1,86 @@
+#include "core/BigNumber.h"
+#include "core/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Abbreviations read as their ids while no string table is loaded.
+const std::string K = "NUMBER_ABRV_1";
+const std::string M = "NUMBER_ABRV_2";
+const std::string B = "NUMBER_ABRV_3";
+const std::string T = "NUMBER_ABRV_4";
+
+struct Case
+{
+    const char* name;
+    double number;
+    bool decimals;
+    bool shorthandThousand;
+    bool shorten;
+    std::string expected;
+};
+
+TEST(BigNumber, ToStringTable)
+{
+    const std::vector<Case> cases = {
+        {"defaults group and two decimals", 1234.5, true, false, false, "1,234.50"},
+        {"no decimals rounds half away", 1234.5, false, false, false, "1,235"},
+        {"small", 7, true, false, false, "7.00"},
+        {"zero", 0, false, false, false, "0"},
+        {"negative", -1234.567, true, false, false, "-1,234.57"},
+        {"threshold itself stays grouped", 999999, true, false, false, "999,999.00"},
+        {"threshold itself without decimals", 999999, false, false, false, "999,999"},
+        {"millions three decimals", 2.5e6, true, false, false, "2.500" + M},
+        {"millions shortened", 2.5e6, true, false, true, "2.5" + M},
+        {"millions shortened keeps two", 1.234e6, true, false, true, "1.23" + M},
+        {"millions no decimals", 2.5e6, false, false, false, "3" + M},
+        {"billions", 7.25e9, true, false, false, "7.250" + B},
+        {"shorthand thousand", 1500, true, true, false, "1.5" + K},
+        {"shorthand below a thousand", 999.95, true, true, false, "999.95"},
+        {"shorthand at the lower bound is plain", 999.9, true, true, false, "999.90"},
+        {"shorthand seven digits", 123456.7, true, true, false, "123.4567" + K},
+        // Exact powers of a thousand take that power, not one below it.
+        {"exact thousand shorthand", 1e3, true, true, false, "1" + K},
+        {"exact million", 1e6, true, false, false, "1.000" + M},
+        {"exact billion", 1e9, true, false, false, "1.000" + B},
+        {"exact trillion", 1e12, true, false, false, "1.000" + T},
+        {"exact 1e15", 1e15, true, false, true, "1NUMBER_ABRV_5"},
+        {"exact 1e18", 1e18, false, false, false, "1NUMBER_ABRV_6"},
+        {"exact 1e30", 1e30, true, false, false, "1.000NUMBER_ABRV_10"},
+        {"just below a billion stays in millions", 999.5e6, true, false, false, "999.500" + M},
+        {"beyond single precision", 2e40, true, false, false, "20.000NUMBER_ABRV_13"},
+        {"infinity", INFINITY, true, false, false, "Infinity"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(BigNumber(c.number).ToString(c.decimals, c.shorthandThousand, c.shorten), c.expected) << c.name;
+    }
+    EXPECT_EQ(BigNumber(1234.5).ToString(), "1,234.50");
+}
+
+TEST(NumberFormat, GeneralFormForTheScript)
+{
+    const std::vector<std::pair<double, std::string>> cases = {
+        {1500, "1500"},
+        {5, "5"},
+        {2.5, "2.5"},
+        {0.1 + 0.2, "0.3"},
+        {123456789012345678.0, "1.23456789012346E+17"},
+        {1e15, "1E+15"},
+        {999999999999999.0, "999999999999999"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {-42.125, "-42.125"},
+        {0, "0"},
+    };
+    for (const auto& [number, expected] : cases)
+    {
+        EXPECT_EQ(NumberFormat::ToGeneral(number, 15), expected) << number;
+    }
+}
+} // namespace
