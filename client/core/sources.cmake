@@ -1,0 +1,8 @@
+# Foundation services: the event bus and its records, the per-frame updater and singletons, the
+# scene object registry, error telemetry, configuration and utilities.
+target_sources(client PRIVATE
+    core/EventManager.cpp
+    core/GameEvents/CurrencyEvents.cpp
+    core/GameEvents/EventTypes.cpp
+    core/GameEvents/LiveEventEvents.cpp
+    core/GameEvents/StationEvents.cpp)
