@@ -1,0 +1,30 @@
+#include "managers/ActsManager.h"
+
+#include "tuning/detail/Documents.h"
+
+bool ActsManager::m_IsEnabled = false;
+std::int64_t ActsManager::m_AllCompletedActsCount = 0;
+std::map<std::string, std::unique_ptr<ActData>> ActsManager::m_ActiveActs;
+
+bool ActsManager::IsEnabled()
+{
+    return m_IsEnabled;
+}
+
+std::int64_t ActsManager::AllCompletedActsCount()
+{
+    return m_AllCompletedActsCount;
+}
+
+int ActsManager::GetClaimedActsCount()
+{
+    return static_cast<int>(TuningDetail::CallScript("GetClaimedActsCount").GetLong());
+}
+
+bool ActsManager::HasClaimableActs(std::optional<bool> optional)
+{
+    for (const auto& [actID, act] : m_ActiveActs)
+        if ((!optional || act->m_optional == *optional) && act->m_conditionsSatisfied)
+            return true;
+    return false;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// EventsManager: the live-event schedule and state, kept class-wide so that other features read it
+// without the instance. Here: the unlock flags, the event-map flag, the schedule cache's key lists
+// and times, and the queries over them that the conditions and the maps records use. The cache is
+// filled by the manager's initialisation, which arrives with the live-events subsystem; until then
+// it stays empty and the flags false.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class EventsManager
+{
+public:
+    EventsManager() = delete;
+
+    static bool IsEnabled();
+    static bool IsLeaderboardEventsEnabled();
+    // The player is on an event map.
+    static bool IsInEvent();
+    // The player document's "ActiveMapData" -> "Tuning", or "" when that node is missing.
+    static std::string GetActiveMapTuningKey();
+
+    // Active keys that have not ended and have started (or includeFuture), whose schedule "type"
+    // is "MidWeek" (resp. is not; an event without a schedule entry is not mid-week). New lists.
+    static std::vector<std::string> GetAllActiveMidWeekEventKeys(bool includeFuture);
+    static std::vector<std::string> GetAllActiveNonMidWeekEventKeys(bool includeFuture);
+    // The joined mid-week keys (the cached list itself), and a new list of the other joined keys.
+    static const std::vector<std::string>& GetAllParticipatingMidWeekEventKeys();
+    static std::vector<std::string> GetAllParticipatingNonMidWeekEventKeys();
+
+private:
+    static std::vector<std::string> ActiveKeysOfType(bool includeFuture, bool midWeek);
+
+    static bool s_IsEnabled;
+    static bool s_IsLeaderboardEventsEnabled;
+    static bool s_IsInEvent;
+    static std::vector<std::string> m_AllActiveEventKeys;
+    static std::vector<std::string> m_AllParticipatingEventKeys;
+    static std::vector<std::string> m_AllParticipatingMidWeekEventKeys;
+    static std::map<std::string, std::int64_t> m_StartTimes;
+    static std::map<std::string, std::int64_t> m_EndTimes;
+};

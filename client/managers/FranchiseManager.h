@@ -1,0 +1,30 @@
+#pragma once
+
+// FranchiseManager: the franchise rewards of franchised maps (one for the process). Here: the
+// feature switch, the script-side manager, and the two per-map queries that the conditions make.
+// Initialize takes the switch and the script manager; the reward timers and the assistant check
+// arrive with the periodic-rewards subsystem.
+
+#include "qsdk/QSDKObject.h"
+
+#include <cstdint>
+#include <string>
+
+class FranchiseManager
+{
+public:
+    static FranchiseManager& Instance();
+
+    // Enabled = tuning "game" -> "FranchiseActive"; the script manager from "get_franchise_manager".
+    void Initialize();
+    // False while the feature is off; else the script manager's "get_map_franchised"(map id).
+    bool IsMapFranchised(const std::string& mapID) const;
+    // Seconds until the map's franchise reward is ready (0 or less: ready): "get_cooldown_remaining".
+    std::int64_t GetCooldown(const std::string& mapID) const;
+
+private:
+    FranchiseManager() = default;
+
+    bool m_Enabled = false;
+    QSDK::QSDKObject m_ScriptManager;
+};

@@ -1,0 +1,69 @@
+#include "tuning/detail/Documents.h"
+
+#include "boot/GameManager.h"
+#include "qsdk/Plugin.h"
+
+#include <vector>
+
+namespace TuningDetail
+{
+QSDK::JSONNode Tuning(std::string_view rootName)
+{
+    return GameManager::GetTuning(rootName);
+}
+
+QSDK::JSONNode TeamDoc()
+{
+    // Without the game manager there is no loaded team: a handle that names no node, so that every
+    // read of the document takes its written default.
+    if (GameManager* manager = GameManager::Instance())
+        return manager->GetTeamDoc();
+    return QSDK::JSONNode::GetJSONDocRoot(GameManager::TEAM_DOC_TYPE, "");
+}
+
+QSDK::Param CallScript(std::string_view functionName, std::initializer_list<QSDK::Param> arguments)
+{
+    std::vector<QSDK::Param> call;
+    call.reserve(arguments.size() + 1);
+    call.emplace_back(functionName);
+    call.insert(call.end(), arguments.begin(), arguments.end());
+    switch (call.size())
+    {
+    case 1:
+        return QSDK::Plugin::CallQSDKFunction(call[0]);
+    case 2:
+        return QSDK::Plugin::CallQSDKFunction(call[0], call[1]);
+    case 3:
+        return QSDK::Plugin::CallQSDKFunction(call[0], call[1], call[2]);
+    case 4:
+        return QSDK::Plugin::CallQSDKFunction(call[0], call[1], call[2], call[3]);
+    case 5:
+        return QSDK::Plugin::CallQSDKFunction(call[0], call[1], call[2], call[3], call[4]);
+    default:
+        return QSDK::Plugin::CallQSDKFunction(std::span<const QSDK::Param>(call));
+    }
+}
+
+QSDK::Param CallMethod(QSDK::QSDKObject object, std::string_view methodName,
+                       std::initializer_list<QSDK::Param> arguments)
+{
+    std::vector<QSDK::Param> call;
+    call.reserve(arguments.size() + 2);
+    call.emplace_back(object);
+    call.emplace_back(methodName);
+    call.insert(call.end(), arguments.begin(), arguments.end());
+    switch (call.size())
+    {
+    case 2:
+        return QSDK::Plugin::CallQSDKMethod(call[0], call[1]);
+    case 3:
+        return QSDK::Plugin::CallQSDKMethod(call[0], call[1], call[2]);
+    case 4:
+        return QSDK::Plugin::CallQSDKMethod(call[0], call[1], call[2], call[3]);
+    case 5:
+        return QSDK::Plugin::CallQSDKMethod(call[0], call[1], call[2], call[3], call[4]);
+    default:
+        return QSDK::Plugin::CallQSDKMethod(std::span<const QSDK::Param>(call));
+    }
+}
+} // namespace TuningDetail

@@ -1,0 +1,323 @@
+#include "tuning/maps/Manager.h"
+
+#include "tuning/detail/Documents.h"
+#include "tuning/maps/ManagerLevel.h"
+#include "tuning/maps/ManagerPower.h"
+#include "tuning/maps/ManagerRarity.h"
+#include "tuning/maps/Map.h"
+#include "tuning/maps/Station.h"
+
+#include "core/GameEvents/CurrencyEvents.h"
+#include "core/GameEvents/ManagerEvents.h"
+#include "core/ServerTime.h"
+#include "core/ServerTimer.h"
+#include "managers/AnalyticsManager.h"
+#include "managers/SimManager.h"
+#include "ui/LocalizationManager.h"
+
+#include "Engine/Debug.h"
+
+#include <algorithm>
+#include <cctype>
+
+using TuningDetail::CallScript;
+using TuningDetail::TeamDoc;
+
+bool MapsTuning::Manager::SortForward = true;
+const MapsTuning::Station* MapsTuning::Manager::SortStation = nullptr;
+
+namespace
+{
+bool IsBlank(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+int Sign(int value)
+{
+    return value > 0 ? 1 : (value < 0 ? -1 : 0);
+}
+} // namespace
+
+double MapsTuning::Manager::ManagerStats::ManagerLevelProgress::Ratio() const
+{
+    if (totalDupesRequired <= 0)
+        return 0.0;
+    return static_cast<double>(static_cast<float>(currentDupes) / static_cast<float>(totalDupesRequired));
+}
+
+bool MapsTuning::Manager::ManagerStats::BoostActive() const
+{
+    return ServerTime::GetCurrentTime() < PowerEndTime;
+}
+
+bool MapsTuning::Manager::ManagerStats::CooldownActive() const
+{
+    return ServerTime::GetCurrentTime() < PowerCooldownEndTime;
+}
+
+MapsTuning::Manager::ManagerStats::ManagerLevelProgress
+MapsTuning::Manager::ManagerStats::GetLevelProgress(int level, int dupeCount, const std::vector<ManagerLevel>& levels)
+{
+    ManagerLevelProgress progress;
+    if (level < 1 || static_cast<std::size_t>(level) >= levels.size())
+        return progress;
+    progress.currentDupes =
+        static_cast<int>(dupeCount - levels[static_cast<std::size_t>(level) - 1].TotalDupesRequired);
+    progress.totalDupesRequired = static_cast<int>(levels[static_cast<std::size_t>(level)].DupesRequired);
+    return progress;
+}
+
+MapsTuning::Manager::Manager(Map& map, std::string managerID, const QSDK::JSONNode& tuning)
+    : m_ManagerID(std::move(managerID)), m_Map(&map)
+{
+    m_PortraitID = tuning.Get(PORTRAIT_ID).GetString();
+    std::string powerID = tuning.Get(POWER).GetString();
+    if (const auto* power = map.ManagerPowers().Find(powerID))
+        m_Power = power->get();
+    else
+        Engine::Debug::LogError("Manager " + m_ManagerID + " names an unknown power: " + powerID);
+    QSDK::JSONNode prefs = tuning.Get(PREFS);
+    for (std::int64_t i = 0, count = prefs.GetChildCount(); i < count; ++i)
+        m_Prefs.push_back(prefs.Get(i).GetString());
+    std::string rarityID = tuning.Get(RARITY).GetString();
+    if (const auto* rarity = map.ManagerRarities().Find(rarityID))
+        m_Rarity = rarity->get();
+    else
+        Engine::Debug::LogError("Manager " + m_ManagerID + " names an unknown rarity: " + rarityID);
+    m_Voice = tuning.Get(VOICE).GetString();
+    m_New = !Owned();
+}
+
+std::string MapsTuning::Manager::Title() const
+{
+    return LocalizationManager::Get(TitleID());
+}
+
+std::string MapsTuning::Manager::Description() const
+{
+    return LocalizationManager::Get(DescriptionID());
+}
+
+std::string MapsTuning::Manager::FirstName() const
+{
+    std::string title = Title();
+    const std::size_t blank = title.find(' ');
+    return blank == std::string::npos ? title : title.substr(0, blank);
+}
+
+std::string MapsTuning::Manager::NameNewLine() const
+{
+    std::string title = Title();
+    const std::size_t blank = title.find(' ');
+    if (blank == std::string::npos)
+        return title;
+    return title.replace(blank, 1, "<br>");
+}
+
+const Vantor::FMODParameter* MapsTuning::Manager::AudioParameter() const
+{
+    return MapsTuning::VoiceParameter(m_Voice);
+}
+
+bool MapsTuning::Manager::Owned() const
+{
+    QSDK::JSONNode team = TeamDoc();
+    if (team.Get(GLOBAL_MANAGER).Get(m_ManagerID).IsValid())
+        return true;
+    return team.Get(m_Map->MapDataID()).Get(MANAGERS_TEAMDOC).Get(DATA_TEAMDOC).Get(m_ManagerID).IsValid();
+}
+
+std::string MapsTuning::Manager::GetStation(int& stationIndex) const
+{
+    QSDK::JSONNode data = TeamDoc().Get(m_Map->MapDataID()).Get(MANAGERS_TEAMDOC).Get(DATA_TEAMDOC).Get(m_ManagerID);
+    if (!data.IsValid())
+    {
+        stationIndex = -1;
+        return "";
+    }
+    QSDK::JSONNode info = data.Get(STATION_INFO);
+    stationIndex = static_cast<int>(info.Get(std::int64_t{1}).GetLong());
+    return info.Get(std::int64_t{0}).GetString();
+}
+
+double MapsTuning::Manager::PowerDurationAtIndex(std::int64_t levelIndex) const
+{
+    // A power may list fewer levels than the level table: the last level it has applies beyond it.
+    if (m_Power == nullptr || levelIndex < 0)
+        return 0.0;
+    auto stats = m_Power->GetPowerStats(static_cast<std::size_t>(levelIndex));
+    return stats ? stats->ActiveDuration : 0.0;
+}
+
+MapsTuning::Manager::ManagerStats MapsTuning::Manager::GetManagerStats() const
+{
+    ManagerStats stats;
+    QSDK::JSONNode answer = CallScript(GET_MANAGER_STAT, {m_ManagerID}).GetJSONNode();
+    if (answer == nullptr)
+        return stats;
+    stats.DupeCount = static_cast<int>(answer.Get(DUPES).GetLong());
+    stats.Level = static_cast<int>(answer.Get(LEVEL).GetLong());
+    stats.MaxLevel = static_cast<int>(answer.Get(MAX_LEVEL).GetLong());
+    stats.PrefSatisfied = static_cast<int>(answer.Get(PREF_SATISFIED).GetLong());
+    stats.Assigned = answer.Get(ASSIGNED).GetBool();
+    stats.PowerStartTime = answer.Get(POWER_STARTTIME).GetLong();
+    stats.PowerEndTime = answer.Get(POWER_ENDTIME).GetLong();
+    stats.PowerCooldownStartTime = answer.Get(POWER_COOLDOWN_STARTTIME).GetLong();
+    stats.PowerCooldownEndTime = answer.Get(POWER_COOLDOWN_ENDTIME).GetLong();
+    QSDK::JSONNode info = answer.Get(STATION_INFO);
+    stats.StationID = info.Get(std::int64_t{0}).GetString();
+    stats.StationIndex = static_cast<int>(info.Get(std::int64_t{1}).GetLong());
+    if (stats.Level >= 1)
+    {
+        stats.LevelProgress = ManagerStats::GetLevelProgress(stats.Level, stats.DupeCount, m_Map->ManagerLevels());
+        stats.ActiveDuration = PowerDurationAtIndex(stats.Level - 1);
+    }
+    return stats;
+}
+
+double MapsTuning::Manager::GetNextManagerDurationStats(int level) const
+{
+    const auto levelCount = static_cast<std::int64_t>(m_Map->ManagerLevels().size());
+    return PowerDurationAtIndex(std::min<std::int64_t>(level, levelCount - 1));
+}
+
+double MapsTuning::Manager::GetMaxManagerDurationStats() const
+{
+    return PowerDurationAtIndex(static_cast<std::int64_t>(m_Map->ManagerLevels().size()) - 1);
+}
+
+std::unique_ptr<ServerTimer> MapsTuning::Manager::GetBoostTimer() const
+{
+    if (!Owned())
+        return nullptr;
+    ManagerStats stats = GetManagerStats();
+    return std::make_unique<ServerTimer>(stats.PowerStartTime, stats.PowerEndTime);
+}
+
+std::unique_ptr<ServerTimer> MapsTuning::Manager::GetCooldownTimer() const
+{
+    if (!Owned())
+        return nullptr;
+    ManagerStats stats = GetManagerStats();
+    return std::make_unique<ServerTimer>(stats.PowerCooldownStartTime, stats.PowerCooldownEndTime);
+}
+
+int MapsTuning::Manager::LikesStation(const Station& station) const
+{
+    if (std::find(m_Prefs.begin(), m_Prefs.end(), AllStationsPref) != m_Prefs.end())
+        return 1;
+    int matches = 0;
+    for (const std::string& tag : station.Prefs())
+        if (std::find(m_Prefs.begin(), m_Prefs.end(), tag) != m_Prefs.end())
+            ++matches;
+    return matches;
+}
+
+void MapsTuning::Manager::LevelUp()
+{
+    if (!CallScript(CAN_LEVEL_MANAGER, {m_ManagerID}).GetBool())
+        return;
+    CallScript("CommandLevelUpManager", {m_ManagerID});
+    AnalyticsManager::Instance().OnPromoteManager(m_ManagerID);
+}
+
+void MapsTuning::Manager::RaiseAfterCommand(const QSDK::JSONNode& answer) const
+{
+    if (answer != nullptr && answer.Get("VIPPower").HasKey("SpawnRate"))
+        EventManager::Raise(GameEvents::ManagersDataChanged(answer.Get({"VIPPower", "SpawnRate"}).GetDouble()));
+    else
+        EventManager::Raise(GameEvents::ManagersDataChanged());
+    EventManager::Raise(GameEvents::CurrencyRateUpdated(answer != nullptr ? answer.Get("ProductionRateData") : answer));
+}
+
+void MapsTuning::Manager::AssignManager(const std::string& stationID, int stationIndex, bool autoAssigned)
+{
+    m_New = false;
+    int previousIndex = -1;
+    std::string previousStation = GetStation(previousIndex);
+
+    QSDK::JSONNode answer = CallScript(COMMAND_ASSIGN_MANAGER, {m_ManagerID, stationID, stationIndex}).GetJSONNode();
+
+    if (SimManager* sim = SimManager::Instance())
+    {
+        sim->AssignManager(stationID, stationIndex, m_ManagerID);
+        if (!IsBlank(previousStation))
+            sim->AssignManager(previousStation, previousIndex, "");
+    }
+    EventManager::Raise(
+        GameEvents::ManagerAvailabilityChanged(m_Map->MapTuningID(), m_ManagerID, stationID, stationIndex, false));
+
+    const Station* station = m_Map->GetStation(stationID);
+    // A manager without tags reports an empty preference.
+    AnalyticsManager::Instance().OnManagerAssigned(stationID, stationIndex, m_ManagerID,
+                                                   m_Prefs.empty() ? std::string() : m_Prefs.front(),
+                                                   station != nullptr ? LikesStation(*station) : 0, autoAssigned);
+    RaiseAfterCommand(answer);
+}
+
+void MapsTuning::Manager::UnassignManager(const std::string& replacingManagerID)
+{
+    ManagerStats stats = GetManagerStats();
+    QSDK::JSONNode answer = CallScript(COMMAND_UNASSIGN_MANAGER, {m_ManagerID, replacingManagerID}).GetJSONNode();
+    if (SimManager* sim = SimManager::Instance())
+        sim->AssignManager(stats.StationID, stats.StationIndex, "");
+    EventManager::Raise(GameEvents::ManagerAvailabilityChanged(m_Map->MapTuningID(), m_ManagerID, "", -1, false));
+    AnalyticsManager::Instance().OnManagerUnAssigned(stats.StationID, stats.StationIndex, m_ManagerID);
+    RaiseAfterCommand(answer);
+}
+
+int MapsTuning::Manager::CompareTo(const Manager& other) const
+{
+    const bool owned = Owned();
+    const bool otherOwned = other.Owned();
+    if (!owned && !otherOwned)
+        return 0;
+    if (owned != otherOwned)
+        return owned ? -1 : 1;
+
+    int index = -1;
+    int otherIndex = -1;
+    std::string station = GetStation(index);
+    std::string otherStation = other.GetStation(otherIndex);
+    const bool standsNowhere = IsBlank(station);
+    const bool otherStandsNowhere = IsBlank(otherStation);
+
+    int stationOrder = 0;
+    if (otherStandsNowhere)
+        stationOrder = standsNowhere ? 0 : 1;
+    else if (standsNowhere)
+        stationOrder = -1;
+    else
+    {
+        auto likesOwnStation = [](const Manager& manager, const std::string& stationID) {
+            const std::shared_ptr<Map>& current = MapsTuning::CurrentMap();
+            const Station* record = current != nullptr ? current->GetStation(stationID) : nullptr;
+            return record != nullptr && manager.LikesStation(*record) > 0;
+        };
+        const bool matches = likesOwnStation(*this, station);
+        const bool otherMatches = likesOwnStation(other, otherStation);
+        stationOrder = matches == otherMatches ? 0 : (matches ? 1 : -1);
+    }
+    if (stationOrder != 0)
+        return SortForward ? stationOrder : -stationOrder;
+
+    if (m_Rarity != nullptr && other.m_Rarity != nullptr)
+        if (int rarityOrder = m_Rarity->CompareTo(*other.m_Rarity); rarityOrder != 0)
+            return rarityOrder;
+
+    if (standsNowhere && SortStation != nullptr)
+    {
+        const bool likes = LikesStation(*SortStation) > 0;
+        const bool otherLikes = other.LikesStation(*SortStation) > 0;
+        if (likes != otherLikes)
+            return likes ? -1 : 1;
+    }
+
+    const int level = GetManagerStats().Level;
+    const int otherLevel = other.GetManagerStats().Level;
+    if (level != otherLevel)
+        return level > otherLevel ? -1 : 1;
+
+    return Sign(Title().compare(other.Title()));
+}
