@@ -1,0 +1,3 @@
+# GameManager: tuning and team-document access.
+target_sources(client PRIVATE
+    boot/GameManager.cpp)

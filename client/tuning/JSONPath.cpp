@@ -1,0 +1,63 @@
+#include "tuning/JSONPath.h"
+
+#include "boot/GameManager.h"
+
+#include "Engine/Debug.h"
+
+JSONPath::JSONPath(const QSDK::JSONNode& path)
+{
+    const std::int64_t count = path == nullptr ? 0 : path.GetChildCount();
+    if (count <= 0)
+    {
+        Engine::Debug::LogError("JSONPath needs at least its root name");
+        return;
+    }
+    m_Tuning = path.Get(std::int64_t{0}).GetString();
+    for (std::int64_t i = 1; i < count; ++i)
+    {
+        const QSDK::JSONNode step = path.Get(i);
+        if (step.IsString())
+        {
+            m_Path.push_back(std::make_shared<JSONKeyString>(step.GetString()));
+        }
+        else if (step.IsLong())
+        {
+            m_Path.push_back(std::make_shared<JSONKeyLong>(step.GetLong()));
+        }
+    }
+}
+
+JSONPath::JSONPath(const std::vector<std::string>& path)
+{
+    if (path.empty())
+    {
+        Engine::Debug::LogError("JSONPath needs at least its root name");
+        return;
+    }
+    m_Tuning = path.front();
+    for (size_t i = 1; i < path.size(); ++i)
+    {
+        m_Path.push_back(std::make_shared<JSONKeyString>(path[i]));
+    }
+}
+
+QSDK::JSONNode JSONPath::Root() const
+{
+    if (m_Tuning == TEAM_DOC)
+    {
+        const GameManager* manager = GameManager::Instance();
+        // Without a game manager no team is loaded: the document of the empty team id names no node.
+        return manager != nullptr ? manager->GetTeamDoc() : QSDK::JSONNode::GetJSONDocRoot(GameManager::TEAM_DOC_TYPE, "");
+    }
+    return GameManager::GetTuning(m_Tuning);
+}
+
+QSDK::JSONNode JSONPath::Get() const
+{
+    QSDK::JSONNode node = Root();
+    for (const auto& step : m_Path)
+    {
+        node = step->GetNode(node);
+    }
+    return node;
+}
