@@ -25,6 +25,8 @@
 // is not called again, not even later in the same delivery (its owner may already be gone); a
 // listener that destroys its own owner does not disturb the rest of the delivery.
 
+#include "Engine/Coroutine.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -237,6 +239,30 @@ public:
     }
     // Removes the handle's subscription from its own type and channel.
     static void RemoveListener(const EventListenerHandle& handle);
+
+    // A routine that waits, a frame at a time, until a record of type T arrives that passes the
+    // record test (any record when it is empty) or until the end test (when given) holds. Its
+    // private listener on "" is removed when the routine ends or is stopped.
+    template <class T>
+    static Engine::Coroutine WaitForEvent(std::function<bool()> endTest = {},
+                                          std::function<bool(const T&, Engine::Object*)> recordTest = {})
+    {
+        auto waiting = std::make_shared<bool>(true);
+        struct Subscribed
+        {
+            EventListenerHandle m_Handle;
+            ~Subscribed() { m_Handle.Remove(); }
+        } subscribed{AddListener<T>(EventDelegate<T>([waiting, recordTest](const T& e, Engine::Object* target) {
+            if (!recordTest || recordTest(e, target))
+            {
+                *waiting = false;
+            }
+        }))};
+        while (*waiting && !(endTest && endTest()))
+        {
+            co_await Engine::NextFrame{};
+        }
+    }
 
     // Delivers the record; never passes a listener's failure on to the raiser.
     static void Raise(const BaseEvent& e, std::string_view id = "", Engine::Object* target = nullptr);

@@ -5,4 +5,6 @@ target_sources(client PRIVATE
     core/GameEvents/CurrencyEvents.cpp
     core/GameEvents/EventTypes.cpp
     core/GameEvents/LiveEventEvents.cpp
-    core/GameEvents/StationEvents.cpp)
+    core/GameEvents/StationEvents.cpp
+    core/Updateable.cpp
+    core/Updater.cpp)

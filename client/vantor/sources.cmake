@@ -1,0 +1,4 @@
+# The common library's singletons, keyed collections, LRU cache, type names and configuration
+# assets (logging and pools are listed in logging-and-pools.cmake).
+target_sources(client PRIVATE
+    vantor/TypeName.cpp)
