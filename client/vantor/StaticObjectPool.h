@@ -1,0 +1,92 @@
+#pragma once
+
+// Process-wide stacks of spare objects, one stack per object type, usable from any thread.
+//
+//   auto* spare = Vantor::StaticObjectPool::PopOrNew<MyHandle>();   // reuse or construct
+//   Vantor::StaticObjectPool::Push(spare);                          // give it back (pool owns it)
+//
+// Objects on a stack are owned by the stack. A popped object belongs to the caller, who either
+// pushes it back or deletes it. Objects must be allocated with `new` (PopOrNew does so). The stacks
+// are never destroyed, so an object given back during static destruction is still safe.
+
+#include <atomic>
+#include <cstddef>
+#include <mutex>
+#include <vector>
+
+namespace Vantor
+{
+class StaticObjectPool
+{
+public:
+    StaticObjectPool() = delete;
+
+    template <class T>
+    static void Push(T* object)
+    {
+        Pool<T>& pool = Pool<T>::Get();
+        std::lock_guard lock(pool.m_Lock);
+        pool.m_Stack.push_back(object);
+        pool.m_Count.store(pool.m_Stack.size(), std::memory_order_relaxed);
+    }
+
+    // Pops the top object into `object` and answers true; an empty stack gives false and null.
+    template <class T>
+    static bool TryPop(T*& object)
+    {
+        Pool<T>& pool = Pool<T>::Get();
+        std::lock_guard lock(pool.m_Lock);
+        if (pool.m_Stack.empty())
+        {
+            object = nullptr;
+            return false;
+        }
+        object = pool.m_Stack.back();
+        pool.m_Stack.pop_back();
+        pool.m_Count.store(pool.m_Stack.size(), std::memory_order_relaxed);
+        return true;
+    }
+
+    template <class T>
+    static T* PopOrDefault()
+    {
+        T* object = nullptr;
+        TryPop(object);
+        return object;
+    }
+
+    template <class T>
+    static T* PopOrNew()
+    {
+        T* object = nullptr;
+        if (TryPop(object))
+            return object;
+        return new T();
+    }
+
+    // The number of spare objects of T. Read without the lock: a bound, not an exact figure, while
+    // other threads push and pop.
+    template <class T>
+    static int Size()
+    {
+        return static_cast<int>(Pool<T>::Get().m_Count.load(std::memory_order_relaxed));
+    }
+
+private:
+    template <class T>
+    struct Pool
+    {
+        std::mutex m_Lock;
+        std::vector<T*> m_Stack;
+        std::atomic<std::size_t> m_Count{0};
+
+        static Pool& Get()
+        {
+            // Created at first use and never destroyed: handles may be given back during static
+            // destruction, and a spare object stays reachable from here until the process ends.
+            static Pool* s_pool = new Pool();
+            return *s_pool;
+        }
+    };
+};
+} // namespace Vantor
