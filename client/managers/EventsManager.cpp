@@ -85,8 +85,8 @@ std::vector<std::string> EventsManager::GetAllParticipatingNonMidWeekEventKeys()
 {
     std::vector<std::string> keys;
     for (const std::string& key : m_AllParticipatingEventKeys)
-        if (std::find(m_AllParticipatingMidWeekEventKeys.begin(), m_AllParticipatingMidWeekEventKeys.end(), key) ==
-            m_AllParticipatingMidWeekEventKeys.end())
+        if (std::find(m_AllParticipatingMidWeekEventKeys.begin(), m_AllParticipatingMidWeekEventKeys.end(),
+                      key) == m_AllParticipatingMidWeekEventKeys.end())
             keys.push_back(key);
     return keys;
 }

@@ -21,6 +21,4 @@ SimManager* SimManager::Instance()
     return s_Instance;
 }
 
-void SimManager::AssignManager(const std::string&, int, const std::string&)
-{
-}
+void SimManager::AssignManager(const std::string&, int, const std::string&) {}

@@ -57,7 +57,8 @@ bool MapsTuning::Manager::ManagerStats::CooldownActive() const
 }
 
 MapsTuning::Manager::ManagerStats::ManagerLevelProgress
-MapsTuning::Manager::ManagerStats::GetLevelProgress(int level, int dupeCount, const std::vector<ManagerLevel>& levels)
+MapsTuning::Manager::ManagerStats::GetLevelProgress(int level, int dupeCount,
+                                                    const std::vector<ManagerLevel>& levels)
 {
     ManagerLevelProgress progress;
     if (level < 1 || static_cast<std::size_t>(level) >= levels.size())
@@ -130,7 +131,8 @@ bool MapsTuning::Manager::Owned() const
 
 std::string MapsTuning::Manager::GetStation(int& stationIndex) const
 {
-    QSDK::JSONNode data = TeamDoc().Get(m_Map->MapDataID()).Get(MANAGERS_TEAMDOC).Get(DATA_TEAMDOC).Get(m_ManagerID);
+    QSDK::JSONNode data =
+        TeamDoc().Get(m_Map->MapDataID()).Get(MANAGERS_TEAMDOC).Get(DATA_TEAMDOC).Get(m_ManagerID);
     if (!data.IsValid())
     {
         stationIndex = -1;
@@ -170,7 +172,8 @@ MapsTuning::Manager::ManagerStats MapsTuning::Manager::GetManagerStats() const
     stats.StationIndex = static_cast<int>(info.Get(std::int64_t{1}).GetLong());
     if (stats.Level >= 1)
     {
-        stats.LevelProgress = ManagerStats::GetLevelProgress(stats.Level, stats.DupeCount, m_Map->ManagerLevels());
+        stats.LevelProgress =
+            ManagerStats::GetLevelProgress(stats.Level, stats.DupeCount, m_Map->ManagerLevels());
         stats.ActiveDuration = PowerDurationAtIndex(stats.Level - 1);
     }
     return stats;
@@ -225,10 +228,12 @@ void MapsTuning::Manager::LevelUp()
 void MapsTuning::Manager::RaiseAfterCommand(const QSDK::JSONNode& answer) const
 {
     if (answer != nullptr && answer.Get("VIPPower").HasKey("SpawnRate"))
-        EventManager::Raise(GameEvents::ManagersDataChanged(answer.Get({"VIPPower", "SpawnRate"}).GetDouble()));
+        EventManager::Raise(
+            GameEvents::ManagersDataChanged(answer.Get({"VIPPower", "SpawnRate"}).GetDouble()));
     else
         EventManager::Raise(GameEvents::ManagersDataChanged());
-    EventManager::Raise(GameEvents::CurrencyRateUpdated(answer != nullptr ? answer.Get("ProductionRateData") : answer));
+    EventManager::Raise(
+        GameEvents::CurrencyRateUpdated(answer != nullptr ? answer.Get("ProductionRateData") : answer));
 }
 
 void MapsTuning::Manager::AssignManager(const std::string& stationID, int stationIndex, bool autoAssigned)
@@ -237,7 +242,8 @@ void MapsTuning::Manager::AssignManager(const std::string& stationID, int statio
     int previousIndex = -1;
     std::string previousStation = GetStation(previousIndex);
 
-    QSDK::JSONNode answer = CallScript(COMMAND_ASSIGN_MANAGER, {m_ManagerID, stationID, stationIndex}).GetJSONNode();
+    QSDK::JSONNode answer =
+        CallScript(COMMAND_ASSIGN_MANAGER, {m_ManagerID, stationID, stationIndex}).GetJSONNode();
 
     if (SimManager* sim = SimManager::Instance())
     {
@@ -245,24 +251,26 @@ void MapsTuning::Manager::AssignManager(const std::string& stationID, int statio
         if (!IsBlank(previousStation))
             sim->AssignManager(previousStation, previousIndex, "");
     }
-    EventManager::Raise(
-        GameEvents::ManagerAvailabilityChanged(m_Map->MapTuningID(), m_ManagerID, stationID, stationIndex, false));
+    EventManager::Raise(GameEvents::ManagerAvailabilityChanged(m_Map->MapTuningID(), m_ManagerID, stationID,
+                                                               stationIndex, false));
 
     const Station* station = m_Map->GetStation(stationID);
     // A manager without tags reports an empty preference.
-    AnalyticsManager::Instance().OnManagerAssigned(stationID, stationIndex, m_ManagerID,
-                                                   m_Prefs.empty() ? std::string() : m_Prefs.front(),
-                                                   station != nullptr ? LikesStation(*station) : 0, autoAssigned);
+    AnalyticsManager::Instance().OnManagerAssigned(
+        stationID, stationIndex, m_ManagerID, m_Prefs.empty() ? std::string() : m_Prefs.front(),
+        station != nullptr ? LikesStation(*station) : 0, autoAssigned);
     RaiseAfterCommand(answer);
 }
 
 void MapsTuning::Manager::UnassignManager(const std::string& replacingManagerID)
 {
     ManagerStats stats = GetManagerStats();
-    QSDK::JSONNode answer = CallScript(COMMAND_UNASSIGN_MANAGER, {m_ManagerID, replacingManagerID}).GetJSONNode();
+    QSDK::JSONNode answer =
+        CallScript(COMMAND_UNASSIGN_MANAGER, {m_ManagerID, replacingManagerID}).GetJSONNode();
     if (SimManager* sim = SimManager::Instance())
         sim->AssignManager(stats.StationID, stats.StationIndex, "");
-    EventManager::Raise(GameEvents::ManagerAvailabilityChanged(m_Map->MapTuningID(), m_ManagerID, "", -1, false));
+    EventManager::Raise(
+        GameEvents::ManagerAvailabilityChanged(m_Map->MapTuningID(), m_ManagerID, "", -1, false));
     AnalyticsManager::Instance().OnManagerUnAssigned(stats.StationID, stats.StationIndex, m_ManagerID);
     RaiseAfterCommand(answer);
 }
@@ -290,7 +298,8 @@ int MapsTuning::Manager::CompareTo(const Manager& other) const
         stationOrder = -1;
     else
     {
-        auto likesOwnStation = [](const Manager& manager, const std::string& stationID) {
+        auto likesOwnStation = [](const Manager& manager, const std::string& stationID)
+        {
             const std::shared_ptr<Map>& current = MapsTuning::CurrentMap();
             const Station* record = current != nullptr ? current->GetStation(stationID) : nullptr;
             return record != nullptr && manager.LikesStation(*record) > 0;

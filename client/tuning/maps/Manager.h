@@ -56,7 +56,8 @@ public:
         bool CooldownActive() const;
         // Progress from the level reached towards the next one; (0, 0) below level 1 and from the
         // last level on.
-        static ManagerLevelProgress GetLevelProgress(int level, int dupeCount, const std::vector<ManagerLevel>& levels);
+        static ManagerLevelProgress GetLevelProgress(int level, int dupeCount,
+                                                     const std::vector<ManagerLevel>& levels);
     };
 
     // The sort settings, set by the manager grid just before each sort.

@@ -21,7 +21,8 @@ public:
         double CooldownTime = 0.0;
     };
 
-    ManagerPower(std::string powerID, std::string targetType, std::string stat, std::vector<ManagerPowerStats> stats)
+    ManagerPower(std::string powerID, std::string targetType, std::string stat,
+                 std::vector<ManagerPowerStats> stats)
         : m_PowerID(std::move(powerID)), m_TargetType(std::move(targetType)), m_Stat(std::move(stat)),
           m_PowerStats(std::move(stats))
     {

@@ -53,7 +53,8 @@ MapsTuning::Map::Map(std::string dataKey, std::string tuningKey, std::string sce
     {
         QSDK::JSONNode entry = stations.Get(stationID);
         if (entry.Get(STATION_MINMAX_KEY).Get(std::int64_t{1}).GetLong() > 0)
-            m_Stations.Set(stationID, std::make_unique<Station>(*this, stationID, kinds.Get(stationID), entry));
+            m_Stations.Set(stationID,
+                           std::make_unique<Station>(*this, stationID, kinds.Get(stationID), entry));
     }
 
     ReadManagerLevels();
@@ -69,7 +70,8 @@ MapsTuning::Map::Map(std::string dataKey, std::string tuningKey, std::string sce
         m_listeners->push_back(EventManager::AddListener(this, &Map::OnPostOfflineEarnings));
     }
 
-    m_MovieGenreOverride = mapTuning.HasKey("MovieGenreOverride") ? mapTuning.Get("MovieGenreOverride").GetString() : "";
+    m_MovieGenreOverride =
+        mapTuning.HasKey("MovieGenreOverride") ? mapTuning.Get("MovieGenreOverride").GetString() : "";
 }
 
 MapsTuning::Map::~Map()
@@ -131,8 +133,9 @@ void MapsTuning::Map::ReadManagerPowers()
             stats.push_back({row.Get(std::int64_t{0}).GetDouble(), row.Get(std::int64_t{1}).GetDouble(),
                              row.Get(std::int64_t{2}).GetDouble()});
         }
-        m_ManagerPowers.Set(powerID, std::make_unique<ManagerPower>(powerID, power.Get("target_type").GetString(),
-                                                                    power.Get("stat").GetString(), std::move(stats)));
+        m_ManagerPowers.Set(powerID,
+                            std::make_unique<ManagerPower>(powerID, power.Get("target_type").GetString(),
+                                                           power.Get("stat").GetString(), std::move(stats)));
     }
 }
 
@@ -142,10 +145,11 @@ void MapsTuning::Map::ReadManagerRarities()
     for (const std::string& rarityID : rarities.GetKeys())
     {
         QSDK::JSONNode row = rarities.Get(rarityID);
-        m_ManagerRarities.Set(rarityID, std::make_unique<ManagerRarity>(
-                                            rarityID, row.Get(std::int64_t{RARITY_MAX_LEVEL_INDEX}).GetLong(),
-                                            row.Get(std::int64_t{RARITY_BASE_BENEFIT_INDEX}).GetDouble(),
-                                            row.Get(std::int64_t{RARITY_PREFERENCE_BENEFIT_INDEX}).GetDouble()));
+        m_ManagerRarities.Set(rarityID,
+                              std::make_unique<ManagerRarity>(
+                                  rarityID, row.Get(std::int64_t{RARITY_MAX_LEVEL_INDEX}).GetLong(),
+                                  row.Get(std::int64_t{RARITY_BASE_BENEFIT_INDEX}).GetDouble(),
+                                  row.Get(std::int64_t{RARITY_PREFERENCE_BENEFIT_INDEX}).GetDouble()));
     }
 }
 
@@ -262,7 +266,8 @@ void MapsTuning::Map::OnPostOfflineEarnings(const GameEvents::PostOfflineEarning
             if (!key.starts_with(MOVIES_SHOWN))
                 continue;
             const int count = static_cast<int>(stats.Get(key).GetLong());
-            (*m_NumberOfMoviesShown)[key == MOVIES_SHOWN ? std::string("All") : key.substr(MOVIES_SHOWN.size())] = count;
+            (*m_NumberOfMoviesShown)[key == MOVIES_SHOWN ? std::string("All")
+                                                         : key.substr(MOVIES_SHOWN.size())] = count;
         }
     }
 
@@ -311,17 +316,11 @@ void MapsTuning::Map::SetCustomersInStation(const std::string& stationID, int co
     EventManager::Raise(GameEvents::CustomersInStationUpdatedEvent(stationID));
 }
 
-void MapsTuning::Map::DebugAddMoviesShown(int)
-{
-}
+void MapsTuning::Map::DebugAddMoviesShown(int) {}
 
-void MapsTuning::Map::DebugAddCustomersServed(int)
-{
-}
+void MapsTuning::Map::DebugAddCustomersServed(int) {}
 
-void MapsTuning::Map::DebugAddSpecialCustomersServed(int)
-{
-}
+void MapsTuning::Map::DebugAddSpecialCustomersServed(int) {}
 
 QSDK::JSONNode MapsTuning::Map::StationOrder() const
 {

@@ -47,7 +47,10 @@ public:
     // Served-customer counters: 0 / none until the first reload.
     int NumberOfCustomersServed() const { return m_NumberOfCustomersServed; }
     int NumberOfSpecialCustomersServed() const { return m_NumberOfSpecialCustomersServed; }
-    const std::optional<std::map<std::string, int>>& NumberOfMoviesShown() const { return m_NumberOfMoviesShown; }
+    const std::optional<std::map<std::string, int>>& NumberOfMoviesShown() const
+    {
+        return m_NumberOfMoviesShown;
+    }
     const std::optional<std::map<std::string, int>>& NumberOfCustomersInStation() const
     {
         return m_NumberOfCustomersInStation;
@@ -75,7 +78,10 @@ public:
     // Manager side.
     const std::vector<ManagerLevel>& ManagerLevels() const { return m_ManagerLevels; }
     const OrderedDictionary<std::unique_ptr<ManagerPower>>& ManagerPowers() const { return m_ManagerPowers; }
-    const OrderedDictionary<std::unique_ptr<ManagerRarity>>& ManagerRarities() const { return m_ManagerRarities; }
+    const OrderedDictionary<std::unique_ptr<ManagerRarity>>& ManagerRarities() const
+    {
+        return m_ManagerRarities;
+    }
     const OrderedDictionary<std::unique_ptr<Manager>>& Managers() const { return m_Managers; }
     Manager* GetManager(std::string_view managerID) const;
     const std::set<std::string, std::less<>>& AssignedManagerIDs() const { return m_AssignedManagerIDs; }

@@ -11,8 +11,7 @@
 #include <utility>
 #include <vector>
 
-template <class V>
-class OrderedDictionary
+template <class V> class OrderedDictionary
 {
 public:
     using Entry = std::pair<std::string, V>;

@@ -19,7 +19,8 @@ namespace
 // The map form of a text id when the tables have it, else the plain form.
 std::string Localized(const std::string& mapID, const std::string& plainID)
 {
-    return LocalizationManager::Contains(mapID) ? LocalizationManager::Get(mapID) : LocalizationManager::Get(plainID);
+    return LocalizationManager::Contains(mapID) ? LocalizationManager::Get(mapID)
+                                                : LocalizationManager::Get(plainID);
 }
 } // namespace
 
@@ -47,8 +48,8 @@ MapsTuning::Station::Station(Map& map, std::string stationID, const QSDK::JSONNo
         QSDK::JSONNode entry = mapUpgrades.Get(upgradeID);
         QSDK::JSONNode levelRange = entry.Get(std::int64_t{0});
         if (levelRange.Get(std::int64_t{1}).GetLong() > 0)
-            m_Upgrades.Set(upgradeID,
-                           std::make_unique<Upgrade>(*this, upgradeID, entry.Get(std::int64_t{1}), levelRange));
+            m_Upgrades.Set(upgradeID, std::make_unique<Upgrade>(*this, upgradeID, entry.Get(std::int64_t{1}),
+                                                                levelRange));
     }
 }
 
@@ -67,7 +68,8 @@ std::optional<Cost> MapsTuning::Station::GetCost() const
     return m_Costs[static_cast<std::size_t>(owned)];
 }
 
-MapsTuning::Station::StationStats MapsTuning::Station::GetStationStats(int stationIndex, bool includeManagerBoost) const
+MapsTuning::Station::StationStats MapsTuning::Station::GetStationStats(int stationIndex,
+                                                                       bool includeManagerBoost) const
 {
     StationStats stats;
     QSDK::JSONNode answer = CallScript("GetStationStats", {m_StationID, stationIndex}).GetJSONNode();
@@ -107,7 +109,8 @@ MapsTuning::Manager* MapsTuning::Station::GetManager(int stationIndex) const
     return m_Map->GetManager(managerID);
 }
 
-float MapsTuning::Station::UpgradeProgress(int stationIndex, std::int64_t& unlocked, std::int64_t& total) const
+float MapsTuning::Station::UpgradeProgress(int stationIndex, std::int64_t& unlocked,
+                                           std::int64_t& total) const
 {
     unlocked = 0;
     total = 0;

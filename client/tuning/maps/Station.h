@@ -32,7 +32,8 @@ public:
         void ApplyManagerBoost(const Station& station, int stationIndex);
     };
 
-    Station(Map& map, std::string stationID, const QSDK::JSONNode& kindTuning, const QSDK::JSONNode& mapEntry);
+    Station(Map& map, std::string stationID, const QSDK::JSONNode& kindTuning,
+            const QSDK::JSONNode& mapEntry);
     ~Station();
     Station(const Station&) = delete;
     Station& operator=(const Station&) = delete;

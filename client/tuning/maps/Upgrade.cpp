@@ -16,8 +16,9 @@ using TuningDetail::TeamDoc;
 
 MapsTuning::Upgrade::Upgrade(Station& station, std::string upgradeID, const QSDK::JSONNode& levels,
                              const QSDK::JSONNode& levelRange)
-    : m_MinLevel(levelRange.Get(std::int64_t{0}).GetLong()), m_MaxLevel(levelRange.Get(std::int64_t{1}).GetLong()),
-      m_UpgradeID(std::move(upgradeID)), m_Station(&station)
+    : m_MinLevel(levelRange.Get(std::int64_t{0}).GetLong()),
+      m_MaxLevel(levelRange.Get(std::int64_t{1}).GetLong()), m_UpgradeID(std::move(upgradeID)),
+      m_Station(&station)
 {
     for (std::int64_t i = 0, count = levels.GetChildCount(); i < count; ++i)
     {
@@ -42,8 +43,11 @@ MapsTuning::Upgrade::Upgrade(Station& station, std::string upgradeID, const QSDK
 
 std::int64_t MapsTuning::Upgrade::GetCurrentLevel(int stationIndex) const
 {
-    QSDK::JSONNode instance =
-        TeamDoc().Get(m_Station->GetMap().MapDataID()).Get("Stations").Get(m_Station->StationID()).Get(std::int64_t{stationIndex});
+    QSDK::JSONNode instance = TeamDoc()
+                                  .Get(m_Station->GetMap().MapDataID())
+                                  .Get("Stations")
+                                  .Get(m_Station->StationID())
+                                  .Get(std::int64_t{stationIndex});
     if (!instance.HasKey(m_UpgradeID))
         return 0;
     return instance.Get(m_UpgradeID).GetLong() + 1;
@@ -85,7 +89,8 @@ MapsTuning::Upgrade::UpgradeStats MapsTuning::Upgrade::GetUpgradeStats(int stati
 {
     UpgradeStats stats;
     QSDK::JSONNode answer =
-        CallScript("GetStationUpgradeStats", {m_Station->StationID(), stationIndex, m_UpgradeID}).GetJSONNode();
+        CallScript("GetStationUpgradeStats", {m_Station->StationID(), stationIndex, m_UpgradeID})
+            .GetJSONNode();
     if (answer == nullptr)
         return stats;
     stats.Duration = answer.Get(DURATION).GetDouble();

@@ -29,7 +29,8 @@ public:
         double CapacityIncrease = 0.0;
     };
 
-    Upgrade(Station& station, std::string upgradeID, const QSDK::JSONNode& levels, const QSDK::JSONNode& levelRange);
+    Upgrade(Station& station, std::string upgradeID, const QSDK::JSONNode& levels,
+            const QSDK::JSONNode& levelRange);
 
     std::int64_t MinLevel() const { return m_MinLevel; }
     std::int64_t MaxLevel() const { return m_MaxLevel; }
