@@ -35,6 +35,9 @@ public:
     // The boot flow stores the id here once the player's team document is loaded.
     void SetLoadedTeamId(std::string teamId) { mLoadedTeamId = std::move(teamId); }
 
+    // Set by the boot flow once it has completed.
+    bool BootflowComplete = false;
+
 protected:
     void Awake() override;
 

@@ -1,5 +1,6 @@
-# Reading tuning and the player document: node extensions, paths, item descriptions.
+# Reading tuning and the player document: node extensions, paths, item descriptions, rarity assets.
 target_sources(client PRIVATE
     tuning/JSONNodeExtension.cpp
     tuning/JSONPath.cpp
+    tuning/Rarity.cpp
     tuning/TypeNameDescription.cpp)

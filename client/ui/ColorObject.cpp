@@ -1,0 +1,25 @@
+#include "ui/ColorObject.h"
+
+#include "boot/GameManager.h"
+#include "tuning/JSONNodeExtension.h"
+#include "tuning/JSONPath.h"
+
+Engine::Color ColorObject::ToColor(const ColorObject* asset)
+{
+    return Engine::IsAlive(asset) ? asset->GetColor() : Engine::Color::White();
+}
+
+Engine::Color ColorObject::GetColor() const
+{
+    const GameManager* manager = GameManager::Instance();
+    if (manager == nullptr || !manager->BootflowComplete || m_TuningColor.size() <= 2)
+    {
+        return m_Color;
+    }
+    const QSDK::JSONNode game = GameManager::GetTuning("game");
+    if (!game.HasKey("UseTuningColors") || !game.Get("UseTuningColors").GetBool())
+    {
+        return m_Color;
+    }
+    return JSONNodeExtension::GetColor(JSONPath(m_TuningColor).Get());
+}

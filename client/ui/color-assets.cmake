@@ -1,0 +1,3 @@
+# Colour assets (stored colours or tuning colours).
+target_sources(client PRIVATE
+    ui/ColorObject.cpp)
