@@ -6,5 +6,9 @@ target_sources(client PRIVATE
     core/GameEvents/EventTypes.cpp
     core/GameEvents/LiveEventEvents.cpp
     core/GameEvents/StationEvents.cpp
+    core/ListExtension.cpp
+    core/SceneObjectExtension.cpp
+    core/SimpleMathEquationParser.cpp
+    core/StringExtension.cpp
     core/Updateable.cpp
     core/Updater.cpp)
