@@ -78,6 +78,7 @@ private:
     HideFlags m_HideFlags = HideFlags::None;
     bool m_Destroyed = false;
     bool m_DestroyQueued = false;
+    bool m_Dying = false; // destroy hooks are running
 };
 
 // Null-safe "is it alive" test: false for null and for destroyed objects.

@@ -1,0 +1,45 @@
+#pragma once
+// ObjectAccess: the engine's door to the private state of objects (ids, destroyed flags, owner
+// links, hierarchy lists). Engine-internal.
+
+#include "Engine/Behaviour.h"
+#include "Engine/DataAsset.h"
+#include "Engine/GameObject.h"
+#include "Engine/Object.h"
+#include "Engine/Transform.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+class ObjectAccess
+{
+public:
+    static void SetDestroyed(Object& o) { o.m_Destroyed = true; }
+    static bool IsDying(const Object& o) { return o.m_Dying; }
+    static void SetDying(Object& o) { o.m_Dying = true; }
+    static bool IsDestroyQueued(const Object& o) { return o.m_DestroyQueued; }
+    static void SetDestroyQueued(Object& o) { o.m_DestroyQueued = true; }
+
+    static GameObject* NewGameObject(std::string name, int sceneHandle) { return new GameObject(std::move(name), sceneHandle); }
+    static std::vector<std::unique_ptr<Component>>& Components(GameObject& go) { return go.m_Components; }
+    static void SetTransform(GameObject& go, Transform* t) { go.m_Transform = t; }
+    static int SceneHandle(const GameObject& go) { return go.m_SceneHandle; }
+    static void SetSceneHandle(GameObject& go, int handle) { go.m_SceneHandle = handle; }
+    static void SetActiveSelf(GameObject& go, bool active) { go.m_ActiveSelf = active; }
+    static void SetActiveInHierarchy(GameObject& go, bool active) { go.m_ActiveInHierarchy = active; }
+    static void SetOwner(Component& c, GameObject* go) { c.m_GameObject = go; }
+
+    static std::vector<Transform*>& Children(Transform& t) { return t.m_Children; }
+    static void SetParentRaw(Transform& t, Transform* parent) { t.m_Parent = parent; }
+
+    static bool& Awoken(Behaviour& b) { return b.m_Awoken; }
+    static bool& Started(Behaviour& b) { return b.m_Started; }
+    static bool& EnabledCalled(Behaviour& b) { return b.m_EnabledCalled; }
+    static bool& EnabledFlag(Behaviour& b) { return b.m_Enabled; }
+
+    static void SetResourcePath(DataAsset& a, std::string path) { a.m_ResourcePath = std::move(path); }
+};
+} // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+// ObjectFileReader: builds game objects, their components and field values from the JSON of a
+// scene or prefab file, and reads the fields of data assets. All or nothing: on any error the
+// objects built so far are destroyed and the error names the file and the JSON path of the field.
+// Engine-internal. The caller suspends activation while objects are built.
+
+#include "Engine/ComponentRegistry.h"
+#include "Engine/FieldValue.h"
+#include "Engine/GameObject.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine
+{
+class ObjectFileReader
+{
+public:
+    explicit ObjectFileReader(std::string fileLabel) : m_File(std::move(fileLabel)) {}
+
+    // Builds every object of a JSON array into the scene (or the prefab space).
+    bool BuildObjects(const FieldValue& objects, const std::string& jsonPath, int sceneHandle,
+                      std::vector<GameObject*>& roots);
+    // Builds one object description.
+    bool BuildOne(const FieldValue& object, const std::string& jsonPath, int sceneHandle, GameObject*& root);
+
+    // Reads a {"name": value} object of fields into target through the type's field table.
+    bool ReadFields(Object& target, const TypeInfo& type, const FieldValue& fields, const std::string& jsonPath);
+
+    const std::string& GetError() const { return m_Error; }
+
+private:
+    struct PendingFields
+    {
+        Component* Target;
+        const TypeInfo* Type;
+        const FieldValue* Fields;
+        std::string Path;
+    };
+
+    GameObject* BuildTree(const FieldValue& desc, const std::string& path, int sceneHandle, Transform* parent);
+    bool Fail(const std::string& path, const std::string& message);
+    bool ResolveFields();
+    void DestroyBuilt();
+
+    friend class FileReferenceContext;
+
+    std::string m_File;
+    std::string m_Error;
+    std::vector<GameObject*> m_Roots;
+    std::vector<PendingFields> m_Pending;
+};
+} // namespace Engine

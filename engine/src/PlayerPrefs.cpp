@@ -1,0 +1,266 @@
+#include "Engine/PlayerPrefs.h"
+
+#include "Engine/Application.h"
+#include "Engine/Debug.h"
+#include "RuntimeState.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace Engine
+{
+namespace detail
+{
+namespace
+{
+constexpr const char* FileName = "playerprefs.json";
+
+std::filesystem::path PrefsPath()
+{
+    return std::filesystem::path(Application::GetPersistentDataPath()) / FileName;
+}
+
+void Load(RuntimeState& state)
+{
+    PrefsState& prefs = state.Prefs;
+    if (prefs.Loaded)
+    {
+        return;
+    }
+    prefs.Loaded = true;
+    const std::filesystem::path path = PrefsPath();
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        return;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    in.close();
+    try
+    {
+        const nlohmann::json document = nlohmann::json::parse(text.str());
+        for (const auto& [key, value] : document.at("ints").items())
+        {
+            prefs.Values[key] = value.get<int>();
+        }
+        for (const auto& [key, value] : document.at("floats").items())
+        {
+            prefs.Values[key] = value.get<float>();
+        }
+        for (const auto& [key, value] : document.at("strings").items())
+        {
+            prefs.Values[key] = value.get<std::string>();
+        }
+    }
+    catch (const std::exception& e)
+    {
+        prefs.Values.clear();
+        std::error_code error;
+        std::filesystem::rename(path, std::filesystem::path(path.string() + ".bad"), error);
+        Debug::LogError("PlayerPrefs: " + path.string() + " is unreadable (" + e.what() +
+                        "); kept aside as playerprefs.json.bad, preferences start empty");
+    }
+}
+
+bool WriteAll(int fd, const std::string& data)
+{
+    std::size_t written = 0;
+    while (written < data.size())
+    {
+        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
+        if (n < 0)
+        {
+            if (errno == EINTR)
+            {
+                continue;
+            }
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes the whole file beside the old one, flushes it to disk, then renames it over the old one.
+bool AtomicWrite(const std::filesystem::path& path, const std::string& data, std::string& error)
+{
+    const std::string temporary = path.string() + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+    {
+        error = std::strerror(errno);
+        return false;
+    }
+    const bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    if (!ok)
+    {
+        error = std::strerror(savedErrno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+    {
+        error = std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0)
+    {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+bool Write(RuntimeState& state)
+{
+    nlohmann::json document = {{"ints", nlohmann::json::object()},
+                               {"floats", nlohmann::json::object()},
+                               {"strings", nlohmann::json::object()}};
+    for (const auto& [key, value] : state.Prefs.Values)
+    {
+        if (const int* i = std::get_if<int>(&value))
+        {
+            document["ints"][key] = *i;
+        }
+        else if (const float* f = std::get_if<float>(&value))
+        {
+            document["floats"][key] = *f;
+        }
+        else
+        {
+            document["strings"][key] = std::get<std::string>(value);
+        }
+    }
+    std::string error;
+    const std::filesystem::path path = PrefsPath();
+    std::string text;
+    try
+    {
+        text = document.dump(1);
+    }
+    catch (const std::exception& e)
+    {
+        // Text that is not valid UTF-8 cannot be stored as JSON.
+        Debug::LogError(std::string("PlayerPrefs: could not encode the preferences: ") + e.what());
+        return false;
+    }
+    if (!AtomicWrite(path, text, error))
+    {
+        Debug::LogError("PlayerPrefs: could not write " + path.string() + ": " + error);
+        return false;
+    }
+    state.Prefs.Dirty = false;
+    return true;
+}
+
+RuntimeState& Loaded()
+{
+    RuntimeState& state = CurrentState();
+    Load(state);
+    return state;
+}
+
+template <class T>
+void Set(const std::string& key, T value)
+{
+    RuntimeState& state = Loaded();
+    auto it = state.Prefs.Values.find(key);
+    if (it != state.Prefs.Values.end())
+    {
+        if (const T* existing = std::get_if<T>(&it->second); existing != nullptr && *existing == value)
+        {
+            return;
+        }
+    }
+    state.Prefs.Values[key] = std::move(value);
+    state.Prefs.Dirty = true;
+}
+
+template <class T>
+T Get(const std::string& key, T fallback)
+{
+    RuntimeState* state = CurrentStatePtr();
+    if (state == nullptr)
+    {
+        return fallback;
+    }
+    Load(*state);
+    auto it = state->Prefs.Values.find(key);
+    if (it == state->Prefs.Values.end())
+    {
+        return fallback;
+    }
+    const T* value = std::get_if<T>(&it->second);
+    return value != nullptr ? *value : fallback;
+}
+} // namespace
+
+void SavePrefsIfDirty(RuntimeState& state)
+{
+    if (state.Prefs.Loaded && state.Prefs.Dirty)
+    {
+        Write(state);
+    }
+}
+} // namespace detail
+
+void PlayerPrefs::SetInt(const std::string& key, int value) { detail::Set<int>(key, value); }
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return detail::Get<int>(key, defaultValue); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { detail::Set<float>(key, value); }
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return detail::Get<float>(key, defaultValue); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { detail::Set<std::string>(key, value); }
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue)
+{
+    return detail::Get<std::string>(key, defaultValue);
+}
+
+bool PlayerPrefs::HasKey(const std::string& key)
+{
+    detail::RuntimeState* state = detail::CurrentStatePtr();
+    if (state == nullptr)
+    {
+        return false;
+    }
+    detail::Load(*state);
+    return state->Prefs.Values.count(key) != 0;
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key)
+{
+    detail::RuntimeState& state = detail::Loaded();
+    if (state.Prefs.Values.erase(key) != 0)
+    {
+        state.Prefs.Dirty = true;
+    }
+}
+
+void PlayerPrefs::DeleteAll()
+{
+    detail::RuntimeState& state = detail::Loaded();
+    if (!state.Prefs.Values.empty())
+    {
+        state.Prefs.Values.clear();
+        state.Prefs.Dirty = true;
+    }
+}
+
+bool PlayerPrefs::Save()
+{
+    detail::RuntimeState& state = detail::Loaded();
+    return !state.Prefs.Dirty || detail::Write(state);
+}
+} // namespace Engine

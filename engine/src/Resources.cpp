@@ -1,0 +1,189 @@
+#include "Engine/Resources.h"
+
+#include "Engine/Application.h"
+#include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Lifecycle.h"
+#include "ObjectAccess.h"
+#include "ObjectFileReader.h"
+#include "RuntimeState.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Engine
+{
+namespace detail
+{
+namespace
+{
+std::string ResourceFile(std::string_view path)
+{
+    return "resources/" + std::string(path) + ".json";
+}
+
+bool ReadText(const std::string& file, std::string& text)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+    {
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+// Removes an asset whose file failed to read; its hooks never ran, so none run now.
+void Discard(RuntimeState& state, DataAsset* asset)
+{
+    ObjectAccess::SetDying(*asset);
+    ObjectAccess::SetDestroyed(*asset);
+    state.Live.erase(asset->GetInstanceID().Value);
+    for (auto it = state.Assets.begin(); it != state.Assets.end(); ++it)
+    {
+        if (it->get() == asset)
+        {
+            state.Graveyard.push_back(std::move(*it));
+            state.Assets.erase(it);
+            break;
+        }
+    }
+}
+} // namespace
+
+// The asset or prefab at a resources path. Null with an empty error when there is no such file;
+// null with an error naming the file and field when it is malformed.
+Object* LoadAnyResource(std::string_view path, std::string& error)
+{
+    RuntimeState& state = CurrentState();
+    const std::string key(path);
+    if (auto it = state.AssetCache.find(key); it != state.AssetCache.end())
+    {
+        if (Object* cached = Object::FindObjectFromInstanceID(it->second))
+        {
+            return cached;
+        }
+        state.AssetCache.erase(it);
+    }
+    if (auto it = state.PrefabCache.find(key); it != state.PrefabCache.end())
+    {
+        if (!it->second->IsDestroyed())
+        {
+            return it->second;
+        }
+        state.PrefabCache.erase(it);
+    }
+    const std::string label = ResourceFile(path);
+    std::string text;
+    if (!ReadText((std::filesystem::path(state.App.PackagePath) / label).string(), text))
+    {
+        return nullptr;
+    }
+    FieldValue document;
+    std::string parseError;
+    if (!FieldValue::Parse(text, document, parseError))
+    {
+        error = label + ": malformed JSON: " + parseError;
+        return nullptr;
+    }
+    if (document.GetKind() != FieldValue::Kind::Object)
+    {
+        error = label + ": expected a JSON object at the top";
+        return nullptr;
+    }
+    ObjectFileReader reader(label);
+    if (const FieldValue* prefab = document.Find("prefab"))
+    {
+        ++state.SuspendActivation;
+        GameObject* root = nullptr;
+        const bool ok = reader.BuildOne(*prefab, "prefab", PrefabScene, root);
+        --state.SuspendActivation;
+        if (!ok)
+        {
+            error = reader.GetError();
+            return nullptr;
+        }
+        state.PrefabCache[key] = root;
+        return root;
+    }
+    const FieldValue* type = document.Find("type");
+    if (type == nullptr || type->GetKind() != FieldValue::Kind::String)
+    {
+        error = label + ": type: a resource needs \"type\" (a registered asset type) or \"prefab\"";
+        return nullptr;
+    }
+    const TypeInfo* info = ComponentRegistry::Find(type->AsString());
+    if (info == nullptr || info->Kind != TypeInfo::Category::Asset)
+    {
+        error = label + ": type: unknown asset type '" + type->AsString() + "'";
+        return nullptr;
+    }
+    for (const auto& [name, value] : document.AsObject())
+    {
+        if (name != "type" && name != "fields")
+        {
+            error = label + ": " + name + ": unknown key";
+            return nullptr;
+        }
+    }
+    std::unique_ptr<Object> made = info->Create();
+    auto* asset = dynamic_cast<DataAsset*>(made.get());
+    if (asset == nullptr)
+    {
+        error = label + ": type: '" + type->AsString() + "' does not make a data asset";
+        return nullptr;
+    }
+    made.release();
+    asset->SetName(std::filesystem::path(key).filename().string());
+    ObjectAccess::SetResourcePath(*asset, key);
+    state.Assets.push_back(std::unique_ptr<DataAsset>(asset));
+    // Cached before its fields are read, so that assets referring to each other resolve.
+    state.AssetCache[key] = asset->GetInstanceID();
+    if (const FieldValue* fields = document.Find("fields"))
+    {
+        if (!reader.ReadFields(*asset, *info, *fields, "fields"))
+        {
+            state.AssetCache.erase(key);
+            Discard(state, asset);
+            error = reader.GetError();
+            return nullptr;
+        }
+    }
+    Lifecycle::CallAssetAfterLoad(*asset);
+    Lifecycle::CallAssetEnable(*asset);
+    return asset;
+}
+} // namespace detail
+
+DataAsset* Resources::LoadAsset(std::string_view path)
+{
+    std::string error;
+    Object* found = detail::LoadAnyResource(path, error);
+    if (!error.empty())
+    {
+        Debug::LogError(error);
+    }
+    return dynamic_cast<DataAsset*>(found);
+}
+
+GameObject* Resources::LoadPrefab(std::string_view path)
+{
+    std::string error;
+    Object* found = detail::LoadAnyResource(path, error);
+    if (!error.empty())
+    {
+        Debug::LogError(error);
+    }
+    return dynamic_cast<GameObject*>(found);
+}
+
+bool Resources::Exists(std::string_view path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(
+        std::filesystem::path(Application::GetPackagePath()) / detail::ResourceFile(path), ec);
+}
+} // namespace Engine
