@@ -1,4 +1,5 @@
 #include "core/DateTime.h"
+#include "core/ServerTime.h"
 #include "core/TimeSpan.h"
 #include "core/TimeSpanExtension.h"
 #include "core/TimerUtils.h"
@@ -210,6 +211,17 @@ TEST_F(DateTimeZone, CalendarFieldsAndLocalConversion)
     EXPECT_EQ(local.ToUniversalTime(), utc);
     EXPECT_EQ(local.ToLocalTime(), local);
     EXPECT_EQ(utc.ToUniversalTime(), utc);
+
+    // Seconds since the epoch: a local date-time is taken as it is, or converted first.
+    EXPECT_EQ(ServerTime::ConvertDateTimeToUTCSeconds(DateTime::Epoch()), 0);
+    EXPECT_EQ(ServerTime::ConvertUTCSecondsToDateTime(1700000000.25), utc);
+    EXPECT_EQ(ServerTime::ConvertUTCSecondsToLocalDateTime(1700000000.25), local);
+    EXPECT_EQ(ServerTime::ConvertDateTimeToUTCSeconds(utc), 1700000000);
+    EXPECT_EQ(ServerTime::ConvertDateTimeToUTCSeconds(local), 1700000000 + 7200);
+    EXPECT_EQ(ServerTime::ConvertLocalDateTimeToUTCSeconds(local), 1700000000);
+    EXPECT_EQ(ServerTime::ConvertLocalDateTimeToUTCSeconds(utc), 1700000000);
+    // Truncated toward zero.
+    EXPECT_EQ(ServerTime::ConvertDateTimeToUTCSeconds(DateTime::Epoch().AddSeconds(-1.5)), -1);
 
     const DateTime before = DateTime(1969, 12, 31, 23, 59, 59, 0, DateTime::Kind::Utc);
     EXPECT_EQ(before.TicksSinceEpoch(), -TimeSpan::TicksPerSecond);
