@@ -1,0 +1,113 @@
+"""Balances and holdings of the active team.
+
+Team document layout (shared with the other features):
+  "Currencies": {currency type: amount}   e.g. {"Regular": 500, "Premium": 25}
+  "Inventory":  {inventory id: quantity}
+
+Other feature modules change balances inside their own commands with the helpers below, imported inside
+the function (``from features import economy``): ``economy.amount(team, type)``,
+``economy.can_afford(team, costs)``, ``economy.spend(team, costs)``, ``economy.grant(team, costs)``,
+``economy.add_item(team, item_id, quantity)``.
+"""
+import qsdk
+
+CURRENCIES = "Currencies"
+INVENTORY = "Inventory"
+
+
+def _setup():
+    return qsdk.tuning("currencies") or {}
+
+
+@qsdk.new_team
+def _new_team(team, docs):
+    setup = _setup()
+    currencies = team.setdefault(CURRENCIES, {})
+    for currency_type, amount in (setup.get("Starting") or {}).items():
+        currencies.setdefault(currency_type, amount)
+    inventory = team.setdefault(INVENTORY, {})
+    for item_id, quantity in (setup.get("StartingItems") or {}).items():
+        inventory.setdefault(item_id, quantity)
+
+
+def amount(team, currency_type):
+    return float(((team or {}).get(CURRENCIES) or {}).get(currency_type, 0))
+
+
+def can_afford(team, costs):
+    """costs: {currency type: amount}. Real money ("USD") is not a balance and is never affordable here."""
+    return all(currency_type != "USD" and amount(team, currency_type) >= float(value)
+               for currency_type, value in costs.items())
+
+
+def spend(team, costs):
+    """Takes the amounts if the team can afford all of them; answers whether it did."""
+    if not can_afford(team, costs):
+        return False
+    currencies = team.setdefault(CURRENCIES, {})
+    for currency_type, value in costs.items():
+        currencies[currency_type] = _number(amount(team, currency_type) - float(value))
+    return True
+
+
+def grant(team, amounts):
+    currencies = team.setdefault(CURRENCIES, {})
+    for currency_type, value in amounts.items():
+        currencies[currency_type] = _number(amount(team, currency_type) + float(value))
+
+
+def add_item(team, item_id, quantity):
+    """Adds (or, with a negative quantity, removes) items, kept between 0 and the item's "Limit"."""
+    items = (qsdk.tuning("inventory") or {}).get("Items") or {}
+    limit = int((items.get(item_id) or {}).get("Limit", 1))
+    inventory = team.setdefault(INVENTORY, {})
+    inventory[item_id] = max(0, min(limit, int(inventory.get(item_id, 0)) + int(quantity)))
+    return inventory[item_id]
+
+
+def _number(value):
+    return int(value) if float(value).is_integer() else value
+
+
+@qsdk.function
+def get_currency_by_type(currency_type):
+    return amount(qsdk.team(), currency_type)
+
+
+@qsdk.function
+def get_all_currency_amounts():
+    return dict(((qsdk.team() or {}).get(CURRENCIES) or {}))
+
+
+@qsdk.function
+def has_currency(types, amounts):
+    """types and amounts: comma-joined texts of equal length ("Regular,Premium", "1500,5")."""
+    type_list = [t for t in (types or "").split(",") if t]
+    amount_list = [a for a in (amounts or "").split(",") if a]
+    if not type_list or len(type_list) != len(amount_list):
+        qsdk.log_error("has_currency: %d types for %d amounts" % (len(type_list), len(amount_list)))
+        return False
+    try:
+        costs = {}
+        for currency_type, value in zip(type_list, amount_list):
+            costs[currency_type] = costs.get(currency_type, 0.0) + float(value)
+    except ValueError:
+        qsdk.log_error("has_currency: amounts are not numbers: %s" % amounts)
+        return False
+    return can_afford(qsdk.team(), costs)
+
+
+class InventoryManager(qsdk.ScriptObject):
+    def has_item(self, item_id, quantity):
+        return self.get_quantity(item_id) >= int(quantity or 0)
+
+    def get_quantity(self, item_id):
+        return int(((qsdk.team() or {}).get(INVENTORY) or {}).get(item_id, 0))
+
+
+_inventory_manager = InventoryManager()
+
+
+@qsdk.function
+def get_inventory_manager():
+    return _inventory_manager

@@ -1,0 +1,239 @@
+"""Managers: ownership, levels, duplicates, assignment to station instances and powers.
+
+Team document layout:
+  "GlobalManagers": {manager id: {...}}          managers owned on every map (same record shape)
+  <map data key>."managers"."data".<manager id>: {
+      "station_info": [station id or "", station index or -1],
+      "level": 1.., "dupes": duplicates collected (cumulative),
+      "power_starttime", "power_endtime", "power_cooldown_starttime", "power_cooldown_endtime"
+  }
+
+Rules: a manager levels up when its duplicates reach the next level's running total
+("managers"."Levels", element 5 summed) and its rarity allows the level. At most one manager stands at
+an instance; assigning a manager to an occupied instance moves the other one off. A power runs for the
+active time of the manager's level (a power with fewer levels uses its last one) and then cools down.
+"""
+import qsdk
+
+MANAGERS = "managers"
+DATA = "data"
+GLOBAL = "GlobalManagers"
+STARTING = {"mgr_ava": {"level": 1, "dupes": 3}, "mgr_bo": {"level": 1, "dupes": 1}}
+
+
+def _tuning():
+    return qsdk.tuning(MANAGERS) or {}
+
+
+def _levels():
+    return _tuning().get("Levels") or []
+
+
+def _powers():
+    return _tuning().get("Powers") or {}
+
+
+def _manager_tuning(manager_id):
+    return (_tuning().get("Managers") or {}).get(manager_id)
+
+
+def _new_record(level=1, dupes=0):
+    return {"station_info": ["", -1], "level": level, "dupes": dupes, "power_starttime": 0, "power_endtime": 0,
+            "power_cooldown_starttime": 0, "power_cooldown_endtime": 0}
+
+
+def _map_records(team, create=False):
+    from features import maps
+    data = maps.map_data(team)
+    if create:
+        data = maps.ensure_map(team, maps.current_data_key(team))
+        return data.setdefault(MANAGERS, {}).setdefault(DATA, {})
+    return (data.get(MANAGERS) or {}).get(DATA) or {}
+
+
+def record(team, manager_id):
+    """The manager's record on the current map (or its global one), or None when not owned."""
+    team = team or {}
+    if manager_id in (team.get(GLOBAL) or {}):
+        return team[GLOBAL][manager_id]
+    return _map_records(team).get(manager_id)
+
+
+def manager_at(team, station_id, index):
+    for manager_id, entry in list(_map_records(team).items()) + list(((team or {}).get(GLOBAL) or {}).items()):
+        info = entry.get("station_info") or ["", -1]
+        if info[0] == station_id and int(info[1]) == index:
+            return manager_id
+    return ""
+
+
+def _max_level(manager_id):
+    rarity_id = (_manager_tuning(manager_id) or {}).get("Rarity")
+    rarity = (_tuning().get("Rarity") or {}).get(rarity_id) or [len(_levels())]
+    return min(int(rarity[0]), len(_levels()))
+
+
+def _total_dupes(level):
+    """Duplicates needed to reach that level (1-based)."""
+    return sum(int(row[5]) for row in _levels()[:level])
+
+
+def _power_stats(manager_id, level):
+    power = _powers().get((_manager_tuning(manager_id) or {}).get("Power")) or {}
+    levels = power.get("levels") or []
+    if not levels:
+        return None, power
+    return levels[max(0, min(level - 1, len(levels) - 1))], power
+
+
+def _station_tags(station_id):
+    return ((qsdk.tuning("stations") or {}).get(station_id) or {}).get("Tags") or []
+
+
+def _pref_matches(manager_id, station_id):
+    prefs = (_manager_tuning(manager_id) or {}).get("Prefs") or []
+    if "All" in prefs:
+        return 1
+    return sum(1 for tag in _station_tags(station_id) if tag in prefs)
+
+
+@qsdk.new_team
+def _new_team(team, _docs):
+    from features import maps
+    team.setdefault(GLOBAL, {})
+    data = maps.ensure_map(team, maps.game().get("starting_map", "Map_001"))
+    records = data.setdefault(MANAGERS, {}).setdefault(DATA, {})
+    for manager_id, start in STARTING.items():
+        records.setdefault(manager_id, _new_record(start["level"], start["dupes"]))
+
+
+@qsdk.function
+def GetAllLevelInfo():
+    return _levels()
+
+
+@qsdk.function
+def GetAllPowerInfo():
+    return _powers()
+
+
+@qsdk.function
+def GetManagerStat(manager_id):
+    entry = record(qsdk.team(), manager_id) or {}
+    info = entry.get("station_info") or ["", -1]
+    return {"dupes": int(entry.get("dupes", 0)), "level": int(entry.get("level", 0)),
+            "max_level": _max_level(manager_id),
+            "pref_satisfied": _pref_matches(manager_id, info[0]) if info[0] else 0,
+            "assigned": bool(info[0]),
+            "power_starttime": int(entry.get("power_starttime", 0)),
+            "power_endtime": int(entry.get("power_endtime", 0)),
+            "power_cooldown_starttime": int(entry.get("power_cooldown_starttime", 0)),
+            "power_cooldown_endtime": int(entry.get("power_cooldown_endtime", 0)),
+            "station_info": list(info)}
+
+
+@qsdk.function
+def GetManagerPowers():
+    """The running powers of the current map's assigned managers."""
+    team = qsdk.team()
+    now = qsdk.now()
+    active = {}
+    for manager_id, entry in _map_records(team).items():
+        info = entry.get("station_info") or ["", -1]
+        if info[0] and now < int(entry.get("power_endtime", 0)):
+            stats, power = _power_stats(manager_id, int(entry.get("level", 1)))
+            if stats is not None:
+                active[manager_id] = {"station_id": info[0], "station_index": int(info[1]),
+                                      "stat": power.get("stat", ""), "strength": float(stats[0])}
+    return {"active": active}
+
+
+@qsdk.function
+def GetStationStatsImpactedByManagers(power_data, station_id, index):
+    multipliers = {}
+    for entry in ((power_data or {}).get("active") or {}).values():
+        if entry.get("station_id") == station_id and int(entry.get("station_index", -1)) == int(index):
+            multipliers[entry["stat"]] = multipliers.get(entry["stat"], 1.0) * float(entry["strength"])
+    return multipliers
+
+
+@qsdk.function
+def CanLevelUpManager(manager_id):
+    entry = record(qsdk.team(), manager_id)
+    if entry is None:
+        return False
+    level = int(entry.get("level", 1))
+    return level < _max_level(manager_id) and int(entry.get("dupes", 0)) >= _total_dupes(level + 1)
+
+
+@qsdk.command
+def CommandLevelUpManager(manager_id):
+    if not CanLevelUpManager(manager_id):
+        raise ValueError("manager %s cannot level up" % manager_id)
+    entry = record(qsdk.team(), manager_id)
+    entry["level"] = int(entry.get("level", 1)) + 1
+    return None
+
+
+def _answer(team):
+    from features import maps
+    return {"ProductionRateData": maps.production_rate(team)}
+
+
+@qsdk.command
+def CommandAssignManager(manager_id, station_id, index):
+    from features import maps
+    team = qsdk.team()
+    entry = record(team, manager_id)
+    index = int(index)
+    owned = len((maps.map_data(team).get("Stations") or {}).get(station_id) or [])
+    if entry is None or not 0 <= index < owned:
+        raise ValueError("cannot assign %s to %s %d" % (manager_id, station_id, index))
+    standing = manager_at(team, station_id, index)
+    if standing and standing != manager_id:
+        record(team, standing)["station_info"] = ["", -1]
+    entry["station_info"] = [station_id, index]
+    return _answer(team)
+
+
+@qsdk.command
+def CommandUnassignManager(manager_id, _replacing_manager_id):
+    team = qsdk.team()
+    entry = record(team, manager_id)
+    if entry is None:
+        raise ValueError("manager %s is not owned" % manager_id)
+    entry["station_info"] = ["", -1]
+    return _answer(team)
+
+
+@qsdk.command
+def CommandActivateManagerPower(manager_id, now, _screen_name):
+    team = qsdk.team()
+    entry = record(team, manager_id)
+    if entry is None or not (entry.get("station_info") or [""])[0]:
+        raise ValueError("manager %s stands nowhere" % manager_id)
+    now = int(now) if now else qsdk.now()
+    if now < int(entry.get("power_cooldown_endtime", 0)):
+        raise ValueError("power of %s is not ready" % manager_id)
+    stats, _power = _power_stats(manager_id, int(entry.get("level", 1)))
+    if stats is None:
+        raise ValueError("manager %s has no power" % manager_id)
+    entry["power_starttime"] = now
+    entry["power_endtime"] = now + int(stats[1])
+    entry["power_cooldown_starttime"] = entry["power_endtime"]
+    entry["power_cooldown_endtime"] = entry["power_endtime"] + int(stats[2])
+    return _answer(team)
+
+
+@qsdk.command
+def CommandGrantManager(manager_id):
+    """A new manager, or a duplicate of one already owned, on the current map."""
+    team = qsdk.team()
+    if _manager_tuning(manager_id) is None:
+        raise ValueError("unknown manager %s" % manager_id)
+    entry = record(team, manager_id)
+    if entry is None:
+        _map_records(team, create=True)[manager_id] = _new_record()
+    else:
+        entry["dupes"] = int(entry.get("dupes", 0)) + 1
+    return None

@@ -1,0 +1,322 @@
+"""Maps, the current map, stations and their upgrades.
+
+Team document layout (shared with managers.py and progress.py):
+  "ActiveMapData": {"DataKey", "Tuning", "Scene", "InEvent", "InChallenge"}   the map the player is on
+  "LastNonEventMapDataKey": data key of the last ordinary map
+  <map data key>: {
+      "Stations": {station id: [ {upgrade id: current level - 1}, ... one object per owned instance ]},
+      "managers": {"data": {manager id: {...}}}        (managers.py)
+      "SaveState": {"CustomersServed", "SpecialCustomersServed", "CustomersIn<station id>"},
+      "MoviesShown": {genre: count},
+      "FirstLoad": true until the player has left the map once
+  }
+  "Created": seconds of the account's creation
+
+Rules: an instance starts with every upgrade of the map at its minimum level. Buying the next level of
+an upgrade costs the level entry numbered by the current level (the last entry repeats); its effect
+(the entry's element 1) then adds to the station's figures. Instances are bought in order at the
+price of "Costs"[owned count].
+"""
+import qsdk
+
+ACTIVE = "ActiveMapData"
+IGNORED = ("Type",)
+
+
+def game():
+    return qsdk.tuning("game") or {}
+
+
+def map_tuning(tuning_key):
+    return (qsdk.tuning("maps") or {}).get(tuning_key) or {}
+
+
+def station_entries(tuning_key):
+    stations = map_tuning(tuning_key).get("Stations") or {}
+    return {sid: entry for sid, entry in stations.items()
+            if sid not in IGNORED and not sid.startswith("_") and isinstance(entry, dict)}
+
+
+def active(team=None):
+    team = qsdk.team() if team is None else team
+    return (team or {}).get(ACTIVE) or {}
+
+
+def current_data_key(team=None):
+    return active(team).get("DataKey", "")
+
+
+def current_tuning_key(team=None):
+    return active(team).get("Tuning", "")
+
+
+def map_data(team, data_key=None):
+    data_key = data_key or current_data_key(team)
+    return (team or {}).get(data_key) or {}
+
+
+def _new_instance(entry):
+    instance = {}
+    for upgrade_id, upgrade in (entry.get("Upgrades") or {}).items():
+        min_level, max_level = int(upgrade[0][0]), int(upgrade[0][1])
+        if max_level > 0 and min_level >= 1:
+            instance[upgrade_id] = min_level - 1
+    return instance
+
+
+def _new_map_data(tuning_key):
+    stations = {}
+    for sid, entry in station_entries(tuning_key).items():
+        minimum = int((entry.get("MinMax") or [0, 0])[0])
+        if minimum > 0:
+            stations[sid] = [_new_instance(entry) for _ in range(minimum)]
+    return {"Stations": stations, "managers": {"data": {}},
+            "SaveState": {"CustomersServed": 0, "SpecialCustomersServed": 0},
+            "MoviesShown": {}, "FirstLoad": True}
+
+
+def ensure_map(team, data_key):
+    if data_key not in team:
+        team[data_key] = _new_map_data(data_key)
+    return team[data_key]
+
+
+@qsdk.new_team
+def _new_team(team, _docs):
+    start = game().get("starting_map", "Map_001")
+    ensure_map(team, start)
+    team[ACTIVE] = {"DataKey": start, "Tuning": start, "Scene": start, "InEvent": False, "InChallenge": False}
+    team["LastNonEventMapDataKey"] = start
+    team.setdefault("Created", qsdk.now())
+
+
+# ---- the current map ------------------------------------------------------------------------------
+
+@qsdk.function
+def GetActiveMapDataKey():
+    return current_data_key()
+
+
+@qsdk.function
+def GetActiveMapTuningKey():
+    return current_tuning_key()
+
+
+@qsdk.function
+def GetActiveMapScene():
+    return active().get("Scene", "")
+
+
+@qsdk.function
+def IsActiveMapInChallengeMode():
+    return bool(active().get("InChallenge", False))
+
+
+@qsdk.function
+def IsActiveMapInEvent():
+    return bool(active().get("InEvent", False))
+
+
+@qsdk.function
+def IsActiveMapExpiredEvent():
+    return False
+
+
+@qsdk.function
+def IsActiveMapExpiredChallenge():
+    return False
+
+
+@qsdk.function
+def GetLastNonEventMapDataKey():
+    return (qsdk.team() or {}).get("LastNonEventMapDataKey", "")
+
+
+@qsdk.command
+def CommandSetCurrentMap(data_key):
+    team = qsdk.team()
+    if data_key not in (game().get("maps") or []) or not map_tuning(data_key):
+        raise ValueError("unknown map: %s" % data_key)
+    previous = current_data_key(team)
+    if previous and previous != data_key and previous in team:
+        team[previous]["FirstLoad"] = False
+    ensure_map(team, data_key)
+    team[ACTIVE] = {"DataKey": data_key, "Tuning": data_key, "Scene": data_key, "InEvent": False,
+                    "InChallenge": False}
+    team["LastNonEventMapDataKey"] = data_key
+    return None
+
+
+@qsdk.function
+def GetMapStats():
+    data = map_data(qsdk.team())
+    shown = data.get("MoviesShown") or {}
+    stats = {"moviesShown": sum(int(v) for v in shown.values())}
+    for genre, count in shown.items():
+        stats["moviesShown" + genre] = int(count)
+    stats["customersServed"] = int((data.get("SaveState") or {}).get("CustomersServed", 0))
+    return stats
+
+
+# ---- stations and upgrades ------------------------------------------------------------------------
+
+def _instances(team, station_id):
+    return (map_data(team).get("Stations") or {}).get(station_id) or []
+
+
+def _level(instance, upgrade_id):
+    return int(instance[upgrade_id]) + 1 if upgrade_id in instance else 0
+
+
+def _figures(station_id, instance):
+    base = ((qsdk.tuning("stations") or {}).get(station_id) or {}).get("BaseStats") or {}
+    figures = {"duration": float(base.get("duration", 1.0)), "value": float(base.get("value", 0.0)),
+               "capacity": int(base.get("capacity", 1)), "efficiency": float(base.get("efficiency", 1.0))}
+    entry = station_entries(current_tuning_key()).get(station_id) or {}
+    for upgrade_id, upgrade in (entry.get("Upgrades") or {}).items():
+        if int(upgrade[0][1]) <= 0:
+            continue
+        levels = upgrade[1]
+        for level_entry in levels[:_level(instance, upgrade_id)]:
+            _add(figures, level_entry[1] if len(level_entry) > 1 else {})
+    figures["duration"] = max(figures["duration"], 0.5)
+    return figures
+
+
+def _add(figures, effect):
+    for key, change in (effect or {}).items():
+        if key in figures:
+            figures[key] = figures[key] + change
+
+
+def _instance(team, station_id, index):
+    instances = _instances(team, station_id)
+    return instances[index] if 0 <= index < len(instances) else {}
+
+
+@qsdk.function
+def GetStationStats(station_id, index):
+    figures = _figures(station_id, _instance(qsdk.team(), station_id, int(index)))
+    return {"duration": figures["duration"], "value": figures["value"], "capacity": [figures["capacity"]],
+            "efficiency": figures["efficiency"]}
+
+
+@qsdk.function
+def GetStationUpgradeStats(station_id, index, upgrade_id):
+    instance = _instance(qsdk.team(), station_id, int(index))
+    figures = _figures(station_id, instance)
+    entry = station_entries(current_tuning_key()).get(station_id) or {}
+    upgrade = (entry.get("Upgrades") or {}).get(upgrade_id)
+    delta = {}
+    if upgrade is not None:
+        level = _level(instance, upgrade_id)
+        levels = upgrade[1]
+        if level < int(upgrade[0][1]) and level < len(levels) and len(levels[level]) > 1:
+            delta = levels[level][1] or {}
+    return {"duration": figures["duration"], "duration_delta": float(delta.get("duration", 0.0)),
+            "value": figures["value"], "value_delta": float(delta.get("value", 0.0)),
+            "capacity": [figures["capacity"]], "capacity_delta": [float(delta.get("capacity", 0))]}
+
+
+@qsdk.function
+def GetStationManager(station_id, index):
+    from features import managers
+    return managers.manager_at(qsdk.team(), station_id, int(index))
+
+
+def production_rate(team):
+    """Earnings per second of the current map: value x capacity / duration over every owned instance."""
+    rate = 0.0
+    for station_id, instances in (map_data(team).get("Stations") or {}).items():
+        for instance in instances:
+            figures = _figures(station_id, instance)
+            rate += figures["value"] * figures["capacity"] / figures["duration"]
+    return {"map": rate}
+
+
+def _station_price(team, station_id):
+    entry = station_entries(current_tuning_key(team)).get(station_id)
+    if entry is None or int((entry.get("MinMax") or [0, 0])[1]) <= 0:
+        return None
+    owned = len(_instances(team, station_id))
+    costs = entry.get("Costs") or []
+    if owned >= len(costs) or owned >= int(entry["MinMax"][1]):
+        return None
+    return costs[owned]
+
+
+def _answer(team):
+    from features import economy
+    return {"CurrencyData": {"Currencies": dict(team.get(economy.CURRENCIES) or {})},
+            "ProductionRateData": production_rate(team), "PiggyBankData": [0, 0, 0]}
+
+
+@qsdk.function
+def CanPurchaseStation(station_id):
+    from features import economy
+    team = qsdk.team()
+    price = _station_price(team, station_id)
+    return price is not None and economy.can_afford(team, price)
+
+
+@qsdk.command
+def CommandPurchaseStation(station_id):
+    from features import economy
+    team = qsdk.team()
+    price = _station_price(team, station_id)
+    if price is None or not economy.spend(team, price):
+        raise ValueError("cannot purchase station %s" % station_id)
+    entry = station_entries(current_tuning_key(team))[station_id]
+    stations = ensure_map(team, current_data_key(team)).setdefault("Stations", {})
+    stations.setdefault(station_id, []).append(_new_instance(entry))
+    return _answer(team)
+
+
+def _upgrade_price(team, station_id, index, upgrade_id):
+    """(regular-or-premium price, premium conversion price or None) of the next level, or None at the top."""
+    entry = station_entries(current_tuning_key(team)).get(station_id) or {}
+    upgrade = (entry.get("Upgrades") or {}).get(upgrade_id)
+    instances = _instances(team, station_id)
+    if upgrade is None or not 0 <= index < len(instances) or not upgrade[1]:
+        return None
+    level = _level(instances[index], upgrade_id)
+    if level >= int(upgrade[0][1]):
+        return None
+    price = upgrade[1][min(level, len(upgrade[1]) - 1)][0]
+    if "Regular" in price:
+        conversion = {"Premium": price["Premium"]} if "Premium" in price else None
+        return {"Regular": price["Regular"]}, conversion
+    return {"Premium": price.get("Premium", 0)}, None
+
+
+def _upgrade_payment(team, station_id, index, upgrade_id):
+    """The price that will be paid, and whether it is the premium conversion price; None when not affordable."""
+    from features import economy
+    prices = _upgrade_price(team, station_id, index, upgrade_id)
+    if prices is None:
+        return None
+    price, conversion = prices
+    if economy.can_afford(team, price):
+        return price, False
+    if conversion is not None and economy.can_afford(team, conversion):
+        return conversion, True
+    return None
+
+
+@qsdk.function
+def CanUpgradeStation(station_id, index, upgrade_id):
+    payment = _upgrade_payment(qsdk.team(), station_id, int(index), upgrade_id)
+    return {"CanAfford": payment is not None, "UseConversion": bool(payment and payment[1])}
+
+
+@qsdk.command
+def CommandUpgradeStation(station_id, index, upgrade_id):
+    from features import economy
+    team = qsdk.team()
+    index = int(index)
+    payment = _upgrade_payment(team, station_id, index, upgrade_id)
+    if payment is None or not economy.spend(team, payment[0]):
+        raise ValueError("cannot upgrade %s %d %s" % (station_id, index, upgrade_id))
+    instance = _instances(team, station_id)[index]
+    instance[upgrade_id] = _level(instance, upgrade_id)   # stored value = new level - 1
+    return _answer(team)

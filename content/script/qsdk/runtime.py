@@ -1,0 +1,306 @@
+"""Internals of the script library: the registry of script functions, the team's documents, commands,
+views and deferred calls. Feature modules use the `qsdk` package instead of this module."""
+
+import hashlib
+import importlib
+import json
+import random as _random_module
+import traceback
+
+import _qsdk
+
+# name -> callable; the native side looks script functions up here on every call.
+FUNCTIONS = {}
+_origin = {}            # name -> (module name, is default)
+_new_team_hooks = []
+_team_loaded_hooks = []
+_view_providers = {}
+_documents = {}         # (type, id) -> dict, the active team's documents
+_committed = {}         # (type, id) -> JSON text as last stored
+_views = {}
+_pending = []
+_randoms = {}
+_state = {"archive": "", "members": (), "allow_replace": False, "command_depth": 0, "building_team": None}
+
+
+def report_exception(message):
+    _qsdk.report_error(message, traceback.format_exc())
+
+
+# ---- registry -------------------------------------------------------------------------------------
+
+def register_function(name, fn, default=False):
+    module = getattr(fn, "__module__", "?")
+    previous = _origin.get(name)
+    if previous is not None and not _state["allow_replace"]:
+        previous_module, previous_default = previous
+        if default and not previous_default:
+            return fn
+        if not default and not previous_default:
+            _qsdk.report_error(
+                'Script function "%s" is registered by both %s and %s; the one of %s is used'
+                % (name, previous_module, module, module), "")
+    FUNCTIONS[name] = fn
+    _origin[name] = (module, default)
+    return fn
+
+
+def make_command(name, fn, queue):
+    def command(*args):
+        if _state["command_depth"] > 0:
+            return fn(*args)
+        _state["command_depth"] += 1
+        try:
+            result = fn(*args)
+            _commit(name, args, queue)
+        except BaseException:
+            _rollback()
+            raise
+        finally:
+            _state["command_depth"] -= 1
+        return result
+    command.__name__ = getattr(fn, "__name__", name)
+    command.__module__ = getattr(fn, "__module__", "?")
+    command.__doc__ = getattr(fn, "__doc__", None)
+    command._qsdk_command = True
+    return command
+
+
+def add_new_team_hook(fn):
+    _new_team_hooks.append(fn)
+    return fn
+
+
+def add_team_loaded_hook(fn):
+    _team_loaded_hooks.append(fn)
+    return fn
+
+
+def add_view_provider(name, fn):
+    _view_providers[name] = fn
+    return fn
+
+
+# ---- start-up -------------------------------------------------------------------------------------
+
+def _module_name(member):
+    return member[:-3].replace("/", ".")
+
+
+def start(archive, members):
+    _state["archive"] = archive
+    _state["members"] = tuple(members)
+    order = ["client/qsdk_strata.py"]
+    order += sorted(m for m in members
+                    if m.startswith("features/") and m.endswith(".py") and m.count("/") == 1
+                    and m != "features/__init__.py")
+    for member in order:
+        if member in members:
+            load_member(member)
+
+
+def load_member(member):
+    try:
+        importlib.import_module(_module_name(member))
+        return True
+    except BaseException as error:
+        report_exception('Script module "%s" of %s failed to load: %s: %s'
+                         % (member, _state["archive"], type(error).__name__, error))
+        return False
+
+
+def execute(path):
+    """Loads a module of the archive by its path inside it (e.g. "client/qsdk_strata.py"); a module that
+    is loaded already is not run again. Paths outside the archive are refused."""
+    import sys
+    path = str(path or "")
+    if (not path.endswith(".py") or path.startswith("/") or "\\" in path or ".." in path.split("/")
+            or path not in _state["members"]):
+        _qsdk.report_error('execute refused "%s": not a script of the archive %s' % (path, _state["archive"]), "")
+        return False
+    name = _module_name(path)
+    module = sys.modules.get(name)
+    if module is not None and str(getattr(module, "__file__", "")).startswith(_state["archive"]):
+        return True
+    return load_member(path)
+
+
+def stop():
+    FUNCTIONS.clear()
+    _origin.clear()
+    del _new_team_hooks[:]
+    del _team_loaded_hooks[:]
+    _view_providers.clear()
+    _documents.clear()
+    _committed.clear()
+    _views.clear()
+    del _pending[:]
+    _randoms.clear()
+
+
+# ---- documents ------------------------------------------------------------------------------------
+
+def team_id():
+    building = _state["building_team"]
+    return building["id"] if building is not None else _qsdk.team_id()
+
+
+def document(doc_type, doc_id=None):
+    building = _state["building_team"]
+    if building is not None:
+        return building["team"] if doc_type == "Team" else building["docs"].get(doc_type)
+    return _documents.get((doc_type, team_id() if doc_id is None else doc_id))
+
+
+def set_document(doc_type, doc, doc_id=None):
+    building = _state["building_team"]
+    if building is not None:
+        if doc_type == "Team":
+            raise ValueError("the Team document of a new team is filled in place")
+        building["docs"][doc_type] = doc
+        return
+    if _state["command_depth"] == 0:
+        raise RuntimeError("set_document is allowed only inside a command")
+    _documents[(doc_type, team_id() if doc_id is None else doc_id)] = doc
+
+
+def _dump(doc):
+    return json.dumps(doc, separators=(",", ":"), ensure_ascii=False, allow_nan=False)
+
+
+def load_team(team):
+    """Replaces the loaded documents with the stored documents of `team`. True when its "Team"
+    document is there."""
+    stored = _qsdk.load_team(team)
+    _documents.clear()
+    _committed.clear()
+    if stored is None:
+        return False
+    for doc_type, doc_id, text in stored:
+        try:
+            _documents[(doc_type, doc_id)] = json.loads(text)
+            _committed[(doc_type, doc_id)] = text
+        except ValueError:
+            pass
+    return ("Team", team) in _documents
+
+
+def clear_documents():
+    _documents.clear()
+    _committed.clear()
+
+
+def _commit(name, args, queue):
+    active = _qsdk.team_id()
+    changed = []
+    for key, doc in _documents.items():
+        if key[1] != active:
+            continue
+        text = _dump(doc)
+        if _committed.get(key) != text:
+            changed.append((key[0], key[1], text))
+    args_text = json.dumps(list(args), default=_plain, ensure_ascii=False)
+    _qsdk.commit(name, args_text, changed, bool(queue))
+    for doc_type, doc_id, text in changed:
+        _committed[(doc_type, doc_id)] = text
+
+
+def _plain(value):
+    return str(value)
+
+
+def _rollback():
+    for key in list(_documents):
+        text = _committed.get(key)
+        if text is None:
+            del _documents[key]
+        elif _dump(_documents[key]) != text:
+            _documents[key] = json.loads(text)
+
+
+def build_new_team(new_team_id):
+    """Runs every new-team hook; answers [(type, text)] of the new team's documents."""
+    building = {"id": new_team_id, "team": {}, "docs": {}}
+    _state["building_team"] = building
+    try:
+        for hook in _new_team_hooks:
+            hook(building["team"], building["docs"])
+    finally:
+        _state["building_team"] = None
+        _randoms.pop(new_team_id, None)
+    docs = dict(building["docs"])
+    docs["Team"] = building["team"]
+    return [(doc_type, _dump(doc)) for doc_type, doc in docs.items()]
+
+
+def run_team_loaded_hooks():
+    for hook in _team_loaded_hooks:
+        try:
+            hook()
+        except BaseException as error:
+            report_exception("Team-loaded hook %s.%s failed: %s: %s"
+                             % (getattr(hook, "__module__", "?"), getattr(hook, "__name__", "?"),
+                                type(error).__name__, error))
+
+
+# ---- views ----------------------------------------------------------------------------------------
+
+def retrieve_views():
+    _views.clear()
+    for name, provider in _view_providers.items():
+        try:
+            view = provider()
+        except BaseException as error:
+            report_exception('View provider "%s" failed: %s: %s' % (name, type(error).__name__, error))
+            continue
+        _views[name] = view
+        _qsdk.store_view(name, _dump(view))
+    return len(_views)
+
+
+def clear_views():
+    _views.clear()
+
+
+def view(name):
+    return _views.get(name)
+
+
+# ---- randomness, deferred calls -------------------------------------------------------------------
+
+def random_for_team():
+    team = team_id()
+    rng = _randoms.get(team)
+    if rng is None:
+        rng = _random_module.Random(_qsdk.random_seed(team))
+        _randoms[team] = rng
+    return rng
+
+
+def call_later(fn, args):
+    _pending.append((fn, args))
+    _qsdk.notify_pending()
+
+
+def run_pending():
+    batch = _pending[:]
+    del _pending[:]
+    for fn, args in batch:
+        try:
+            fn(*args)
+        except BaseException as error:
+            report_exception("Deferred call %s failed: %s: %s"
+                             % (getattr(fn, "__name__", repr(fn)), type(error).__name__, error))
+
+
+def run_snippet(source):
+    import qsdk
+    _state["allow_replace"] = True
+    try:
+        exec(compile(source, "<test snippet>", "exec"), {"qsdk": qsdk, "__name__": "qsdk_test_snippet"})
+    finally:
+        _state["allow_replace"] = False
+
+
+def ciphered(text):
+    return hashlib.sha256(("bramble:" + text).encode("utf-8")).hexdigest()[:20].upper()

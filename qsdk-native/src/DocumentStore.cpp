@@ -1,0 +1,281 @@
+#include "DocumentStore.h"
+
+#include <algorithm>
+
+namespace QSDKNative {
+
+struct DocumentStore::Slot {
+    std::shared_ptr<const Json> root;
+    uint64_t generation = 1;
+};
+
+struct DocumentStore::PathNode {
+    std::shared_ptr<const PathNode> parent;
+    PathStep step;
+};
+
+// An id is (serial << 32) | index: the index finds the entry at once, the serial (bumped each time the
+// entry is reused) keeps ids fresh, so a stale id never reads another node.
+struct DocumentStore::Entry {
+    int64_t id = 0;
+    std::shared_ptr<Slot> slot;
+    std::shared_ptr<const PathNode> path;
+    uint64_t generation = 0;
+    const Json* node = nullptr;
+    uint32_t serial = 0;
+};
+
+namespace {
+
+const Json* Step(const Json* node, const DocumentStore::PathStep& step)
+{
+    if (node == nullptr)
+        return nullptr;
+    if (step.isIndex) {
+        if (!node->is_array() || step.index < 0 || static_cast<size_t>(step.index) >= node->size())
+            return nullptr;
+        return &(*node)[static_cast<size_t>(step.index)];
+    }
+    if (!node->is_object())
+        return nullptr;
+    const auto found = node->find(step.key);
+    return found == node->end() ? nullptr : &*found;
+}
+
+}
+
+DocumentStore::DocumentStore() = default;
+DocumentStore::~DocumentStore() = default;
+
+std::shared_ptr<DocumentStore::Slot> DocumentStore::TuningSlotLocked(const std::string& key)
+{
+    auto& slot = m_Tuning[key];
+    if (!slot)
+        slot = std::make_shared<Slot>();
+    return slot;
+}
+
+std::shared_ptr<DocumentStore::Slot> DocumentStore::DocumentSlotLocked(const std::string& type,
+                                                                       const std::string& id)
+{
+    auto& slot = m_Documents[{type, id}];
+    if (!slot)
+        slot = std::make_shared<Slot>();
+    return slot;
+}
+
+void DocumentStore::SetTuningRoot(const std::string& key, std::shared_ptr<const Json> doc)
+{
+    std::lock_guard lock(m_Mutex);
+    auto slot = TuningSlotLocked(key);
+    slot->root = std::move(doc);
+    ++slot->generation;
+}
+
+std::shared_ptr<const Json> DocumentStore::TuningRoot(const std::string& key) const
+{
+    std::lock_guard lock(m_Mutex);
+    const auto found = m_Tuning.find(key);
+    return found == m_Tuning.end() ? nullptr : found->second->root;
+}
+
+uint64_t DocumentStore::TuningGeneration(const std::string& key) const
+{
+    std::lock_guard lock(m_Mutex);
+    const auto found = m_Tuning.find(key);
+    return found == m_Tuning.end() ? 0 : found->second->generation;
+}
+
+std::vector<std::string> DocumentStore::TuningKeys() const
+{
+    std::lock_guard lock(m_Mutex);
+    std::vector<std::string> keys;
+    for (const auto& [key, slot] : m_Tuning)
+        if (slot->root)
+            keys.push_back(key);
+    return keys;
+}
+
+void DocumentStore::SetDocument(const std::string& type, const std::string& id,
+                                std::shared_ptr<const Json> doc)
+{
+    std::lock_guard lock(m_Mutex);
+    auto slot = DocumentSlotLocked(type, id);
+    slot->root = std::move(doc);
+    ++slot->generation;
+}
+
+bool DocumentStore::IsDocumentLoaded(const std::string& type, const std::string& id) const
+{
+    std::lock_guard lock(m_Mutex);
+    const auto found = m_Documents.find({type, id});
+    return found != m_Documents.end() && found->second->root != nullptr;
+}
+
+void DocumentStore::UnloadDocuments(const std::string& type, bool allExceptType)
+{
+    std::lock_guard lock(m_Mutex);
+    for (auto& [key, slot] : m_Documents) {
+        const bool matches = type.empty() || (key.first == type) != allExceptType;
+        if (matches && slot->root) {
+            slot->root.reset();
+            ++slot->generation;
+        }
+    }
+}
+
+int64_t DocumentStore::NewEntryLocked(std::shared_ptr<Slot> slot, std::shared_ptr<const PathNode> path,
+                                      const Json* node)
+{
+    uint32_t index;
+    if (!m_FreeEntries.empty()) {
+        index = m_FreeEntries.back();
+        m_FreeEntries.pop_back();
+    } else {
+        index = static_cast<uint32_t>(m_Entries.size());
+        m_Entries.emplace_back();
+    }
+    Entry& entry = m_Entries[index];
+    entry.serial = (entry.serial + 1) & 0x7FFFFFFFu;
+    if (entry.serial == 0)
+        entry.serial = 1;
+    entry.id = static_cast<int64_t>((static_cast<uint64_t>(entry.serial) << 32) | index);
+    entry.generation = slot ? slot->generation : 0;
+    entry.slot = std::move(slot);
+    entry.path = std::move(path);
+    entry.node = node;
+    ++m_LiveCount;
+    return entry.id;
+}
+
+DocumentStore::Entry* DocumentStore::FindLocked(int64_t nodeId) const
+{
+    if (nodeId <= 0)
+        return nullptr;
+    const auto index = static_cast<uint32_t>(static_cast<uint64_t>(nodeId) & 0xFFFFFFFFu);
+    if (index >= m_Entries.size())
+        return nullptr;
+    Entry& entry = m_Entries[index];
+    return entry.id == nodeId ? &entry : nullptr;
+}
+
+const Json* DocumentStore::ResolveLocked(int64_t nodeId) const
+{
+    Entry* entry = FindLocked(nodeId);
+    if (entry == nullptr || !entry->slot)
+        return nullptr;
+    if (entry->generation == entry->slot->generation)
+        return entry->node;
+    // The document changed since the node was last read: walk its path again from the current root.
+    const Json* node = entry->slot->root.get();
+    std::vector<const PathStep*> steps;
+    for (const PathNode* at = entry->path.get(); at != nullptr; at = at->parent.get())
+        steps.push_back(&at->step);
+    for (auto step = steps.rbegin(); step != steps.rend() && node != nullptr; ++step)
+        node = Step(node, **step);
+    entry->node = node;
+    entry->generation = entry->slot->generation;
+    return node;
+}
+
+int64_t DocumentStore::TuningRootId(const std::string& key)
+{
+    std::lock_guard lock(m_Mutex);
+    auto slot = TuningSlotLocked(key);
+    const Json* root = slot->root.get();
+    return NewEntryLocked(std::move(slot), nullptr, root);
+}
+
+int64_t DocumentStore::DocumentRootId(const std::string& type, const std::string& id)
+{
+    std::lock_guard lock(m_Mutex);
+    auto slot = DocumentSlotLocked(type, id);
+    const Json* root = slot->root.get();
+    return NewEntryLocked(std::move(slot), nullptr, root);
+}
+
+int64_t DocumentStore::AddAnswer(Json doc)
+{
+    auto slot = std::make_shared<Slot>();
+    slot->root = std::make_shared<const Json>(std::move(doc));
+    std::lock_guard lock(m_Mutex);
+    const Json* root = slot->root.get();
+    return NewEntryLocked(std::move(slot), nullptr, root);
+}
+
+int64_t DocumentStore::ChildLocked(int64_t nodeId, PathStep step)
+{
+    const Json* parent = ResolveLocked(nodeId);
+    Entry* entry = FindLocked(nodeId);
+    if (entry == nullptr)
+        return NewEntryLocked(nullptr, nullptr, nullptr);
+    const Json* child = Step(parent, step);
+    auto path = std::make_shared<const PathNode>(PathNode{entry->path, std::move(step)});
+    return NewEntryLocked(entry->slot, std::move(path), child);
+}
+
+int64_t DocumentStore::ChildByKey(int64_t nodeId, std::string_view key)
+{
+    std::lock_guard lock(m_Mutex);
+    return ChildLocked(nodeId, PathStep{std::string(key), 0, false});
+}
+
+int64_t DocumentStore::ChildByIndex(int64_t nodeId, int64_t index)
+{
+    std::lock_guard lock(m_Mutex);
+    return ChildLocked(nodeId, PathStep{{}, index, true});
+}
+
+int64_t DocumentStore::ChildByPath(int64_t nodeId, const std::vector<PathStep>& path)
+{
+    std::lock_guard lock(m_Mutex);
+    Entry* entry = FindLocked(nodeId);
+    if (entry == nullptr)
+        return NewEntryLocked(nullptr, nullptr, nullptr);
+    const Json* node = ResolveLocked(nodeId);
+    std::shared_ptr<const PathNode> at = entry->path;
+    for (const PathStep& step : path) {
+        node = Step(node, step);
+        at = std::make_shared<const PathNode>(PathNode{std::move(at), step});
+    }
+    return NewEntryLocked(entry->slot, std::move(at), node);
+}
+
+void DocumentStore::Remove(int64_t nodeId)
+{
+    std::lock_guard lock(m_Mutex);
+    Entry* entry = FindLocked(nodeId);
+    if (entry == nullptr)
+        return;
+    entry->id = 0;
+    entry->slot.reset();
+    entry->path.reset();
+    entry->node = nullptr;
+    m_FreeEntries.push_back(static_cast<uint32_t>(entry - m_Entries.data()));
+    --m_LiveCount;
+}
+
+int64_t DocumentStore::LiveNodeCount() const
+{
+    std::lock_guard lock(m_Mutex);
+    return m_LiveCount;
+}
+
+void DocumentStore::Reset()
+{
+    std::lock_guard lock(m_Mutex);
+    m_Tuning.clear();
+    m_Documents.clear();
+    // Entries keep their serials so that ids handed out before the reset never match again.
+    for (Entry& entry : m_Entries) {
+        if (entry.id != 0)
+            m_FreeEntries.push_back(static_cast<uint32_t>(&entry - m_Entries.data()));
+        entry.id = 0;
+        entry.slot.reset();
+        entry.path.reset();
+        entry.node = nullptr;
+    }
+    m_LiveCount = 0;
+}
+
+}

@@ -1,0 +1,90 @@
+// The document store: tuning roots by key, documents by type and id (the "Team" document, views, ...)
+// and the one-off documents that answer script calls, read through node ids.
+//
+// Node ids: every lookup hands out a fresh id (never 0 or -1), also for a node that does not exist; the
+// id stays usable until Remove. A node id follows its document: when a document is replaced (a command
+// changed the team, tuning was fetched again) the id is resolved again by its path on the next read, so
+// it reads the current content, or names no node when its path has gone.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+#include <map>
+
+#include "Json.h"
+
+namespace QSDKNative {
+
+class DocumentStore {
+public:
+    struct PathStep {
+        std::string key;
+        int64_t index = 0;
+        bool isIndex = false;
+    };
+
+    DocumentStore();
+    ~DocumentStore();
+    DocumentStore(const DocumentStore&) = delete;
+    DocumentStore& operator=(const DocumentStore&) = delete;
+
+    // Roots. A null document unloads the root; ids on it then name no node until it is loaded again.
+    void SetTuningRoot(const std::string& key, std::shared_ptr<const Json> doc);
+    std::shared_ptr<const Json> TuningRoot(const std::string& key) const;
+    uint64_t TuningGeneration(const std::string& key) const;
+    std::vector<std::string> TuningKeys() const;
+    void SetDocument(const std::string& type, const std::string& id, std::shared_ptr<const Json> doc);
+    bool IsDocumentLoaded(const std::string& type, const std::string& id) const;
+    // Unloads every document of a type (all types when `type` is empty).
+    void UnloadDocuments(const std::string& type, bool allExceptType = false);
+
+    int64_t TuningRootId(const std::string& key);
+    int64_t DocumentRootId(const std::string& type, const std::string& id);
+    // A new one-off document; answers the node id of its root.
+    int64_t AddAnswer(Json doc);
+
+    int64_t ChildByKey(int64_t nodeId, std::string_view key);
+    int64_t ChildByIndex(int64_t nodeId, int64_t index);
+    int64_t ChildByPath(int64_t nodeId, const std::vector<PathStep>& path);
+    void Remove(int64_t nodeId);
+
+    // Runs `read` with the node (null when the id names no node) under the store's lock. `read` must not
+    // call back into the store.
+    template <class Read>
+    auto With(int64_t nodeId, Read&& read) const
+    {
+        std::lock_guard lock(m_Mutex);
+        return read(ResolveLocked(nodeId));
+    }
+
+    int64_t LiveNodeCount() const;
+    // Drops every root, document and node id.
+    void Reset();
+
+private:
+    struct Slot;
+    struct PathNode;
+    struct Entry;
+
+    int64_t NewEntryLocked(std::shared_ptr<Slot> slot, std::shared_ptr<const PathNode> path,
+                           const Json* node);
+    Entry* FindLocked(int64_t nodeId) const;
+    const Json* ResolveLocked(int64_t nodeId) const;
+    int64_t ChildLocked(int64_t nodeId, PathStep step);
+    std::shared_ptr<Slot> TuningSlotLocked(const std::string& key);
+    std::shared_ptr<Slot> DocumentSlotLocked(const std::string& type, const std::string& id);
+
+    mutable std::mutex m_Mutex;
+    std::map<std::string, std::shared_ptr<Slot>> m_Tuning;
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<Slot>> m_Documents;
+    mutable std::vector<Entry> m_Entries;
+    std::vector<uint32_t> m_FreeEntries;
+    int64_t m_LiveCount = 0;
+};
+
+}

@@ -1,0 +1,70 @@
+// The embedded CPython that runs the script archive. The interpreter starts once per process (isolated:
+// no user site, no environment variables, Debian's standard library only) and is never finalised;
+// Start and Stop load and forget an archive's modules, so the SDK can start many times in one process.
+// Script functions are looked up by name in the library's registry on every call; script objects are
+// handed out as QSDKObject handles.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "StagedParam.h"
+#include "Storage.h"
+#include "qsdkplugin/QSDKPlugin.h"
+
+struct _object;
+
+namespace QSDKNative {
+
+class Sdk;
+
+class ScriptRuntime {
+public:
+    explicit ScriptRuntime(Sdk& sdk);
+
+    // Loads the archive's script library and modules; failures are reported naming the file. Answers
+    // whether the library loaded.
+    bool Start(const std::string& archivePath);
+    void Stop();
+    bool IsLoaded() const { return m_Runtime != nullptr; }
+
+    QSDK_ParamStore CallFunction(const StagedParam& name, const std::vector<StagedParam>& args,
+                                 const char* entryPoint);
+    QSDK_ParamStore CallMethod(const StagedParam& object, const StagedParam& name,
+                               const std::vector<StagedParam>& args, const char* entryPoint);
+
+    // The documents of a new team from the features' new-team hooks.
+    bool BuildNewTeam(const std::string& teamId, std::vector<Storage::Document>& documents, std::string& error);
+    void NotifyPending() { m_HasPending = true; }
+    void RunPending();
+    void ClearDocuments();
+    void ClearViews();
+    bool RunSnippet(const std::string& source, std::string& error, std::string& traceback);
+
+    // For the script module (the GIL is held): a wire value this side received from the game, as a
+    // new Python reference; and a Python value as a wire value this side sends (texts registered,
+    // containers stored as new documents). Null / false with `error` set on failure.
+    _object* ReceivedToPython(QSDK_ParamStore value);
+    bool PythonToWire(_object* value, QSDK_ParamStore& out, std::string& error);
+
+private:
+    _object* StagedToPython(const StagedParam& value);
+    _object* CallRuntime(const char* name, _object* args);
+    void ReportPythonError(uint32_t flags, const std::string& what, const char* entryPoint);
+    QSDK_ParamStore Invoke(_object* callable, const std::vector<StagedParam>& args, const std::string& what,
+                           const char* entryPoint, bool isCommand);
+
+    Sdk& m_Sdk;
+    _object* m_Runtime = nullptr;        // the qsdk.runtime module
+    _object* m_Functions = nullptr;      // its FUNCTIONS dict
+    _object* m_ScriptObjectType = nullptr;
+    _object* m_Boot = nullptr;           // globals of the loader snippet
+    std::unordered_map<int64_t, _object*> m_Objects;
+    int64_t m_NextHandle = 1;
+    bool m_HasPending = false;
+    bool m_InterpreterReady = false;
+};
+
+}

@@ -1,0 +1,167 @@
+#include "Sdk.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace QSDKNative {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FromEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+std::string ArchiveFolder(const std::string& archivePath)
+{
+    const fs::path folder = fs::path(archivePath).parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
+}
+
+Sdk& Sdk::Instance()
+{
+    // Never destroyed: the embedded interpreter and callers on other threads may outlive static
+    // destruction at process exit.
+    static Sdk* sdk = new Sdk();
+    return *sdk;
+}
+
+Sdk::Sdk() : m_Host(m_Strings), m_Backend(*this), m_Runtime(*this)
+{
+}
+
+bool Sdk::IsMainThread() const
+{
+    return m_MainThread.load() == std::this_thread::get_id();
+}
+
+void Sdk::Init(const InitArgs& args)
+{
+    if (m_Running)
+        Shutdown(true);
+    m_Args = args;
+    m_MainThread.store(std::this_thread::get_id());
+    m_Host.Install(args.callbackTable);
+    m_Records.Clear();
+    m_Records.AddMoment("Init");
+
+    std::string dataFolder;
+    std::string tuningFolder;
+    {
+        std::lock_guard lock(m_SettingsMutex);
+        dataFolder = m_Settings.dataFolder;
+        tuningFolder = m_Settings.tuningFolder;
+    }
+    if (dataFolder.empty())
+        dataFolder = FromEnvironment("QSDK_DATA_DIR");
+    if (dataFolder.empty())
+        dataFolder = ArchiveFolder(args.archivePath);
+    if (tuningFolder.empty())
+        tuningFolder = FromEnvironment("QSDK_TUNING_DIR");
+    if (tuningFolder.empty()) {
+        std::error_code error;
+        const fs::path beside = fs::path(ArchiveFolder(args.archivePath)) / "tuning";
+        tuningFolder = fs::is_directory(beside, error) ? beside.string() : std::string(QSDK_DEFAULT_TUNING_DIR);
+    }
+
+    m_Running = true;
+    m_Backend.Start(dataFolder, tuningFolder);
+    m_Runtime.Start(args.archivePath);
+    Log(QSDK_LOG_INFO, "SDK started (data " + dataFolder + ", tuning " + tuningFolder + ")");
+}
+
+void Sdk::Reinit(const void* callbackTable)
+{
+    m_Host.Install(callbackTable);
+    m_MainThread.store(std::this_thread::get_id());
+}
+
+void Sdk::Shutdown(bool keepTestSettings)
+{
+    if (m_Running) {
+        m_Runtime.Stop();
+        m_Backend.Stop();
+    }
+    m_Running = false;
+    m_Store.Reset();
+    m_Strings.Clear();
+    m_Staged.clear();
+    m_Host.Install(nullptr);
+    if (!keepTestSettings) {
+        {
+            std::lock_guard lock(m_SettingsMutex);
+            TestSettings fresh;
+            fresh.dataFolder = m_Settings.dataFolder;
+            fresh.tuningFolder = m_Settings.tuningFolder;
+            m_Settings = fresh;
+        }
+        m_Clock.Reset();
+        m_Records.Clear();
+        m_Backend.GetStorage().KillDuringNextCommit(-1);
+    }
+}
+
+void Sdk::ReportError(uint32_t flags, const std::string& message, const std::string& nativeCallstack,
+                      const std::string& scriptCallstack)
+{
+    if (IsMainThread())
+        flags |= QSDK_ERROR_MAIN_THREAD;
+    m_Records.Add("errors", Json{{"flags", flags}, {"message", message}, {"native", nativeCallstack},
+                                 {"script", scriptCallstack}});
+    if (m_Host.IsInstalled())
+        m_Host.ReportError(flags, message, nativeCallstack, scriptCallstack);
+}
+
+void Sdk::Log(int32_t type, const std::string& message)
+{
+    m_Records.Add("logs", Json{{"type", type}, {"message", message}});
+    m_Host.Log(type, message);
+}
+
+StagedParam Sdk::Receive(QSDK_ParamStore value)
+{
+    StagedParam staged;
+    if (value.type < QSDK_PARAM_LONG || value.type > QSDK_PARAM_QSDKOBJECT)
+        return staged;
+    staged.type = value.type;
+    staged.value = value.value;
+    if (value.type == QSDK_PARAM_STRING)
+        staged.text = m_Strings.Take(value.value);
+    return staged;
+}
+
+void Sdk::ClearStaged()
+{
+    m_Staged.clear();
+}
+
+void Sdk::Stage(QSDK_ParamStore value)
+{
+    m_Staged.push_back(Receive(value));
+}
+
+std::vector<StagedParam> Sdk::TakeStaged()
+{
+    std::vector<StagedParam> staged;
+    staged.swap(m_Staged);
+    return staged;
+}
+
+void Sdk::HostUpdate(double time, double deltaTime)
+{
+    (void)time;
+    (void)deltaTime;
+    m_Records.AddMoment("HostUpdate");
+    if (!m_Running)
+        return;
+    m_Runtime.RunPending();
+    m_Backend.Update();
+}
+
+}
