@@ -2,6 +2,9 @@
 # scene object registry, error telemetry, configuration and utilities.
 target_sources(client PRIVATE
     core/EventManager.cpp
+    core/ExceptionDisplay.cpp
+    core/ExceptionListener.cpp
+    core/GameDebug.cpp
     core/GameEvents/CurrencyEvents.cpp
     core/GameEvents/EventTypes.cpp
     core/GameEvents/LiveEventEvents.cpp
