@@ -1,0 +1,16 @@
+# Event bus and records, per-frame updater and singletons, scene object registry, utilities and
+# error telemetry.
+marquee_add_test(NAME client_core_foundation_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/EventManagerTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ExtensionsTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/GameEventsTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ObjectRegistryTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/SingletonTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/UpdaterTests.cpp
+    LIBS client)
+
+find_package(nlohmann_json REQUIRED)
+marquee_add_test(NAME client_core_telemetry_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/TelemetryTests.cpp
+    LIBS client_test_support nlohmann_json::nlohmann_json)
