@@ -106,6 +106,11 @@ const std::shared_ptr<MapsTuning::Map>& MapsTuning::CurrentMap()
     return CurrentMapSlot();
 }
 
+void MapsTuning::CurrentMap(std::shared_ptr<Map> map)
+{
+    CurrentMapSlot() = std::move(map);
+}
+
 void MapsTuning::SetCurrentMap()
 {
     std::string dataKey = CurrentMapDataID();

@@ -112,8 +112,10 @@ public:
     // Whether a record is cached for the script's current data key.
     static bool CurrentMapDataValid();
 
-    // The current record; null until the first SetCurrentMap. Only SetCurrentMap changes it.
+    // The current record; null until the first SetCurrentMap. The game sets it only through
+    // SetCurrentMap; the setter exists for the end of a session (null lets the record go).
     static const std::shared_ptr<Map>& CurrentMap();
+    static void CurrentMap(std::shared_ptr<Map> map);
     // Makes the record of the script's current map the current record (built on first use).
     static void SetCurrentMap();
     // The cached record of the data key, built on first use. The cache is keyed by the data key

@@ -184,6 +184,7 @@ def _answer(team):
 def CommandAssignManager(manager_id, station_id, index):
     from features import maps
     team = qsdk.team()
+    maps.ensure_map(team, maps.current_data_key(team))
     entry = record(team, manager_id)
     index = int(index)
     owned = len((maps.map_data(team).get("Stations") or {}).get(station_id) or [])

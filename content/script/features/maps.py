@@ -76,9 +76,18 @@ def _new_map_data(tuning_key):
 
 
 def ensure_map(team, data_key):
+    """The map's data, made when missing and given the instances the map starts with. Commands call it:
+    a new team may be built before tuning is loaded, so its first map gets its stations here."""
     if data_key not in team:
         team[data_key] = _new_map_data(data_key)
-    return team[data_key]
+    data = team[data_key]
+    stations = data.setdefault("Stations", {})
+    for sid, entry in station_entries(data_key).items():
+        minimum = int((entry.get("MinMax") or [0, 0])[0])
+        instances = stations.setdefault(sid, []) if minimum > 0 else stations.get(sid, [])
+        while len(instances) < minimum:
+            instances.append(_new_instance(entry))
+    return data
 
 
 @qsdk.new_team
@@ -138,6 +147,8 @@ def CommandSetCurrentMap(data_key):
     if data_key not in (game().get("maps") or []) or not map_tuning(data_key):
         raise ValueError("unknown map: %s" % data_key)
     previous = current_data_key(team)
+    if previous and previous in team:
+        ensure_map(team, previous)
     if previous and previous != data_key and previous in team:
         team[previous]["FirstLoad"] = False
     ensure_map(team, data_key)
@@ -263,6 +274,7 @@ def CanPurchaseStation(station_id):
 def CommandPurchaseStation(station_id):
     from features import economy
     team = qsdk.team()
+    ensure_map(team, current_data_key(team))
     price = _station_price(team, station_id)
     if price is None or not economy.spend(team, price):
         raise ValueError("cannot purchase station %s" % station_id)
@@ -313,6 +325,7 @@ def CanUpgradeStation(station_id, index, upgrade_id):
 def CommandUpgradeStation(station_id, index, upgrade_id):
     from features import economy
     team = qsdk.team()
+    ensure_map(team, current_data_key(team))
     index = int(index)
     payment = _upgrade_payment(team, station_id, index, upgrade_id)
     if payment is None or not economy.spend(team, payment[0]):

@@ -1,0 +1,266 @@
+#include "support/MapsTestWorld.h"
+
+#include "tuning/MapsTuning.h"
+#include "tuning/maps/Manager.h"
+#include "tuning/maps/ManagerLevel.h"
+#include "tuning/maps/ManagerPower.h"
+#include "tuning/maps/ManagerRarity.h"
+#include "tuning/maps/Map.h"
+#include "tuning/maps/Station.h"
+
+#include "core/GameEvents/CurrencyEvents.h"
+#include "core/GameEvents/ManagerEvents.h"
+#include "core/ServerTimer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using Manager = MapsTuning::Manager;
+using ManagerLevel = MapsTuning::ManagerLevel;
+
+class ManagersTest : public MapsTestWorld::MapsTest
+{
+protected:
+    void SetUp() override
+    {
+        MapsTestWorld::MapsTest::SetUp();
+        MapsTuning::SetCurrentMap();
+        m_Map = MapsTuning::CurrentMap();
+        ASSERT_NE(m_Map, nullptr);
+    }
+    void TearDown() override
+    {
+        m_Map.reset();
+        MapsTestWorld::MapsTest::TearDown();
+    }
+
+    Manager& Get(const char* id)
+    {
+        Manager* manager = m_Map->GetManager(id);
+        EXPECT_NE(manager, nullptr) << id;
+        return *manager;
+    }
+    std::vector<std::string> ListIDs() const
+    {
+        std::vector<std::string> ids;
+        for (const Manager* manager : m_Map->ManagerList())
+            ids.push_back(manager->ManagerID());
+        return ids;
+    }
+
+    std::shared_ptr<MapsTuning::Map> m_Map;
+};
+
+ManagerLevel Level(double duration, std::int64_t dupes, std::int64_t total)
+{
+    ManagerLevel level;
+    level.DurationMultiplier = duration;
+    level.DupesRequired = dupes;
+    level.TotalDupesRequired = total;
+    return level;
+}
+
+TEST(ManagerLevelProgress, CountsFromTheLevelReachedTowardsTheNext)
+{
+    const std::vector<ManagerLevel> levels = {Level(1.0, 5, 5), Level(1.2, 10, 15)};
+    struct Case
+    {
+        int level;
+        int dupes;
+        int current;
+        int required;
+        double ratio;
+    };
+    const Case cases[] = {
+        {1, 7, 2, 10, 0.2}, // level 1 reached with 5; 2 of the next 10
+        {2, 30, 0, 0, 0.0}, // the last level has no next one
+        {0, 7, 0, 0, 0.0},  // not owned
+        {5, 7, 0, 0, 0.0},  // beyond the table
+    };
+    for (const Case& c : cases)
+    {
+        auto progress = Manager::ManagerStats::GetLevelProgress(c.level, c.dupes, levels);
+        EXPECT_EQ(progress.currentDupes, c.current) << "level " << c.level;
+        EXPECT_EQ(progress.totalDupesRequired, c.required) << "level " << c.level;
+        EXPECT_DOUBLE_EQ(progress.Ratio(), static_cast<double>(static_cast<float>(c.ratio))) << "level " << c.level;
+    }
+}
+
+TEST_F(ManagersTest, TablesComeFromTheScriptAndTuning)
+{
+    const auto& levels = m_Map->ManagerLevels();
+    ASSERT_EQ(levels.size(), 5U);
+    EXPECT_EQ(levels[0].TotalDupesRequired, 1);
+    EXPECT_EQ(levels[1].TotalDupesRequired, 3);
+    EXPECT_EQ(levels[4].TotalDupesRequired, 31);
+    EXPECT_DOUBLE_EQ(levels[1].PrefsBonusMultiplier, 3.5);
+
+    const MapsTuning::ManagerPower* speed = m_Map->ManagerPowers().Find("speed_boost")->get();
+    EXPECT_EQ(speed->Stat(), "Duration");
+    EXPECT_EQ(speed->PowerStats().size(), 3U);
+    EXPECT_EQ(speed->TitleID(), "Station_Duration_NAME");
+
+    const MapsTuning::ManagerRarity* legendary = m_Map->ManagerRarities().Find("Legendary")->get();
+    EXPECT_EQ(legendary->MaxLevel(), 10);
+    EXPECT_LT(legendary->CompareTo(*m_Map->ManagerRarities().Find("Common")->get()), 0);
+
+    const Manager& cy = Get("mgr_cy");
+    EXPECT_EQ(cy.Power(), m_Map->ManagerPowers().Find("capacity_boost")->get());
+    EXPECT_EQ(cy.Rarity(), legendary);
+    EXPECT_EQ(cy.PortraitID(), "portrait_cy");
+}
+
+TEST_F(ManagersTest, TheListPutsOwnedManagersFirstInPreSortedOrder)
+{
+    EXPECT_EQ(ListIDs(), (std::vector<std::string>{"mgr_ava", "mgr_bo", "mgr_cy", "mgr_dee"}));
+    EXPECT_EQ(m_Map->OwnedManagers().size(), 2U);
+    EXPECT_TRUE(m_Map->AssignedManagerIDs().empty());
+    EXPECT_FALSE(Get("mgr_ava").New());
+    EXPECT_TRUE(Get("mgr_cy").New());
+
+    // A manager acquired later joins the owned set on its event but keeps its place until a rebuild.
+    Call("CommandGrantManager", {"mgr_dee"});
+    EventManager::Raise(GameEvents::ManagerAvailabilityChanged("Map_001", "mgr_dee", "", -1, true));
+    EXPECT_EQ(m_Map->OwnedManagers().size(), 3U);
+    EXPECT_EQ(ListIDs(), (std::vector<std::string>{"mgr_ava", "mgr_bo", "mgr_cy", "mgr_dee"}));
+    EventManager::Raise(GameEvents::ManagerAvailabilityChanged("", "", "", -1, false));
+    EXPECT_EQ(ListIDs(), (std::vector<std::string>{"mgr_ava", "mgr_bo", "mgr_dee", "mgr_cy"}));
+    EXPECT_TRUE(Get("mgr_dee").New()) << "the record and its New flag survive the rebuild";
+
+    // Another map's manager that is not global changes nothing.
+    EventManager::Raise(GameEvents::ManagerAvailabilityChanged("Map_002", "mgr_ava", "Bar", 0, false));
+    EXPECT_TRUE(m_Map->AssignedManagerIDs().empty());
+}
+
+TEST_F(ManagersTest, LevelUpGoesThroughTheScriptOnlyWhenAllowed)
+{
+    Manager& ava = Get("mgr_ava");
+    Manager& bo = Get("mgr_bo");
+    EXPECT_EQ(ava.GetManagerStats().Level, 1);
+    const auto progress = ava.GetManagerStats().LevelProgress;
+    EXPECT_EQ(progress.currentDupes, 2);
+    EXPECT_EQ(progress.totalDupesRequired, 2);
+
+    ava.LevelUp();
+    bo.LevelUp(); // one duplicate: not enough for level 2
+    EXPECT_EQ(ava.GetManagerStats().Level, 2);
+    EXPECT_EQ(bo.GetManagerStats().Level, 1);
+    ava.LevelUp(); // 3 duplicates, level 3 needs 7
+    EXPECT_EQ(ava.GetManagerStats().Level, 2);
+}
+
+TEST_F(ManagersTest, AssigningMovesTheManagerAndRaisesTheEventsInOrder)
+{
+    Record<GameEvents::ManagerAvailabilityChanged>("ManagerAvailabilityChanged");
+    Record<GameEvents::ManagersDataChanged>("ManagersDataChanged");
+    Record<GameEvents::CurrencyRateUpdated>("CurrencyRateUpdated");
+    SetBalance(100000, 0);
+    Call("CommandPurchaseStation", {"MovieTheater"});
+    const MapsTuning::Station* theater = m_Map->GetStation("MovieTheater");
+
+    Manager& ava = Get("mgr_ava");
+    ava.AssignManager("MovieTheater", 0, false);
+    EXPECT_EQ(Raised(), (std::vector<std::string>{"ManagerAvailabilityChanged", "ManagersDataChanged",
+                                                  "CurrencyRateUpdated"}));
+    int index = -1;
+    EXPECT_EQ(ava.GetStation(index), "MovieTheater");
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(theater->GetManager(0), &ava);
+    EXPECT_EQ(theater->GetManager(1), nullptr);
+    EXPECT_TRUE(m_Map->AssignedManagerIDs().contains("mgr_ava"));
+    EXPECT_EQ(ava.LikesStation(*theater), 1);
+
+    // From one instance to another: the old one is left empty.
+    ava.AssignManager("MovieTheater", 1, false);
+    EXPECT_EQ(theater->GetManager(0), nullptr);
+    EXPECT_EQ(theater->GetManager(1), &ava);
+
+    ClearRaised();
+    ava.UnassignManager("");
+    EXPECT_EQ(Raised(), (std::vector<std::string>{"ManagerAvailabilityChanged", "ManagersDataChanged",
+                                                  "CurrencyRateUpdated"}));
+    EXPECT_EQ(theater->GetManager(1), nullptr);
+    EXPECT_FALSE(m_Map->AssignedManagerIDs().contains("mgr_ava"));
+    EXPECT_FALSE(ava.GetManagerStats().Assigned);
+}
+
+TEST_F(ManagersTest, PreferenceMatchesCountTheStationsTags)
+{
+    SetBalance(100000, 0);
+    const MapsTuning::Station* bar = m_Map->GetStation("Bar");
+    const MapsTuning::Station* washroom = m_Map->GetStation("Washroom");
+    // The bar's tags are [Food, Indoor, Food]: a tag listed twice counts twice.
+    EXPECT_EQ(Get("mgr_bo").LikesStation(*bar), 3);
+    EXPECT_EQ(Get("mgr_ava").LikesStation(*bar), 0);
+    EXPECT_EQ(Get("mgr_cy").LikesStation(*washroom), 1) << "\"All\" likes a station without tags";
+}
+
+TEST_F(ManagersTest, PowerDurationsNeverReadPastThePowersLevels)
+{
+    // speed_boost lists 3 levels, the level table 5.
+    const Manager& ava = Get("mgr_ava");
+    EXPECT_DOUBLE_EQ(ava.GetNextManagerDurationStats(0), 60);
+    EXPECT_DOUBLE_EQ(ava.GetNextManagerDurationStats(1), 90);
+    EXPECT_DOUBLE_EQ(ava.GetNextManagerDurationStats(4), 120);
+    EXPECT_DOUBLE_EQ(ava.GetNextManagerDurationStats(40), 120);
+    EXPECT_DOUBLE_EQ(ava.GetMaxManagerDurationStats(), 120);
+
+    RunCommand(R"(team["Map_001"]["managers"]["data"]["mgr_ava"]["level"] = 5)");
+    EXPECT_DOUBLE_EQ(ava.GetManagerStats().ActiveDuration, 120);
+    EXPECT_DOUBLE_EQ(Get("mgr_cy").GetManagerStats().ActiveDuration, 0) << "not owned: level 0";
+}
+
+TEST_F(ManagersTest, AnActivePowerScalesTheStationsFiguresAndTimers)
+{
+    const MapsTuning::Station* theater = m_Map->GetStation("MovieTheater");
+    Manager& ava = Get("mgr_ava");
+    EXPECT_EQ(Get("mgr_cy").GetBoostTimer(), nullptr);
+
+    ava.AssignManager("MovieTheater", 0, false);
+    const double plain = theater->GetStationStats(0, true).Duration;
+    Call("CommandActivateManagerPower", {"mgr_ava", START_TIME, "test"});
+    EventManager::Raise(GameEvents::ManagersDataChanged());
+    const auto boosted = theater->GetStationStats(0, true);
+    EXPECT_DOUBLE_EQ(boosted.Duration, plain / 2.0);
+    EXPECT_DOUBLE_EQ(boosted.Value, theater->GetStationStats(0, false).Value);
+    EXPECT_TRUE(ava.GetManagerStats().BoostActive());
+
+    auto timer = ava.GetBoostTimer();
+    ASSERT_NE(timer, nullptr);
+    MoveServerTime(61);
+    EXPECT_FALSE(ava.GetManagerStats().BoostActive());
+    EXPECT_TRUE(ava.GetManagerStats().CooldownActive());
+}
+
+TEST_F(ManagersTest, SortingPutsOwnedFirstThenByStationRarityAndLevel)
+{
+    SetBalance(100000, 0);
+    Call("CommandGrantManager", {"mgr_cy"});
+    Manager& ava = Get("mgr_ava");
+    Manager& bo = Get("mgr_bo");
+    Manager& cy = Get("mgr_cy");
+    Manager& dee = Get("mgr_dee");
+    Manager::SortForward = true;
+    Manager::SortStation = nullptr;
+
+    EXPECT_LT(ava.CompareTo(dee), 0) << "owned before not owned";
+    EXPECT_EQ(dee.CompareTo(dee), 0);
+    EXPECT_LT(cy.CompareTo(ava), 0) << "both stand nowhere: the rarer first";
+
+    ava.AssignManager("MovieTheater", 0, false);
+    EXPECT_GT(ava.CompareTo(bo), 0) << "forward: standing managers after the others";
+    Manager::SortForward = false;
+    EXPECT_LT(ava.CompareTo(bo), 0);
+    Manager::SortForward = true;
+
+    // A recommendation for a station puts a manager who likes it first among equals.
+    Manager::SortStation = m_Map->GetStation("Bar");
+    RunCommand(R"(team["Map_001"]["managers"]["data"]["mgr_ava"]["station_info"] = ["", -1])");
+    EXPECT_LT(bo.CompareTo(ava), 0) << "Rare before Common whatever the recommendation";
+    Manager::SortStation = nullptr;
+}
+} // namespace
