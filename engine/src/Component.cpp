@@ -11,6 +11,11 @@ const std::string s_NoTag;
 
 Component::Component() = default;
 
+const std::string& Component::GetName() const
+{
+    return m_GameObject != nullptr ? m_GameObject->GetName() : Object::GetName();
+}
+
 Transform* Component::GetTransform() const
 {
     return m_GameObject != nullptr ? m_GameObject->GetTransform() : nullptr;

@@ -128,7 +128,6 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component)
     }
     Component* raw = component.get();
     ObjectAccess::SetOwner(*raw, this);
-    raw->SetName(GetName());
     m_Components.push_back(std::move(component));
     if (auto* behaviour = dynamic_cast<Behaviour*>(raw))
     {

@@ -113,7 +113,6 @@ GameObject* Instantiate(const GameObject* original, Transform* parent)
     clone->SetName(original->GetName() + "(Clone)");
     for (const ClonePair& pair : pairs)
     {
-        pair.Target->SetName(clone->GetName());
         for (const FieldInfo& field : pair.Type->Fields)
         {
             if (field.Copy)

@@ -16,7 +16,26 @@ namespace Engine
 namespace detail
 {
 Object* LoadAnyResource(std::string_view path, std::string& error);
+
+Object* AdaptReference(Object* found, ObjectTest test)
+{
+    if (found == nullptr || test(found))
+    {
+        return found;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(found))
+    {
+        for (Component* component : go->GetAllComponents())
+        {
+            if (test(component))
+            {
+                return component;
+            }
+        }
+    }
+    return nullptr;
 }
+} // namespace detail
 
 class FileReferenceContext final : public FieldReadContext
 {

@@ -92,11 +92,12 @@ bool Ready(RuntimeState& state, const Routine& routine, bool endOfFrame)
             using K = std::decay_t<decltype(kind)>;
             if constexpr (std::is_same_v<K, RoutineWait::Seconds>)
             {
-                return state.Time.Time >= routine.WakeTime;
+                // A small tolerance absorbs the rounding of summed float deltas.
+                return state.Time.Time + 1e-5 >= routine.WakeTime;
             }
             else if constexpr (std::is_same_v<K, RoutineWait::RealSeconds>)
             {
-                return state.Time.Realtime >= routine.WakeTime;
+                return state.Time.Realtime + 1e-5 >= routine.WakeTime;
             }
             else if constexpr (std::is_same_v<K, RoutineWait::Until>)
             {

@@ -20,6 +20,8 @@ class Component : public Object
 {
 public:
     GameObject* GetGameObject() const { return m_GameObject; }
+    // A component is named as its game object is.
+    const std::string& GetName() const;
     Transform* GetTransform() const;
     // The game object's tag and name (components take the name of their game object).
     const std::string& GetTag() const;

@@ -48,6 +48,15 @@ namespace detail
 {
 bool ReadFloats(const FieldValue& value, float* out, int count, std::string& error);
 Object* FindRemapped(InstanceID id);
+using ObjectTest = bool (*)(const Object*);
+template <class T>
+bool IsObjectOf(const Object* object)
+{
+    return dynamic_cast<const T*>(object) != nullptr;
+}
+// The object itself when it passes the test; for a game object that does not, its first component
+// that does (so a game object reference fills a Transform or behaviour field); else null.
+Object* AdaptReference(Object* found, ObjectTest test);
 } // namespace detail
 
 template <class T, class Enable = void>
@@ -222,7 +231,7 @@ struct FieldTraits<WeakRef<T>>
         {
             return false;
         }
-        T* typed = dynamic_cast<T*>(object);
+        T* typed = dynamic_cast<T*>(detail::AdaptReference(object, &detail::IsObjectOf<T>));
         if (object != nullptr && typed == nullptr)
         {
             error = "reference names an object of another type";
@@ -250,7 +259,7 @@ struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Object, T>>>
         {
             return false;
         }
-        T* typed = dynamic_cast<T*>(object);
+        T* typed = dynamic_cast<T*>(detail::AdaptReference(object, &detail::IsObjectOf<T>));
         if (object != nullptr && typed == nullptr)
         {
             error = "reference names an object of another type";
