@@ -152,6 +152,13 @@ void JSONNode::ReleaseUnusedReferences()
     unused.Ids.clear();
 }
 
+void JSONNode::DiscardUnusedReferences()
+{
+    UnusedIds& unused = UnusedJSONNodeIds();
+    std::lock_guard lock(unused.Lock);
+    unused.Ids.clear();
+}
+
 std::size_t JSONNode::UnusedReferenceCount()
 {
     UnusedIds& unused = UnusedJSONNodeIds();

@@ -91,6 +91,8 @@ public:
     static void ReleaseUnusedReferences();
     // Ids queued and not yet given back.
     static std::size_t UnusedReferenceCount();
+    // Forgets the queued ids without giving them back (the SDK they belong to has gone).
+    static void DiscardUnusedReferences();
 
     // Navigation: each gives a new handle, never null. A missing key or index, or a lookup from a
     // handle without a node, gives a handle whose IsValid is false.

@@ -315,7 +315,7 @@ Plugin* Plugin::Instance()
     if (sShuttingDown && !Engine::Application::IsQuitting())
         sShuttingDown = false; // a new runtime is a new launch of the app
     if (sShuttingDown)
-        return m_Instance;
+        return nullptr;
     if (m_Instance == nullptr)
     {
         Plugin* found = Engine::FindObjectOfType<Plugin>(true);
@@ -362,6 +362,13 @@ void Plugin::Initialize(std::string_view appName, std::uint32_t appVersion, cons
 void Plugin::InitializeInstance(std::string_view appName, std::uint32_t appVersion, const HostClass& userMethodsType,
                                 bool verbose, std::uint32_t runtimeVersion)
 {
+    static const bool s_selfExposed = []
+    {
+        HostClassRegistry::Define<Plugin>("QSDK.Plugin").AddMethod("Increment", &Plugin::Increment);
+        return true;
+    }();
+    (void)s_selfExposed;
+
     Native& native = RequireNative();
     native.Init();
     if (!mInitialized)
@@ -630,10 +637,7 @@ void Plugin::OnDestroy()
 {
     if (mInitialized)
     {
-        // Ids of handles that ended this frame go back while the SDK still runs; given back later
-        // they could name nodes of a restarted SDK.
-        if (Native* native = Native::ExistingInstance(); native != nullptr && native->Initialized())
-            JSONNode::ReleaseUnusedReferences();
+        GiveBackQueuedNodeIds();
         Param::ClearObjectIndex();
         ReleaseBuffer();
     }
@@ -645,18 +649,29 @@ void Plugin::OnDestroy()
     }
 }
 
+void Plugin::GiveBackQueuedNodeIds()
+{
+    // Ids of handles that ended since the last tick go back while the SDK still runs. When it has
+    // already stopped they are dropped: given back later, they could name nodes of a restarted SDK.
+    if (Native* native = Native::ExistingInstance(); native != nullptr && native->Initialized())
+        JSONNode::ReleaseUnusedReferences();
+    else
+        JSONNode::DiscardUnusedReferences();
+}
+
 void Plugin::OnApplicationQuit()
 {
     if (mInitialized)
     {
-        if (Native* native = Native::ExistingInstance(); native != nullptr && native->Initialized())
-            JSONNode::ReleaseUnusedReferences();
+        GiveBackQueuedNodeIds();
         Param::ClearObjectIndex();
         ReleaseBuffer();
         mInitialized = false;
     }
     std::lock_guard lock(m_Lock);
     sShuttingDown = true;
+    if (m_Instance == this)
+        m_Instance = nullptr;
 }
 
 // Call by name.

@@ -180,6 +180,8 @@ public:
 
     // Exceptions queued by calls from the script and not yet rethrown.
     std::size_t PendingExceptionCount() const;
+    // Entries of the name-lookup cache (hits and misses).
+    std::size_t GetMethodIndexSize() const { return mMethodIndex.size(); }
 
 protected:
     void Start() override;
@@ -204,6 +206,7 @@ private:
     void WriteFunctionPointers();
     void ReleaseBuffer();
     void QueueException(std::exception_ptr failure);
+    void GiveBackQueuedNodeIds();
 
     ParamStore DispatchFunction();
     ParamStore DispatchMethod();

@@ -8,4 +8,5 @@ target_sources(client PRIVATE
     qsdk/NativeEntryPoint.cpp
     qsdk/Param.cpp
     qsdk/Plugin.cpp
-    qsdk/QSDKInit.cpp)
+    qsdk/QSDKInit.cpp
+    qsdk/QSDKStrataRequest.cpp)

@@ -1,0 +1,10 @@
+marquee_add_test(NAME qsdk_bridge_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/HostCallTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/JSONNodeTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/NativeEntryPointTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ParamTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/PluginTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ServicesTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StrataRequestTests.cpp
+    LIBS client_test_support)
