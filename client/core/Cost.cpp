@@ -20,6 +20,11 @@ constexpr int SCRIPT_SIGNIFICANT_DIGITS = 15;
 
 Cost::Cost(const QSDK::JSONNode& costs)
 {
+    // No node (or a node that is not an object) is an empty price, which nothing can afford.
+    if (costs == nullptr || !costs.IsObject())
+    {
+        return;
+    }
     for (const std::string& type : costs.GetKeys())
     {
         Add(type, costs.Get(type).GetDouble());

@@ -21,7 +21,8 @@ public:
 
     static constexpr const char* HAS_CURRENCY = "has_currency";
 
-    // One entry per key of the object, in key order, each value read as a double.
+    // One entry per key of the object, in key order, each value read as a double; no node, or a
+    // node that is not an object, gives an empty price.
     explicit Cost(const QSDK::JSONNode& costs);
     Cost(const std::string& type, double amount);
     // Pairs up to the shorter list.
