@@ -5,5 +5,6 @@ target_sources(client PRIVATE
     managers/CollectiblesManager.cpp
     managers/EventsManager.cpp
     managers/FranchiseManager.cpp
+    managers/MapLoader.cpp
     managers/SimManager.cpp
     managers/TutorialManager.cpp)

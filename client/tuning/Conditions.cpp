@@ -1,6 +1,8 @@
 #include "tuning/Conditions.h"
 
 #include "tuning/conditions/IsInTutorial.h"
+#include "tuning/conditions/NoScreens.h"
+#include "tuning/conditions/OnScreen.h"
 #include "tuning/conditions/TutorialComplete.h"
 #include "tuning/conditions/TutorialNotComplete.h"
 #include "tuning/conditions/TutorialsEnabled.h"
@@ -72,6 +74,16 @@ void Conditions::Add(const std::string& key, const QSDK::JSONNode& value)
     if (key == IsInTutorial::TUNING_KEY)
     {
         m_Conditions.push_back(std::make_unique<IsInTutorial>(this, value));
+        return;
+    }
+    if (key == NoScreens::TUNING_KEY)
+    {
+        m_Conditions.push_back(std::make_unique<NoScreens>(this, value));
+        return;
+    }
+    if (key == OnScreen::TUNING_KEY)
+    {
+        m_Conditions.push_back(std::make_unique<OnScreen>(this, value));
         return;
     }
     if (key == MoneyCondition::TUNING_KEY)

@@ -21,6 +21,8 @@ target_sources(client PRIVATE
     tuning/conditions/IsInTutorial.cpp
     tuning/conditions/MidWeekEventStarted.cpp
     tuning/conditions/MoneyCondition.cpp
+    tuning/conditions/NoScreens.cpp
+    tuning/conditions/OnScreen.cpp
     tuning/conditions/NotInMap.cpp
     tuning/conditions/PlayerPrefsSatisfied.cpp
     tuning/conditions/PostersUnlocked.cpp

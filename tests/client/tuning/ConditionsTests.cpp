@@ -13,7 +13,15 @@
 #include "core/GameEvents/SimulationEvents.h"
 #include "core/GameEvents/StationEvents.h"
 #include "core/GameEvents/TutorialEvents.h"
+#include "core/GameEvents/UIEvents.h"
 
+#include "managers/MapLoader.h"
+#include "ui/IScreenHandler.h"
+#include "ui/ScreenBase.h"
+#include "ui/ScreenManager.h"
+#include "ui/UIRegister.h"
+
+#include "Engine/GameObject.h"
 #include "Engine/LogCapture.h"
 #include "Engine/PlayerPrefs.h"
 
@@ -50,10 +58,12 @@ protected:
     std::unique_ptr<Rule> Watch(const std::string& mandatory, int& calls)
     {
         auto rule = std::make_unique<Rule>("Target", Json(R"({"MandatoryConditions": )" + mandatory + "}"));
-        rule->OnMet([&calls](const std::string& target) {
-            EXPECT_EQ(target, "Target");
-            ++calls;
-        });
+        rule->OnMet(
+            [&calls](const std::string& target)
+            {
+                EXPECT_EQ(target, "Target");
+                ++calls;
+            });
         return rule;
     }
 };
@@ -105,15 +115,15 @@ public:
     void Clock(std::int64_t seconds) { MoveServerTime(seconds); }
 };
 
-template <class T>
-std::function<void()> RaiseOf()
+template <class T> std::function<void()> RaiseOf()
 {
     return [] { EventManager::Raise(T()); };
 }
 
 std::function<void()> RaiseStationUpdate()
 {
-    return [] { EventManager::Raise(GameEvents::UpdateStationEvent("Bar", 0, "", nullptr, nullptr, false), "Bar"); };
+    return []
+    { EventManager::Raise(GameEvents::UpdateStationEvent("Bar", 0, "", nullptr, nullptr, false), "Bar"); };
 }
 
 TEST_F(ConditionKinds, EconomyAndStationKinds)
@@ -122,8 +132,8 @@ TEST_F(ConditionKinds, EconomyAndStationKinds)
     auto self = [](MapsTestWorld::MapsTest& t) -> W& { return static_cast<W&>(t); };
     Balance(100);
     RunCases({
-        {"MoneyCondition reached", R"({"MoneyCondition": 500})", false, [&](auto& t) { self(t).Balance(600); },
-         RaiseOf<GameEvents::CurrencyUpdated>(), true},
+        {"MoneyCondition reached", R"({"MoneyCondition": 500})", false,
+         [&](auto& t) { self(t).Balance(600); }, RaiseOf<GameEvents::CurrencyUpdated>(), true},
         {"MoneyCondition lost", R"({"MoneyCondition": 500})", true, [&](auto& t) { self(t).Balance(10); },
          RaiseOf<GameEvents::CurrencyUpdated>(), false},
         {"CanAfford the bar", R"({"CanAfford": ["maps", "Map_001", "Stations", "Bar", "Costs", 0]})", false,
@@ -131,10 +141,16 @@ TEST_F(ConditionKinds, EconomyAndStationKinds)
         {"StationPurchased 0 while none", R"({"StationPurchased": [{"Bar": 0}]})", true,
          [&](auto& t) { self(t).Command("CommandPurchaseStation", {"Bar"}); }, RaiseStationUpdate(), false},
         {"StationPurchased 1 once bought", R"({"StationPurchased": [{"Bar": 1}, {"MovieTheater": 1}]})", true,
-         [&](auto& t) { self(t).Balance(5000); self(t).Command("CommandPurchaseStation", {"Bar"}); },
+         [&](auto& t)
+         {
+             self(t).Balance(5000);
+             self(t).Command("CommandPurchaseStation", {"Bar"});
+         },
          RaiseStationUpdate(), false},
         {"UpgradesBought", R"({"UpgradesBought": 1})", false,
-         [&](auto& t) { self(t).Command("CommandUpgradeStation", {"MovieTheater", 0, "Seats"}); },
+         [&](auto& t) {
+             self(t).Command("CommandUpgradeStation", {"MovieTheater", 0, "Seats"});
+         },
          RaiseStationUpdate(), true},
     });
 }
@@ -145,19 +161,21 @@ TEST_F(ConditionKinds, ProgressAndPreferenceKinds)
     auto self = [](MapsTestWorld::MapsTest& t) -> W& { return static_cast<W&>(t); };
     RunCases({
         {"QuestsCompleted", R"({"QuestsCompleted": 1})", false,
-         [&](auto& t) { self(t).Command("CommandClaimQuest", {"q_first"}); }, RaiseOf<GameEvents::QuestsRefreshedEvent>(),
-         true},
+         [&](auto& t) { self(t).Command("CommandClaimQuest", {"q_first"}); },
+         RaiseOf<GameEvents::QuestsRefreshedEvent>(), true},
         {"ActsCompleted 0 before any act", R"({"ActsCompleted": 0})", true, nullptr, nullptr, true},
         {"ActsCompleted", R"({"ActsCompleted": 1})", false,
-         [&](auto& t) { self(t).Command("CommandClaimAct", {"act_1"}); }, RaiseOf<GameEvents::ActsRefreshedEvent>(),
-         true},
+         [&](auto& t) { self(t).Command("CommandClaimAct", {"act_1"}); },
+         RaiseOf<GameEvents::ActsRefreshedEvent>(), true},
         {"AllMapsQuestsCompleted", R"({"AllMapsQuestsCompleted": 2})", false,
          [&](auto& t) { self(t).Command("CommandClaimQuest", {"q_second"}); },
          RaiseOf<GameEvents::QuestsRefreshedEvent>(), true},
         {"PlayerPrefs never stored counts as 0", R"({"PlayerPrefs": [{"SeenIntro": 0}]})", true,
-         [](auto&) { Engine::PlayerPrefs::SetInt("SeenIntro", 1); }, RaiseOf<GameEvents::PlayerPrefsUpdated>(), false},
+         [](auto&) { Engine::PlayerPrefs::SetInt("SeenIntro", 1); },
+         RaiseOf<GameEvents::PlayerPrefsUpdated>(), false},
         {"PlayerPrefs stored", R"({"PlayerPrefs": [{"SeenIntro": 1}, {"Other": 0}]})", true,
-         [](auto&) { Engine::PlayerPrefs::SetInt("Other", 2); }, RaiseOf<GameEvents::PlayerPrefsUpdated>(), false},
+         [](auto&) { Engine::PlayerPrefs::SetInt("Other", 2); }, RaiseOf<GameEvents::PlayerPrefsUpdated>(),
+         false},
         {"TutorialComplete", R"({"TutorialComplete": "Tutorial_Bar"})", false,
          [&](auto& t) { self(t).Command("CommandSetTutorialComplete", {"Tutorial_Bar"}); },
          [] { EventManager::Raise(GameEvents::TutorialCompleted("Tutorial_Bar")); }, true},
@@ -171,8 +189,8 @@ TEST_F(ConditionKinds, TutorialsEnabledFollowsTheOfflineEarningsPresentation)
 {
     EventManager::Raise(GameEvents::ColdBootCompleteEvent());
     RunCases({
-        {"TutorialsEnabled", R"({"TutorialsEnabled": 1})", false, nullptr, RaiseOf<GameEvents::PostOfflineEarnings>(),
-         true},
+        {"TutorialsEnabled", R"({"TutorialsEnabled": 1})", false, nullptr,
+         RaiseOf<GameEvents::PostOfflineEarnings>(), true},
     });
 }
 
@@ -187,7 +205,8 @@ TEST_F(ConditionKinds, MapKinds)
         {"UnlockedMap not yet loaded", R"({"UnlockedMap": "Map_002"})", false, toMap2, nullptr, true},
         {"UnlockedAllMaps once every map was left", R"({"UnlockedAllMaps": 0})", true, toMap1, nullptr, true},
         {"InMap", R"({"InMap": "Map_002"})", false, toMap2, RaiseOf<GameEvents::MapChangedEvent>(), true},
-        {"NotInMap", R"({"NotInMap": "Map_002"})", false, toMap1, RaiseOf<GameEvents::MapChangedEvent>(), true},
+        {"NotInMap", R"({"NotInMap": "Map_002"})", false, toMap1, RaiseOf<GameEvents::MapChangedEvent>(),
+         true},
         {"UnlockedMap the current one", R"({"UnlockedMap": "Map_001"})", true, nullptr, nullptr, true},
         {"UsingNewUI", R"({"UsingNewUI": true, "TimeIntoSession": 0})", true, nullptr,
          RaiseOf<GameEvents::ColdBootCompleteEvent>(), true},
@@ -210,7 +229,8 @@ TEST_F(ConditionKinds, TimeKinds)
         {"InstallWindow from the creation", from.c_str(), true, nullptr, nullptr, true},
         {"InstallWindow after the creation", later.c_str(), false, nullptr, nullptr, false},
         {"InstallWindow until the creation", until.c_str(), true, nullptr, nullptr, true},
-        {"UserAge one day", R"({"UserAge": 1})", false, [&](auto& t) { self(t).Clock(86400); }, nullptr, true},
+        {"UserAge one day", R"({"UserAge": 1})", false, [&](auto& t) { self(t).Clock(86400); }, nullptr,
+         true},
         {"TimeIntoSession far away", R"({"TimeIntoSession": 100000})", false, nullptr, nullptr, false},
         {"CanClaimDailyReward day 1", R"({"CanClaimDailyReward": 1})", true,
          [&](auto& t) { self(t).Command("CommandClaimDailyReward", {}); },
@@ -236,7 +256,8 @@ TEST_F(ConditionKinds, FeaturesThatAreStillLockedMeetOnlyTheirFalseForms)
 {
     // Live events, acts, collectibles and franchises are all locked on a new team of this content.
     RunCases({
-        {"EventStarted true", R"({"EventStarted": true})", false, nullptr, RaiseOf<GameEvents::EventTimerUp>(), false},
+        {"EventStarted true", R"({"EventStarted": true})", false, nullptr,
+         RaiseOf<GameEvents::EventTimerUp>(), false},
         {"EventStarted false", R"({"EventStarted": false})", false, nullptr, nullptr, false},
         {"MidWeekEventStarted", R"({"MidWeekEventStarted": false})", false, nullptr, nullptr, false},
         {"EventsCompleted", R"({"EventsCompleted": 0})", false, nullptr, nullptr, false},
@@ -244,18 +265,19 @@ TEST_F(ConditionKinds, FeaturesThatAreStillLockedMeetOnlyTheirFalseForms)
          RaiseOf<GameEvents::PosterUnlockStateChanged>(), true},
         {"CollectiblesUnlocked true", R"({"CollectiblesUnlocked": true})", false, nullptr,
          RaiseOf<GameEvents::CollectiblesStateChanged>(), false},
-        {"ActsEnabled false", R"({"ActsEnabled": false})", true, nullptr, RaiseOf<GameEvents::ActsRefreshedEvent>(),
-         true},
+        {"ActsEnabled false", R"({"ActsEnabled": false})", true, nullptr,
+         RaiseOf<GameEvents::ActsRefreshedEvent>(), true},
         {"AllMapsActsCompleted", R"({"AllMapsActsCompleted": 1})", false, nullptr,
          RaiseOf<GameEvents::ActsRefreshedEvent>(), false},
-        {"CanClaimAct", R"({"CanClaimAct": 1})", false, nullptr, RaiseOf<GameEvents::QuestsRefreshedEvent>(), false},
+        {"CanClaimAct", R"({"CanClaimAct": 1})", false, nullptr, RaiseOf<GameEvents::QuestsRefreshedEvent>(),
+         false},
         {"AnyMapFranchised false", R"({"AnyMapFranchised": false})", true, nullptr, nullptr, true},
         {"AnyMapFranchised true", R"({"AnyMapFranchised": true})", false, nullptr, nullptr, false},
         {"FranchisedCount 0", R"({"FranchisedCount": 0})", true, nullptr, nullptr, true},
         {"AlreadyClaimedFirstFranchise true", R"({"AlreadyClaimedFirstFranchise": true})", false, nullptr,
          RaiseOf<GameEvents::FranchiseRewardClaimedEvent>(), false},
-        {"AlreadyClaimedFirstFranchise false", R"({"AlreadyClaimedFirstFranchise": false})", false, nullptr, nullptr,
-         false},
+        {"AlreadyClaimedFirstFranchise false", R"({"AlreadyClaimedFirstFranchise": false})", false, nullptr,
+         nullptr, false},
     });
 }
 
@@ -269,10 +291,14 @@ TEST_F(ConditionKinds, TuningValueComparesTheNodeOnTheLeft)
     const Case cases[] = {
         {R"({"Path": ["game", "starting_map"], "Type": "string", "Value": "Map_001", "Compare": "<"})", true},
         {R"({"Path": ["game", "starting_map"], "Type": "string", "Value": "Map_002"})", false},
-        {R"({"Path": ["managers", "Rarity", "Rare", 0], "Type": "long", "Compare": ">=", "Value": "7"})", true},
-        {R"({"Path": ["managers", "Rarity", "Rare", 0], "Type": "long", "Compare": "<", "Value": "7"})", false},
-        {R"({"Path": ["managers", "Rarity", "Rare", 0], "Type": "long", "Compare": "~", "Value": "7"})", true},
-        {R"({"Path": ["managers", "Rarity", "Rare", 1], "Type": "double", "Compare": ">", "Value": "1.5"})", true},
+        {R"({"Path": ["managers", "Rarity", "Rare", 0], "Type": "long", "Compare": ">=", "Value": "7"})",
+         true},
+        {R"({"Path": ["managers", "Rarity", "Rare", 0], "Type": "long", "Compare": "<", "Value": "7"})",
+         false},
+        {R"({"Path": ["managers", "Rarity", "Rare", 0], "Type": "long", "Compare": "~", "Value": "7"})",
+         true},
+        {R"({"Path": ["managers", "Rarity", "Rare", 1], "Type": "double", "Compare": ">", "Value": "1.5"})",
+         true},
         {R"({"Path": ["managers", "Rarity", "Rare", 1], "Type": "double", "Value": "nan"})", false},
         {R"({"Path": ["teamdoc", "Map_001", "FirstLoad"], "Type": "bool", "Value": "TRUE"})", true},
         {R"({"Path": ["teamdoc", "Map_001", "FirstLoad"], "Type": "bool", "Value": "false"})", false},
@@ -290,14 +316,63 @@ TEST_F(ConditionKinds, TuningValueComparesTheNodeOnTheLeft)
     EXPECT_FALSE(rule->Met());
 }
 
+// A layer of screens that shows one screen.
+class TestLayer : public Engine::Behaviour, public IScreenHandler
+{
+public:
+    ScreenBase* ActiveScreen() const override { return m_Screen; }
+    ScreenBase* m_Screen = nullptr;
+};
+
+TEST_F(ConditionsTest, ScreenKindsReadTheScreenManagersActiveScreen)
+{
+    int noScreens = 0;
+    int onStore = 0;
+    int onStoreRoot = 0;
+    auto none = Watch(R"({"NoScreens": 1})", noScreens);
+    auto store = Watch(R"({"OnScreen": ["StoreScreen", "Main"]})", onStore);
+    auto storeRoot = Watch(R"({"OnScreen": ["StoreScreen"]})", onStoreRoot);
+    EXPECT_FALSE(none->Met()) << "no screen manager, no map loader";
+    EXPECT_FALSE(store->Met());
+
+    Engine::GameObject* ui = Engine::GameObject::Create("ScreenManager");
+    ScreenManager* screens = ui->AddComponent<ScreenManager>();
+    ASSERT_EQ(ScreenManager::Instance(), screens);
+    EXPECT_FALSE(none->Met()) << "no map loader yet";
+    Engine::GameObject::Create("MapLoader")->AddComponent<MapLoader>();
+    EventManager::Raise(GameEvents::ScreenPop());
+    EXPECT_EQ(noScreens, 1);
+
+    TestLayer* popups = ui->AddComponent<TestLayer>();
+    ScreenBase* screen = Engine::GameObject::Create("Store")->AddComponent<ScreenBase>();
+    UIRegister* entry = screen->GetGameObject()->AddComponent<UIRegister>();
+    entry->SetPath({"StoreScreen", "Main"});
+    screen->SetUIRegister(entry);
+    popups->m_Screen = screen;
+    screens->SetLayer(ScreenManager::Layer::Popups, popups);
+    EventManager::Raise(GameEvents::ScreenPush());
+    EXPECT_FALSE(none->Met());
+    EXPECT_EQ(onStore, 1);
+    EXPECT_EQ(onStoreRoot, 0) << "a path of another length";
+    EXPECT_EQ(UIRegister::PathToString(entry->FullPath()), "StoreScreen/Main");
+
+    Engine::DestroyImmediate(ui);
+    EXPECT_EQ(ScreenManager::Instance(), nullptr);
+    EXPECT_FALSE(store->Met());
+}
+
 TEST_F(ConditionsTest, AnEmptyUnlockObjectCallsBackBeforeCheckConditionsReturns)
 {
     std::unique_ptr<Rule> rule;
     int calls = 0;
-    const bool unlocked = Rule::CheckConditions("Hud", Json("{}"), [&](const std::string& id) {
-        EXPECT_EQ(id, "Hud");
-        ++calls;
-    }, rule);
+    const bool unlocked = Rule::CheckConditions(
+        "Hud", Json("{}"),
+        [&](const std::string& id)
+        {
+            EXPECT_EQ(id, "Hud");
+            ++calls;
+        },
+        rule);
     EXPECT_TRUE(unlocked);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(rule, nullptr);
@@ -320,7 +395,8 @@ TEST_F(ConditionsTest, SecondarySetsAreAlternativesAndAnEmptyListIsNeverMet)
         {"no alternative met",
          R"({"MandatoryConditions": {}, "SecondaryConditions": [{"MoneyCondition": 999999999}, {"InMap": "Map_002"}]})",
          false},
-        {"mandatory unmet", R"({"MandatoryConditions": {"InMap": "Map_002"}, "SecondaryConditions": [{}]})", false},
+        {"mandatory unmet", R"({"MandatoryConditions": {"InMap": "Map_002"}, "SecondaryConditions": [{}]})",
+         false},
         {"missing mandatory member", R"({"SecondaryConditions": [{"InMap": "Map_001"}]})", true},
     };
     for (const Case& c : cases)
@@ -346,8 +422,8 @@ TEST_F(ConditionsTest, WithoutACallbackTheRuleStaysLiveAndSubscribed)
 {
     SetBalance(0, 0);
     std::unique_ptr<Rule> rule;
-    EXPECT_FALSE(Rule::CheckConditions("Offer", Json(R"({"MandatoryConditions": {"MoneyCondition": 10}})"), nullptr,
-                                       rule));
+    EXPECT_FALSE(Rule::CheckConditions("Offer", Json(R"({"MandatoryConditions": {"MoneyCondition": 10}})"),
+                                       nullptr, rule));
     ASSERT_NE(rule, nullptr);
     int calls = 0;
     rule->OnMet([&](const std::string&) { ++calls; });
@@ -361,8 +437,9 @@ TEST_F(ConditionsTest, AMetRuleCallsBackAgainUntilItsOwnerClearsIt)
     SetBalance(100, 0);
     int calls = 0;
     std::unique_ptr<Rule> rule;
-    EXPECT_FALSE(Rule::CheckConditions("Offer", Json(R"({"MandatoryConditions": {"MoneyCondition": 500}})"),
-                                       [&](const std::string&) { ++calls; }, rule));
+    EXPECT_FALSE(Rule::CheckConditions(
+        "Offer", Json(R"({"MandatoryConditions": {"MoneyCondition": 500}})"),
+        [&](const std::string&) { ++calls; }, rule));
     SetBalance(600, 0);
     EventManager::Raise(GameEvents::CurrencyUpdated(600));
     EventManager::Raise(GameEvents::CurrencyUpdated(600));
@@ -381,8 +458,11 @@ TEST_F(ConditionsTest, AnOwnerMayClearAndDestroyTheRuleInsideItsCallback)
     std::unique_ptr<Rule> rule;
     int calls = 0;
     EXPECT_FALSE(Rule::CheckConditions(
-        "Offer", Json(R"({"MandatoryConditions": {"MoneyCondition": 500, "CanAfford": ["maps", "Map_001", "Stations", "Bar", "Costs", 0], "InMap": "Map_002"}})"),
-        [&](const std::string&) {
+        "Offer",
+        Json(
+            R"({"MandatoryConditions": {"MoneyCondition": 500, "CanAfford": ["maps", "Map_001", "Stations", "Bar", "Costs", 0], "InMap": "Map_002"}})"),
+        [&](const std::string&)
+        {
             ++calls;
             rule->Clear();
             rule.reset();
@@ -410,7 +490,8 @@ TEST_F(ConditionsTest, ARuleDroppedWithoutClearHearsNothingMore)
 TEST_F(ConditionsTest, DescriptionsNameEachConditionWithItsDetailsAndResult)
 {
     SetBalance(100, 0);
-    Conditions set(nullptr, Json(R"({"MoneyCondition": 500, "StationPurchased": [{"Bar": 1}], "UpgradesBought": 2,
+    Conditions set(nullptr,
+                   Json(R"({"MoneyCondition": 500, "StationPurchased": [{"Bar": 1}], "UpgradesBought": 2,
         "PlayerPrefs": [{"Seen": 3}], "CanClaimAct": 2, "InstallWindow": [-1, 5], "EventStarted": true, "ActsEnabled": false})"));
     EXPECT_EQ(set.ToString(), "MoneyCondition: 500 False\n"
                               "StationPurchased: Bar has 1/0 False\n"

@@ -86,7 +86,8 @@ TEST(ManagerLevelProgress, CountsFromTheLevelReachedTowardsTheNext)
         auto progress = Manager::ManagerStats::GetLevelProgress(c.level, c.dupes, levels);
         EXPECT_EQ(progress.currentDupes, c.current) << "level " << c.level;
         EXPECT_EQ(progress.totalDupesRequired, c.required) << "level " << c.level;
-        EXPECT_DOUBLE_EQ(progress.Ratio(), static_cast<double>(static_cast<float>(c.ratio))) << "level " << c.level;
+        EXPECT_DOUBLE_EQ(progress.Ratio(), static_cast<double>(static_cast<float>(c.ratio)))
+            << "level " << c.level;
     }
 }
 

@@ -133,7 +133,7 @@ TEST_F(MapsTuningTest, UpgradePricesAndStatsAcrossLevels)
 
     struct Step
     {
-        const char* upgrade;   // bought before the checks (nullptr: none)
+        const char* upgrade; // bought before the checks (nullptr: none)
         std::int64_t seatsLevel;
         const char* seatsCost;
         const char* seatsConversion;
@@ -156,10 +156,14 @@ TEST_F(MapsTuningTest, UpgradePricesAndStatsAcrossLevels)
     };
     for (const Step& step : steps)
     {
-        const std::string name = step.upgrade != nullptr ? std::string("after buying ") + step.upgrade : "new";
+        const std::string name =
+            step.upgrade != nullptr ? std::string("after buying ") + step.upgrade : "new";
         if (step.upgrade != nullptr)
         {
-            ASSERT_TRUE(Call("CanUpgradeStation", {"MovieTheater", 0, step.upgrade}).GetJSONNode().Get("CanAfford").GetBool())
+            ASSERT_TRUE(Call("CanUpgradeStation", {"MovieTheater", 0, step.upgrade})
+                            .GetJSONNode()
+                            .Get("CanAfford")
+                            .GetBool())
                 << name;
             Call("CommandUpgradeStation", {"MovieTheater", 0, step.upgrade});
         }
@@ -168,7 +172,8 @@ TEST_F(MapsTuningTest, UpgradePricesAndStatsAcrossLevels)
         EXPECT_EQ(Describe(seats->GetConversionCost(0)), step.seatsConversion) << name;
         EXPECT_EQ(screen->GetCurrentLevel(0), step.screenLevel) << name;
         EXPECT_EQ(Describe(screen->GetCost(0)), step.screenCost) << name;
-        EXPECT_EQ(Describe(screen->GetConversionCost(0)), step.screenLevel == 2 ? "Premium 9" : "none") << name;
+        EXPECT_EQ(Describe(screen->GetConversionCost(0)), step.screenLevel == 2 ? "Premium 9" : "none")
+            << name;
 
         const auto seatStats = seats->GetUpgradeStats(0);
         EXPECT_DOUBLE_EQ(seatStats.Capacity, step.capacity) << name;
@@ -176,7 +181,8 @@ TEST_F(MapsTuningTest, UpgradePricesAndStatsAcrossLevels)
         const auto screenStats = screen->GetUpgradeStats(0);
         EXPECT_DOUBLE_EQ(screenStats.Value, step.value) << name;
         EXPECT_DOUBLE_EQ(screenStats.ValueIncrease, step.valueIncrease) << name;
-        EXPECT_DOUBLE_EQ(map->GetStation("MovieTheater")->GetStationStats(0, false).Capacity, step.capacity) << name;
+        EXPECT_DOUBLE_EQ(map->GetStation("MovieTheater")->GetStationStats(0, false).Capacity, step.capacity)
+            << name;
     }
     // An instance that is not owned holds no upgrade: level 0 and the first price.
     EXPECT_EQ(seats->GetCurrentLevel(2), 0);
@@ -235,10 +241,10 @@ TEST_F(MapsTuningTest, CounterSettersRaiseOnlyWhenAKnownCountChanges)
     Record<GameEvents::CustomersServedUpdatedEvent>("CustomersServed");
     Record<GameEvents::CustomersInStationUpdatedEvent>("CustomersInStation");
 
-    map->SetMoviesShown("Horror", 3);   // new key: stored silently
+    map->SetMoviesShown("Horror", 3); // new key: stored silently
     map->SetMoviesShown("Horror", 4);
     map->SetMoviesShown("Horror", 4);
-    map->SetCustomersServed(0);         // the stored count
+    map->SetCustomersServed(0); // the stored count
     map->SetCustomersServed(7);
     map->SetCustomersInStation("Bar", 1);
     map->SetCustomersInStation("Bar", 2);
@@ -260,7 +266,8 @@ data["MoviesShown"] = {"Horror": 2, "Comedy": 6})");
     EXPECT_EQ(map->NumberOfCustomersServed(), 40);
     EXPECT_EQ(map->NumberOfSpecialCustomersServed(), 3);
     ASSERT_TRUE(map->NumberOfMoviesShown().has_value());
-    EXPECT_EQ(*map->NumberOfMoviesShown(), (std::map<std::string, int>{{"All", 8}, {"Comedy", 6}, {"Horror", 2}}));
+    EXPECT_EQ(*map->NumberOfMoviesShown(),
+              (std::map<std::string, int>{{"All", 8}, {"Comedy", 6}, {"Horror", 2}}));
     EXPECT_EQ(*map->NumberOfCustomersInStation(), (std::map<std::string, int>{{"Bar", 5}}));
 }
 

@@ -52,8 +52,7 @@ protected:
     void SetBalance(double regular, double premium);
 
     // Records every raise of T (on any channel) by its type name, in order, into Raised().
-    template <class T>
-    void Record(const char* name)
+    template <class T> void Record(const char* name)
     {
         m_Handles.push_back(EventManager::AddListener<T>(
             EventManager::EventDelegate<T>([this, name](const T&) { m_Raised.emplace_back(name); })));
