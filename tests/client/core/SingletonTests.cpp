@@ -103,10 +103,11 @@ TEST(SceneSingletonTest, ADuplicateDestroysItselfAndTheFirstStays)
     auto* first = Engine::GameObject::Create("First")->AddComponent<SceneService>();
     Engine::GameObject* duplicateHolder = Engine::GameObject::Create("Duplicate");
     duplicateHolder->AddComponent<SceneService>();
+    const Engine::WeakRef<Engine::GameObject> duplicate = duplicateHolder;
     runtime.AdvanceFrames(1);
 
     EXPECT_EQ(SceneService::Instance(), first);
-    EXPECT_TRUE(duplicateHolder->IsDestroyed()) << "the duplicate's whole game object goes";
+    EXPECT_EQ(duplicate.Get(), nullptr) << "the duplicate's whole game object goes";
     EXPECT_EQ(SceneService::s_Awakened, 1);
     EXPECT_EQ(instanceSet, 1);
 
