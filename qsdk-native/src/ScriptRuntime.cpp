@@ -323,9 +323,13 @@ P ScriptRuntime::Invoke(PyObject* callable, const std::vector<StagedParam>& args
     PyObject* value = PyObject_Call(callable, tuple, nullptr);
     Py_DECREF(tuple);
     if (value == nullptr) {
+        std::string message;
+        std::string traceback;
+        TakePythonError(message, traceback);
+        // Asked only after the error was taken: the attribute lookup would clear it.
         const bool command = isCommand || PyObject_HasAttrString(callable, "_qsdk_command");
         const uint32_t flags = QSDK_ERROR_SCRIPT | (command ? static_cast<uint32_t>(QSDK_ERROR_BULK_COMMAND) : 0u);
-        ReportPythonError(flags, what, entryPoint);
+        m_Sdk.ReportError(flags, what + " raised " + message, entryPoint, traceback);
         return Undefined();
     }
     P out = Undefined();

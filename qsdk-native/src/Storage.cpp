@@ -137,8 +137,11 @@ void Storage::Open(const std::string& path)
     m_Persistent = true;
     try {
         // Checked before anything is written, so a damaged file is never modified.
-        Statement check(m_Db, "PRAGMA quick_check");
-        const bool ok = check.Step() && check.Text(0) == "ok";
+        bool ok = false;
+        {
+            Statement check(m_Db, "PRAGMA quick_check");
+            ok = check.Step() && check.Text(0) == "ok";
+        }
         if (!ok)
             throw std::runtime_error("integrity check failed");
         sqlite3_busy_timeout(m_Db, 2000);

@@ -1,0 +1,249 @@
+// The local backend: installation, teams and bulk-queue posts complete in a later update; failures,
+// the network, pauses, old-version commands and tuning out of sync; state across restarts and kills.
+#include <fstream>
+
+#include "SdkFixture.h"
+
+namespace QSDKTestSupport {
+namespace {
+
+struct Completion {
+    int calls = 0;
+    int success = -1;
+    std::string text;
+    std::string teamId;
+};
+
+Completion g_Installation, g_Team, g_Blocking, g_Post;
+
+void OnInstallation(int32_t success, const char* id) { g_Installation = {g_Installation.calls + 1, success, id, ""}; }
+void OnTeam(int32_t success, const char* error, const char* team) { g_Team = {g_Team.calls + 1, success, error, team}; }
+void OnBlocking(int32_t success, const char* error) { g_Blocking = {g_Blocking.calls + 1, success, error, ""}; }
+void OnPost(int32_t success, const char* error) { g_Post = {g_Post.calls + 1, success, error, ""}; }
+
+class BackendTest : public SdkFixture {
+protected:
+    void SetUp() override
+    {
+        g_Installation = g_Team = g_Blocking = g_Post = Completion{};
+        SdkFixture::SetUp();
+    }
+
+    void Post(const char* reason = "MainStart", const char* session = "Cold")
+    {
+        _QSDK_StrataBulkCommandQueue_PostCommands(reason, session, &OnPost);
+    }
+    size_t Queued()
+    {
+        size_t count = 0;
+        for (const Json& command : Records("commands"))
+            count += command["posted"] == false ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(BackendTest, CompletionsArriveInALaterUpdateNeverInsideTheRequest)
+{
+    EXPECT_EQ(_QSDK_LoadInstallationId(), 0);
+    _QSDK_CreateInstallation(&OnInstallation);
+    _QSDK_CreateTeam(&OnTeam, &OnBlocking);
+    EXPECT_EQ(g_Installation.calls + g_Team.calls, 0);
+    Pump();
+    EXPECT_EQ(g_Installation.calls, 1);
+    EXPECT_EQ(g_Installation.success, 1);
+    EXPECT_FALSE(g_Installation.text.empty());
+    EXPECT_EQ(_QSDK_LoadInstallationId(), 1);
+    EXPECT_EQ(g_Team.calls, 1);
+    EXPECT_EQ(g_Team.success, 1);
+    EXPECT_EQ(g_Team.text, "");
+    EXPECT_FALSE(g_Team.teamId.empty());
+    EXPECT_EQ(g_Blocking.calls, 0) << "by default only the team-created callback is called";
+
+    _QSDK_SetTeamId(g_Team.teamId.c_str());
+    Receive(Call("RetrieveTeamDocs", {Str(g_Team.teamId)}));
+    EXPECT_EQ(Team()["IsNewGame"], true) << "the new-team hooks filled the document";
+
+    _QSDK_StrataBulkCommandQueue_Initialize();
+    Post();
+    EXPECT_EQ(g_Post.calls, 0);
+    Pump();
+    EXPECT_EQ(g_Post.calls, 1);
+    EXPECT_EQ(g_Post.success, 1);
+    EXPECT_EQ(g_Post.text, "");
+    Pump(3);
+    EXPECT_EQ(g_Post.calls, 1) << "each completion is called once";
+}
+
+TEST_F(BackendTest, TeamCreationCanCallBothCallbacks)
+{
+    QSDKTest_SetTeamCallbackMode(1);
+    _QSDK_CreateTeam(&OnTeam, &OnBlocking);
+    Pump();
+    EXPECT_EQ(g_Team.calls, 1);
+    EXPECT_EQ(g_Blocking.calls, 1);
+    EXPECT_EQ(g_Blocking.success, 1);
+}
+
+TEST_F(BackendTest, AFailedRequestReportsItsApiErrorAndTheNextOneSucceeds)
+{
+    struct FailCase {
+        const char* name;
+        void (*request)();
+        Completion* completion;
+    };
+    const FailCase cases[] = {
+        {"installation", [] { _QSDK_CreateInstallation(&OnInstallation); }, &g_Installation},
+        {"team", [] { _QSDK_CreateTeam(&OnTeam, &OnBlocking); }, &g_Team},
+        {"post", [] { _QSDK_StrataBulkCommandQueue_PostCommands("Reason", "Session", &OnPost); }, &g_Post},
+    };
+    CreateTeam();
+    for (const FailCase& c : cases) {
+        for (const bool networkDown : {false, true}) {
+            *c.completion = Completion{};
+            if (networkDown)
+                QSDKTest_SetNetworkDown(1);
+            else
+                QSDKTest_FailNextRequest("ServerDown");
+            c.request();
+            Pump();
+            EXPECT_EQ(c.completion->success, 0) << c.name;
+            if (c.completion != &g_Installation) {
+                EXPECT_EQ(c.completion->text, networkDown ? "NetworkUnavailable" : "ServerDown") << c.name;
+            }
+            QSDKTest_SetNetworkDown(0);
+            c.request();
+            Pump();
+            EXPECT_EQ(c.completion->success, 1) << c.name << " after the fault";
+        }
+    }
+}
+
+TEST_F(BackendTest, PostsWaitWhilePausedAndSendTheQueuedCommands)
+{
+    CreateTeam();
+    Receive(Call("CommandOnApplicationBooted"));
+    Receive(Call("CommandPostBoot"));
+    EXPECT_EQ(Queued(), 2u);
+
+    _QSDK_StrataBulkCommandQueue_Pause(1);
+    Post("ApplicationBecameActive", "Warm");
+    Pump(2);
+    EXPECT_EQ(g_Post.calls, 0);
+    _QSDK_StrataBulkCommandQueue_Pause(0);
+    _QSDK_StrataBulkCommandQueue_SetNetworkPaused(1);
+    Pump();
+    EXPECT_EQ(g_Post.calls, 0);
+    _QSDK_StrataBulkCommandQueue_SetNetworkPaused(0);
+    Pump();
+    EXPECT_EQ(g_Post.calls, 1);
+    EXPECT_EQ(Queued(), 0u);
+
+    const Json posts = Records("posts");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0]["reason"], "ApplicationBecameActive");
+    EXPECT_EQ(posts[0]["session"], "Warm");
+    EXPECT_EQ(posts[0]["commands"], 2);
+    EXPECT_EQ(Records("commands").size(), 2u) << "posted commands stay in the records";
+
+    _QSDK_StrataBulkCommandQueue_PostCommandsNoCallback("FirstPost", "");
+    Pump();
+    EXPECT_EQ(Records("posts")[1]["callback"], false);
+    EXPECT_EQ(g_Post.calls, 1);
+}
+
+TEST_F(BackendTest, CommandsOfAnOlderAppVersionAreReportedUntilPosted)
+{
+    Restart(0x02000002);
+    CreateTeam();
+    Receive(Call("CommandOnApplicationBooted"));
+    EXPECT_EQ(_QSDK_StrataBulkCommandQueue_ContainsOldVersionCommands(), 0);
+    Restart(0x02000003);
+    EXPECT_EQ(_QSDK_StrataBulkCommandQueue_ContainsOldVersionCommands(), 1);
+    _QSDK_StrataBulkCommandQueue_Initialize();
+    Post();
+    Pump();
+    EXPECT_EQ(g_Post.success, 1);
+    EXPECT_EQ(_QSDK_StrataBulkCommandQueue_ContainsOldVersionCommands(), 0);
+}
+
+TEST_F(BackendTest, ChangedServerTuningPutsTheQueueOutOfSyncUntilReset)
+{
+    const std::filesystem::path tuning = m_Dir / "tuning";
+    std::filesystem::create_directories(tuning);
+    std::ofstream(tuning / "game.json") << R"({"Version": 1})";
+    QSDKTest_SetTuningFolder(tuning.string().c_str());
+    Restart();
+    CreateTeam();
+    Receive(Call("CommandOnApplicationBooted"));
+    std::ofstream(tuning / "game.json") << R"({"Version": 2})";
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Post();
+        Pump();
+        EXPECT_EQ(g_Post.success, 0);
+        EXPECT_EQ(g_Post.text, "TuningOutOfSync");
+    }
+    EXPECT_EQ(Queued(), 1u) << "nothing is lost while out of sync";
+
+    _QSDK_StrataBulkCommandQueue_ResetTuningOutOfSync();
+    _QSDK_ClearTuningSignature();
+    Receive(Call("RetrieveTuning"));
+    const int64_t game = _QSDK_GetJSONTuningRootId("game");
+    const int64_t version = _QSDK_GetJSONNodeIdWithKey(game, "Version");
+    EXPECT_EQ(_QSDK_GetJSONNode_GetInt(version), 2);
+    _QSDK_RemoveJSONNodeId(version);
+    _QSDK_RemoveJSONNodeId(game);
+    Post();
+    Pump();
+    EXPECT_EQ(g_Post.success, 1);
+    EXPECT_EQ(Queued(), 0u);
+    QSDKTest_SetTuningFolder(nullptr);
+}
+
+TEST_F(BackendTest, TheTeamAndItsQueueSurviveARestart)
+{
+    const std::string team = CreateTeam();
+    Receive(Call("CommandOnApplicationBooted"));
+    Receive(Call("CommandOnApplicationBooted"));
+    Restart();
+    EXPECT_EQ(_QSDK_LoadInstallationId(), 1);
+    EXPECT_EQ(TeamId(), team) << "with no active team the keychain's newest id answers";
+    EXPECT_FALSE(_QSDK_GetJSONDocRootIsLoaded("Team", team.c_str()));
+    _QSDK_SetTeamId(team.c_str());
+    Receive(Call("RetrieveTuning"));
+    Receive(Call("RetrieveTeamDocs", {Str(team)}));
+    EXPECT_EQ(Team()["SessionCount"], 2);
+    EXPECT_EQ(Queued(), 2u);
+
+    _QSDK_SetTeamId("");
+    EXPECT_EQ(TeamId(), team);
+    _QSDK_DeleteTeam();
+    EXPECT_EQ(TeamId(), "");
+    Restart();
+    EXPECT_EQ(TeamId(), "");
+}
+
+TEST_F(BackendTest, AKillBetweenTwoCommandsKeepsTheFirstAndNothingOfTheSecond)
+{
+    const std::string team = CreateTeam();
+    Receive(Call("CommandOnApplicationBooted"));
+    EXPECT_EXIT(
+        {
+            QSDKTest_KillDuringNextCommit(42);
+            Call("CommandOnApplicationBooted");
+        },
+        ::testing::ExitedWithCode(42), "");
+    Restart();
+    _QSDK_SetTeamId(team.c_str());
+    Receive(Call("RetrieveTeamDocs", {Str(team)}));
+    EXPECT_EQ(Team()["SessionCount"], 1);
+    EXPECT_EQ(Queued(), 1u);
+    // The database is sound after the kill: the next command is stored.
+    Receive(Call("CommandOnApplicationBooted"));
+    EXPECT_EQ(Team()["SessionCount"], 2);
+    EXPECT_EQ(Queued(), 2u);
+    ExpectNoErrors();
+}
+
+}
+}

@@ -1,0 +1,131 @@
+// Bad input: a missing or damaged script archive, a module that fails to load, tuning that does not
+// parse, a damaged database. Each is reported naming the file; the SDK stays usable and nothing stored
+// is lost or overwritten.
+#include <fstream>
+#include <sstream>
+
+#include "SdkFixture.h"
+
+namespace QSDKTestSupport {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool AnyErrorHas(const std::vector<ErrorReport>& errors, const std::string& part)
+{
+    for (const ErrorReport& error : errors)
+        if (error.message.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+int g_TeamSuccess = -1;
+void OnTeam(int32_t success, const char*, const char*) { g_TeamSuccess = success; }
+
+class BadInputTest : public SdkFixture {};
+
+TEST_F(BadInputTest, AMissingOrDamagedArchiveIsReportedAndTheSdkStillServes)
+{
+    const std::filesystem::path garbage = m_Dir / "garbage.vta";
+    std::ofstream(garbage) << "not a zip at all";
+    const std::filesystem::path truncated = m_Dir / "truncated.vta";
+    const std::string archive = ReadAll(PackageArchive());
+    std::ofstream(truncated, std::ios::binary) << archive.substr(0, archive.size() / 2);
+
+    for (const std::filesystem::path& path : {m_Dir / "missing.vta", garbage, truncated}) {
+        QSDKTest_Shutdown();
+        m_Host.Reset();
+        Start(path.string());
+        EXPECT_TRUE(AnyErrorHas(m_Host.errors, path.string())) << path;
+        m_Host.errors.clear();
+        EXPECT_EQ(Call("get_current_time").type, QSDK_PARAM_UNDEFINED);
+        EXPECT_TRUE(AnyErrorHas(m_Host.errors, "no script archive is loaded"));
+        g_TeamSuccess = -1;
+        _QSDK_CreateTeam(&OnTeam, nullptr);
+        Pump();
+        EXPECT_EQ(g_TeamSuccess, 1) << "the backend works without scripts";
+    }
+}
+
+TEST_F(BadInputTest, AModuleThatFailsToLoadIsReportedAndTheOthersLoad)
+{
+    const std::filesystem::path archive = m_Dir / "custom.vta";
+    Run("import zipfile\n"
+        "with zipfile.ZipFile(r'" + PackageArchive() + "') as source, zipfile.ZipFile(r'" + archive.string() +
+        "', 'w') as target:\n"
+        "    for name in source.namelist():\n"
+        "        target.writestr(name, source.read(name))\n"
+        "    target.writestr('features/aa_good.py', 'import qsdk\\n@qsdk.function\\ndef GoodOne():\\n    return 1\\n')\n"
+        "    target.writestr('features/zz_broken.py', 'def broken(:\\n')\n");
+    QSDKTest_Shutdown();
+    m_Host.Reset();
+    Start(archive.string());
+    ASSERT_TRUE(AnyErrorHas(m_Host.errors, "features/zz_broken.py")) << (m_Host.errors.empty() ? "" : m_Host.errors[0].message);
+    EXPECT_TRUE(AnyErrorHas(m_Host.errors, archive.string()));
+    m_Host.errors.clear();
+    EXPECT_EQ(Call("GoodOne").value, 1);
+    EXPECT_EQ(Call("get_current_time").type, QSDK_PARAM_LONG);
+    ExpectNoErrors();
+}
+
+TEST_F(BadInputTest, ATuningFileThatDoesNotParseKeepsItsRootAndTheOthersLoad)
+{
+    const std::filesystem::path tuning = m_Dir / "tuning";
+    std::filesystem::create_directories(tuning);
+    std::ofstream(tuning / "good.json") << R"({"k": 1})";
+    std::ofstream(tuning / "bad.json") << R"({"k": 1)";
+    QSDKTest_SetTuningFolder(tuning.string().c_str());
+    Restart();
+    m_Host.errors.clear();
+    EXPECT_EQ(Call("RetrieveTuning").value, 1);
+    EXPECT_TRUE(AnyErrorHas(m_Host.errors, (tuning / "bad.json").string()));
+    const int64_t good = _QSDK_GetJSONTuningRootId("good");
+    const int64_t bad = _QSDK_GetJSONTuningRootId("bad");
+    EXPECT_TRUE(_QSDK_GetJSONNode_IsObject(good));
+    EXPECT_FALSE(_QSDK_GetJSONNode_IsValid(bad));
+    _QSDK_RemoveJSONNodeId(good);
+    _QSDK_RemoveJSONNodeId(bad);
+    QSDKTest_SetTuningFolder(nullptr);
+}
+
+TEST_F(BadInputTest, ADamagedDatabaseIsLeftUntouchedAndTheSdkRunsFromMemory)
+{
+    QSDKTest_Shutdown();
+    const std::filesystem::path db = m_Dir / "qsdk.db";
+    std::string junk;
+    for (int i = 0; i < 200; ++i)
+        junk += "this is not a database ";
+    std::ofstream(db, std::ios::binary) << junk;
+    m_Host.Reset();
+    Start();
+    EXPECT_TRUE(AnyErrorHas(m_Host.errors, db.string()));
+    const std::string team = CreateTeam();
+    EXPECT_FALSE(team.empty());
+    Receive(Call("CommandOnApplicationBooted"));
+    EXPECT_EQ(Team()["SessionCount"], 1);
+    QSDKTest_Shutdown();
+    EXPECT_EQ(ReadAll(db), junk) << "the damaged file was not overwritten";
+}
+
+TEST_F(BadInputTest, ADamagedStoredDocumentIsReportedAndNotLoaded)
+{
+    const std::string team = CreateTeam();
+    Run("import sqlite3\n"
+        "db = sqlite3.connect(r'" + (m_Dir / "qsdk.db").string() + "')\n"
+        "db.execute(\"UPDATE documents SET body = '{broken' WHERE type = 'Team'\")\n"
+        "db.commit()\n"
+        "db.close()\n");
+    m_Host.errors.clear();
+    EXPECT_EQ(Call("RetrieveTeamDocs", {Str(team)}).value, 0);
+    EXPECT_TRUE(AnyErrorHas(m_Host.errors, "is damaged"));
+    EXPECT_FALSE(_QSDK_GetJSONDocRootIsLoaded("Team", team.c_str()));
+}
+
+}
+}

@@ -1,0 +1,82 @@
+// The string registry shared with the game.
+#include <thread>
+
+#include "SdkFixture.h"
+
+namespace QSDKTestSupport {
+namespace {
+
+class StringsTest : public SdkFixture {};
+
+TEST_F(StringsTest, IdsNameTheirTextUntilUnregistered)
+{
+    const int64_t id = _QSDK_RegisterString("caf\xc3\xa9");
+    EXPECT_GT(id, 0);
+    EXPECT_STREQ(_QSDK_GetRegisteredString(id), "caf\xc3\xa9");
+    EXPECT_EQ(_QSDK_RegisterString(""), 0) << "the empty text is never registered";
+    EXPECT_EQ(_QSDK_RegisterString(nullptr), 0);
+    EXPECT_STREQ(_QSDK_GetRegisteredString(0), "");
+    _QSDK_UnregisterString(id);
+    EXPECT_STREQ(_QSDK_GetRegisteredString(id), "") << "an unregistered id reads as the empty text, never null";
+    _QSDK_UnregisterString(id);
+    EXPECT_EQ(QSDKTest_LiveStringCount(), 0);
+}
+
+TEST_F(StringsTest, TwoThreadsRegisterReadAndUnregisterAtOnce)
+{
+    constexpr int Count = 5000;
+    auto work = [](char tag, std::vector<int64_t>& ids, int& mismatches) {
+        for (int i = 0; i < Count; ++i) {
+            const std::string text = std::string(1, tag) + std::to_string(i);
+            const int64_t id = _QSDK_RegisterString(text.c_str());
+            ids.push_back(id);
+            if (text != _QSDK_GetRegisteredString(id))
+                ++mismatches;
+            if (i % 2 == 0)
+                _QSDK_UnregisterString(id);
+        }
+    };
+    std::vector<int64_t> idsA, idsB;
+    int badA = 0, badB = 0;
+    std::thread a(work, 'a', std::ref(idsA), std::ref(badA));
+    std::thread b(work, 'b', std::ref(idsB), std::ref(badB));
+    a.join();
+    b.join();
+    EXPECT_EQ(badA + badB, 0);
+    std::vector<int64_t> all = idsA;
+    all.insert(all.end(), idsB.begin(), idsB.end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end()) << "ids are unique across threads";
+    EXPECT_EQ(QSDKTest_LiveStringCount(), Count);
+    for (size_t i = 1; i < idsA.size(); i += 2) {
+        EXPECT_EQ(std::string(_QSDK_GetRegisteredString(idsA[i])), "a" + std::to_string(i));
+        _QSDK_UnregisterString(idsA[i]);
+        _QSDK_UnregisterString(idsB[i]);
+    }
+    EXPECT_EQ(QSDKTest_LiveStringCount(), 0);
+}
+
+TEST_F(StringsTest, ErrorReportsFromAnotherThreadCarryNoMainThreadFlag)
+{
+    Run(R"(
+import threading
+
+def _background():
+    qsdk.report_error("from a worker")
+
+@qsdk.function
+def ReportInBackground():
+    worker = threading.Thread(target=_background)
+    worker.start()
+    worker.join()
+)");
+    // The fake game is not thread-safe, so the report is read from the SDK's records.
+    Call("ReportInBackground");
+    const Json errors = Records("errors");
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back()["message"], "from a worker");
+    EXPECT_EQ(errors.back()["flags"], QSDK_ERROR_SCRIPT);
+}
+
+}
+}

@@ -1,0 +1,56 @@
+// The test control: snippets that replace script functions, and the records of metrics, toasts and
+// engine moments.
+#include "SdkFixture.h"
+
+namespace QSDKTestSupport {
+namespace {
+
+class TestControlTest : public SdkFixture {};
+
+TEST_F(TestControlTest, ASnippetReplacesAScriptFunctionQuietly)
+{
+    EXPECT_EQ(Call("IsPendingOptimisticRewards").value, 0);
+    Run("@qsdk.function\ndef IsPendingOptimisticRewards():\n    return True\n");
+    EXPECT_EQ(Call("IsPendingOptimisticRewards").value, 1);
+    ExpectNoErrors();
+
+    EXPECT_EQ(QSDKTest_RunScript("def broken(:"), 0);
+    EXPECT_NE(std::string(QSDKTest_LastError()).find("SyntaxError"), std::string::npos) << QSDKTest_LastError();
+    ASSERT_EQ(m_Host.errors.size(), 1u);
+    EXPECT_NE(m_Host.errors[0].message.find("Test snippet failed"), std::string::npos);
+}
+
+TEST_F(TestControlTest, MetricsToastsAndMomentsAreRecorded)
+{
+    _QSDK_StatsIncrement("http_success", 1.0f);
+    _QSDK_StatsHistogram("http_elapsed_time_ms", 12.5f, 1.0f);
+    _QSDK_StatsTiming("boot", 30, 1.0f);
+    _QSDK_PresentToast("Error: boom, review device log for more info.");
+    Pump(3);
+    _QSDK_HostFocus(1);
+    _QSDK_HostPause(0);
+    _QSDK_HostQuit();
+    _QSDK_HostDestroy();
+
+    const Json metrics = Records("metrics");
+    ASSERT_EQ(metrics.size(), 3u);
+    EXPECT_EQ(metrics[0], Json::parse(R"({"op": "increment", "key": "http_success", "value": 1.0, "frequency": 1.0})"));
+    EXPECT_EQ(metrics[1]["value"], 12.5);
+    EXPECT_EQ(metrics[2]["op"], "timing");
+    EXPECT_EQ(Records("toasts"), Json::array({"Error: boom, review device log for more info."}));
+    EXPECT_EQ(Records("moments"), Json::parse(R"(["Init", "HostAwake", "HostUpdate", "HostFocus:1", "HostPause:0",
+                                                  "HostQuit", "HostDestroy"])"));
+    EXPECT_EQ(Records("unknown"), Json());
+    QSDKTest_ClearRecords();
+    EXPECT_TRUE(Records("metrics").empty());
+}
+
+TEST_F(TestControlTest, ScriptLogLinesReachTheLogSlot)
+{
+    Run("qsdk.log('hello'); qsdk.log_warning('careful'); qsdk.log_error('broken')");
+    std::vector<std::pair<int32_t, std::string>> lines(m_Host.logs.end() - 3, m_Host.logs.end());
+    EXPECT_EQ(lines, (std::vector<std::pair<int32_t, std::string>>{{0, "hello"}, {1, "careful"}, {2, "broken"}}));
+}
+
+}
+}
