@@ -11,6 +11,7 @@ marquee_add_test(NAME client_core_foundation_tests
     LIBS client)
 
 find_package(nlohmann_json REQUIRED)
-marquee_add_test(NAME client_core_telemetry_tests
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/TelemetryTests.cpp
+# The parts that need the SDK running: telemetry and records built from nodes.
+marquee_add_test(NAME client_core_foundation_sdk_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameEventsNodeTests.cpp ${CMAKE_CURRENT_LIST_DIR}/TelemetryTests.cpp
     LIBS client_test_support nlohmann_json::nlohmann_json)
