@@ -139,6 +139,8 @@ bool sShuttingDown = false;
 Native* Native::Instance()
 {
     std::lock_guard lock(m_Lock);
+    if (m_Instance != nullptr)
+        return m_Instance; // the common case: cleared at quit and when the component goes
     if (!Engine::IsMainThread() || Engine::Runtime::GetCurrent() == nullptr)
         return m_Instance; // only the main thread of a running engine adopts or creates the component
     // A new runtime is a new launch of the app: a quit seen in an earlier one no longer applies.

@@ -167,7 +167,7 @@ struct PluginCallbacks
             const std::string report = message + "\n\nFlags: " + flagsText + "\n\nNative Callstack:\n" +
                                        nativeCallstack + "\nScript Callstack:\n" + scriptCallstack + "\n";
             LogQSDK(report, ELogLevel::Error);
-            switch (QSDKInit::GetRuntimeConfig().AssertBehaviour)
+            switch (QSDKInit::GetAssertBehaviour())
             {
             case RuntimeConfig::EAssertBehaviour::PauseEditor:
                 // A debugger break of the host has no effect in a device build.
@@ -310,6 +310,8 @@ Plugin::~Plugin()
 Plugin* Plugin::Instance()
 {
     std::lock_guard lock(m_Lock);
+    if (m_Instance != nullptr)
+        return m_Instance; // the common case: cleared at quit and when the component goes
     if (!Engine::IsMainThread() || Engine::Runtime::GetCurrent() == nullptr)
         return m_Instance; // only the main thread of a running engine finds or creates the component
     if (sShuttingDown && !Engine::Application::IsQuitting())
@@ -404,7 +406,7 @@ void Plugin::InitializeInstance(std::string_view appName, std::uint32_t appVersi
 
         const std::string name(appName);
         native.QSDK_Init(name.c_str(), appVersion, archivePath.c_str(), verbose, mFunctionPointerBuffer, runtimeVersion,
-                         QSDKInit::GetRuntimeConfig().WaitForDebugger);
+                         QSDKInit::GetWaitForDebugger());
         native.QSDK_HostAwake();
         mInitialized = true;
     }

@@ -1,6 +1,8 @@
 #include "qsdk/QSDKInit.h"
 
+#include "Engine/ComponentRegistry.h"
 #include "Engine/Runtime.h"
+#include "vantor/ConfigSystem.h"
 
 #include <atomic>
 
@@ -11,6 +13,13 @@ namespace
 std::atomic<RuntimeConfig::EAssertBehaviour> s_AssertBehaviour{RuntimeConfig::EAssertBehaviour::OnlyPrintError};
 std::atomic<bool> s_WaitForDebugger{false};
 } // namespace
+
+void RuntimeConfig::RegisterType()
+{
+    Engine::ComponentRegistry::RegisterAsset<RuntimeConfig>("QSDK.RuntimeConfig")
+        .Field("AssertBehaviour", &RuntimeConfig::AssertBehaviour)
+        .Field("WaitForDebugger", &RuntimeConfig::WaitForDebugger);
+}
 
 void QSDKInit::Register()
 {
@@ -27,18 +36,26 @@ void QSDKInit::InitBeforeSceneLoad()
 
 void QSDKInit::InitConfigFiles()
 {
-    // No configuration asset ships with this build: the defaults stand.
-    SetRuntimeConfig(RuntimeConfig{});
+    RuntimeConfig::RegisterType();
+    if (const RuntimeConfig* config = Vantor::ConfigSystem::GetConfig<RuntimeConfig>())
+        SetRuntimeSettings(config->AssertBehaviour, config->WaitForDebugger);
+    else
+        SetRuntimeSettings(RuntimeConfig::EAssertBehaviour::OnlyPrintError, false);
 }
 
-RuntimeConfig QSDKInit::GetRuntimeConfig()
+RuntimeConfig::EAssertBehaviour QSDKInit::GetAssertBehaviour()
 {
-    return RuntimeConfig{s_AssertBehaviour.load(), s_WaitForDebugger.load()};
+    return s_AssertBehaviour.load(std::memory_order_acquire);
 }
 
-void QSDKInit::SetRuntimeConfig(RuntimeConfig config)
+bool QSDKInit::GetWaitForDebugger()
 {
-    s_AssertBehaviour.store(config.AssertBehaviour);
-    s_WaitForDebugger.store(config.WaitForDebugger);
+    return s_WaitForDebugger.load(std::memory_order_acquire);
+}
+
+void QSDKInit::SetRuntimeSettings(RuntimeConfig::EAssertBehaviour assertBehaviour, bool waitForDebugger)
+{
+    s_AssertBehaviour.store(assertBehaviour, std::memory_order_release);
+    s_WaitForDebugger.store(waitForDebugger, std::memory_order_release);
 }
 } // namespace QSDK

@@ -1,11 +1,12 @@
 #pragma once
 
-// QSDK::QSDKInit: the bridge's start-up hooks and the runtime configuration in force.
+// QSDK::QSDKInit: the bridge's start-up hooks and the runtime settings in force.
 //
-//   QSDK::QSDKInit::Register();          // once, before Engine::Runtime::Start
-//   QSDK::QSDKInit::SetRuntimeConfig({QSDK::RuntimeConfig::EAssertBehaviour::ThrowException, false});
+//   QSDK::QSDKInit::Register();   // once, before Engine::Runtime::Start: loads QSDK.RuntimeConfig
+//   QSDK::QSDKInit::SetRuntimeSettings(QSDK::RuntimeConfig::EAssertBehaviour::ThrowException, false);
 //
-// The configuration may be read from any thread (the native error handler reads it on its own).
+// The settings are copied out of the asset so that the native error handler can read them on any
+// thread.
 
 #include "qsdk/RuntimeConfig.h"
 
@@ -18,12 +19,13 @@ public:
 
     // Adds InitBeforeSceneLoad and InitAfterSceneLoad to the engine's start-up hooks.
     static void Register();
-    // Loads the runtime configuration (InitConfigFiles).
     static void InitBeforeSceneLoad();
     static void InitAfterSceneLoad() {}
+    // Loads the runtime configuration asset; a missing asset leaves the defaults.
     static void InitConfigFiles();
 
-    static RuntimeConfig GetRuntimeConfig();
-    static void SetRuntimeConfig(RuntimeConfig config);
+    static RuntimeConfig::EAssertBehaviour GetAssertBehaviour();
+    static bool GetWaitForDebugger();
+    static void SetRuntimeSettings(RuntimeConfig::EAssertBehaviour assertBehaviour, bool waitForDebugger);
 };
 } // namespace QSDK

@@ -1,15 +1,19 @@
 #pragma once
 
-// QSDK::RuntimeConfig: the bridge's runtime settings. What happens after a native error report is
-// logged (AssertBehaviour), and whether the SDK waits for a script debugger at start-up. The values in
-// force are QSDK::QSDKInit::GetRuntimeConfig(); unset settings give OnlyPrintError and false.
+// QSDK::RuntimeConfig: the bridge's configuration asset, the built-in resource "QSDK.RuntimeConfig"
+// (loaded by QSDK::QSDKInit through Vantor::ConfigSystem). AssertBehaviour says what follows the log
+// line of a native error report; WaitForDebugger is handed to the SDK at start-up. Without the asset,
+// or with the settings unset: OnlyPrintError and false.
+
+#include "vantor/VantorConfigBase.h"
 
 #include <cstdint>
 
 namespace QSDK
 {
-struct RuntimeConfig
+class RuntimeConfig : public Vantor::VantorConfigBase
 {
+public:
     enum class EAssertBehaviour : std::int32_t
     {
         OnlyPrintError = 0,
@@ -19,5 +23,8 @@ struct RuntimeConfig
 
     EAssertBehaviour AssertBehaviour = EAssertBehaviour::OnlyPrintError;
     bool WaitForDebugger = false;
+
+    // Registers the asset type and its fields with the engine under "QSDK.RuntimeConfig".
+    static void RegisterType();
 };
 } // namespace QSDK

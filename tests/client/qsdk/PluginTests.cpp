@@ -51,7 +51,7 @@ protected:
 
     void TearDown() override
     {
-        QSDK::QSDKInit::SetRuntimeConfig({});
+        QSDK::QSDKInit::SetRuntimeSettings(QSDK::RuntimeConfig::EAssertBehaviour::OnlyPrintError, false);
         MarqueeTest::ClientTest::TearDown();
     }
 
@@ -96,6 +96,20 @@ def PingHost():
     EXPECT_EQ(MarqueeTest::TestCallbacks::CountCalls("Record0"), 1u);
 }
 
+TEST_F(PluginTest, ReinitHandsTheTableOverAgainAndKeepsTheCallbackClass)
+{
+    ClientTestSession::RunScript(R"(
+import qsdk
+@qsdk.function
+def PingHost():
+    qsdk.host.call("Record0")
+)");
+    Plugin::Reinit();
+    EXPECT_EQ(ClientTestSession::CountInRecords("moments", "\"Reinit\""), 1);
+    Plugin::CallQSDKFunction("PingHost");
+    EXPECT_EQ(MarqueeTest::TestCallbacks::CountCalls("Record0"), 1u) << "the class was found again by its name";
+}
+
 TEST_F(PluginTest, TheScriptArchiveIsCopiedToTheDataFolderOnTheDevice)
 {
     const std::filesystem::path copy = std::filesystem::path(Session().GetDataFolder()) / "code.vta";
@@ -130,7 +144,7 @@ TEST_F(PluginTest, NativeErrorReportsListTheirFlagsAndBothCallStacks)
 
 TEST_F(PluginTest, WithThrowExceptionAScriptErrorIsLoggedNowAndRethrownAtTheNextTick)
 {
-    QSDK::QSDKInit::SetRuntimeConfig({QSDK::RuntimeConfig::EAssertBehaviour::ThrowException, false});
+    QSDK::QSDKInit::SetRuntimeSettings(QSDK::RuntimeConfig::EAssertBehaviour::ThrowException, false);
     Engine::LogCapture log;
     ClientTestSession::RunScript(R"(
 import qsdk
