@@ -1,19 +1,28 @@
 #include "ui/LocalizationManager.h"
 
+#include "Engine/Application.h"
+#include "Engine/Runtime.h"
+
+LocalizationManager* LocalizationManager::Manager()
+{
+    // Without a runtime (or while quitting) no manager can exist: answer without asking for one.
+    if (Engine::Runtime::GetCurrent() == nullptr || Engine::Application::IsQuitting())
+    {
+        return nullptr;
+    }
+    return Instance();
+}
+
 std::string LocalizationManager::Get(const std::string& id)
 {
-    return Instance().GetText(id);
+    const LocalizationManager* manager = Manager();
+    return manager != nullptr ? manager->GetText(id) : id;
 }
 
 bool LocalizationManager::Contains(const std::string& id)
 {
-    return Instance().ContainsText(id);
-}
-
-LocalizationManager& LocalizationManager::Instance()
-{
-    static LocalizationManager instance;
-    return instance;
+    const LocalizationManager* manager = Manager();
+    return manager != nullptr && manager->ContainsText(id);
 }
 
 std::string LocalizationManager::GetText(const std::string& id) const
