@@ -1,6 +1,7 @@
 #include "support/ClientTestSession.h"
 
 #include "qsdk/JSONNode.h"
+#include "qsdk/JSONNodeBody.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
 #include "qsdk/QSDKException.h"
@@ -171,6 +172,19 @@ TEST_F(JSONNodeTest, AHandleEndedOnAnotherThreadIsReleasedOnTheMainThread)
     EXPECT_EQ(JSONNode::UnusedReferenceCount(), 1u);
     Settle();
     EXPECT_EQ(QSDKTest_LiveNodeCount(), baseline);
+}
+
+TEST_F(JSONNodeTest, AtMostAThousandSpareHandlesWaitInThePool)
+{
+    JSONNode doc = Document();
+    {
+        std::vector<JSONNode> many;
+        for (int i = 0; i < 1200; ++i)
+            many.push_back(doc.Get("int"));
+    }
+    EXPECT_EQ(Vantor::StaticObjectPool::Size<QSDK::detail::JSONNodeBody>(), 1000);
+    Settle();
+    EXPECT_EQ(doc.Get("int").GetLong(), 3) << "handles taken from a full pool work as new ones";
 }
 
 TEST_F(JSONNodeTest, RootsOfTuningAndOfTheTeamDocument)

@@ -5,6 +5,7 @@ marquee_add_test(NAME qsdk_bridge_tests
         ${CMAKE_CURRENT_LIST_DIR}/NativeEntryPointTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ParamTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PluginTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ScriptCallTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ServicesTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StrataRequestTests.cpp
     LIBS client_test_support)
