@@ -189,6 +189,31 @@ TEST_F(ManagersTest, AssigningMovesTheManagerAndRaisesTheEventsInOrder)
     EXPECT_FALSE(ava.GetManagerStats().Assigned);
 }
 
+TEST_F(ManagersTest, AVIPSpawnRateInTheAnswerTravelsWithTheManagerEvent)
+{
+    // A script whose assignment answer carries a VIP power.
+    MarqueeTest::ClientTestSession::RunScript(R"(
+@qsdk.command(queue=False)
+def CommandAssignManager(manager_id, station_id, index):
+    return {"ProductionRateData": {"map": 5.0}, "VIPPower": {"SpawnRate": 2}}
+)");
+    std::vector<double> multipliers;
+    std::vector<double> rates;
+    auto vip = EventManager::AddListener<GameEvents::ManagersDataChanged>(
+        EventManager::EventDelegate<GameEvents::ManagersDataChanged>(
+            [&](const GameEvents::ManagersDataChanged& e) { multipliers.push_back(e.m_vipMultiplier); }));
+    auto rate = EventManager::AddListener<GameEvents::CurrencyRateUpdated>(
+        EventManager::EventDelegate<GameEvents::CurrencyRateUpdated>(
+            [&](const GameEvents::CurrencyRateUpdated& e) { rates.push_back(e.m_Rate); }));
+    Get("mgr_bo").AssignManager("MovieTheater", 0, true);
+    Get("mgr_bo").UnassignManager("");
+    vip.Remove();
+    rate.Remove();
+    EXPECT_EQ(multipliers, (std::vector<double>{2.0, 1.0})) << "the unassignment answer has no VIP power";
+    ASSERT_EQ(rates.size(), 2U);
+    EXPECT_DOUBLE_EQ(rates[0], 5.0);
+}
+
 TEST_F(ManagersTest, PreferenceMatchesCountTheStationsTags)
 {
     SetBalance(100000, 0);
