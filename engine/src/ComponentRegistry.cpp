@@ -10,6 +10,7 @@ namespace
 struct Registry
 {
     std::vector<std::unique_ptr<TypeInfo>> Types;
+    std::vector<std::unique_ptr<StructInfo>> Structs;
 };
 
 Registry& Get()
@@ -86,4 +87,83 @@ bool ComponentRegistry::Unregister(std::string_view name)
     }
     return false;
 }
+
+StructInfo& ComponentRegistry::AddStruct(std::string name, std::type_index type)
+{
+    auto& structs = Get().Structs;
+    for (auto it = structs.begin(); it != structs.end();)
+    {
+        it = ((*it)->Name == name || (*it)->Type == type) ? structs.erase(it) : std::next(it);
+    }
+    auto info = std::make_unique<StructInfo>();
+    info->Name = std::move(name);
+    info->Type = type;
+    structs.push_back(std::move(info));
+    return *structs.back();
+}
+
+const StructInfo* ComponentRegistry::FindStruct(std::type_index type)
+{
+    for (const auto& info : Get().Structs)
+    {
+        if (info->Type == type)
+        {
+            return info.get();
+        }
+    }
+    return nullptr;
+}
+
+namespace detail
+{
+bool ReadStruct(std::type_index type, void* target, const FieldValue& value, FieldReadContext& context,
+                std::string& error)
+{
+    const StructInfo* info = ComponentRegistry::FindStruct(type);
+    if (info == nullptr)
+    {
+        error = std::string("no struct registered for ") + type.name();
+        return false;
+    }
+    if (value.GetKind() != FieldValue::Kind::Object)
+    {
+        error = std::string("expected object, found ") + value.GetKindName();
+        return false;
+    }
+    for (const auto& [name, member] : value.AsObject())
+    {
+        const StructFieldInfo* field = nullptr;
+        for (const StructFieldInfo& candidate : info->Fields)
+        {
+            if (candidate.Name == name)
+            {
+                field = &candidate;
+                break;
+            }
+        }
+        if (field == nullptr)
+        {
+            error = name + ": unknown field of '" + info->Name + "'";
+            return false;
+        }
+        if (!field->Read(target, member, context, error))
+        {
+            error = name + ": " + error;
+            return false;
+        }
+    }
+    return true;
+}
+
+void RemapStruct(std::type_index type, void* target, const ObjectRemap& remap)
+{
+    if (const StructInfo* info = ComponentRegistry::FindStruct(type))
+    {
+        for (const StructFieldInfo& field : info->Fields)
+        {
+            field.Remap(target, remap);
+        }
+    }
+}
+} // namespace detail
 } // namespace Engine

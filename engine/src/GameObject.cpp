@@ -128,6 +128,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component)
     }
     Component* raw = component.get();
     ObjectAccess::SetOwner(*raw, this);
+    raw->SetName(GetName()); // read through an Object pointer, the name is the one at attach time
     m_Components.push_back(std::move(component));
     if (auto* behaviour = dynamic_cast<Behaviour*>(raw))
     {

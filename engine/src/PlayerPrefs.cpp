@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace Engine
@@ -45,30 +46,45 @@ void Load(RuntimeState& state)
     std::ostringstream text;
     text << in.rdbuf();
     in.close();
+    nlohmann::json document;
     try
     {
-        const nlohmann::json document = nlohmann::json::parse(text.str());
-        for (const auto& [key, value] : document.at("ints").items())
+        document = nlohmann::json::parse(text.str());
+        if (!document.is_object())
         {
-            prefs.Values[key] = value.get<int>();
-        }
-        for (const auto& [key, value] : document.at("floats").items())
-        {
-            prefs.Values[key] = value.get<float>();
-        }
-        for (const auto& [key, value] : document.at("strings").items())
-        {
-            prefs.Values[key] = value.get<std::string>();
+            throw std::runtime_error("the top is not an object");
         }
     }
     catch (const std::exception& e)
     {
-        prefs.Values.clear();
         std::error_code error;
         std::filesystem::rename(path, std::filesystem::path(path.string() + ".bad"), error);
         Debug::LogError("PlayerPrefs: " + path.string() + " is unreadable (" + e.what() +
                         "); kept aside as playerprefs.json.bad, preferences start empty");
+        return;
     }
+    // A single bad entry (a float written as null, say) is dropped alone, not the whole file.
+    auto section = [&](const char* name, auto read) {
+        auto it = document.find(name);
+        if (it == document.end() || !it->is_object())
+        {
+            return;
+        }
+        for (const auto& [key, value] : it->items())
+        {
+            try
+            {
+                prefs.Values[key] = read(value);
+            }
+            catch (const std::exception&)
+            {
+                Debug::LogWarning("PlayerPrefs: dropped the unreadable value of '" + key + "'");
+            }
+        }
+    };
+    section("ints", [](const nlohmann::json& v) { return PrefsState::Value(v.get<int>()); });
+    section("floats", [](const nlohmann::json& v) { return PrefsState::Value(v.get<float>()); });
+    section("strings", [](const nlohmann::json& v) { return PrefsState::Value(v.get<std::string>()); });
 }
 
 bool WriteAll(int fd, const std::string& data)

@@ -305,6 +305,10 @@ void Runtime::Tick(float unscaledDeltaSeconds)
     }
 
     Debug::FlushPending();
+    state.Input.Down.swap(state.Input.PendingDown);
+    state.Input.PendingDown.clear();
+    state.Input.Up.swap(state.Input.PendingUp);
+    state.Input.PendingUp.clear();
 
     // Behaviours attached during this frame wait for the next one.
     const std::size_t count = state.Behaviours.size();

@@ -100,6 +100,15 @@ struct DeviceState
     Rect SafeArea{0.0f, 0.0f, 1080.0f, 2340.0f};
 };
 
+struct InputState
+{
+    std::vector<int> Held;
+    std::vector<int> PendingDown;
+    std::vector<int> PendingUp;
+    std::vector<int> Down; // this frame
+    std::vector<int> Up;   // this frame
+};
+
 struct PrefsState
 {
     using Value = std::variant<int, float, std::string>;
@@ -154,6 +163,7 @@ struct RuntimeState
     ApplicationState App;
     DeviceState Device;
     PrefsState Prefs;
+    InputState Input;
     GarbageCollector::Mode GCMode = GarbageCollector::Mode::Enabled;
     int GCCount = 0;
 

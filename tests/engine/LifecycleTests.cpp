@@ -4,6 +4,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/GameObject.h"
+#include "Engine/Input.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Time.h"
 
@@ -172,4 +173,20 @@ TEST_F(LifecycleTest, StartupHooksRunAroundTheFirstSceneInOrder)
     Engine::Runtime::RemoveStartupHook("test.before");
     Engine::SceneManager::UnregisterSceneBuilder("First");
     EXPECT_THAT(order, ElementsAre("before:Untitled", "scene", "after")) << "Start acts once";
+}
+
+TEST_F(LifecycleTest, KeyPressesAreSeenDuringTheNextFrame)
+{
+    Engine::Input::PressKey(Engine::KeyCode::Escape);
+    EXPECT_FALSE(Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) << "not before the frame";
+    Frame();
+    EXPECT_TRUE(Engine::Input::GetKeyDown(Engine::KeyCode::Escape));
+    EXPECT_TRUE(Engine::Input::GetKey(Engine::KeyCode::Escape));
+    Frame();
+    EXPECT_FALSE(Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) << "down for one frame only";
+    EXPECT_TRUE(Engine::Input::GetKey(Engine::KeyCode::Escape));
+    Engine::Input::ReleaseKey(Engine::KeyCode::Escape);
+    Frame();
+    EXPECT_TRUE(Engine::Input::GetKeyUp(Engine::KeyCode::Escape));
+    EXPECT_FALSE(Engine::Input::GetKey(Engine::KeyCode::Escape));
 }

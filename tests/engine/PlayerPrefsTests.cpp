@@ -97,6 +97,21 @@ TEST_F(PlayerPrefsTest, BrokenFileIsLoggedKeptAsideAndStartsEmpty)
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("Level"), 5);
 }
 
+TEST_F(PlayerPrefsTest, OneUnreadableEntryIsDroppedAlone)
+{
+    m_Runtime.reset();
+    const std::filesystem::path file = m_Data.Path() / "userdata" / "playerprefs.json";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << R"({"ints": {"Level": 3}, "floats": {"Volume": null},
+                                               "strings": {"StrataHost": "host"}})";
+    Engine::LogCapture log;
+    MakeRuntime();
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("Level"), 3);
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("StrataHost"), "host");
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey("Volume"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "Volume"));
+}
+
 TEST_F(PlayerPrefsTest, UnwritableFolderFailsTheSaveAndKeepsTheValues)
 {
     Engine::LogCapture log;

@@ -32,6 +32,24 @@ class OtherAsset : public Engine::DataAsset
 {
 };
 
+struct Row
+{
+    std::string Key;
+    int Value = -1;
+    Settings* Link = nullptr;
+};
+} // namespace
+
+ENGINE_STRUCT_FIELDS(Row)
+
+namespace
+{
+class Table : public Engine::DataAsset
+{
+public:
+    std::vector<Row> m_Rows;
+};
+
 class Spinner : public Recorder
 {
 public:
@@ -67,6 +85,11 @@ void RegisterTypes()
         .Field("m_Names", &Settings::m_Names)
         .Field("m_Next", &Settings::m_Next);
     Engine::ComponentRegistry::RegisterAsset<OtherAsset>("OtherAsset");
+    Engine::ComponentRegistry::RegisterStruct<Row>("Row")
+        .Field("Key", &Row::Key)
+        .Field("Value", &Row::Value)
+        .Field("Link", &Row::Link);
+    Engine::ComponentRegistry::RegisterAsset<Table>("Table").Field("m_Rows", &Table::m_Rows);
 }
 
 const char* const GoodScene = R"({
@@ -262,4 +285,24 @@ TEST_F(SceneFileTest, DataAssetsLoadOnceByPathThroughTheRegistry)
     auto* made = Engine::DataAsset::Create<Settings>();
     EXPECT_TRUE(made->GetResourcePath().empty());
     EXPECT_EQ(Engine::Object::FindObjectFromInstanceID(made->GetInstanceID()), made);
+}
+
+TEST_F(SceneFileTest, StructListsReadMemberByMember)
+{
+    m_Package.Write("resources/Tables/Good.json", R"({"type": "Table", "fields": {"m_Rows": [
+        {"Key": "a", "Value": 1, "Link": {"resource": "Config/Other"}}, {"Key": "b"}]}})");
+    auto* table = Engine::Resources::Load<Table>("Tables/Good");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->m_Rows.size(), 2u);
+    EXPECT_EQ(table->m_Rows[0].Key, "a");
+    ASSERT_NE(table->m_Rows[0].Link, nullptr);
+    EXPECT_EQ(table->m_Rows[0].Link->m_Level, 4);
+    EXPECT_EQ(table->m_Rows[1].Value, -1) << "a missing member keeps its default";
+
+    Engine::LogCapture log;
+    m_Package.Write("resources/Tables/Bad.json",
+                    R"({"type": "Table", "fields": {"m_Rows": [{"Key": "a"}, {"Key": "b", "Value": "x"}]}})");
+    EXPECT_EQ(Engine::Resources::Load<Table>("Tables/Bad"), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error,
+                             "resources/Tables/Bad.json: fields.m_Rows: [1]: Value: expected integer"));
 }

@@ -108,9 +108,65 @@ private:
     TypeInfo* m_Info;
 };
 
+struct StructFieldInfo
+{
+    std::string Name;
+    std::function<bool(void* target, const FieldValue& value, FieldReadContext& context, std::string& error)> Read;
+    std::function<void(void* target, const ObjectRemap& remap)> Remap;
+};
+
+struct StructInfo
+{
+    std::string Name;
+    std::type_index Type = typeid(void);
+    std::vector<StructFieldInfo> Fields;
+};
+
+template <class T>
+class StructBuilder
+{
+public:
+    explicit StructBuilder(StructInfo& info) : m_Info(&info) {}
+
+    template <class M>
+    StructBuilder& Field(std::string name, M T::*member)
+    {
+        StructFieldInfo field;
+        field.Name = std::move(name);
+        field.Read = [member](void* target, const FieldValue& value, FieldReadContext& context, std::string& error) {
+            M parsed{};
+            if (!FieldTraits<M>::Read(value, parsed, context, error))
+            {
+                return false;
+            }
+            static_cast<T*>(target)->*member = std::move(parsed);
+            return true;
+        };
+        field.Remap = [member](void* target, const ObjectRemap& remap) {
+            FieldTraits<M>::Remap(static_cast<T*>(target)->*member, remap);
+        };
+        m_Info->Fields.push_back(std::move(field));
+        return *this;
+    }
+
+private:
+    StructInfo* m_Info;
+};
+
 class ComponentRegistry
 {
 public:
+    // A plain struct read from a JSON object of its members (missing members keep their defaults).
+    // Declare ENGINE_STRUCT_FIELDS(T) at global scope so that fields of type T use it.
+    //   Engine::ComponentRegistry::RegisterStruct<QualitySetting>("QualitySetting")
+    //       .Field("Setting", &QualitySetting::Setting).Field("Value", &QualitySetting::Value);
+    template <class T>
+    static StructBuilder<T> RegisterStruct(std::string name)
+    {
+        return StructBuilder<T>(AddStruct(std::move(name), typeid(T)));
+    }
+    static const StructInfo* FindStruct(std::type_index type);
+
     template <class T>
     static TypeBuilder<T> RegisterComponent(std::string name)
     {
@@ -131,6 +187,7 @@ public:
     static bool Unregister(std::string_view name);
 
 private:
+    static StructInfo& AddStruct(std::string name, std::type_index type);
     static TypeInfo& Add(std::string name, std::type_index type, TypeInfo::Category kind,
                          std::function<std::unique_ptr<Object>()> create);
 };

@@ -2,7 +2,9 @@
 // FieldTraits<T>: how a field of type T is read from a file value and copied by Instantiate.
 // Built in: bool, integers, floats, enums (as integers), std::string, Vector2/3/4, Quaternion,
 // Color, Rect, std::vector<T> of any of these, WeakRef<T> and T* of engine objects. A type of your
-// own gets a specialisation with the same two functions.
+// own gets a specialisation with the same two functions; a plain struct read as a JSON object of
+// its members is registered with ComponentRegistry::RegisterStruct<T> and declared, at global
+// namespace scope, with ENGINE_STRUCT_FIELDS(T).
 //
 // Object references in files: {"resource": "Path/In/Resources"} names a data asset (or prefab) of the
 // package; {"object": "Root/Child"} names a game object of the same file by its path of names, and
@@ -22,6 +24,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 namespace Engine
@@ -57,6 +60,9 @@ bool IsObjectOf(const Object* object)
 // The object itself when it passes the test; for a game object that does not, its first component
 // that does (so a game object reference fills a Transform or behaviour field); else null.
 Object* AdaptReference(Object* found, ObjectTest test);
+bool ReadStruct(std::type_index type, void* target, const FieldValue& value, FieldReadContext& context,
+                std::string& error);
+void RemapStruct(std::type_index type, void* target, const ObjectRemap& remap);
 } // namespace detail
 
 template <class T, class Enable = void>
@@ -276,4 +282,23 @@ struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Object, T>>>
         }
     }
 };
+
+// Reads a struct registered with ComponentRegistry::RegisterStruct<T>; see ENGINE_STRUCT_FIELDS.
+template <class T>
+struct StructFieldTraits
+{
+    static bool Read(const FieldValue& v, T& out, FieldReadContext& context, std::string& error)
+    {
+        return detail::ReadStruct(typeid(T), &out, v, context, error);
+    }
+    static void Remap(T& value, const ObjectRemap& remap) { detail::RemapStruct(typeid(T), &value, remap); }
+};
 } // namespace Engine
+
+// Declares that fields of type Type are read through its registered struct table. Use at global
+// namespace scope, after the type is declared.
+#define ENGINE_STRUCT_FIELDS(Type)                                                                             \
+    template <>                                                                                                \
+    struct Engine::FieldTraits<Type> : Engine::StructFieldTraits<Type>                                         \
+    {                                                                                                          \
+    };
