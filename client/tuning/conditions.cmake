@@ -2,6 +2,7 @@
 target_sources(client PRIVATE
     tuning/ConditionBase.cpp
     tuning/Conditions.cpp
+    tuning/ConditionsParser.cpp
     tuning/UnlockConditions.cpp
     tuning/conditions/ActsCompleted.cpp
     tuning/conditions/ActsEnabled.cpp
