@@ -185,23 +185,23 @@ bool RoutineScheduler::IsRunning(RuntimeState& state, std::uint64_t id)
 void RoutineScheduler::RunPass(RuntimeState& state, bool endOfFrame)
 {
     ++state.RoutinePass;
-    // Copied: routines start and stop others while the pass runs.
-    const std::vector<std::shared_ptr<Routine>> routines = state.Routines;
-    for (const std::shared_ptr<Routine>& routine : routines)
+    // By index up to the count at the start: routines started during the pass are appended and
+    // wait for the next one; finished ones are only removed after the walk.
+    const std::size_t count = state.Routines.size();
+    for (std::size_t i = 0; i < count; ++i)
     {
-        if (routine->Finished || routine->StopRequested)
+        Routine& routine = *state.Routines[i];
+        if (routine.Finished || routine.StopRequested || !Ready(state, routine, endOfFrame))
         {
             continue;
         }
-        if (!OwnerAlive(*routine))
+        std::shared_ptr<Routine> held = state.Routines[i];
+        if (!OwnerAlive(*held))
         {
-            Finish(state, routine);
+            Finish(state, held);
             continue;
         }
-        if (Ready(state, *routine, endOfFrame))
-        {
-            Step(state, routine);
-        }
+        Step(state, held);
     }
     state.Routines.erase(std::remove_if(state.Routines.begin(), state.Routines.end(),
                                         [](const std::shared_ptr<Routine>& r) { return r->Finished; }),
