@@ -4,9 +4,15 @@
 
 namespace QSDKNative {
 
+// A root slot. Tuning roots and documents share their JSON (shared_ptr, replaced as a whole); a one-off
+// answer owns its JSON inline, so making one costs a single allocation.
 struct DocumentStore::Slot {
     std::shared_ptr<const Json> root;
     uint64_t generation = 1;
+    bool ownsAnswer = false;
+    Json answer;
+
+    const Json* Root() const { return ownsAnswer ? &answer : root.get(); }
 };
 
 struct DocumentStore::PathNode {
@@ -167,7 +173,7 @@ const Json* DocumentStore::ResolveLocked(int64_t nodeId) const
     if (entry->generation == entry->slot->generation)
         return entry->node;
     // The document changed since the node was last read: walk its path again from the current root.
-    const Json* node = entry->slot->root.get();
+    const Json* node = entry->slot->Root();
     std::vector<const PathStep*> steps;
     for (const PathNode* at = entry->path.get(); at != nullptr; at = at->parent.get())
         steps.push_back(&at->step);
@@ -197,9 +203,10 @@ int64_t DocumentStore::DocumentRootId(const std::string& type, const std::string
 int64_t DocumentStore::AddAnswer(Json doc)
 {
     auto slot = std::make_shared<Slot>();
-    slot->root = std::make_shared<const Json>(std::move(doc));
+    slot->ownsAnswer = true;
+    slot->answer = std::move(doc);
     std::lock_guard lock(m_Mutex);
-    const Json* root = slot->root.get();
+    const Json* root = slot->Root();
     return NewEntryLocked(std::move(slot), nullptr, root);
 }
 

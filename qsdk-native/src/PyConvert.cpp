@@ -51,11 +51,14 @@ bool ToJson(PyObject* value, Json& out, std::string& error, int depth)
         out = std::string(text, static_cast<size_t>(size));
     } else if (PyDict_Check(value)) {
         out = Json::object();
+        auto& members = out.get_ref<Json::object_t&>();
+        members.reserve(static_cast<size_t>(PyDict_GET_SIZE(value)));
         PyObject* key = nullptr;
         PyObject* item = nullptr;
         Py_ssize_t position = 0;
         while (PyDict_Next(value, &position, &key, &item)) {
             std::string name;
+            bool unique = true;
             if (PyUnicode_Check(key)) {
                 Py_ssize_t size = 0;
                 const char* text = PyUnicode_AsUTF8AndSize(key, &size);
@@ -66,26 +69,32 @@ bool ToJson(PyObject* value, Json& out, std::string& error, int depth)
                 }
                 name.assign(text, static_cast<size_t>(size));
             } else if (PyLong_Check(key) || PyFloat_Check(key) || PyBool_Check(key) || key == Py_None) {
+                // Keys that become text may meet a text key of the same spelling.
                 name = PythonText(key);
+                unique = members.find(name) == members.end();
             } else {
                 error = std::string("a dict key of type ") + Py_TYPE(key)->tp_name;
                 return false;
             }
-            Json child;
-            if (!ToJson(item, child, error, depth + 1))
+            Json* slot;
+            if (unique) {
+                members.emplace_back(std::move(name), nullptr);
+                slot = &members.back().second;
+            } else {
+                slot = &members.find(name)->second;
+            }
+            if (!ToJson(item, *slot, error, depth + 1))
                 return false;
-            out[name] = std::move(child);
         }
     } else if (PyList_Check(value) || PyTuple_Check(value)) {
         out = Json::array();
         const Py_ssize_t size = PySequence_Fast_GET_SIZE(value);
         PyObject** items = PySequence_Fast_ITEMS(value);
-        for (Py_ssize_t i = 0; i < size; ++i) {
-            Json child;
-            if (!ToJson(items[i], child, error, depth + 1))
+        auto& elements = out.get_ref<Json::array_t&>();
+        elements.resize(static_cast<size_t>(size));
+        for (Py_ssize_t i = 0; i < size; ++i)
+            if (!ToJson(items[i], elements[static_cast<size_t>(i)], error, depth + 1))
                 return false;
-            out.push_back(std::move(child));
-        }
     } else {
         error = std::string("a value of type ") + Py_TYPE(value)->tp_name;
         return false;

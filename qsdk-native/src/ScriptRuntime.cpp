@@ -189,6 +189,9 @@ void ScriptRuntime::Stop()
     for (auto& [handle, object] : m_Objects)
         Py_DECREF(object);
     m_Objects.clear();
+    for (auto& [name, text] : m_Names)
+        Py_DECREF(text);
+    m_Names.clear();
     Py_CLEAR(m_Functions);
     Py_CLEAR(m_ScriptObjectType);
     Py_CLEAR(m_Runtime);
@@ -303,19 +306,23 @@ bool ScriptRuntime::PythonToWire(PyObject* value, P& out, std::string& error)
     return true;
 }
 
-P ScriptRuntime::Invoke(PyObject* callable, const std::vector<StagedParam>& args, const std::string& what,
-                        const char* entryPoint, bool isCommand)
+P ScriptRuntime::Invoke(PyObject* callable, const std::vector<StagedParam>& args, const char* kind,
+                        const std::string& name, const char* entryPoint)
 {
+    // Made only when something is reported: most calls never need it.
+    const auto what = [&] {
+        return std::string("Script ") + kind + " " + (kind[0] == 'f' ? "\"" + name + "\"" : name);
+    };
     PyObject* tuple = PyTuple_New(static_cast<Py_ssize_t>(args.size()));
     if (tuple == nullptr) {
-        ReportPythonError(QSDK_ERROR_SCRIPT, what, entryPoint);
+        ReportPythonError(QSDK_ERROR_SCRIPT, what(), entryPoint);
         return Undefined();
     }
     for (size_t i = 0; i < args.size(); ++i) {
         PyObject* item = StagedToPython(args[i]);
         if (item == nullptr) {
             Py_DECREF(tuple);
-            ReportPythonError(QSDK_ERROR_SCRIPT, what + " (its arguments)", entryPoint);
+            ReportPythonError(QSDK_ERROR_SCRIPT, what() + " (its arguments)", entryPoint);
             return Undefined();
         }
         PyTuple_SET_ITEM(tuple, static_cast<Py_ssize_t>(i), item);
@@ -327,15 +334,15 @@ P ScriptRuntime::Invoke(PyObject* callable, const std::vector<StagedParam>& args
         std::string traceback;
         TakePythonError(message, traceback);
         // Asked only after the error was taken: the attribute lookup would clear it.
-        const bool command = isCommand || PyObject_HasAttrString(callable, "_qsdk_command");
+        const bool command = PyObject_HasAttrString(callable, "_qsdk_command");
         const uint32_t flags = QSDK_ERROR_SCRIPT | (command ? static_cast<uint32_t>(QSDK_ERROR_BULK_COMMAND) : 0u);
-        m_Sdk.ReportError(flags, what + " raised " + message, entryPoint, traceback);
+        m_Sdk.ReportError(flags, what() + " raised " + message, entryPoint, traceback);
         return Undefined();
     }
     P out = Undefined();
     std::string error;
     if (!PythonToWire(value, out, error)) {
-        m_Sdk.ReportError(QSDK_ERROR_SCRIPT, what + " answered " + error + ", which cannot be passed to the game",
+        m_Sdk.ReportError(QSDK_ERROR_SCRIPT, what() + " answered " + error + ", which cannot be passed to the game",
                           entryPoint);
         out = Undefined();
     }
@@ -358,14 +365,16 @@ P ScriptRuntime::CallFunction(const StagedParam& name, const std::vector<StagedP
         return Undefined();
     }
     Gil gil;
-    PyObject* function = PyDict_GetItemString(m_Functions, name.text.c_str());
+    PyObject* key = NameObject(name.text);
+    PyObject* function = key != nullptr ? PyDict_GetItemWithError(m_Functions, key) : nullptr;
     if (function == nullptr) {
+        PyErr_Clear();
         m_Sdk.ReportError(QSDK_ERROR_SCRIPT, "Script function \"" + name.text + "\" does not exist", entryPoint);
         return Undefined();
     }
     // Held for the call: the function may be replaced while it runs.
     Py_INCREF(function);
-    const P result = Invoke(function, args, "Script function \"" + name.text + "\"", entryPoint, false);
+    const P result = Invoke(function, args, "function", name.text, entryPoint);
     Py_DECREF(function);
     return result;
 }
@@ -400,9 +409,25 @@ P ScriptRuntime::CallMethod(const StagedParam& object, const StagedParam& name,
                           entryPoint);
         return Undefined();
     }
-    const P result = Invoke(method, args, "Script method " + typeName + "." + name.text, entryPoint, false);
+    const P result = Invoke(method, args, "method", typeName + "." + name.text, entryPoint);
     Py_DECREF(method);
     return result;
+}
+
+PyObject* ScriptRuntime::NameObject(const std::string& name)
+{
+    const auto found = m_Names.find(name);
+    if (found != m_Names.end())
+        return found->second;
+    // Bounded: names come from the game's code, but a stray caller must not grow this without limit.
+    if (m_Names.size() >= 4096)
+        return nullptr;
+    PyObject* text = PyUnicode_DecodeUTF8(name.data(), static_cast<Py_ssize_t>(name.size()), "replace");
+    if (text == nullptr)
+        return nullptr;
+    PyUnicode_InternInPlace(&text);
+    m_Names.emplace(name, text);
+    return text;
 }
 
 PyObject* ScriptRuntime::CallRuntime(const char* name, PyObject* args)

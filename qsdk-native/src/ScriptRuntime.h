@@ -51,10 +51,11 @@ public:
 
 private:
     _object* StagedToPython(const StagedParam& value);
+    _object* NameObject(const std::string& name);
     _object* CallRuntime(const char* name, _object* args);
     void ReportPythonError(uint32_t flags, const std::string& what, const char* entryPoint);
-    QSDK_ParamStore Invoke(_object* callable, const std::vector<StagedParam>& args, const std::string& what,
-                           const char* entryPoint, bool isCommand);
+    QSDK_ParamStore Invoke(_object* callable, const std::vector<StagedParam>& args, const char* kind,
+                           const std::string& name, const char* entryPoint);
 
     Sdk& m_Sdk;
     _object* m_Runtime = nullptr;        // the qsdk.runtime module
@@ -62,6 +63,8 @@ private:
     _object* m_ScriptObjectType = nullptr;
     _object* m_Boot = nullptr;           // globals of the loader snippet
     std::unordered_map<int64_t, _object*> m_Objects;
+    // Function names as Python texts, made once each: a lookup then costs one dict probe.
+    std::unordered_map<std::string, _object*> m_Names;
     int64_t m_NextHandle = 1;
     bool m_HasPending = false;
     bool m_InterpreterReady = false;

@@ -1,0 +1,119 @@
+// Speed of the stand-in SDK through its entry points: a script call by name with three arguments that
+// answers a small table (against the same Python function called straight through the CPython C API),
+// and a key lookup on a node.
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+
+#include <benchmark/benchmark.h>
+
+#include <bit>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "qsdkplugin/TestControl.h"
+
+namespace {
+
+QSDK_ParamStore Str(const char* text)
+{
+    return QSDK_ParamStore{QSDK_PARAM_STRING, _QSDK_RegisterString(text)};
+}
+
+constexpr const char* BenchScript = R"(
+@qsdk.function
+def BenchTable(level, scale, name):
+    return {"level": level, "value": level * scale, "name": name}
+)";
+
+// Starts the SDK once for all benchmarks, on the built package, in a fresh data folder.
+void StartSdk()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    std::string folder = (std::filesystem::temp_directory_path() / "qsdk-bench-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr)
+        std::abort();
+    QSDKTest_SetDataFolder(folder.c_str());
+    const std::string archive = std::string(MARQUEE_PACKAGE_DIR) + "/code.vta";
+    _QSDK_Init("bramblecove", 0x02000003, archive.c_str(), 0, nullptr, 0x10000, 0);
+    if (QSDKTest_RunScript(BenchScript) != 1)
+        std::abort();
+    const QSDK_ParamStore loaded = _QSDK_CallFunction0(Str("RetrieveTuning"));
+    (void)loaded;
+}
+
+void ScriptCallThroughEntryPoints(benchmark::State& state)
+{
+    StartSdk();
+    const int64_t valueKey = 0;
+    (void)valueKey;
+    for (auto _ : state) {
+        const QSDK_ParamStore answer =
+            _QSDK_CallFunction3(Str("BenchTable"), QSDK_ParamStore{QSDK_PARAM_LONG, 3},
+                                QSDK_ParamStore{QSDK_PARAM_DOUBLE, std::bit_cast<int64_t>(1.5)}, Str("three"));
+        const int64_t value = _QSDK_GetJSONNodeIdWithKey(answer.value, "level");
+        benchmark::DoNotOptimize(_QSDK_GetJSONNode_GetInt(value));
+        _QSDK_RemoveJSONNodeId(value);
+        _QSDK_RemoveJSONNodeId(answer.value);
+    }
+}
+BENCHMARK(ScriptCallThroughEntryPoints);
+
+void ScriptCallThroughCPython(benchmark::State& state)
+{
+    StartSdk();
+    PyGILState_STATE gil = PyGILState_Ensure();
+    PyObject* runtime = PyImport_ImportModule("qsdk.runtime");
+    PyObject* functions = PyObject_GetAttrString(runtime, "FUNCTIONS");
+    PyObject* function = PyDict_GetItemString(functions, "BenchTable");
+    Py_INCREF(function);
+    PyGILState_Release(gil);
+    for (auto _ : state) {
+        // The same work a host does: take the interpreter, pass the three values, read one answer key.
+        gil = PyGILState_Ensure();
+        PyObject* args = Py_BuildValue("(ids)", 3, 1.5, "three");
+        PyObject* answer = PyObject_Call(function, args, nullptr);
+        PyObject* level = PyDict_GetItemString(answer, "level");
+        benchmark::DoNotOptimize(PyLong_AsLongLong(level));
+        Py_DECREF(answer);
+        Py_DECREF(args);
+        PyGILState_Release(gil);
+    }
+    gil = PyGILState_Ensure();
+    Py_DECREF(function);
+    Py_DECREF(functions);
+    Py_DECREF(runtime);
+    PyGILState_Release(gil);
+}
+BENCHMARK(ScriptCallThroughCPython);
+
+void NodeKeyLookup(benchmark::State& state)
+{
+    StartSdk();
+    const int64_t game = _QSDK_GetJSONTuningRootId("game");
+    for (auto _ : state) {
+        const int64_t debug = _QSDK_GetJSONNodeIdWithKey(game, "Debug");
+        benchmark::DoNotOptimize(debug);
+        _QSDK_RemoveJSONNodeId(debug);
+    }
+    _QSDK_RemoveJSONNodeId(game);
+}
+BENCHMARK(NodeKeyLookup);
+
+void NodeKeyLookupAndRead(benchmark::State& state)
+{
+    StartSdk();
+    const int64_t game = _QSDK_GetJSONTuningRootId("game");
+    for (auto _ : state) {
+        const int64_t step = _QSDK_GetJSONNodeIdWithKey(game, "AssetLibraryStepSize");
+        benchmark::DoNotOptimize(_QSDK_GetJSONNode_GetInt(step));
+        _QSDK_RemoveJSONNodeId(step);
+    }
+    _QSDK_RemoveJSONNodeId(game);
+}
+BENCHMARK(NodeKeyLookupAndRead);
+
+}
