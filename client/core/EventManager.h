@@ -26,6 +26,8 @@
 // listener that destroys its own owner does not disturb the rest of the delivery.
 
 #include "Engine/Coroutine.h"
+#include "Engine/InstanceID.h"
+#include "Engine/Object.h"
 
 #include <array>
 #include <cstdint>
@@ -38,11 +40,6 @@
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
-
-namespace Engine
-{
-class Object;
-}
 
 class EventManager
 {
@@ -77,22 +74,35 @@ public:
     // identity. Build it from an object and a member function taking (const T&) or
     // (const T&, Engine::Object*), from a free function, or from any callable (each callable
     // subscription is a distinct listener).
-    template <class T> class EventDelegate
+    template <class T>
+    class EventDelegate
     {
     public:
         using Call = std::function<void(const T&, Engine::Object*)>;
 
+        // A listener on an engine object is not called once that object is destroyed, even when its
+        // owner forgot to remove the subscription.
         template <class C>
         EventDelegate(C* object, void (C::*method)(const T&))
             : m_Key(MemberKey(object, method)),
-              m_Call([object, method](const T& e, Engine::Object*) { (object->*method)(e); })
+              m_Call([object, method, owner = OwnerOf(object)](const T& e, Engine::Object*) {
+                  if (owner.IsAlive())
+                  {
+                      (object->*method)(e);
+                  }
+              })
         {
         }
 
         template <class C>
         EventDelegate(C* object, void (C::*method)(const T&, Engine::Object*))
             : m_Key(MemberKey(object, method)),
-              m_Call([object, method](const T& e, Engine::Object* target) { (object->*method)(e, target); })
+              m_Call([object, method, owner = OwnerOf(object)](const T& e, Engine::Object* target) {
+                  if (owner.IsAlive())
+                  {
+                      (object->*method)(e, target);
+                  }
+              })
         {
         }
 
@@ -103,10 +113,9 @@ public:
 
         // Any other callable taking (const T&) or (const T&, Engine::Object*).
         template <class F>
-        requires(!std::is_convertible_v<F, void (*)(const T&)> &&
-                 (std::is_invocable_v<F&, const T&> || std::is_invocable_v<F&, const T&, Engine::Object*>))
-            EventDelegate(F callable)
-            : m_Key(CallableKey())
+            requires(!std::is_convertible_v<F, void (*)(const T&)> &&
+                     (std::is_invocable_v<F&, const T&> || std::is_invocable_v<F&, const T&, Engine::Object*>))
+        EventDelegate(F callable) : m_Key(CallableKey())
         {
             if constexpr (std::is_invocable_v<F&, const T&, Engine::Object*>)
             {
@@ -123,6 +132,28 @@ public:
         void operator()(const T& e, Engine::Object* target) const { m_Call(e, target); }
 
     private:
+        // The instance id of an owner that is an engine object; other owners always count as alive.
+        struct Owner
+        {
+            Engine::InstanceID m_ID;
+            bool IsAlive() const
+            {
+                return !m_ID.IsValid() || Engine::Object::FindObjectFromInstanceID(m_ID) != nullptr;
+            }
+        };
+        template <class C>
+        static Owner OwnerOf(C* object)
+        {
+            if constexpr (std::is_base_of_v<Engine::Object, C>)
+            {
+                return Owner{object != nullptr ? object->GetInstanceID() : Engine::InstanceID{}};
+            }
+            else
+            {
+                return Owner{};
+            }
+        }
+
         template <class M> static ListenerKey MethodBytes(const void* object, M method)
         {
             static_assert(sizeof(M) <= sizeof(ListenerKey::m_Method), "method pointer too large for a key");

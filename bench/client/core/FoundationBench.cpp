@@ -3,6 +3,7 @@
 #include "core/Updateable.h"
 #include "core/Updater.h"
 
+#include "Engine/Behaviour.h"
 #include "Engine/GameObject.h"
 #include "Engine/Runtime.h"
 
@@ -81,6 +82,38 @@ void BM_RaiseTenListenersStationChannel(benchmark::State& state)
     RaiseWithTenListeners(state, "S1", 5);
 }
 BENCHMARK(BM_RaiseTenListenersStationChannel);
+
+// Listeners that are methods of engine components (each call first checks that its owner lives).
+class Hearer final : public Engine::Behaviour
+{
+public:
+    void OnTick(const Tick& e) { m_Sum += e.m_Value; }
+    long long m_Sum = 0;
+};
+
+void BM_RaiseTenComponentListeners(benchmark::State& state)
+{
+    Engine::Runtime runtime;
+    std::vector<EventManager::EventListenerHandle> handles;
+    for (int i = 0; i < 10; ++i)
+    {
+        auto* hearer = Engine::GameObject::Create("Hearer")->AddComponent<Hearer>();
+        handles.push_back(EventManager::AddListener(hearer, &Hearer::OnTick));
+    }
+    const Tick record;
+    const std::uint64_t before = g_Allocations.load();
+    for (auto _ : state)
+    {
+        EventManager::Raise(record);
+    }
+    state.counters["allocs_per_raise"] =
+        benchmark::Counter(static_cast<double>(g_Allocations.load() - before), benchmark::Counter::kAvgIterations);
+    for (const auto& handle : handles)
+    {
+        handle.Remove();
+    }
+}
+BENCHMARK(BM_RaiseTenComponentListeners);
 
 class Mover final : public Updateable
 {

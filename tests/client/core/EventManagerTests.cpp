@@ -329,6 +329,28 @@ TEST_F(EventManagerTest, ByNameFormsFindTheRecordTypeAndTheMethod)
     EXPECT_FALSE(handle.IsSubscribed());
 }
 
+// A component that subscribes a member function and is destroyed without removing it.
+class ForgetfulListener final : public Engine::Behaviour
+{
+public:
+    void OnPing(const Ping&) { ++s_Calls; }
+    static inline int s_Calls = 0;
+};
+
+TEST(EventManagerEngineOwnerTest, ADestroyedEngineObjectIsNotCalled)
+{
+    Engine::Runtime runtime;
+    auto* listener = Engine::GameObject::Create("Forgetful")->AddComponent<ForgetfulListener>();
+    ForgetfulListener::s_Calls = 0;
+    const auto handle = EventManager::AddListener(listener, &ForgetfulListener::OnPing);
+    EventManager::Raise(Ping());
+    Engine::Destroy(listener->GetGameObject());
+    runtime.AdvanceFrames(1); // its memory is gone now
+    EventManager::Raise(Ping());
+    EXPECT_EQ(ForgetfulListener::s_Calls, 1);
+    handle.Remove();
+}
+
 // Runs EventManager::WaitForEvent on a behaviour and records when it ends.
 class Waiter final : public Engine::Behaviour
 {
