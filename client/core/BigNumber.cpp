@@ -4,7 +4,7 @@
 #include "ui/LocalizationManager.h"
 
 #include <cmath>
-#include <limits>
+#include <cstdlib>
 
 namespace
 {
@@ -55,6 +55,23 @@ Scaled ScaleToThousands(double number)
     return scaled;
 }
 
+// The general form of a single-precision number shows at most this many significant digits.
+constexpr int SINGLE_GENERAL_DIGITS = 7;
+
+// Whether a written value below a thousand came out as a thousand or more after rounding.
+bool ReachesThousand(const std::string& text)
+{
+    std::string digits;
+    for (char c : text)
+    {
+        if (c != NumberFormat::GROUP_SEPARATOR)
+        {
+            digits += c == NumberFormat::DECIMAL_SEPARATOR ? '.' : c;
+        }
+    }
+    return std::strtod(digits.c_str(), nullptr) >= BigNumber::THOUSAND;
+}
+
 std::string Abbreviation(int power)
 {
     if (power == 0)
@@ -75,27 +92,34 @@ std::string BigNumber::ToString(bool decimals, bool shorthandThousand, bool shor
     const double x = m_Number;
     if (x > THRESHOLD && std::isfinite(x))
     {
-        const Scaled scaled = ScaleToThousands(x);
-        std::string text;
-        if (!decimals)
+        const auto write = [decimals, shorten](float value)
         {
-            text = NumberFormat::ToFixed(scaled.m_Value, 0, true);
-        }
-        else if (shorten)
+            if (!decimals)
+            {
+                return NumberFormat::ToFixed(value, 0, true);
+            }
+            if (shorten)
+            {
+                return NumberFormat::ToFixed(value, 2, false, true);
+            }
+            return NumberFormat::ToFixed(value, 3, false);
+        };
+        Scaled scaled = ScaleToThousands(x);
+        std::string text = write(scaled.m_Value);
+        // An amount just below a power that rounds up to it (999,999.7 as "1,000" thousands) is
+        // written in that power instead.
+        if (ReachesThousand(text))
         {
-            text = NumberFormat::ToFixed(scaled.m_Value, 2, false, true);
-        }
-        else
-        {
-            text = NumberFormat::ToFixed(scaled.m_Value, 3, false);
+            scaled.m_Value /= static_cast<float>(THOUSAND);
+            ++scaled.m_Power;
+            text = write(scaled.m_Value);
         }
         return text + Abbreviation(scaled.m_Power);
     }
     if (shorthandThousand && x > THRESHOLD2 && x < THRESHOLD)
     {
         const Scaled scaled = ScaleToThousands(x);
-        return NumberFormat::ToGeneral(scaled.m_Value, std::numeric_limits<float>::digits10 + 1) +
-               Abbreviation(scaled.m_Power);
+        return NumberFormat::ToGeneral(scaled.m_Value, SINGLE_GENERAL_DIGITS) + Abbreviation(scaled.m_Power);
     }
     return NumberFormat::ToFixed(x, decimals ? 2 : 0, true);
 }

@@ -53,6 +53,10 @@ TEST(BigNumber, ToStringTable)
         {"exact 1e18", 1e18, false, false, false, "1NUMBER_ABRV_6"},
         {"exact 1e30", 1e30, true, false, false, "1.000NUMBER_ABRV_10"},
         {"just below a billion stays in millions", 999.5e6, true, false, false, "999.500" + M},
+        // Rounding up to a thousand of one power moves to the next power.
+        {"rounds up to a million", 999999.7, true, false, false, "1.000" + M},
+        {"rounds up to a million without decimals", 999999.7, false, false, false, "1" + M},
+        {"rounds up to a billion shortened", 999.999e6, true, false, true, "1" + B},
         {"beyond single precision", 2e40, true, false, false, "20.000NUMBER_ABRV_13"},
         {"infinity", INFINITY, true, false, false, "Infinity"},
     };
