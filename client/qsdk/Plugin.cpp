@@ -104,7 +104,7 @@ void AppendUtf16Units(std::uint64_t& hash, std::string_view text)
         const auto lead = static_cast<unsigned char>(text[i]);
         std::uint32_t codePoint = lead;
         std::size_t length = 1;
-        if (lead >= 0xF0 && i + 3 < text.size() + 0)
+        if (lead >= 0xF0)
         {
             length = 4;
             codePoint = lead & 0x07;

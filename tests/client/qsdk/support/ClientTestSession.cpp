@@ -60,6 +60,19 @@ ClientTestSession::ClientTestSession(Options options) : m_Options(options)
     QSDKTest_SetTuningFolder(tuning.c_str());
     QSDKTest_SetRandomSeed(12345);
 
+    try
+    {
+        Start();
+    }
+    catch (...)
+    {
+        End();
+        throw;
+    }
+}
+
+void ClientTestSession::Start()
+{
     Engine::RuntimeOptions runtimeOptions;
     runtimeOptions.PackagePath = MARQUEE_PACKAGE_DIR;
     runtimeOptions.DataPath = m_DataFolder;
@@ -77,6 +90,11 @@ ClientTestSession::ClientTestSession(Options options) : m_Options(options)
 }
 
 ClientTestSession::~ClientTestSession()
+{
+    End();
+}
+
+void ClientTestSession::End()
 {
     TestCallbacks::Clear(); // node handles in the records end while the bridge still runs
     m_Runtime.reset();

@@ -84,6 +84,9 @@ public:
     void EndRuntime();
 
 private:
+    void Start();
+    void End();
+
     Options m_Options;
     std::string m_DataFolder;
     std::string m_InstallationId;
