@@ -162,6 +162,9 @@ TEST_F(TuningAccess, AccessPointsGiveNewHandlesOnTheCurrentDocuments)
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->TeamID(), TeamId());
     EXPECT_TRUE(manager->GetTeamDoc().HasKey("Currencies"));
+    // Before the boot flow has loaded a team, the player document names no node.
+    manager->SetLoadedTeamId("");
+    EXPECT_FALSE(manager->GetTeamDoc().IsValid());
 }
 
 TEST_F(TuningAccess, TeamDocumentPathsReadNothingOnceTheGameManagerIsGone)
