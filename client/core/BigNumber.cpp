@@ -41,7 +41,8 @@ Scaled ScaleToThousands(double number)
     // The single-precision logarithm of an exact power (1e6, 1e9, ...) can land just below the
     // whole number, which would write a million as "1000.000" thousands: settle the power on
     // an exact comparison with the single-precision powers instead.
-    const auto singlePower = [](int exponent) { return static_cast<float>(std::pow(BigNumber::THOUSAND, exponent)); };
+    const auto singlePower = [](int exponent)
+    { return static_cast<float>(std::pow(BigNumber::THOUSAND, exponent)); };
     while (singlePower(power + 1) <= single)
     {
         ++power;

@@ -97,7 +97,8 @@ bool Cost::IsFranchise() const
 
 bool Cost::Has(const std::string& type) const
 {
-    return std::any_of(m_Data.begin(), m_Data.end(), [&type](const auto& entry) { return entry.first == type; });
+    return std::any_of(m_Data.begin(), m_Data.end(),
+                       [&type](const auto& entry) { return entry.first == type; });
 }
 
 double Cost::GetValue(const std::string& type) const

@@ -42,9 +42,7 @@ const std::map<std::string, std::string>& Currency::PREFIXES()
     return prefixes;
 }
 
-void Currency::Initialize()
-{
-}
+void Currency::Initialize() {}
 
 double Currency::GetCurrency(const std::string& type)
 {

@@ -73,9 +73,7 @@ QSDK::QSDKObject InventoryManager()
 }
 } // namespace
 
-void Inventory::Initialize()
-{
-}
+void Inventory::Initialize() {}
 
 std::shared_ptr<InventoryItem> Inventory::GetItem(const std::string& inventoryId)
 {

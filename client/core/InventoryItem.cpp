@@ -4,8 +4,8 @@
 
 #include <utility>
 
-InventoryItem::InventoryItem(std::string inventoryId, TypeNameDescription typeNameDescription, std::int64_t limit,
-                             std::int64_t duration)
+InventoryItem::InventoryItem(std::string inventoryId, TypeNameDescription typeNameDescription,
+                             std::int64_t limit, std::int64_t duration)
     : m_TypeNameDescription(std::move(typeNameDescription)), m_Limit(limit), m_Duration(duration),
       m_InventoryID(std::move(inventoryId))
 {

@@ -23,7 +23,8 @@ template <typename T> Decimal Shortest(T value)
     Decimal result;
     result.m_Negative = std::signbit(value);
     char text[64];
-    const auto [end, error] = std::to_chars(text, text + sizeof(text), std::fabs(value), std::chars_format::scientific);
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof(text), std::fabs(value), std::chars_format::scientific);
     if (error != std::errc())
     {
         return result;
@@ -88,8 +89,9 @@ void RoundTo(Decimal& number, int keep)
 
 char DigitAt(const Decimal& number, int index)
 {
-    return index >= 0 && static_cast<size_t>(index) < number.m_Digits.size() ? number.m_Digits[static_cast<size_t>(index)]
-                                                                             : '0';
+    return index >= 0 && static_cast<size_t>(index) < number.m_Digits.size()
+               ? number.m_Digits[static_cast<size_t>(index)]
+               : '0';
 }
 
 std::string NonFinite(double value)

@@ -14,9 +14,7 @@
 int64_t ServerTime::s_cachedServerTime = -1;
 int64_t ServerTime::m_LastServerFetchSeconds = -1;
 
-void ServerTime::Initialize()
-{
-}
+void ServerTime::Initialize() {}
 
 void detail::ServerTimeCache::Reset()
 {
@@ -68,18 +66,21 @@ QSDK::QSDKObject ServerTime::TimeManager()
 
 bool ServerTime::TimerElapsed(const std::string& timerName, bool defaultElapsed)
 {
-    return QSDK::Plugin::CallQSDKMethod(TimeManager(), TIMER_ELAPSED, timerName, int64_t{defaultElapsed ? 1 : 0})
+    return QSDK::Plugin::CallQSDKMethod(TimeManager(), TIMER_ELAPSED, timerName,
+                                        int64_t{defaultElapsed ? 1 : 0})
         .GetBool();
 }
 
 TimeSpan ServerTime::TimeRemaining(const std::string& timerName)
 {
-    return TimeSpan::FromWholeSeconds(QSDK::Plugin::CallQSDKMethod(TimeManager(), TIME_REMAINING, timerName).GetLong());
+    return TimeSpan::FromWholeSeconds(
+        QSDK::Plugin::CallQSDKMethod(TimeManager(), TIME_REMAINING, timerName).GetLong());
 }
 
 TimeSpan ServerTime::TimeTotal(const std::string& timerName)
 {
-    return TimeSpan::FromWholeSeconds(QSDK::Plugin::CallQSDKMethod(TimeManager(), TIME_TOTAL, timerName).GetLong());
+    return TimeSpan::FromWholeSeconds(
+        QSDK::Plugin::CallQSDKMethod(TimeManager(), TIME_TOTAL, timerName).GetLong());
 }
 
 bool ServerTime::HasTimer(const std::string& timerName)
@@ -101,7 +102,8 @@ ServerTimer ServerTime::CreateTimerFromTuning(const std::string& timerName)
         const int64_t now = GetCurrentTime();
         return ServerTimer(now, now);
     }
-    return ServerTimer(timer.Get(int64_t{START_TIME_INDEX}).GetLong(), timer.Get(int64_t{END_TIME_INDEX}).GetLong());
+    return ServerTimer(timer.Get(int64_t{START_TIME_INDEX}).GetLong(),
+                       timer.Get(int64_t{END_TIME_INDEX}).GetLong());
 }
 
 TimeSpan ServerTime::GetTimeTravel()

@@ -3,9 +3,7 @@
 #include "core/ServerTime.h"
 #include "core/TimerUtils.h"
 
-ServerTimer::ServerTimer(int64_t startTime, int64_t endTime) : m_StartTime(startTime), m_EndTime(endTime)
-{
-}
+ServerTimer::ServerTimer(int64_t startTime, int64_t endTime) : m_StartTime(startTime), m_EndTime(endTime) {}
 
 ServerTimer::ServerTimer(int64_t seconds)
 {
@@ -54,7 +52,8 @@ std::string ServerTimer::CachedText(TextFormat format) const
     const TimeSpan remaining = GetTimeRemaining();
     // The whole remaining time is compared, not only its seconds field: a caller that asks less
     // often than once a second would otherwise get the text of a minute (or an hour) ago.
-    if (remaining == m_LastQueriedTimeRemaining && format == m_LastQueriedFormat && !m_LastQueriedString.empty())
+    if (remaining == m_LastQueriedTimeRemaining && format == m_LastQueriedFormat &&
+        !m_LastQueriedString.empty())
     {
         return m_LastQueriedString;
     }

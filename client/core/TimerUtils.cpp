@@ -32,11 +32,11 @@ std::string Number(int64_t value)
 std::string FormatTrimmed(const TimeSpan& span, bool hundredths)
 {
     char text[64];
-    const int written = std::snprintf(
-        text, sizeof(text), "%02llu:%02llu:%02llu:%02llu", static_cast<unsigned long long>(Magnitude(span.Days())),
-        static_cast<unsigned long long>(Magnitude(span.Hours())),
-        static_cast<unsigned long long>(Magnitude(span.Minutes())),
-        static_cast<unsigned long long>(Magnitude(span.Seconds())));
+    const int written = std::snprintf(text, sizeof(text), "%02llu:%02llu:%02llu:%02llu",
+                                      static_cast<unsigned long long>(Magnitude(span.Days())),
+                                      static_cast<unsigned long long>(Magnitude(span.Hours())),
+                                      static_cast<unsigned long long>(Magnitude(span.Minutes())),
+                                      static_cast<unsigned long long>(Magnitude(span.Seconds())));
     std::string result(text, written > 0 ? static_cast<size_t>(written) : 0);
     if (hundredths)
     {
@@ -91,12 +91,13 @@ std::string TimerUtils::TimeSpanToStringModifiedAlternative(const TimeSpan& time
     }
     if (timeSpan.TotalHours() < 24.0)
     {
-        return Number(timeSpan.Hours()) + "hr " + Number(timeSpan.Minutes()) + ":" + TwoDigits(timeSpan.Seconds());
+        return Number(timeSpan.Hours()) + "hr " + Number(timeSpan.Minutes()) + ":" +
+               TwoDigits(timeSpan.Seconds());
     }
     if (timeSpan.TotalHours() <= 48.0)
     {
-        return Number(static_cast<int64_t>(timeSpan.TotalHours())) + "hr " + Number(timeSpan.Minutes()) + ":" +
-               TwoDigits(timeSpan.Seconds());
+        return Number(static_cast<int64_t>(timeSpan.TotalHours())) + "hr " + Number(timeSpan.Minutes()) +
+               ":" + TwoDigits(timeSpan.Seconds());
     }
     return Number(timeSpan.Days()) + "d " + Number(timeSpan.Hours()) + "hr";
 }

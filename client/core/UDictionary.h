@@ -14,7 +14,8 @@ template <class TKey, class TValue> class UDictionary
 {
 public:
     UDictionary() = default;
-    UDictionary(std::vector<TKey> keys, std::vector<TValue> values) : m_Keys(std::move(keys)), m_Values(std::move(values))
+    UDictionary(std::vector<TKey> keys, std::vector<TValue> values)
+        : m_Keys(std::move(keys)), m_Values(std::move(values))
     {
     }
 
@@ -34,7 +35,8 @@ public:
         const auto found = Dict().find(key);
         if (found == m_Dict.end())
         {
-            throw Vantor::vtKeyNotFoundException<TKey>(key, "The given key was not present in the dictionary.");
+            throw Vantor::vtKeyNotFoundException<TKey>(key,
+                                                       "The given key was not present in the dictionary.");
         }
         return found->second;
     }

@@ -37,7 +37,8 @@ public:
     static Engine::Color GetColor(const QSDK::JSONNode& node);
 
     // converter(element) for every element, in order; the count is read once.
-    template <typename T> static std::vector<T> GetList(const QSDK::JSONNode& node, const JSONNodeConverter<T>& converter)
+    template <typename T>
+    static std::vector<T> GetList(const QSDK::JSONNode& node, const JSONNodeConverter<T>& converter)
     {
         const std::int64_t count = node.GetChildCount();
         std::vector<T> list;

@@ -47,7 +47,8 @@ QSDK::JSONNode JSONPath::Root() const
     {
         const GameManager* manager = GameManager::Instance();
         // Without a game manager no team is loaded: the document of the empty team id names no node.
-        return manager != nullptr ? manager->GetTeamDoc() : QSDK::JSONNode::GetJSONDocRoot(GameManager::TEAM_DOC_TYPE, "");
+        return manager != nullptr ? manager->GetTeamDoc()
+                                  : QSDK::JSONNode::GetJSONDocRoot(GameManager::TEAM_DOC_TYPE, "");
     }
     return GameManager::GetTuning(m_Tuning);
 }

@@ -36,14 +36,8 @@ bool LocalizationManager::ContainsText(const std::string& id) const
     return m_Data.find(id) != m_Data.end();
 }
 
-void LocalizationManager::LoadLanguage()
-{
-}
+void LocalizationManager::LoadLanguage() {}
 
-void LocalizationManager::LoadLanguage(const std::string& /*languageKey*/)
-{
-}
+void LocalizationManager::LoadLanguage(const std::string& /*languageKey*/) {}
 
-void LocalizationManager::SwitchLanguage(const std::string& /*language*/)
-{
-}
+void LocalizationManager::SwitchLanguage(const std::string& /*language*/) {}

@@ -62,7 +62,8 @@ TEST(BigNumber, ToStringTable)
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(BigNumber(c.number).ToString(c.decimals, c.shorthandThousand, c.shorten), c.expected) << c.name;
+        EXPECT_EQ(BigNumber(c.number).ToString(c.decimals, c.shorthandThousand, c.shorten), c.expected)
+            << c.name;
     }
     EXPECT_EQ(BigNumber(1234.5).ToString(), "1,234.50");
 }

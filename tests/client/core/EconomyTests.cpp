@@ -47,7 +47,8 @@ def _questions():
     std::vector<std::string> AffordabilityQuestions()
     {
         std::vector<std::string> questions;
-        const QSDK::JSONNode list = QSDK::Plugin::CallQSDKFunction("test_affordability_questions").GetJSONNode();
+        const QSDK::JSONNode list =
+            QSDK::Plugin::CallQSDKFunction("test_affordability_questions").GetJSONNode();
         for (int64_t i = 0; list != nullptr && i < list.GetChildCount(); ++i)
         {
             questions.push_back(list.Get(i).GetString());
@@ -62,13 +63,17 @@ struct BalanceEvents
     BalanceEvents()
     {
         m_Handles.push_back(EventManager::AddListener<GameEvents::CurrencyUpdated>(
-            [this](const GameEvents::CurrencyUpdated& e) { m_Seen.push_back("Regular=" + Amount(e.m_Value)); }));
+            [this](const GameEvents::CurrencyUpdated& e)
+            { m_Seen.push_back("Regular=" + Amount(e.m_Value)); }));
         m_Handles.push_back(EventManager::AddListener<GameEvents::PremiumUpdated>(
-            [this](const GameEvents::PremiumUpdated& e) { m_Seen.push_back("Premium=" + Amount(e.m_Value)); }));
+            [this](const GameEvents::PremiumUpdated& e)
+            { m_Seen.push_back("Premium=" + Amount(e.m_Value)); }));
         m_Handles.push_back(EventManager::AddListener<GameEvents::FranchiseUpdated>(
-            [this](const GameEvents::FranchiseUpdated& e) { m_Seen.push_back("Franchise=" + Amount(e.m_Value)); }));
+            [this](const GameEvents::FranchiseUpdated& e)
+            { m_Seen.push_back("Franchise=" + Amount(e.m_Value)); }));
         m_Handles.push_back(EventManager::AddListener<GameEvents::AdPassTokenUpdated>(
-            [this](const GameEvents::AdPassTokenUpdated& e) { m_Seen.push_back("AdPassToken=" + Amount(e.m_Value)); }));
+            [this](const GameEvents::AdPassTokenUpdated& e)
+            { m_Seen.push_back("AdPassToken=" + Amount(e.m_Value)); }));
         m_Handles.push_back(EventManager::AddListener<GameEvents::ManagerTokenUpdated>(
             [this](const GameEvents::ManagerTokenUpdated& e)
             { m_Seen.push_back("ManagerToken=" + Amount(e.m_Value)); }));
@@ -117,7 +122,8 @@ TEST_F(EconomyTest, RaisesOneRecordPerKnownBalanceInTheFixedOrder)
     }
     {
         // Without a node the balances are fetched; the node's key order does not matter.
-        RunCommand(R"(team["Currencies"] = {"ManagerToken": 4, "Premium": 25, "AdPassToken": 2, "Regular": 500, "Franchise": 7})");
+        RunCommand(
+            R"(team["Currencies"] = {"ManagerToken": 4, "Premium": 25, "AdPassToken": 2, "Regular": 500, "Franchise": 7})");
         BalanceEvents events;
         Currency::RaiseCurrencyEvents(QSDK::JSONNode());
         EXPECT_EQ(events.m_Seen, (std::vector<std::string>{"Regular=500", "Premium=25", "Franchise=7",
@@ -138,8 +144,10 @@ TEST_F(EconomyTest, AffordabilityTable)
     const std::vector<Case> cases = {
         {"exact balance", Cost(Currency::REGULAR, 500), true, "Regular|500"},
         {"a cent too much", Cost(Currency::REGULAR, 500.01), false, "Regular|500.01"},
-        {"two currencies", Cost(Types{"Regular", "Premium"}, Amounts{300, 25}), true, "Regular,Premium|300,25"},
-        {"one of two short", Cost(Types{"Regular", "Premium"}, Amounts{300, 26}), false, "Regular,Premium|300,26"},
+        {"two currencies", Cost(Types{"Regular", "Premium"}, Amounts{300, 25}), true,
+         "Regular,Premium|300,25"},
+        {"one of two short", Cost(Types{"Regular", "Premium"}, Amounts{300, 26}), false,
+         "Regular,Premium|300,26"},
         {"more types than amounts", Cost(Types{"Regular", "Premium"}, Amounts{1}), true, "Regular|1"},
         {"unknown currency", Cost("Gems", 1), false, "Gems|1"},
         {"zero of an unheld currency", Cost(Currency::FRANCHISE, 0), true, "Franchise|0"},

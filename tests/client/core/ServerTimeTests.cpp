@@ -6,8 +6,8 @@
 #include "qsdk/Plugin.h"
 
 #include "Engine/LogCapture.h"
-#include "qsdkplugin/TestControl.h"
 #include "Engine/Runtime.h"
+#include "qsdkplugin/TestControl.h"
 
 #include <gtest/gtest.h>
 
@@ -73,19 +73,20 @@ TEST_F(ServerTimeTest, TimersFollowTheServerClock)
         float progress;
     };
     const std::vector<Step> steps = {
-        {0, false, 30, 0.0f},   // before the start
-        {20, false, 10, 0.5f},  // halfway
-        {10, false, 0, 1.0f},   // the end is now: not yet elapsed
-        {1, true, 0, 1.05f},    // one second later
-        {9, true, 0, 1.5f},     // not limited above
-        {10, true, 0, 2.0f},    // twice its length after the start
+        {0, false, 30, 0.0f},  // before the start
+        {20, false, 10, 0.5f}, // halfway
+        {10, false, 0, 1.0f},  // the end is now: not yet elapsed
+        {1, true, 0, 1.05f},   // one second later
+        {9, true, 0, 1.5f},    // not limited above
+        {10, true, 0, 2.0f},   // twice its length after the start
     };
     for (const Step& step : steps)
     {
         MoveServerTime(step.moveBy);
         const int64_t now = ServerTime::GetCurrentTime();
         EXPECT_EQ(timer.Elapsed(), step.elapsed) << "at " << now - T0;
-        EXPECT_EQ(timer.GetTimeRemaining().TotalSeconds(), static_cast<double>(step.remaining)) << "at " << now - T0;
+        EXPECT_EQ(timer.GetTimeRemaining().TotalSeconds(), static_cast<double>(step.remaining))
+            << "at " << now - T0;
         EXPECT_FLOAT_EQ(timer.GetProgress(), step.progress) << "at " << now - T0;
     }
     // An elapsed timer keeps giving zero seconds.

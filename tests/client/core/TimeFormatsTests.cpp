@@ -67,7 +67,8 @@ TEST(TimerUtils, TimeSpanToStringModifiedTable)
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(TimerUtils::TimeSpanToStringModified(TimeSpan::FromSeconds(c.seconds), c.forceUseHours), c.expected)
+        EXPECT_EQ(TimerUtils::TimeSpanToStringModified(TimeSpan::FromSeconds(c.seconds), c.forceUseHours),
+                  c.expected)
             << c.name;
     }
 }
@@ -75,15 +76,14 @@ TEST(TimerUtils, TimeSpanToStringModifiedTable)
 TEST(TimerUtils, TimeSpanToStringModifiedAlternativeTable)
 {
     const std::vector<SpanCase> cases = {
-        {"below an hour", 45, "0:45"},
-        {"below a day", 3661, "1hr 1:01"},
-        {"past a day", 90061, "25hr 1:01"},
-        {"exactly two days", 48 * 3600.0, "48hr 0:00"},
+        {"below an hour", 45, "0:45"},       {"below a day", 3661, "1hr 1:01"},
+        {"past a day", 90061, "25hr 1:01"},  {"exactly two days", 48 * 3600.0, "48hr 0:00"},
         {"past two days", 176461, "2d 1hr"},
     };
     for (const SpanCase& c : cases)
     {
-        EXPECT_EQ(TimerUtils::TimeSpanToStringModifiedAlternative(TimeSpan::FromSeconds(c.seconds)), c.expected)
+        EXPECT_EQ(TimerUtils::TimeSpanToStringModifiedAlternative(TimeSpan::FromSeconds(c.seconds)),
+                  c.expected)
             << c.name;
     }
 }
@@ -152,7 +152,8 @@ TEST(TimeSpan, FromSecondsRoundsToTheMillisecondHalvesAwayFromZero)
 
 TEST(TimeSpanExtension, SubtractAndCompareSeconds)
 {
-    EXPECT_DOUBLE_EQ(TimeSpanExtension::SubtractSeconds(TimeSpan::FromSeconds(90), 30.5).TotalSeconds(), 59.5);
+    EXPECT_DOUBLE_EQ(TimeSpanExtension::SubtractSeconds(TimeSpan::FromSeconds(90), 30.5).TotalSeconds(),
+                     59.5);
     EXPECT_EQ(TimeSpanExtension::CompareSeconds(TimeSpan::FromSeconds(10), 11), -1);
     EXPECT_EQ(TimeSpanExtension::CompareSeconds(TimeSpan::FromSeconds(10), 9.999), 1);
     EXPECT_EQ(TimeSpanExtension::CompareSeconds(TimeSpan::FromSeconds(10), 10), 0);

@@ -75,10 +75,12 @@ TEST_F(TuningAccess, ColorsFromArraysTextsAndUnsupportedNodes)
         bool logsError;
     };
     const std::vector<Case> cases = {
-        {"[1, 0, 0]", {1, 0, 0, 1}, false},    {"[1, 0, 0, 0.5]", {1, 0, 0, 0.5f}, false},
+        {"[1, 0, 0]", {1, 0, 0, 1}, false},
+        {"[1, 0, 0, 0.5]", {1, 0, 0, 0.5f}, false},
         {R"("#00FF00")", {0, 1, 0, 1}, false},
         // Missing elements read as 0, alpha included (only a length of exactly 3 gives alpha 1).
-        {"[1, 0]", {1, 0, 0, 0}, false}, {"3", {1, 1, 1, 1}, true},
+        {"[1, 0]", {1, 0, 0, 0}, false},
+        {"3", {1, 1, 1, 1}, true},
         {"true", {1, 1, 1, 1}, true},
     };
     for (const Case& c : cases)

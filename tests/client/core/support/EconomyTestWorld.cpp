@@ -66,14 +66,16 @@ void TeamTest::RunCommand(const std::string& statements)
     while (start <= statements.size())
     {
         const size_t end = statements.find('\n', start);
-        body += "    " + statements.substr(start, end == std::string::npos ? std::string::npos : end - start) + "\n";
+        body += "    " +
+                statements.substr(start, end == std::string::npos ? std::string::npos : end - start) + "\n";
         if (end == std::string::npos)
         {
             break;
         }
         start = end + 1;
     }
-    RunScript("@qsdk.command(queue=False)\ndef " + name + "():\n    team = qsdk.team()\n" + body + "    return 1\n");
+    RunScript("@qsdk.command(queue=False)\ndef " + name + "():\n    team = qsdk.team()\n" + body +
+              "    return 1\n");
     EXPECT_EQ(QSDK::Plugin::CallQSDKFunction(name).GetLong(), 1) << statements;
 }
 
