@@ -175,3 +175,40 @@ TEST_F(TelemetryTest, ListenerCountsEngineLogErrorsOnlyOnceABootHasConfiguredIt)
     EventManager::Raise(GameEvents::WarmBootCompleteEvent()); // its listeners are gone with it
 }
 } // namespace
+
+namespace
+{
+// Without the SDK no tuning can be read: every key counts as absent.
+class TelemetryWithoutTuningTest : public MarqueeTest::ClientTest
+{
+protected:
+    MarqueeTest::ClientTestSession::Options GetSessionOptions() const override
+    {
+        MarqueeTest::ClientTestSession::Options options;
+        options.StartSdk = false;
+        options.CreateTeam = false;
+        return options;
+    }
+};
+
+TEST_F(TelemetryWithoutTuningTest, UnreadableTuningSwitchesEverythingOff)
+{
+    auto* listener = Engine::GameObject::Create("Telemetry")->AddComponent<ExceptionListener>();
+    EXPECT_TRUE(GameDebug::StatsDEnabled()) << "on by default before the first boot completion";
+    EXPECT_TRUE(GameDebug::ErrorStrataWarningEnabled());
+
+    Engine::LogCapture log;
+    EXPECT_NO_THROW(EventManager::Raise(GameEvents::WarmBootCompleteEvent()));
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u) << "the telemetry never fails the boot";
+    EXPECT_FALSE(GameDebug::StatsDEnabled());
+    EXPECT_FALSE(GameDebug::ErrorStrataWarningEnabled());
+    EXPECT_FALSE(listener->GetCatchUnregisteredErrors());
+    EXPECT_FALSE(listener->GetAssertNotificationActive());
+    EXPECT_EQ(listener->GetClearTime(), ExceptionListener::DEFAULT_CLEAR_TIME);
+
+    GameDebug::LogError("counted without a transport");
+    EXPECT_TRUE(GameDebug::HasLogs());
+    GameDebug::ClearLogs();
+    EXPECT_FALSE(GameDebug::HasLogs());
+}
+} // namespace
