@@ -1,4 +1,6 @@
 // Calls from the script into the game through the callback table.
+#include <cstring>
+
 #include "SdkFixture.h"
 
 namespace QSDKTestSupport {
@@ -76,6 +78,31 @@ TEST_F(HostCallsTest, ANodeTheGameAnswersIsCopiedAndStaysTheGames)
     EXPECT_TRUE(_QSDK_GetJSONNode_IsObject(game)) << "the game's id was not given back by the SDK";
     _QSDK_RemoveJSONNodeId(game);
     EXPECT_EQ(QSDKTest_LiveNodeCount(), 0);
+}
+
+
+int g_OtherTableErrors = 0;
+void CountError(uint32_t, int64_t message, int64_t native, int64_t script)
+{
+    for (const int64_t id : {message, native, script})
+        _QSDK_UnregisterString(id);
+    ++g_OtherTableErrors;
+}
+
+TEST_F(HostCallsTest, ReinitReplacesTheCallbackTable)
+{
+    void* other[QSDK_CALLBACK_SLOT_COUNT];
+    std::memcpy(other, m_Host.Table(), sizeof(other));
+    other[0] = reinterpret_cast<void*>(&CountError);
+    g_OtherTableErrors = 0;
+    _QSDK_Reinit(other);
+    Call("NoSuchFunction");
+    EXPECT_EQ(g_OtherTableErrors, 1);
+    EXPECT_TRUE(m_Host.errors.empty());
+    _QSDK_Reinit(m_Host.Table());
+    Call("NoSuchFunction");
+    EXPECT_EQ(g_OtherTableErrors, 1);
+    EXPECT_EQ(m_Host.errors.size(), 1u);
 }
 
 }

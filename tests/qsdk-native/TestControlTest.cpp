@@ -52,5 +52,18 @@ TEST_F(TestControlTest, ScriptLogLinesReachTheLogSlot)
     EXPECT_EQ(lines, (std::vector<std::pair<int32_t, std::string>>{{0, "hello"}, {1, "careful"}, {2, "broken"}}));
 }
 
+
+TEST_F(TestControlTest, TheInterpreterIsDebiansStandardLibraryOnlyAndIsolated)
+{
+    Run(R"(
+import sys
+assert sys.prefix == "/usr", sys.prefix
+assert sys.flags.isolated == 1 and sys.flags.no_user_site == 1
+assert not any("site-packages" in p or "dist-packages" in p or ".pyenv" in p for p in sys.path), sys.path
+assert "site" not in sys.modules
+assert sys.path[0].endswith("code.vta"), sys.path
+)");
+}
+
 }
 }
