@@ -39,8 +39,10 @@ public:
     std::int32_t m_Hash = 0;
 };
 
-template <>
-struct std::hash<AnimationKey>
+template <> struct std::hash<AnimationKey>
 {
-    std::size_t operator()(const AnimationKey& key) const noexcept { return std::hash<std::int32_t>{}(key.m_Hash); }
+    std::size_t operator()(const AnimationKey& key) const noexcept
+    {
+        return std::hash<std::int32_t>{}(key.m_Hash);
+    }
 };

@@ -34,10 +34,9 @@ void ExceptionListener::Awake()
 void ExceptionListener::OnEnable()
 {
     StopListeningToLog();
-    m_LogListener = Engine::Debug::AddLogListener(
-        [this](const std::string& text, const std::string& stackTrace, Engine::LogType type) {
-            OnLogLine(text, stackTrace, type);
-        });
+    m_LogListener =
+        Engine::Debug::AddLogListener([this](const std::string& text, const std::string& stackTrace,
+                                             Engine::LogType type) { OnLogLine(text, stackTrace, type); });
 }
 
 void ExceptionListener::OnDisable()
@@ -74,7 +73,8 @@ void ExceptionListener::OnBootComplete()
     try
     {
         const QSDK::JSONNode debug = QSDK::JSONNode::GetJSONTuningRoot("game").Get("Debug");
-        const auto flag = [&debug](std::string_view key) { return debug.HasKey(key) && debug.Get(key).GetBool(); };
+        const auto flag = [&debug](std::string_view key)
+        { return debug.HasKey(key) && debug.Get(key).GetBool(); };
         statsEnabled = flag("StatsDEnabled");
         warningsEnabled = flag("ErrorStrataWarningEnabled");
         assertNotification = flag("AssertNotificationActive");
@@ -87,7 +87,8 @@ void ExceptionListener::OnBootComplete()
     catch (const std::exception& failure)
     {
         // Missing or unreadable tuning reads as every key absent.
-        GameDebug::LogWarning(std::string("Telemetry settings unreadable, using defaults: ") + failure.what());
+        GameDebug::LogWarning(std::string("Telemetry settings unreadable, using defaults: ") +
+                              failure.what());
     }
     GameDebug::StatsDEnabled(statsEnabled);
     GameDebug::ErrorStrataWarningEnabled(warningsEnabled);
@@ -97,10 +98,11 @@ void ExceptionListener::OnBootComplete()
     m_ClearTimer = m_ClearTime;
 }
 
-void ExceptionListener::OnLogLine(const std::string& text, const std::string& stackTrace, Engine::LogType type)
+void ExceptionListener::OnLogLine(const std::string& text, const std::string& stackTrace,
+                                  Engine::LogType type)
 {
-    const bool counted =
-        type == Engine::LogType::Error || type == Engine::LogType::Assert || type == Engine::LogType::Exception;
+    const bool counted = type == Engine::LogType::Error || type == Engine::LogType::Assert ||
+                         type == Engine::LogType::Exception;
     if (!counted || !m_CatchUnregisteredErrorsFlag)
     {
         return;

@@ -68,8 +68,8 @@ void GameDebug::LogException(const std::exception& exception, std::source_locati
     CountLocated(exception.what(), Engine::LogType::Exception, where);
 }
 
-void GameDebug::LogException(const Vantor::MessageContext::LogMessageContext&, const std::exception& exception,
-                             std::source_location where)
+void GameDebug::LogException(const Vantor::MessageContext::LogMessageContext&,
+                             const std::exception& exception, std::source_location where)
 {
     CountLocated(exception.what(), Engine::LogType::Exception, where);
 }
@@ -82,8 +82,8 @@ void GameDebug::Assert(bool condition, std::string_view error, std::source_locat
     }
 }
 
-void GameDebug::Assert(const Vantor::MessageContext::LogMessageContext&, bool condition, std::string_view error,
-                       std::source_location where)
+void GameDebug::Assert(const Vantor::MessageContext::LogMessageContext&, bool condition,
+                       std::string_view error, std::source_location where)
 {
     Assert(condition, error, where);
 }
@@ -127,7 +127,8 @@ std::string GameDebug::ErrorKey(std::string_view filePath, std::uint_least32_t l
     return key;
 }
 
-void GameDebug::CountLocated(std::string_view error, Engine::LogType logType, const std::source_location& where)
+void GameDebug::CountLocated(std::string_view error, Engine::LogType logType,
+                             const std::source_location& where)
 {
     const std::string key = ErrorKey(where.file_name(), where.line());
     std::string text;

@@ -42,7 +42,8 @@ public:
 
         void Log(std::string_view message) const;
         void LogWarning(std::string_view message) const;
-        void LogError(std::string_view error, std::source_location where = std::source_location::current()) const;
+        void LogError(std::string_view error,
+                      std::source_location where = std::source_location::current()) const;
         void LogException(const std::exception& exception,
                           std::source_location where = std::source_location::current()) const;
         void Assert(bool condition, std::string_view error,
@@ -75,10 +76,12 @@ public:
     static void Log(std::string_view message);
     static void Log(const Vantor::MessageContext::LogMessageContext& context, std::string_view message);
     static void LogWarning(std::string_view message);
-    static void LogWarning(const Vantor::MessageContext::LogMessageContext& context, std::string_view message);
+    static void LogWarning(const Vantor::MessageContext::LogMessageContext& context,
+                           std::string_view message);
 
     // Counted, never printed. The forms with a leading context ignore it.
-    static void LogError(std::string_view error, std::source_location where = std::source_location::current());
+    static void LogError(std::string_view error,
+                         std::source_location where = std::source_location::current());
     static void LogError(const Vantor::MessageContext::LogMessageContext& context, std::string_view error,
                          std::source_location where = std::source_location::current());
     static void LogException(const std::exception& exception,
@@ -114,7 +117,8 @@ public:
     static const CustomLogger& GameLogger();
 
 private:
-    static void CountLocated(std::string_view error, Engine::LogType logType, const std::source_location& where);
+    static void CountLocated(std::string_view error, Engine::LogType logType,
+                             const std::source_location& where);
     static void Report(const LogInfo& info, bool clientStats);
 
     static inline float s_StartTime = 0.0f;

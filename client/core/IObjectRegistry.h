@@ -9,8 +9,7 @@
 #include <memory>
 #include <vector>
 
-template <class T>
-class IObjectRegistry
+template <class T> class IObjectRegistry
 {
 public:
     using Path = std::vector<AnimationKey>;

@@ -16,8 +16,7 @@ class ListExtension
 public:
     ListExtension() = delete;
 
-    template <class T>
-    static void AddUnique(std::vector<T>& list, const T& item)
+    template <class T> static void AddUnique(std::vector<T>& list, const T& item)
     {
         if (std::find(list.begin(), list.end(), item) == list.end())
         {
@@ -26,8 +25,7 @@ public:
     }
 
     // Fisher-Yates from the end with the class's one random generator.
-    template <class T>
-    static void Shuffle(std::vector<T>& list)
+    template <class T> static void Shuffle(std::vector<T>& list)
     {
         std::mt19937& random = Random();
         std::size_t n = list.size();

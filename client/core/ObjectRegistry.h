@@ -25,8 +25,7 @@
 #include <utility>
 #include <vector>
 
-template <class T>
-class ObjectRegistry final : public IObjectRegistry<T>
+template <class T> class ObjectRegistry final : public IObjectRegistry<T>
 {
 public:
     using typename IObjectRegistry<T>::Path;
@@ -71,8 +70,8 @@ public:
             }
             else
             {
-                Engine::Debug::LogError("Trying to register an object with already used key: " + PathToString(path) +
-                                        ", " + NameOf(stored) + ", " + NameOf(object));
+                Engine::Debug::LogError("Trying to register an object with already used key: " +
+                                        PathToString(path) + ", " + NameOf(stored) + ", " + NameOf(object));
             }
             return;
         }
@@ -91,12 +90,13 @@ public:
         }
         if (stored == nullptr)
         {
-            Engine::Debug::LogError("Nothing registered at path: " + PathToString(path) + ", " + NameOf(object));
+            Engine::Debug::LogError("Nothing registered at path: " + PathToString(path) + ", " +
+                                    NameOf(object));
         }
         else
         {
-            Engine::Debug::LogError("Trying to unregister with a different object: " + PathToString(path) + ", " +
-                                    NameOf(stored) + ", " + NameOf(object));
+            Engine::Debug::LogError("Trying to unregister with a different object: " + PathToString(path) +
+                                    ", " + NameOf(stored) + ", " + NameOf(object));
         }
     }
 
@@ -139,7 +139,10 @@ public:
         Add(node, REGISTER, callback);
     }
 
-    void StopWaiting(const Path& path, const Callback& callback) override { Remove(Find(path), REGISTER, callback); }
+    void StopWaiting(const Path& path, const Callback& callback) override
+    {
+        Remove(Find(path), REGISTER, callback);
+    }
 
     void AddEvent(const AnimationKey& eventKey, const Path& path, const Callback& callback) override
     {
@@ -170,7 +173,10 @@ public:
     }
 
 private:
-    static std::string NameOf(const T* object) { return object != nullptr ? object->GetName() : std::string("null"); }
+    static std::string NameOf(const T* object)
+    {
+        return object != nullptr ? object->GetName() : std::string("null");
+    }
 
     Node& Find(const Path& path)
     {

@@ -8,8 +8,7 @@
 
 #include "Engine/GameObject.h"
 
-template <class T>
-class PersistentSingleton : public Singleton<T>
+template <class T> class PersistentSingleton : public Singleton<T>
 {
 protected:
     PersistentSingleton() = default;

@@ -21,8 +21,7 @@
 #include <utility>
 #include <vector>
 
-template <class T>
-class Singleton : public Engine::Behaviour
+template <class T> class Singleton : public Engine::Behaviour
 {
 public:
     using InstanceSetHandler = std::function<void()>;
@@ -41,7 +40,8 @@ public:
         {
             Handlers next = current != nullptr ? *current : Handlers{};
             next.emplace_back(id, handler);
-            if (s_InstanceSet.compare_exchange_weak(current, std::make_shared<const Handlers>(std::move(next))))
+            if (s_InstanceSet.compare_exchange_weak(current,
+                                                    std::make_shared<const Handlers>(std::move(next))))
             {
                 return id;
             }
@@ -58,7 +58,8 @@ public:
             }
             Handlers next = *current;
             std::erase_if(next, [id](const auto& entry) { return entry.first == id; });
-            if (s_InstanceSet.compare_exchange_weak(current, std::make_shared<const Handlers>(std::move(next))))
+            if (s_InstanceSet.compare_exchange_weak(current,
+                                                    std::make_shared<const Handlers>(std::move(next))))
             {
                 return;
             }

@@ -8,7 +8,8 @@ std::string StringExtension::FormatSafe(std::string_view format, const std::vect
         const std::string placeholder = "{" + std::to_string(i) + "}";
         std::string replaced;
         std::size_t from = 0;
-        for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, from))
+        for (std::size_t at = text.find(placeholder); at != std::string::npos;
+             at = text.find(placeholder, from))
         {
             replaced.append(text, from, at - from);
             replaced += args[i];

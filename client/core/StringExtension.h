@@ -20,8 +20,7 @@ class StringExtension
 public:
     StringExtension() = delete;
 
-    template <class... Args>
-    static std::string FormatSafe(std::string_view format, const Args&... args)
+    template <class... Args> static std::string FormatSafe(std::string_view format, const Args&... args)
     {
         return FormatSafe(format, std::vector<std::string>{ToText(args)...});
     }
@@ -29,8 +28,7 @@ public:
 
     // The text of one argument: texts as they are, numbers in their shortest exact form, true and
     // false as "True" and "False", null as "".
-    template <class T>
-    static std::string ToText(const T& value)
+    template <class T> static std::string ToText(const T& value)
     {
         if constexpr (std::is_same_v<T, std::nullptr_t>)
         {

@@ -19,7 +19,8 @@ void CommonConfig::RegisterType()
 
 void CommonConfig::OnEnable()
 {
-    const auto fill = [](Engine::WeakRef<Engine::DataAsset>& rules, const char* path) {
+    const auto fill = [](Engine::WeakRef<Engine::DataAsset>& rules, const char* path)
+    {
         if (!rules)
         {
             rules = Engine::Resources::LoadAsset(path);

@@ -9,10 +9,11 @@ namespace Vantor
 {
 void CommonInit::Register()
 {
-    Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, "Vantor.CommonInit.InitBeforeSceneLoad",
+    Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad,
+                                    "Vantor.CommonInit.InitBeforeSceneLoad",
                                     &CommonInit::InitBeforeSceneLoad);
-    Engine::Runtime::AddStartupHook(Engine::StartupStage::AfterSceneLoad, "Vantor.CommonInit.InitAfterSceneLoad",
-                                    &CommonInit::InitAfterSceneLoad);
+    Engine::Runtime::AddStartupHook(Engine::StartupStage::AfterSceneLoad,
+                                    "Vantor.CommonInit.InitAfterSceneLoad", &CommonInit::InitAfterSceneLoad);
 }
 
 void CommonInit::InitConfigFiles()
@@ -26,7 +27,5 @@ void CommonInit::InitBeforeSceneLoad()
     InitConfigFiles();
 }
 
-void CommonInit::InitAfterSceneLoad()
-{
-}
+void CommonInit::InitAfterSceneLoad() {}
 } // namespace Vantor

@@ -27,10 +27,10 @@ class ConfigSystem
 public:
     ConfigSystem() = delete;
 
-    template <class T>
-    static T* GetConfig()
+    template <class T> static T* GetConfig()
     {
-        static_assert(std::is_base_of_v<VantorConfigBase, T>, "configuration types derive from VantorConfigBase");
+        static_assert(std::is_base_of_v<VantorConfigBase, T>,
+                      "configuration types derive from VantorConfigBase");
         std::lock_guard<std::mutex> lock(Lock());
         for (const Engine::WeakRef<VantorConfigBase>& loaded : Configurations())
         {

@@ -28,8 +28,7 @@
 
 namespace Vantor
 {
-template <class T>
-class Singleton : public Engine::Behaviour
+template <class T> class Singleton : public Engine::Behaviour
 {
 public:
     static T* Instance()
@@ -37,7 +36,8 @@ public:
         if (IsShuttingDown())
         {
             Logging::LogMessage(MessageContext::Common(),
-                                "[Singleton] Instance '" + TypeFullName<T>() + "' already destroyed. Returning null.",
+                                "[Singleton] Instance '" + TypeFullName<T>() +
+                                    "' already destroyed. Returning null.",
                                 ELogLevel::Info);
             return nullptr;
         }

@@ -11,8 +11,8 @@ namespace Vantor
 std::string TypeFullName(const std::type_info& type)
 {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     const std::string_view name = status == 0 && demangled != nullptr ? demangled.get() : type.name();
     std::string dotted;
     dotted.reserve(name.size());

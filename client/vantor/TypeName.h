@@ -10,8 +10,7 @@ namespace Vantor
 {
 std::string TypeFullName(const std::type_info& type);
 
-template <class T>
-std::string TypeFullName()
+template <class T> std::string TypeFullName()
 {
     return TypeFullName(typeid(T));
 }

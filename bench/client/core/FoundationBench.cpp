@@ -63,8 +63,8 @@ void RaiseWithTenListeners(benchmark::State& state, const char* channel, int onC
         EventManager::Raise(record, channel);
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["allocs_per_raise"] =
-        benchmark::Counter(static_cast<double>(g_Allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_raise"] = benchmark::Counter(
+        static_cast<double>(g_Allocations.load() - before), benchmark::Counter::kAvgIterations);
     for (const auto& handle : handles)
     {
         handle.Remove();
@@ -106,8 +106,8 @@ void BM_RaiseTenComponentListeners(benchmark::State& state)
     {
         EventManager::Raise(record);
     }
-    state.counters["allocs_per_raise"] =
-        benchmark::Counter(static_cast<double>(g_Allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_raise"] = benchmark::Counter(
+        static_cast<double>(g_Allocations.load() - before), benchmark::Counter::kAvgIterations);
     for (const auto& handle : handles)
     {
         handle.Remove();
@@ -137,8 +137,8 @@ void BM_UpdaterTick(benchmark::State& state)
     {
         updater->Tick();
     }
-    state.counters["allocs_per_tick"] =
-        benchmark::Counter(static_cast<double>(g_Allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_tick"] = benchmark::Counter(static_cast<double>(g_Allocations.load() - before),
+                                                           benchmark::Counter::kAvgIterations);
     state.counters["objects"] = static_cast<double>(updater->GetActiveCount());
 }
 BENCHMARK(BM_UpdaterTick)->Arg(5000)->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,8 @@
 //
 // For the owners of these types:
 // - enumerations are declared with their underlying type and must be defined the same way
-//   (`enum class EventRewardInfoType : int { ... };`, `namespace Store { enum class EStoreSection : int { ... }; }`);
+//   (`enum class EventRewardInfoType : int { ... };`, `namespace Store { enum class EStoreSection : int { ...
+//   }; }`);
 // - the camera's focus interface and the asset manager's bundle request are declared at namespace
 //   scope, since a nested class cannot be declared ahead of its owner: CameraHandler and
 //   AssetManager name them as `using ICameraFocus = ::ICameraFocus;` and

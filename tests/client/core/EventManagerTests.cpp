@@ -33,7 +33,10 @@ struct Pong final : EventManager::BaseEvent
 // A listener object that writes its name into a shared journal when called.
 struct Recorder
 {
-    Recorder(std::string name, std::vector<std::string>& journal) : m_Name(std::move(name)), m_Journal(journal) {}
+    Recorder(std::string name, std::vector<std::string>& journal)
+        : m_Name(std::move(name)), m_Journal(journal)
+    {
+    }
 
     void OnPing(const Ping&) { m_Journal.push_back(m_Name); }
     void OnPingWithTarget(const Ping&, Engine::Object*) { m_Journal.push_back(m_Name + "+target"); }
@@ -61,8 +64,7 @@ protected:
         return handle;
     }
 
-    template <class T>
-    EventManager::EventListenerHandle Note(std::string name, std::string_view id = "")
+    template <class T> EventManager::EventListenerHandle Note(std::string name, std::string_view id = "")
     {
         return Keep(EventManager::AddListener<T>(
             [this, name = std::move(name)](const T&) { m_Journal.push_back(name); }, id));
@@ -118,7 +120,8 @@ TEST_F(EventManagerTest, FailingListenerEndsTheRaiseAndIsLogged)
 {
     bool fail = true;
     Keep(EventManager::AddListener<Ping>(
-        [&](const Ping&) {
+        [&](const Ping&)
+        {
             m_Journal.push_back("a");
             if (fail)
             {
@@ -188,14 +191,16 @@ TEST_F(EventManagerTest, SubscriptionsChangedDuringARaise)
     EventManager::EventListenerHandle added;
     EventManager::EventListenerHandle addedToDefault;
     Keep(EventManager::AddListener<Ping>(
-        [&](const Ping&) {
+        [&](const Ping&)
+        {
             m_Journal.push_back("first");
             later.Remove();
             if (!added.IsValid())
             {
-                added = Keep(EventManager::AddListener<Ping>([&](const Ping&) { m_Journal.push_back("added"); }, "S1"));
-                addedToDefault =
-                    Keep(EventManager::AddListener<Ping>([&](const Ping&) { m_Journal.push_back("default"); }));
+                added = Keep(EventManager::AddListener<Ping>(
+                    [&](const Ping&) { m_Journal.push_back("added"); }, "S1"));
+                addedToDefault = Keep(
+                    EventManager::AddListener<Ping>([&](const Ping&) { m_Journal.push_back("default"); }));
             }
         },
         "S1"));
@@ -240,11 +245,13 @@ TEST_F(EventManagerTest, ListenerThatDestroysItsOwnerDoesNotDisturbTheRaise)
 
 TEST_F(EventManagerTest, NestedRaiseIsDeliveredBeforeTheOuterListenerReturns)
 {
-    Keep(EventManager::AddListener<Ping>([&](const Ping&) {
-        m_Journal.push_back("ping-start");
-        EventManager::Raise(Pong());
-        m_Journal.push_back("ping-end");
-    }));
+    Keep(EventManager::AddListener<Ping>(
+        [&](const Ping&)
+        {
+            m_Journal.push_back("ping-start");
+            EventManager::Raise(Pong());
+            m_Journal.push_back("ping-end");
+        }));
     Note<Pong>("pong");
     Note<Ping>("ping-second");
 
@@ -280,10 +287,12 @@ TEST_F(EventManagerTest, TargetObjectIsPassedThrough)
     Recorder recorder("r", m_Journal);
     Keep(EventManager::AddListener(&recorder, &Recorder::OnPingWithTarget));
     Engine::Object* seen = reinterpret_cast<Engine::Object*>(1);
-    Keep(EventManager::AddListener<Ping>([&](const Ping& e, Engine::Object* target) {
-        seen = target;
-        m_Journal.push_back(std::to_string(e.m_Value));
-    }));
+    Keep(EventManager::AddListener<Ping>(
+        [&](const Ping& e, Engine::Object* target)
+        {
+            seen = target;
+            m_Journal.push_back(std::to_string(e.m_Value));
+        }));
     EventManager::Raise(Ping(7));
     EXPECT_EQ(seen, nullptr);
     EXPECT_EQ(m_Journal, (std::vector<std::string>{"r+target", "7"}));
@@ -297,9 +306,8 @@ public:
     {
         if (methodName == "OnCurrencyUpdated" && recordType == typeid(GameEvents::CurrencyUpdated))
         {
-            return [this](const EventManager::BaseEvent& e, Engine::Object*) {
-                m_Values.push_back(static_cast<const GameEvents::CurrencyUpdated&>(e).m_Value);
-            };
+            return [this](const EventManager::BaseEvent& e, Engine::Object*)
+            { m_Values.push_back(static_cast<const GameEvents::CurrencyUpdated&>(e).m_Value); };
         }
         return {};
     }
@@ -313,17 +321,22 @@ TEST_F(EventManagerTest, ByNameFormsFindTheRecordTypeAndTheMethod)
     EXPECT_EQ(EventManager::FindEventType("CurrencyUpdated"), typeid(void));
 
     NamedListener listener;
-    const auto handle = Keep(EventManager::AddListenerByName("CurrencyUpdated", listener, "OnCurrencyUpdated", true));
+    const auto handle =
+        Keep(EventManager::AddListenerByName("CurrencyUpdated", listener, "OnCurrencyUpdated", true));
     ASSERT_TRUE(handle.IsSubscribed());
-    EXPECT_EQ(EventManager::AddListenerByType(typeid(GameEvents::CurrencyUpdated), listener, "OnCurrencyUpdated"),
-              handle);
+    EXPECT_EQ(
+        EventManager::AddListenerByType(typeid(GameEvents::CurrencyUpdated), listener, "OnCurrencyUpdated"),
+        handle);
     EventManager::Raise(GameEvents::CurrencyUpdated(12.0));
 
-    EXPECT_FALSE(EventManager::AddListenerByName("GameEvents.CurrencyUpdated", listener, "OnMissing", false).IsValid());
-    EXPECT_FALSE(EventManager::AddListenerByName("NoSuchRecord", listener, "OnCurrencyUpdated", true).IsValid());
+    EXPECT_FALSE(EventManager::AddListenerByName("GameEvents.CurrencyUpdated", listener, "OnMissing", false)
+                     .IsValid());
+    EXPECT_FALSE(
+        EventManager::AddListenerByName("NoSuchRecord", listener, "OnCurrencyUpdated", true).IsValid());
     EXPECT_EQ(m_Log.Count(Engine::LogType::Error), 2u);
 
-    EXPECT_FALSE(EventManager::RemoveListenerByName("CurrencyUpdated", listener, "OnCurrencyUpdated", true).IsValid());
+    EXPECT_FALSE(
+        EventManager::RemoveListenerByName("CurrencyUpdated", listener, "OnCurrencyUpdated", true).IsValid());
     EventManager::Raise(GameEvents::CurrencyUpdated(13.0));
     EXPECT_EQ(listener.m_Values, std::vector<double>{12.0});
     EXPECT_FALSE(handle.IsSubscribed());
@@ -355,7 +368,8 @@ TEST(EventManagerEngineOwnerTest, ADestroyedEngineObjectIsNotCalled)
 class Waiter final : public Engine::Behaviour
 {
 public:
-    Engine::Coroutine Wait(std::function<bool()> endTest, std::function<bool(const Ping&, Engine::Object*)> recordTest)
+    Engine::Coroutine Wait(std::function<bool()> endTest,
+                           std::function<bool(const Ping&, Engine::Object*)> recordTest)
     {
         co_await EventManager::WaitForEvent<Ping>(std::move(endTest), std::move(recordTest));
         m_Done = true;
@@ -368,10 +382,12 @@ TEST(EventManagerWaitTest, RoutineEndsOnAMatchingRecordOrItsEndTest)
     Engine::Runtime runtime;
     auto* waiter = Engine::GameObject::Create("Waiter")->AddComponent<Waiter>();
     int tested = 0;
-    waiter->StartCoroutine(waiter->Wait({}, [&](const Ping& e, Engine::Object*) {
-        ++tested;
-        return e.m_Value == 2;
-    }));
+    waiter->StartCoroutine(waiter->Wait({},
+                                        [&](const Ping& e, Engine::Object*)
+                                        {
+                                            ++tested;
+                                            return e.m_Value == 2;
+                                        }));
     runtime.AdvanceFrames(2);
     EventManager::Raise(Ping(1));
     runtime.AdvanceFrames(2);

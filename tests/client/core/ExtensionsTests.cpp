@@ -22,8 +22,10 @@ TEST(ExtensionsTest, FormatSafeReplacesNumberedPlaceholdersOnly)
 {
     EXPECT_EQ(StringExtension::FormatSafe("{0} of {1}", 3, nullptr), "3 of ");
     EXPECT_EQ(StringExtension::FormatSafe("{0} and {2}", "a", "b"), "a and {2}") << "no third argument";
-    EXPECT_EQ(StringExtension::FormatSafe("{0}{0} {1:N0}", 1.5, 7), "1.51.5 {1:N0}") << "no format specifiers";
-    EXPECT_EQ(StringExtension::FormatSafe("{0}", "{1}", "x"), "x") << "inserted text is open to later replacements";
+    EXPECT_EQ(StringExtension::FormatSafe("{0}{0} {1:N0}", 1.5, 7), "1.51.5 {1:N0}")
+        << "no format specifiers";
+    EXPECT_EQ(StringExtension::FormatSafe("{0}", "{1}", "x"), "x")
+        << "inserted text is open to later replacements";
     EXPECT_EQ(StringExtension::FormatSafe("{0}", true), "True");
 }
 
@@ -63,20 +65,16 @@ TEST(ExtensionsTest, EquationParser)
 {
     const SimpleMathEquationParser::Values values{{"a", 1.0f}, {"b", 3.0f}, {"level", 4.0f}};
     const EquationCase cases[] = {
-        {"round 2.5", 2.0f},
-        {"round 3.5", 4.0f},
-        {"floor -1.5", -2.0f},
-        {"( 7 % 3 )", 1.0f},
-        {"( -7 % 3 )", -1.0f},
-        {"( ( a + 2 ) * b )", 9.0f},
-        {"floor ( level / 3 )", 1.0f},
-        {"( 10 - round ( level * 0.5 ) )", 8.0f},
-        {"( 2 ^ 3 )", 0.0f},
-        {"42", 42.0f},
+        {"round 2.5", 2.0f},           {"round 3.5", 4.0f},
+        {"floor -1.5", -2.0f},         {"( 7 % 3 )", 1.0f},
+        {"( -7 % 3 )", -1.0f},         {"( ( a + 2 ) * b )", 9.0f},
+        {"floor ( level / 3 )", 1.0f}, {"( 10 - round ( level * 0.5 ) )", 8.0f},
+        {"( 2 ^ 3 )", 0.0f},           {"42", 42.0f},
     };
     for (const EquationCase& c : cases)
     {
-        EXPECT_FLOAT_EQ(SimpleMathEquationParser::ParseEquation(c.equation, values), c.expected) << c.equation;
+        EXPECT_FLOAT_EQ(SimpleMathEquationParser::ParseEquation(c.equation, values), c.expected)
+            << c.equation;
     }
     EXPECT_TRUE(std::isinf(SimpleMathEquationParser::ParseEquation("( 1 / 0 )", values)));
     for (const char* bad : {"( a +", "unknown", "( a + b", ""})
@@ -93,7 +91,8 @@ TEST(ExtensionsTest, SceneTreeOperations)
     Engine::GameObject* button = Engine::GameObject::Create("Button", panel->GetTransform());
     Engine::GameObject* label = Engine::GameObject::Create("Label", button->GetTransform());
 
-    EXPECT_EQ(SceneObjectExtension::GetPath(button->GetTransform()), "Panel/Button") << "one level of parent only";
+    EXPECT_EQ(SceneObjectExtension::GetPath(button->GetTransform()), "Panel/Button")
+        << "one level of parent only";
     EXPECT_EQ(SceneObjectExtension::GetPath(root->GetTransform()), "Root");
 
     SceneObjectExtension::SetLayerRecursively(panel, 5);

@@ -31,12 +31,13 @@ TEST_F(GameEventsNodeTest, RecordsBuiltFromNodes)
     const GameEvents::CurrencyRateUpdated noMap(QSDK::JSONNode::ParseJSON(R"({"S1": 3})"));
     EXPECT_EQ(noMap.m_Rate, 0.0);
 
-    const GameEvents::LeaderboardRefreshed board(
-        QSDK::Param(QSDK::JSONNode::ParseJSON(R"({"success": true, "entries": [{"rank": 1}, {"rank": 2}]})")));
+    const GameEvents::LeaderboardRefreshed board(QSDK::Param(
+        QSDK::JSONNode::ParseJSON(R"({"success": true, "entries": [{"rank": 1}, {"rank": 2}]})")));
     EXPECT_TRUE(board.Success);
     EXPECT_EQ(board.Entries.GetChildCount(), 2);
 
-    const GameEvents::LeaderboardRefreshed failed(QSDK::Param(QSDK::JSONNode::ParseJSON(R"({"success": false})")));
+    const GameEvents::LeaderboardRefreshed failed(
+        QSDK::Param(QSDK::JSONNode::ParseJSON(R"({"success": false})")));
     EXPECT_FALSE(failed.Success);
     EXPECT_FALSE(failed.Entries.IsValid());
 

@@ -19,10 +19,12 @@ using GameEvents::UpdateStationEvent;
 TEST(GameEventsTest, BuildingAStationUpdateFirstTellsTheStatCounters)
 {
     std::vector<std::string> journal;
-    const auto stats = EventManager::AddListener<GameStatsUpdateStationEvent>([&](const GameStatsUpdateStationEvent& e) {
-        journal.push_back("stats " + e.m_StationId + "/" + std::to_string(e.m_StationIndex) + "/" + e.m_Upgrade +
-                          (e.m_usedConversion ? "/converted" : ""));
-    });
+    const auto stats = EventManager::AddListener<GameStatsUpdateStationEvent>(
+        [&](const GameStatsUpdateStationEvent& e)
+        {
+            journal.push_back("stats " + e.m_StationId + "/" + std::to_string(e.m_StationIndex) + "/" +
+                              e.m_Upgrade + (e.m_usedConversion ? "/converted" : ""));
+        });
     const auto s1 = EventManager::AddListener<UpdateStationEvent>(
         [&](const UpdateStationEvent& e) { journal.push_back("S1 " + e.m_Upgrade); }, "S1");
     const auto s2 = EventManager::AddListener<UpdateStationEvent>(
@@ -31,7 +33,8 @@ TEST(GameEventsTest, BuildingAStationUpdateFirstTellsTheStatCounters)
         [&](const UpdateStationEvent& e) { journal.push_back("all " + e.m_StationId); });
 
     const UpdateStationEvent record("S1", 2, "seats", nullptr, nullptr, true);
-    EXPECT_EQ(journal, std::vector<std::string>{"stats S1/2/seats/converted"}) << "heard even before any raise";
+    EXPECT_EQ(journal, std::vector<std::string>{"stats S1/2/seats/converted"})
+        << "heard even before any raise";
     EventManager::Raise(record, record.m_StationId);
     EXPECT_EQ(journal, (std::vector<std::string>{"stats S1/2/seats/converted", "S1 seats", "all S1"}))
         << "the other station does not hear it";
@@ -56,7 +59,8 @@ TEST(GameEventsTest, ConstructorsThatDoMoreThanStore)
     EXPECT_EQ(plain.m_managerId, "");
     EXPECT_EQ(GameEvents::ManagersDataChanged(2.5).m_vipMultiplier, 2.5);
 
-    const GameEvents::ShowRewardsEvent whole(std::unordered_map<std::string, std::int64_t>{{"Regular", 5}}, true);
+    const GameEvents::ShowRewardsEvent whole(std::unordered_map<std::string, std::int64_t>{{"Regular", 5}},
+                                             true);
     EXPECT_EQ(whole.m_RewardAmounts, (std::unordered_map<std::string, double>{{"Regular", 5.0}}));
     EXPECT_TRUE(whole.m_Rewards == nullptr);
     EXPECT_TRUE(whole.m_IsSimple);
@@ -74,6 +78,7 @@ TEST(GameEventsTest, ConstructorsThatDoMoreThanStore)
     tickets.SetCount(4);
     EXPECT_EQ(tickets.m_Count, 4);
 
-    EXPECT_EQ(GameEvents::UIInteractionEvent(GameEvents::UIInteractionEvent::VIEW_STORE).m_EventKey, "view-store");
+    EXPECT_EQ(GameEvents::UIInteractionEvent(GameEvents::UIInteractionEvent::VIEW_STORE).m_EventKey,
+              "view-store");
 }
 } // namespace

@@ -51,9 +51,11 @@ TEST_F(ObjectRegistryTest, MisuseIsLoggedAndChangesNothing)
     m_Registry.Register(m_XY, m_A);
     EXPECT_TRUE(m_Log.Contains(Engine::LogType::Error, "Trying to re-register an object: X/Y, A"));
     m_Registry.Register(m_XY, m_B);
-    EXPECT_TRUE(m_Log.Contains(Engine::LogType::Error, "Trying to register an object with already used key: X/Y, A, B"));
+    EXPECT_TRUE(m_Log.Contains(Engine::LogType::Error,
+                               "Trying to register an object with already used key: X/Y, A, B"));
     m_Registry.Unregister(m_XY, m_B);
-    EXPECT_TRUE(m_Log.Contains(Engine::LogType::Error, "Trying to unregister with a different object: X/Y, A, B"));
+    EXPECT_TRUE(
+        m_Log.Contains(Engine::LogType::Error, "Trying to unregister with a different object: X/Y, A, B"));
     EXPECT_EQ(m_Registry.GetObject(m_XY), m_A);
     m_Registry.Unregister({"Empty"}, m_B);
     EXPECT_TRUE(m_Log.Contains(Engine::LogType::Error, "Nothing registered at path: Empty, B"));
@@ -90,10 +92,12 @@ TEST_F(ObjectRegistryTest, EventCallbacksAreKeptOnceEach)
 {
     int calls = 0;
     Engine::GameObject* with = nullptr;
-    const auto onClick = Registry::MakeCallback([&](Engine::GameObject* object) {
-        ++calls;
-        with = object;
-    });
+    const auto onClick = Registry::MakeCallback(
+        [&](Engine::GameObject* object)
+        {
+            ++calls;
+            with = object;
+        });
     m_Registry.Register(m_XY, m_A);
     m_Registry.AddEvent("Click", m_XY, onClick);
     m_Registry.AddEvent("Click", m_XY, onClick);

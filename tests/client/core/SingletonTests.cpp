@@ -75,9 +75,10 @@ TEST(VantorSingletonTest, AfterQuitItAnswersNullAndSaysSo)
     Engine::LogCapture log;
     Engine::Application::Quit();
     EXPECT_EQ(ProcessService::Instance(), nullptr);
-    EXPECT_TRUE(log.Contains(Engine::LogType::Log,
-                             "[Common] [Singleton] Instance 'FoundationTests.ProcessService' already destroyed. "
-                             "Returning null."));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Log,
+                     "[Common] [Singleton] Instance 'FoundationTests.ProcessService' already destroyed. "
+                     "Returning null."));
 }
 
 TEST(VantorSingletonTest, ANewRuntimeStartsAfresh)

@@ -51,16 +51,19 @@ protected:
         {
             if (command.value("name", "") == "CommandStrataWarning")
             {
-                sent.push_back({command["args"][0].get<std::string>(), command["args"][1].get<std::string>()});
+                sent.push_back(
+                    {command["args"][0].get<std::string>(), command["args"][1].get<std::string>()});
             }
         }
-        return {sent.begin() + static_cast<std::ptrdiff_t>(std::min(m_CommandsBefore, sent.size())), sent.end()};
+        return {sent.begin() + static_cast<std::ptrdiff_t>(std::min(m_CommandsBefore, sent.size())),
+                sent.end()};
     }
     // Values of the histogram samples of that key.
     static std::vector<double> Histogram(const std::string& key)
     {
         std::vector<double> values;
-        for (const auto& metric : nlohmann::json::parse(MarqueeTest::ClientTestSession::GetRecords("metrics")))
+        for (const auto& metric :
+             nlohmann::json::parse(MarqueeTest::ClientTestSession::GetRecords("metrics")))
         {
             if (metric.value("op", "") == "histogram" && metric.value("key", "") == key)
             {

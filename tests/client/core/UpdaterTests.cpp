@@ -100,7 +100,8 @@ TEST_F(UpdaterTest, ObjectRegisteredDuringATickWaitsForTheNext)
 {
     Counter* late = Make("late");
     Counter* early = Make("early");
-    early->m_Action = [&] {
+    early->m_Action = [&]
+    {
         m_Updater->RegisterForUpdate(late);
         early->m_Action = nullptr;
     };

@@ -11,8 +11,7 @@
 
 namespace
 {
-template <class Dictionary>
-void ExpectFailuresNameTheKey()
+template <class Dictionary> void ExpectFailuresNameTheKey()
 {
     Dictionary ids;
     ids.Add("Music", 3);
@@ -83,7 +82,8 @@ protected:
     {
         auto payload = std::make_shared<Payload>(Payload{id});
         EXPECT_TRUE(m_Cache.AddCacheObject(
-            payload, size, id, [this](const std::shared_ptr<Payload>& p) { m_Destroyed.push_back(p->m_Name); },
+            payload, size, id,
+            [this](const std::shared_ptr<Payload>& p) { m_Destroyed.push_back(p->m_Name); },
             [this](const std::shared_ptr<Payload>& p) { m_Journal.push_back("zero " + p->m_Name); },
             [this](const std::shared_ptr<Payload>& p) { m_Journal.push_back("one " + p->m_Name); }));
         return payload;
@@ -125,7 +125,7 @@ TEST_F(LRUCacheTest, ReferenceCallbacksAndRefusals)
 
     m_Cache.TryAcquireCachedObject("A"); // 1 -> 2: no callback
     m_Cache.ReleaseCachedObject(a);
-    m_Cache.ReleaseCachedObject(a); // 1 -> 0
+    m_Cache.ReleaseCachedObject(a);      // 1 -> 0
     m_Cache.TryAcquireCachedObject("A"); // 0 -> 1
     EXPECT_EQ(m_Journal, (std::vector<std::string>{"zero A", "one A"}));
 

@@ -40,12 +40,13 @@ class ConfigSystemTest : public ::testing::Test
 protected:
     ConfigSystemTest()
         : m_Package(fs::temp_directory_path() /
-                    ("marquee-config-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                    ("marquee-config-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
     {
         fs::remove_all(m_Package);
         fs::create_directories(m_Package / "resources");
-        Engine::ComponentRegistry::RegisterAsset<FoundationTests::LoadCountedConfig>("FoundationTests.LoadCountedConfig")
+        Engine::ComponentRegistry::RegisterAsset<FoundationTests::LoadCountedConfig>(
+            "FoundationTests.LoadCountedConfig")
             .Field("m_Value", &FoundationTests::LoadCountedConfig::m_Value);
         Engine::ComponentRegistry::RegisterAsset<FoundationTests::RuleSet>("FoundationTests.RuleSet");
         Vantor::CommonConfig::RegisterType();
@@ -74,7 +75,8 @@ protected:
 TEST_F(ConfigSystemTest, AConfigurationIsLoadedOnceByItsTypeName)
 {
     FoundationTests::LoadCountedConfig::s_Loads = 0;
-    EXPECT_EQ(Vantor::ConfigSystem::GetConfig<FoundationTests::LoadCountedConfig>(), nullptr) << "not shipped yet";
+    EXPECT_EQ(Vantor::ConfigSystem::GetConfig<FoundationTests::LoadCountedConfig>(), nullptr)
+        << "not shipped yet";
 
     WriteResource("FoundationTests.LoadCountedConfig",
                   R"({"type": "FoundationTests.LoadCountedConfig", "fields": {"m_Value": 7}})");
@@ -92,7 +94,8 @@ TEST_F(ConfigSystemTest, CommonConfigFillsItsMissingRuleSets)
     {
         WriteResource(path, R"({"type": "FoundationTests.RuleSet", "fields": {}})");
     }
-    WriteResource("Vantor.CommonConfig", R"({"type": "Vantor.CommonConfig", "fields": {"SlackChannelName": "ops"}})");
+    WriteResource("Vantor.CommonConfig",
+                  R"({"type": "Vantor.CommonConfig", "fields": {"SlackChannelName": "ops"}})");
 
     Vantor::CommonInit::InitBeforeSceneLoad();
     auto* config = Vantor::ConfigSystem::GetConfig<Vantor::CommonConfig>();
