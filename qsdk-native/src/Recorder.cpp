@@ -11,9 +11,10 @@ void Recorder::Add(const std::string& kind, Json entry)
 {
     std::lock_guard lock(m_Mutex);
     Json& list = m_Records[kind];
-    // Bounded so that a long session (a command per customer served) cannot grow without limit.
+    // Bounded so that a long session (a command per customer served) cannot grow without limit; the
+    // older half goes at once so that trimming stays cheap.
     if (list.size() >= MaxEntriesPerKind)
-        list.erase(list.begin());
+        list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(MaxEntriesPerKind / 2));
     list.push_back(std::move(entry));
 }
 
@@ -24,7 +25,7 @@ void Recorder::AddMoment(const std::string& name)
     if (name == "HostUpdate" && !list.empty() && list.back() == name)
         return;
     if (list.size() >= MaxEntriesPerKind)
-        list.erase(list.begin());
+        list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(MaxEntriesPerKind / 2));
     list.push_back(name);
 }
 

@@ -1,5 +1,6 @@
 // What the SDK was asked to do that tests read back (QSDKTest_GetRecords): metrics, toasts, posts,
-// posted commands, engine moments, error reports and log lines. Safe from any thread.
+// posted commands, engine moments, error reports and log lines. Safe from any thread. Each kind keeps
+// only its newest entries (at most 10,000).
 #pragma once
 
 #include <mutex>
