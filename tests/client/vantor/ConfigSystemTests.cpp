@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -40,8 +42,8 @@ class ConfigSystemTest : public ::testing::Test
 protected:
     ConfigSystemTest()
         : m_Package(fs::temp_directory_path() /
-                    ("marquee-config-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                    ("marquee-config-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name()))
     {
         fs::remove_all(m_Package);
         fs::create_directories(m_Package / "resources");
