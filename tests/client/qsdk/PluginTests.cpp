@@ -257,6 +257,25 @@ TEST_F(PluginLifecycleTest, DestroyWithoutQuitIsForwardedOnce)
     EXPECT_EQ(ClientTestSession::CountInRecords("moments", "\"HostQuit\""), 0);
 }
 
+TEST(PluginStartUpTest, AMissingScriptArchiveIsLoggedAndTheSdkStartsWithoutScripts)
+{
+    const std::filesystem::path emptyPackage = std::filesystem::temp_directory_path() / "marquee-empty-package";
+    std::filesystem::create_directories(emptyPackage);
+    Engine::LogCapture log;
+    {
+        ClientTestSession::Options options;
+        options.CreateTeam = false;
+        options.PackageFolder = emptyPackage.string();
+        ClientTestSession session(options);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[QSDK] Cannot read code.vta from the app package"));
+        EXPECT_TRUE(Plugin::Instance()->IsInitialized());
+        EXPECT_GE(ClientTestSession::CountInRecords("errors", "code.vta"), 1) << "the SDK names the file it lacks";
+        EXPECT_EQ(Plugin::CallQSDKFunction("get_current_time").GetParamType(), QSDK::ParamType::Undefined);
+        session.PumpFrames(2);
+    }
+    std::filesystem::remove_all(emptyPackage);
+}
+
 class PluginNotStartedTest : public MarqueeTest::ClientTest
 {
 protected:

@@ -74,7 +74,7 @@ ClientTestSession::ClientTestSession(Options options) : m_Options(options)
 void ClientTestSession::Start()
 {
     Engine::RuntimeOptions runtimeOptions;
-    runtimeOptions.PackagePath = MARQUEE_PACKAGE_DIR;
+    runtimeOptions.PackagePath = m_Options.PackageFolder.empty() ? MARQUEE_PACKAGE_DIR : m_Options.PackageFolder;
     runtimeOptions.DataPath = m_DataFolder;
     m_Runtime = std::make_unique<Engine::Runtime>(runtimeOptions);
     QSDK::QSDKInit::Register();

@@ -52,6 +52,8 @@ public:
         const QSDK::HostClass* Callbacks = nullptr;
         // Frames to wait for each SDK completion before giving up.
         int MaxFramesPerStep = 600;
+        // The app package folder; empty for MARQUEE_PACKAGE_DIR.
+        std::string PackageFolder;
     };
 
     ClientTestSession();
