@@ -214,6 +214,44 @@ def CommandAssignManager(manager_id, station_id, index):
     EXPECT_DOUBLE_EQ(rates[0], 5.0);
 }
 
+TEST_F(ManagersTest, BoostMultipliersScaleOnlyTheFiguresTheyName)
+{
+    const MapsTuning::Station* theater = m_Map->GetStation("MovieTheater");
+    const auto plain = theater->GetStationStats(0, false);
+    struct Case
+    {
+        const char* answer;
+        double duration;
+        double value;
+    };
+    const Case cases[] = {
+        {R"({"Duration": 2, "Value": 1.5})", plain.Duration / 2, plain.Value * 1.5},
+        {R"({"Duration": -1})", 0, plain.Value},
+        {R"({})", plain.Duration, plain.Value},
+    };
+    for (const Case& c : cases)
+    {
+        MarqueeTest::ClientTestSession::RunScript(
+            std::string("@qsdk.function\ndef GetStationStatsImpactedByManagers(data, station_id, index):\n    return ") +
+            c.answer + "\n");
+        const auto boosted = theater->GetStationStats(0, true);
+        EXPECT_DOUBLE_EQ(boosted.Duration, c.duration) << c.answer;
+        EXPECT_DOUBLE_EQ(boosted.Value, c.value) << c.answer;
+        EXPECT_DOUBLE_EQ(boosted.Capacity, plain.Capacity) << c.answer;
+        EXPECT_DOUBLE_EQ(boosted.Efficiency, plain.Efficiency) << c.answer;
+    }
+}
+
+TEST_F(ManagersTest, AssignmentsOfGlobalManagersReachEveryMap)
+{
+    RunCommand(R"(team["GlobalManagers"]["mgr_cy"] = {"station_info": ["", -1], "level": 1, "dupes": 0})");
+    EventManager::Raise(GameEvents::ManagerAvailabilityChanged("Map_002", "mgr_cy", "DriveIn", 0, false));
+    EXPECT_TRUE(m_Map->AssignedManagerIDs().contains("mgr_cy"));
+    EventManager::Raise(GameEvents::ManagerAvailabilityChanged("Map_002", "mgr_cy", "", -1, false));
+    EXPECT_FALSE(m_Map->AssignedManagerIDs().contains("mgr_cy"));
+    EXPECT_TRUE(Get("mgr_cy").Owned());
+}
+
 TEST_F(ManagersTest, PreferenceMatchesCountTheStationsTags)
 {
     SetBalance(100000, 0);
