@@ -276,6 +276,36 @@ TEST(PluginStartUpTest, AMissingScriptArchiveIsLoggedAndTheSdkStartsWithoutScrip
     std::filesystem::remove_all(emptyPackage);
 }
 
+TEST(PluginStartUpTest, TheRuntimeConfigurationAssetChoosesWhatFollowsANativeError)
+{
+    const std::filesystem::path package = std::filesystem::temp_directory_path() / "marquee-config-package";
+    std::filesystem::create_directories(package / "resources");
+    std::filesystem::copy_file(std::filesystem::path(MARQUEE_PACKAGE_DIR) / "code.vta", package / "code.vta",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(package / "resources" / "QSDK.RuntimeConfig.json")
+        << R"({"type": "QSDK.RuntimeConfig", "fields": {"AssertBehaviour": 2, "WaitForDebugger": false}})";
+    {
+        ClientTestSession::Options options;
+        options.CreateTeam = false;
+        options.PackageFolder = package.string();
+        ClientTestSession session(options);
+        EXPECT_EQ(QSDK::QSDKInit::GetAssertBehaviour(), QSDK::RuntimeConfig::EAssertBehaviour::ThrowException);
+        auto** slots = static_cast<void**>(Plugin::Instance()->GetFunctionPointerBuffer());
+        reinterpret_cast<void (*)(std::uint32_t, std::int64_t, std::int64_t, std::int64_t)>(slots[0])(
+            1, QSDK::Native::Instance()->QSDK_RegisterString("configured"), 0, 0);
+        EXPECT_EQ(Plugin::Instance()->PendingExceptionCount(), 1u);
+    }
+    {
+        ClientTestSession::Options options;
+        options.CreateTeam = false;
+        ClientTestSession session(options); // the bundled package ships no such asset
+        EXPECT_EQ(QSDK::QSDKInit::GetAssertBehaviour(), QSDK::RuntimeConfig::EAssertBehaviour::OnlyPrintError)
+            << "without the asset the default stands";
+    }
+    QSDK::QSDKInit::SetRuntimeSettings(QSDK::RuntimeConfig::EAssertBehaviour::OnlyPrintError, false);
+    std::filesystem::remove_all(package);
+}
+
 class PluginNotStartedTest : public MarqueeTest::ClientTest
 {
 protected:
