@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -257,10 +259,17 @@ TEST_F(PluginLifecycleTest, DestroyWithoutQuitIsForwardedOnce)
     EXPECT_EQ(ClientTestSession::CountInRecords("moments", "\"HostQuit\""), 0);
 }
 
+std::filesystem::path UniqueFolder(const std::string& prefix)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
 TEST(PluginStartUpTest, AMissingScriptArchiveIsLoggedAndTheSdkStartsWithoutScripts)
 {
-    const std::filesystem::path emptyPackage = std::filesystem::temp_directory_path() / "marquee-empty-package";
-    std::filesystem::create_directories(emptyPackage);
+    const std::filesystem::path emptyPackage = UniqueFolder("marquee-empty-package");
     Engine::LogCapture log;
     {
         ClientTestSession::Options options;
@@ -278,7 +287,7 @@ TEST(PluginStartUpTest, AMissingScriptArchiveIsLoggedAndTheSdkStartsWithoutScrip
 
 TEST(PluginStartUpTest, TheRuntimeConfigurationAssetChoosesWhatFollowsANativeError)
 {
-    const std::filesystem::path package = std::filesystem::temp_directory_path() / "marquee-config-package";
+    const std::filesystem::path package = UniqueFolder("marquee-config-package");
     std::filesystem::create_directories(package / "resources");
     std::filesystem::copy_file(std::filesystem::path(MARQUEE_PACKAGE_DIR) / "code.vta", package / "code.vta",
                                std::filesystem::copy_options::overwrite_existing);
