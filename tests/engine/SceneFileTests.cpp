@@ -249,7 +249,14 @@ TEST_F(SceneFileTest, PrefabsInstantiateWithReferencesRedirectedToTheClone)
                                        "Barrel.OnEnable", "Turret(Clone).Awake", "Turret(Clone).OnEnable",
                                        "Barrel.Awake", "Barrel.OnEnable"));
 
+    class Unregistered : public Engine::Behaviour
+    {
+    };
+    a->AddComponent<Unregistered>();
+    Engine::LogCapture log;
     Engine::GameObject* copy = Engine::Instantiate(a, {5, 0, 0}, Engine::Quaternion::Identity(), b->GetTransform());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "is not registered and was not cloned"));
+    EXPECT_EQ(copy->GetComponent<Unregistered>(), nullptr);
     EXPECT_EQ(copy->GetTransform()->GetParent(), b->GetTransform());
     EXPECT_TRUE(copy->GetTransform()->GetPosition() == Engine::Vector3(5, 0, 0));
     EXPECT_EQ(copy->GetComponent<Spinner>()->m_Target.Get(), copy->GetTransform()->Find("Barrel"));

@@ -191,10 +191,11 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false)
 // persistent scene, so that single scene loads leave it alone.
 void DontDestroyOnLoad(Object* object);
 
-// Clones a game object with its children and components (registered component types copy their
-// registered fields; references into the cloned hierarchy are redirected to the clones). The clone
-// is named "<name>(Clone)", placed under parent (or in the active scene) and activated as the
-// original is.
+// Clones a game object with its children and components. Each component is made by its
+// ComponentRegistry factory and gets the registered fields copied; references into the cloned
+// hierarchy are redirected to the clones. A component of an unregistered type cannot be made: it is
+// left out with an error line. The clone is named "<name>(Clone)", placed under parent (or in the
+// active scene) and activated as the original is (Awake/OnEnable once the whole copy exists).
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
 GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
 // Clones the component's game object and answers the matching component of the clone.
