@@ -48,8 +48,7 @@ public:
 
     const std::string& GetFullName() const { return m_FullName; }
 
-    template <class R, class... A>
-    HostClass& AddFunction(std::string name, R (*function)(A...))
+    template <class R, class... A> HostClass& AddFunction(std::string name, R (*function)(A...))
     {
         static_assert((IsParamArgument<A> && ...), "host functions take QSDK::Param arguments");
         AddFunctionEntry(std::move(name),
@@ -61,8 +60,7 @@ public:
         return *this;
     }
 
-    template <class T, class R, class... A>
-    HostClass& AddMethod(std::string name, R (T::*method)(A...))
+    template <class T, class R, class... A> HostClass& AddMethod(std::string name, R (T::*method)(A...))
     {
         static_assert(std::is_base_of_v<Engine::Object, T>, "host methods belong to engine objects");
         static_assert((IsParamArgument<A> && ...), "host methods take QSDK::Param arguments");
@@ -84,8 +82,7 @@ public:
     const Method* FindMethod(std::string_view name) const;
 
 private:
-    template <class A>
-    static constexpr bool IsParamArgument = std::is_same_v<std::remove_cvref_t<A>, Param>;
+    template <class A> static constexpr bool IsParamArgument = std::is_same_v<std::remove_cvref_t<A>, Param>;
 
     template <class F, std::size_t... I>
     static std::optional<Param> Invoke(F&& function, std::span<const Param> args, std::index_sequence<I...>)

@@ -20,8 +20,7 @@ public:
 
     // The class registered for T, made on the first call; later calls give the same class (the
     // full name must then be the same).
-    template <class T>
-    static HostClass& Define(std::string fullName)
+    template <class T> static HostClass& Define(std::string fullName)
     {
         return Define(std::type_index(typeid(T)), std::move(fullName));
     }

@@ -196,7 +196,8 @@ JSONNode JSONNode::Get(std::span<const PathElement> keysAndIndexes) const
             native.QSDK_AddParam(Param::ParamToParamStore(Param(element.GetKey())));
             break;
         case PathElement::Kind::Index:
-            native.QSDK_AddParam(Param::ParamToParamStore(Param(static_cast<std::int64_t>(element.GetIndex()))));
+            native.QSDK_AddParam(
+                Param::ParamToParamStore(Param(static_cast<std::int64_t>(element.GetIndex()))));
             break;
         case PathElement::Kind::Nothing:
             break;
@@ -217,19 +218,58 @@ bool JSONNode::ItemIn(std::string_view key) const
     return RequireNative().QSDK_GetJSONNode_ItemIn(id, std::string(key).c_str());
 }
 
-bool JSONNode::IsValid() const { return RequireNative().QSDK_GetJSONNode_IsValid(RequireId()); }
-bool JSONNode::IsArray() const { return RequireNative().QSDK_GetJSONNode_IsArray(RequireId()); }
-bool JSONNode::IsObject() const { return RequireNative().QSDK_GetJSONNode_IsObject(RequireId()); }
-bool JSONNode::IsString() const { return RequireNative().QSDK_GetJSONNode_IsString(RequireId()); }
-bool JSONNode::IsBool() const { return RequireNative().QSDK_GetJSONNode_IsBool(RequireId()); }
-bool JSONNode::IsNull() const { return RequireNative().QSDK_GetJSONNode_IsNull(RequireId()); }
-bool JSONNode::IsNumber() const { return RequireNative().QSDK_GetJSONNode_IsNumber(RequireId()); }
-bool JSONNode::IsLong() const { return RequireNative().QSDK_GetJSONNode_IsLong(RequireId()); }
-bool JSONNode::IsDouble() const { return RequireNative().QSDK_GetJSONNode_IsDouble(RequireId()); }
-std::int64_t JSONNode::GetChildCount() const { return RequireNative().QSDK_GetJSONNode_GetChildCount(RequireId()); }
-bool JSONNode::GetBool() const { return RequireNative().QSDK_GetJSONNode_GetBool(RequireId()); }
-double JSONNode::GetDouble() const { return RequireNative().QSDK_GetJSONNode_GetFloat(RequireId()); }
-std::int64_t JSONNode::GetLong() const { return RequireNative().QSDK_GetJSONNode_GetInt(RequireId()); }
+bool JSONNode::IsValid() const
+{
+    return RequireNative().QSDK_GetJSONNode_IsValid(RequireId());
+}
+bool JSONNode::IsArray() const
+{
+    return RequireNative().QSDK_GetJSONNode_IsArray(RequireId());
+}
+bool JSONNode::IsObject() const
+{
+    return RequireNative().QSDK_GetJSONNode_IsObject(RequireId());
+}
+bool JSONNode::IsString() const
+{
+    return RequireNative().QSDK_GetJSONNode_IsString(RequireId());
+}
+bool JSONNode::IsBool() const
+{
+    return RequireNative().QSDK_GetJSONNode_IsBool(RequireId());
+}
+bool JSONNode::IsNull() const
+{
+    return RequireNative().QSDK_GetJSONNode_IsNull(RequireId());
+}
+bool JSONNode::IsNumber() const
+{
+    return RequireNative().QSDK_GetJSONNode_IsNumber(RequireId());
+}
+bool JSONNode::IsLong() const
+{
+    return RequireNative().QSDK_GetJSONNode_IsLong(RequireId());
+}
+bool JSONNode::IsDouble() const
+{
+    return RequireNative().QSDK_GetJSONNode_IsDouble(RequireId());
+}
+std::int64_t JSONNode::GetChildCount() const
+{
+    return RequireNative().QSDK_GetJSONNode_GetChildCount(RequireId());
+}
+bool JSONNode::GetBool() const
+{
+    return RequireNative().QSDK_GetJSONNode_GetBool(RequireId());
+}
+double JSONNode::GetDouble() const
+{
+    return RequireNative().QSDK_GetJSONNode_GetFloat(RequireId());
+}
+std::int64_t JSONNode::GetLong() const
+{
+    return RequireNative().QSDK_GetJSONNode_GetInt(RequireId());
+}
 
 std::string JSONNode::GetString() const
 {

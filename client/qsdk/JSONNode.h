@@ -53,9 +53,9 @@ public:
         PathElement(const std::string& key) : m_Kind(Kind::Key), m_Key(key) {}
         PathElement(std::int32_t index) : m_Kind(Kind::Index), m_Index(index) {}
         template <class T>
-            requires(!std::is_convertible_v<const T&, std::string_view> && !std::is_same_v<T, std::int32_t> &&
-                     !std::is_same_v<T, PathElement>)
-        PathElement(const T&) : m_Kind(Kind::Nothing)
+        requires(!std::is_convertible_v<const T&, std::string_view> && !std::is_same_v<T, std::int32_t> &&
+                 !std::is_same_v<T, PathElement>) PathElement(const T&)
+            : m_Kind(Kind::Nothing)
         {
         }
 

@@ -26,7 +26,11 @@ std::int32_t Flag(bool value)
 }
 
 // One process-wide slot per entry point, bound on first use.
-#define QSDK_ENTRY_POINT(Name, Signature) NativeEntryPoint<Signature> s_##Name{"_" #Name}
+#define QSDK_ENTRY_POINT(Name, Signature)                                                                    \
+    NativeEntryPoint<Signature> s_##Name                                                                     \
+    {                                                                                                        \
+        "_" #Name                                                                                            \
+    }
 
 QSDK_ENTRY_POINT(QSDK_Init, void(const char*, std::uint32_t, const char*, I32, void*, std::uint32_t, I32));
 QSDK_ENTRY_POINT(QSDK_Reinit, void(void*));
@@ -42,7 +46,8 @@ QSDK_ENTRY_POINT(QSDK_SetTeamId, void(const char*));
 QSDK_ENTRY_POINT(QSDK_AddKeychainTeamId, void(const char*));
 QSDK_ENTRY_POINT(QSDK_GetTeamIdStringBufferSize, I64());
 QSDK_ENTRY_POINT(QSDK_GetTeamIdString, void(U8*, I64));
-QSDK_ENTRY_POINT(QSDK_CreateTeam, void(Native::CreateNewTeamCompleteCallback, Native::BlockingRequestCompleteCallback));
+QSDK_ENTRY_POINT(QSDK_CreateTeam,
+                 void(Native::CreateNewTeamCompleteCallback, Native::BlockingRequestCompleteCallback));
 QSDK_ENTRY_POINT(QSDK_DeleteTeam, void());
 QSDK_ENTRY_POINT(QSDK_LoadInstallationId, I32());
 QSDK_ENTRY_POINT(QSDK_CreateInstallation, void(Native::CreateInstallationCallback));
@@ -150,7 +155,8 @@ Native* Native::Instance()
         return nullptr;
     if (m_Instance == nullptr)
     {
-        Vantor::Logging::LogMessage(MessageContext::QSDK(), ">>>> Native: instance was null", ELogLevel::Info);
+        Vantor::Logging::LogMessage(MessageContext::QSDK(), ">>>> Native: instance was null",
+                                    ELogLevel::Info);
         Native* found = Engine::FindObjectOfType<Native>(true);
         if (found == nullptr)
         {
@@ -236,44 +242,108 @@ void Native::OnApplicationQuit()
 
 // Forwarding operations.
 
-void Native::QSDK_Init(const char* appName, std::uint32_t appVersion, const char* codeArchivePath, bool verbose,
-                       void* functionPointerBuffer, std::uint32_t runtimeVersion, bool waitForDebugger)
+void Native::QSDK_Init(const char* appName, std::uint32_t appVersion, const char* codeArchivePath,
+                       bool verbose, void* functionPointerBuffer, std::uint32_t runtimeVersion,
+                       bool waitForDebugger)
 {
     s_QSDK_Init(appName, appVersion, codeArchivePath, Flag(verbose), functionPointerBuffer, runtimeVersion,
                 Flag(waitForDebugger));
 }
-void Native::QSDK_Reinit(void* functionPointerBuffer) { s_QSDK_Reinit(functionPointerBuffer); }
-void Native::QSDK_HostAwake() { s_QSDK_HostAwake(); }
-void Native::QSDK_HostStart() { s_QSDK_HostStart(); }
-void Native::QSDK_HostUpdate(double time, double deltaTime) { s_QSDK_HostUpdate(time, deltaTime); }
-void Native::QSDK_HostFocus(bool hasFocus) { s_QSDK_HostFocus(Flag(hasFocus)); }
-void Native::QSDK_HostPause(bool pauseStatus) { s_QSDK_HostPause(Flag(pauseStatus)); }
-void Native::QSDK_HostQuit() { s_QSDK_HostQuit(); }
-void Native::QSDK_HostDestroy() { s_QSDK_HostDestroy(); }
+void Native::QSDK_Reinit(void* functionPointerBuffer)
+{
+    s_QSDK_Reinit(functionPointerBuffer);
+}
+void Native::QSDK_HostAwake()
+{
+    s_QSDK_HostAwake();
+}
+void Native::QSDK_HostStart()
+{
+    s_QSDK_HostStart();
+}
+void Native::QSDK_HostUpdate(double time, double deltaTime)
+{
+    s_QSDK_HostUpdate(time, deltaTime);
+}
+void Native::QSDK_HostFocus(bool hasFocus)
+{
+    s_QSDK_HostFocus(Flag(hasFocus));
+}
+void Native::QSDK_HostPause(bool pauseStatus)
+{
+    s_QSDK_HostPause(Flag(pauseStatus));
+}
+void Native::QSDK_HostQuit()
+{
+    s_QSDK_HostQuit();
+}
+void Native::QSDK_HostDestroy()
+{
+    s_QSDK_HostDestroy();
+}
 
-void Native::QSDK_SetTeamId(const char* teamId) { s_QSDK_SetTeamId(teamId); }
-void Native::QSDK_AddKeychainTeamId(const char* teamId) { s_QSDK_AddKeychainTeamId(teamId); }
-std::int64_t Native::QSDK_GetTeamIdStringBufferSize() { return s_QSDK_GetTeamIdStringBufferSize(); }
-void Native::QSDK_GetTeamIdString(std::uint8_t* buf, std::int64_t size) { s_QSDK_GetTeamIdString(buf, size); }
+void Native::QSDK_SetTeamId(const char* teamId)
+{
+    s_QSDK_SetTeamId(teamId);
+}
+void Native::QSDK_AddKeychainTeamId(const char* teamId)
+{
+    s_QSDK_AddKeychainTeamId(teamId);
+}
+std::int64_t Native::QSDK_GetTeamIdStringBufferSize()
+{
+    return s_QSDK_GetTeamIdStringBufferSize();
+}
+void Native::QSDK_GetTeamIdString(std::uint8_t* buf, std::int64_t size)
+{
+    s_QSDK_GetTeamIdString(buf, size);
+}
 void Native::QSDK_CreateTeam(CreateNewTeamCompleteCallback onCreateNewTeamCompleteCallback,
                              BlockingRequestCompleteCallback onBlockingRequestCompleteCallback)
 {
     s_QSDK_CreateTeam(onCreateNewTeamCompleteCallback, onBlockingRequestCompleteCallback);
 }
-void Native::QSDK_DeleteTeam() { s_QSDK_DeleteTeam(); }
-bool Native::QSDK_LoadInstallationId() { return s_QSDK_LoadInstallationId() != 0; }
+void Native::QSDK_DeleteTeam()
+{
+    s_QSDK_DeleteTeam();
+}
+bool Native::QSDK_LoadInstallationId()
+{
+    return s_QSDK_LoadInstallationId() != 0;
+}
 void Native::QSDK_CreateInstallation(CreateInstallationCallback createInstallationCallback)
 {
     s_QSDK_CreateInstallation(createInstallationCallback);
 }
-void Native::QSDK_ClearTuningSignature() { s_QSDK_ClearTuningSignature(); }
-void Native::QSDK_ClearCachedDocs() { s_QSDK_ClearCachedDocs(); }
-void Native::QSDK_ClearCachedViews() { s_QSDK_ClearCachedViews(); }
-std::int64_t Native::QSDK_GetVersionStringBufferSize() { return s_QSDK_GetVersionStringBufferSize(); }
-void Native::QSDK_GetVersionString(std::uint8_t* buf, std::int64_t size) { s_QSDK_GetVersionString(buf, size); }
+void Native::QSDK_ClearTuningSignature()
+{
+    s_QSDK_ClearTuningSignature();
+}
+void Native::QSDK_ClearCachedDocs()
+{
+    s_QSDK_ClearCachedDocs();
+}
+void Native::QSDK_ClearCachedViews()
+{
+    s_QSDK_ClearCachedViews();
+}
+std::int64_t Native::QSDK_GetVersionStringBufferSize()
+{
+    return s_QSDK_GetVersionStringBufferSize();
+}
+void Native::QSDK_GetVersionString(std::uint8_t* buf, std::int64_t size)
+{
+    s_QSDK_GetVersionString(buf, size);
+}
 
-void Native::QSDK_StrataBulkCommandQueue_Initialize() { s_QSDK_StrataBulkCommandQueue_Initialize(); }
-void Native::QSDK_StrataBulkCommandQueue_Pause(bool state) { s_QSDK_StrataBulkCommandQueue_Pause(Flag(state)); }
+void Native::QSDK_StrataBulkCommandQueue_Initialize()
+{
+    s_QSDK_StrataBulkCommandQueue_Initialize();
+}
+void Native::QSDK_StrataBulkCommandQueue_Pause(bool state)
+{
+    s_QSDK_StrataBulkCommandQueue_Pause(Flag(state));
+}
 void Native::QSDK_StrataBulkCommandQueue_SetNetworkPaused(bool state)
 {
     s_QSDK_StrataBulkCommandQueue_SetNetworkPaused(Flag(state));
@@ -291,25 +361,73 @@ void Native::QSDK_StrataBulkCommandQueue_PostCommandsNoCallback(const char* reas
 {
     s_QSDK_StrataBulkCommandQueue_PostCommandsNoCallback(reason, session);
 }
-void Native::QSDK_StrataBulkCommandQueue_ResetTuningOutOfSync() { s_QSDK_StrataBulkCommandQueue_ResetTuningOutOfSync(); }
+void Native::QSDK_StrataBulkCommandQueue_ResetTuningOutOfSync()
+{
+    s_QSDK_StrataBulkCommandQueue_ResetTuningOutOfSync();
+}
 
-bool Native::QSDK_StrataTimeManagerIsValid() { return s_QSDK_StrataTimeManagerIsValid() != 0; }
-void Native::QSDK_StrataTimeManagerTryInit() { s_QSDK_StrataTimeManagerTryInit(); }
-void Native::QSDK_StrataTimeManagerInit() { s_QSDK_StrataTimeManagerInit(); }
-bool Native::QSDK_StrataTimeManagerNeedServerSync() { return s_QSDK_StrataTimeManagerNeedServerSync() != 0; }
-void Native::QSDK_StrataTimeManagerSave() { s_QSDK_StrataTimeManagerSave(); }
-double Native::QSDK_StrataTimeManagerGetServerTime() { return s_QSDK_StrataTimeManagerGetServerTime(); }
-double Native::QSDK_StrataTimeManagerGetServerTimeOffset() { return s_QSDK_StrataTimeManagerGetServerTimeOffset(); }
+bool Native::QSDK_StrataTimeManagerIsValid()
+{
+    return s_QSDK_StrataTimeManagerIsValid() != 0;
+}
+void Native::QSDK_StrataTimeManagerTryInit()
+{
+    s_QSDK_StrataTimeManagerTryInit();
+}
+void Native::QSDK_StrataTimeManagerInit()
+{
+    s_QSDK_StrataTimeManagerInit();
+}
+bool Native::QSDK_StrataTimeManagerNeedServerSync()
+{
+    return s_QSDK_StrataTimeManagerNeedServerSync() != 0;
+}
+void Native::QSDK_StrataTimeManagerSave()
+{
+    s_QSDK_StrataTimeManagerSave();
+}
+double Native::QSDK_StrataTimeManagerGetServerTime()
+{
+    return s_QSDK_StrataTimeManagerGetServerTime();
+}
+double Native::QSDK_StrataTimeManagerGetServerTimeOffset()
+{
+    return s_QSDK_StrataTimeManagerGetServerTimeOffset();
+}
 
-std::int64_t Native::QSDK_RegisterString(const char* str) { return s_QSDK_RegisterString(str); }
-const char* Native::QSDK_GetRegisteredString(std::int64_t id) { return s_QSDK_GetRegisteredString(id); }
-void Native::QSDK_UnregisterString(std::int64_t id) { s_QSDK_UnregisterString(id); }
+std::int64_t Native::QSDK_RegisterString(const char* str)
+{
+    return s_QSDK_RegisterString(str);
+}
+const char* Native::QSDK_GetRegisteredString(std::int64_t id)
+{
+    return s_QSDK_GetRegisteredString(id);
+}
+void Native::QSDK_UnregisterString(std::int64_t id)
+{
+    s_QSDK_UnregisterString(id);
+}
 
-void Native::QSDK_ClearParams() { s_QSDK_ClearParams(); }
-void Native::QSDK_AddParam(ParamStore param) { s_QSDK_AddParam(param); }
-ParamStore Native::QSDK_CallFunction0(PS function) { return s_QSDK_CallFunction0(function); }
-ParamStore Native::QSDK_CallFunction1(PS function, PS a0) { return s_QSDK_CallFunction1(function, a0); }
-ParamStore Native::QSDK_CallFunction2(PS function, PS a0, PS a1) { return s_QSDK_CallFunction2(function, a0, a1); }
+void Native::QSDK_ClearParams()
+{
+    s_QSDK_ClearParams();
+}
+void Native::QSDK_AddParam(ParamStore param)
+{
+    s_QSDK_AddParam(param);
+}
+ParamStore Native::QSDK_CallFunction0(PS function)
+{
+    return s_QSDK_CallFunction0(function);
+}
+ParamStore Native::QSDK_CallFunction1(PS function, PS a0)
+{
+    return s_QSDK_CallFunction1(function, a0);
+}
+ParamStore Native::QSDK_CallFunction2(PS function, PS a0, PS a1)
+{
+    return s_QSDK_CallFunction2(function, a0, a1);
+}
 ParamStore Native::QSDK_CallFunction3(PS function, PS a0, PS a1, PS a2)
 {
     return s_QSDK_CallFunction3(function, a0, a1, a2);
@@ -326,10 +444,22 @@ ParamStore Native::QSDK_CallFunction6(PS function, PS a0, PS a1, PS a2, PS a3, P
 {
     return s_QSDK_CallFunction6(function, a0, a1, a2, a3, a4, a5);
 }
-ParamStore Native::QSDK_CallFunctionN() { return s_QSDK_CallFunctionN(); }
-ParamStore Native::QSDK_CallMethod0(PS obj, PS method) { return s_QSDK_CallMethod0(obj, method); }
-ParamStore Native::QSDK_CallMethod1(PS obj, PS method, PS a0) { return s_QSDK_CallMethod1(obj, method, a0); }
-ParamStore Native::QSDK_CallMethod2(PS obj, PS method, PS a0, PS a1) { return s_QSDK_CallMethod2(obj, method, a0, a1); }
+ParamStore Native::QSDK_CallFunctionN()
+{
+    return s_QSDK_CallFunctionN();
+}
+ParamStore Native::QSDK_CallMethod0(PS obj, PS method)
+{
+    return s_QSDK_CallMethod0(obj, method);
+}
+ParamStore Native::QSDK_CallMethod1(PS obj, PS method, PS a0)
+{
+    return s_QSDK_CallMethod1(obj, method, a0);
+}
+ParamStore Native::QSDK_CallMethod2(PS obj, PS method, PS a0, PS a1)
+{
+    return s_QSDK_CallMethod2(obj, method, a0, a1);
+}
 ParamStore Native::QSDK_CallMethod3(PS obj, PS method, PS a0, PS a1, PS a2)
 {
     return s_QSDK_CallMethod3(obj, method, a0, a1, a2);
@@ -346,14 +476,23 @@ ParamStore Native::QSDK_CallMethod6(PS obj, PS method, PS a0, PS a1, PS a2, PS a
 {
     return s_QSDK_CallMethod6(obj, method, a0, a1, a2, a3, a4, a5);
 }
-ParamStore Native::QSDK_CallMethodN() { return s_QSDK_CallMethodN(); }
+ParamStore Native::QSDK_CallMethodN()
+{
+    return s_QSDK_CallMethodN();
+}
 
 bool Native::QSDK_GetJSONDocRootIsLoaded(const char* type, const char* id)
 {
     return s_QSDK_GetJSONDocRootIsLoaded(type, id) != 0;
 }
-std::int64_t Native::QSDK_GetJSONDocRootId(const char* type, const char* id) { return s_QSDK_GetJSONDocRootId(type, id); }
-std::int64_t Native::QSDK_GetJSONTuningRootId(const char* key) { return s_QSDK_GetJSONTuningRootId(key); }
+std::int64_t Native::QSDK_GetJSONDocRootId(const char* type, const char* id)
+{
+    return s_QSDK_GetJSONDocRootId(type, id);
+}
+std::int64_t Native::QSDK_GetJSONTuningRootId(const char* key)
+{
+    return s_QSDK_GetJSONTuningRootId(key);
+}
 std::int64_t Native::QSDK_GetJSONNodeIdWithKey(std::int64_t nodeId, const char* key)
 {
     return s_QSDK_GetJSONNodeIdWithKey(nodeId, key);
@@ -366,7 +505,10 @@ std::int64_t Native::QSDK_GetJSONNodeIdWithPreparedParams(std::int64_t nodeId)
 {
     return s_QSDK_GetJSONNodeIdWithPreparedParams(nodeId);
 }
-void Native::QSDK_RemoveJSONNodeId(std::int64_t nodeId) { s_QSDK_RemoveJSONNodeId(nodeId); }
+void Native::QSDK_RemoveJSONNodeId(std::int64_t nodeId)
+{
+    s_QSDK_RemoveJSONNodeId(nodeId);
+}
 bool Native::QSDK_GetJSONNode_HasKey(std::int64_t nodeId, const char* key)
 {
     return s_QSDK_GetJSONNode_HasKey(nodeId, key) != 0;
@@ -375,19 +517,58 @@ bool Native::QSDK_GetJSONNode_ItemIn(std::int64_t nodeId, const char* key)
 {
     return s_QSDK_GetJSONNode_ItemIn(nodeId, key) != 0;
 }
-bool Native::QSDK_GetJSONNode_IsArray(std::int64_t nodeId) { return s_QSDK_GetJSONNode_IsArray(nodeId) != 0; }
-bool Native::QSDK_GetJSONNode_IsBool(std::int64_t nodeId) { return s_QSDK_GetJSONNode_IsBool(nodeId) != 0; }
-bool Native::QSDK_GetJSONNode_IsNull(std::int64_t nodeId) { return s_QSDK_GetJSONNode_IsNull(nodeId) != 0; }
-bool Native::QSDK_GetJSONNode_IsNumber(std::int64_t nodeId) { return s_QSDK_GetJSONNode_IsNumber(nodeId) != 0; }
-bool Native::QSDK_GetJSONNode_IsDouble(std::int64_t nodeId) { return s_QSDK_GetJSONNode_IsDouble(nodeId) != 0; }
-bool Native::QSDK_GetJSONNode_IsLong(std::int64_t nodeId) { return s_QSDK_GetJSONNode_IsLong(nodeId) != 0; }
-bool Native::QSDK_GetJSONNode_IsObject(std::int64_t nodeId) { return s_QSDK_GetJSONNode_IsObject(nodeId) != 0; }
-bool Native::QSDK_GetJSONNode_IsString(std::int64_t nodeId) { return s_QSDK_GetJSONNode_IsString(nodeId) != 0; }
-bool Native::QSDK_GetJSONNode_IsValid(std::int64_t nodeId) { return s_QSDK_GetJSONNode_IsValid(nodeId) != 0; }
-std::int64_t Native::QSDK_GetJSONNode_GetChildCount(std::int64_t nodeId) { return s_QSDK_GetJSONNode_GetChildCount(nodeId); }
-bool Native::QSDK_GetJSONNode_GetBool(std::int64_t nodeId) { return s_QSDK_GetJSONNode_GetBool(nodeId) != 0; }
-double Native::QSDK_GetJSONNode_GetFloat(std::int64_t nodeId) { return s_QSDK_GetJSONNode_GetFloat(nodeId); }
-std::int64_t Native::QSDK_GetJSONNode_GetInt(std::int64_t nodeId) { return s_QSDK_GetJSONNode_GetInt(nodeId); }
+bool Native::QSDK_GetJSONNode_IsArray(std::int64_t nodeId)
+{
+    return s_QSDK_GetJSONNode_IsArray(nodeId) != 0;
+}
+bool Native::QSDK_GetJSONNode_IsBool(std::int64_t nodeId)
+{
+    return s_QSDK_GetJSONNode_IsBool(nodeId) != 0;
+}
+bool Native::QSDK_GetJSONNode_IsNull(std::int64_t nodeId)
+{
+    return s_QSDK_GetJSONNode_IsNull(nodeId) != 0;
+}
+bool Native::QSDK_GetJSONNode_IsNumber(std::int64_t nodeId)
+{
+    return s_QSDK_GetJSONNode_IsNumber(nodeId) != 0;
+}
+bool Native::QSDK_GetJSONNode_IsDouble(std::int64_t nodeId)
+{
+    return s_QSDK_GetJSONNode_IsDouble(nodeId) != 0;
+}
+bool Native::QSDK_GetJSONNode_IsLong(std::int64_t nodeId)
+{
+    return s_QSDK_GetJSONNode_IsLong(nodeId) != 0;
+}
+bool Native::QSDK_GetJSONNode_IsObject(std::int64_t nodeId)
+{
+    return s_QSDK_GetJSONNode_IsObject(nodeId) != 0;
+}
+bool Native::QSDK_GetJSONNode_IsString(std::int64_t nodeId)
+{
+    return s_QSDK_GetJSONNode_IsString(nodeId) != 0;
+}
+bool Native::QSDK_GetJSONNode_IsValid(std::int64_t nodeId)
+{
+    return s_QSDK_GetJSONNode_IsValid(nodeId) != 0;
+}
+std::int64_t Native::QSDK_GetJSONNode_GetChildCount(std::int64_t nodeId)
+{
+    return s_QSDK_GetJSONNode_GetChildCount(nodeId);
+}
+bool Native::QSDK_GetJSONNode_GetBool(std::int64_t nodeId)
+{
+    return s_QSDK_GetJSONNode_GetBool(nodeId) != 0;
+}
+double Native::QSDK_GetJSONNode_GetFloat(std::int64_t nodeId)
+{
+    return s_QSDK_GetJSONNode_GetFloat(nodeId);
+}
+std::int64_t Native::QSDK_GetJSONNode_GetInt(std::int64_t nodeId)
+{
+    return s_QSDK_GetJSONNode_GetInt(nodeId);
+}
 std::int64_t Native::QSDK_GetJSONNode_GetKeysBufferSize(std::int64_t nodeId)
 {
     return s_QSDK_GetJSONNode_GetKeysBufferSize(nodeId);
@@ -405,22 +586,37 @@ void Native::QSDK_GetJSONNode_GetString(std::int64_t nodeId, std::uint8_t* buf, 
     s_QSDK_GetJSONNode_GetString(nodeId, buf, size);
 }
 
-void Native::QSDK_PresentToast(const char* msg) { s_QSDK_PresentToast(msg); }
+void Native::QSDK_PresentToast(const char* msg)
+{
+    s_QSDK_PresentToast(msg);
+}
 void Native::QSDK_StatsSetConfig(float allowed_max_freequency, float throttling_start_threshold,
                                  float throttling_max_threshold)
 {
     s_QSDK_StatsSetConfig(allowed_max_freequency, throttling_start_threshold, throttling_max_threshold);
 }
-void Native::QSDK_StatsIncrement(const char* key, float frequency) { s_QSDK_StatsIncrement(key, frequency); }
-void Native::QSDK_StatsDecrement(const char* key, float frequency) { s_QSDK_StatsDecrement(key, frequency); }
+void Native::QSDK_StatsIncrement(const char* key, float frequency)
+{
+    s_QSDK_StatsIncrement(key, frequency);
+}
+void Native::QSDK_StatsDecrement(const char* key, float frequency)
+{
+    s_QSDK_StatsDecrement(key, frequency);
+}
 void Native::QSDK_StatsCount(const char* key, std::int32_t delta, float frequency)
 {
     s_QSDK_StatsCount(key, delta, frequency);
 }
-void Native::QSDK_StatsGauge(const char* key, float value, float frequency) { s_QSDK_StatsGauge(key, value, frequency); }
+void Native::QSDK_StatsGauge(const char* key, float value, float frequency)
+{
+    s_QSDK_StatsGauge(key, value, frequency);
+}
 void Native::QSDK_StatsHistogram(const char* key, float value, float frequency)
 {
     s_QSDK_StatsHistogram(key, value, frequency);
 }
-void Native::QSDK_StatsTiming(const char* key, std::int32_t ms, float frequency) { s_QSDK_StatsTiming(key, ms, frequency); }
+void Native::QSDK_StatsTiming(const char* key, std::int32_t ms, float frequency)
+{
+    s_QSDK_StatsTiming(key, ms, frequency);
+}
 } // namespace QSDK

@@ -118,13 +118,14 @@ public:
     ParamStore QSDK_CallMethod0(ParamStore obj, ParamStore method);
     ParamStore QSDK_CallMethod1(ParamStore obj, ParamStore method, ParamStore a0);
     ParamStore QSDK_CallMethod2(ParamStore obj, ParamStore method, ParamStore a0, ParamStore a1);
-    ParamStore QSDK_CallMethod3(ParamStore obj, ParamStore method, ParamStore a0, ParamStore a1, ParamStore a2);
-    ParamStore QSDK_CallMethod4(ParamStore obj, ParamStore method, ParamStore a0, ParamStore a1, ParamStore a2,
-                                ParamStore a3);
-    ParamStore QSDK_CallMethod5(ParamStore obj, ParamStore method, ParamStore a0, ParamStore a1, ParamStore a2,
-                                ParamStore a3, ParamStore a4);
-    ParamStore QSDK_CallMethod6(ParamStore obj, ParamStore method, ParamStore a0, ParamStore a1, ParamStore a2,
-                                ParamStore a3, ParamStore a4, ParamStore a5);
+    ParamStore QSDK_CallMethod3(ParamStore obj, ParamStore method, ParamStore a0, ParamStore a1,
+                                ParamStore a2);
+    ParamStore QSDK_CallMethod4(ParamStore obj, ParamStore method, ParamStore a0, ParamStore a1,
+                                ParamStore a2, ParamStore a3);
+    ParamStore QSDK_CallMethod5(ParamStore obj, ParamStore method, ParamStore a0, ParamStore a1,
+                                ParamStore a2, ParamStore a3, ParamStore a4);
+    ParamStore QSDK_CallMethod6(ParamStore obj, ParamStore method, ParamStore a0, ParamStore a1,
+                                ParamStore a2, ParamStore a3, ParamStore a4, ParamStore a5);
     ParamStore QSDK_CallMethodN();
 
     // JSON documents and nodes.

@@ -46,7 +46,8 @@ void* NativeEntryPointSlot::Bind()
                             GetLibraryFileName() + ": " + error);
     void* address = dlsym(library, m_Name);
     if (address == nullptr)
-        throw QSDKException("Native entry point " + std::string(m_Name) + " not found in " + GetLibraryFileName());
+        throw QSDKException("Native entry point " + std::string(m_Name) + " not found in " +
+                            GetLibraryFileName());
     m_Address.store(address, std::memory_order_release);
     return address;
 }

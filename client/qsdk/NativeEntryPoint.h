@@ -44,11 +44,9 @@ private:
     std::atomic<std::int32_t> m_Lookups{0};
 };
 
-template <class Signature>
-class NativeEntryPoint;
+template <class Signature> class NativeEntryPoint;
 
-template <class R, class... Args>
-class NativeEntryPoint<R(Args...)> : public NativeEntryPointSlot
+template <class R, class... Args> class NativeEntryPoint<R(Args...)> : public NativeEntryPointSlot
 {
 public:
     using NativeEntryPointSlot::NativeEntryPointSlot;

@@ -189,7 +189,8 @@ std::string Param::ToString() const
     case ParamType::String:
         return _stringIsNull ? "null" : "\"" + _string + "\"";
     case ParamType::JSONNode:
-        return _jsonNode == nullptr ? "JSONNode(null)" : "JSONNode(" + std::to_string(_jsonNode.GetId()) + ")";
+        return _jsonNode == nullptr ? "JSONNode(null)"
+                                    : "JSONNode(" + std::to_string(_jsonNode.GetId()) + ")";
     case ParamType::QSDKObject:
         return "QSDKObject(" + std::to_string(_qsdkObject.handle) + ")";
     case ParamType::Undefined:

@@ -42,8 +42,8 @@ public:
 
     Param(bool value) : _type(ParamType::Long), _long(value ? 1 : 0) {}
     template <std::integral I>
-        requires(!std::same_as<I, bool>)
-    Param(I value) : _type(ParamType::Long), _long(static_cast<std::int64_t>(value))
+    requires(!std::same_as<I, bool>) Param(I value)
+        : _type(ParamType::Long), _long(static_cast<std::int64_t>(value))
     {
     }
     template <std::floating_point F>

@@ -79,8 +79,7 @@ std::string TakeRegisteredString(Native* native, std::int64_t id)
 }
 
 // A text read from the SDK with the length-then-buffer protocol, decoded as 7-bit ASCII.
-template <class SizeFn, class ReadFn>
-std::string ReadAsciiText(SizeFn size, ReadFn read)
+template <class SizeFn, class ReadFn> std::string ReadAsciiText(SizeFn size, ReadFn read)
 {
     const std::int64_t length = size();
     if (length <= 0)
@@ -179,7 +178,8 @@ struct PluginCallbacks
                 break;
             case RuntimeConfig::EAssertBehaviour::OnlyPrintError:
                 if (_verbose.load(std::memory_order_acquire) && native != nullptr)
-                    native->QSDK_PresentToast(("Error: " + message + ", review device log for more info.").c_str());
+                    native->QSDK_PresentToast(
+                        ("Error: " + message + ", review device log for more info.").c_str());
                 break;
             }
         }
@@ -208,8 +208,7 @@ struct PluginCallbacks
         }
     }
 
-    template <class... Stores>
-    static ParamStore CallHostFunction(ParamStore name, Stores... args)
+    template <class... Stores> static ParamStore CallHostFunction(ParamStore name, Stores... args)
     {
         return Guarded(
             [&](Plugin& plugin)
@@ -252,7 +251,9 @@ struct PluginCallbacks
             if (Plugin::ExistingInstance() == nullptr)
                 return;
             const std::string text = TakeRegisteredString(Native::Instance(), messageId);
-            LogQSDK(text, logType == 1 ? ELogLevel::Warning : logType == 2 ? ELogLevel::Error : ELogLevel::Info);
+            LogQSDK(text, logType == 1   ? ELogLevel::Warning
+                          : logType == 2 ? ELogLevel::Error
+                                         : ELogLevel::Info);
         }
         catch (...)
         {
@@ -260,8 +261,7 @@ struct PluginCallbacks
         }
     }
 
-    template <class Body>
-    static ParamStore Guarded(Body body)
+    template <class Body> static ParamStore Guarded(Body body)
     {
         try
         {
@@ -361,8 +361,8 @@ void Plugin::Initialize(std::string_view appName, std::uint32_t appVersion, cons
     plugin->InitializeInstance(appName, appVersion, userMethodsType, verbose, runtimeVersion);
 }
 
-void Plugin::InitializeInstance(std::string_view appName, std::uint32_t appVersion, const HostClass& userMethodsType,
-                                bool verbose, std::uint32_t runtimeVersion)
+void Plugin::InitializeInstance(std::string_view appName, std::uint32_t appVersion,
+                                const HostClass& userMethodsType, bool verbose, std::uint32_t runtimeVersion)
 {
     static const bool s_selfExposed = []
     {
@@ -376,10 +376,12 @@ void Plugin::InitializeInstance(std::string_view appName, std::uint32_t appVersi
     if (!mInitialized)
     {
         mFunctionPointerBuffer = std::calloc(CallbackSlotCount, sizeof(void*));
-        mFunctionPointerBufferLong = static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(mFunctionPointerBuffer));
+        mFunctionPointerBufferLong =
+            static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(mFunctionPointerBuffer));
         WriteFunctionPointers();
 
-        const std::filesystem::path packaged = std::filesystem::path(Engine::Application::GetPackagePath()) / "code.vta";
+        const std::filesystem::path packaged =
+            std::filesystem::path(Engine::Application::GetPackagePath()) / "code.vta";
         std::string archivePath = packaged.string();
         if (Engine::Application::GetPlatform() == Engine::RuntimePlatform::Android)
         {
@@ -405,8 +407,8 @@ void Plugin::InitializeInstance(std::string_view appName, std::uint32_t appVersi
         }
 
         const std::string name(appName);
-        native.QSDK_Init(name.c_str(), appVersion, archivePath.c_str(), verbose, mFunctionPointerBuffer, runtimeVersion,
-                         QSDKInit::GetWaitForDebugger());
+        native.QSDK_Init(name.c_str(), appVersion, archivePath.c_str(), verbose, mFunctionPointerBuffer,
+                         runtimeVersion, QSDKInit::GetWaitForDebugger());
         native.QSDK_HostAwake();
         mInitialized = true;
     }
@@ -421,7 +423,8 @@ void Plugin::Reinit()
     Plugin* plugin = Instance();
     if (plugin == nullptr || !plugin->mInitialized)
         return;
-    plugin->mFunctionPointerBuffer = reinterpret_cast<void*>(static_cast<std::intptr_t>(plugin->mFunctionPointerBufferLong));
+    plugin->mFunctionPointerBuffer =
+        reinterpret_cast<void*>(static_cast<std::intptr_t>(plugin->mFunctionPointerBufferLong));
     plugin->WriteFunctionPointers();
     RequireNative().QSDK_Reinit(plugin->mFunctionPointerBuffer);
     plugin->mUserMethodsType = HostClassRegistry::FindByName(plugin->mUserMethodsTypeStr);
@@ -558,7 +561,8 @@ ParamStore Plugin::DispatchMethod()
     {
         const std::string name = mParams[1].GetString();
         const HostClass* hostClass = HostClassRegistry::Find(typeid(*target));
-        const std::uint64_t key = ComputeMemberKey(hostClass != nullptr ? hostClass->GetFullName() : target->GetTypeName(), name);
+        const std::uint64_t key =
+            ComputeMemberKey(hostClass != nullptr ? hostClass->GetFullName() : target->GetTypeName(), name);
         auto cached = mMethodIndex.find(key);
         if (cached == mMethodIndex.end())
         {
@@ -700,7 +704,8 @@ Param Plugin::CallQSDKFunction(const Param& function, const Param& param0, const
     return Param::ParamStoreToParam(native.QSDK_CallFunction2(f, a0, a1));
 }
 
-Param Plugin::CallQSDKFunction(const Param& function, const Param& param0, const Param& param1, const Param& param2)
+Param Plugin::CallQSDKFunction(const Param& function, const Param& param0, const Param& param1,
+                               const Param& param2)
 {
     Native& native = RequireNative();
     const ParamStore f = Param::ParamToParamStore(function);
@@ -710,8 +715,8 @@ Param Plugin::CallQSDKFunction(const Param& function, const Param& param0, const
     return Param::ParamStoreToParam(native.QSDK_CallFunction3(f, a0, a1, a2));
 }
 
-Param Plugin::CallQSDKFunction(const Param& function, const Param& param0, const Param& param1, const Param& param2,
-                               const Param& param3)
+Param Plugin::CallQSDKFunction(const Param& function, const Param& param0, const Param& param1,
+                               const Param& param2, const Param& param3)
 {
     Native& native = RequireNative();
     const ParamStore f = Param::ParamToParamStore(function);
@@ -722,8 +727,8 @@ Param Plugin::CallQSDKFunction(const Param& function, const Param& param0, const
     return Param::ParamStoreToParam(native.QSDK_CallFunction4(f, a0, a1, a2, a3));
 }
 
-Param Plugin::CallQSDKFunction(const Param& function, const Param& param0, const Param& param1, const Param& param2,
-                               const Param& param3, const Param& param4)
+Param Plugin::CallQSDKFunction(const Param& function, const Param& param0, const Param& param1,
+                               const Param& param2, const Param& param3, const Param& param4)
 {
     Native& native = RequireNative();
     const ParamStore f = Param::ParamToParamStore(function);
@@ -735,8 +740,9 @@ Param Plugin::CallQSDKFunction(const Param& function, const Param& param0, const
     return Param::ParamStoreToParam(native.QSDK_CallFunction5(f, a0, a1, a2, a3, a4));
 }
 
-Param Plugin::CallQSDKFunction(const Param& function, const Param& param0, const Param& param1, const Param& param2,
-                               const Param& param3, const Param& param4, const Param& param5)
+Param Plugin::CallQSDKFunction(const Param& function, const Param& param0, const Param& param1,
+                               const Param& param2, const Param& param3, const Param& param4,
+                               const Param& param5)
 {
     Native& native = RequireNative();
     const ParamStore f = Param::ParamToParamStore(function);
@@ -777,7 +783,8 @@ Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Pa
     return Param::ParamStoreToParam(native.QSDK_CallMethod1(o, m, a0));
 }
 
-Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Param& param0, const Param& param1)
+Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Param& param0,
+                             const Param& param1)
 {
     Native& native = RequireNative();
     const ParamStore o = Param::ParamToParamStore(thisObj);
@@ -787,8 +794,8 @@ Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Pa
     return Param::ParamStoreToParam(native.QSDK_CallMethod2(o, m, a0, a1));
 }
 
-Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Param& param0, const Param& param1,
-                             const Param& param2)
+Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Param& param0,
+                             const Param& param1, const Param& param2)
 {
     Native& native = RequireNative();
     const ParamStore o = Param::ParamToParamStore(thisObj);
@@ -799,8 +806,8 @@ Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Pa
     return Param::ParamStoreToParam(native.QSDK_CallMethod3(o, m, a0, a1, a2));
 }
 
-Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Param& param0, const Param& param1,
-                             const Param& param2, const Param& param3)
+Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Param& param0,
+                             const Param& param1, const Param& param2, const Param& param3)
 {
     Native& native = RequireNative();
     const ParamStore o = Param::ParamToParamStore(thisObj);
@@ -812,8 +819,9 @@ Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Pa
     return Param::ParamStoreToParam(native.QSDK_CallMethod4(o, m, a0, a1, a2, a3));
 }
 
-Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Param& param0, const Param& param1,
-                             const Param& param2, const Param& param3, const Param& param4)
+Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Param& param0,
+                             const Param& param1, const Param& param2, const Param& param3,
+                             const Param& param4)
 {
     Native& native = RequireNative();
     const ParamStore o = Param::ParamToParamStore(thisObj);
@@ -826,8 +834,9 @@ Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Pa
     return Param::ParamStoreToParam(native.QSDK_CallMethod5(o, m, a0, a1, a2, a3, a4));
 }
 
-Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Param& param0, const Param& param1,
-                             const Param& param2, const Param& param3, const Param& param4, const Param& param5)
+Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Param& param0,
+                             const Param& param1, const Param& param2, const Param& param3,
+                             const Param& param4, const Param& param5)
 {
     Native& native = RequireNative();
     const ParamStore o = Param::ParamToParamStore(thisObj);
@@ -887,7 +896,8 @@ std::string Plugin::GetTeamId()
 {
     Native& native = RequireNative();
     return ReadAsciiText([&] { return native.QSDK_GetTeamIdStringBufferSize(); },
-                         [&](std::uint8_t* buf, std::int64_t size) { native.QSDK_GetTeamIdString(buf, size); });
+                         [&](std::uint8_t* buf, std::int64_t size)
+                         { native.QSDK_GetTeamIdString(buf, size); });
 }
 
 void Plugin::DeleteTeam()
@@ -914,7 +924,8 @@ std::string Plugin::GetVersion()
 {
     Native& native = RequireNative();
     return ReadAsciiText([&] { return native.QSDK_GetVersionStringBufferSize(); },
-                         [&](std::uint8_t* buf, std::int64_t size) { native.QSDK_GetVersionString(buf, size); });
+                         [&](std::uint8_t* buf, std::int64_t size)
+                         { native.QSDK_GetVersionString(buf, size); });
 }
 
 // Bulk command queue.
@@ -951,21 +962,41 @@ void Plugin::StrataBulkCommandQueue_PostCommands(std::string_view reason, std::s
     const std::string sessionText(session);
     if (callback == nullptr)
     {
-        RequireNative().QSDK_StrataBulkCommandQueue_PostCommandsNoCallback(reasonText.c_str(), sessionText.c_str());
+        RequireNative().QSDK_StrataBulkCommandQueue_PostCommandsNoCallback(reasonText.c_str(),
+                                                                           sessionText.c_str());
         return;
     }
     s_BlockingRequestComplete = callback;
-    RequireNative().QSDK_StrataBulkCommandQueue_PostCommands(reasonText.c_str(), sessionText.c_str(), callback);
+    RequireNative().QSDK_StrataBulkCommandQueue_PostCommands(reasonText.c_str(), sessionText.c_str(),
+                                                             callback);
 }
 
 // Server-time manager.
 
-void Plugin::StrataTimeManagerSave() { RequireNative().QSDK_StrataTimeManagerSave(); }
-bool Plugin::StrataTimeManagerIsValid() { return RequireNative().QSDK_StrataTimeManagerIsValid(); }
-void Plugin::StrataTimeManagerTryInit() { RequireNative().QSDK_StrataTimeManagerTryInit(); }
-void Plugin::StrataTimeManagerInit() { RequireNative().QSDK_StrataTimeManagerInit(); }
-bool Plugin::StrataTimeManagerNeedServerSync() { return RequireNative().QSDK_StrataTimeManagerNeedServerSync(); }
-double Plugin::StrataTimeManagerGetServerTime() { return RequireNative().QSDK_StrataTimeManagerGetServerTime(); }
+void Plugin::StrataTimeManagerSave()
+{
+    RequireNative().QSDK_StrataTimeManagerSave();
+}
+bool Plugin::StrataTimeManagerIsValid()
+{
+    return RequireNative().QSDK_StrataTimeManagerIsValid();
+}
+void Plugin::StrataTimeManagerTryInit()
+{
+    RequireNative().QSDK_StrataTimeManagerTryInit();
+}
+void Plugin::StrataTimeManagerInit()
+{
+    RequireNative().QSDK_StrataTimeManagerInit();
+}
+bool Plugin::StrataTimeManagerNeedServerSync()
+{
+    return RequireNative().QSDK_StrataTimeManagerNeedServerSync();
+}
+double Plugin::StrataTimeManagerGetServerTime()
+{
+    return RequireNative().QSDK_StrataTimeManagerGetServerTime();
+}
 double Plugin::StrataTimeManagerGetServerTimeOffset()
 {
     return RequireNative().QSDK_StrataTimeManagerGetServerTimeOffset();
@@ -1003,9 +1034,11 @@ void Plugin::StatsTiming(std::string_view key, std::int32_t ms, float frequency)
     RequireNative().QSDK_StatsTiming(std::string(key).c_str(), ms, frequency);
 }
 
-void Plugin::StatsSetConfig(float allowedMaxFrequency, float throttlingStartThreshold, float throttlingMaxThreshold)
+void Plugin::StatsSetConfig(float allowedMaxFrequency, float throttlingStartThreshold,
+                            float throttlingMaxThreshold)
 {
-    RequireNative().QSDK_StatsSetConfig(allowedMaxFrequency, throttlingStartThreshold, throttlingMaxThreshold);
+    RequireNative().QSDK_StatsSetConfig(allowedMaxFrequency, throttlingStartThreshold,
+                                        throttlingMaxThreshold);
 }
 
 void Plugin::PresentToast(std::string_view message)

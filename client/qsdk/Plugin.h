@@ -5,10 +5,11 @@
 //
 // Start-up (once, from the game's start-up, on the main thread):
 //   QSDK::Plugin::Initialize("bramblecove", QSDK::Plugin::BuildVersionNumber(2, 0, 3),
-//                            QSDK::HostClassRegistry::Define<QSDKCallbacks>("QSDKCallbacks"), false, 0x10000);
+//                            QSDK::HostClassRegistry::Define<QSDKCallbacks>("QSDKCallbacks"), false,
+//                            0x10000);
 // Calling the script (main thread; each argument converts to QSDK::Param):
-//   QSDK::Param answer = QSDK::Plugin::CallQSDKFunction("CommandStationTransaction", id, index, false, false, 1);
-//   QSDK::QSDKObject manager = QSDK::Plugin::CallQSDKFunction("get_time_manager").GetQSDKObject();
+//   QSDK::Param answer = QSDK::Plugin::CallQSDKFunction("CommandStationTransaction", id, index, false, false,
+//   1); QSDK::QSDKObject manager = QSDK::Plugin::CallQSDKFunction("get_time_manager").GetQSDKObject();
 //   QSDK::Plugin::CallQSDKMethod(manager, "time_remaining", "bus");
 //   QSDK::Plugin::CallQSDKFunction(std::vector<QSDK::Param>{"GetLinkedTeams", a, b, c});   // array form
 // Services: QSDK::Plugin::CreateTeam(&OnTeamCreated, &OnTeamRequestComplete), GetTeamId(), ...
@@ -71,8 +72,8 @@ public:
     // Starts the SDK with the script archive "code.vta" of the package folder (on Android a copy in
     // the data folder). A repeated call does not start it again; it only replaces the callback class,
     // the main thread and the verbose flag.
-    static void Initialize(std::string_view appName, std::uint32_t appVersion, const HostClass& userMethodsType,
-                           bool verbose, std::uint32_t runtimeVersion);
+    static void Initialize(std::string_view appName, std::uint32_t appVersion,
+                           const HostClass& userMethodsType, bool verbose, std::uint32_t runtimeVersion);
     // Rebinds a started SDK to the game side: writes the callback table again, hands it over, finds the
     // callback class again by name and makes the calling thread the main thread.
     static void Reinit();
@@ -201,8 +202,8 @@ private:
         const HostClass::Method* Method = nullptr;
     };
 
-    void InitializeInstance(std::string_view appName, std::uint32_t appVersion, const HostClass& userMethodsType,
-                            bool verbose, std::uint32_t runtimeVersion);
+    void InitializeInstance(std::string_view appName, std::uint32_t appVersion,
+                            const HostClass& userMethodsType, bool verbose, std::uint32_t runtimeVersion);
     void WriteFunctionPointers();
     void ReleaseBuffer();
     void QueueException(std::exception_ptr failure);

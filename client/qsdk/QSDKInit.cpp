@@ -10,7 +10,8 @@ namespace QSDK
 {
 namespace
 {
-std::atomic<RuntimeConfig::EAssertBehaviour> s_AssertBehaviour{RuntimeConfig::EAssertBehaviour::OnlyPrintError};
+std::atomic<RuntimeConfig::EAssertBehaviour> s_AssertBehaviour{
+    RuntimeConfig::EAssertBehaviour::OnlyPrintError};
 std::atomic<bool> s_WaitForDebugger{false};
 } // namespace
 
@@ -23,8 +24,8 @@ void RuntimeConfig::RegisterType()
 
 void QSDKInit::Register()
 {
-    Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, "QSDK.QSDKInit.InitBeforeSceneLoad",
-                                    &QSDKInit::InitBeforeSceneLoad);
+    Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad,
+                                    "QSDK.QSDKInit.InitBeforeSceneLoad", &QSDKInit::InitBeforeSceneLoad);
     Engine::Runtime::AddStartupHook(Engine::StartupStage::AfterSceneLoad, "QSDK.QSDKInit.InitAfterSceneLoad",
                                     &QSDKInit::InitAfterSceneLoad);
 }

@@ -24,7 +24,8 @@ QSDK::Param QSDKStrataRequest::Call(std::string_view functionName, Callback call
     request->SetName("QSDKStrataRequest " + std::string(functionName));
     request->functionParams.reserve(vargs.size() + 2);
     request->functionParams.emplace_back(functionName);
-    request->functionParams.emplace_back(static_cast<const Engine::Object*>(request)); // enters the object index
+    request->functionParams.emplace_back(
+        static_cast<const Engine::Object*>(request)); // enters the object index
     request->functionParams.insert(request->functionParams.end(), vargs.begin(), vargs.end());
     request->functionName = std::string(functionName);
     request->callback = std::move(callback);
@@ -43,8 +44,9 @@ void QSDKStrataRequest::OnCallComplete(QSDK::Param s, QSDK::Param responseParam,
     Engine::Destroy(this);
 
     const bool success = s.GetLong() != 0;
-    QSDK::JSONNode response =
-        responseParam.GetParamType() == QSDK::ParamType::JSONNode ? responseParam.GetJSONNode() : QSDK::JSONNode();
+    QSDK::JSONNode response = responseParam.GetParamType() == QSDK::ParamType::JSONNode
+                                  ? responseParam.GetJSONNode()
+                                  : QSDK::JSONNode();
     const std::string error = errorId.GetString();
     if (!success)
         Engine::Debug::LogError("QSDKStrataRequest Error:" + functionName + " " + error);

@@ -30,11 +30,13 @@ public:
     using Callback = std::function<void(bool success, QSDK::JSONNode response, const std::string& error)>;
 
     // Starts a request and answers the script function's immediate result (callers ignore it).
-    static QSDK::Param Call(std::string_view functionName, Callback callback, std::span<const QSDK::Param> vargs);
+    static QSDK::Param Call(std::string_view functionName, Callback callback,
+                            std::span<const QSDK::Param> vargs);
     static QSDK::Param Call(std::string_view functionName, Callback callback,
                             std::initializer_list<QSDK::Param> vargs = {})
     {
-        return Call(functionName, std::move(callback), std::span<const QSDK::Param>(vargs.begin(), vargs.size()));
+        return Call(functionName, std::move(callback),
+                    std::span<const QSDK::Param>(vargs.begin(), vargs.size()));
     }
 
     // Called by the script through the host-method dispatch: success (an integer, not 0 for success),

@@ -28,8 +28,7 @@ std::atomic<std::shared_ptr<const HandlerList>>& Handlers()
 
 std::atomic<Logging::HandlerId> s_lastHandlerId{0};
 
-template <class Change>
-void SwapHandlers(Change change)
+template <class Change> void SwapHandlers(Change change)
 {
     std::atomic<std::shared_ptr<const HandlerList>>& handlers = Handlers();
     std::shared_ptr<const HandlerList> current = handlers.load();
@@ -43,7 +42,8 @@ void SwapHandlers(Change change)
 }
 } // namespace
 
-void Logging::LogMessage(const MessageContext::LogMessageContext& context, std::string_view message, ELogLevel level)
+void Logging::LogMessage(const MessageContext::LogMessageContext& context, std::string_view message,
+                         ELogLevel level)
 {
     if (std::shared_ptr<const HandlerList> handlers = Handlers().load())
     {

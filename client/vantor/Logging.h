@@ -22,8 +22,8 @@ namespace Vantor
 class Logging
 {
 public:
-    using LogMessageHandler =
-        std::function<void(const MessageContext::LogMessageContext& context, std::string_view message, ELogLevel level)>;
+    using LogMessageHandler = std::function<void(const MessageContext::LogMessageContext& context,
+                                                 std::string_view message, ELogLevel level)>;
     using HandlerId = std::uint64_t;
 
     Logging() = delete;
@@ -37,7 +37,8 @@ public:
     static void LogMessageError(std::string_view message);
 
     // The same as LogMessage, LogMessageWarning and LogMessageError.
-    static void LogDebug(const MessageContext::LogMessageContext& context, std::string_view message, ELogLevel level)
+    static void LogDebug(const MessageContext::LogMessageContext& context, std::string_view message,
+                         ELogLevel level)
     {
         LogMessage(context, message, level);
     }

@@ -17,8 +17,7 @@
 
 namespace Vantor
 {
-template <class T>
-class PooledObject
+template <class T> class PooledObject
 {
 public:
     static constexpr std::int32_t DISPOSED_TRUE = 1;

@@ -21,8 +21,7 @@ class StaticObjectPool
 public:
     StaticObjectPool() = delete;
 
-    template <class T>
-    static void Push(T* object)
+    template <class T> static void Push(T* object)
     {
         Pool<T>& pool = Pool<T>::Get();
         std::lock_guard lock(pool.m_Lock);
@@ -31,8 +30,7 @@ public:
     }
 
     // Pops the top object into `object` and answers true; an empty stack gives false and null.
-    template <class T>
-    static bool TryPop(T*& object)
+    template <class T> static bool TryPop(T*& object)
     {
         Pool<T>& pool = Pool<T>::Get();
         std::lock_guard lock(pool.m_Lock);
@@ -47,16 +45,14 @@ public:
         return true;
     }
 
-    template <class T>
-    static T* PopOrDefault()
+    template <class T> static T* PopOrDefault()
     {
         T* object = nullptr;
         TryPop(object);
         return object;
     }
 
-    template <class T>
-    static T* PopOrNew()
+    template <class T> static T* PopOrNew()
     {
         T* object = nullptr;
         if (TryPop(object))
@@ -66,15 +62,13 @@ public:
 
     // The number of spare objects of T. Read without the lock: a bound, not an exact figure, while
     // other threads push and pop.
-    template <class T>
-    static int Size()
+    template <class T> static int Size()
     {
         return static_cast<int>(Pool<T>::Get().m_Count.load(std::memory_order_relaxed));
     }
 
 private:
-    template <class T>
-    struct Pool
+    template <class T> struct Pool
     {
         std::mutex m_Lock;
         std::vector<T*> m_Stack;

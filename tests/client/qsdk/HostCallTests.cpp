@@ -55,7 +55,8 @@ public:
 
     static void Expose()
     {
-        static const bool s_exposed = [] {
+        static const bool s_exposed = []
+        {
             QSDK::HostClassRegistry::Define<Counter>("Marquee.Tests.Counter")
                 .AddMethod("Bump", &Counter::Bump)
                 .AddMethod("Fail", &Counter::Fail);
@@ -85,14 +86,16 @@ protected:
         Counter::Expose();
     }
 
-    template <class Fn>
-    static Fn Slot(std::size_t index)
+    template <class Fn> static Fn Slot(std::size_t index)
     {
         auto** slots = static_cast<void**>(Plugin::Instance()->GetFunctionPointerBuffer());
         return reinterpret_cast<Fn>(slots[index]);
     }
 
-    static ParamStore Text(const char* text) { return {ParamType::String, QSDK::Native::Instance()->QSDK_RegisterString(text)}; }
+    static ParamStore Text(const char* text)
+    {
+        return {ParamType::String, QSDK::Native::Instance()->QSDK_RegisterString(text)};
+    }
 };
 
 TEST(MemberKeyTest, HashesTheSixteenBitCodeUnitsOfClassThenMember)
@@ -107,11 +110,8 @@ TEST(MemberKeyTest, HashesTheSixteenBitCodeUnitsOfClassThenMember)
     const std::uint64_t e = 5381ull * 31 + 0xE9;
     const std::uint64_t emoji = (5381ull * 31 + 0xD83D) * 31 + 0xDE00;
     const Case cases[] = {
-        {"AB", "c", 160369981ull},
-        {"A", "Bc", 160369981ull},
-        {"", "", 5381ull},
-        {"\xC3\xA9", "", e},
-        {"", "\xF0\x9F\x98\x80", emoji},
+        {"AB", "c", 160369981ull}, {"A", "Bc", 160369981ull},       {"", "", 5381ull},
+        {"\xC3\xA9", "", e},       {"", "\xF0\x9F\x98\x80", emoji},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Plugin::ComputeMemberKey(c.Class, c.Member), c.Expected) << c.Class << "/" << c.Member;
@@ -154,7 +154,8 @@ TEST_F(HostCallTest, ResultsComeBackAsUndefinedOrAsNewlyRegisteredText)
     const std::int64_t strings = QSDKTest_LiveStringCount();
     EXPECT_EQ(Plugin::CallQSDKFunction("DescribeRelay", "Record0").GetString(), "NoneType:None");
     EXPECT_EQ(Plugin::CallQSDKFunction("DescribeRelay", "Echo", "hi").GetString(), "str:'hi'");
-    EXPECT_EQ(QSDKTest_LiveStringCount(), strings) << "every text id of the exchange was unregistered by its receiver";
+    EXPECT_EQ(QSDKTest_LiveStringCount(), strings)
+        << "every text id of the exchange was unregistered by its receiver";
 }
 
 TEST_F(HostCallTest, UnknownNamesAreLoggedEachTimeButLookedUpOnce)
@@ -215,7 +216,8 @@ TEST_F(HostCallTest, MethodsOfPassedObjectsAreReachableUntilTheObjectIsDestroyed
     const std::int32_t id = counter->GetInstanceID().Value;
     Engine::DestroyImmediate(counter);
     log.Clear();
-    EXPECT_EQ(Plugin::CallQSDKFunction("RelayMethod", handle, "Bump", 1).GetParamType(), ParamType::Undefined);
+    EXPECT_EQ(Plugin::CallQSDKFunction("RelayMethod", handle, "Bump", 1).GetParamType(),
+              ParamType::Undefined);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[QSDK] CallHostMethod(): Invalid object."));
     EXPECT_FALSE(Param::ObjectIndexContains(id)) << "the destroyed object's entry is removed";
 }
@@ -223,10 +225,12 @@ TEST_F(HostCallTest, MethodsOfPassedObjectsAreReachableUntilTheObjectIsDestroyed
 TEST_F(HostCallTest, ATargetThatThrowsAnswersUndefinedNowAndFailsAtTheNextTick)
 {
     Engine::LogCapture log;
-    EXPECT_EQ(Plugin::CallQSDKFunction("DescribeRelay", "Throw", "handler broke").GetString(), "NoneType:None");
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error,
-                             "[QSDK] CallHostFunction(): Exception Occured: handler broke. Delaying throw until next "
-                             "update to preserve call sequence."));
+    EXPECT_EQ(Plugin::CallQSDKFunction("DescribeRelay", "Throw", "handler broke").GetString(),
+              "NoneType:None");
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Error,
+                     "[QSDK] CallHostFunction(): Exception Occured: handler broke. Delaying throw until next "
+                     "update to preserve call sequence."));
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
 
     Counter* counter = Engine::DataAsset::Create<Counter>();

@@ -92,9 +92,11 @@ TEST_F(JSONNodeTest, TextsAreDecodedByTheirOwnLengthThroughOneSharedBuffer)
 {
     JSONNode doc = Document();
     EXPECT_EQ(doc.Get("long_text").GetString(), std::string(1000, 'L'));
-    EXPECT_EQ(doc.Get("short_text").GetString(), "ab") << "a shorter text after a longer one reads only its bytes";
+    EXPECT_EQ(doc.Get("short_text").GetString(), "ab")
+        << "a shorter text after a longer one reads only its bytes";
     const std::string utf8 = doc.Get("utf8").GetString();
-    EXPECT_EQ(utf8, "\xC3\xBC\xE2\x82\xAC" "abc");
+    EXPECT_EQ(utf8, "\xC3\xBC\xE2\x82\xAC"
+                    "abc");
     EXPECT_EQ(utf8.size(), 8u) << "five characters, eight bytes";
     EXPECT_EQ(doc.Get("missing").GetString(), "");
 }
@@ -123,10 +125,14 @@ TEST_F(JSONNodeTest, CheckedConversionsTestTheKindFirst)
         const char* Message;
     };
     const Failure failures[] = {
-        {"int", [](const JSONNode& n) { n.ConvertToDouble(); }, "JSONNode invalid implicit conversion to 'double'"},
-        {"dbl", [](const JSONNode& n) { n.ConvertToLong(); }, "JSONNode invalid implicit conversion to 'long'"},
-        {"int", [](const JSONNode& n) { n.ConvertToString(); }, "JSONNode invalid implicit conversion to 'string'"},
-        {"short_text", [](const JSONNode& n) { n.ConvertToBool(); }, "JSONNode invalid implicit conversion to 'bool'"},
+        {"int", [](const JSONNode& n) { n.ConvertToDouble(); },
+         "JSONNode invalid implicit conversion to 'double'"},
+        {"dbl", [](const JSONNode& n) { n.ConvertToLong(); },
+         "JSONNode invalid implicit conversion to 'long'"},
+        {"int", [](const JSONNode& n) { n.ConvertToString(); },
+         "JSONNode invalid implicit conversion to 'string'"},
+        {"short_text", [](const JSONNode& n) { n.ConvertToBool(); },
+         "JSONNode invalid implicit conversion to 'bool'"},
     };
     for (const Failure& f : failures)
     {

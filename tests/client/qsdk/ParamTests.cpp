@@ -97,7 +97,8 @@ TEST(ParamTest, RebuildingUnknownTagsAndValuesWithoutOwnership)
         EXPECT_EQ(value.GetParamType(), ParamType::Undefined) << "tag " << tag;
         EXPECT_EQ(value.GetLong(), 0) << "tag " << tag;
     }
-    EXPECT_EQ(Param::ParamStoreToParam({ParamType::Double, std::bit_cast<std::int64_t>(-0.25)}).GetDouble(), -0.25);
+    EXPECT_EQ(Param::ParamStoreToParam({ParamType::Double, std::bit_cast<std::int64_t>(-0.25)}).GetDouble(),
+              -0.25);
     EXPECT_EQ(Param::ParamStoreToParam({ParamType::QSDKObject, 31}).GetQSDKObject().handle, 31);
 
     const Param noNode = Param::ParamStoreToParam({ParamType::JSONNode, -1});
@@ -203,7 +204,8 @@ TEST_F(ObjectIndexTest, DestroyedObjectsLeaveAtThePruneAndUnpassedIdsResolveToNo
     EXPECT_EQ(keptValue.GetHostObject(), kept);
 
     Marker* neverPassed = Engine::DataAsset::Create<Marker>();
-    EXPECT_EQ(Param::ParamStoreToParam({ParamType::Long, neverPassed->GetInstanceID().Value}).GetHostObject(), nullptr)
+    EXPECT_EQ(Param::ParamStoreToParam({ParamType::Long, neverPassed->GetInstanceID().Value}).GetHostObject(),
+              nullptr)
         << "an id that was never passed is not in the index";
 
     Marker* destroyedFirst = Engine::DataAsset::Create<Marker>();

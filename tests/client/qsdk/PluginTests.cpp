@@ -14,9 +14,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 namespace
@@ -58,14 +58,16 @@ protected:
     }
 
     // Slot `index` of the callback table handed to the SDK, as a function of the given type.
-    template <class Fn>
-    static Fn Slot(std::size_t index)
+    template <class Fn> static Fn Slot(std::size_t index)
     {
         auto** slots = static_cast<void**>(Plugin::Instance()->GetFunctionPointerBuffer());
         return reinterpret_cast<Fn>(slots[index]);
     }
 
-    static std::int64_t Register(const char* text) { return QSDK::Native::Instance()->QSDK_RegisterString(text); }
+    static std::int64_t Register(const char* text)
+    {
+        return QSDK::Native::Instance()->QSDK_RegisterString(text);
+    }
 };
 
 TEST_F(PluginTest, StartingTwiceStartsTheSdkOnceButMovesTheMainThread)
@@ -92,8 +94,8 @@ def PingHost():
     EXPECT_TRUE(log.Contains(Engine::LogType::Error,
                              "[QSDK] Trying to execute host function from thread other than main thread."));
 
-    Plugin::Initialize("bramblecove", Plugin::BuildVersionNumber(2, 0, 3), MarqueeTest::TestCallbacks::GetHostClass(),
-                       false, 0x10000);
+    Plugin::Initialize("bramblecove", Plugin::BuildVersionNumber(2, 0, 3),
+                       MarqueeTest::TestCallbacks::GetHostClass(), false, 0x10000);
     Plugin::CallQSDKFunction("PingHost");
     EXPECT_EQ(MarqueeTest::TestCallbacks::CountCalls("Record0"), 1u);
 }
@@ -109,7 +111,8 @@ def PingHost():
     Plugin::Reinit();
     EXPECT_EQ(ClientTestSession::CountInRecords("moments", "\"Reinit\""), 1);
     Plugin::CallQSDKFunction("PingHost");
-    EXPECT_EQ(MarqueeTest::TestCallbacks::CountCalls("Record0"), 1u) << "the class was found again by its name";
+    EXPECT_EQ(MarqueeTest::TestCallbacks::CountCalls("Record0"), 1u)
+        << "the class was found again by its name";
 }
 
 TEST_F(PluginTest, TheScriptArchiveIsCopiedToTheDataFolderOnTheDevice)
@@ -127,7 +130,8 @@ TEST_F(PluginTest, NativeErrorReportsListTheirFlagsAndBothCallStacks)
         std::uint32_t Flags;
         const char* FlagsText;
     };
-    const Case cases[] = {{0, ""}, {5, "MainThread BulkCommand "}, {2, "Script "}, {7, "MainThread Script BulkCommand "}};
+    const Case cases[] = {
+        {0, ""}, {5, "MainThread BulkCommand "}, {2, "Script "}, {7, "MainThread Script BulkCommand "}};
     auto errorHandler = Slot<void (*)(std::uint32_t, std::int64_t, std::int64_t, std::int64_t)>(0);
     for (const Case& c : cases)
     {
@@ -135,8 +139,9 @@ TEST_F(PluginTest, NativeErrorReportsListTheirFlagsAndBothCallStacks)
         const std::int64_t strings = QSDKTest_LiveStringCount();
         errorHandler(c.Flags, Register("boom"), Register("native frames"), Register("script frames"));
         EXPECT_EQ(QSDKTest_LiveStringCount(), strings) << "the three ids are read and unregistered";
-        const std::string expected = std::string("[QSDK] boom\n\nFlags: ") + c.FlagsText +
-                                     "\n\nNative Callstack:\nnative frames\nScript Callstack:\nscript frames\n";
+        const std::string expected =
+            std::string("[QSDK] boom\n\nFlags: ") + c.FlagsText +
+            "\n\nNative Callstack:\nnative frames\nScript Callstack:\nscript frames\n";
         ASSERT_EQ(log.Count(Engine::LogType::Error), 1u) << c.Flags;
         EXPECT_EQ(log.GetLines()[0].Text, expected) << c.Flags;
     }
@@ -168,10 +173,13 @@ def Fails():
 
 TEST_F(PluginTest, AVerboseStartShowsAToastForEachNativeError)
 {
-    Plugin::Initialize("bramblecove", Plugin::BuildVersionNumber(2, 0, 3), MarqueeTest::TestCallbacks::GetHostClass(),
-                       true, 0x10000);
-    Slot<void (*)(std::uint32_t, std::int64_t, std::int64_t, std::int64_t)>(0)(2, Register("bad tuning"), 0, 0);
-    EXPECT_EQ(ClientTestSession::CountInRecords("toasts", "Error: bad tuning, review device log for more info."), 1);
+    Plugin::Initialize("bramblecove", Plugin::BuildVersionNumber(2, 0, 3),
+                       MarqueeTest::TestCallbacks::GetHostClass(), true, 0x10000);
+    Slot<void (*)(std::uint32_t, std::int64_t, std::int64_t, std::int64_t)>(0)(2, Register("bad tuning"), 0,
+                                                                               0);
+    EXPECT_EQ(
+        ClientTestSession::CountInRecords("toasts", "Error: bad tuning, review device log for more info."),
+        1);
 }
 
 TEST_F(PluginTest, NativeLogLinesKeepTheirLevel)
@@ -278,7 +286,8 @@ TEST(PluginStartUpTest, AMissingScriptArchiveIsLoggedAndTheSdkStartsWithoutScrip
         ClientTestSession session(options);
         EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[QSDK] Cannot read code.vta from the app package"));
         EXPECT_TRUE(Plugin::Instance()->IsInitialized());
-        EXPECT_GE(ClientTestSession::CountInRecords("errors", "code.vta"), 1) << "the SDK names the file it lacks";
+        EXPECT_GE(ClientTestSession::CountInRecords("errors", "code.vta"), 1)
+            << "the SDK names the file it lacks";
         EXPECT_EQ(Plugin::CallQSDKFunction("get_current_time").GetParamType(), QSDK::ParamType::Undefined);
         session.PumpFrames(2);
     }
@@ -298,7 +307,8 @@ TEST(PluginStartUpTest, TheRuntimeConfigurationAssetChoosesWhatFollowsANativeErr
         options.CreateTeam = false;
         options.PackageFolder = package.string();
         ClientTestSession session(options);
-        EXPECT_EQ(QSDK::QSDKInit::GetAssertBehaviour(), QSDK::RuntimeConfig::EAssertBehaviour::ThrowException);
+        EXPECT_EQ(QSDK::QSDKInit::GetAssertBehaviour(),
+                  QSDK::RuntimeConfig::EAssertBehaviour::ThrowException);
         auto** slots = static_cast<void**>(Plugin::Instance()->GetFunctionPointerBuffer());
         reinterpret_cast<void (*)(std::uint32_t, std::int64_t, std::int64_t, std::int64_t)>(slots[0])(
             1, QSDK::Native::Instance()->QSDK_RegisterString("configured"), 0, 0);

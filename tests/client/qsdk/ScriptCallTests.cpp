@@ -66,7 +66,8 @@ TEST_F(ScriptCallTest, FunctionsGetTheirArgumentsInOrderForEveryCount)
     EXPECT_EQ(Plugin::CallQSDKFunction("Describe", 1, 2).GetString(), "int:1,int:2");
     EXPECT_EQ(Plugin::CallQSDKFunction("Describe", 1, 2, 3).GetString(), "int:1,int:2,int:3");
     EXPECT_EQ(Plugin::CallQSDKFunction("Describe", 1, 2, 3, 4).GetString(), "int:1,int:2,int:3,int:4");
-    EXPECT_EQ(Plugin::CallQSDKFunction("Describe", 1, 2, 3, 4, 5).GetString(), "int:1,int:2,int:3,int:4,int:5");
+    EXPECT_EQ(Plugin::CallQSDKFunction("Describe", 1, 2, 3, 4, 5).GetString(),
+              "int:1,int:2,int:3,int:4,int:5");
     EXPECT_EQ(Plugin::CallQSDKFunction("Describe", 1, 2, 3, 4, 5, 6).GetString(),
               "int:1,int:2,int:3,int:4,int:5,int:6");
     EXPECT_EQ(Plugin::CallQSDKFunction({"Describe"}).GetString(), "") << "an array with only the name";
@@ -80,7 +81,8 @@ TEST_F(ScriptCallTest, EveryKindOfArgumentArrivesAsTheScriptExpects)
               "int:1,float:2.5,str:'text',NoneType:None")
         << "a null node travels as -1";
     const std::int64_t strings = QSDKTest_LiveStringCount();
-    EXPECT_EQ(Plugin::CallQSDKFunction("Describe", "", static_cast<const char*>(nullptr)).GetString(), "str:'',str:''")
+    EXPECT_EQ(Plugin::CallQSDKFunction("Describe", "", static_cast<const char*>(nullptr)).GetString(),
+              "str:'',str:''")
         << "empty and null texts travel as id 0";
     EXPECT_EQ(QSDKTest_LiveStringCount(), strings);
 

@@ -71,11 +71,14 @@ TEST_F(ServicesWithoutTeamTest, NoTeamReadsAsTheEmptyText)
 TEST_F(ServicesTest, PostsWithAndWithoutCallbackUseTheirOwnEntryPoints)
 {
     Plugin::StrataBulkCommandQueue_PostCommands("DebugPostNow", "");
-    EXPECT_EQ(Plugin::BlockingRequestCompleteCallbackTypeDelegate(), nullptr) << "no callback leaves the slot alone";
+    EXPECT_EQ(Plugin::BlockingRequestCompleteCallbackTypeDelegate(), nullptr)
+        << "no callback leaves the slot alone";
 
     Plugin::StrataBulkCommandQueue_PostCommands("EventEnd", "EventEndSession", &OnFirstPost);
-    Plugin::StrataBulkCommandQueue_PostCommands("LeaderboardUpdate", "LeaderboardUpdateSession", &OnSecondPost);
-    EXPECT_EQ(Plugin::BlockingRequestCompleteCallbackTypeDelegate(), &OnSecondPost) << "the newer hand-over replaces";
+    Plugin::StrataBulkCommandQueue_PostCommands("LeaderboardUpdate", "LeaderboardUpdateSession",
+                                                &OnSecondPost);
+    EXPECT_EQ(Plugin::BlockingRequestCompleteCallbackTypeDelegate(), &OnSecondPost)
+        << "the newer hand-over replaces";
     EXPECT_TRUE(s_posts.empty()) << "completions never arrive inside the request call";
 
     ASSERT_TRUE(Session().PumpUntil([] { return s_posts.size() == 2; }));

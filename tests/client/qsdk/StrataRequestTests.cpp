@@ -89,7 +89,8 @@ TEST_F(StrataRequestTest, TheScriptGetsTheRequestFirstAndAnswersLater)
     EXPECT_EQ(m_Answer.Calls, 0) << "the answer comes in a later frame";
     ASSERT_TRUE(Session().PumpUntil([&] { return m_Answer.Calls > 0; }));
     EXPECT_TRUE(m_Answer.Success);
-    EXPECT_EQ(m_Answer.Response.Get("count").GetLong(), 0) << "no arguments of its own: the name and the request only";
+    EXPECT_EQ(m_Answer.Response.Get("count").GetLong(), 0)
+        << "no arguments of its own: the name and the request only";
 
     QSDKStrataRequest::Call("CountArguments", Record(), {Param("google-id"), Param("fb-id"), Param("gc-id")});
     ASSERT_TRUE(Session().PumpUntil([&] { return m_Answer.Calls > 1; }));
@@ -105,7 +106,8 @@ TEST_F(StrataRequestTest, AFailedRequestIsLoggedAndStillReachesTheCallback)
     EXPECT_FALSE(m_Answer.Success);
     EXPECT_EQ(m_Answer.Response, nullptr);
     EXPECT_EQ(m_Answer.Error, "InvalidCode");
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "QSDKStrataRequest Error:RecoverTeamByPrivateCode InvalidCode"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Error, "QSDKStrataRequest Error:RecoverTeamByPrivateCode InvalidCode"));
 
     log.Clear();
     QSDKStrataRequest::Call("RecoverTeamByPrivateCode", nullptr, {Param("ABC-123")});

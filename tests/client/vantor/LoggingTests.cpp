@@ -39,8 +39,8 @@ TEST_F(LoggingTest, EachLevelWritesTheBracketedContextAndTheMessage)
     for (const LevelCase& c : cases)
     {
         m_Log.Clear();
-        Vantor::Logging::LogMessage(Vantor::MessageContext::QualitySettings(), std::string("no rule set ") + c.Name,
-                                    c.Level);
+        Vantor::Logging::LogMessage(Vantor::MessageContext::QualitySettings(),
+                                    std::string("no rule set ") + c.Name, c.Level);
         ASSERT_EQ(m_Log.GetLines().size(), 1u) << c.Name;
         EXPECT_EQ(m_Log.GetLines()[0].Text, std::string("[QualitySettings] no rule set ") + c.Name) << c.Name;
         EXPECT_EQ(m_Log.GetLines()[0].Type, c.Expected) << c.Name;
@@ -67,8 +67,10 @@ TEST_F(LoggingTest, AnInstalledHandlerReplacesTheEngineLogUntilRemoved)
     };
     std::vector<Seen> seen;
     const auto id = Vantor::Logging::AddLogMessageHandler(
-        [&](const Vantor::MessageContext::LogMessageContext& context, std::string_view message, ELogLevel level)
-        { seen.push_back({context.ToString(), std::string(message), level}); });
+        [&](const Vantor::MessageContext::LogMessageContext& context, std::string_view message,
+            ELogLevel level) {
+            seen.push_back({context.ToString(), std::string(message), level});
+        });
 
     Vantor::Logging::LogMessageError(Vantor::MessageContext::Common(), "handled");
     ASSERT_EQ(seen.size(), 1u);
@@ -89,7 +91,8 @@ TEST_F(LoggingTest, LinesFromOtherThreadsArriveWhileHandlersChange)
         [&]
         {
             for (int i = 0; i < 200; ++i)
-                Vantor::Logging::LogMessage(Vantor::MessageContext::Simplygon(), "from a worker", ELogLevel::Info);
+                Vantor::Logging::LogMessage(Vantor::MessageContext::Simplygon(), "from a worker",
+                                            ELogLevel::Info);
         });
     for (int i = 0; i < 200; ++i)
     {

@@ -35,7 +35,8 @@ void OnInstallationCreated(std::int32_t isSuccess, const char* installationId)
 
 void OnTeamCreated(std::int32_t isSuccess, const char* apiError, const char* teamId)
 {
-    s_team = {true, isSuccess != 0, isSuccess != 0 ? (teamId != nullptr ? teamId : "") : (apiError != nullptr ? apiError : "")};
+    s_team = {true, isSuccess != 0,
+              isSuccess != 0 ? (teamId != nullptr ? teamId : "") : (apiError != nullptr ? apiError : "")};
 }
 
 void OnTeamRequestComplete(std::int32_t, const char*) {}
@@ -74,7 +75,8 @@ ClientTestSession::ClientTestSession(Options options) : m_Options(options)
 void ClientTestSession::Start()
 {
     Engine::RuntimeOptions runtimeOptions;
-    runtimeOptions.PackagePath = m_Options.PackageFolder.empty() ? MARQUEE_PACKAGE_DIR : m_Options.PackageFolder;
+    runtimeOptions.PackagePath =
+        m_Options.PackageFolder.empty() ? MARQUEE_PACKAGE_DIR : m_Options.PackageFolder;
     runtimeOptions.DataPath = m_DataFolder;
     m_Runtime = std::make_unique<Engine::Runtime>(runtimeOptions);
     QSDK::QSDKInit::Register();
@@ -84,7 +86,8 @@ void ClientTestSession::Start()
         return;
     const QSDK::HostClass& callbacks =
         m_Options.Callbacks != nullptr ? *m_Options.Callbacks : TestCallbacks::GetHostClass();
-    QSDK::Plugin::Initialize("bramblecove", QSDK::Plugin::BuildVersionNumber(2, 0, 3), callbacks, false, 0x10000);
+    QSDK::Plugin::Initialize("bramblecove", QSDK::Plugin::BuildVersionNumber(2, 0, 3), callbacks, false,
+                             0x10000);
     if (m_Options.CreateTeam)
         CreateInstallationAndTeam();
 }
@@ -141,7 +144,8 @@ int ClientTestSession::CountInRecords(const std::string& kind, const std::string
 {
     const std::string records = GetRecords(kind);
     int count = 0;
-    for (std::size_t at = records.find(text); at != std::string::npos; at = records.find(text, at + text.size()))
+    for (std::size_t at = records.find(text); at != std::string::npos;
+         at = records.find(text, at + text.size()))
         ++count;
     return count;
 }
@@ -155,7 +159,7 @@ bool ClientTestSession::PumpUntil(const std::function<bool()>& condition, int ma
 {
     for (int frame = 0; frame < maxFrames; ++frame)
     {
-            if (condition())
+        if (condition())
             return true;
         m_Runtime->Tick(1.0f / 60.0f);
     }
@@ -167,7 +171,8 @@ void ClientTestSession::RunScript(const std::string& source)
     if (QSDKTest_RunScript(source.c_str()) != 1)
     {
         const char* error = QSDKTest_LastError();
-        throw std::runtime_error("script failed: " + std::string(error != nullptr ? error : "(no error text)"));
+        throw std::runtime_error("script failed: " +
+                                 std::string(error != nullptr ? error : "(no error text)"));
     }
 }
 

@@ -22,16 +22,17 @@ void Add(std::string name, std::vector<QSDK::Param> args)
 
 const QSDK::HostClass& TestCallbacks::GetHostClass()
 {
-    static const QSDK::HostClass& s_class = QSDK::HostClassRegistry::Define<TestCallbacks>("MarqueeTest.TestCallbacks")
-                                                .AddFunction("Record0", &TestCallbacks::Record0)
-                                                .AddFunction("Record1", &TestCallbacks::Record1)
-                                                .AddFunction("Record2", &TestCallbacks::Record2)
-                                                .AddFunction("Record3", &TestCallbacks::Record3)
-                                                .AddFunction("Echo", &TestCallbacks::Echo)
-                                                .AddFunction("Add", &TestCallbacks::Add)
-                                                .AddFunction("Throw", &TestCallbacks::Throw)
-                                                .AddFunction("HandlePrivacyAccepted", &TestCallbacks::HandlePrivacyAccepted)
-                                                .AddFunction("HostDebugLog", &TestCallbacks::HostDebugLog);
+    static const QSDK::HostClass& s_class =
+        QSDK::HostClassRegistry::Define<TestCallbacks>("MarqueeTest.TestCallbacks")
+            .AddFunction("Record0", &TestCallbacks::Record0)
+            .AddFunction("Record1", &TestCallbacks::Record1)
+            .AddFunction("Record2", &TestCallbacks::Record2)
+            .AddFunction("Record3", &TestCallbacks::Record3)
+            .AddFunction("Echo", &TestCallbacks::Echo)
+            .AddFunction("Add", &TestCallbacks::Add)
+            .AddFunction("Throw", &TestCallbacks::Throw)
+            .AddFunction("HandlePrivacyAccepted", &TestCallbacks::HandlePrivacyAccepted)
+            .AddFunction("HostDebugLog", &TestCallbacks::HostDebugLog);
     return s_class;
 }
 
@@ -53,10 +54,22 @@ void TestCallbacks::Clear()
     Calls().clear();
 }
 
-void TestCallbacks::Record0() { MarqueeTest::Add("Record0", {}); }
-void TestCallbacks::Record1(QSDK::Param a) { MarqueeTest::Add("Record1", {a}); }
-void TestCallbacks::Record2(QSDK::Param a, QSDK::Param b) { MarqueeTest::Add("Record2", {a, b}); }
-void TestCallbacks::Record3(QSDK::Param a, QSDK::Param b, QSDK::Param c) { MarqueeTest::Add("Record3", {a, b, c}); }
+void TestCallbacks::Record0()
+{
+    MarqueeTest::Add("Record0", {});
+}
+void TestCallbacks::Record1(QSDK::Param a)
+{
+    MarqueeTest::Add("Record1", {a});
+}
+void TestCallbacks::Record2(QSDK::Param a, QSDK::Param b)
+{
+    MarqueeTest::Add("Record2", {a, b});
+}
+void TestCallbacks::Record3(QSDK::Param a, QSDK::Param b, QSDK::Param c)
+{
+    MarqueeTest::Add("Record3", {a, b, c});
+}
 
 QSDK::Param TestCallbacks::Echo(QSDK::Param value)
 {
@@ -74,6 +87,12 @@ void TestCallbacks::Throw(QSDK::Param message)
     throw std::runtime_error(message.GetString());
 }
 
-void TestCallbacks::HandlePrivacyAccepted() { MarqueeTest::Add("HandlePrivacyAccepted", {}); }
-void TestCallbacks::HostDebugLog(QSDK::Param str) { MarqueeTest::Add("HostDebugLog", {str}); }
+void TestCallbacks::HandlePrivacyAccepted()
+{
+    MarqueeTest::Add("HandlePrivacyAccepted", {});
+}
+void TestCallbacks::HostDebugLog(QSDK::Param str)
+{
+    MarqueeTest::Add("HostDebugLog", {str});
+}
 } // namespace MarqueeTest
