@@ -24,7 +24,19 @@ constexpr const char* BenchScript = R"(
 @qsdk.function
 def BenchTable(level, scale, name):
     return {"level": level, "value": level * scale, "name": name}
+
+@qsdk.command
+def CommandBenchServe(amount):
+    team = qsdk.team()
+    team["Served"] = team.get("Served", 0) + amount
+    return {"Served": team["Served"]}
 )";
+
+void OnTeam(int32_t, const char*, const char* teamId)
+{
+    _QSDK_AddKeychainTeamId(teamId);
+    _QSDK_SetTeamId(teamId);
+}
 
 // Starts the SDK once for all benchmarks, on the built package, in a fresh data folder.
 void StartSdk()
@@ -43,6 +55,14 @@ void StartSdk()
         std::abort();
     const QSDK_ParamStore loaded = _QSDK_CallFunction0(Str("RetrieveTuning"));
     (void)loaded;
+    _QSDK_CreateTeam(&OnTeam, nullptr);
+    _QSDK_HostUpdate(0.0, 0.0);
+    const int64_t size = _QSDK_GetTeamIdStringBufferSize();
+    std::string team(static_cast<size_t>(size), '\0');
+    _QSDK_GetTeamIdString(reinterpret_cast<uint8_t*>(team.data()), size);
+    const QSDK_ParamStore docs = _QSDK_CallFunction1(Str("RetrieveTeamDocs"), Str(team.c_str()));
+    (void)docs;
+    _QSDK_StrataBulkCommandQueue_Initialize();
 }
 
 void ScriptCallThroughEntryPoints(benchmark::State& state)
@@ -89,6 +109,23 @@ void ScriptCallThroughCPython(benchmark::State& state)
     PyGILState_Release(gil);
 }
 BENCHMARK(ScriptCallThroughCPython);
+
+// A command: the team document changes and the command is queued, in one SQLite transaction.
+void CommandThroughEntryPoints(benchmark::State& state)
+{
+    StartSdk();
+    int64_t count = 0;
+    for (auto _ : state) {
+        const QSDK_ParamStore answer = _QSDK_CallFunction1(Str("CommandBenchServe"), QSDK_ParamStore{QSDK_PARAM_LONG, 1});
+        _QSDK_RemoveJSONNodeId(answer.value);
+        // Posting now and then keeps the queue as short as the game keeps it.
+        if (++count % 256 == 0) {
+            _QSDK_StrataBulkCommandQueue_PostCommandsNoCallback("Bench", "");
+            _QSDK_HostUpdate(0.0, 0.0);
+        }
+    }
+}
+BENCHMARK(CommandThroughEntryPoints);
 
 void NodeKeyLookup(benchmark::State& state)
 {

@@ -9,15 +9,25 @@ namespace QSDKNative {
 
 namespace {
 
-// One prepared statement; finalised when it goes out of scope.
+// One use of a prepared statement. A statement of the storage's cache is reset for its next use when
+// this goes out of scope; an uncached one is finalised.
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) : m_Db(db)
+    Statement(sqlite3* db, const char* sql) : m_Db(db), m_Owned(true)
     {
         if (sqlite3_prepare_v2(db, sql, -1, &m_Stmt, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db));
     }
-    ~Statement() { sqlite3_finalize(m_Stmt); }
+    Statement(sqlite3* db, sqlite3_stmt* cached) : m_Db(db), m_Stmt(cached), m_Owned(false) {}
+    ~Statement()
+    {
+        if (m_Owned) {
+            sqlite3_finalize(m_Stmt);
+        } else {
+            sqlite3_reset(m_Stmt);
+            sqlite3_clear_bindings(m_Stmt);
+        }
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -64,6 +74,7 @@ public:
 private:
     sqlite3* m_Db;
     sqlite3_stmt* m_Stmt = nullptr;
+    bool m_Owned;
 };
 
 Storage::Command ReadCommand(const Statement& row)
@@ -83,7 +94,7 @@ Storage::Command ReadCommand(const Statement& row)
 // Rolls back unless committed, so an exception half-way leaves nothing written.
 class Storage::Transaction {
 public:
-    explicit Transaction(Storage& storage) : m_Storage(storage) { m_Storage.Exec("BEGIN IMMEDIATE"); }
+    explicit Transaction(Storage& storage) : m_Storage(storage) { m_Storage.Run("BEGIN IMMEDIATE"); }
     ~Transaction()
     {
         if (!m_Done)
@@ -93,7 +104,7 @@ public:
     Transaction& operator=(const Transaction&) = delete;
     void Commit()
     {
-        m_Storage.Exec("COMMIT");
+        m_Storage.Run("COMMIT");
         m_Done = true;
     }
 
@@ -168,10 +179,34 @@ void Storage::OpenInMemory()
     CreateSchema();
 }
 
+sqlite3_stmt* Storage::Prepared(const char* sql) const
+{
+    const auto found = m_Statements.find(sql);
+    if (found != m_Statements.end())
+        return found->second;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(m_Db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+        Fail(sqlite3_errmsg(m_Db));
+    m_Statements.emplace(sql, stmt);
+    return stmt;
+}
+
+void Storage::Run(const char* sql)
+{
+    try {
+        Statement(m_Db, Prepared(sql)).Run();
+    } catch (const std::exception& error) {
+        Fail(error.what());
+    }
+}
+
 void Storage::Close()
 {
     if (m_Db == nullptr)
         return;
+    for (auto& [sql, stmt] : m_Statements)
+        sqlite3_finalize(stmt);
+    m_Statements.clear();
     sqlite3_close_v2(m_Db);
     m_Db = nullptr;
     m_Persistent = false;
@@ -290,22 +325,22 @@ void Storage::Commit(const std::string& teamId, const std::vector<Document>& doc
 {
     Transaction transaction(*this);
     if (command) {
-        Statement(m_Db, "INSERT INTO commands(team_id, name, args, app_version, created)"
-                        " VALUES(?1, ?2, ?3, ?4, ?5)")
+        Statement(m_Db, Prepared("INSERT INTO commands(team_id, name, args, app_version, created)"
+                                 " VALUES(?1, ?2, ?3, ?4, ?5)"))
             .Bind(1, teamId)
             .Bind(2, command->name)
             .Bind(3, command->args)
             .Bind(4, static_cast<int64_t>(command->appVersion))
             .Bind(5, command->created)
             .Run();
-        Statement(m_Db, "UPDATE teams SET command_total = command_total + 1 WHERE team_id = ?1")
+        Statement(m_Db, Prepared("UPDATE teams SET command_total = command_total + 1 WHERE team_id = ?1"))
             .Bind(1, teamId)
             .Run();
     }
     MaybeKill();
     for (const Document& document : documents)
-        Statement(m_Db, "INSERT INTO documents(team_id, type, doc_id, body) VALUES(?1, ?2, ?3, ?4)"
-                        " ON CONFLICT(team_id, type, doc_id) DO UPDATE SET body = excluded.body")
+        Statement(m_Db, Prepared("INSERT INTO documents(team_id, type, doc_id, body) VALUES(?1, ?2, ?3, ?4)"
+                                 " ON CONFLICT(team_id, type, doc_id) DO UPDATE SET body = excluded.body"))
             .Bind(1, teamId)
             .Bind(2, document.type)
             .Bind(3, document.id)
@@ -338,7 +373,7 @@ void Storage::RemoveCommands(const std::vector<int64_t>& seqs)
 {
     Transaction transaction(*this);
     for (const int64_t seq : seqs)
-        Statement(m_Db, "DELETE FROM commands WHERE seq = ?1").Bind(1, seq).Run();
+        Statement(m_Db, Prepared("DELETE FROM commands WHERE seq = ?1")).Bind(1, seq).Run();
     transaction.Commit();
 }
 

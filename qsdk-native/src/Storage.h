@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace QSDKNative {
 
@@ -74,6 +76,9 @@ private:
     class Transaction;
 
     void Exec(const char* sql) const;
+    // A statement prepared once per open database, keyed by its (literal) text.
+    sqlite3_stmt* Prepared(const char* sql) const;
+    void Run(const char* sql);
     void CreateSchema();
     [[noreturn]] void Fail(const std::string& what) const;
     void MaybeKill();
@@ -82,6 +87,7 @@ private:
     std::string m_Path;
     bool m_Persistent = false;
     int m_KillCode = -1;
+    mutable std::unordered_map<const char*, sqlite3_stmt*> m_Statements;
 };
 
 }
