@@ -13,6 +13,20 @@ using ::testing::ElementsAre;
 
 namespace
 {
+class Loader : public Engine::Behaviour
+{
+public:
+    std::vector<std::string> m_Seen;
+
+    Engine::Coroutine LoadThenUnload()
+    {
+        co_await Engine::SceneManager::LoadSceneAsync("Map", Engine::LoadSceneMode::Additive);
+        m_Seen.push_back("map loaded: " + std::to_string(Engine::SceneManager::GetSceneByName("Map").IsLoaded()));
+        co_await Engine::SceneManager::UnloadSceneAsync("Map");
+        m_Seen.push_back("map loaded: " + std::to_string(Engine::SceneManager::GetSceneByName("Map").IsLoaded()));
+    }
+};
+
 class SceneTest : public EngineTest
 {
 protected:
@@ -116,6 +130,18 @@ TEST_F(SceneTest, AsyncLoadCompletesInALaterFrameAndCanBeHeld)
     Frame();
     EXPECT_TRUE(unload->IsDone());
     EXPECT_FALSE(Engine::SceneManager::GetSceneByName("Map").IsValid());
+}
+
+TEST_F(SceneTest, ARoutineWaitsForSceneOperations)
+{
+    auto* loader = Engine::GameObject::Create("Loader")->AddComponent<Loader>();
+    Engine::DontDestroyOnLoad(loader);
+    Engine::RoutineHandle routine = loader->StartCoroutine(loader->LoadThenUnload());
+    Frame();
+    EXPECT_THAT(loader->m_Seen, ElementsAre("map loaded: 1"));
+    Frame();
+    EXPECT_THAT(loader->m_Seen, ElementsAre("map loaded: 1", "map loaded: 0"));
+    EXPECT_FALSE(routine.IsRunning());
 }
 
 TEST_F(SceneTest, UnknownScenesAndTheLastSceneAreRefused)
