@@ -207,6 +207,28 @@ TEST_F(PluginTest, NativeLogLinesKeepTheirLevel)
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "[QSDK] from the script"));
 }
 
+TEST_F(PluginTest, ErrorReportsAndLogLinesMayArriveOnAnyThread)
+{
+    QSDK::QSDKInit::SetRuntimeSettings(QSDK::RuntimeConfig::EAssertBehaviour::ThrowException, false);
+    Engine::LogCapture log;
+    const std::int64_t strings = QSDKTest_LiveStringCount();
+    auto errorHandler = Slot<void (*)(std::uint32_t, std::int64_t, std::int64_t, std::int64_t)>(0);
+    auto logWatcher = Slot<void (*)(std::int32_t, std::int64_t)>(19);
+    std::thread worker(
+        [&]
+        {
+            errorHandler(4, Register("queue broke"), 0, 0);
+            logWatcher(1, Register("worker line"));
+        });
+    worker.join();
+    EXPECT_EQ(QSDKTest_LiveStringCount(), strings);
+    EXPECT_EQ(Plugin::Instance()->PendingExceptionCount(), 1u);
+    Session().PumpFrames(1);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[QSDK] queue broke\n\nFlags: BulkCommand "));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "[QSDK] worker line"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "queue broke")) << "rethrown on the main thread";
+}
+
 TEST_F(PluginTest, QueuedExceptionsLeaveOnePerFrameOldestFirst)
 {
     ClientTestSession::RunScript(R"(
