@@ -4,7 +4,7 @@
 // quit and when the runtime ends. A write goes to a temporary file that replaces the old one in one
 // rename, so a kill at any moment leaves the old or the new file, never a broken one. A broken file
 // found at start (written by something else) is logged, kept aside as "playerprefs.json.bad" and the
-// preferences start empty.
+// preferences start empty; a single unreadable entry is dropped alone with a warning.
 //
 //   Engine::PlayerPrefs::SetString("StrataHost", host);
 //   int n = Engine::PlayerPrefs::GetInt("StatsDEnabled", 0);
