@@ -9,6 +9,8 @@
 //
 // Memory of a destroyed object is kept until the end of the frame in which it was destroyed, so a raw
 // pointer taken earlier in the same frame still reads IsDestroyed() == true instead of dangling.
+// Objects, their lookups and destruction belong to the main thread; code on other threads passes
+// InstanceIDs and resolves them on the main thread.
 
 #include "Engine/InstanceID.h"
 
