@@ -14,7 +14,7 @@
 using TuningDetail::CallScript;
 using TuningDetail::TeamDoc;
 
-MapsTuning::Upgrade::Upgrade(Station& station, std::string upgradeID, const QSDK::JSONNode& levels,
+MapsTuning::Upgrade::Upgrade(const Station& station, std::string upgradeID, const QSDK::JSONNode& levels,
                              const QSDK::JSONNode& levelRange)
     : m_MinLevel(levelRange.Get(std::int64_t{0}).GetLong()),
       m_MaxLevel(levelRange.Get(std::int64_t{1}).GetLong()), m_UpgradeID(std::move(upgradeID)),

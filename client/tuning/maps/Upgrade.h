@@ -29,13 +29,13 @@ public:
         double CapacityIncrease = 0.0;
     };
 
-    Upgrade(Station& station, std::string upgradeID, const QSDK::JSONNode& levels,
+    Upgrade(const Station& station, std::string upgradeID, const QSDK::JSONNode& levels,
             const QSDK::JSONNode& levelRange);
 
     std::int64_t MinLevel() const { return m_MinLevel; }
     std::int64_t MaxLevel() const { return m_MaxLevel; }
     const std::string& UpgradeID() const { return m_UpgradeID; }
-    Station& GetStation() const { return *m_Station; }
+    const Station& GetStation() const { return *m_Station; }
 
     // 0 when the instance does not hold the upgrade; else the stored value + 1.
     std::int64_t GetCurrentLevel(int stationIndex) const;
@@ -60,7 +60,7 @@ private:
     std::int64_t m_MinLevel = 0;
     std::int64_t m_MaxLevel = 0;
     std::string m_UpgradeID;
-    Station* m_Station;
+    const Station* m_Station;
     std::vector<Cost> m_Costs;
     std::vector<std::optional<Cost>> m_ConversionCosts;
 };

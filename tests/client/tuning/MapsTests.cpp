@@ -1,6 +1,7 @@
 #include "support/MapsTestWorld.h"
 
 #include "tuning/MapsTuning.h"
+#include "tuning/maps/Manager.h"
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
 #include "tuning/maps/Upgrade.h"
@@ -9,6 +10,8 @@
 #include "core/GameEvents/ManagerEvents.h"
 #include "core/GameEvents/SimulationEvents.h"
 #include "core/GameEvents/StationEvents.h"
+
+#include "Engine/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -269,6 +272,28 @@ data["MoviesShown"] = {"Horror": 2, "Comedy": 6})");
     EXPECT_EQ(*map->NumberOfMoviesShown(),
               (std::map<std::string, int>{{"All", 8}, {"Comedy", 6}, {"Horror", 2}}));
     EXPECT_EQ(*map->NumberOfCustomersInStation(), (std::map<std::string, int>{{"Bar", 5}}));
+}
+
+TEST_F(MapsTuningTest, BrokenTuningIsLoggedAndReadsAsNothing)
+{
+    auto map = Current();
+    Engine::LogCapture log;
+    MapsTuning::Manager stray(
+        *map, "mgr_stray",
+        QSDK::JSONNode::ParseJSON(R"({"Power": "no_power", "Rarity": "no_rarity", "Prefs": []})"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Manager mgr_stray names an unknown power: no_power"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Manager mgr_stray names an unknown rarity: no_rarity"));
+    EXPECT_EQ(stray.Power(), nullptr);
+    EXPECT_EQ(stray.Rarity(), nullptr);
+    EXPECT_DOUBLE_EQ(stray.GetMaxManagerDurationStats(), 0);
+    EXPECT_EQ(stray.GetManagerStats().Level, 0);
+
+    const MapsTuning::Station& theater = *map->GetStation("MovieTheater");
+    MapsTuning::Upgrade unpriced(theater, "Seats", QSDK::JSONNode::ParseJSON("[]"),
+                                 QSDK::JSONNode::ParseJSON("[0, 3]"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Upgrade has no level prices: MovieTheater Seats"));
+    EXPECT_EQ(Describe(unpriced.GetCost(0)), "Regular 0");
+    EXPECT_EQ(Describe(unpriced.GetConversionCost(0)), "none");
 }
 
 TEST_F(MapsTuningTest, StationOrderUsesTheGeneralOrderOutsideEvents)
