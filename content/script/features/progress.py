@@ -7,13 +7,14 @@ Team document layout:
   "Franchise": {map id: {"next_reward": server time at which the next reward is ready}}
   "Tutorial": {"Completed": {tutorial id: 1}, "Rewards": [reward ids]}
 
-Rules: a daily reward can be claimed once every DAY seconds; claiming moves to the next day of the
-"daily_rewards"."Days" cycle (seven days without tuning). A franchised map's reward is ready when its
+Rules: a daily reward can be claimed once every DAY seconds; claiming moves to the next day of a
+seven-day cycle. A franchised map's reward is ready when its
 cooldown has run out; claiming it starts the next cooldown.
 """
 import qsdk
 
 DAY = 86400
+DAYS_IN_CYCLE = 7
 FRANCHISE_COOLDOWN = 8 * 3600
 
 
@@ -88,7 +89,7 @@ def GetClaimedActsCount():
 # ---- daily rewards --------------------------------------------------------------------------------
 
 def _days():
-    return max(1, len(((qsdk.tuning("daily_rewards") or {}).get("Days")) or [None] * 7))
+    return DAYS_IN_CYCLE
 
 
 def _daily(team):
