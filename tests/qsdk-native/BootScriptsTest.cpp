@@ -85,6 +85,21 @@ TEST_F(BootScriptsTest, TheBootCommandsChangeTheTeamAndStrataWarningsAreQueued)
     EXPECT_NE(ciphered.text, team);
 }
 
+TEST_F(BootScriptsTest, TheBuiltPackageLoadsTheLibraryAndBootFunctions)
+{
+    QSDKTest_Shutdown();
+    m_Host.Reset();
+    Start(BuiltPackageArchive());
+    for (const ErrorReport& error : m_Host.errors) {
+        // Feature modules are their owners' to test; the library and the client module must load.
+        EXPECT_EQ(error.message.find("\"qsdk/"), std::string::npos) << error.message;
+        EXPECT_EQ(error.message.find("\"client/"), std::string::npos) << error.message;
+    }
+    EXPECT_EQ(Call("execute", {Str("client/qsdk_strata.py")}).value, 1);
+    EXPECT_EQ(Call("get_current_time").type, QSDK_PARAM_LONG);
+    EXPECT_GE(Call("RetrieveTuning").value, 2);
+}
+
 TEST_F(BootScriptsTest, JsonTextRoundTripsThroughTheScript)
 {
     const Value parsed = Receive(Call("ParseJSON", {Str(R"({"b": [1, 2.5], "a": "x"})")}));

@@ -48,6 +48,11 @@ void SdkFixture::TearDown()
 
 std::string SdkFixture::PackageArchive()
 {
+    return std::string(QSDK_CORE_PACKAGE_DIR) + "/code.vta";
+}
+
+std::string SdkFixture::BuiltPackageArchive()
+{
     return std::string(MARQUEE_PACKAGE_DIR) + "/code.vta";
 }
 

@@ -19,7 +19,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The SDK's own scripts, with its own tuning beside them.
     static std::string PackageArchive();
+    // The game's full built package (every feature module, every tuning root).
+    static std::string BuiltPackageArchive();
     void Start(const std::string& archive = PackageArchive(), uint32_t appVersion = AppVersion);
     // Ends the SDK as a process exit would and starts it again on the same data folder.
     void Restart(uint32_t appVersion = AppVersion);
