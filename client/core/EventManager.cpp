@@ -181,8 +181,10 @@ struct EventManager::BusState
 
 EventManager::BusState& EventManager::State()
 {
-    static BusState state;
-    return state;
+    // Never destroyed: subscribers held by other statics may still remove their handles while the
+    // process exits.
+    static BusState* const state = new BusState();
+    return *state;
 }
 
 std::uint64_t EventManager::NextSerial()
