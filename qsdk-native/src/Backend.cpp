@@ -204,6 +204,9 @@ void Backend::CreateTeam(QSDK_CreateNewTeamCompleteCallback created, QSDK_Blocki
             apiError = *failure;
         } else {
             teamId = NewId("team");
+            // Generated ids are random, or repeat a test seed's sequence: never reuse a stored one.
+            for (int attempt = 0; attempt < 16 && TeamIdTaken(teamId); ++attempt)
+                teamId = NewId("team");
             std::vector<Storage::Document> documents;
             std::string error;
             if (!m_Sdk.Runtime().BuildNewTeam(teamId, documents, error)) {
@@ -228,6 +231,15 @@ void Backend::CreateTeam(QSDK_CreateNewTeamCompleteCallback created, QSDK_Blocki
                 blocking(success, apiError.c_str());
         });
     });
+}
+
+bool Backend::TeamIdTaken(const std::string& teamId) const
+{
+    try {
+        return m_Storage.IsOpen() && m_Storage.TeamExists(teamId);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void Backend::DeleteTeam()

@@ -73,6 +73,8 @@ public:
     void Update();
 
     Json QueuedCommandsJson() const;
+    // Restarts the sequence of generated ids (a test seed then repeats its ids).
+    void ResetIds() { m_IdCounter = 0; }
     Storage& GetStorage() { return m_Storage; }
 
 private:
@@ -85,6 +87,7 @@ private:
 
     std::optional<std::string> TakeRequestFailure();
     std::string NewId(const char* prefix);
+    bool TeamIdTaken(const std::string& teamId) const;
     std::string TuningSignatureOnDisk() const;
     // Runs a storage operation, reporting a failure through the error callback; false when it failed.
     bool Guard(const char* what, const std::function<void()>& operation);

@@ -103,6 +103,7 @@ void Sdk::Shutdown(bool keepTestSettings)
         }
         m_Clock.Reset();
         m_Records.Clear();
+        m_Backend.ResetIds();
         m_Backend.GetStorage().KillDuringNextCommit(-1);
     }
 }

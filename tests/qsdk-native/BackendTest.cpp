@@ -84,6 +84,19 @@ TEST_F(BackendTest, TeamCreationCanCallBothCallbacks)
     EXPECT_EQ(g_Blocking.success, 1);
 }
 
+TEST_F(BackendTest, ASeededRestartNeverHandsOutAStoredTeamIdAgain)
+{
+    _QSDK_CreateTeam(&OnTeam, nullptr);
+    Pump();
+    const std::string first = g_Team.teamId;
+    Restart();
+    _QSDK_CreateTeam(&OnTeam, nullptr);
+    Pump();
+    EXPECT_EQ(g_Team.success, 1);
+    EXPECT_FALSE(g_Team.teamId.empty());
+    EXPECT_NE(g_Team.teamId, first);
+}
+
 TEST_F(BackendTest, AFailedRequestReportsItsApiErrorAndTheNextOneSucceeds)
 {
     struct FailCase {
