@@ -97,8 +97,8 @@ bool Backend::Guard(const char* what, const std::function<void()>& operation)
         operation();
         return true;
     } catch (const std::exception& failure) {
-        m_Sdk.ReportError(0, std::string("SDK storage failed while ") + what + ": " + failure.what() + " (" +
-                                 m_Storage.Path() + ")",
+        const std::string where = m_Storage.IsPersistent() ? m_Storage.Path() : std::string("in memory");
+        m_Sdk.ReportError(0, std::string("SDK storage failed while ") + what + ": " + failure.what() + " (" + where + ")",
                           "Backend");
         return false;
     }

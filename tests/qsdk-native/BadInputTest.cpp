@@ -26,7 +26,12 @@ bool AnyErrorHas(const std::vector<ErrorReport>& errors, const std::string& part
 }
 
 int g_TeamSuccess = -1;
-void OnTeam(int32_t success, const char*, const char*) { g_TeamSuccess = success; }
+std::string g_TeamError;
+void OnTeam(int32_t success, const char* error, const char*)
+{
+    g_TeamSuccess = success;
+    g_TeamError = error;
+}
 
 class BadInputTest : public SdkFixture {};
 
@@ -72,6 +77,22 @@ TEST_F(BadInputTest, AModuleThatFailsToLoadIsReportedAndTheOthersLoad)
     EXPECT_EQ(Call("GoodOne").value, 1);
     EXPECT_EQ(Call("get_current_time").type, QSDK_PARAM_LONG);
     ExpectNoErrors();
+}
+
+TEST_F(BadInputTest, AFailingNewTeamHookCreatesNoTeam)
+{
+    Run("@qsdk.new_team\ndef _fails(team, docs):\n    team['Half'] = 1\n    raise KeyError('tuning')\n");
+    g_TeamSuccess = -1;
+    _QSDK_CreateTeam(&OnTeam, nullptr);
+    Pump();
+    EXPECT_EQ(g_TeamSuccess, 0);
+    EXPECT_EQ(g_TeamError, "TeamSetupFailed");
+    EXPECT_TRUE(AnyErrorHas(m_Host.errors, "new-team hook raised KeyError"));
+    Run("import sqlite3\n"
+        "db = sqlite3.connect(r'" + (m_Dir / "qsdk.db").string() + "')\n"
+        "assert db.execute('SELECT COUNT(*) FROM teams').fetchone()[0] == 0\n"
+        "assert db.execute('SELECT COUNT(*) FROM documents').fetchone()[0] == 0\n"
+        "db.close()\n");
 }
 
 TEST_F(BadInputTest, ATuningFileThatDoesNotParseKeepsItsRootAndTheOthersLoad)
