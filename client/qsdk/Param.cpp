@@ -31,7 +31,7 @@ Native& RequireNative()
 {
     Native* native = Native::Instance();
     if (native == nullptr)
-        throw QSDKException("The native SDK component is gone (the application has quit)");
+        throw QSDKException("The native SDK component is unavailable (no engine runtime, or the application has quit)");
     return *native;
 }
 

@@ -47,7 +47,7 @@ Native& RequireNative()
 {
     Native* native = Native::Instance();
     if (native == nullptr)
-        throw QSDKException("The native SDK component is gone (the application has quit)");
+        throw QSDKException("The native SDK component is unavailable (no engine runtime, or the application has quit)");
     return *native;
 }
 
@@ -357,7 +357,7 @@ void Plugin::Initialize(std::string_view appName, std::uint32_t appVersion, cons
 {
     Plugin* plugin = Instance();
     if (plugin == nullptr)
-        throw QSDKException("QSDK cannot start: the application has quit");
+        throw QSDKException("QSDK cannot start: no engine runtime, or the application has quit");
     plugin->InitializeInstance(appName, appVersion, userMethodsType, verbose, runtimeVersion);
 }
 
