@@ -279,7 +279,12 @@ int Backend::RetrieveTuning()
     if (!m_TuningSignature.empty() && signature == m_TuningSignature)
         return static_cast<int>(m_Sdk.Store().TuningKeys().size());
     int loaded = 0;
-    for (const fs::path& file : TuningFiles(m_TuningFolder)) {
+    const std::vector<fs::path> files = TuningFiles(m_TuningFolder);
+    // A root whose file is gone from the server's tuning is gone from the client's too.
+    for (const std::string& key : m_Sdk.Store().TuningKeys())
+        if (std::none_of(files.begin(), files.end(), [&](const fs::path& file) { return file.stem() == key; }))
+            m_Sdk.Store().SetTuningRoot(key, nullptr);
+    for (const fs::path& file : files) {
         std::string text;
         if (!ReadFile(file, text)) {
             m_Sdk.ReportError(0, "The tuning file " + file.string() + " cannot be read", "RetrieveTuning");

@@ -110,6 +110,9 @@ TEST_F(BadInputTest, ATuningFileThatDoesNotParseKeepsItsRootAndTheOthersLoad)
     const int64_t bad = _QSDK_GetJSONTuningRootId("bad");
     EXPECT_TRUE(_QSDK_GetJSONNode_IsObject(good));
     EXPECT_FALSE(_QSDK_GetJSONNode_IsValid(bad));
+    std::filesystem::remove(tuning / "good.json");
+    Receive(Call("RetrieveTuning"));
+    EXPECT_FALSE(_QSDK_GetJSONNode_IsValid(good)) << "a root whose file is gone is unloaded";
     _QSDK_RemoveJSONNodeId(good);
     _QSDK_RemoveJSONNodeId(bad);
     QSDKTest_SetTuningFolder(nullptr);

@@ -100,6 +100,30 @@ TEST_F(BootScriptsTest, TheBuiltPackageLoadsTheLibraryAndBootFunctions)
     EXPECT_GE(Call("RetrieveTuning").value, 2);
 }
 
+TEST_F(BootScriptsTest, ViewsAreFetchedByRetrieveViewsAndDroppedWithTheCache)
+{
+    Run(R"(
+@qsdk.view_provider("leaderboard")
+def _leaderboard():
+    return {"entries": [{"name": "a", "score": 3}]}
+
+@qsdk.function
+def LeaderboardSize():
+    view = qsdk.view("leaderboard")
+    return -1 if view is None else len(view["entries"])
+)");
+    EXPECT_EQ(Call("LeaderboardSize").value, -1);
+    EXPECT_EQ(Call("RetrieveViews").value, 1);
+    EXPECT_EQ(Call("LeaderboardSize").value, 1);
+    const int64_t view = _QSDK_GetJSONDocRootId("View", "leaderboard");
+    EXPECT_EQ(ReadNode(view), Json::parse(R"({"entries": [{"name": "a", "score": 3}]})"));
+    _QSDK_ClearCachedViews();
+    EXPECT_FALSE(_QSDK_GetJSONNode_IsValid(view));
+    EXPECT_EQ(Call("LeaderboardSize").value, -1);
+    _QSDK_RemoveJSONNodeId(view);
+    ExpectNoErrors();
+}
+
 TEST_F(BootScriptsTest, JsonTextRoundTripsThroughTheScript)
 {
     const Value parsed = Receive(Call("ParseJSON", {Str(R"({"b": [1, 2.5], "a": "x"})")}));
