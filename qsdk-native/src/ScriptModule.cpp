@@ -51,11 +51,13 @@ std::vector<QSDK_ParamStore> ToWire(const py::tuple& args)
     return wire;
 }
 
-void RequireHost()
+// False when there is no game to call (no callback table): the call answers None and sends nothing.
+bool RequireHost()
 {
     Sdk& sdk = Sdk::Instance();
     if (!sdk.IsMainThread())
         throw std::runtime_error("calls into the game must be made on the main thread");
+    return sdk.Host().IsInstalled();
 }
 
 }
@@ -104,7 +106,8 @@ PYBIND11_EMBEDDED_MODULE(_qsdk, m)
     m.def("random_seed", [](const std::string& teamId) { return Sdk::Instance().GetBackend().RandomSeed(teamId); });
     m.def("notify_pending", [] { Sdk::Instance().Runtime().NotifyPending(); });
     m.def("call_host", [](const std::string& name, const py::tuple& args) -> py::object {
-        RequireHost();
+        if (!RequireHost())
+            return py::none();
         Sdk& sdk = Sdk::Instance();
         std::vector<QSDK_ParamStore> wire = ToWire(args);
         const QSDK_ParamStore function{QSDK_PARAM_STRING, sdk.Strings().Register(name)};
@@ -112,7 +115,8 @@ PYBIND11_EMBEDDED_MODULE(_qsdk, m)
         return Steal(sdk.Runtime().ReceivedToPython(result));
     });
     m.def("call_host_method", [](int64_t instanceId, const std::string& name, const py::tuple& args) -> py::object {
-        RequireHost();
+        if (!RequireHost())
+            return py::none();
         Sdk& sdk = Sdk::Instance();
         std::vector<QSDK_ParamStore> wire = ToWire(args);
         const QSDK_ParamStore object{QSDK_PARAM_LONG, instanceId};
