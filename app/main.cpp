@@ -28,7 +28,8 @@ struct Arguments
 
 int Usage(const char* message)
 {
-    std::fprintf(stderr, "marquee: %s\nusage: marquee --package DIR --data DIR [--frames N | --seconds S] [--fast]\n",
+    std::fprintf(stderr,
+                 "marquee: %s\nusage: marquee --package DIR --data DIR [--frames N | --seconds S] [--fast]\n",
                  message);
     return 2;
 }
@@ -38,7 +39,8 @@ bool Parse(int argc, char** argv, Arguments& args, const char*& error)
     for (int i = 1; i < argc; ++i)
     {
         const std::string flag = argv[i];
-        auto value = [&](const char*& out) {
+        auto value = [&](const char*& out)
+        {
             if (i + 1 >= argc)
             {
                 error = "a flag lacks its value";
@@ -125,7 +127,9 @@ int main(int argc, char** argv)
         float delta = 1.0f / 60.0f;
         if (!args.Fast)
         {
-            const int rate = Engine::Application::GetTargetFrameRate() > 0 ? Engine::Application::GetTargetFrameRate() : 60;
+            const int rate = Engine::Application::GetTargetFrameRate() > 0
+                                 ? Engine::Application::GetTargetFrameRate()
+                                 : 60;
             next += std::chrono::microseconds(1000000 / rate);
             std::this_thread::sleep_until(next);
             const auto now = Clock::now();

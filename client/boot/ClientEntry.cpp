@@ -14,6 +14,7 @@ void ProcessStartup()
 
 void RegisterClient()
 {
-    Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, ProcessStartupHookName, &ProcessStartup);
+    Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, ProcessStartupHookName,
+                                    &ProcessStartup);
 }
 } // namespace Marquee

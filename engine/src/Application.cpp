@@ -24,8 +24,7 @@ detail::ApplicationState& App()
     return state != nullptr ? state->App : s_NoRuntime;
 }
 
-template <class F>
-void ForEachActiveBehaviour(F&& call)
+template <class F> void ForEachActiveBehaviour(F&& call)
 {
     detail::RuntimeState* state = detail::CurrentStatePtr();
     if (state == nullptr)
@@ -68,13 +67,20 @@ const char* ToString(RuntimePlatform platform)
     return "Android";
 }
 
-RuntimePlatform Application::GetPlatform() { return App().Platform; }
-void Application::SetPlatform(RuntimePlatform platform) { App().Platform = platform; }
+RuntimePlatform Application::GetPlatform()
+{
+    return App().Platform;
+}
+void Application::SetPlatform(RuntimePlatform platform)
+{
+    App().Platform = platform;
+}
 
 bool Application::IsEditor()
 {
     const RuntimePlatform p = App().Platform;
-    return p == RuntimePlatform::LinuxEditor || p == RuntimePlatform::WindowsEditor || p == RuntimePlatform::OSXEditor;
+    return p == RuntimePlatform::LinuxEditor || p == RuntimePlatform::WindowsEditor ||
+           p == RuntimePlatform::OSXEditor;
 }
 
 bool Application::IsMobilePlatform()
@@ -83,12 +89,30 @@ bool Application::IsMobilePlatform()
     return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
 }
 
-const std::string& Application::GetVersion() { return App().Version; }
-void Application::SetVersion(std::string version) { App().Version = std::move(version); }
-const std::string& Application::GetIdentifier() { return App().Identifier; }
-void Application::SetIdentifier(std::string identifier) { App().Identifier = std::move(identifier); }
-const std::string& Application::GetPackagePath() { return App().PackagePath; }
-void Application::SetPackagePath(std::string path) { App().PackagePath = std::move(path); }
+const std::string& Application::GetVersion()
+{
+    return App().Version;
+}
+void Application::SetVersion(std::string version)
+{
+    App().Version = std::move(version);
+}
+const std::string& Application::GetIdentifier()
+{
+    return App().Identifier;
+}
+void Application::SetIdentifier(std::string identifier)
+{
+    App().Identifier = std::move(identifier);
+}
+const std::string& Application::GetPackagePath()
+{
+    return App().PackagePath;
+}
+void Application::SetPackagePath(std::string path)
+{
+    App().PackagePath = std::move(path);
+}
 
 const std::string& Application::GetPersistentDataPath()
 {
@@ -139,8 +163,14 @@ bool Application::ReadPackageFile(std::string_view relativePath, std::string& co
     return true;
 }
 
-bool Application::IsFocused() { return App().Focused; }
-bool Application::IsPaused() { return App().Paused; }
+bool Application::IsFocused()
+{
+    return App().Focused;
+}
+bool Application::IsPaused()
+{
+    return App().Paused;
+}
 
 void Application::RaiseFocus(bool hasFocus)
 {
@@ -189,16 +219,52 @@ void Application::Quit()
     }
 }
 
-bool Application::IsQuitting() { return App().Quitting; }
-Event<bool>& Application::FocusChanged() { return App().FocusChanged; }
-Event<bool>& Application::PauseChanged() { return App().PauseChanged; }
-Event<>& Application::Quitting() { return App().QuittingEvent; }
-void Application::OpenURL(std::string url) { App().OpenedURLs.push_back(std::move(url)); }
-const std::vector<std::string>& Application::GetOpenedURLs() { return App().OpenedURLs; }
-NetworkReachability Application::GetInternetReachability() { return App().Reachability; }
-void Application::SetInternetReachability(NetworkReachability reachability) { App().Reachability = reachability; }
-int Application::GetTargetFrameRate() { return App().TargetFrameRate; }
-void Application::SetTargetFrameRate(int framesPerSecond) { App().TargetFrameRate = framesPerSecond; }
-bool Application::GetRunInBackground() { return App().RunInBackground; }
-void Application::SetRunInBackground(bool run) { App().RunInBackground = run; }
+bool Application::IsQuitting()
+{
+    return App().Quitting;
+}
+Event<bool>& Application::FocusChanged()
+{
+    return App().FocusChanged;
+}
+Event<bool>& Application::PauseChanged()
+{
+    return App().PauseChanged;
+}
+Event<>& Application::Quitting()
+{
+    return App().QuittingEvent;
+}
+void Application::OpenURL(std::string url)
+{
+    App().OpenedURLs.push_back(std::move(url));
+}
+const std::vector<std::string>& Application::GetOpenedURLs()
+{
+    return App().OpenedURLs;
+}
+NetworkReachability Application::GetInternetReachability()
+{
+    return App().Reachability;
+}
+void Application::SetInternetReachability(NetworkReachability reachability)
+{
+    App().Reachability = reachability;
+}
+int Application::GetTargetFrameRate()
+{
+    return App().TargetFrameRate;
+}
+void Application::SetTargetFrameRate(int framesPerSecond)
+{
+    App().TargetFrameRate = framesPerSecond;
+}
+bool Application::GetRunInBackground()
+{
+    return App().RunInBackground;
+}
+void Application::SetRunInBackground(bool run)
+{
+    App().RunInBackground = run;
+}
 } // namespace Engine

@@ -22,7 +22,8 @@ void Behaviour::SetEnabled(bool enabled)
 
 bool Behaviour::IsActiveAndEnabled() const
 {
-    return m_Enabled && GetGameObject() != nullptr && GetGameObject()->GetActiveInHierarchy() && !IsDestroyed();
+    return m_Enabled && GetGameObject() != nullptr && GetGameObject()->GetActiveInHierarchy() &&
+           !IsDestroyed();
 }
 
 RoutineHandle Behaviour::StartCoroutine(Coroutine routine)
@@ -38,7 +39,8 @@ RoutineHandle Behaviour::StartCoroutine(Coroutine routine)
     }
     if (GetGameObject() == nullptr || !GetGameObject()->GetActiveInHierarchy())
     {
-        Debug::LogError("Coroutine couldn't be started because the game object '" + GetName() + "' is inactive!");
+        Debug::LogError("Coroutine couldn't be started because the game object '" + GetName() +
+                        "' is inactive!");
         return {};
     }
     detail::RuntimeState& state = detail::CurrentState();

@@ -16,8 +16,8 @@ Color Color::Lerp(Color from, Color to, float t)
 bool operator==(Color x, Color y)
 {
     constexpr float tolerance = 1e-5f;
-    return std::fabs(x.r - y.r) < tolerance && std::fabs(x.g - y.g) < tolerance && std::fabs(x.b - y.b) < tolerance &&
-           std::fabs(x.a - y.a) < tolerance;
+    return std::fabs(x.r - y.r) < tolerance && std::fabs(x.g - y.g) < tolerance &&
+           std::fabs(x.b - y.b) < tolerance && std::fabs(x.a - y.a) < tolerance;
 }
 
 Color32 Color32::FromColor(Color c)

@@ -198,8 +198,9 @@ void Debug::RemoveLogListener(ListenerID id)
 {
     std::lock_guard lock(State().Lock);
     auto& listeners = State().Listeners;
-    listeners.erase(std::remove_if(listeners.begin(), listeners.end(), [id](const Listener& l) { return l.ID == id; }),
-                    listeners.end());
+    listeners.erase(
+        std::remove_if(listeners.begin(), listeners.end(), [id](const Listener& l) { return l.ID == id; }),
+        listeners.end());
 }
 
 void Debug::SetConsoleOutput(bool enabled)

@@ -190,11 +190,13 @@ namespace detail
 {
 bool ReadFloats(const FieldValue& value, float* out, int count, std::string& error)
 {
-    if (value.GetKind() != FieldValue::Kind::Array || value.AsArray().size() != static_cast<std::size_t>(count))
+    if (value.GetKind() != FieldValue::Kind::Array ||
+        value.AsArray().size() != static_cast<std::size_t>(count))
     {
         error = "expected an array of " + std::to_string(count) + " numbers, found " +
-                (value.GetKind() == FieldValue::Kind::Array ? "an array of " + std::to_string(value.AsArray().size())
-                                                            : std::string(value.GetKindName()));
+                (value.GetKind() == FieldValue::Kind::Array
+                     ? "an array of " + std::to_string(value.AsArray().size())
+                     : std::string(value.GetKindName()));
         return false;
     }
     for (int i = 0; i < count; ++i)

@@ -20,7 +20,8 @@ int CreationScene(detail::RuntimeState& state)
 }
 } // namespace
 
-GameObject::GameObject(std::string name, int sceneHandle) : Object(std::move(name)), m_SceneHandle(sceneHandle)
+GameObject::GameObject(std::string name, int sceneHandle)
+    : Object(std::move(name)), m_SceneHandle(sceneHandle)
 {
 }
 
@@ -41,7 +42,8 @@ GameObject* GameObject::Create(std::string name)
 GameObject* GameObject::Create(std::string name, Transform* parent)
 {
     detail::RuntimeState& state = detail::CurrentState();
-    const int scene = parent != nullptr ? ObjectAccess::SceneHandle(*parent->GetGameObject()) : CreationScene(state);
+    const int scene =
+        parent != nullptr ? ObjectAccess::SceneHandle(*parent->GetGameObject()) : CreationScene(state);
     std::unique_ptr<GameObject> owned(ObjectAccess::NewGameObject(std::move(name), scene));
     GameObject* go = owned.get();
     state.GameObjects.emplace(go, std::move(owned));
@@ -167,8 +169,8 @@ Component* FirstMatch(const GameObject* go, ComponentTest test)
     return nullptr;
 }
 
-void CollectMatches(const GameObject* go, bool includeInactive, ComponentTest test, std::vector<Component*>& out,
-                    bool firstOnly)
+void CollectMatches(const GameObject* go, bool includeInactive, ComponentTest test,
+                    std::vector<Component*>& out, bool firstOnly)
 {
     std::vector<const GameObject*> stack{go};
     while (!stack.empty())
@@ -235,7 +237,8 @@ Component* FindComponentInParent(const GameObject* start, bool includeInactive, 
     return nullptr;
 }
 
-void CollectComponentsInScenes(bool includeInactive, ComponentTest test, std::vector<Component*>& out, bool firstOnly)
+void CollectComponentsInScenes(bool includeInactive, ComponentTest test, std::vector<Component*>& out,
+                               bool firstOnly)
 {
     RuntimeState* state = CurrentStatePtr();
     if (state == nullptr)

@@ -65,8 +65,8 @@ GameObject* CloneTree(const GameObject& source, Transform* parent, int sceneHand
         const TypeInfo* info = ComponentRegistry::Find(std::type_index(typeid(*component)));
         if (info == nullptr)
         {
-            Debug::LogError("Instantiate: component '" + component->GetTypeName() + "' of '" + source.GetName() +
-                            "' is not registered and was not cloned");
+            Debug::LogError("Instantiate: component '" + component->GetTypeName() + "' of '" +
+                            source.GetName() + "' is not registered and was not cloned");
             continue;
         }
         std::unique_ptr<Object> made = info->Create();
@@ -103,9 +103,10 @@ GameObject* Instantiate(const GameObject* original, Transform* parent)
         return nullptr;
     }
     detail::RuntimeState& state = detail::CurrentState();
-    const int sceneHandle = parent != nullptr ? ObjectAccess::SceneHandle(*parent->GetGameObject())
-                                              : (state.CreationSceneOverride != 0 ? state.CreationSceneOverride
-                                                                                  : state.ActiveScene);
+    const int sceneHandle =
+        parent != nullptr
+            ? ObjectAccess::SceneHandle(*parent->GetGameObject())
+            : (state.CreationSceneOverride != 0 ? state.CreationSceneOverride : state.ActiveScene);
     CloneRemap remap;
     std::vector<ClonePair> pairs;
     ++state.SuspendActivation;

@@ -13,8 +13,7 @@ namespace Engine
 {
 namespace
 {
-template <class F>
-void Guarded(F&& call)
+template <class F> void Guarded(F&& call)
 {
     try
     {
@@ -32,18 +31,54 @@ bool Gone(const Object& o)
 }
 } // namespace
 
-void Lifecycle::CallAwake(Behaviour& b) { Guarded([&] { b.Awake(); }); }
-void Lifecycle::CallOnEnable(Behaviour& b) { Guarded([&] { b.OnEnable(); }); }
-void Lifecycle::CallStart(Behaviour& b) { Guarded([&] { b.Start(); }); }
-void Lifecycle::CallUpdate(Behaviour& b) { Guarded([&] { b.Update(); }); }
-void Lifecycle::CallLateUpdate(Behaviour& b) { Guarded([&] { b.LateUpdate(); }); }
-void Lifecycle::CallOnDisable(Behaviour& b) { Guarded([&] { b.OnDisable(); }); }
-void Lifecycle::CallOnDestroy(Behaviour& b) { Guarded([&] { b.OnDestroy(); }); }
-void Lifecycle::CallFocus(Behaviour& b, bool focus) { Guarded([&] { b.OnApplicationFocus(focus); }); }
-void Lifecycle::CallPause(Behaviour& b, bool paused) { Guarded([&] { b.OnApplicationPause(paused); }); }
-void Lifecycle::CallQuit(Behaviour& b) { Guarded([&] { b.OnApplicationQuit(); }); }
-void Lifecycle::CallAssetAfterLoad(DataAsset& a) { Guarded([&] { a.OnAfterLoad(); }); }
-void Lifecycle::CallAssetEnable(DataAsset& a) { Guarded([&] { a.OnEnable(); }); }
+void Lifecycle::CallAwake(Behaviour& b)
+{
+    Guarded([&] { b.Awake(); });
+}
+void Lifecycle::CallOnEnable(Behaviour& b)
+{
+    Guarded([&] { b.OnEnable(); });
+}
+void Lifecycle::CallStart(Behaviour& b)
+{
+    Guarded([&] { b.Start(); });
+}
+void Lifecycle::CallUpdate(Behaviour& b)
+{
+    Guarded([&] { b.Update(); });
+}
+void Lifecycle::CallLateUpdate(Behaviour& b)
+{
+    Guarded([&] { b.LateUpdate(); });
+}
+void Lifecycle::CallOnDisable(Behaviour& b)
+{
+    Guarded([&] { b.OnDisable(); });
+}
+void Lifecycle::CallOnDestroy(Behaviour& b)
+{
+    Guarded([&] { b.OnDestroy(); });
+}
+void Lifecycle::CallFocus(Behaviour& b, bool focus)
+{
+    Guarded([&] { b.OnApplicationFocus(focus); });
+}
+void Lifecycle::CallPause(Behaviour& b, bool paused)
+{
+    Guarded([&] { b.OnApplicationPause(paused); });
+}
+void Lifecycle::CallQuit(Behaviour& b)
+{
+    Guarded([&] { b.OnApplicationQuit(); });
+}
+void Lifecycle::CallAssetAfterLoad(DataAsset& a)
+{
+    Guarded([&] { a.OnAfterLoad(); });
+}
+void Lifecycle::CallAssetEnable(DataAsset& a)
+{
+    Guarded([&] { a.OnEnable(); });
+}
 void Lifecycle::CallAssetDestroy(DataAsset& a)
 {
     Guarded([&] { a.OnDisable(); });

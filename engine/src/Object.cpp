@@ -7,8 +7,8 @@
 #include "RuntimeState.h"
 
 #include <atomic>
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
@@ -21,14 +21,13 @@ std::atomic<std::int32_t> s_LastInstanceID{0};
 std::string Demangle(const char* name)
 {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                std::free);
     return status == 0 && text ? std::string(text.get()) : std::string(name);
 }
 } // namespace
 
-Object::Object() : Object(std::string())
-{
-}
+Object::Object() : Object(std::string()) {}
 
 Object::Object(std::string name) : m_InstanceID{++s_LastInstanceID}, m_Name(std::move(name))
 {

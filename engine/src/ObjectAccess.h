@@ -23,7 +23,10 @@ public:
     static bool IsDestroyQueued(const Object& o) { return o.m_DestroyQueued; }
     static void SetDestroyQueued(Object& o) { o.m_DestroyQueued = true; }
 
-    static GameObject* NewGameObject(std::string name, int sceneHandle) { return new GameObject(std::move(name), sceneHandle); }
+    static GameObject* NewGameObject(std::string name, int sceneHandle)
+    {
+        return new GameObject(std::move(name), sceneHandle);
+    }
     static std::vector<std::unique_ptr<Component>>& Components(GameObject& go) { return go.m_Components; }
     static void SetTransform(GameObject& go, Transform* t) { go.m_Transform = t; }
     static int SceneHandle(const GameObject& go) { return go.m_SceneHandle; }

@@ -98,8 +98,9 @@ public:
         for (Component* c : target->GetAllComponents())
         {
             const TypeInfo* info = ComponentRegistry::Find(std::type_index(typeid(*c)));
-            const bool matches = (info != nullptr && info->Name == component->AsString()) ||
-                                 (component->AsString() == "Transform" && dynamic_cast<Transform*>(c) != nullptr);
+            const bool matches =
+                (info != nullptr && info->Name == component->AsString()) ||
+                (component->AsString() == "Transform" && dynamic_cast<Transform*>(c) != nullptr);
             if (matches)
             {
                 out = c;
@@ -180,7 +181,8 @@ bool ObjectFileReader::BuildObjects(const FieldValue& objects, const std::string
     }
     for (std::size_t i = 0; i < objects.AsArray().size(); ++i)
     {
-        GameObject* root = BuildTree(objects.AsArray()[i], jsonPath + "[" + std::to_string(i) + "]", sceneHandle, nullptr);
+        GameObject* root =
+            BuildTree(objects.AsArray()[i], jsonPath + "[" + std::to_string(i) + "]", sceneHandle, nullptr);
         if (root == nullptr)
         {
             DestroyBuilt();
@@ -252,7 +254,8 @@ GameObject* ObjectFileReader::BuildTree(const FieldValue& desc, const std::strin
         }
         ObjectAccess::SetActiveSelf(*go, v->AsBool());
         const bool parentActive = parent == nullptr || parent->GetGameObject()->GetActiveInHierarchy();
-        ObjectAccess::SetActiveInHierarchy(*go, v->AsBool() && parentActive && sceneHandle != detail::PrefabScene);
+        ObjectAccess::SetActiveInHierarchy(*go,
+                                           v->AsBool() && parentActive && sceneHandle != detail::PrefabScene);
     }
     if (const FieldValue* v = desc.Find("tag"))
     {

@@ -26,7 +26,8 @@ public:
     bool BuildOne(const FieldValue& object, const std::string& jsonPath, int sceneHandle, GameObject*& root);
 
     // Reads a {"name": value} object of fields into target through the type's field table.
-    bool ReadFields(Object& target, const TypeInfo& type, const FieldValue& fields, const std::string& jsonPath);
+    bool ReadFields(Object& target, const TypeInfo& type, const FieldValue& fields,
+                    const std::string& jsonPath);
 
     const std::string& GetError() const { return m_Error; }
 
@@ -39,7 +40,8 @@ private:
         std::string Path;
     };
 
-    GameObject* BuildTree(const FieldValue& desc, const std::string& path, int sceneHandle, Transform* parent);
+    GameObject* BuildTree(const FieldValue& desc, const std::string& path, int sceneHandle,
+                          Transform* parent);
     bool Fail(const std::string& path, const std::string& message);
     bool ResolveFields();
     void DestroyBuilt();

@@ -64,7 +64,8 @@ void Load(RuntimeState& state)
         return;
     }
     // A single bad entry (a float written as null, say) is dropped alone, not the whole file.
-    auto section = [&](const char* name, auto read) {
+    auto section = [&](const char* name, auto read)
+    {
         auto it = document.find(name);
         if (it == document.end() || !it->is_object())
         {
@@ -189,8 +190,7 @@ RuntimeState& Loaded()
     return state;
 }
 
-template <class T>
-void Set(const std::string& key, T value)
+template <class T> void Set(const std::string& key, T value)
 {
     RuntimeState& state = Loaded();
     auto it = state.Prefs.Values.find(key);
@@ -205,8 +205,7 @@ void Set(const std::string& key, T value)
     state.Prefs.Dirty = true;
 }
 
-template <class T>
-T Get(const std::string& key, T fallback)
+template <class T> T Get(const std::string& key, T fallback)
 {
     RuntimeState* state = CurrentStatePtr();
     if (state == nullptr)
@@ -233,11 +232,26 @@ void SavePrefsIfDirty(RuntimeState& state)
 }
 } // namespace detail
 
-void PlayerPrefs::SetInt(const std::string& key, int value) { detail::Set<int>(key, value); }
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return detail::Get<int>(key, defaultValue); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { detail::Set<float>(key, value); }
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return detail::Get<float>(key, defaultValue); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { detail::Set<std::string>(key, value); }
+void PlayerPrefs::SetInt(const std::string& key, int value)
+{
+    detail::Set<int>(key, value);
+}
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue)
+{
+    return detail::Get<int>(key, defaultValue);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value)
+{
+    detail::Set<float>(key, value);
+}
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue)
+{
+    return detail::Get<float>(key, defaultValue);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value)
+{
+    detail::Set<std::string>(key, value);
+}
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue)
 {

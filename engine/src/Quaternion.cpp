@@ -110,7 +110,8 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t)
     }
     if (cosTheta > 0.9995f)
     {
-        return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+        return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                          a.w + (b.w - a.w) * t}
             .Normalized();
     }
     const float theta = std::acos(cosTheta);
@@ -149,7 +150,8 @@ Vector3 Quaternion::EulerAngles() const
     {
         y = std::atan2(-m20, m00);
     }
-    return {NormalizeAngle(x * Mathf::Rad2Deg), NormalizeAngle(y * Mathf::Rad2Deg), NormalizeAngle(z * Mathf::Rad2Deg)};
+    return {NormalizeAngle(x * Mathf::Rad2Deg), NormalizeAngle(y * Mathf::Rad2Deg),
+            NormalizeAngle(z * Mathf::Rad2Deg)};
 }
 
 Quaternion Quaternion::Normalized() const

@@ -4,7 +4,8 @@ namespace Engine
 {
 namespace
 {
-Random::State s_State = [] {
+Random::State s_State = []
+{
     Random::State state;
     state.s = {1u, 1812433254u, 3713160357u, 3109174145u};
     return state;
@@ -64,7 +65,8 @@ int Random::Range(int minInclusive, int maxExclusive)
     {
         return minInclusive;
     }
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(NextUInt() % span));
 }
 } // namespace Engine

@@ -30,7 +30,8 @@ void Finish(RuntimeState& state, const std::shared_ptr<Routine>& routine)
 bool OwnerAlive(const Routine& routine)
 {
     auto* owner = dynamic_cast<Behaviour*>(Object::FindObjectFromInstanceID(routine.Owner));
-    return owner != nullptr && owner->GetGameObject() != nullptr && owner->GetGameObject()->GetActiveInHierarchy();
+    return owner != nullptr && owner->GetGameObject() != nullptr &&
+           owner->GetGameObject()->GetActiveInHierarchy();
 }
 
 // Resumes the routine once and files what it waits on next.
@@ -81,14 +82,17 @@ bool Ready(RuntimeState& state, const Routine& routine, bool endOfFrame)
     const RoutineWait& wait = routine.Handle.promise().m_Wait;
     if (endOfFrame)
     {
-        return std::holds_alternative<RoutineWait::EndOfFrame>(wait.Kind) && routine.SuspendPass < state.RoutinePass;
+        return std::holds_alternative<RoutineWait::EndOfFrame>(wait.Kind) &&
+               routine.SuspendPass < state.RoutinePass;
     }
-    if (std::holds_alternative<RoutineWait::EndOfFrame>(wait.Kind) || routine.SuspendFrame >= state.Time.FrameCount)
+    if (std::holds_alternative<RoutineWait::EndOfFrame>(wait.Kind) ||
+        routine.SuspendFrame >= state.Time.FrameCount)
     {
         return false;
     }
     return std::visit(
-        [&](const auto& kind) -> bool {
+        [&](const auto& kind) -> bool
+        {
             using K = std::decay_t<decltype(kind)>;
             if constexpr (std::is_same_v<K, RoutineWait::Seconds>)
             {

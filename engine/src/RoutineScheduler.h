@@ -29,7 +29,8 @@ class RoutineScheduler
 {
 public:
     // Takes the frame, runs it to its first wait. Answers the routine's id (it may already be done).
-    static std::uint64_t Launch(RuntimeState& state, InstanceID owner, std::coroutine_handle<CoroutinePromise> handle);
+    static std::uint64_t Launch(RuntimeState& state, InstanceID owner,
+                                std::coroutine_handle<CoroutinePromise> handle);
     static void Stop(RuntimeState& state, std::uint64_t id);
     static void StopAllOf(RuntimeState& state, InstanceID owner);
     static bool IsRunning(RuntimeState& state, std::uint64_t id);

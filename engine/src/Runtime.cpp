@@ -297,7 +297,8 @@ void Runtime::Tick(float unscaledDeltaSeconds)
     time.Time += time.DeltaTime;
     if (state.Options.Clock == ClockMode::Real)
     {
-        time.Realtime = std::chrono::duration<double>(std::chrono::steady_clock::now() - state.ClockStart).count();
+        time.Realtime =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - state.ClockStart).count();
     }
     else
     {

@@ -100,7 +100,8 @@ Scene LoadNow(detail::RuntimeState& state, const std::string& name, LoadSceneMod
         std::string error;
         if (!FieldValue::Parse(text.str(), document, error))
         {
-            Debug::LogError("Scene '" + name + "' couldn't be loaded: " + label + ": malformed JSON: " + error);
+            Debug::LogError("Scene '" + name + "' couldn't be loaded: " + label +
+                            ": malformed JSON: " + error);
             return {};
         }
     }
@@ -191,7 +192,8 @@ Scene LoadNow(detail::RuntimeState& state, const std::string& name, LoadSceneMod
         }
         for (int other : others)
         {
-            if (detail::SceneData* otherData = state.FindScene(other); otherData != nullptr && otherData->Loaded)
+            if (detail::SceneData* otherData = state.FindScene(other);
+                otherData != nullptr && otherData->Loaded)
             {
                 UnloadNow(state, *otherData);
             }
@@ -223,13 +225,15 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     detail::RuntimeState& state = detail::CurrentState();
     if (!SceneExists(name))
     {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded: no builder and no file " + SceneFileLabel(name));
+        Debug::LogError("Scene '" + name + "' couldn't be loaded: no builder and no file " +
+                        SceneFileLabel(name));
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
     const int requestFrame = state.Time.FrameCount;
     std::weak_ptr<AsyncOperation> weak = operation;
-    state.Operations.push_back({operation, [name, mode, requestFrame, weak]() {
+    state.Operations.push_back({operation, [name, mode, requestFrame, weak]()
+                                {
                                     detail::RuntimeState& current = detail::CurrentState();
                                     std::shared_ptr<AsyncOperation> op = weak.lock();
                                     if (current.Time.FrameCount <= requestFrame)
@@ -280,7 +284,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene)
     auto operation = std::make_shared<AsyncOperation>();
     const int requestFrame = state.Time.FrameCount;
     const int handle = scene.GetHandle();
-    state.Operations.push_back({operation, [handle, requestFrame]() {
+    state.Operations.push_back({operation, [handle, requestFrame]()
+                                {
                                     if (detail::CurrentState().Time.FrameCount <= requestFrame)
                                     {
                                         return false;
@@ -395,7 +400,8 @@ void SceneManager::MoveGameObjectToScene(GameObject* gameObject, Scene scene)
     }
     if (detail::SceneData* source = state.FindScene(from))
     {
-        source->Roots.erase(std::remove(source->Roots.begin(), source->Roots.end(), gameObject), source->Roots.end());
+        source->Roots.erase(std::remove(source->Roots.begin(), source->Roots.end(), gameObject),
+                            source->Roots.end());
     }
     target->Roots.push_back(gameObject);
     std::vector<GameObject*> nodes;

@@ -15,11 +15,26 @@ const detail::TimeState& Current()
 }
 } // namespace
 
-float Time::GetTime() { return Current().Time; }
-float Time::GetDeltaTime() { return Current().DeltaTime; }
-float Time::GetUnscaledTime() { return Current().UnscaledTime; }
-float Time::GetUnscaledDeltaTime() { return Current().UnscaledDeltaTime; }
-float Time::GetRealtimeSinceStartup() { return static_cast<float>(GetRealtimeSinceStartupAsDouble()); }
+float Time::GetTime()
+{
+    return Current().Time;
+}
+float Time::GetDeltaTime()
+{
+    return Current().DeltaTime;
+}
+float Time::GetUnscaledTime()
+{
+    return Current().UnscaledTime;
+}
+float Time::GetUnscaledDeltaTime()
+{
+    return Current().UnscaledDeltaTime;
+}
+float Time::GetRealtimeSinceStartup()
+{
+    return static_cast<float>(GetRealtimeSinceStartupAsDouble());
+}
 
 double Time::GetRealtimeSinceStartupAsDouble()
 {
@@ -35,8 +50,14 @@ double Time::GetRealtimeSinceStartupAsDouble()
     return state->Time.Realtime;
 }
 
-int Time::GetFrameCount() { return Current().FrameCount; }
-float Time::GetTimeScale() { return Current().TimeScale; }
+int Time::GetFrameCount()
+{
+    return Current().FrameCount;
+}
+float Time::GetTimeScale()
+{
+    return Current().TimeScale;
+}
 
 void Time::SetTimeScale(float scale)
 {

@@ -37,7 +37,8 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose)
     }
     if (parent != nullptr && (parent == this || parent->IsChildOf(this)))
     {
-        Debug::LogError("SetParent: '" + GetName() + "' cannot become a child of itself or of its descendant");
+        Debug::LogError("SetParent: '" + GetName() +
+                        "' cannot become a child of itself or of its descendant");
         return;
     }
     if (parent != nullptr && parent->IsDestroyed())
@@ -174,7 +175,8 @@ int Transform::GetSiblingIndex() const
 
 void Transform::SetSiblingIndex(int index)
 {
-    auto move = [index](auto& list, auto* item) {
+    auto move = [index](auto& list, auto* item)
+    {
         auto it = std::find(list.begin(), list.end(), item);
         if (it == list.end())
         {
@@ -210,7 +212,8 @@ void Transform::SetAsLastSibling()
 
 Vector3 Transform::GetPosition() const
 {
-    return m_Parent != nullptr ? m_Parent->GetLocalToWorldMatrix().MultiplyPoint(m_LocalPosition) : m_LocalPosition;
+    return m_Parent != nullptr ? m_Parent->GetLocalToWorldMatrix().MultiplyPoint(m_LocalPosition)
+                               : m_LocalPosition;
 }
 
 void Transform::SetPosition(Vector3 position)
@@ -225,7 +228,8 @@ Quaternion Transform::GetRotation() const
 
 void Transform::SetRotation(Quaternion rotation)
 {
-    m_LocalRotation = m_Parent != nullptr ? Quaternion::Inverse(m_Parent->GetRotation()) * rotation : rotation;
+    m_LocalRotation =
+        m_Parent != nullptr ? Quaternion::Inverse(m_Parent->GetRotation()) * rotation : rotation;
 }
 
 Vector3 Transform::GetLossyScale() const

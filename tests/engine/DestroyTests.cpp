@@ -61,8 +61,8 @@ TEST_F(DestroyTest, DeferredDestroyKeepsTheObjectUntilTheEndOfTheFrame)
     EXPECT_EQ(Engine::Object::FindObjectFromInstanceID(id), victim->GetGameObject());
     m_Journal.clear();
     Frame();
-    EXPECT_THAT(m_Journal, ElementsAre("Victim.Start", "Victim.Update", "Victim.LateUpdate", "Victim.OnDisable",
-                                       "Victim.OnDestroy"));
+    EXPECT_THAT(m_Journal, ElementsAre("Victim.Start", "Victim.Update", "Victim.LateUpdate",
+                                       "Victim.OnDisable", "Victim.OnDestroy"));
     EXPECT_EQ(Engine::Object::FindObjectFromInstanceID(id), nullptr);
 }
 
@@ -98,7 +98,8 @@ TEST_F(DestroyTest, DestroyDuringAFrame)
         EXPECT_EQ(std::count(m_Journal.begin(), m_Journal.end(), "Victim.OnDestroy"), 1);
         EXPECT_EQ(ref.Get(), nullptr);
         Frame();
-        EXPECT_EQ(std::count(m_Journal.begin(), m_Journal.end(), "Victim.Update"), c.VictimUpdatesThatFrame ? 1 : 0)
+        EXPECT_EQ(std::count(m_Journal.begin(), m_Journal.end(), "Victim.Update"),
+                  c.VictimUpdatesThatFrame ? 1 : 0)
             << "never ticked after its destruction";
     }
 }

@@ -49,8 +49,9 @@ TEST_F(LifecycleTest, HooksRunInEngineOrderFromCreationToDestroy)
     Frame();
     Engine::Destroy(a->GetGameObject());
     Frame();
-    EXPECT_THAT(m_Journal, ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.Update",
-                                       "A.LateUpdate", "A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"));
+    EXPECT_THAT(m_Journal,
+                ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.Update",
+                            "A.LateUpdate", "A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"));
 }
 
 TEST_F(LifecycleTest, AllStartsOfAFrameRunBeforeItsUpdates)
@@ -59,7 +60,8 @@ TEST_F(LifecycleTest, AllStartsOfAFrameRunBeforeItsUpdates)
     MakeRecorder("B");
     m_Journal.clear();
     Frame();
-    EXPECT_THAT(m_Journal, ElementsAre("A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"));
+    EXPECT_THAT(m_Journal,
+                ElementsAre("A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, BehaviourAddedDuringUpdateStartsNextFrame)
@@ -112,9 +114,9 @@ TEST_F(LifecycleTest, ThrowingHookIsLoggedAndTheFrameGoesOn)
     MakeRecorder("Good");
     m_Journal.clear();
     Frame(2);
-    EXPECT_THAT(m_Journal, ElementsAre("Bad.Start", "Good.Start", "Bad.Update", "Good.Update", "Bad.LateUpdate",
-                                       "Good.LateUpdate", "Bad.Update", "Good.Update", "Bad.LateUpdate",
-                                       "Good.LateUpdate"));
+    EXPECT_THAT(m_Journal, ElementsAre("Bad.Start", "Good.Start", "Bad.Update", "Good.Update",
+                                       "Bad.LateUpdate", "Good.LateUpdate", "Bad.Update", "Good.Update",
+                                       "Bad.LateUpdate", "Good.LateUpdate"));
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 2u) << "one exception line per failing call";
     EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "update failed"));
 }
@@ -150,7 +152,8 @@ TEST_F(LifecycleTest, ApplicationDefaultsAndRecordedLinks)
     std::string text;
     EXPECT_TRUE(Engine::Application::ReadPackageFile("config/file.txt", text));
     EXPECT_EQ(text, "payload");
-    EXPECT_FALSE(Engine::Application::ReadPackageFile("../outside.txt", text)) << "no path out of the package";
+    EXPECT_FALSE(Engine::Application::ReadPackageFile("../outside.txt", text))
+        << "no path out of the package";
     EXPECT_FALSE(Engine::Application::ReadPackageFile("missing.txt", text));
 
     Engine::Application::SetVersion("2.1.0");
@@ -162,10 +165,11 @@ TEST_F(LifecycleTest, ApplicationDefaultsAndRecordedLinks)
 TEST_F(LifecycleTest, StartupHooksRunAroundTheFirstSceneInOrder)
 {
     Journal order;
-    Engine::Runtime::AddStartupHook(Engine::StartupStage::AfterSceneLoad, "test.after", [&] { order.push_back("after"); });
-    Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, "test.before", [&] {
-        order.push_back("before:" + Engine::SceneManager::GetActiveScene().GetName());
-    });
+    Engine::Runtime::AddStartupHook(Engine::StartupStage::AfterSceneLoad, "test.after",
+                                    [&] { order.push_back("after"); });
+    Engine::Runtime::AddStartupHook(
+        Engine::StartupStage::BeforeSceneLoad, "test.before",
+        [&] { order.push_back("before:" + Engine::SceneManager::GetActiveScene().GetName()); });
     Engine::SceneManager::RegisterSceneBuilder("First", [&](Engine::Scene) { order.push_back("scene"); });
     m_Runtime->Start("First");
     m_Runtime->Start("First");

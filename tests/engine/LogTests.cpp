@@ -31,9 +31,10 @@ struct Line
 TEST_F(LogTest, EveryLineReachesListenersWithTypeAndCallerStack)
 {
     std::vector<Line> lines;
-    Engine::Debug::AddLogListener([&](const std::string& text, const std::string& stack, Engine::LogType type) {
-        lines.push_back({text, stack, type, Engine::IsMainThread()});
-    });
+    Engine::Debug::AddLogListener(
+        [&](const std::string& text, const std::string& stack, Engine::LogType type) {
+            lines.push_back({text, stack, type, Engine::IsMainThread()});
+        });
     Engine::Debug::Log("info");
     Engine::Debug::LogWarning("careful");
     Engine::Debug::LogError("bad");
@@ -42,10 +43,8 @@ TEST_F(LogTest, EveryLineReachesListenersWithTypeAndCallerStack)
     Engine::Debug::Assert(false, "broken");
     ASSERT_EQ(lines.size(), 5u);
     const std::pair<const char*, Engine::LogType> expected[] = {
-        {"info", Engine::LogType::Log},
-        {"careful", Engine::LogType::Warning},
-        {"bad", Engine::LogType::Error},
-        {"std::runtime_error: boom", Engine::LogType::Exception},
+        {"info", Engine::LogType::Log},      {"careful", Engine::LogType::Warning},
+        {"bad", Engine::LogType::Error},     {"std::runtime_error: boom", Engine::LogType::Exception},
         {"broken", Engine::LogType::Assert},
     };
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -53,7 +52,8 @@ TEST_F(LogTest, EveryLineReachesListenersWithTypeAndCallerStack)
         SCOPED_TRACE(expected[i].first);
         EXPECT_EQ(lines[i].Text, expected[i].first);
         EXPECT_EQ(lines[i].Type, expected[i].second);
-        EXPECT_THAT(lines[i].Stack, ::testing::HasSubstr("LogTests.cpp:")) << "the stack names the caller's file";
+        EXPECT_THAT(lines[i].Stack, ::testing::HasSubstr("LogTests.cpp:"))
+            << "the stack names the caller's file";
     }
     EXPECT_STREQ(Engine::ToString(Engine::LogType::Exception), "Exception");
 }
@@ -61,14 +61,17 @@ TEST_F(LogTest, EveryLineReachesListenersWithTypeAndCallerStack)
 TEST_F(LogTest, LinesFromOtherThreadsArriveOnTheMainThreadNextFrame)
 {
     std::vector<Line> lines;
-    Engine::Debug::AddLogListener([&](const std::string& text, const std::string& stack, Engine::LogType type) {
-        lines.push_back({text, stack, type, Engine::IsMainThread()});
-    });
+    Engine::Debug::AddLogListener(
+        [&](const std::string& text, const std::string& stack, Engine::LogType type) {
+            lines.push_back({text, stack, type, Engine::IsMainThread()});
+        });
     bool workerIsMain = true;
-    std::thread worker([&] {
-        workerIsMain = Engine::IsMainThread();
-        Engine::Debug::LogError("from a worker");
-    });
+    std::thread worker(
+        [&]
+        {
+            workerIsMain = Engine::IsMainThread();
+            Engine::Debug::LogError("from a worker");
+        });
     worker.join();
     EXPECT_FALSE(workerIsMain);
     EXPECT_TRUE(Engine::IsMainThread());
@@ -99,11 +102,13 @@ TEST(EventTest, ListenersMayChangeTheListDuringARaise)
     Engine::Event<int> event;
     std::vector<std::string> calls;
     Engine::Event<int>::ListenerID second = 0;
-    const Engine::Event<int>::ListenerID first = event.Subscribe([&](int v) {
-        calls.push_back("first " + std::to_string(v));
-        event.Unsubscribe(second);                                         // removes a later listener
-        event.Subscribe([&](int w) { calls.push_back("added " + std::to_string(w)); });
-    });
+    const Engine::Event<int>::ListenerID first = event.Subscribe(
+        [&](int v)
+        {
+            calls.push_back("first " + std::to_string(v));
+            event.Unsubscribe(second); // removes a later listener
+            event.Subscribe([&](int w) { calls.push_back("added " + std::to_string(w)); });
+        });
     second = event.Subscribe([&](int) { calls.push_back("second"); });
     event.Subscribe([&](int) { throw std::runtime_error("listener failed"); });
     event.Subscribe([&](int v) { calls.push_back("last " + std::to_string(v)); });

@@ -23,7 +23,8 @@ void ExpectNear(Engine::Vector3 actual, Engine::Vector3 expected, float toleranc
 
 TEST(MathTest, EulerAnglesRoundTrip)
 {
-    const Engine::Vector3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 45, 0}, {0, 0, 60}, {10, 20, 30}, {350, 100, 5}};
+    const Engine::Vector3 cases[] = {{0, 0, 0},  {30, 0, 0},   {0, 45, 0},
+                                     {0, 0, 60}, {10, 20, 30}, {350, 100, 5}};
     for (const Engine::Vector3& euler : cases)
     {
         SCOPED_TRACE(testing::Message() << euler.x << "," << euler.y << "," << euler.z);
@@ -42,8 +43,9 @@ TEST(MathTest, LookRotationAndInverse)
     ExpectNear(look * Engine::Vector3::Forward(), Engine::Vector3{1, 0, 1}.Normalized());
     const Engine::Quaternion q = Engine::Quaternion::Euler(12, 34, 56);
     EXPECT_TRUE(q * Engine::Quaternion::Inverse(q) == Engine::Quaternion::Identity());
-    EXPECT_NEAR(Engine::Quaternion::Angle(Engine::Quaternion::Identity(), Engine::Quaternion::Euler(0, 90, 0)), 90.0f,
-                1e-3f);
+    EXPECT_NEAR(
+        Engine::Quaternion::Angle(Engine::Quaternion::Identity(), Engine::Quaternion::Euler(0, 90, 0)), 90.0f,
+        1e-3f);
 }
 
 TEST(MathTest, MatrixInverseUndoesTRS)
@@ -75,10 +77,14 @@ TEST(MathTest, HtmlColourTexts)
         Engine::Color32 Expected;
     };
     const Case cases[] = {
-        {"#FF8000", true, {255, 128, 0, 255}}, {"#ff800080", true, {255, 128, 0, 128}},
-        {"#F80", true, {255, 136, 0, 255}},    {"red", true, {255, 0, 0, 255}},
-        {"#GG0000", false, {}},                {"FF0000", false, {}},
-        {"#12345", false, {}},                 {"", false, {}},
+        {"#FF8000", true, {255, 128, 0, 255}},
+        {"#ff800080", true, {255, 128, 0, 128}},
+        {"#F80", true, {255, 136, 0, 255}},
+        {"red", true, {255, 0, 0, 255}},
+        {"#GG0000", false, {}},
+        {"FF0000", false, {}},
+        {"#12345", false, {}},
+        {"", false, {}},
     };
     for (const Case& c : cases)
     {
@@ -96,7 +102,8 @@ TEST(MathTest, HtmlColourTexts)
 
 TEST(MathTest, SeededRandomRepeatsAndStaysInRange)
 {
-    auto roll = [](int seed) {
+    auto roll = [](int seed)
+    {
         Engine::Random::InitState(seed);
         std::vector<int> values;
         for (int i = 0; i < 50; ++i)

@@ -19,7 +19,10 @@ class Host : public Engine::Behaviour
 public:
     std::vector<std::string> m_Log;
 
-    void Mark(const std::string& what) { m_Log.push_back(what + "@" + std::to_string(Engine::Time::GetFrameCount())); }
+    void Mark(const std::string& what)
+    {
+        m_Log.push_back(what + "@" + std::to_string(Engine::Time::GetFrameCount()));
+    }
 
 protected:
     void LateUpdate() override { m_Log.push_back("late@" + std::to_string(Engine::Time::GetFrameCount())); }
@@ -134,9 +137,11 @@ TEST_F(RoutineTest, TimedWaitsFollowScaledOrRealTime)
         Host* host = MakeHost();
         host->StartCoroutine(Timed(host, 0.5f, c.Realtime));
         Frame(c.WakeFrame - 1);
-        EXPECT_EQ(std::count(host->m_Log.begin(), host->m_Log.end(), "woke@" + std::to_string(c.WakeFrame - 1)), 0);
+        EXPECT_EQ(
+            std::count(host->m_Log.begin(), host->m_Log.end(), "woke@" + std::to_string(c.WakeFrame - 1)), 0);
         Frame();
-        EXPECT_EQ(std::count(host->m_Log.begin(), host->m_Log.end(), "woke@" + std::to_string(c.WakeFrame)), 1);
+        EXPECT_EQ(std::count(host->m_Log.begin(), host->m_Log.end(), "woke@" + std::to_string(c.WakeFrame)),
+                  1);
     }
 }
 
@@ -185,7 +190,8 @@ TEST_F(RoutineTest, StoppingAndEndingWithTheBehaviour)
         {"StopCoroutine", [](Host* h, Engine::RoutineHandle r) { h->StopCoroutine(r); }},
         {"StopAllCoroutines", [](Host* h, Engine::RoutineHandle) { h->StopAllCoroutines(); }},
         {"behaviour destroyed", [](Host* h, Engine::RoutineHandle) { Engine::DestroyImmediate(h); }},
-        {"game object deactivated", [](Host* h, Engine::RoutineHandle) { h->GetGameObject()->SetActive(false); }},
+        {"game object deactivated",
+         [](Host* h, Engine::RoutineHandle) { h->GetGameObject()->SetActive(false); }},
     };
     for (const Case& c : cases)
     {

@@ -198,7 +198,8 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWholeWithFileAndField)
              {"name": "B", "children": [{"name": "C", "components": [
                {"type": "Spinner", "fields": {"m_Label": 5}}]}]}]}]})",
          "objects[0].children[0].children[0].components[0].fields.m_Label"},
-        {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", "objects[0].colour: unknown key"},
+        {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})",
+         "objects[0].colour: unknown key"},
     };
     for (const Case& c : cases)
     {
@@ -208,7 +209,8 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWholeWithFileAndField)
         Engine::LogCapture log;
         const Engine::Scene before = Engine::SceneManager::GetActiveScene();
         EXPECT_FALSE(Engine::SceneManager::LoadScene("Bad").IsValid());
-        EXPECT_TRUE(log.Contains(Engine::LogType::Error, c.Expected)) << (log.GetLines().empty() ? "" : log.GetLines()[0].Text);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, c.Expected))
+            << (log.GetLines().empty() ? "" : log.GetLines()[0].Text);
         EXPECT_TRUE(log.Contains(Engine::LogType::Error, "scenes/Bad.json"));
         EXPECT_EQ(Engine::SceneManager::GetActiveScene(), before) << "the loaded scenes stay as they were";
         EXPECT_EQ(Engine::SceneManager::GetSceneCount(), 1);
@@ -242,7 +244,8 @@ TEST_F(SceneFileTest, PrefabsInstantiateWithReferencesRedirectedToTheClone)
     auto* spinner = a->GetComponent<Spinner>();
     EXPECT_FLOAT_EQ(spinner->m_Speed, 4.0f);
     EXPECT_EQ(spinner->m_Target.Get(), a->GetTransform()->Find("Barrel")) << "points into the clone";
-    EXPECT_EQ(spinner->m_Settings, prefab->GetComponent<Spinner>()->m_Settings) << "outside references are kept";
+    EXPECT_EQ(spinner->m_Settings, prefab->GetComponent<Spinner>()->m_Settings)
+        << "outside references are kept";
     EXPECT_EQ(a->GetTransform()->Find("Barrel")->GetGameObject()->GetComponent<Spinner>()->m_Label, "barrel");
     EXPECT_NE(b->GetComponent<Spinner>()->m_Target.Get(), spinner->m_Target.Get());
     EXPECT_THAT(m_Journal, ElementsAre("Turret(Clone).Awake", "Turret(Clone).OnEnable", "Barrel.Awake",
@@ -254,7 +257,8 @@ TEST_F(SceneFileTest, PrefabsInstantiateWithReferencesRedirectedToTheClone)
     };
     a->AddComponent<Unregistered>();
     Engine::LogCapture log;
-    Engine::GameObject* copy = Engine::Instantiate(a, {5, 0, 0}, Engine::Quaternion::Identity(), b->GetTransform());
+    Engine::GameObject* copy =
+        Engine::Instantiate(a, {5, 0, 0}, Engine::Quaternion::Identity(), b->GetTransform());
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "is not registered and was not cloned"));
     EXPECT_EQ(copy->GetComponent<Unregistered>(), nullptr);
     EXPECT_EQ(copy->GetTransform()->GetParent(), b->GetTransform());
@@ -273,13 +277,15 @@ TEST_F(SceneFileTest, DataAssetsLoadOnceByPathThroughTheRegistry)
     ASSERT_NE(settings->m_Next, nullptr);
     EXPECT_EQ(settings->m_Next->m_Level, 4);
     EXPECT_EQ(Engine::Resources::Load<Settings>("Config/Settings"), settings);
-    EXPECT_EQ(Engine::Resources::Load<OtherAsset>("Config/Settings"), nullptr) << "another type counts as missing";
+    EXPECT_EQ(Engine::Resources::Load<OtherAsset>("Config/Settings"), nullptr)
+        << "another type counts as missing";
     EXPECT_EQ(Engine::Resources::Load<Settings>("Config/Missing"), nullptr);
     EXPECT_EQ(log.CountErrors(), 0u) << "a missing resource is not an error";
 
     m_Package.Write("resources/Config/Broken.json", R"({"type": "Settings", "fields": {"m_Level": "high"}})");
     EXPECT_EQ(Engine::Resources::Load<Settings>("Config/Broken"), nullptr);
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "resources/Config/Broken.json: fields.m_Level: expected integer"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error,
+                             "resources/Config/Broken.json: fields.m_Level: expected integer"));
     m_Package.Write("resources/Config/Unknown.json", R"({"type": "Mystery"})");
     EXPECT_EQ(Engine::Resources::LoadAsset("Config/Unknown"), nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "unknown asset type 'Mystery'"));

@@ -21,9 +21,11 @@ public:
     Engine::Coroutine LoadThenUnload()
     {
         co_await Engine::SceneManager::LoadSceneAsync("Map", Engine::LoadSceneMode::Additive);
-        m_Seen.push_back("map loaded: " + std::to_string(Engine::SceneManager::GetSceneByName("Map").IsLoaded()));
+        m_Seen.push_back("map loaded: " +
+                         std::to_string(Engine::SceneManager::GetSceneByName("Map").IsLoaded()));
         co_await Engine::SceneManager::UnloadSceneAsync("Map");
-        m_Seen.push_back("map loaded: " + std::to_string(Engine::SceneManager::GetSceneByName("Map").IsLoaded()));
+        m_Seen.push_back("map loaded: " +
+                         std::to_string(Engine::SceneManager::GetSceneByName("Map").IsLoaded()));
     }
 };
 
@@ -35,16 +37,19 @@ protected:
         EngineTest::SetUp();
         for (const char* name : {"Boot", "Map", "Main"})
         {
-            Engine::SceneManager::RegisterSceneBuilder(name, [name](Engine::Scene) {
-                Engine::GameObject::Create(std::string(name) + "Root")->AddComponent<Recorder>();
-            });
+            Engine::SceneManager::RegisterSceneBuilder(
+                name, [name](Engine::Scene)
+                { Engine::GameObject::Create(std::string(name) + "Root")->AddComponent<Recorder>(); });
         }
         m_Events.clear();
-        Engine::SceneManager::SceneLoaded().Subscribe([this](Engine::Scene s, Engine::LoadSceneMode mode) {
-            m_Events.push_back("loaded " + s.GetName() + (mode == Engine::LoadSceneMode::Single ? " single" : " additive"));
-        });
-        Engine::SceneManager::SceneUnloaded().Subscribe(
-            [this](Engine::Scene s) { m_Events.push_back("unloaded " + s.GetName()); });
+        Engine::SceneManager::SceneLoaded().Subscribe(
+            [this](Engine::Scene s, Engine::LoadSceneMode mode)
+            {
+                m_Events.push_back("loaded " + s.GetName() +
+                                   (mode == Engine::LoadSceneMode::Single ? " single" : " additive"));
+            });
+        Engine::SceneManager::SceneUnloaded().Subscribe([this](Engine::Scene s)
+                                                        { m_Events.push_back("unloaded " + s.GetName()); });
     }
     void TearDown() override
     {
@@ -79,7 +84,8 @@ TEST_F(SceneTest, AdditiveScenesWithAPersistentObject)
     Engine::SceneManager::LoadScene("Map", Engine::LoadSceneMode::Additive);
     Engine::SceneManager::LoadScene("Main", Engine::LoadSceneMode::Additive);
     EXPECT_THAT(LoadedNames(), ElementsAre("Boot", "Map", "Main"));
-    EXPECT_EQ(Engine::SceneManager::GetActiveScene().GetName(), "Boot") << "additive loads leave the active scene";
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().GetName(), "Boot")
+        << "additive loads leave the active scene";
     EXPECT_EQ(Engine::FindObjectsOfType<Recorder>().size(), 4u) << "finds span every loaded scene";
 
     EXPECT_TRUE(Engine::SceneManager::UnloadScene("Boot"));
@@ -92,14 +98,14 @@ TEST_F(SceneTest, AdditiveScenesWithAPersistentObject)
     EXPECT_EQ(Engine::FindObjectOfType<Recorder>(), manager->GetComponent<Recorder>())
         << "the persistent scene is searched first";
     EXPECT_THAT(m_Events, ElementsAre("unloaded Untitled", "loaded Boot single", "loaded Map additive",
-                                      "loaded Main additive", "unloaded Boot", "unloaded Map", "unloaded Main",
-                                      "loaded Boot single"));
+                                      "loaded Main additive", "unloaded Boot", "unloaded Map",
+                                      "unloaded Main", "loaded Boot single"));
 }
 
 TEST_F(SceneTest, LoadedSceneObjectsWakeBeforeTheEventAndStartNextFrame)
 {
-    Engine::SceneManager::SceneLoaded().Subscribe(
-        [this](Engine::Scene, Engine::LoadSceneMode) { m_Journal.push_back("SceneLoaded"); });
+    Engine::SceneManager::SceneLoaded().Subscribe([this](Engine::Scene, Engine::LoadSceneMode)
+                                                  { m_Journal.push_back("SceneLoaded"); });
     Engine::SceneManager::LoadScene("Map", Engine::LoadSceneMode::Additive);
     EXPECT_THAT(m_Journal, ElementsAre("MapRoot.Awake", "MapRoot.OnEnable", "SceneLoaded"));
     Frame();
@@ -152,7 +158,8 @@ TEST_F(SceneTest, UnknownScenesAndTheLastSceneAreRefused)
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Nowhere"));
     EXPECT_THAT(LoadedNames(), ElementsAre("Untitled")) << "a failed load changes nothing";
     EXPECT_FALSE(Engine::SceneManager::UnloadScene(Engine::SceneManager::GetActiveScene()));
-    EXPECT_FALSE(Engine::SceneManager::UnloadScene(Engine::Scene(Engine::SceneManager::GetActiveScene().GetHandle() + 99)));
+    EXPECT_FALSE(Engine::SceneManager::UnloadScene(
+        Engine::Scene(Engine::SceneManager::GetActiveScene().GetHandle() + 99)));
 }
 
 TEST_F(SceneTest, ScenesMadeFromCodeAndObjectsMovedBetweenThem)

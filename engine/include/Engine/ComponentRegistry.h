@@ -33,7 +33,9 @@ class DataAsset;
 struct FieldInfo
 {
     std::string Name;
-    std::function<bool(Object& target, const FieldValue& value, FieldReadContext& context, std::string& error)> Read;
+    std::function<bool(Object& target, const FieldValue& value, FieldReadContext& context,
+                       std::string& error)>
+        Read;
     std::function<void(Object& target, const Object& source, const ObjectRemap& remap)> Copy;
 };
 
@@ -54,19 +56,19 @@ struct TypeInfo
     const FieldInfo* FindField(std::string_view name) const;
 };
 
-template <class T>
-class TypeBuilder
+template <class T> class TypeBuilder
 {
 public:
     explicit TypeBuilder(TypeInfo& info) : m_Info(&info) {}
 
     template <class C, class M>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Field(std::string name, M C::*member)
+    requires std::is_base_of_v<C, T> TypeBuilder& Field(std::string name, M C::*member)
     {
         FieldInfo field;
         field.Name = std::move(name);
-        field.Read = [member](Object& target, const FieldValue& value, FieldReadContext& context, std::string& error) {
+        field.Read =
+            [member](Object& target, const FieldValue& value, FieldReadContext& context, std::string& error)
+        {
             M parsed{};
             if (!FieldTraits<M>::Read(value, parsed, context, error))
             {
@@ -75,7 +77,8 @@ public:
             static_cast<C&>(static_cast<T&>(target)).*member = std::move(parsed);
             return true;
         };
-        field.Copy = [member](Object& target, const Object& source, const ObjectRemap& remap) {
+        field.Copy = [member](Object& target, const Object& source, const ObjectRemap& remap)
+        {
             M& destination = static_cast<C&>(static_cast<T&>(target)).*member;
             destination = static_cast<const C&>(static_cast<const T&>(source)).*member;
             FieldTraits<M>::Remap(destination, remap);
@@ -91,10 +94,11 @@ public:
     {
         FieldInfo field;
         field.Name = std::move(name);
-        field.Read = [read](Object& target, const FieldValue& value, FieldReadContext& context, std::string& error) {
-            return read(static_cast<T&>(target), value, context, error);
-        };
-        field.Copy = [copy](Object& target, const Object& source, const ObjectRemap& remap) {
+        field.Read =
+            [read](Object& target, const FieldValue& value, FieldReadContext& context, std::string& error)
+        { return read(static_cast<T&>(target), value, context, error); };
+        field.Copy = [copy](Object& target, const Object& source, const ObjectRemap& remap)
+        {
             if (copy)
             {
                 copy(static_cast<T&>(target), static_cast<const T&>(source), remap);
@@ -111,7 +115,8 @@ private:
 struct StructFieldInfo
 {
     std::string Name;
-    std::function<bool(void* target, const FieldValue& value, FieldReadContext& context, std::string& error)> Read;
+    std::function<bool(void* target, const FieldValue& value, FieldReadContext& context, std::string& error)>
+        Read;
     std::function<void(void* target, const ObjectRemap& remap)> Remap;
 };
 
@@ -122,18 +127,18 @@ struct StructInfo
     std::vector<StructFieldInfo> Fields;
 };
 
-template <class T>
-class StructBuilder
+template <class T> class StructBuilder
 {
 public:
     explicit StructBuilder(StructInfo& info) : m_Info(&info) {}
 
-    template <class M>
-    StructBuilder& Field(std::string name, M T::*member)
+    template <class M> StructBuilder& Field(std::string name, M T::*member)
     {
         StructFieldInfo field;
         field.Name = std::move(name);
-        field.Read = [member](void* target, const FieldValue& value, FieldReadContext& context, std::string& error) {
+        field.Read =
+            [member](void* target, const FieldValue& value, FieldReadContext& context, std::string& error)
+        {
             M parsed{};
             if (!FieldTraits<M>::Read(value, parsed, context, error))
             {
@@ -142,9 +147,8 @@ public:
             static_cast<T*>(target)->*member = std::move(parsed);
             return true;
         };
-        field.Remap = [member](void* target, const ObjectRemap& remap) {
-            FieldTraits<M>::Remap(static_cast<T*>(target)->*member, remap);
-        };
+        field.Remap = [member](void* target, const ObjectRemap& remap)
+        { FieldTraits<M>::Remap(static_cast<T*>(target)->*member, remap); };
         m_Info->Fields.push_back(std::move(field));
         return *this;
     }
@@ -160,22 +164,19 @@ public:
     // Declare ENGINE_STRUCT_FIELDS(T) at global scope so that fields of type T use it.
     //   Engine::ComponentRegistry::RegisterStruct<QualitySetting>("QualitySetting")
     //       .Field("Setting", &QualitySetting::Setting).Field("Value", &QualitySetting::Value);
-    template <class T>
-    static StructBuilder<T> RegisterStruct(std::string name)
+    template <class T> static StructBuilder<T> RegisterStruct(std::string name)
     {
         return StructBuilder<T>(AddStruct(std::move(name), typeid(T)));
     }
     static const StructInfo* FindStruct(std::type_index type);
 
-    template <class T>
-    static TypeBuilder<T> RegisterComponent(std::string name)
+    template <class T> static TypeBuilder<T> RegisterComponent(std::string name)
     {
         static_assert(std::is_base_of_v<Component, T>, "RegisterComponent needs a Component type");
         return TypeBuilder<T>(Add(std::move(name), typeid(T), TypeInfo::Category::Component,
                                   [] { return std::unique_ptr<Object>(new T()); }));
     }
-    template <class T>
-    static TypeBuilder<T> RegisterAsset(std::string name)
+    template <class T> static TypeBuilder<T> RegisterAsset(std::string name)
     {
         static_assert(std::is_base_of_v<DataAsset, T>, "RegisterAsset needs a DataAsset type");
         return TypeBuilder<T>(Add(std::move(name), typeid(T), TypeInfo::Category::Asset,

@@ -149,8 +149,7 @@ struct CoroutinePromise
     WaitAwaiter await_transform(WaitForEndOfFrame) { return {{RoutineWait::EndOfFrame{}}}; }
     WaitAwaiter await_transform(RoutineHandle h) { return {{RoutineWait::Routine{h}}}; }
     template <class Op>
-        requires std::is_base_of_v<AsyncOperation, Op>
-    WaitAwaiter await_transform(std::shared_ptr<Op> op)
+    requires std::is_base_of_v<AsyncOperation, Op> WaitAwaiter await_transform(std::shared_ptr<Op> op)
     {
         return {{RoutineWait::Operation{std::shared_ptr<AsyncOperation>(std::move(op))}}};
     }

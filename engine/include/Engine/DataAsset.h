@@ -21,8 +21,7 @@ class DataAsset : public Object
 public:
     // A new asset owned by the runtime, not tied to any resource path. OnEnable runs before this
     // returns.
-    template <class T>
-    static T* Create()
+    template <class T> static T* Create()
     {
         static_assert(std::is_base_of_v<DataAsset, T>, "Create needs a DataAsset type");
         auto asset = std::make_unique<T>();

@@ -36,18 +36,22 @@ const char* ToString(LogType type);
 class Debug
 {
 public:
-    using LogHandler = std::function<void(const std::string& text, const std::string& stackTrace, LogType type)>;
+    using LogHandler =
+        std::function<void(const std::string& text, const std::string& stackTrace, LogType type)>;
     using ListenerID = std::uint64_t;
 
     static void Log(std::string_view message, std::source_location where = std::source_location::current());
-    static void LogWarning(std::string_view message, std::source_location where = std::source_location::current());
-    static void LogError(std::string_view message, std::source_location where = std::source_location::current());
+    static void LogWarning(std::string_view message,
+                           std::source_location where = std::source_location::current());
+    static void LogError(std::string_view message,
+                         std::source_location where = std::source_location::current());
     // Text: "<exception type>: <what()>".
     static void LogException(const std::exception& failure,
                              std::source_location where = std::source_location::current());
     static void LogException(std::exception_ptr failure,
                              std::source_location where = std::source_location::current());
-    static void LogAssertion(std::string_view message, std::source_location where = std::source_location::current());
+    static void LogAssertion(std::string_view message,
+                             std::source_location where = std::source_location::current());
     // Logs an Assert line with the message when the condition is false.
     static void Assert(bool condition, std::string_view message = "Assertion failed",
                        std::source_location where = std::source_location::current());

@@ -24,8 +24,7 @@ namespace detail
 void LogListenerFailure(std::exception_ptr failure);
 }
 
-template <class... Args>
-class Event
+template <class... Args> class Event
 {
 public:
     using Handler = std::function<void(Args...)>;

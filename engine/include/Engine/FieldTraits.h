@@ -52,8 +52,7 @@ namespace detail
 bool ReadFloats(const FieldValue& value, float* out, int count, std::string& error);
 Object* FindRemapped(InstanceID id);
 using ObjectTest = bool (*)(const Object*);
-template <class T>
-bool IsObjectOf(const Object* object)
+template <class T> bool IsObjectOf(const Object* object)
 {
     return dynamic_cast<const T*>(object) != nullptr;
 }
@@ -65,11 +64,9 @@ bool ReadStruct(std::type_index type, void* target, const FieldValue& value, Fie
 void RemapStruct(std::type_index type, void* target, const ObjectRemap& remap);
 } // namespace detail
 
-template <class T, class Enable = void>
-struct FieldTraits;
+template <class T, class Enable = void> struct FieldTraits;
 
-template <>
-struct FieldTraits<bool>
+template <> struct FieldTraits<bool>
 {
     static bool Read(const FieldValue& v, bool& out, FieldReadContext&, std::string& error)
     {
@@ -84,8 +81,7 @@ struct FieldTraits<bool>
     static void Remap(bool&, const ObjectRemap&) {}
 };
 
-template <class T>
-struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>
+template <class T> struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>
 {
     static bool Read(const FieldValue& v, T& out, FieldReadContext&, std::string& error)
     {
@@ -118,8 +114,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
     static void Remap(T&, const ObjectRemap&) {}
 };
 
-template <class T>
-struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>>
+template <class T> struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>>
 {
     static bool Read(const FieldValue& v, T& out, FieldReadContext&, std::string& error)
     {
@@ -134,8 +129,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>>
     static void Remap(T&, const ObjectRemap&) {}
 };
 
-template <class T>
-struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>>
+template <class T> struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>>
 {
     static bool Read(const FieldValue& v, T& out, FieldReadContext& context, std::string& error)
     {
@@ -150,8 +144,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>>
     static void Remap(T&, const ObjectRemap&) {}
 };
 
-template <>
-struct FieldTraits<std::string>
+template <> struct FieldTraits<std::string>
 {
     static bool Read(const FieldValue& v, std::string& out, FieldReadContext&, std::string& error)
     {
@@ -169,13 +162,13 @@ struct FieldTraits<std::string>
 // Vectors, rotations and colours are arrays of numbers: [x, y], [x, y, z], [x, y, z, w], [r, g, b, a]
 // (a colour may omit alpha), a rect is [x, y, width, height].
 #define ENGINE_FLOAT_ARRAY_TRAITS(Type, Count, ...)                                                          \
-    template <>                                                                                              \
-    struct FieldTraits<Type>                                                                                 \
+    template <> struct FieldTraits<Type>                                                                     \
     {                                                                                                        \
-        static bool Read(const FieldValue& v, Type& out, FieldReadContext&, std::string& error)             \
+        static bool Read(const FieldValue& v, Type& out, FieldReadContext&, std::string& error)              \
         {                                                                                                    \
             float f[4] = {0.0f, 0.0f, 0.0f, 1.0f};                                                           \
-            const int count = (Count == 4 && std::is_same_v<Type, Color> && v.AsArray().size() == 3) ? 3 : Count; \
+            const int count =                                                                                \
+                (Count == 4 && std::is_same_v<Type, Color> && v.AsArray().size() == 3) ? 3 : Count;          \
             if (!detail::ReadFloats(v, f, count, error))                                                     \
             {                                                                                                \
                 return false;                                                                                \
@@ -193,8 +186,7 @@ ENGINE_FLOAT_ARRAY_TRAITS(Color, 4, f[0], f[1], f[2], f[3])
 ENGINE_FLOAT_ARRAY_TRAITS(Rect, 4, f[0], f[1], f[2], f[3])
 #undef ENGINE_FLOAT_ARRAY_TRAITS
 
-template <class T>
-struct FieldTraits<std::vector<T>>
+template <class T> struct FieldTraits<std::vector<T>>
 {
     static bool Read(const FieldValue& v, std::vector<T>& out, FieldReadContext& context, std::string& error)
     {
@@ -227,8 +219,7 @@ struct FieldTraits<std::vector<T>>
     }
 };
 
-template <class T>
-struct FieldTraits<WeakRef<T>>
+template <class T> struct FieldTraits<WeakRef<T>>
 {
     static bool Read(const FieldValue& v, WeakRef<T>& out, FieldReadContext& context, std::string& error)
     {
@@ -255,8 +246,7 @@ struct FieldTraits<WeakRef<T>>
     }
 };
 
-template <class T>
-struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Object, T>>>
+template <class T> struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Object, T>>>
 {
     static bool Read(const FieldValue& v, T*& out, FieldReadContext& context, std::string& error)
     {
@@ -284,8 +274,7 @@ struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Object, T>>>
 };
 
 // Reads a struct registered with ComponentRegistry::RegisterStruct<T>; see ENGINE_STRUCT_FIELDS.
-template <class T>
-struct StructFieldTraits
+template <class T> struct StructFieldTraits
 {
     static bool Read(const FieldValue& v, T& out, FieldReadContext& context, std::string& error)
     {
@@ -297,8 +286,7 @@ struct StructFieldTraits
 
 // Declares that fields of type Type are read through its registered struct table. Use at global
 // namespace scope, after the type is declared.
-#define ENGINE_STRUCT_FIELDS(Type)                                                                             \
-    template <>                                                                                                \
-    struct Engine::FieldTraits<Type> : Engine::StructFieldTraits<Type>                                         \
-    {                                                                                                          \
+#define ENGINE_STRUCT_FIELDS(Type)                                                                           \
+    template <> struct Engine::FieldTraits<Type> : Engine::StructFieldTraits<Type>                           \
+    {                                                                                                        \
     };

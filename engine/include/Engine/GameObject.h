@@ -14,9 +14,9 @@
 
 #include "Engine/Component.h"
 #include "Engine/Object.h"
+#include "Engine/Quaternion.h"
 #include "Engine/Scene.h"
 #include "Engine/Vector3.h"
-#include "Engine/Quaternion.h"
 
 #include <memory>
 #include <string>
@@ -32,8 +32,7 @@ class Transform;
 namespace detail
 {
 using ComponentTest = bool (*)(const Component*);
-template <class T>
-bool IsComponentOf(const Component* component)
+template <class T> bool IsComponentOf(const Component* component)
 {
     return dynamic_cast<const T*>(component) != nullptr;
 }
@@ -75,8 +74,7 @@ public:
 
     // Constructs and attaches a T. Awake and OnEnable run before this returns when the object is
     // active in the hierarchy; otherwise Awake waits until it first becomes active.
-    template <class T, class... Args>
-    T* AddComponent(Args&&... args)
+    template <class T, class... Args> T* AddComponent(Args&&... args)
     {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
         static_assert(!std::is_same_v<T, Transform>, "every game object already has a Transform");
@@ -88,8 +86,7 @@ public:
     // Attaches an already made component (used by the registry's factories).
     Component* AddComponent(std::unique_ptr<Component> component);
 
-    template <class T>
-    T* GetComponent() const
+    template <class T> T* GetComponent() const
     {
         for (const std::unique_ptr<Component>& component : m_Components)
         {
@@ -103,8 +100,7 @@ public:
         }
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponents() const
+    template <class T> std::vector<T*> GetComponents() const
     {
         std::vector<T*> result;
         for (const std::unique_ptr<Component>& component : m_Components)
@@ -119,29 +115,27 @@ public:
         }
         return result;
     }
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const
     {
-        return dynamic_cast<T*>(detail::FindComponentInChildren(this, includeInactive, &detail::IsComponentOf<T>));
+        return dynamic_cast<T*>(
+            detail::FindComponentInChildren(this, includeInactive, &detail::IsComponentOf<T>));
     }
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
     {
         std::vector<Component*> found;
         detail::CollectComponentsInChildren(this, includeInactive, &detail::IsComponentOf<T>, found);
         return Cast<T>(found);
     }
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const
     {
-        return dynamic_cast<T*>(detail::FindComponentInParent(this, includeInactive, &detail::IsComponentOf<T>));
+        return dynamic_cast<T*>(
+            detail::FindComponentInParent(this, includeInactive, &detail::IsComponentOf<T>));
     }
 
     // Live components in attach order (the Transform first).
     std::vector<Component*> GetAllComponents() const;
 
-    template <class T>
-    static std::vector<T*> Cast(const std::vector<Component*>& found)
+    template <class T> static std::vector<T*> Cast(const std::vector<Component*>& found)
     {
         std::vector<T*> result;
         result.reserve(found.size());
@@ -172,15 +166,13 @@ private:
 
 // The first component of type T among the loaded scenes (active objects and enabled-or-not
 // components; inactive objects too when includeInactive), or null.
-template <class T>
-T* FindObjectOfType(bool includeInactive = false)
+template <class T> T* FindObjectOfType(bool includeInactive = false)
 {
     std::vector<Component*> found;
     detail::CollectComponentsInScenes(includeInactive, &detail::IsComponentOf<T>, found, true);
     return found.empty() ? nullptr : dynamic_cast<T*>(found.front());
 }
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false)
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false)
 {
     std::vector<Component*> found;
     detail::CollectComponentsInScenes(includeInactive, &detail::IsComponentOf<T>, found, false);
@@ -197,11 +189,11 @@ void DontDestroyOnLoad(Object* object);
 // left out with an error line. The clone is named "<name>(Clone)", placed under parent (or in the
 // active scene) and activated as the original is (Awake/OnEnable once the whole copy exists).
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
 // Clones the component's game object and answers the matching component of the clone.
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Transform* parent = nullptr)
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent = nullptr)
 {
     if (original == nullptr)
     {
@@ -225,23 +217,19 @@ T* Instantiate(const T* original, Transform* parent = nullptr)
     return nullptr;
 }
 
-template <class T>
-T* Component::GetComponent() const
+template <class T> T* Component::GetComponent() const
 {
     return m_GameObject != nullptr ? m_GameObject->GetComponent<T>() : nullptr;
 }
-template <class T>
-std::vector<T*> Component::GetComponents() const
+template <class T> std::vector<T*> Component::GetComponents() const
 {
     return m_GameObject != nullptr ? m_GameObject->GetComponents<T>() : std::vector<T*>{};
 }
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const
 {
     return m_GameObject != nullptr ? m_GameObject->GetComponentInChildren<T>(includeInactive) : nullptr;
 }
-template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const
+template <class T> T* Component::GetComponentInParent(bool includeInactive) const
 {
     return m_GameObject != nullptr ? m_GameObject->GetComponentInParent<T>(includeInactive) : nullptr;
 }

@@ -21,8 +21,10 @@ struct InstanceID
 };
 } // namespace Engine
 
-template <>
-struct std::hash<Engine::InstanceID>
+template <> struct std::hash<Engine::InstanceID>
 {
-    std::size_t operator()(Engine::InstanceID id) const noexcept { return std::hash<std::int32_t>{}(id.Value); }
+    std::size_t operator()(Engine::InstanceID id) const noexcept
+    {
+        return std::hash<std::int32_t>{}(id.Value);
+    }
 };

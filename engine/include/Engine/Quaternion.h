@@ -13,7 +13,8 @@ struct Quaternion
     float w = 1.0f;
 
     constexpr Quaternion() = default;
-    constexpr Quaternion(float xValue, float yValue, float zValue, float wValue) : x(xValue), y(yValue), z(zValue), w(wValue)
+    constexpr Quaternion(float xValue, float yValue, float zValue, float wValue)
+        : x(xValue), y(yValue), z(zValue), w(wValue)
     {
     }
 

@@ -26,8 +26,7 @@ class GameObject;
 class Resources
 {
 public:
-    template <class T>
-    static T* Load(std::string_view path)
+    template <class T> static T* Load(std::string_view path)
     {
         if constexpr (std::is_same_v<T, GameObject>)
         {

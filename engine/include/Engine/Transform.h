@@ -70,7 +70,10 @@ public:
     Matrix4x4 GetLocalToWorldMatrix() const;
     Matrix4x4 GetWorldToLocalMatrix() const { return GetLocalToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(Vector3 local) const { return GetLocalToWorldMatrix().MultiplyPoint(local); }
-    Vector3 InverseTransformPoint(Vector3 world) const { return GetWorldToLocalMatrix().MultiplyPoint(world); }
+    Vector3 InverseTransformPoint(Vector3 world) const
+    {
+        return GetWorldToLocalMatrix().MultiplyPoint(world);
+    }
     Vector3 TransformDirection(Vector3 local) const { return GetRotation() * local; }
 
 private:

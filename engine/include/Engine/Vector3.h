@@ -43,7 +43,8 @@ struct Vector3
     {
         const Vector3 delta = target - current;
         const float distance = delta.Magnitude();
-        return distance <= maxDistance || distance == 0.0f ? target : current + delta / distance * maxDistance;
+        return distance <= maxDistance || distance == 0.0f ? target
+                                                           : current + delta / distance * maxDistance;
     }
 
     friend constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }

@@ -12,19 +12,18 @@
 
 namespace Engine
 {
-template <class T>
-class WeakRef
+template <class T> class WeakRef
 {
 public:
     WeakRef() = default;
     WeakRef(std::nullptr_t) {}
     template <class U>
-    WeakRef(U* object) : m_ID(object != nullptr && !object->IsDestroyed() ? object->GetInstanceID() : InstanceID{})
+    WeakRef(U* object)
+        : m_ID(object != nullptr && !object->IsDestroyed() ? object->GetInstanceID() : InstanceID{})
     {
     }
 
-    template <class U>
-    WeakRef& operator=(U* object)
+    template <class U> WeakRef& operator=(U* object)
     {
         m_ID = object != nullptr && !object->IsDestroyed() ? object->GetInstanceID() : InstanceID{};
         return *this;
