@@ -66,3 +66,22 @@ void BM_TickWaitingRoutines(benchmark::State& state)
 }
 BENCHMARK(BM_TickWaitingRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
 } // namespace
+
+namespace
+{
+// A fresh runtime per test must stay cheap: make one, fill a small scene, end it.
+void BM_RuntimeLifetime(benchmark::State& state)
+{
+    Engine::Debug::SetConsoleOutput(false);
+    for (auto _ : state)
+    {
+        Engine::Runtime runtime;
+        for (int i = 0; i < 100; ++i)
+        {
+            Engine::GameObject::Create("Walker")->AddComponent<Walker>();
+        }
+        runtime.Tick(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_RuntimeLifetime)->Unit(benchmark::kMicrosecond);
+} // namespace
