@@ -53,6 +53,38 @@ TEST_F(TestControlTest, ScriptLogLinesReachTheLogSlot)
 }
 
 
+TEST_F(TestControlTest, EntryPointsWithoutAClientCallerAnswerSensibly)
+{
+    EXPECT_EQ(_QSDK_GetTeamIdStringBufferSize(), 0);
+    uint8_t untouched = 0xAB;
+    _QSDK_GetTeamIdString(&untouched, 0);
+    EXPECT_EQ(untouched, 0xAB) << "a zero size writes nothing";
+
+    const int64_t size = _QSDK_GetVersionStringBufferSize();
+    ASSERT_GT(size, 0);
+    std::string version(static_cast<size_t>(size), '\0');
+    _QSDK_GetVersionString(reinterpret_cast<uint8_t*>(version.data()), size);
+    EXPECT_EQ(version.find('\0'), std::string::npos);
+
+    EXPECT_EQ(_QSDK_StrataTimeManagerIsValid(), 0);
+    EXPECT_EQ(_QSDK_StrataTimeManagerNeedServerSync(), 1);
+    _QSDK_StrataTimeManagerTryInit();
+    EXPECT_EQ(_QSDK_StrataTimeManagerIsValid(), 1);
+    EXPECT_EQ(_QSDK_StrataTimeManagerNeedServerSync(), 0);
+    QSDKTest_ShiftServerTime(120.0);
+    EXPECT_NEAR(_QSDK_StrataTimeManagerGetServerTimeOffset(), 120.0, 1.0);
+
+    _QSDK_StatsSetConfig(1.0f, 2.0f, 3.0f);
+    _QSDK_StatsDecrement("k", 1.0f);
+    _QSDK_StatsCount("k", 4, 1.0f);
+    _QSDK_StatsGauge("k", 0.5f, 1.0f);
+    const Json metrics = Records("metrics");
+    ASSERT_EQ(metrics.size(), 4u);
+    EXPECT_EQ(metrics[0]["value"], Json::array({1.0, 2.0, 3.0}));
+    EXPECT_EQ(metrics[2]["value"], 4);
+    EXPECT_EQ(_QSDK_GetJSONNode_ItemIn(-1, "x"), 0);
+}
+
 TEST_F(TestControlTest, TheInterpreterIsDebiansStandardLibraryOnlyAndIsolated)
 {
     Run(R"(
