@@ -68,8 +68,6 @@ void StartSdk()
 void ScriptCallThroughEntryPoints(benchmark::State& state)
 {
     StartSdk();
-    const int64_t valueKey = 0;
-    (void)valueKey;
     for (auto _ : state) {
         const QSDK_ParamStore answer =
             _QSDK_CallFunction3(Str("BenchTable"), QSDK_ParamStore{QSDK_PARAM_LONG, 3},
