@@ -32,6 +32,23 @@ const FieldInfo* TypeInfo::FindField(std::string_view name) const
     return nullptr;
 }
 
+std::unique_ptr<Object> TypeInfo::TryCreate(std::string& error) const
+{
+    try
+    {
+        return Create();
+    }
+    catch (const std::exception& e)
+    {
+        error = "making a '" + Name + "' failed: " + e.what();
+    }
+    catch (...)
+    {
+        error = "making a '" + Name + "' failed";
+    }
+    return nullptr;
+}
+
 TypeInfo& ComponentRegistry::Add(std::string name, std::type_index type, TypeInfo::Category kind,
                                  std::function<std::unique_ptr<Object>()> create)
 {

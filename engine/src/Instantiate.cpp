@@ -69,10 +69,13 @@ GameObject* CloneTree(const GameObject& source, Transform* parent, int sceneHand
                             source.GetName() + "' is not registered and was not cloned");
             continue;
         }
-        std::unique_ptr<Object> made = info->Create();
+        std::string error;
+        std::unique_ptr<Object> made = info->TryCreate(error);
         auto* copy = dynamic_cast<Component*>(made.get());
         if (copy == nullptr)
         {
+            Debug::LogError("Instantiate: " +
+                            (error.empty() ? "'" + info->Name + "' is not a component" : error));
             continue;
         }
         made.release();

@@ -364,11 +364,13 @@ GameObject* ObjectFileReader::BuildTree(const FieldValue& desc, const std::strin
                 Fail(cpath + ".type", "unknown component type '" + type->AsString() + "'");
                 return nullptr;
             }
-            std::unique_ptr<Object> made = info->Create();
+            std::string error;
+            std::unique_ptr<Object> made = info->TryCreate(error);
             auto* component = dynamic_cast<Component*>(made.get());
             if (component == nullptr)
             {
-                Fail(cpath + ".type", "'" + type->AsString() + "' does not make a component");
+                Fail(cpath + ".type",
+                     error.empty() ? "'" + type->AsString() + "' does not make a component" : error);
                 return nullptr;
             }
             made.release();

@@ -129,11 +129,13 @@ Object* LoadAnyResource(std::string_view path, std::string& error)
             return nullptr;
         }
     }
-    std::unique_ptr<Object> made = info->Create();
+    std::string createError;
+    std::unique_ptr<Object> made = info->TryCreate(createError);
     auto* asset = dynamic_cast<DataAsset*>(made.get());
     if (asset == nullptr)
     {
-        error = label + ": type: '" + type->AsString() + "' does not make a data asset";
+        error = label + ": type: " +
+                (createError.empty() ? "'" + type->AsString() + "' does not make a data asset" : createError);
         return nullptr;
     }
     made.release();

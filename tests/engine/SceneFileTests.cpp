@@ -68,8 +68,15 @@ public:
     Settings* m_Settings = nullptr;
 };
 
+class Exploding : public Engine::Behaviour
+{
+public:
+    Exploding() { throw std::runtime_error("no parts"); }
+};
+
 void RegisterTypes()
 {
+    Engine::ComponentRegistry::RegisterComponent<Exploding>("Exploding");
     Engine::ComponentRegistry::RegisterComponent<Spinner>("Spinner")
         .Field("m_Speed", &Spinner::m_Speed)
         .Field("m_Count", &Spinner::m_Count)

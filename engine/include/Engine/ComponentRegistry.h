@@ -54,6 +54,8 @@ struct TypeInfo
     std::vector<FieldInfo> Fields;
 
     const FieldInfo* FindField(std::string_view name) const;
+    // A new instance, or null with the reason when the constructor throws.
+    std::unique_ptr<Object> TryCreate(std::string& error) const;
 };
 
 template <class T> class TypeBuilder
