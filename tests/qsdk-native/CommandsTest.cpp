@@ -68,6 +68,14 @@ TEST_F(CommandsTest, AFailingCommandLeavesTheTeamAsItWasAndQueuesNothing)
     EXPECT_EQ(Commands(), Json::parse(R"(["CommandAddGold"])"));
     // The script's own view was rolled back too: the next command starts from 5.
     EXPECT_EQ(Receive(Call("CommandAddGold", {Long(1)})).node["Gold"], 6);
+
+    // A change that JSON cannot hold is refused the same way.
+    Run("@qsdk.command\ndef CommandBreakTeam():\n    qsdk.team()['Gold'] = float('nan')\n");
+    m_Host.errors.clear();
+    EXPECT_EQ(Call("CommandBreakTeam").type, QSDK_PARAM_UNDEFINED);
+    EXPECT_EQ(m_Host.errors.size(), 1u);
+    EXPECT_EQ(Team()["Gold"], 6);
+    EXPECT_EQ(Commands().size(), 2u);
 }
 
 TEST_F(CommandsTest, NestedCommandsAndOtherDocumentsCommitOnceWithTheOuterCommand)

@@ -210,11 +210,12 @@ def _plain(value):
 
 
 def _rollback():
+    # Every document goes back to its stored text; one the command made is dropped.
     for key in list(_documents):
         text = _committed.get(key)
         if text is None:
             del _documents[key]
-        elif _dump(_documents[key]) != text:
+        else:
             _documents[key] = json.loads(text)
 
 
