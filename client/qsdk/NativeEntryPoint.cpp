@@ -1,5 +1,6 @@
 #include "qsdk/NativeEntryPoint.h"
 
+#include "qsdk/Native.h"
 #include "qsdk/QSDKException.h"
 
 #include <dlfcn.h>
@@ -10,8 +11,6 @@ namespace QSDK
 {
 namespace
 {
-constexpr const char* PLUGIN_NAME = "qsdkplugin";
-
 void* OpenLibrary(std::string& error)
 {
     static std::mutex s_lock;
@@ -33,7 +32,7 @@ void* OpenLibrary(std::string& error)
 
 std::string NativeEntryPointSlot::GetLibraryFileName()
 {
-    return std::string("lib") + PLUGIN_NAME + ".so";
+    return std::string("lib") + Native::PLUGIN_NAME + ".so";
 }
 
 void* NativeEntryPointSlot::Bind()
