@@ -1,8 +1,18 @@
 #include "vantor/Logger.h"
 
+#include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
 
 #include <algorithm>
+
+void Logger::RegisterType()
+{
+    Engine::ComponentRegistry::RegisterComponent<Logger>("Logger")
+        .Field("m_MaxLines", &Logger::m_MaxLines)
+        .Field("m_PrependTime", &Logger::m_PrependTime)
+        .Field("m_AppendPosition", &Logger::m_AppendPosition)
+        .Field("m_Channels", &Logger::m_Channels);
+}
 
 void Logger::Log(std::string_view text)
 {

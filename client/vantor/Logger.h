@@ -10,6 +10,11 @@
 #include <string_view>
 #include <vector>
 
+namespace Engine
+{
+class ComponentRegistry;
+}
+
 class Logger : public Engine::Behaviour
 {
 public:
@@ -31,7 +36,12 @@ public:
     void ClearLog() { m_Log.clear(); }
     void CopyLogToClipboard() {}
 
+    // Registers the component type "Logger" and its fields, so that scene and prefab files can use it.
+    static void RegisterType();
+
 private:
+    friend class Engine::ComponentRegistry;
+
     std::string StoredLines() const;
 
     int m_MaxLines = -1;

@@ -114,5 +114,10 @@ TEST_F(LoggingTest, APersonLogHoldsOnlyItsNameBecauseNothingIsRecorded)
     EXPECT_EQ(logger->GetLog(), "Customer 12\n");
     logger->PrintLogError();
     EXPECT_TRUE(m_Log.Contains(Engine::LogType::Error, "Customer 12\n"));
+
+    Logger::RegisterType();
+    Engine::GameObject* copy = Engine::Instantiate(person);
+    ASSERT_NE(copy->GetComponent<Logger>(), nullptr) << "a registered component is cloned with its object";
+    EXPECT_EQ(copy->GetComponent<Logger>()->GetLog(), "Customer 12(Clone)\n");
 }
 } // namespace
