@@ -37,7 +37,8 @@ class JSONNode
 {
 public:
     // One element of a path: a key (a text) or an index (a 32-bit integer). A value of any other type
-    // (a 64-bit integer, a float, ...) is carried along but sends nothing.
+    // (a 64-bit integer, a float, ...) is carried along but sends nothing. A key refers to the caller's
+    // text, which must outlive the element.
     class PathElement
     {
     public:
