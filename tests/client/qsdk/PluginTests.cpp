@@ -358,6 +358,18 @@ protected:
     }
 };
 
+TEST_F(PluginNotStartedTest, StartUpRewritesAnOlderArchiveCopy)
+{
+    const std::filesystem::path copy = std::filesystem::path(Session().GetDataFolder()) / "code.vta";
+    std::ofstream(copy) << "stale archive from an older version";
+    Plugin::Initialize("bramblecove", Plugin::BuildVersionNumber(2, 0, 3),
+                       MarqueeTest::TestCallbacks::GetHostClass(), false, 0x10000);
+    EXPECT_EQ(std::filesystem::file_size(copy),
+              std::filesystem::file_size(std::filesystem::path(MARQUEE_PACKAGE_DIR) / "code.vta"));
+    EXPECT_EQ(Plugin::CallQSDKFunction("WriteJSON", QSDK::JSONNode()).GetString(), "null")
+        << "the SDK runs the fresh copy";
+}
+
 TEST_F(PluginNotStartedTest, TheNativeInstanceIsMadeOnceAndNothingIsForwardedBeforeStartUp)
 {
     QSDKTest_ClearRecords();
