@@ -25,7 +25,8 @@
 // The destructor ends everything (runtime, SDK, folder), so the next session starts clean. Construction
 // failures throw std::runtime_error with the reason.
 //
-// Frames advance with a fixed delta (1/60 s); nothing sleeps.
+// Frames advance with a fixed delta (1/60 s); nothing sleeps. The session owns the one Engine::Runtime
+// of the process while it lives: make no other. Generated ids are deterministic (fixed seed).
 
 #include "qsdk/HostClass.h"
 
