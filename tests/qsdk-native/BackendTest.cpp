@@ -4,10 +4,13 @@
 
 #include "SdkFixture.h"
 
-namespace QSDKTestSupport {
-namespace {
+namespace QSDKTestSupport
+{
+namespace
+{
 
-struct Completion {
+struct Completion
+{
     int calls = 0;
     int success = -1;
     std::string text;
@@ -16,12 +19,25 @@ struct Completion {
 
 Completion g_Installation, g_Team, g_Blocking, g_Post;
 
-void OnInstallation(int32_t success, const char* id) { g_Installation = {g_Installation.calls + 1, success, id, ""}; }
-void OnTeam(int32_t success, const char* error, const char* team) { g_Team = {g_Team.calls + 1, success, error, team}; }
-void OnBlocking(int32_t success, const char* error) { g_Blocking = {g_Blocking.calls + 1, success, error, ""}; }
-void OnPost(int32_t success, const char* error) { g_Post = {g_Post.calls + 1, success, error, ""}; }
+void OnInstallation(int32_t success, const char* id)
+{
+    g_Installation = {g_Installation.calls + 1, success, id, ""};
+}
+void OnTeam(int32_t success, const char* error, const char* team)
+{
+    g_Team = {g_Team.calls + 1, success, error, team};
+}
+void OnBlocking(int32_t success, const char* error)
+{
+    g_Blocking = {g_Blocking.calls + 1, success, error, ""};
+}
+void OnPost(int32_t success, const char* error)
+{
+    g_Post = {g_Post.calls + 1, success, error, ""};
+}
 
-class BackendTest : public SdkFixture {
+class BackendTest : public SdkFixture
+{
 protected:
     void SetUp() override
     {
@@ -99,7 +115,8 @@ TEST_F(BackendTest, ASeededRestartNeverHandsOutAStoredTeamIdAgain)
 
 TEST_F(BackendTest, AFailedRequestReportsItsApiErrorAndTheNextOneSucceeds)
 {
-    struct FailCase {
+    struct FailCase
+    {
         const char* name;
         void (*request)();
         Completion* completion;
@@ -110,8 +127,10 @@ TEST_F(BackendTest, AFailedRequestReportsItsApiErrorAndTheNextOneSucceeds)
         {"post", [] { _QSDK_StrataBulkCommandQueue_PostCommands("Reason", "Session", &OnPost); }, &g_Post},
     };
     CreateTeam();
-    for (const FailCase& c : cases) {
-        for (const bool networkDown : {false, true}) {
+    for (const FailCase& c : cases)
+    {
+        for (const bool networkDown : {false, true})
+        {
             *c.completion = Completion{};
             if (networkDown)
                 QSDKTest_SetNetworkDown(1);
@@ -120,7 +139,8 @@ TEST_F(BackendTest, AFailedRequestReportsItsApiErrorAndTheNextOneSucceeds)
             c.request();
             Pump();
             EXPECT_EQ(c.completion->success, 0) << c.name;
-            if (c.completion != &g_Installation) {
+            if (c.completion != &g_Installation)
+            {
                 EXPECT_EQ(c.completion->text, networkDown ? "NetworkUnavailable" : "ServerDown") << c.name;
             }
             QSDKTest_SetNetworkDown(0);
@@ -190,7 +210,8 @@ TEST_F(BackendTest, ChangedServerTuningPutsTheQueueOutOfSyncUntilReset)
     Receive(Call("CommandOnApplicationBooted"));
     std::ofstream(tuning / "game.json") << R"({"Version": 2})";
 
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
         Post();
         Pump();
         EXPECT_EQ(g_Post.success, 0);
@@ -236,6 +257,24 @@ TEST_F(BackendTest, TheTeamAndItsQueueSurviveARestart)
     EXPECT_EQ(TeamId(), "");
 }
 
+// A statement still open when the journal mode is switched makes SQLite refuse the switch, and the
+// SDK then falls back to memory: every open, the first on a fresh folder and the later ones on the
+// same file, must be silent and leave the file in write-ahead mode.
+TEST_F(BackendTest, EveryStartOpensTheDatabaseFileWithoutAReport)
+{
+    const std::filesystem::path wal = m_Dir / "qsdk.db-wal";
+    ExpectNoErrors();
+    const std::string team = CreateTeam();
+    EXPECT_TRUE(std::filesystem::exists(wal)) << "the database is in write-ahead mode";
+
+    Start(); // again while running, as a second plugin start-up would
+    EXPECT_TRUE(std::filesystem::exists(wal));
+    Restart();
+    EXPECT_TRUE(std::filesystem::exists(wal));
+    EXPECT_EQ(TeamId(), team) << "the team was stored in the file, not in memory";
+    ExpectNoErrors();
+}
+
 TEST_F(BackendTest, AKillBetweenTwoCommandsKeepsTheFirstAndNothingOfTheSecond)
 {
     const std::string team = CreateTeam();
@@ -258,5 +297,5 @@ TEST_F(BackendTest, AKillBetweenTwoCommandsKeepsTheFirstAndNothingOfTheSecond)
     ExpectNoErrors();
 }
 
-}
-}
+} // namespace
+} // namespace QSDKTestSupport
