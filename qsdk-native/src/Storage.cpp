@@ -5,13 +5,16 @@
 
 #include <stdexcept>
 
-namespace QSDKNative {
+namespace QSDKNative
+{
 
-namespace {
+namespace
+{
 
 // One use of a prepared statement. A statement of the storage's cache is reset for its next use when
 // this goes out of scope; an uncached one is finalised.
-class Statement {
+class Statement
+{
 public:
     Statement(sqlite3* db, const char* sql) : m_Db(db), m_Owned(true)
     {
@@ -21,9 +24,12 @@ public:
     Statement(sqlite3* db, sqlite3_stmt* cached) : m_Db(db), m_Stmt(cached), m_Owned(false) {}
     ~Statement()
     {
-        if (m_Owned) {
+        if (m_Owned)
+        {
             sqlite3_finalize(m_Stmt);
-        } else {
+        }
+        else
+        {
             sqlite3_reset(m_Stmt);
             sqlite3_clear_bindings(m_Stmt);
         }
@@ -58,7 +64,8 @@ public:
     }
     void Run()
     {
-        while (Step()) {
+        while (Step())
+        {
         }
     }
     std::string Text(int column) const
@@ -89,10 +96,11 @@ Storage::Command ReadCommand(const Statement& row)
     return command;
 }
 
-}
+} // namespace
 
 // Rolls back unless committed, so an exception half-way leaves nothing written.
-class Storage::Transaction {
+class Storage::Transaction
+{
 public:
     explicit Transaction(Storage& storage) : m_Storage(storage) { m_Storage.Run("BEGIN IMMEDIATE"); }
     ~Transaction()
@@ -126,7 +134,8 @@ void Storage::Fail(const std::string& what) const
 void Storage::Exec(const char* sql) const
 {
     char* error = nullptr;
-    if (sqlite3_exec(m_Db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    if (sqlite3_exec(m_Db, sql, nullptr, nullptr, &error) != SQLITE_OK)
+    {
         std::string message = error != nullptr ? error : "unknown database error";
         sqlite3_free(error);
         Fail(message);
@@ -138,7 +147,8 @@ void Storage::Open(const std::string& path)
     Close();
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
+    if (rc != SQLITE_OK)
+    {
         std::string message = db != nullptr ? sqlite3_errmsg(db) : "cannot open";
         sqlite3_close(db);
         throw std::runtime_error("cannot open the SDK database " + path + ": " + message);
@@ -146,7 +156,8 @@ void Storage::Open(const std::string& path)
     m_Db = db;
     m_Path = path;
     m_Persistent = true;
-    try {
+    try
+    {
         // Checked before anything is written, so a damaged file is never modified.
         bool ok = false;
         {
@@ -160,12 +171,14 @@ void Storage::Open(const std::string& path)
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=NORMAL");
         CreateSchema();
-    } catch (const std::exception& error) {
+    }
+    catch (const std::exception& error)
+    {
         sqlite3_close(m_Db);
         m_Db = nullptr;
         m_Persistent = false;
-        throw std::runtime_error("the SDK database " + path + " is damaged or unreadable (" +
-                                 error.what() + "); it is left untouched");
+        throw std::runtime_error("the SDK database " + path + " is damaged or unreadable (" + error.what() +
+                                 "); it is left untouched");
     }
 }
 
@@ -193,9 +206,12 @@ sqlite3_stmt* Storage::Prepared(const char* sql) const
 
 void Storage::Run(const char* sql)
 {
-    try {
+    try
+    {
         Statement(m_Db, Prepared(sql)).Run();
-    } catch (const std::exception& error) {
+    }
+    catch (const std::exception& error)
+    {
         Fail(error.what());
     }
 }
@@ -282,23 +298,33 @@ bool Storage::TeamExists(const std::string& teamId) const
 void Storage::CreateTeam(const std::string& teamId, double created, const std::vector<Document>& documents)
 {
     Transaction transaction(*this);
-    Statement(m_Db, "INSERT INTO teams(team_id, created) VALUES(?1, ?2)").Bind(1, teamId).Bind(2, created).Run();
+    Statement(m_Db, "INSERT INTO teams(team_id, created) VALUES(?1, ?2)")
+        .Bind(1, teamId)
+        .Bind(2, created)
+        .Run();
     MaybeKill();
+    WriteDocuments(teamId, documents);
+    transaction.Commit();
+}
+
+void Storage::WriteDocuments(const std::string& teamId, const std::vector<Document>& documents)
+{
     for (const Document& document : documents)
-        Statement(m_Db, "INSERT INTO documents(team_id, type, doc_id, body) VALUES(?1, ?2, ?3, ?4)")
+        Statement(m_Db, Prepared("INSERT INTO documents(team_id, type, doc_id, body) VALUES(?1, ?2, ?3, ?4)"
+                                 " ON CONFLICT(team_id, type, doc_id) DO UPDATE SET body = excluded.body"))
             .Bind(1, teamId)
             .Bind(2, document.type)
             .Bind(3, document.id)
             .Bind(4, document.body)
             .Run();
-    transaction.Commit();
 }
 
 void Storage::DeleteTeam(const std::string& teamId)
 {
     Transaction transaction(*this);
-    for (const char* sql : {"DELETE FROM documents WHERE team_id = ?1", "DELETE FROM commands WHERE team_id = ?1",
-                            "DELETE FROM keychain WHERE team_id = ?1", "DELETE FROM teams WHERE team_id = ?1"})
+    for (const char* sql :
+         {"DELETE FROM documents WHERE team_id = ?1", "DELETE FROM commands WHERE team_id = ?1",
+          "DELETE FROM keychain WHERE team_id = ?1", "DELETE FROM teams WHERE team_id = ?1"})
         Statement(m_Db, sql).Bind(1, teamId).Run();
     transaction.Commit();
 }
@@ -324,7 +350,8 @@ void Storage::Commit(const std::string& teamId, const std::vector<Document>& doc
                      const std::optional<Command>& command)
 {
     Transaction transaction(*this);
-    if (command) {
+    if (command)
+    {
         Statement(m_Db, Prepared("INSERT INTO commands(team_id, name, args, app_version, created)"
                                  " VALUES(?1, ?2, ?3, ?4, ?5)"))
             .Bind(1, teamId)
@@ -338,14 +365,7 @@ void Storage::Commit(const std::string& teamId, const std::vector<Document>& doc
             .Run();
     }
     MaybeKill();
-    for (const Document& document : documents)
-        Statement(m_Db, Prepared("INSERT INTO documents(team_id, type, doc_id, body) VALUES(?1, ?2, ?3, ?4)"
-                                 " ON CONFLICT(team_id, type, doc_id) DO UPDATE SET body = excluded.body"))
-            .Bind(1, teamId)
-            .Bind(2, document.type)
-            .Bind(3, document.id)
-            .Bind(4, document.body)
-            .Run();
+    WriteDocuments(teamId, documents);
     transaction.Commit();
 }
 
@@ -390,4 +410,4 @@ void Storage::Checkpoint()
         sqlite3_wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
-}
+} // namespace QSDKNative

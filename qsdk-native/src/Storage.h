@@ -13,16 +13,20 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace QSDKNative {
+namespace QSDKNative
+{
 
-class Storage {
+class Storage
+{
 public:
-    struct Document {
+    struct Document
+    {
         std::string type;
         std::string id;
         std::string body;
     };
-    struct Command {
+    struct Command
+    {
         int64_t seq = 0;
         std::string team;
         std::string name;
@@ -80,6 +84,8 @@ private:
     sqlite3_stmt* Prepared(const char* sql) const;
     void Run(const char* sql);
     void CreateSchema();
+    // Inside a transaction: stores each document, replacing the one of the same type and id.
+    void WriteDocuments(const std::string& teamId, const std::vector<Document>& documents);
     [[noreturn]] void Fail(const std::string& what) const;
     void MaybeKill();
 
@@ -90,4 +96,4 @@ private:
     mutable std::unordered_map<const char*, sqlite3_stmt*> m_Statements;
 };
 
-}
+} // namespace QSDKNative
