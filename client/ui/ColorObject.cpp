@@ -16,8 +16,8 @@ Engine::Color ColorObject::GetColor() const
     {
         return m_Color;
     }
-    const QSDK::JSONNode game = GameManager::GetTuning("game");
-    if (!game.HasKey("UseTuningColors") || !game.Get("UseTuningColors").GetBool())
+    const QSDK::JSONNode game = GameManager::GetTuning(GAME);
+    if (!game.HasKey(USE_TUNING_COLORS) || !game.Get(USE_TUNING_COLORS).GetBool())
     {
         return m_Color;
     }

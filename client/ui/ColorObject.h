@@ -17,6 +17,10 @@ class ComponentRegistry;
 class ColorObject : public Engine::DataAsset
 {
 public:
+    // The tuning root that holds the switch, and the switch itself.
+    static constexpr const char* GAME = "game";
+    static constexpr const char* USE_TUNING_COLORS = "UseTuningColors";
+
     // Opaque white when there is no asset.
     static Engine::Color ToColor(const ColorObject* asset);
 

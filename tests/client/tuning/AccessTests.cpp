@@ -1,6 +1,8 @@
 #include "EconomyTestWorld.h"
 
 #include "boot/GameManager.h"
+#include "qsdk/Plugin.h"
+#include "support/TestCallbacks.h"
 #include "tuning/JSONNodeExtension.h"
 #include "tuning/JSONPath.h"
 #include "tuning/Rarity.h"
@@ -10,10 +12,15 @@
 #include "ui/ColorObject.h"
 
 #include "Engine/DataAsset.h"
+#include "Engine/GameObject.h"
 #include "Engine/LogCapture.h"
+#include "qsdkplugin/TestControl.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -210,6 +217,7 @@ TEST_F(TuningAccess, TypeNameDescriptionTakesOverridesOnlyWhenAsked)
         EXPECT_EQ(description.Description(), c.descriptionId) << c.name;
     }
 }
+
 TEST_F(TuningAccess, RaritiesDressTheirIdWithColoursAndLocalizedName)
 {
     auto* red = Engine::DataAsset::Create<ColorObject>();
@@ -237,5 +245,104 @@ TEST_F(TuningAccess, RaritiesDressTheirIdWithColoursAndLocalizedName)
     Engine::WeakRef<Rarity> found;
     EXPECT_FALSE(lookup->TryGetValue("Common", found));
     EXPECT_THROW(lookup->Get("Common"), std::out_of_range);
+}
+
+// Tuning colours are switched on by the "game" root, so the SDK of these tests reads its tuning from a
+// folder of the test's own, which each case rewrites.
+class TuningColors : public MarqueeTest::ClientTest
+{
+protected:
+    MarqueeTest::ClientTestSession::Options GetSessionOptions() const override
+    {
+        MarqueeTest::ClientTestSession::Options options;
+        options.StartSdk = false;
+        return options;
+    }
+
+    void SetUp() override
+    {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "marquee-tuning-colors-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_Folder = pattern;
+        MarqueeTest::ClientTest::SetUp();
+        QSDKTest_SetTuningFolder(m_Folder.c_str());
+        QSDK::Plugin::Initialize("bramblecove", QSDK::Plugin::BuildVersionNumber(2, 0, 3),
+                                 MarqueeTest::TestCallbacks::GetHostClass(), false, 0x10000);
+        m_GameManager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    }
+
+    void TearDown() override
+    {
+        MarqueeTest::ClientTest::TearDown();
+        QSDKTest_SetTuningFolder(nullptr);
+        std::filesystem::remove_all(m_Folder);
+    }
+
+    // Writes the "game" root and has the SDK read tuning again.
+    void SetGameTuning(const std::string& json)
+    {
+        std::ofstream(std::filesystem::path(m_Folder) / "game.json") << json;
+        QSDK::Plugin::CallQSDKFunction("RetrieveTuning");
+    }
+
+    GameManager* m_GameManager = nullptr;
+
+private:
+    std::string m_Folder;
+};
+
+TEST_F(TuningColors, TuningTakesOverOnlyWhenSwitchedOnAfterBootWithAFullPath)
+{
+    const Engine::Color stored(0.2f, 0.4f, 0.6f, 1.0f);
+    const std::vector<std::string> path = {"game", "Colors", "Rare"};
+    struct Case
+    {
+        const char* name;
+        const char* game;
+        std::vector<std::string> path;
+        bool bootflowComplete;
+        Engine::Color expected;
+    };
+    const std::vector<Case> cases = {
+        {"three components",
+         R"({"UseTuningColors": true, "Colors": {"Rare": [1, 0.5, 0]}})",
+         path,
+         true,
+         {1, 0.5f, 0, 1}},
+        {"four components",
+         R"({"UseTuningColors": true, "Colors": {"Rare": [1, 0.5, 0, 0.25]}})",
+         path,
+         true,
+         {1, 0.5f, 0, 0.25f}},
+        {"html text",
+         R"({"UseTuningColors": true, "Colors": {"Rare": "#0000FF"}})",
+         path,
+         true,
+         {0, 0, 1, 1}},
+        {"two entries are no tuning path",
+         R"({"UseTuningColors": true, "Colors": [1, 0, 0]})",
+         {"game", "Colors"},
+         true,
+         stored},
+        {"switch off", R"({"UseTuningColors": false, "Colors": {"Rare": [1, 0.5, 0]}})", path, true, stored},
+        {"switch absent", R"({"Colors": {"Rare": [1, 0.5, 0]}})", path, true, stored},
+        {"boot flow not complete", R"({"UseTuningColors": true, "Colors": {"Rare": [1, 0.5, 0]}})", path,
+         false, stored},
+        // A path to nothing reads as an unsupported node.
+        {"missing node", R"({"UseTuningColors": true, "Colors": {}})", path, true, Engine::Color::White()},
+    };
+    for (const Case& c : cases)
+    {
+        SetGameTuning(c.game);
+        m_GameManager->BootflowComplete = c.bootflowComplete;
+        auto* asset = Engine::DataAsset::Create<ColorObject>();
+        asset->SetColor(stored);
+        asset->SetTuningColor(c.path);
+        EXPECT_EQ(asset->GetColor(), c.expected) << c.name;
+        EXPECT_EQ(ColorObject::ToColor(asset), c.expected) << c.name;
+        Engine::DestroyImmediate(asset);
+    }
+    EXPECT_EQ(ColorObject::ToColor(nullptr), Engine::Color::White());
 }
 } // namespace
