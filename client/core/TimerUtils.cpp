@@ -136,8 +136,11 @@ std::string TimerUtils::TimeSpanToStringShort(const TimeSpan& timeSpan)
 
 std::string TimerUtils::DurationToString(double seconds)
 {
-    std::string text = FormatTrimmed(TimeSpan::FromSeconds(seconds), true);
-    const double magnitude = std::fabs(seconds);
+    const TimeSpan span = TimeSpan::FromSeconds(seconds);
+    std::string text = FormatTrimmed(span, true);
+    // Decided on the span as written (rounded to the millisecond), so that 0.9999 s reads 1.00 and
+    // 59.9999 s reads 1:00.00, not 01.00 or 1:00.00 with the seconds abbreviation.
+    const double magnitude = std::fabs(span.TotalSeconds());
     if (magnitude < 60.0)
     {
         text += SecondsAbbreviation();

@@ -121,6 +121,10 @@ TEST(TimerUtils, DurationToStringTable)
         {"negative has no sign", -5.5, "5.50" + ABBR},
         {"negative below a second", -0.25, "0.25" + ABBR},
         {"hundred days", 100 * 86400.0, "100:00:00:00.00"},
+        // Values that round up to a whole second or minute are written as that second or minute.
+        {"rounds up to a second", 0.9996, "1.00" + ABBR},
+        {"rounds up to a minute", 59.9996, "1:00.00"},
+        {"negative rounds up to a second", -0.9996, "1.00" + ABBR},
     };
     for (const SpanCase& c : cases)
     {
