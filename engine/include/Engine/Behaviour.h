@@ -55,6 +55,5 @@ private:
     bool m_Awoken = false;
     bool m_Started = false;
     bool m_EnabledCalled = false; // OnEnable ran and OnDisable has not yet
-    bool m_InTickList = false;
 };
 } // namespace Engine

@@ -27,7 +27,7 @@ public:
     const std::string& GetTag() const;
     bool CompareTag(const std::string& tag) const;
 
-    // Same as on GameObject (defined in GameObject.h, which this header includes).
+    // Same as on GameObject; defined in GameObject.h, which a caller of these includes.
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;

@@ -59,6 +59,24 @@ template <class T> bool IsObjectOf(const Object* object)
 // The object itself when it passes the test; for a game object that does not, its first component
 // that does (so a game object reference fills a Transform or behaviour field); else null.
 Object* AdaptReference(Object* found, ObjectTest test);
+// Resolves a reference value into a T (null for a null value); false with an error for a bad
+// reference or one that names an object of another type.
+template <class T>
+bool ReadReference(const FieldValue& value, T*& out, FieldReadContext& context, std::string& error)
+{
+    Object* object = nullptr;
+    if (!context.ResolveReference(value, object, error))
+    {
+        return false;
+    }
+    out = dynamic_cast<T*>(AdaptReference(object, &IsObjectOf<T>));
+    if (object != nullptr && out == nullptr)
+    {
+        error = "reference names an object of another type";
+        return false;
+    }
+    return true;
+}
 bool ReadStruct(std::type_index type, void* target, const FieldValue& value, FieldReadContext& context,
                 std::string& error);
 void RemapStruct(std::type_index type, void* target, const ObjectRemap& remap);
@@ -223,15 +241,9 @@ template <class T> struct FieldTraits<WeakRef<T>>
 {
     static bool Read(const FieldValue& v, WeakRef<T>& out, FieldReadContext& context, std::string& error)
     {
-        Object* object = nullptr;
-        if (!context.ResolveReference(v, object, error))
+        T* typed = nullptr;
+        if (!detail::ReadReference(v, typed, context, error))
         {
-            return false;
-        }
-        T* typed = dynamic_cast<T*>(detail::AdaptReference(object, &detail::IsObjectOf<T>));
-        if (object != nullptr && typed == nullptr)
-        {
-            error = "reference names an object of another type";
             return false;
         }
         out = typed;
@@ -250,15 +262,9 @@ template <class T> struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Obj
 {
     static bool Read(const FieldValue& v, T*& out, FieldReadContext& context, std::string& error)
     {
-        Object* object = nullptr;
-        if (!context.ResolveReference(v, object, error))
+        T* typed = nullptr;
+        if (!detail::ReadReference(v, typed, context, error))
         {
-            return false;
-        }
-        T* typed = dynamic_cast<T*>(detail::AdaptReference(object, &detail::IsObjectOf<T>));
-        if (object != nullptr && typed == nullptr)
-        {
-            error = "reference names an object of another type";
             return false;
         }
         out = typed;
