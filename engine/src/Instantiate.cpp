@@ -96,9 +96,9 @@ GameObject* CloneTree(const GameObject& source, Transform* parent, int sceneHand
     }
     return clone;
 }
-} // namespace
-
-GameObject* Instantiate(const GameObject* original, Transform* parent)
+// The pose, when given, is the clone's world pose before its behaviours wake.
+GameObject* CloneWithPose(const GameObject* original, Transform* parent, const Vector3* position,
+                          const Quaternion* rotation)
 {
     if (original == nullptr || original->IsDestroyed())
     {
@@ -125,19 +125,24 @@ GameObject* Instantiate(const GameObject* original, Transform* parent)
             }
         }
     }
+    if (position != nullptr)
+    {
+        clone->GetTransform()->SetPosition(*position);
+        clone->GetTransform()->SetRotation(*rotation);
+    }
     --state.SuspendActivation;
     Lifecycle::RefreshHierarchy(*clone);
     return clone;
 }
+} // namespace
+
+GameObject* Instantiate(const GameObject* original, Transform* parent)
+{
+    return CloneWithPose(original, parent, nullptr, nullptr);
+}
 
 GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent)
 {
-    GameObject* clone = Instantiate(original, parent);
-    if (clone != nullptr)
-    {
-        clone->GetTransform()->SetPosition(position);
-        clone->GetTransform()->SetRotation(rotation);
-    }
-    return clone;
+    return CloneWithPose(original, parent, &position, &rotation);
 }
 } // namespace Engine

@@ -9,8 +9,6 @@
 #include "RuntimeState.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace Engine
 {
@@ -21,19 +19,6 @@ namespace
 std::string ResourceFile(std::string_view path)
 {
     return "resources/" + std::string(path) + ".json";
-}
-
-bool ReadText(const std::string& file, std::string& text)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-    {
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
 }
 
 // Removes an asset whose file failed to read; its hooks never ran, so none run now.
@@ -78,7 +63,8 @@ Object* LoadAnyResource(std::string_view path, std::string& error)
     }
     const std::string label = ResourceFile(path);
     std::string text;
-    if (!ReadText((std::filesystem::path(state.App.PackagePath) / label).string(), text))
+    // Read through the package, which refuses a path that climbs out of it.
+    if (!Application::ReadPackageFile(label, text))
     {
         return nullptr;
     }

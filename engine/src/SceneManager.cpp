@@ -11,9 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace Engine
 {
@@ -89,16 +87,15 @@ Scene LoadNow(detail::RuntimeState& state, const std::string& name, LoadSceneMod
     FieldValue document;
     if (!fromCode)
     {
-        std::ifstream in(SceneFilePath(name), std::ios::binary);
-        if (!in)
+        // Read through the package, which refuses a name that climbs out of it.
+        std::string text;
+        if (!Application::ReadPackageFile(label, text))
         {
             Debug::LogError("Scene '" + name + "' couldn't be loaded: no builder and no file " + label);
             return {};
         }
-        std::ostringstream text;
-        text << in.rdbuf();
         std::string error;
-        if (!FieldValue::Parse(text.str(), document, error))
+        if (!FieldValue::Parse(text, document, error))
         {
             Debug::LogError("Scene '" + name + "' couldn't be loaded: " + label +
                             ": malformed JSON: " + error);
@@ -182,6 +179,9 @@ Scene LoadNow(detail::RuntimeState& state, const std::string& name, LoadSceneMod
     const int handle = scene.Handle;
     if (mode == LoadSceneMode::Single)
     {
+        // The new scene becomes active before the others go, so the active scene changes once.
+        scene.Loaded = true;
+        SetActive(state, handle);
         std::vector<int> others;
         for (const auto& other : state.Scenes)
         {
@@ -201,7 +201,7 @@ Scene LoadNow(detail::RuntimeState& state, const std::string& name, LoadSceneMod
     }
     detail::SceneData* loaded = state.FindScene(handle);
     loaded->Loaded = true;
-    if (mode == LoadSceneMode::Single || state.ActiveScene == 0)
+    if (state.ActiveScene == 0)
     {
         SetActive(state, handle);
     }

@@ -228,6 +228,22 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWholeWithFileAndField)
     }
 }
 
+TEST_F(SceneFileTest, NamesThatClimbOutOfThePackageAreRefused)
+{
+    // Good files beside the package folder, reached only by climbing out of it (the climb passes
+    // through the package's scenes and resources folders, so they must exist).
+    m_Package.Write("scenes/Inside.json", R"({"objects": []})");
+    m_Data.Write("outside/Scene.json", R"({"objects": [{"name": "Outside"}]})");
+    m_Data.Write("outside/Asset.json", R"({"type": "Settings", "fields": {"m_Level": 9}})");
+    const std::string up =
+        "../" + std::filesystem::relative(m_Data.Path(), m_Package.Path()).string() + "/outside/";
+    ASSERT_TRUE(std::filesystem::exists(m_Package.Path() / "scenes" / (up + "Scene.json")));
+    Engine::LogCapture log;
+    EXPECT_FALSE(Engine::SceneManager::LoadScene(up + "Scene").IsValid());
+    EXPECT_EQ(Engine::GameObject::Find("Outside"), nullptr);
+    EXPECT_EQ(Engine::Resources::Load<Settings>(up + "Asset"), nullptr);
+}
+
 TEST_F(SceneFileTest, PrefabsInstantiateWithReferencesRedirectedToTheClone)
 {
     m_Package.Write("resources/Prefabs/Turret.json", R"({"prefab": {
@@ -271,6 +287,39 @@ TEST_F(SceneFileTest, PrefabsInstantiateWithReferencesRedirectedToTheClone)
     EXPECT_EQ(copy->GetTransform()->GetParent(), b->GetTransform());
     EXPECT_TRUE(copy->GetTransform()->GetPosition() == Engine::Vector3(5, 0, 0));
     EXPECT_EQ(copy->GetComponent<Spinner>()->m_Target.Get(), copy->GetTransform()->Find("Barrel"));
+}
+
+TEST_F(SceneFileTest, ComponentClonesAnswerTheMatchingCopyPosedBeforeTheyWake)
+{
+    class Unregistered : public Engine::Behaviour
+    {
+    };
+    Engine::GameObject* source = Engine::GameObject::Create("Source");
+    source->AddComponent<Unregistered>();
+    source->AddComponent<Spinner>()->m_Label = "first";
+    auto* second = source->AddComponent<Spinner>();
+    second->m_Label = "second";
+
+    Engine::LogCapture log;
+    Spinner* copy = Engine::Instantiate(second);
+    ASSERT_NE(copy, nullptr) << "a left-out component does not shift the answer";
+    EXPECT_NE(copy, second);
+    EXPECT_EQ(copy->m_Label, "second");
+
+    class PoseProbe : public Engine::Behaviour
+    {
+    public:
+        Engine::Vector3 m_AwakePosition;
+
+    protected:
+        void Awake() override { m_AwakePosition = GetTransform()->GetPosition(); }
+    };
+    Engine::ComponentRegistry::RegisterComponent<PoseProbe>("PoseProbe");
+    Engine::GameObject* probe = Engine::GameObject::Create("Probe");
+    probe->AddComponent<PoseProbe>();
+    Engine::GameObject* placed = Engine::Instantiate(probe, {0, 3, 0}, Engine::Quaternion::Identity());
+    EXPECT_TRUE(placed->GetComponent<PoseProbe>()->m_AwakePosition == Engine::Vector3(0, 3, 0))
+        << "Awake sees the requested position";
 }
 
 TEST_F(SceneFileTest, DataAssetsLoadOnceByPathThroughTheRegistry)

@@ -76,6 +76,10 @@ protected:
 
 TEST_F(SceneTest, AdditiveScenesWithAPersistentObject)
 {
+    std::vector<std::string> activeChanges;
+    const auto activeListener = Engine::SceneManager::ActiveSceneChanged().Subscribe(
+        [&](Engine::Scene from, Engine::Scene to)
+        { activeChanges.push_back(from.GetName() + ">" + (to.IsValid() ? to.GetName() : "none")); });
     Engine::GameObject* manager = MakeRecorder("GameManager")->GetGameObject();
     Engine::DontDestroyOnLoad(manager);
     EXPECT_EQ(manager->GetScene().GetName(), "DontDestroyOnLoad");
@@ -100,6 +104,9 @@ TEST_F(SceneTest, AdditiveScenesWithAPersistentObject)
     EXPECT_THAT(m_Events, ElementsAre("unloaded Untitled", "loaded Boot single", "loaded Map additive",
                                       "loaded Main additive", "unloaded Boot", "unloaded Map",
                                       "unloaded Main", "loaded Boot single"));
+    EXPECT_THAT(activeChanges, ElementsAre("Untitled>Boot", "Boot>Map", "Map>Boot"))
+        << "a single load changes the active scene once, straight to the new scene";
+    Engine::SceneManager::ActiveSceneChanged().Unsubscribe(activeListener);
 }
 
 TEST_F(SceneTest, LoadedSceneObjectsWakeBeforeTheEventAndStartNextFrame)

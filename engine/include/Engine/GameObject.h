@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -205,13 +206,23 @@ requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Trans
     {
         return nullptr;
     }
-    const std::vector<Component*> from = source->GetAllComponents();
-    const std::vector<Component*> to = clone->GetAllComponents();
-    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i)
+    // Matched by rank among components of the same type: a component left out of the clone (an
+    // unregistered type) shifts plain positions but leaves out every component of its type.
+    const std::type_info& type = typeid(*original);
+    std::size_t rank = 0;
+    for (const Component* component : source->GetAllComponents())
     {
-        if (from[i] == original)
+        if (component == original)
         {
-            return dynamic_cast<T*>(to[i]);
+            break;
+        }
+        rank += typeid(*component) == type ? 1 : 0;
+    }
+    for (Component* component : clone->GetAllComponents())
+    {
+        if (typeid(*component) == type && rank-- == 0)
+        {
+            return dynamic_cast<T*>(component);
         }
     }
     return nullptr;
