@@ -139,8 +139,10 @@ int main(int argc, char** argv)
         runtime.Tick(delta);
     }
     const double real = std::chrono::duration<double>(Clock::now() - started).count();
+    const bool quitByGame = runtime.IsQuitRequested();
+    // The process ends here either way: the quit moment reaches the game as on a platform exit.
+    Engine::Application::Quit();
     std::printf("marquee: %d frames, %.2f s game time, %.2f s real time%s\n", Engine::Time::GetFrameCount(),
-                static_cast<double>(Engine::Time::GetUnscaledTime()), real,
-                runtime.IsQuitRequested() ? ", quit" : "");
+                static_cast<double>(Engine::Time::GetUnscaledTime()), real, quitByGame ? ", quit" : "");
     return 0;
 }

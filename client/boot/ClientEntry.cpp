@@ -1,5 +1,8 @@
 #include "boot/ClientEntry.h"
 
+#include "qsdk/QSDKInit.h"
+#include "vantor/CommonInit.h"
+
 #include "Engine/Runtime.h"
 
 namespace Marquee
@@ -14,6 +17,8 @@ void ProcessStartup()
 
 void RegisterClient()
 {
+    Vantor::CommonInit::Register();
+    QSDK::QSDKInit::Register();
     Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, ProcessStartupHookName,
                                     &ProcessStartup);
 }
