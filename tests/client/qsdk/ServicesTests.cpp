@@ -1,11 +1,13 @@
 #include "support/ClientTestSession.h"
 
+#include "qsdk/JSONNode.h"
 #include "qsdk/Plugin.h"
 
 #include "qsdkplugin/TestControl.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,53 @@ TEST_F(ServicesWithoutTeamTest, NoTeamReadsAsTheEmptyText)
 {
     EXPECT_EQ(Plugin::GetTeamId(), "") << "a zero length gives the empty text";
     EXPECT_FALSE(Plugin::LoadInstallationId());
+}
+
+TEST_F(ServicesWithoutTeamTest, TheSessionLoadsTeamsInTheBootOrder)
+{
+    // A new team's hooks see tuning and views; every team load runs the team-loaded hooks.
+    ClientTestSession::RunScript(R"(
+_loads = []
+
+@qsdk.view_provider("SessionOrderView")
+def _session_order_view():
+    return {"Seen": True}
+
+@qsdk.new_team
+def _session_order_new_team(team, _docs):
+    team["SawTuning"] = qsdk.tuning("currencies") is not None
+    team["SawView"] = qsdk.view("SessionOrderView") is not None
+
+@qsdk.on_team_loaded
+def _session_order_loaded():
+    _loads.append(qsdk.team_id())
+
+@qsdk.function
+def SessionOrderLoads():
+    return len(_loads)
+)");
+    ASSERT_NO_THROW(Session().CreateInstallationAndTeam());
+    const std::string teamId = Session().GetTeamId();
+    const QSDK::JSONNode team = QSDK::JSONNode::GetJSONDocRoot("Team", teamId);
+    EXPECT_TRUE(team.Get("SawTuning").GetBool()) << "tuning is retrieved before the team is made";
+    EXPECT_TRUE(team.Get("SawView").GetBool()) << "views are retrieved before the team is made";
+    EXPECT_EQ(Plugin::CallQSDKFunction("SessionOrderLoads").GetLong(), 1);
+
+    // A returning player: the team is found on the device and loaded again.
+    Plugin::SetTeamId("");
+    Plugin::ClearCachedDocs();
+    Plugin::ClearCachedViews();
+    ASSERT_NO_THROW(Session().LoadExistingTeam());
+    EXPECT_EQ(Session().GetTeamId(), teamId);
+    EXPECT_EQ(Plugin::GetTeamId(), teamId);
+    EXPECT_TRUE(QSDK::JSONNode::IsJSONDocRootLoaded("Team", teamId));
+    EXPECT_EQ(Plugin::CallQSDKFunction("SessionOrderLoads").GetLong(), 3)
+        << "a returning player's load runs the team's code twice: while loading and once loaded";
+}
+
+TEST_F(ServicesWithoutTeamTest, LoadingAnExistingTeamWithoutOneFails)
+{
+    EXPECT_THROW(Session().LoadExistingTeam(), std::runtime_error);
 }
 
 TEST_F(ServicesTest, PostsWithAndWithoutCallbackUseTheirOwnEntryPoints)

@@ -118,6 +118,9 @@ void ClientTestSession::CreateInstallationAndTeam()
             throw std::runtime_error("installation failed: " + s_installation.Text);
         m_InstallationId = s_installation.Text;
     }
+    // Tuning and views come first, so that the new-team hooks of the script can read them.
+    QSDK::Plugin::CallQSDKFunction("RetrieveTuning");
+    QSDK::Plugin::CallQSDKFunction("RetrieveViews");
     s_team = {};
     QSDK::Plugin::CreateTeam(&OnTeamCreated, &OnTeamRequestComplete);
     if (!PumpUntil([] { return s_team.Arrived; }, m_Options.MaxFramesPerStep))
@@ -128,9 +131,36 @@ void ClientTestSession::CreateInstallationAndTeam()
 
     QSDK::Plugin::AddKeychainTeamId(m_TeamId);
     QSDK::Plugin::SetTeamId(m_TeamId);
+    QSDK::Plugin::StrataTimeManagerSave();
+    QSDK::Plugin::CallQSDKFunction("SaveStrataTimeClientSide");
+    RetrieveTeamDocs();
+    FinishTeamLoad();
+}
+
+void ClientTestSession::LoadExistingTeam()
+{
+    m_TeamId = QSDK::Plugin::GetTeamId();
+    if (m_TeamId.empty() || m_TeamId == "offline_team")
+        throw std::runtime_error("the device has no team to load");
+    QSDK::Plugin::SetTeamId(m_TeamId);
+    QSDK::Plugin::CallQSDKFunction("LoadStrataTimeClientSide", true);
     QSDK::Plugin::CallQSDKFunction("RetrieveTuning");
+    QSDK::Plugin::CallQSDKFunction("RetrieveViews");
+    RetrieveTeamDocs();
+    QSDK::Plugin::CallQSDKFunction("BootFlow_LoadCode");
+    FinishTeamLoad();
+}
+
+void ClientTestSession::RetrieveTeamDocs()
+{
     if (!QSDK::Plugin::CallQSDKFunction("RetrieveTeamDocs", m_TeamId).GetBool())
-        throw std::runtime_error("the new team's documents did not load");
+        throw std::runtime_error("the documents of team \"" + m_TeamId + "\" did not load");
+}
+
+void ClientTestSession::FinishTeamLoad()
+{
+    QSDK::Plugin::CallQSDKFunction("LoadStrataTimeClientSide", false);
+    QSDK::Plugin::CallQSDKFunction("BootFlow_LoadCode");
     QSDK::Plugin::StrataBulkCommandQueue_Initialize();
 }
 

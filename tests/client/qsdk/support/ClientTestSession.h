@@ -20,8 +20,8 @@
 // the package's tuning); a fresh Engine::Runtime with the package folder MARQUEE_PACKAGE_DIR and that
 // data folder, started (start-up hooks run); QSDK::Plugin::Initialize with the package's code.vta and the
 // callback class (MarqueeTest::TestCallbacks unless Options say otherwise); then, unless told not to, an
-// installation and a team made through the SDK services (frames are pumped until their callbacks
-// arrive), the team made active, tuning and team documents retrieved and the bulk queue initialised.
+// installation and a team made through the SDK services as the boot flow makes them for a new player
+// (see CreateInstallationAndTeam; frames are pumped until the callbacks arrive).
 // The destructor ends everything (runtime, SDK, folder), so the next session starts clean. Construction
 // failures throw std::runtime_error with the reason.
 //
@@ -79,8 +79,15 @@ public:
     // Records of the stand-in SDK as JSON text ("posts", "metrics", "moments", ...).
     static std::string GetRecords(const std::string& kind);
 
-    // Creates an installation (when the device has none) and a team, makes it active and loads it.
+    // Creates an installation (when the device has none) and a team, makes it active and loads it, in
+    // the boot order of a new player: "RetrieveTuning" and "RetrieveViews" before the team is made,
+    // then "SaveStrataTimeClientSide", "RetrieveTeamDocs", "LoadStrataTimeClientSide" (false),
+    // "BootFlow_LoadCode" and the bulk queue's start. No post is made and privacy is not accepted.
     void CreateInstallationAndTeam();
+    // Loads the device's active (or last keychain) team in the boot order of a returning player:
+    // "LoadStrataTimeClientSide" (true), "RetrieveTuning", "RetrieveViews", "RetrieveTeamDocs",
+    // "BootFlow_LoadCode", then the same finish as above. Throws when the device has no team.
+    void LoadExistingTeam();
 
     // Ends the engine runtime now (its objects are destroyed, the bridge's components with them); the
     // SDK's records stay readable until the session ends.
@@ -89,6 +96,8 @@ public:
 private:
     void Start();
     void End();
+    void RetrieveTeamDocs();
+    void FinishTeamLoad();
 
     Options m_Options;
     std::string m_DataFolder;
