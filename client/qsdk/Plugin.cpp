@@ -13,12 +13,14 @@
 #include "Engine/Time.h"
 #include "vantor/Logging.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 #include <typeinfo>
+#include <utility>
 
 namespace QSDK
 {
@@ -47,8 +49,32 @@ Native& RequireNative()
 {
     Native* native = Native::Instance();
     if (native == nullptr)
-        throw QSDKException("The native SDK component is unavailable (no engine runtime, or the application has quit)");
+        throw QSDKException(
+            "The native SDK component is unavailable (no engine runtime, or the application has quit)");
     return *native;
+}
+
+// Calls a fixed-count entry point. The values are flattened in order (a braced list is evaluated left
+// to right), so their texts are registered in that order.
+template <auto Entry, class... Values> Param CallEntry(const Values&... values)
+{
+    Native& native = RequireNative();
+    const std::array<ParamStore, sizeof...(Values)> stores{Param::ParamToParamStore(values)...};
+    return [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return Param::ParamStoreToParam((native.*Entry)(stores[I]...));
+    }
+    (std::index_sequence_for<Values...>{});
+}
+
+// Calls an entry point that takes the staged list: each value is flattened and staged in order.
+template <auto Entry> Param CallStaged(std::span<const Param> vargs)
+{
+    Native& native = RequireNative();
+    native.QSDK_ClearParams();
+    for (const Param& value : vargs)
+        native.QSDK_AddParam(Param::ParamToParamStore(value));
+    return Param::ParamStoreToParam((native.*Entry)());
 }
 
 std::string DescribeException(const std::exception_ptr& failure)
@@ -684,181 +710,99 @@ void Plugin::OnApplicationQuit()
 
 Param Plugin::CallQSDKFunction(const Param& function)
 {
-    return Param::ParamStoreToParam(RequireNative().QSDK_CallFunction0(Param::ParamToParamStore(function)));
+    return CallEntry<&Native::QSDK_CallFunction0>(function);
 }
 
 Param Plugin::CallQSDKFunction(const Param& function, const Param& param0)
 {
-    Native& native = RequireNative();
-    const ParamStore f = Param::ParamToParamStore(function);
-    const ParamStore a0 = Param::ParamToParamStore(param0);
-    return Param::ParamStoreToParam(native.QSDK_CallFunction1(f, a0));
+    return CallEntry<&Native::QSDK_CallFunction1>(function, param0);
 }
 
 Param Plugin::CallQSDKFunction(const Param& function, const Param& param0, const Param& param1)
 {
-    Native& native = RequireNative();
-    const ParamStore f = Param::ParamToParamStore(function);
-    const ParamStore a0 = Param::ParamToParamStore(param0);
-    const ParamStore a1 = Param::ParamToParamStore(param1);
-    return Param::ParamStoreToParam(native.QSDK_CallFunction2(f, a0, a1));
+    return CallEntry<&Native::QSDK_CallFunction2>(function, param0, param1);
 }
 
 Param Plugin::CallQSDKFunction(const Param& function, const Param& param0, const Param& param1,
                                const Param& param2)
 {
-    Native& native = RequireNative();
-    const ParamStore f = Param::ParamToParamStore(function);
-    const ParamStore a0 = Param::ParamToParamStore(param0);
-    const ParamStore a1 = Param::ParamToParamStore(param1);
-    const ParamStore a2 = Param::ParamToParamStore(param2);
-    return Param::ParamStoreToParam(native.QSDK_CallFunction3(f, a0, a1, a2));
+    return CallEntry<&Native::QSDK_CallFunction3>(function, param0, param1, param2);
 }
 
 Param Plugin::CallQSDKFunction(const Param& function, const Param& param0, const Param& param1,
                                const Param& param2, const Param& param3)
 {
-    Native& native = RequireNative();
-    const ParamStore f = Param::ParamToParamStore(function);
-    const ParamStore a0 = Param::ParamToParamStore(param0);
-    const ParamStore a1 = Param::ParamToParamStore(param1);
-    const ParamStore a2 = Param::ParamToParamStore(param2);
-    const ParamStore a3 = Param::ParamToParamStore(param3);
-    return Param::ParamStoreToParam(native.QSDK_CallFunction4(f, a0, a1, a2, a3));
+    return CallEntry<&Native::QSDK_CallFunction4>(function, param0, param1, param2, param3);
 }
 
 Param Plugin::CallQSDKFunction(const Param& function, const Param& param0, const Param& param1,
                                const Param& param2, const Param& param3, const Param& param4)
 {
-    Native& native = RequireNative();
-    const ParamStore f = Param::ParamToParamStore(function);
-    const ParamStore a0 = Param::ParamToParamStore(param0);
-    const ParamStore a1 = Param::ParamToParamStore(param1);
-    const ParamStore a2 = Param::ParamToParamStore(param2);
-    const ParamStore a3 = Param::ParamToParamStore(param3);
-    const ParamStore a4 = Param::ParamToParamStore(param4);
-    return Param::ParamStoreToParam(native.QSDK_CallFunction5(f, a0, a1, a2, a3, a4));
+    return CallEntry<&Native::QSDK_CallFunction5>(function, param0, param1, param2, param3, param4);
 }
 
 Param Plugin::CallQSDKFunction(const Param& function, const Param& param0, const Param& param1,
                                const Param& param2, const Param& param3, const Param& param4,
                                const Param& param5)
 {
-    Native& native = RequireNative();
-    const ParamStore f = Param::ParamToParamStore(function);
-    const ParamStore a0 = Param::ParamToParamStore(param0);
-    const ParamStore a1 = Param::ParamToParamStore(param1);
-    const ParamStore a2 = Param::ParamToParamStore(param2);
-    const ParamStore a3 = Param::ParamToParamStore(param3);
-    const ParamStore a4 = Param::ParamToParamStore(param4);
-    const ParamStore a5 = Param::ParamToParamStore(param5);
-    return Param::ParamStoreToParam(native.QSDK_CallFunction6(f, a0, a1, a2, a3, a4, a5));
+    return CallEntry<&Native::QSDK_CallFunction6>(function, param0, param1, param2, param3, param4, param5);
 }
 
 Param Plugin::CallQSDKFunction(std::span<const Param> vargs)
 {
     if (vargs.empty())
         throw QSDKException("Cannot call QSDK function without a function name");
-    Native& native = RequireNative();
-    native.QSDK_ClearParams();
-    for (const Param& value : vargs)
-        native.QSDK_AddParam(Param::ParamToParamStore(value));
-    return Param::ParamStoreToParam(native.QSDK_CallFunctionN());
+    return CallStaged<&Native::QSDK_CallFunctionN>(vargs);
 }
 
 Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method)
 {
-    Native& native = RequireNative();
-    const ParamStore o = Param::ParamToParamStore(thisObj);
-    const ParamStore m = Param::ParamToParamStore(method);
-    return Param::ParamStoreToParam(native.QSDK_CallMethod0(o, m));
+    return CallEntry<&Native::QSDK_CallMethod0>(thisObj, method);
 }
 
 Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Param& param0)
 {
-    Native& native = RequireNative();
-    const ParamStore o = Param::ParamToParamStore(thisObj);
-    const ParamStore m = Param::ParamToParamStore(method);
-    const ParamStore a0 = Param::ParamToParamStore(param0);
-    return Param::ParamStoreToParam(native.QSDK_CallMethod1(o, m, a0));
+    return CallEntry<&Native::QSDK_CallMethod1>(thisObj, method, param0);
 }
 
 Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Param& param0,
                              const Param& param1)
 {
-    Native& native = RequireNative();
-    const ParamStore o = Param::ParamToParamStore(thisObj);
-    const ParamStore m = Param::ParamToParamStore(method);
-    const ParamStore a0 = Param::ParamToParamStore(param0);
-    const ParamStore a1 = Param::ParamToParamStore(param1);
-    return Param::ParamStoreToParam(native.QSDK_CallMethod2(o, m, a0, a1));
+    return CallEntry<&Native::QSDK_CallMethod2>(thisObj, method, param0, param1);
 }
 
 Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Param& param0,
                              const Param& param1, const Param& param2)
 {
-    Native& native = RequireNative();
-    const ParamStore o = Param::ParamToParamStore(thisObj);
-    const ParamStore m = Param::ParamToParamStore(method);
-    const ParamStore a0 = Param::ParamToParamStore(param0);
-    const ParamStore a1 = Param::ParamToParamStore(param1);
-    const ParamStore a2 = Param::ParamToParamStore(param2);
-    return Param::ParamStoreToParam(native.QSDK_CallMethod3(o, m, a0, a1, a2));
+    return CallEntry<&Native::QSDK_CallMethod3>(thisObj, method, param0, param1, param2);
 }
 
 Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Param& param0,
                              const Param& param1, const Param& param2, const Param& param3)
 {
-    Native& native = RequireNative();
-    const ParamStore o = Param::ParamToParamStore(thisObj);
-    const ParamStore m = Param::ParamToParamStore(method);
-    const ParamStore a0 = Param::ParamToParamStore(param0);
-    const ParamStore a1 = Param::ParamToParamStore(param1);
-    const ParamStore a2 = Param::ParamToParamStore(param2);
-    const ParamStore a3 = Param::ParamToParamStore(param3);
-    return Param::ParamStoreToParam(native.QSDK_CallMethod4(o, m, a0, a1, a2, a3));
+    return CallEntry<&Native::QSDK_CallMethod4>(thisObj, method, param0, param1, param2, param3);
 }
 
 Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Param& param0,
                              const Param& param1, const Param& param2, const Param& param3,
                              const Param& param4)
 {
-    Native& native = RequireNative();
-    const ParamStore o = Param::ParamToParamStore(thisObj);
-    const ParamStore m = Param::ParamToParamStore(method);
-    const ParamStore a0 = Param::ParamToParamStore(param0);
-    const ParamStore a1 = Param::ParamToParamStore(param1);
-    const ParamStore a2 = Param::ParamToParamStore(param2);
-    const ParamStore a3 = Param::ParamToParamStore(param3);
-    const ParamStore a4 = Param::ParamToParamStore(param4);
-    return Param::ParamStoreToParam(native.QSDK_CallMethod5(o, m, a0, a1, a2, a3, a4));
+    return CallEntry<&Native::QSDK_CallMethod5>(thisObj, method, param0, param1, param2, param3, param4);
 }
 
 Param Plugin::CallQSDKMethod(const Param& thisObj, const Param& method, const Param& param0,
                              const Param& param1, const Param& param2, const Param& param3,
                              const Param& param4, const Param& param5)
 {
-    Native& native = RequireNative();
-    const ParamStore o = Param::ParamToParamStore(thisObj);
-    const ParamStore m = Param::ParamToParamStore(method);
-    const ParamStore a0 = Param::ParamToParamStore(param0);
-    const ParamStore a1 = Param::ParamToParamStore(param1);
-    const ParamStore a2 = Param::ParamToParamStore(param2);
-    const ParamStore a3 = Param::ParamToParamStore(param3);
-    const ParamStore a4 = Param::ParamToParamStore(param4);
-    const ParamStore a5 = Param::ParamToParamStore(param5);
-    return Param::ParamStoreToParam(native.QSDK_CallMethod6(o, m, a0, a1, a2, a3, a4, a5));
+    return CallEntry<&Native::QSDK_CallMethod6>(thisObj, method, param0, param1, param2, param3, param4,
+                                                param5);
 }
 
 Param Plugin::CallQSDKMethod(std::span<const Param> vargs)
 {
     if (vargs.size() < 2)
         throw QSDKException("Cannot call QSDK method without an object and method name");
-    Native& native = RequireNative();
-    native.QSDK_ClearParams();
-    for (const Param& value : vargs)
-        native.QSDK_AddParam(Param::ParamToParamStore(value));
-    return Param::ParamStoreToParam(native.QSDK_CallMethodN());
+    return CallStaged<&Native::QSDK_CallMethodN>(vargs);
 }
 
 // Team, installation and caches.
