@@ -38,10 +38,7 @@ void Walk(const QSDK::JSONNode& node, std::vector<std::shared_ptr<InventoryItem>
             const QSDK::JSONNode element = node.Get(i);
             if (element.IsString())
             {
-                if (auto item = Inventory::GetItem(element.GetString()))
-                {
-                    items.push_back(std::move(item));
-                }
+                items.push_back(Inventory::GetItem(element.GetString()));
             }
             else
             {
@@ -59,9 +56,9 @@ void Walk(const QSDK::JSONNode& node, std::vector<std::shared_ptr<InventoryItem>
             {
                 Walk(value, items);
             }
-            else if (auto item = Inventory::GetItem(key))
+            else
             {
-                items.push_back(std::move(item));
+                items.push_back(Inventory::GetItem(key));
             }
         }
     }
@@ -86,9 +83,10 @@ std::shared_ptr<InventoryItem> Inventory::GetItem(const std::string& inventoryId
     const QSDK::JSONNode items = GameManager::GetTuning(INVENTORY).Get(ITEMS);
     if (!items.HasKey(inventoryId))
     {
-        // Not cached, so that the item is found once tuning has it.
+        // Made from the absent node (no type or texts, limit 1, duration 0) so that callers always get
+        // an item, and not cached, so that the item is found once tuning has it.
         Engine::Debug::LogError("Inventory item not in tuning: " + inventoryId);
-        return nullptr;
+        return MakeItem(inventoryId, items.Get(inventoryId));
     }
     auto item = MakeItem(inventoryId, items.Get(inventoryId));
     cache.emplace(inventoryId, item);
@@ -112,7 +110,7 @@ std::vector<std::shared_ptr<InventoryItem>> Inventory::GetItemsFromType(const st
     for (const std::string& key : items.GetKeys())
     {
         auto item = GetItem(key);
-        if (item && item->Type() == type)
+        if (item->Type() == type)
         {
             result.push_back(std::move(item));
         }

@@ -31,7 +31,8 @@ public:
     static void Initialize();
 
     // The item of that id, made from tuning on first request and kept for the process (it keeps
-    // the tuning it had then). An id that tuning lacks logs an error and gives null.
+    // the tuning it had then); never null. An id that tuning lacks logs an error and gives an item
+    // without type or texts, limit 1 and duration 0, which is not kept.
     static std::shared_ptr<InventoryItem> GetItem(const std::string& inventoryId);
     // The items a node names: the strings of arrays, the keys of objects whose values are neither
     // arrays nor objects, and nested arrays and objects walked in order. Duplicates are kept.

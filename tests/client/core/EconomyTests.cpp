@@ -252,9 +252,17 @@ economy.add_item(team, "ticket_gold", 500)
     // Held up to the item's limit.
     EXPECT_EQ(Inventory::GetQuantity("ticket_gold"), 99);
 
+    // An id that tuning lacks still gives an item (no type or texts, the default limit and duration).
     Engine::LogCapture log;
-    EXPECT_EQ(Inventory::GetItem("no_such_item"), nullptr);
+    const auto missing = Inventory::GetItem("no_such_item");
+    ASSERT_NE(missing, nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Inventory item not in tuning: no_such_item"));
+    EXPECT_EQ(missing->InventoryID(), "no_such_item");
+    EXPECT_EQ(missing->Type(), "");
+    EXPECT_EQ(missing->Name(), "");
+    EXPECT_EQ(missing->Limit(), 1);
+    EXPECT_EQ(missing->Duration(), 0);
+    EXPECT_FALSE(missing->HasItem());
 }
 
 TEST_F(EconomyTest, ItemListsWalkNestedNodesInOrder)
@@ -269,10 +277,10 @@ TEST_F(EconomyTest, ItemListsWalkNestedNodesInOrder)
         return result;
     };
     const QSDK::JSONNode node = Parse(R"(["ticket_gold", ["ticket_silver", "card_mgr_ava"],
-        {"card_mgr_bo": 1, "more": {"boost_double_earnings": 2}}, "ticket_gold"])");
+        {"card_mgr_bo": 1, "more": {"boost_double_earnings": 2}}, "ticket_gold", "no_such_item"])");
     EXPECT_EQ(ids(Inventory::GetItems(node)),
               (std::vector<std::string>{"ticket_gold", "ticket_silver", "card_mgr_ava", "card_mgr_bo",
-                                        "boost_double_earnings", "ticket_gold"}));
+                                        "boost_double_earnings", "ticket_gold", "no_such_item"}));
     EXPECT_EQ(ids(Inventory::GetItemsFromType(Inventory::MANAGER)),
               (std::vector<std::string>{"card_mgr_ava", "card_mgr_bo"}));
     EXPECT_TRUE(Inventory::GetItemsFromType("NoSuchType").empty());
