@@ -32,6 +32,7 @@ struct KeyHash
     {
         std::size_t h = std::hash<const void*>{}(key.m_Object);
         auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+        mix(std::hash<Engine::InstanceID>{}(key.m_Owner));
         mix(std::hash<const void*>{}(key.m_Kind));
         mix(std::hash<std::string_view>{}(
             std::string_view(reinterpret_cast<const char*>(key.m_Method.data()), key.m_Method.size())));

@@ -58,10 +58,12 @@ public:
     };
 
     // The identity of a listener: its object and its method (or the record type and method name
-    // of a by-name listener, or a serial number for a plain callable).
+    // of a by-name listener, or a serial number for a plain callable). An engine object is also
+    // known by its instance id, so that an object made later at the same address is a new listener.
     struct ListenerKey
     {
         const void* m_Object = nullptr;
+        Engine::InstanceID m_Owner;
         const std::type_info* m_Kind = nullptr;
         std::array<unsigned char, 16> m_Method{};
         std::uint64_t m_Serial = 0;
@@ -74,8 +76,7 @@ public:
     // identity. Build it from an object and a member function taking (const T&) or
     // (const T&, Engine::Object*), from a free function, or from any callable (each callable
     // subscription is a distinct listener).
-    template <class T>
-    class EventDelegate
+    template <class T> class EventDelegate
     {
     public:
         using Call = std::function<void(const T&, Engine::Object*)>;
@@ -85,24 +86,28 @@ public:
         template <class C>
         EventDelegate(C* object, void (C::*method)(const T&))
             : m_Key(MemberKey(object, method)),
-              m_Call([object, method, owner = OwnerOf(object)](const T& e, Engine::Object*) {
-                  if (owner.IsAlive())
+              m_Call(
+                  [object, method, owner = OwnerOf(object)](const T& e, Engine::Object*)
                   {
-                      (object->*method)(e);
-                  }
-              })
+                      if (owner.IsAlive())
+                      {
+                          (object->*method)(e);
+                      }
+                  })
         {
         }
 
         template <class C>
         EventDelegate(C* object, void (C::*method)(const T&, Engine::Object*))
             : m_Key(MemberKey(object, method)),
-              m_Call([object, method, owner = OwnerOf(object)](const T& e, Engine::Object* target) {
-                  if (owner.IsAlive())
+              m_Call(
+                  [object, method, owner = OwnerOf(object)](const T& e, Engine::Object* target)
                   {
-                      (object->*method)(e, target);
-                  }
-              })
+                      if (owner.IsAlive())
+                      {
+                          (object->*method)(e, target);
+                      }
+                  })
         {
         }
 
@@ -113,9 +118,10 @@ public:
 
         // Any other callable taking (const T&) or (const T&, Engine::Object*).
         template <class F>
-            requires(!std::is_convertible_v<F, void (*)(const T&)> &&
-                     (std::is_invocable_v<F&, const T&> || std::is_invocable_v<F&, const T&, Engine::Object*>))
-        EventDelegate(F callable) : m_Key(CallableKey())
+        requires(!std::is_convertible_v<F, void (*)(const T&)> &&
+                 (std::is_invocable_v<F&, const T&> || std::is_invocable_v<F&, const T&, Engine::Object*>))
+            EventDelegate(F callable)
+            : m_Key(CallableKey())
         {
             if constexpr (std::is_invocable_v<F&, const T&, Engine::Object*>)
             {
@@ -141,8 +147,7 @@ public:
                 return !m_ID.IsValid() || Engine::Object::FindObjectFromInstanceID(m_ID) != nullptr;
             }
         };
-        template <class C>
-        static Owner OwnerOf(C* object)
+        template <class C> static Owner OwnerOf(C* object)
         {
             if constexpr (std::is_base_of_v<Engine::Object, C>)
             {
@@ -165,7 +170,9 @@ public:
         }
         template <class C, class M> static ListenerKey MemberKey(C* object, M method)
         {
-            return MethodBytes(static_cast<const void*>(object), method);
+            ListenerKey key = MethodBytes(static_cast<const void*>(object), method);
+            key.m_Owner = OwnerOf(object).m_ID;
+            return key;
         }
         static ListenerKey FunctionKey(void (*function)(const T&)) { return MethodBytes(nullptr, function); }
         static ListenerKey CallableKey()
@@ -283,12 +290,14 @@ public:
         {
             EventListenerHandle m_Handle;
             ~Subscribed() { m_Handle.Remove(); }
-        } subscribed{AddListener<T>(EventDelegate<T>([waiting, recordTest](const T& e, Engine::Object* target) {
-            if (!recordTest || recordTest(e, target))
+        } subscribed{AddListener<T>(EventDelegate<T>(
+            [waiting, recordTest](const T& e, Engine::Object* target)
             {
-                *waiting = false;
-            }
-        }))};
+                if (!recordTest || recordTest(e, target))
+                {
+                    *waiting = false;
+                }
+            }))};
         while (*waiting && !(endTest && endTest()))
         {
             co_await Engine::NextFrame{};

@@ -361,6 +361,15 @@ TEST(EventManagerEngineOwnerTest, ADestroyedEngineObjectIsNotCalled)
     runtime.AdvanceFrames(1); // its memory is gone now
     EventManager::Raise(Ping());
     EXPECT_EQ(ForgetfulListener::s_Calls, 1);
+
+    // The allocator tends to hand the freed memory to the next object of the same kind: it is a
+    // listener of its own all the same, not the forgotten one.
+    auto* successor = Engine::GameObject::Create("Forgetful")->AddComponent<ForgetfulListener>();
+    const auto successorHandle = EventManager::AddListener(successor, &ForgetfulListener::OnPing);
+    EXPECT_NE(successorHandle, handle);
+    EventManager::Raise(Ping());
+    EXPECT_EQ(ForgetfulListener::s_Calls, 2);
+    successorHandle.Remove();
     handle.Remove();
 }
 
