@@ -158,7 +158,10 @@ void Storage::Open(const std::string& path)
     m_Persistent = true;
     try
     {
-        // Checked before anything is written, so a damaged file is never modified.
+        // Another process of the same data folder may hold a lock for a moment.
+        sqlite3_busy_timeout(m_Db, 2000);
+        // Checked before anything is written, so a damaged file is never modified. The check's statement
+        // ends before the journal mode changes: SQLite refuses the switch while a statement is active.
         bool ok = false;
         {
             Statement check(m_Db, "PRAGMA quick_check");
@@ -166,7 +169,6 @@ void Storage::Open(const std::string& path)
         }
         if (!ok)
             throw std::runtime_error("integrity check failed");
-        sqlite3_busy_timeout(m_Db, 2000);
         // WAL with NORMAL sync: every committed transaction survives a process kill.
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=NORMAL");
