@@ -25,6 +25,10 @@ void Finish(RuntimeState& state, const std::shared_ptr<Routine>& routine)
         routine->Handle = {};
     }
     state.RoutinesByID.erase(routine->ID);
+    if (routine->NestedChild != 0)
+    {
+        RoutineScheduler::Stop(state, routine->NestedChild);
+    }
 }
 
 bool OwnerAlive(const Routine& routine)
@@ -38,6 +42,7 @@ bool OwnerAlive(const Routine& routine)
 void Step(RuntimeState& state, const std::shared_ptr<Routine>& routine)
 {
     routine->Running = true;
+    routine->NestedChild = 0;
     routine->Handle.promise().m_Wait = {};
     routine->Handle.resume();
     routine->Running = false;
@@ -72,7 +77,12 @@ void Step(RuntimeState& state, const std::shared_ptr<Routine>& routine)
         const std::uint64_t childID = RoutineScheduler::Launch(state, routine->Owner, handle);
         if (!routine->Finished)
         {
+            routine->NestedChild = childID;
             routine->Handle.promise().m_Wait.Kind = RoutineWait::Routine{RoutineHandle(childID)};
+        }
+        else
+        {
+            RoutineScheduler::Stop(state, childID);
         }
     }
 }

@@ -20,6 +20,8 @@ struct Routine
     int SuspendFrame = 0;
     std::uint64_t SuspendPass = 0;
     double WakeTime = 0.0;
+    // The routine it awaits by co_await of a coroutine: part of it, so it ends with it.
+    std::uint64_t NestedChild = 0;
     bool Running = false;
     bool Finished = false;
     bool StopRequested = false;

@@ -171,12 +171,18 @@ TEST_F(RoutineTest, AwaitingAnotherRoutineOrAnOperation)
     EXPECT_THAT(host->m_Log, ElementsAre("child@0", "child-done@1", "late@1", "parent-after@2", "late@2"));
 
     host->m_Log.clear();
+    Engine::RoutineHandle parent = host->StartCoroutine(Parent(host));
+    host->StopCoroutine(parent);
+    Frame();
+    EXPECT_THAT(host->m_Log, ElementsAre("child@2", "late@3")) << "an awaited coroutine ends with its parent";
+
+    host->m_Log.clear();
     auto op = std::make_shared<Engine::AsyncOperation>();
     host->StartCoroutine(AwaitOperation(host, op));
     Frame();
     op->Complete();
     Frame();
-    EXPECT_THAT(host->m_Log, ElementsAre("late@3", "op-done@4", "late@4"));
+    EXPECT_THAT(host->m_Log, ElementsAre("late@4", "op-done@5", "late@5"));
 }
 
 TEST_F(RoutineTest, StoppingAndEndingWithTheBehaviour)
