@@ -6,16 +6,7 @@
 #include "core/GameEvents/SimulationEvents.h"
 #include "core/GameEvents/TutorialEvents.h"
 
-#include <algorithm>
-#include <cctype>
-
-namespace
-{
-bool IsBlank(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-} // namespace
+using TuningDetail::IsBlank;
 
 TutorialManager& TutorialManager::Instance()
 {

@@ -41,6 +41,26 @@
 
 #include "Engine/Debug.h"
 
+#include <utility>
+
+namespace
+{
+// An array of one-member objects {name: number} as (name, number) pairs in array order; the first
+// member of each element counts, an element without members adds nothing.
+std::vector<std::pair<std::string, int>> NamedNumbers(const QSDK::JSONNode& array)
+{
+    std::vector<std::pair<std::string, int>> pairs;
+    for (std::int64_t i = 0, count = array.GetChildCount(); i < count; ++i)
+    {
+        QSDK::JSONNode element = array.Get(i);
+        std::vector<std::string> members = element.GetKeys();
+        if (!members.empty())
+            pairs.emplace_back(members.front(), static_cast<int>(element.Get(members.front()).GetLong()));
+    }
+    return pairs;
+}
+} // namespace
+
 Conditions::Conditions(ICondition* parent, const QSDK::JSONNode& conditionSet) : ConditionBase(parent)
 {
     // A missing set reads as an object without members: an empty set, which is met.
@@ -108,28 +128,14 @@ void Conditions::Add(const std::string& key, const QSDK::JSONNode& value)
     }
     if (key == StationPurchased::TUNING_KEY)
     {
-        for (std::int64_t i = 0, count = value.GetChildCount(); i < count; ++i)
-        {
-            QSDK::JSONNode element = value.Get(i);
-            std::vector<std::string> members = element.GetKeys();
-            if (members.empty())
-                continue;
-            m_Conditions.push_back(std::make_unique<StationPurchased>(
-                this, members.front(), static_cast<int>(element.Get(members.front()).GetLong())));
-        }
+        for (auto& [name, number] : NamedNumbers(value))
+            m_Conditions.push_back(std::make_unique<StationPurchased>(this, std::move(name), number));
         return;
     }
     if (key == PlayerPrefsSatisfied::TUNING_KEY)
     {
-        for (std::int64_t i = 0, count = value.GetChildCount(); i < count; ++i)
-        {
-            QSDK::JSONNode element = value.Get(i);
-            std::vector<std::string> members = element.GetKeys();
-            if (members.empty())
-                continue;
-            m_Conditions.push_back(std::make_unique<PlayerPrefsSatisfied>(
-                this, members.front(), static_cast<int>(element.Get(members.front()).GetLong())));
-        }
+        for (auto& [name, number] : NamedNumbers(value))
+            m_Conditions.push_back(std::make_unique<PlayerPrefsSatisfied>(this, std::move(name), number));
         return;
     }
     if (key == QuestsCompleted::TUNING_KEY)

@@ -1,19 +1,11 @@
 #include "tuning/conditions/IsInTutorial.h"
 
+#include "tuning/detail/Documents.h"
+
 #include "core/GameEvents/TutorialEvents.h"
 #include "managers/TutorialManager.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
-
-namespace
-{
-bool IsBlank(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-} // namespace
 
 Conditions::IsInTutorial::IsInTutorial(ICondition* parent, const QSDK::JSONNode& value)
     : ConditionBase(parent)
@@ -39,7 +31,7 @@ bool Conditions::IsInTutorial::Met() const
 {
     const TutorialManager& tutorials = TutorialManager::Instance();
     const bool inTutorial =
-        IsBlank(m_TutorialID) ? tutorials.IsInTutorial() : tutorials.IsInTutorial(m_TutorialID);
+        TuningDetail::IsBlank(m_TutorialID) ? tutorials.IsInTutorial() : tutorials.IsInTutorial(m_TutorialID);
     return inTutorial == m_InTutorial;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// Conditions::UnlockedAllMaps (key "UnlockedAllMaps"): met when the last ordinary map of the map list (no
-// "Event_" in its id, not ending in
-// "_Custom") is unlocked, as UnlockedMap decides. A list without an ordinary map is never met.
+// Conditions::UnlockedAllMaps (key "UnlockedAllMaps"): met when the last ordinary map of the map list
+// (no "Event_" in its id, not ending in "_Custom") is unlocked, as UnlockedMap decides. A list
+// without an ordinary map is never met.
 
 #include "tuning/Conditions.h"
 

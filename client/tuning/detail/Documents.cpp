@@ -2,7 +2,10 @@
 
 #include "boot/GameManager.h"
 #include "qsdk/Plugin.h"
+#include "ui/LocalizationManager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 namespace TuningDetail
@@ -65,5 +68,24 @@ QSDK::Param CallMethod(QSDK::QSDKObject object, std::string_view methodName,
     default:
         return QSDK::Plugin::CallQSDKMethod(std::span<const QSDK::Param>(call));
     }
+}
+
+std::optional<std::int64_t> CompletedCount(std::string_view functionName)
+{
+    QSDK::JSONNode data = CallScript(functionName).GetJSONNode();
+    if (data == nullptr || !data.HasKey("completed"))
+        return std::nullopt;
+    return data.Get("completed").GetChildCount();
+}
+
+std::string Localized(const std::string& mapID, const std::string& plainID)
+{
+    return LocalizationManager::Contains(mapID) ? LocalizationManager::Get(mapID)
+                                                : LocalizationManager::Get(plainID);
+}
+
+bool IsBlank(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 } // namespace TuningDetail

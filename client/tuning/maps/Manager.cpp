@@ -18,9 +18,9 @@
 #include "Engine/Debug.h"
 
 #include <algorithm>
-#include <cctype>
 
 using TuningDetail::CallScript;
+using TuningDetail::IsBlank;
 using TuningDetail::TeamDoc;
 
 bool MapsTuning::Manager::SortForward = true;
@@ -28,11 +28,6 @@ const MapsTuning::Station* MapsTuning::Manager::SortStation = nullptr;
 
 namespace
 {
-bool IsBlank(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 int Sign(int value)
 {
     return value > 0 ? 1 : (value < 0 ? -1 : 0);

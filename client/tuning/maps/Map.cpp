@@ -15,12 +15,11 @@
 
 #include "Engine/Debug.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <utility>
 
 using TuningDetail::CallScript;
+using TuningDetail::IsBlank;
 using TuningDetail::TeamDoc;
 using TuningDetail::Tuning;
 
@@ -28,11 +27,6 @@ namespace
 {
 constexpr std::string_view MOVIES_SHOWN = "moviesShown";
 constexpr std::string_view CUSTOMERS_IN = "CustomersIn";
-
-bool IsBlank(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 // unlocked / total in single precision; a map or station with nothing to count is at 0, not NaN.
 float Ratio(std::int64_t unlocked, std::int64_t total)

@@ -5,24 +5,13 @@
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Upgrade.h"
 
-#include "ui/LocalizationManager.h"
-
 #include <algorithm>
 #include <utility>
 
 using TuningDetail::CallScript;
+using TuningDetail::Localized;
 using TuningDetail::TeamDoc;
 using TuningDetail::Tuning;
-
-namespace
-{
-// The map form of a text id when the tables have it, else the plain form.
-std::string Localized(const std::string& mapID, const std::string& plainID)
-{
-    return LocalizationManager::Contains(mapID) ? LocalizationManager::Get(mapID)
-                                                : LocalizationManager::Get(plainID);
-}
-} // namespace
 
 MapsTuning::Station::Station(Map& map, std::string stationID, const QSDK::JSONNode& kindTuning,
                              const QSDK::JSONNode& mapEntry)

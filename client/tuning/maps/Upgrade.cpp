@@ -4,8 +4,6 @@
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
 
-#include "ui/LocalizationManager.h"
-
 #include "Engine/Debug.h"
 
 #include <algorithm>
@@ -126,12 +124,10 @@ std::string MapsTuning::Upgrade::DescriptionIDMap() const
 
 std::string MapsTuning::Upgrade::Title() const
 {
-    return LocalizationManager::Contains(TitleIDMap()) ? LocalizationManager::Get(TitleIDMap())
-                                                       : LocalizationManager::Get(TitleID());
+    return TuningDetail::Localized(TitleIDMap(), TitleID());
 }
 
 std::string MapsTuning::Upgrade::Description() const
 {
-    return LocalizationManager::Contains(DescriptionIDMap()) ? LocalizationManager::Get(DescriptionIDMap())
-                                                             : LocalizationManager::Get(DescriptionID());
+    return TuningDetail::Localized(DescriptionIDMap(), DescriptionID());
 }

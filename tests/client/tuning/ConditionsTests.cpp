@@ -231,6 +231,8 @@ TEST_F(ConditionKinds, TimeKinds)
         {"InstallWindow until the creation", until.c_str(), true, nullptr, nullptr, true},
         {"UserAge one day", R"({"UserAge": 1})", false, [&](auto& t) { self(t).Clock(86400); }, nullptr,
          true},
+        {"UserAge beyond the range of seconds", R"({"UserAge": 30000})", false,
+         [&](auto& t) { self(t).Clock(86400); }, nullptr, false},
         {"TimeIntoSession far away", R"({"TimeIntoSession": 100000})", false, nullptr, nullptr, false},
         {"CanClaimDailyReward day 1", R"({"CanClaimDailyReward": 1})", true,
          [&](auto& t) { self(t).Command("CommandClaimDailyReward", {}); },
