@@ -7,11 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <unistd.h>
@@ -27,6 +29,42 @@ constexpr const char* FileName = "playerprefs.json";
 std::filesystem::path PrefsPath()
 {
     return std::filesystem::path(Application::GetPersistentDataPath()) / FileName;
+}
+
+// JSON has no number for infinities and NaN: they are stored as these texts.
+constexpr const char* PositiveInfinity = "Infinity";
+constexpr const char* NegativeInfinity = "-Infinity";
+constexpr const char* NotANumber = "NaN";
+
+nlohmann::json WriteFloat(float value)
+{
+    if (std::isnan(value))
+    {
+        return NotANumber;
+    }
+    if (std::isinf(value))
+    {
+        return value > 0.0f ? PositiveInfinity : NegativeInfinity;
+    }
+    return value;
+}
+
+float ReadFloat(const nlohmann::json& value)
+{
+    if (value.is_string())
+    {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text == PositiveInfinity || text == NegativeInfinity)
+        {
+            const float infinity = std::numeric_limits<float>::infinity();
+            return text == PositiveInfinity ? infinity : -infinity;
+        }
+        if (text == NotANumber)
+        {
+            return std::numeric_limits<float>::quiet_NaN();
+        }
+    }
+    return value.get<float>();
 }
 
 void Load(RuntimeState& state)
@@ -84,7 +122,7 @@ void Load(RuntimeState& state)
         }
     };
     section("ints", [](const nlohmann::json& v) { return PrefsState::Value(v.get<int>()); });
-    section("floats", [](const nlohmann::json& v) { return PrefsState::Value(v.get<float>()); });
+    section("floats", [](const nlohmann::json& v) { return PrefsState::Value(ReadFloat(v)); });
     section("strings", [](const nlohmann::json& v) { return PrefsState::Value(v.get<std::string>()); });
 }
 
@@ -154,7 +192,7 @@ bool Write(RuntimeState& state)
         }
         else if (const float* f = std::get_if<float>(&value))
         {
-            document["floats"][key] = *f;
+            document["floats"][key] = WriteFloat(*f);
         }
         else
         {

@@ -5,7 +5,9 @@
 #include "Engine/Application.h"
 #include "Engine/PlayerPrefs.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 
 using namespace EngineTests;
 
@@ -30,6 +32,9 @@ TEST_F(PlayerPrefsTest, ValuesSurviveARestart)
 {
     Engine::PlayerPrefs::SetInt("StatsDEnabled", 1);
     Engine::PlayerPrefs::SetFloat("Volume", 0.25f);
+    Engine::PlayerPrefs::SetFloat("Far", std::numeric_limits<float>::infinity());
+    Engine::PlayerPrefs::SetFloat("Near", -std::numeric_limits<float>::infinity());
+    Engine::PlayerPrefs::SetFloat("Undefined", std::numeric_limits<float>::quiet_NaN());
     Engine::PlayerPrefs::SetString("StrataHost", "https://example.test/");
     Engine::PlayerPrefs::SetString("Gone", "x");
     Engine::PlayerPrefs::DeleteKey("Gone");
@@ -38,6 +43,9 @@ TEST_F(PlayerPrefsTest, ValuesSurviveARestart)
     MakeRuntime();
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("StatsDEnabled"), 1);
     EXPECT_FLOAT_EQ(Engine::PlayerPrefs::GetFloat("Volume"), 0.25f);
+    EXPECT_EQ(Engine::PlayerPrefs::GetFloat("Far"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Engine::PlayerPrefs::GetFloat("Near"), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(Engine::PlayerPrefs::GetFloat("Undefined", 0.0f))) << "kept, not dropped";
     EXPECT_EQ(Engine::PlayerPrefs::GetString("StrataHost"), "https://example.test/");
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey("Gone"));
 
