@@ -38,6 +38,14 @@ std::optional<double> ParseDouble(const std::string& text)
     return value;
 }
 
+// The shortest text that reads back as the same double ("0.75", not "0.750000").
+std::string ShortestText(double value)
+{
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    return error == std::errc() ? std::string(buffer, end) : std::to_string(value);
+}
+
 template <class N> bool Compare(N node, N value, std::string_view compare)
 {
     if (compare == Conditions::TuningValue::COMPARE_LESS_THAN)
@@ -110,7 +118,7 @@ std::string Conditions::TuningValue::ToString() const
         else if (m_Type == TYPE_LONG)
             current = std::to_string(node.GetLong());
         else
-            current = std::to_string(node.GetDouble());
+            current = ShortestText(node.GetDouble());
     }
     return std::string(TUNING_KEY) + ": " + current + " " + BoolText(Met());
 }

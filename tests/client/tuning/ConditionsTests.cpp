@@ -506,5 +506,11 @@ TEST_F(ConditionsTest, DescriptionsNameEachConditionWithItsDetailsAndResult)
     EXPECT_FALSE(set.Met());
     set.Clear();
     EXPECT_TRUE(set.Children().empty());
+
+    Conditions values(nullptr,
+                      Json(R"({"TuningValue": {"Path": ["managers", "Rarity", "Rare", 2], "Type": "double",
+        "Compare": "<", "Value": "1"}})"));
+    EXPECT_EQ(values.ToString(), "TuningValue: 0.75 True");
+    values.Clear();
 }
 } // namespace
