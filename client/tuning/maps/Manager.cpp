@@ -18,6 +18,7 @@
 #include "Engine/Debug.h"
 
 #include <algorithm>
+#include <cctype>
 
 using TuningDetail::CallScript;
 using TuningDetail::IsBlank;
@@ -28,9 +29,20 @@ const MapsTuning::Station* MapsTuning::Manager::SortStation = nullptr;
 
 namespace
 {
-int Sign(int value)
+// Names in the order a reader expects: letters compare regardless of case first ("alpha" before
+// "Beta"); names equal that way put the lower-case form first.
+int CompareNames(std::string_view a, std::string_view b)
 {
-    return value > 0 ? 1 : (value < 0 ? -1 : 0);
+    auto fold = [](unsigned char c) { return std::tolower(c); };
+    const bool folded = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                                     [&](char x, char y) { return fold(x) < fold(y); });
+    if (folded)
+        return -1;
+    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
+                                     [&](char x, char y) { return fold(x) < fold(y); }))
+        return 1;
+    const int exact = a.compare(b);
+    return exact == 0 ? 0 : (exact > 0 ? -1 : 1);
 }
 } // namespace
 
@@ -323,5 +335,5 @@ int MapsTuning::Manager::CompareTo(const Manager& other) const
     if (level != otherLevel)
         return level > otherLevel ? -1 : 1;
 
-    return Sign(Title().compare(other.Title()));
+    return CompareNames(Title(), other.Title());
 }

@@ -232,7 +232,8 @@ TEST_F(ManagersTest, BoostMultipliersScaleOnlyTheFiguresTheyName)
     for (const Case& c : cases)
     {
         MarqueeTest::ClientTestSession::RunScript(
-            std::string("@qsdk.function\ndef GetStationStatsImpactedByManagers(data, station_id, index):\n    return ") +
+            std::string("@qsdk.function\ndef GetStationStatsImpactedByManagers(data, station_id, index):\n   "
+                        " return ") +
             c.answer + "\n");
         const auto boosted = theater->GetStationStats(0, true);
         EXPECT_DOUBLE_EQ(boosted.Duration, c.duration) << c.answer;
@@ -326,5 +327,23 @@ TEST_F(ManagersTest, SortingPutsOwnedFirstThenByStationRarityAndLevel)
     RunCommand(R"(team["Map_001"]["managers"]["data"]["mgr_ava"]["station_info"] = ["", -1])");
     EXPECT_LT(bo.CompareTo(ava), 0) << "Rare before Common whatever the recommendation";
     Manager::SortStation = nullptr;
+}
+
+TEST_F(ManagersTest, ManagersEqualInAllElseSortByNameRegardlessOfCase)
+{
+    RunCommand(R"(
+for name in ("alpha", "Beta", "beta"):
+    team["GlobalManagers"][name] = {"station_info": ["", -1], "level": 1, "dupes": 0})");
+    QSDK::JSONNode tuning = QSDK::JSONNode::ParseJSON(
+        R"({"PortraitID": "p", "Power": "speed_boost", "Prefs": [], "Rarity": "Common", "Voice": "Male"})");
+    // Without localization tables a title is its text id: the manager id followed by "_NAME".
+    const Manager alpha(*m_Map, "alpha", tuning);
+    const Manager upper(*m_Map, "Beta", tuning);
+    const Manager lower(*m_Map, "beta", tuning);
+    Manager::SortStation = nullptr;
+    EXPECT_LT(alpha.CompareTo(upper), 0);
+    EXPECT_GT(upper.CompareTo(alpha), 0);
+    EXPECT_LT(lower.CompareTo(upper), 0) << "the same name in another case: lower case first";
+    EXPECT_EQ(alpha.CompareTo(alpha), 0);
 }
 } // namespace
