@@ -11,6 +11,7 @@
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/ManagerEvents.h"
 #include "core/ServerTimer.h"
+#include "vantor/FMODParameter.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,16 @@ TEST_F(ManagersTest, TablesComeFromTheScriptAndTuning)
     EXPECT_EQ(cy.Power(), m_Map->ManagerPowers().Find("capacity_boost")->get());
     EXPECT_EQ(cy.Rarity(), legendary);
     EXPECT_EQ(cy.PortraitID(), "portrait_cy");
+
+    // Voice and rarity audio parameters come from "game" -> "AudioParameters".
+    const Vantor::FMODParameter* voice = Get("mgr_bo").AudioParameter();
+    ASSERT_NE(voice, nullptr);
+    EXPECT_EQ(voice->Name, "Gender");
+    EXPECT_FLOAT_EQ(voice->Value, 1.0F);
+    const Vantor::FMODParameter* rarityClass = legendary->AudioParameter();
+    ASSERT_NE(rarityClass, nullptr);
+    EXPECT_EQ(rarityClass->Name, "Class");
+    EXPECT_FLOAT_EQ(rarityClass->Value, 2.0F);
 }
 
 TEST_F(ManagersTest, TheListPutsOwnedManagersFirstInPreSortedOrder)

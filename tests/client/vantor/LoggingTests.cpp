@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -87,21 +88,27 @@ TEST_F(LoggingTest, AnInstalledHandlerReplacesTheEngineLogUntilRemoved)
 
 TEST_F(LoggingTest, LinesFromOtherThreadsArriveWhileHandlersChange)
 {
+    // The worker writes while handlers come and go; once they are all gone, its last line must reach
+    // the engine log. Lines written while a replacement handler was installed went to that handler.
+    std::atomic<bool> handlersDone{false};
     std::thread writer(
         [&]
         {
-            for (int i = 0; i < 200; ++i)
+            for (int i = 0; i < 200 || !handlersDone.load(); ++i)
                 Vantor::Logging::LogMessage(Vantor::MessageContext::Simplygon(), "from a worker",
                                             ELogLevel::Info);
+            Vantor::Logging::LogMessage(Vantor::MessageContext::Simplygon(), "last from a worker",
+                                        ELogLevel::Info);
         });
     for (int i = 0; i < 200; ++i)
     {
         const auto id = Vantor::Logging::AddLogMessageHandler([](auto&, std::string_view, ELogLevel) {});
         Vantor::Logging::RemoveLogMessageHandler(id);
     }
+    handlersDone = true;
     writer.join();
     m_Runtime.Tick(1.0f / 60.0f); // lines of other threads are delivered at the start of a frame
-    EXPECT_TRUE(m_Log.Contains(Engine::LogType::Log, "[Simplygon] from a worker"));
+    EXPECT_TRUE(m_Log.Contains(Engine::LogType::Log, "[Simplygon] last from a worker"));
 }
 
 TEST_F(LoggingTest, APersonLogHoldsOnlyItsNameBecauseNothingIsRecorded)
