@@ -58,11 +58,19 @@ function(marquee_add_benchmark)
     endif()
 endfunction()
 
-# marquee_check_headers(NAME name ROOT dir LIBS lib ...): compiles every header under ROOT on its
-# own, so that each one includes what it needs.
+# marquee_check_headers(NAME name ROOT dir [FLAT] LIBS lib ...): compiles every header under ROOT (or
+# only those directly in ROOT, with FLAT) on its own, so that each one includes what it needs.
+option(MARQUEE_HEADER_CHECK "Compile every public header on its own" ON)
 function(marquee_check_headers)
-    cmake_parse_arguments(H "" "NAME;ROOT" "LIBS" ${ARGN})
-    file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${H_ROOT}/*.h")
+    cmake_parse_arguments(H "FLAT" "NAME;ROOT" "LIBS" ${ARGN})
+    if(NOT MARQUEE_HEADER_CHECK)
+        return()
+    endif()
+    if(H_FLAT)
+        file(GLOB headers CONFIGURE_DEPENDS "${H_ROOT}/*.h")
+    else()
+        file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${H_ROOT}/*.h")
+    endif()
     set(sources)
     foreach(header IN LISTS headers)
         file(RELATIVE_PATH rel "${H_ROOT}" "${header}")

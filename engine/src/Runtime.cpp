@@ -76,6 +76,22 @@ std::string MakeTempDataPath()
     return (base / ("marquee-data-" + std::to_string(::getpid()) + "-" + std::to_string(++counter))).string();
 }
 
+// One frame pass over every module, by index: a pass may make further modules.
+void RunModulePass(RuntimeState& state, void (RuntimeModule::*pass)())
+{
+    for (std::size_t i = 0; i < state.Modules.size(); ++i)
+    {
+        try
+        {
+            (state.Modules[i].Module.get()->*pass)();
+        }
+        catch (...)
+        {
+            Debug::LogException(std::current_exception());
+        }
+    }
+}
+
 void ProcessPendingDestroys(RuntimeState& state)
 {
     // Destroy hooks may queue more destroys; run until none are left.
@@ -243,6 +259,13 @@ Runtime::~Runtime()
     state.GameObjects.clear();
     state.Assets.clear();
     state.Operations.clear();
+    // Modules go after every object, the last made first.
+    while (!state.Modules.empty())
+    {
+        std::unique_ptr<RuntimeModule> module = std::move(state.Modules.back().Module);
+        state.Modules.pop_back();
+        module.reset();
+    }
     detail::SavePrefsIfDirty(state);
     detail::RemoveLogListenersAfter(state.FirstLogListener);
     Debug::FlushPending();
@@ -310,6 +333,7 @@ void Runtime::Tick(float unscaledDeltaSeconds)
     state.Input.PendingDown.clear();
     state.Input.Up.swap(state.Input.PendingUp);
     state.Input.PendingUp.clear();
+    detail::RunModulePass(state, &RuntimeModule::OnPreUpdate);
 
     // Behaviours attached during this frame wait for the next one.
     const std::size_t count = state.Behaviours.size();
@@ -331,6 +355,8 @@ void Runtime::Tick(float unscaledDeltaSeconds)
             Lifecycle::CallUpdate(*b);
         }
     }
+
+    detail::RunModulePass(state, &RuntimeModule::OnUpdate);
 
     // Async operations: each step may finish its operation (a scene load builds its scene here).
     std::vector<detail::PendingOperation> operations;
@@ -368,7 +394,9 @@ void Runtime::Tick(float unscaledDeltaSeconds)
         }
     }
 
+    detail::RunModulePass(state, &RuntimeModule::OnLateUpdate);
     detail::RoutineScheduler::RunPass(state, true);
+    detail::RunModulePass(state, &RuntimeModule::OnEndOfFrame);
 
     detail::ProcessPendingDestroys(state);
     detail::ReleaseDestroyed(state);

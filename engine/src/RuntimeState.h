@@ -10,6 +10,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/GarbageCollector.h"
 #include "Engine/Rect.h"
+#include "Engine/RuntimeModule.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <typeindex>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -117,6 +119,12 @@ struct PrefsState
     bool Dirty = false;
 };
 
+struct ModuleEntry
+{
+    std::type_index Type;
+    std::unique_ptr<RuntimeModule> Module;
+};
+
 struct RuntimeState
 {
     RuntimeOptions Options;
@@ -166,6 +174,9 @@ struct RuntimeState
     InputState Input;
     GarbageCollector::Mode GCMode = GarbageCollector::Mode::Enabled;
     int GCCount = 0;
+
+    // Engine modules in the order they were made; frame passes run in this order.
+    std::vector<ModuleEntry> Modules;
 
     SceneData* FindScene(int handle);
     SceneData* FindSceneByName(const std::string& name);

@@ -10,9 +10,11 @@
 //   runtime.AdvanceFrames(10);       // ten frames of 1/60 s each
 //   runtime.AdvanceSeconds(2.0f);    // frames until two more seconds of unscaled time
 //
-// One frame (Tick): time advances; queued log lines are delivered; Start for behaviours that have not
-// started; Update; async operations progress (scene loads complete); routines resume; LateUpdate;
-// end-of-frame routines; objects destroyed during the frame are removed and their memory released.
+// One frame (Tick): time advances; queued log lines are delivered; modules' pre-update; Start for
+// behaviours that have not started; Update; modules' update; async operations progress (scene loads
+// complete); routines resume; LateUpdate; modules' late update; end-of-frame routines; modules' end of
+// frame; objects destroyed during the frame are removed and their memory released. (RuntimeModule.h
+// tells what a module is.)
 //
 // Start-up hooks are process-wide, registered by name (a second registration of a name replaces
 // the first) and run by every Runtime::Start in registration order.
