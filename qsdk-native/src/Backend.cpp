@@ -1,6 +1,7 @@
 #include "Backend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -62,6 +63,21 @@ void Backend::Start(const std::string& dataFolder, const std::string& tuningFold
     std::error_code error;
     fs::create_directories(dataFolder, error);
     const std::string path = (fs::path(dataFolder) / "qsdk.db").string();
+    // Taken before the database is even checked: a second process on the same folder would lose the
+    // first one's commits (or see its half-written state as damage).
+    std::string owner;
+    const FolderLock::Result lock = m_FolderLock.Acquire(dataFolder, owner);
+    if (lock == FolderLock::Result::InUse) {
+        m_FolderInUse = true;
+        m_Sdk.ReportError(0, "The SDK data folder " + dataFolder + " is in use by another process" +
+                                 (owner.empty() ? std::string() : " (process " + owner + ")") +
+                                 "; this run stores nothing and refuses commands, teams and installations",
+                          "_QSDK_Init");
+        return;
+    }
+    if (lock == FolderLock::Result::Failed)
+        m_Sdk.Log(QSDK_LOG_WARNING, "The SDK data folder " + dataFolder + " cannot be locked (" + owner +
+                                        "); another process could use it at the same time");
     try {
         m_Storage.Open(path);
     } catch (const std::exception& failure) {
@@ -77,9 +93,12 @@ void Backend::Start(const std::string& dataFolder, const std::string& tuningFold
 void Backend::Stop()
 {
     m_Storage.Close();
+    m_FolderLock.Release();
+    m_FolderInUse = false;
     m_ActiveTeam.clear();
     m_TuningSignature.clear();
     m_QueueInitialized = false;
+    m_SinceIntervalPost = 0.0;
     m_Paused = false;
     m_NetworkPaused = false;
     m_TuningOutOfSync = false;
@@ -89,11 +108,18 @@ void Backend::Stop()
     m_Completions.clear();
 }
 
+void Backend::RequireStorage() const
+{
+    if (m_FolderInUse)
+        throw std::runtime_error("the data folder " + m_DataFolder + " is in use by another process");
+    if (!m_Storage.IsOpen())
+        throw std::runtime_error("no storage is open");
+}
+
 bool Backend::Guard(const char* what, const std::function<void()>& operation)
 {
     try {
-        if (!m_Storage.IsOpen())
-            throw std::runtime_error("no storage is open");
+        RequireStorage();
         operation();
         return true;
     } catch (const std::exception& failure) {
@@ -270,6 +296,12 @@ std::string Backend::TuningSignatureOnDisk() const
 int Backend::RetrieveTuning()
 {
     std::error_code error;
+    if (m_TuningFolder.empty()) {
+        m_Sdk.ReportError(0, "No tuning folder is known (no QSDK_TUNING_DIR, no QSDK_PACKAGE_DIR and no tuning folder "
+                             "beside the script archive); no tuning was loaded",
+                          "RetrieveTuning");
+        return 0;
+    }
     if (!fs::is_directory(m_TuningFolder, error)) {
         m_Sdk.ReportError(0, "The tuning folder " + m_TuningFolder + " does not exist; no tuning was loaded",
                           "RetrieveTuning");
@@ -363,8 +395,7 @@ bool Backend::Commit(const std::string& name, const std::string& args, const std
             m_Sdk.Log(QSDK_LOG_WARNING, "Command " + name + " not queued: no team is active");
         return false;
     }
-    if (!m_Storage.IsOpen())
-        throw std::runtime_error("no storage is open");
+    RequireStorage();
     std::optional<Storage::Command> command;
     if (queue) {
         command.emplace();
@@ -417,7 +448,7 @@ bool Backend::QueueContainsOldVersionCommands() const
 void Backend::QueuePost(const std::string& reason, const std::string& session,
                         QSDK_BlockingRequestCompleteCallback callback, bool withCallback)
 {
-    m_Posts.push_back(Post{reason, session, callback, withCallback});
+    m_Posts.push_back(Post{reason, session, callback, withCallback, false});
 }
 
 bool Backend::ProcessPost(std::string& apiError, size_t& sent)
@@ -478,12 +509,23 @@ void Backend::TimeManagerLoad()
 
 // ---- per-frame work -------------------------------------------------------------------------------
 
-void Backend::Update()
+void Backend::Update(double deltaTime)
 {
     std::vector<std::function<void()>> requests;
     requests.swap(m_Requests);
     for (auto& request : requests)
         request();
+
+    // The queue posts itself at an interval of frame time while it runs, so that acknowledged commands
+    // leave the stored queue during play, not only at the game's own posts.
+    if (m_QueueInitialized && !m_Paused && !m_NetworkPaused && std::isfinite(deltaTime) && deltaTime > 0.0) {
+        m_SinceIntervalPost += deltaTime;
+        if (m_SinceIntervalPost >= IntervalPostSeconds) {
+            m_SinceIntervalPost = 0.0;
+            if (!TeamId().empty())
+                m_Posts.push_back(Post{"Interval", "", nullptr, false, true});
+        }
+    }
 
     while (!m_Posts.empty() && !m_Paused && !m_NetworkPaused) {
         const Post post = m_Posts.front();
@@ -498,12 +540,25 @@ void Backend::Update()
             const auto callback = post.callback;
             m_Completions.push_back([callback, success, apiError] { callback(success ? 1 : 0, apiError.c_str()); });
         }
+        if (post.interval)
+            m_Completions.push_back([this, success] { NotifyIntervalPost(success); });
     }
 
     std::vector<std::function<void()>> completions;
     completions.swap(m_Completions);
     for (auto& completion : completions)
         completion();
+}
+
+void Backend::NotifyIntervalPost(bool success)
+{
+    // The game's QSDKCallbacks function, with the outcome as a bool (a Long 1/0 on the wire).
+    HostBridge& host = m_Sdk.Host();
+    if (!host.IsInstalled())
+        return;
+    const QSDK_ParamStore name{QSDK_PARAM_STRING, m_Sdk.Strings().Register("OnPostBulkCommandIntervalComplete")};
+    const QSDK_ParamStore answer = host.CallFunction(name, {QSDK_ParamStore{QSDK_PARAM_LONG, success ? 1 : 0}});
+    m_Sdk.Receive(answer, "OnPostBulkCommandIntervalComplete");
 }
 
 Json Backend::QueuedCommandsJson() const

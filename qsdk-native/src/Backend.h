@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FolderLock.h"
 #include "Json.h"
 #include "Storage.h"
 #include "qsdkplugin/QSDKPlugin.h"
@@ -23,7 +24,9 @@ class Backend {
 public:
     explicit Backend(Sdk& sdk);
 
-    // Opens the device state in dataFolder (reporting a damaged database and running from memory then).
+    // Opens the device state in dataFolder, which this process then owns until Stop. A damaged database
+    // is reported and the run keeps its data in memory; a folder owned by another process is reported
+    // and the run stores nothing (commands, teams and installations are refused).
     void Start(const std::string& dataFolder, const std::string& tuningFolder);
     void Stop();
 
@@ -69,8 +72,13 @@ public:
     void TimeManagerSave();
     void TimeManagerLoad();
 
-    // The per-frame work: processes the waiting requests and calls their completions.
-    void Update();
+    // Seconds of frame time between the queue's own posts.
+    static constexpr double IntervalPostSeconds = 30.0;
+
+    // The per-frame work: processes the waiting requests, makes the queue's interval post when due, and
+    // calls the completions (an interval post tells the game through its function
+    // "OnPostBulkCommandIntervalComplete"(success)).
+    void Update(double deltaTime);
 
     Json QueuedCommandsJson() const;
     // Restarts the sequence of generated ids (a test seed then repeats its ids).
@@ -83,23 +91,30 @@ private:
         std::string session;
         QSDK_BlockingRequestCompleteCallback callback = nullptr;
         bool withCallback = false;
+        bool interval = false;
     };
 
     std::optional<std::string> TakeRequestFailure();
     std::string NewId(const char* prefix);
     bool TeamIdTaken(const std::string& teamId) const;
     std::string TuningSignatureOnDisk() const;
+    // Throws unless storage can be written.
+    void RequireStorage() const;
     // Runs a storage operation, reporting a failure through the error callback; false when it failed.
     bool Guard(const char* what, const std::function<void()>& operation);
     bool ProcessPost(std::string& apiError, size_t& sent);
+    void NotifyIntervalPost(bool success);
 
     Sdk& m_Sdk;
+    FolderLock m_FolderLock;
+    bool m_FolderInUse = false;
     Storage m_Storage;
     std::string m_DataFolder;
     std::string m_TuningFolder;
     std::string m_ActiveTeam;
     std::string m_TuningSignature;
     bool m_QueueInitialized = false;
+    double m_SinceIntervalPost = 0.0;
     bool m_Paused = false;
     bool m_NetworkPaused = false;
     bool m_TuningOutOfSync = false;

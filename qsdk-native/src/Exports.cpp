@@ -40,23 +40,23 @@ void WriteBuffer(const std::string& text, uint8_t* buf, int64_t size)
 P CallFunction(const char* entryPoint, P function, std::initializer_list<P> args)
 {
     Sdk& sdk = S();
-    StagedParam name = sdk.Receive(function);
+    StagedParam name = sdk.Receive(function, entryPoint);
     std::vector<StagedParam> staged;
     staged.reserve(args.size());
     for (const P& arg : args)
-        staged.push_back(sdk.Receive(arg));
+        staged.push_back(sdk.Receive(arg, entryPoint));
     return sdk.Runtime().CallFunction(name, staged, entryPoint);
 }
 
 P CallMethod(const char* entryPoint, P object, P method, std::initializer_list<P> args)
 {
     Sdk& sdk = S();
-    StagedParam target = sdk.Receive(object);
-    StagedParam name = sdk.Receive(method);
+    StagedParam target = sdk.Receive(object, entryPoint);
+    StagedParam name = sdk.Receive(method, entryPoint);
     std::vector<StagedParam> staged;
     staged.reserve(args.size());
     for (const P& arg : args)
-        staged.push_back(sdk.Receive(arg));
+        staged.push_back(sdk.Receive(arg, entryPoint));
     return sdk.Runtime().CallMethod(target, name, staged, entryPoint);
 }
 
@@ -328,7 +328,7 @@ int64_t _QSDK_RegisterString(const char* str)
 
 const char* _QSDK_GetRegisteredString(int64_t id)
 {
-    return S().Strings().Get(id);
+    return S().RegisteredString(id);
 }
 
 void _QSDK_UnregisterString(int64_t id)

@@ -245,7 +245,7 @@ PyObject* ScriptRuntime::StagedToPython(const StagedParam& value)
 
 PyObject* ScriptRuntime::ReceivedToPython(P value)
 {
-    return StagedToPython(m_Sdk.Receive(value));
+    return StagedToPython(m_Sdk.Receive(value, "a game call's answer"));
 }
 
 bool ScriptRuntime::PythonToWire(PyObject* value, P& out, std::string& error)

@@ -65,15 +65,21 @@ void Sdk::Init(const InitArgs& args)
     if (tuningFolder.empty())
         tuningFolder = FromEnvironment("QSDK_TUNING_DIR");
     if (tuningFolder.empty()) {
+        // The server's tuning is the package's: the package the host names, else the one the archive
+        // was handed from. No folder of the build is ever used, so a copied package serves its own.
+        const std::string package = FromEnvironment("QSDK_PACKAGE_DIR");
+        const fs::path candidate = !package.empty() ? fs::path(package) / "tuning"
+                                                    : fs::path(ArchiveFolder(args.archivePath)) / "tuning";
         std::error_code error;
-        const fs::path beside = fs::path(ArchiveFolder(args.archivePath)) / "tuning";
-        tuningFolder = fs::is_directory(beside, error) ? beside.string() : std::string(QSDK_DEFAULT_TUNING_DIR);
+        if (!package.empty() || fs::is_directory(candidate, error))
+            tuningFolder = candidate.string();
     }
 
     m_Running = true;
     m_Backend.Start(dataFolder, tuningFolder);
     m_Runtime.Start(args.archivePath);
-    Log(QSDK_LOG_INFO, "SDK started (data " + dataFolder + ", tuning " + tuningFolder + ")");
+    Log(QSDK_LOG_INFO, "SDK started (data " + dataFolder + ", tuning " +
+                           (tuningFolder.empty() ? std::string("none") : tuningFolder) + ")");
 }
 
 void Sdk::Reinit(const void* callbackTable)
@@ -125,16 +131,33 @@ void Sdk::Log(int32_t type, const std::string& message)
     m_Host.Log(type, message);
 }
 
-StagedParam Sdk::Receive(QSDK_ParamStore value)
+StagedParam Sdk::Receive(QSDK_ParamStore value, const char* where)
 {
     StagedParam staged;
     if (value.type < QSDK_PARAM_LONG || value.type > QSDK_PARAM_QSDKOBJECT)
         return staged;
     staged.type = value.type;
     staged.value = value.value;
-    if (value.type == QSDK_PARAM_STRING)
-        staged.text = m_Strings.Take(value.value);
+    if (value.type == QSDK_PARAM_STRING) {
+        std::optional<std::string> text = m_Strings.Take(value.value);
+        if (text)
+            staged.text = std::move(*text);
+        else
+            ReportError(0, std::string(where) + ": the string id " + std::to_string(value.value) +
+                               " is not registered (already unregistered, or never registered); it reads as \"\"",
+                        where);
+    }
     return staged;
+}
+
+const char* Sdk::RegisteredString(int64_t id)
+{
+    if (const char* text = m_Strings.Find(id))
+        return text;
+    ReportError(0, "_QSDK_GetRegisteredString: the string id " + std::to_string(id) +
+                       " is not registered (already unregistered, or never registered); it reads as \"\"",
+                "_QSDK_GetRegisteredString");
+    return "";
 }
 
 void Sdk::ClearStaged()
@@ -144,7 +167,7 @@ void Sdk::ClearStaged()
 
 void Sdk::Stage(QSDK_ParamStore value)
 {
-    m_Staged.push_back(Receive(value));
+    m_Staged.push_back(Receive(value, "_QSDK_AddParam"));
 }
 
 std::vector<StagedParam> Sdk::TakeStaged()
@@ -157,12 +180,11 @@ std::vector<StagedParam> Sdk::TakeStaged()
 void Sdk::HostUpdate(double time, double deltaTime)
 {
     (void)time;
-    (void)deltaTime;
     m_Records.AddMoment("HostUpdate");
     if (!m_Running)
         return;
     m_Runtime.RunPending();
-    m_Backend.Update();
+    m_Backend.Update(deltaTime);
 }
 
 }

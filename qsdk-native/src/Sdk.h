@@ -60,10 +60,14 @@ public:
                      const std::string& scriptCallstack = std::string());
     void Log(int32_t type, const std::string& message);
 
-    // A received wire value, decoded (a String's id is read and unregistered now).
-    StagedParam Receive(QSDK_ParamStore value);
+    // A received wire value, decoded (a String's id is read and unregistered now). A String id that is
+    // not registered is reported, naming `where`, and reads as "".
+    StagedParam Receive(QSDK_ParamStore value, const char* where);
     void ClearStaged();
     void Stage(QSDK_ParamStore value);
+    // The text of a string id for the game (_QSDK_GetRegisteredString): "" and a report when the id is
+    // not registered.
+    const char* RegisteredString(int64_t id);
     std::vector<StagedParam> TakeStaged();
 
     void HostUpdate(double time, double deltaTime);

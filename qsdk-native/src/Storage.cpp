@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 namespace QSDKNative
@@ -142,9 +144,80 @@ void Storage::Exec(const char* sql) const
     }
 }
 
+namespace
+{
+
+// The integrity check of an existing file, on a connection of its own that cannot change anything: read
+// only, and without the checkpoint that the last connection to close would otherwise make. So a damaged
+// file and its write-ahead log are left byte for byte as they were. Throws when the file is not sound.
+void CheckExisting(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    std::string uri = "file:";
+    for (const char c : path)
+    {
+        if (c == '?' || c == '#' || c == '%')
+        {
+            char escaped[4];
+            std::snprintf(escaped, sizeof(escaped), "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        }
+        else
+        {
+            uri += c;
+        }
+    }
+    uri += "?mode=ro";
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::string failure;
+    if (rc == SQLITE_OK)
+    {
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // Another process of the same data folder may hold a lock for a moment.
+        sqlite3_busy_timeout(db, 2000);
+        sqlite3_stmt* check = nullptr;
+        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(check);
+        if (rc == SQLITE_ROW)
+        {
+            const auto* text = sqlite3_column_text(check, 0);
+            if (text == nullptr || std::string(reinterpret_cast<const char*>(text)) != "ok")
+                failure = "integrity check failed";
+        }
+        else
+        {
+            failure = sqlite3_errmsg(db);
+        }
+        sqlite3_finalize(check);
+    }
+    else
+    {
+        failure = db != nullptr ? sqlite3_errmsg(db) : "cannot open";
+    }
+    sqlite3_close(db);
+    if (!failure.empty())
+        throw std::runtime_error(failure);
+}
+
+} // namespace
+
 void Storage::Open(const std::string& path)
 {
     Close();
+    std::error_code missing;
+    const bool exists = std::filesystem::exists(path, missing);
+    try
+    {
+        // Checked before anything is written, so a damaged file is never modified.
+        if (exists)
+            CheckExisting(path);
+    }
+    catch (const std::exception& error)
+    {
+        throw std::runtime_error("the SDK database " + path + " is damaged or unreadable (" + error.what() +
+                                 "); it is left untouched");
+    }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK)
@@ -158,17 +231,7 @@ void Storage::Open(const std::string& path)
     m_Persistent = true;
     try
     {
-        // Another process of the same data folder may hold a lock for a moment.
         sqlite3_busy_timeout(m_Db, 2000);
-        // Checked before anything is written, so a damaged file is never modified. The check's statement
-        // ends before the journal mode changes: SQLite refuses the switch while a statement is active.
-        bool ok = false;
-        {
-            Statement check(m_Db, "PRAGMA quick_check");
-            ok = check.Step() && check.Text(0) == "ok";
-        }
-        if (!ok)
-            throw std::runtime_error("integrity check failed");
         // WAL with NORMAL sync: every committed transaction survives a process kill.
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=NORMAL");
@@ -179,8 +242,7 @@ void Storage::Open(const std::string& path)
         sqlite3_close(m_Db);
         m_Db = nullptr;
         m_Persistent = false;
-        throw std::runtime_error("the SDK database " + path + " is damaged or unreadable (" + error.what() +
-                                 "); it is left untouched");
+        throw std::runtime_error("the SDK database " + path + " cannot be opened for writing (" + error.what() + ")");
     }
 }
 

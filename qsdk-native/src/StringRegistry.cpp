@@ -12,7 +12,7 @@ int64_t StringRegistry::Register(std::string_view text)
     return id;
 }
 
-const char* StringRegistry::Get(int64_t id) const
+const char* StringRegistry::Find(int64_t id) const
 {
     if (id == 0)
         return "";
@@ -20,17 +20,17 @@ const char* StringRegistry::Get(int64_t id) const
     // Elements of an unordered_map keep their address across rehashing, so the pointer stays valid
     // until this id is unregistered.
     const auto found = m_Texts.find(id);
-    return found == m_Texts.end() ? "" : found->second.c_str();
+    return found == m_Texts.end() ? nullptr : found->second.c_str();
 }
 
-std::string StringRegistry::Take(int64_t id)
+std::optional<std::string> StringRegistry::Take(int64_t id)
 {
     if (id == 0)
-        return {};
+        return std::string();
     std::lock_guard lock(m_Mutex);
     const auto found = m_Texts.find(id);
     if (found == m_Texts.end())
-        return {};
+        return std::nullopt;
     std::string text = std::move(found->second);
     m_Texts.erase(found);
     return text;

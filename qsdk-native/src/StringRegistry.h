@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,10 +15,11 @@ namespace QSDKNative {
 class StringRegistry {
 public:
     int64_t Register(std::string_view text);
-    // Answers "" for id 0 and for ids that are not registered (never null).
-    const char* Get(int64_t id) const;
-    // Reads and unregisters in one step (the receiver's side of the ownership rule).
-    std::string Take(int64_t id);
+    // Answers "" for id 0 and null for an id that is not registered.
+    const char* Find(int64_t id) const;
+    // Reads and unregisters in one step (the receiver's side of the ownership rule): "" for id 0,
+    // nullopt for an id that is not registered.
+    std::optional<std::string> Take(int64_t id);
     void Unregister(int64_t id);
     int64_t LiveCount() const;
     void Clear();

@@ -1,5 +1,6 @@
 // The local backend: installation, teams and bulk-queue posts complete in a later update; failures,
 // the network, pauses, old-version commands and tuning out of sync; state across restarts and kills.
+#include <algorithm>
 #include <fstream>
 
 #include "SdkFixture.h"
@@ -255,6 +256,46 @@ TEST_F(BackendTest, TheTeamAndItsQueueSurviveARestart)
     EXPECT_EQ(TeamId(), "");
     Restart();
     EXPECT_EQ(TeamId(), "");
+}
+
+// A long session with no post by the game: the queue posts itself at an interval of frame time, the
+// acknowledged commands leave the stored queue, and the database file stops growing.
+TEST_F(BackendTest, TheQueuePostsItselfAtAnIntervalSoTheFileStopsGrowing)
+{
+    std::vector<int64_t> outcomes;
+    m_Host.functions["OnPostBulkCommandIntervalComplete"] = [&](const std::vector<Value>& args) {
+        outcomes.push_back(args.size() == 1 ? args[0].raw : -1);
+        return Undefined();
+    };
+    CreateTeam();
+    const std::filesystem::path db = m_Dir / "qsdk.db";
+    // Ten commands a second of play, one frame a second.
+    constexpr int Seconds = 300;
+    size_t mostQueued = 0;
+    uintmax_t sizeAtHalf = 0;
+    for (int second = 1; second <= Seconds; ++second)
+    {
+        for (int i = 0; i < 10; ++i)
+            Receive(Call("CommandOnApplicationBooted"));
+        _QSDK_HostUpdate(second, 1.0);
+        if (second % 15 == 0)
+            mostQueued = std::max(mostQueued, Queued());
+        if (second == Seconds / 2)
+            sizeAtHalf = std::filesystem::file_size(db);
+    }
+    const size_t interval = static_cast<size_t>(10 * 30);
+    EXPECT_LE(mostQueued, interval) << "commands are acknowledged every 30 s of frames";
+    EXPECT_EQ(outcomes, std::vector<int64_t>(Seconds / 30, 1)) << "the game hears of each interval post";
+    EXPECT_LE(std::filesystem::file_size(db), sizeAtHalf + 8192) << "the file stopped growing";
+    EXPECT_EQ(Team()["SessionCount"], 10 * Seconds) << "the team keeps what the rules need";
+
+    // Paused, the queue makes no post of its own.
+    const size_t posts = Records("posts").size();
+    _QSDK_StrataBulkCommandQueue_Pause(1);
+    for (int second = 0; second < 90; ++second)
+        _QSDK_HostUpdate(Seconds + second, 1.0);
+    EXPECT_EQ(Records("posts").size(), posts);
+    ExpectNoErrors();
 }
 
 // A statement still open when the journal mode is switched makes SQLite refuse the switch, and the

@@ -17,8 +17,30 @@ TEST_F(StringsTest, IdsNameTheirTextUntilUnregistered)
     EXPECT_EQ(_QSDK_RegisterString(nullptr), 0);
     EXPECT_STREQ(_QSDK_GetRegisteredString(0), "");
     _QSDK_UnregisterString(id);
-    EXPECT_STREQ(_QSDK_GetRegisteredString(id), "") << "an unregistered id reads as the empty text, never null";
     _QSDK_UnregisterString(id);
+    EXPECT_EQ(QSDKTest_LiveStringCount(), 0);
+    ExpectNoErrors();
+}
+
+TEST_F(StringsTest, AnIdThatIsNotRegisteredIsReportedAndReadsAsTheEmptyText)
+{
+    const int64_t id = _QSDK_RegisterString("gone");
+    _QSDK_UnregisterString(id);
+    EXPECT_STREQ(_QSDK_GetRegisteredString(id), "") << "never null";
+    ASSERT_EQ(m_Host.errors.size(), 1u);
+    EXPECT_NE(m_Host.errors[0].message.find("string id " + std::to_string(id) + " is not registered"),
+              std::string::npos)
+        << m_Host.errors[0].message;
+    EXPECT_EQ(m_Host.errors[0].native, "_QSDK_GetRegisteredString");
+
+    // Received as an argument of a call: reported naming the entry point, and the call still runs.
+    m_Host.errors.clear();
+    const Value answer = Receive(_QSDK_CallFunction1(Str("WriteJSON"), QSDK_ParamStore{QSDK_PARAM_STRING, 424242}));
+    EXPECT_EQ(answer.text, "\"\"");
+    ASSERT_EQ(m_Host.errors.size(), 1u);
+    EXPECT_NE(m_Host.errors[0].message.find("_QSDK_CallFunction1: the string id 424242 is not registered"),
+              std::string::npos)
+        << m_Host.errors[0].message;
     EXPECT_EQ(QSDKTest_LiveStringCount(), 0);
 }
 

@@ -4,6 +4,9 @@ Team document layout (shared with the other features):
   "Currencies": {currency type: amount}   e.g. {"Regular": 500, "Premium": 25}
   "Inventory":  {inventory id: quantity}
 
+A starting balance or holding in tuning that is not a number is logged and 0 used; a stored balance
+that is not a number reads as 0 (logged once per currency type).
+
 Other feature modules change balances inside their own commands with the helpers below, imported inside
 the function (``from features import economy``): ``economy.amount(team, type)``,
 ``economy.can_afford(team, costs)``, ``economy.spend(team, costs)``, ``economy.grant(team, costs)``,
@@ -23,15 +26,28 @@ def _setup():
 def _new_team(team, docs):
     setup = _setup()
     currencies = team.setdefault(CURRENCIES, {})
-    for currency_type, amount in (setup.get("Starting") or {}).items():
-        currencies.setdefault(currency_type, amount)
+    starting = qsdk.checked(setup.get("Starting") or {}, dict, {}, 'tuning "currencies" Starting')
+    for currency_type, value in starting.items():
+        currencies.setdefault(currency_type, qsdk.checked(
+            value, float, 0, 'tuning "currencies" Starting.%s' % currency_type))
     inventory = team.setdefault(INVENTORY, {})
-    for item_id, quantity in (setup.get("StartingItems") or {}).items():
-        inventory.setdefault(item_id, quantity)
+    items = qsdk.checked(setup.get("StartingItems") or {}, dict, {}, 'tuning "currencies" StartingItems')
+    for item_id, quantity in items.items():
+        inventory.setdefault(item_id, qsdk.checked(
+            quantity, int, 0, 'tuning "currencies" StartingItems.%s' % item_id))
+
+
+_warned = set()
 
 
 def amount(team, currency_type):
-    return float(((team or {}).get(CURRENCIES) or {}).get(currency_type, 0))
+    value = ((team or {}).get(CURRENCIES) or {}).get(currency_type, 0)
+    if isinstance(value, (int, float)) and not isinstance(value, bool):
+        return float(value)
+    if currency_type not in _warned:
+        _warned.add(currency_type)
+        qsdk.log_warning("The stored %s balance is %r, not a number; it reads as 0" % (currency_type, value))
+    return 0.0
 
 
 def can_afford(team, costs):

@@ -101,7 +101,7 @@ def _pref_matches(manager_id, station_id):
 def _new_team(team, _docs):
     from features import maps
     team.setdefault(GLOBAL, {})
-    data = maps.ensure_map(team, maps.game().get("starting_map", "Map_001"))
+    data = maps.ensure_map(team, maps.starting_map())
     records = data.setdefault(MANAGERS, {}).setdefault(DATA, {})
     for manager_id, start in STARTING.items():
         records.setdefault(manager_id, _new_record(start["level"], start["dupes"]))

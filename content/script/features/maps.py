@@ -55,10 +55,28 @@ def map_data(team, data_key=None):
     return (team or {}).get(data_key) or {}
 
 
+def _level_range(upgrade, what):
+    """(minimum, maximum) level of an upgrade's tuning [[min, max], levels]; (0, 0) when malformed
+    (logged)."""
+    bounds = upgrade[0] if isinstance(upgrade, list) and upgrade else None
+    if not isinstance(bounds, list) or len(bounds) < 2:
+        qsdk.log_warning("%s is %r, not [[minimum, maximum], levels]; the upgrade is left out" % (what, upgrade))
+        return 0, 0
+    return qsdk.checked(bounds[0], int, 0, what + " minimum"), qsdk.checked(bounds[1], int, 0, what + " maximum")
+
+
+def _minimum_count(entry, sid):
+    """The number of instances a map starts with ("MinMax"[0]); 0 when malformed (logged)."""
+    bounds = entry.get("MinMax") or [0, 0]
+    first = bounds[0] if isinstance(bounds, list) and bounds else None
+    return qsdk.checked(first, int, 0, 'tuning "maps" station %s MinMax' % sid)
+
+
 def _new_instance(entry):
     instance = {}
-    for upgrade_id, upgrade in (entry.get("Upgrades") or {}).items():
-        min_level, max_level = int(upgrade[0][0]), int(upgrade[0][1])
+    upgrades = entry.get("Upgrades") or {}
+    for upgrade_id, upgrade in (upgrades.items() if isinstance(upgrades, dict) else ()):
+        min_level, max_level = _level_range(upgrade, 'tuning "maps" upgrade %s' % upgrade_id)
         if max_level > 0 and min_level >= 1:
             instance[upgrade_id] = min_level - 1
     return instance
@@ -67,7 +85,7 @@ def _new_instance(entry):
 def _new_map_data(tuning_key):
     stations = {}
     for sid, entry in station_entries(tuning_key).items():
-        minimum = int((entry.get("MinMax") or [0, 0])[0])
+        minimum = _minimum_count(entry, sid)
         if minimum > 0:
             stations[sid] = [_new_instance(entry) for _ in range(minimum)]
     return {"Stations": stations, "managers": {"data": {}},
@@ -83,16 +101,21 @@ def ensure_map(team, data_key):
     data = team[data_key]
     stations = data.setdefault("Stations", {})
     for sid, entry in station_entries(data_key).items():
-        minimum = int((entry.get("MinMax") or [0, 0])[0])
+        minimum = _minimum_count(entry, sid)
         instances = stations.setdefault(sid, []) if minimum > 0 else stations.get(sid, [])
         while len(instances) < minimum:
             instances.append(_new_instance(entry))
     return data
 
 
+def starting_map():
+    """tuning "game" starting_map; "Map_001" when it is missing or not a text (logged)."""
+    return qsdk.checked(game().get("starting_map", "Map_001"), str, "Map_001", 'tuning "game" starting_map')
+
+
 @qsdk.new_team
 def _new_team(team, _docs):
-    start = game().get("starting_map", "Map_001")
+    start = starting_map()
     ensure_map(team, start)
     team[ACTIVE] = {"DataKey": start, "Tuning": start, "Scene": start, "InEvent": False, "InChallenge": False}
     team["LastNonEventMapDataKey"] = start

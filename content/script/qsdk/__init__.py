@@ -6,7 +6,7 @@ from . import runtime as _runtime
 
 __all__ = [
     "function", "command", "new_team", "on_team_loaded", "view_provider", "ScriptObject",
-    "tuning", "tuning_roots", "team", "team_id", "document", "set_document", "view",
+    "tuning", "tuning_roots", "checked", "team", "team_id", "document", "set_document", "view",
     "now", "server_time", "random", "queue_command", "host", "call_later",
     "log", "log_warning", "log_error", "report_error", "app_version",
 ]
@@ -80,6 +80,26 @@ def tuning(root):
 
 def tuning_roots():
     return sorted(_qsdk.tuning_keys())
+
+
+_KINDS = {int: "a whole number", float: "a number", str: "a text", list: "a list", dict: "an object"}
+
+
+def checked(value, kind, default, what):
+    """`value` when it is of `kind`, else `default`, with a warning naming `what` (e.g. 'tuning
+    "currencies" Starting.Regular'). Use it on tuning values before copying them into team state.
+    kind: int (a whole number; 2.0 answers 2), float (a finite number; an int stays an int), str, list or
+    dict. A boolean is never a number."""
+    if kind in (int, float) and isinstance(value, (int, float)) and not isinstance(value, bool):
+        if value == value and value not in (float("inf"), float("-inf")):
+            if kind is float or isinstance(value, int):
+                return value
+            if float(value).is_integer():
+                return int(value)
+    elif kind not in (int, float) and isinstance(value, kind):
+        return value
+    _qsdk.log(1, "%s is %r, not %s; %r is used" % (what, value, _KINDS.get(kind, kind.__name__), default))
+    return default
 
 
 def team():
