@@ -54,6 +54,10 @@ public:
             error = std::string("expected a reference object or null, found ") + value.GetKindName();
             return false;
         }
+        if (m_Reader.m_ExternalResolver && value.Find(m_Reader.m_ExternalKey) != nullptr)
+        {
+            return m_Reader.m_ExternalResolver(value, out, error);
+        }
         if (const FieldValue* resource = value.Find("resource"))
         {
             if (resource->GetKind() != FieldValue::Kind::String)

@@ -8,6 +8,7 @@
 #include "Engine/FieldValue.h"
 #include "Engine/GameObject.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,19 @@ namespace Engine
 class ObjectFileReader
 {
 public:
+    // Resolves a reference object that names its target by a key of a container's own (an asset
+    // bundle's {"asset": "<path>"}); null for a null value, false with an error when it is bad.
+    using ExternalResolver =
+        std::function<bool(const FieldValue& reference, Object*& out, std::string& error)>;
+
     explicit ObjectFileReader(std::string fileLabel) : m_File(std::move(fileLabel)) {}
+
+    // References that hold this key go to the resolver instead of the package's resources.
+    void SetExternalReferences(std::string key, ExternalResolver resolver)
+    {
+        m_ExternalKey = std::move(key);
+        m_ExternalResolver = std::move(resolver);
+    }
 
     // Builds every object of a JSON array into the scene (or the prefab space).
     bool BuildObjects(const FieldValue& objects, const std::string& jsonPath, int sceneHandle,
@@ -50,6 +63,8 @@ private:
 
     std::string m_File;
     std::string m_Error;
+    std::string m_ExternalKey;
+    ExternalResolver m_ExternalResolver;
     std::vector<GameObject*> m_Roots;
     std::vector<PendingFields> m_Pending;
 };

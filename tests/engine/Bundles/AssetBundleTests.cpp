@@ -1,0 +1,285 @@
+// Bundles read whole from archives: every kind of member, references between members, scenes, unloads
+// and what a corrupt archive or a malformed member gives.
+
+#include "EngineTestSupport.h"
+#include "support/TestBundleServer.h"
+
+#include "Engine/Bundles/AssetBundle.h"
+#include "Engine/Bundles/Texture2D.h"
+#include "Engine/ComponentRegistry.h"
+#include "Engine/DataAsset.h"
+#include "Engine/GameObject.h"
+#include "Engine/SceneManager.h"
+#include "Engine/WeakRef.h"
+
+#include <gmock/gmock.h>
+
+using namespace EngineTests;
+using BundleTests::MakeBundle;
+using BundleTests::MakePng;
+
+namespace
+{
+class BundleConfig : public Engine::DataAsset
+{
+public:
+    int m_Value = 0;
+    Engine::WeakRef<BundleConfig> m_Other;
+    Engine::WeakRef<Engine::Sprite> m_Icon;
+    int m_AfterLoad = 0;
+
+protected:
+    void OnAfterLoad() override { ++m_AfterLoad; }
+};
+
+class BundleProbe : public Recorder
+{
+public:
+    Engine::WeakRef<BundleConfig> m_Config;
+    Engine::WeakRef<Engine::GameObject> m_Template;
+};
+
+const char* ConfigA =
+    R"({"type": "BundleConfig", "fields": {"m_Value": 1, "m_Other": {"asset": "Assets/B.asset"},
+                          "m_Icon": {"asset": "Assets/Icon.png", "sub": "Icon"}}})";
+const char* ConfigB =
+    R"({"type": "BundleConfig", "fields": {"m_Value": 2, "m_Other": {"asset": "Assets/A.asset"}}})";
+const char* Probe = R"({"prefab": {"name": "Probe", "components": [{"type": "BundleProbe",
+                        "fields": {"m_Config": {"asset": "Assets/A.asset"}}}],
+                        "children": [{"name": "Arm"}, {"name": "Leg", "children": [{"name": "Foot"}]}]}})";
+const char* MapScene = R"({"objects": [{"name": "Station", "components": [{"type": "BundleProbe",
+                           "fields": {"m_Config": {"asset": "Assets/B.asset"},
+                                      "m_Template": {"asset": "Assets/Probe.prefab"}}}]}]})";
+
+class AssetBundleTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        Engine::ComponentRegistry::RegisterAsset<BundleConfig>("BundleConfig")
+            .Field("m_Value", &BundleConfig::m_Value)
+            .Field("m_Other", &BundleConfig::m_Other)
+            .Field("m_Icon", &BundleConfig::m_Icon);
+        Engine::ComponentRegistry::RegisterComponent<BundleProbe>("BundleProbe")
+            .Field("m_Config", &BundleProbe::m_Config)
+            .Field("m_Template", &BundleProbe::m_Template);
+    }
+
+    static std::string FullBundle()
+    {
+        return MakeBundle({{"Assets/A.asset", ConfigA},
+                           {"Assets/B.asset", ConfigB},
+                           {"Assets/Icon.png", MakePng(256, 128)},
+                           {"Assets/Probe.prefab", Probe},
+                           {"Assets/Maps/MapOne.scene", MapScene}});
+    }
+};
+
+TEST_F(AssetBundleTest, EveryKindOfMemberLoadsOnceThroughTheRegistry)
+{
+    Engine::LogCapture log;
+    std::shared_ptr<Engine::AssetBundle> bundle = Engine::AssetBundle::LoadFromMemory(FullBundle(), "full");
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_THAT(bundle->GetAllAssetNames(), ::testing::ElementsAre("Assets/A.asset", "Assets/B.asset",
+                                                                   "Assets/Icon.png", "Assets/Probe.prefab"));
+    EXPECT_THAT(bundle->GetAllScenePaths(), ::testing::ElementsAre("Assets/Maps/MapOne.scene"));
+
+    auto* a = bundle->LoadAsset<BundleConfig>("Assets/A.asset");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetName(), "A");
+    EXPECT_EQ(a->m_Value, 1);
+    EXPECT_EQ(a->m_AfterLoad, 1);
+    ASSERT_NE(a->m_Other.Get(), nullptr) << "a reference to another member loads it";
+    EXPECT_EQ(a->m_Other->m_Other.Get(), a) << "two assets naming each other resolve to each other";
+    EXPECT_EQ(bundle->LoadAsset("Assets/A.asset"), a) << "a second load answers the same object";
+
+    auto* texture = bundle->LoadAsset<Engine::Texture2D>("Assets/Icon.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetWidth(), 256);
+    EXPECT_EQ(texture->GetHeight(), 128);
+    const std::vector<Engine::Object*> pictures = bundle->LoadAssetWithSubAssets("Assets/Icon.png");
+    ASSERT_EQ(pictures.size(), 2u);
+    auto* sprite = dynamic_cast<Engine::Sprite*>(pictures[1]);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(a->m_Icon.Get(), sprite) << "\"sub\" names the sprite, not the texture of the same name";
+    EXPECT_EQ(sprite->GetTexture(), texture);
+    EXPECT_EQ(sprite->GetRect().width, 256.0f);
+    EXPECT_EQ(sprite->GetPivot().x, 0.5f);
+    EXPECT_EQ(sprite->GetPixelsPerUnit(), 100.0f);
+
+    auto* probe = bundle->LoadAsset<BundleProbe>("Assets/Probe.prefab");
+    ASSERT_NE(probe, nullptr) << "a component type answers that component of the template";
+    EXPECT_EQ(probe->m_Config.Get(), a);
+    EXPECT_FALSE(probe->GetGameObject()->GetScene().IsValid()) << "templates belong to no scene";
+    std::vector<std::string> names;
+    for (Engine::Object* object : bundle->LoadAssetWithSubAssets("Assets/Probe.prefab"))
+        names.push_back(object->GetName());
+    EXPECT_THAT(names, ::testing::ElementsAre("Probe", "Arm", "Leg", "Foot"));
+
+    EXPECT_EQ(bundle->LoadAsset("Assets/Missing.asset"), nullptr);
+    EXPECT_EQ(log.CountErrors(), 0u) << "a missing path is not an error line";
+    EXPECT_TRUE(m_Journal.empty()) << "template behaviours never run";
+}
+
+TEST_F(AssetBundleTest, BadMembersAnswerNullWithALineNamingBundleMemberAndField)
+{
+    struct Case
+    {
+        const char* name;
+        const char* path;
+        std::string bytes;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"broken JSON", "Assets/Broken.asset", "{\"type\": ", "bad:Assets/Broken.asset: malformed JSON"},
+        {"unknown type", "Assets/Odd.asset", R"({"type": "NoSuchType"})", "unknown asset type 'NoSuchType'"},
+        {"wrong field type", "Assets/Wrong.asset", R"({"type": "BundleConfig", "fields": {"m_Value": "x"}})",
+         "bad:Assets/Wrong.asset: fields.m_Value: expected integer"},
+        {"reference to nothing", "Assets/Dangling.asset",
+         R"({"type": "BundleConfig", "fields": {"m_Other": {"asset": "Assets/Gone.asset"}}})",
+         "fields.m_Other: asset 'Assets/Gone.asset' is in no loaded asset bundle"},
+        {"prefab naming itself", "Assets/Loop.prefab",
+         R"({"prefab": {"name": "Loop", "components": [{"type": "BundleProbe",
+             "fields": {"m_Template": {"asset": "Assets/Loop.prefab"}}}]}})",
+         "refers back to itself"},
+        {"picture that is no PNG", "Assets/Fake.png", "GIF89a", "bad:Assets/Fake.png: not a PNG image"},
+        {"unknown kind", "Assets/Notes.txt", "hello", "not an asset kind"},
+        {"scene by path", "Assets/Level.scene", R"({"objects": []})", "loaded through SceneManager"},
+    };
+    std::vector<std::pair<std::string, std::string>> members;
+    for (const Case& c : cases)
+        members.emplace_back(c.path, c.bytes);
+    std::shared_ptr<Engine::AssetBundle> bundle =
+        Engine::AssetBundle::LoadFromMemory(MakeBundle(members), "bad");
+    ASSERT_NE(bundle, nullptr);
+    for (const Case& c : cases)
+    {
+        Engine::LogCapture log;
+        EXPECT_EQ(bundle->LoadAsset(c.path), nullptr) << c.name;
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, c.line)) << c.name;
+    }
+    EXPECT_TRUE(Engine::FindObjectsOfType<BundleProbe>(true).empty()) << "nothing of a refused file remains";
+}
+
+TEST_F(AssetBundleTest, CorruptArchivesAreRefused)
+{
+    const std::string good = FullBundle();
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"not a zip", "this is not an archive at all"},
+        {"empty archive", MakeBundle({})},
+        {"flipped byte",
+         [&]
+         {
+             // Inside the first member's data: after the 30-byte local header, its name and extra field.
+             std::string damaged = good;
+             const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(good[at]); };
+             const std::size_t data = 30 + (byte(26) | byte(27) << 8) + (byte(28) | byte(29) << 8);
+             damaged[data + 3] = static_cast<char>(damaged[data + 3] ^ 0x5A);
+             return damaged;
+         }()},
+    };
+    for (const Case& c : cases)
+    {
+        Engine::LogCapture log;
+        EXPECT_EQ(Engine::AssetBundle::LoadFromMemory(c.bytes, c.name), nullptr) << c.name;
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error,
+                                 std::string("The asset bundle '") + c.name + "' cannot be loaded"))
+            << c.name;
+    }
+    EXPECT_TRUE(Engine::AssetBundle::GetAllLoadedAssetBundles().empty());
+}
+
+TEST_F(AssetBundleTest, ABundleSceneLoadsByNameWhileTheBundleIsLoaded)
+{
+    std::shared_ptr<Engine::AssetBundle> bundle = Engine::AssetBundle::LoadFromMemory(FullBundle(), "full");
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_TRUE(bundle->IsStreamedSceneAssetBundle());
+    EXPECT_TRUE(Engine::SceneManager::SceneExists("MapOne"));
+    auto operation = Engine::SceneManager::LoadSceneAsync("MapOne", Engine::LoadSceneMode::Additive);
+    ASSERT_NE(operation, nullptr);
+    Frame();
+    ASSERT_TRUE(operation->IsDone());
+    Engine::Scene scene = Engine::SceneManager::GetSceneByName("MapOne");
+    ASSERT_TRUE(scene.IsLoaded());
+    auto* station = Engine::FindObjectOfType<BundleProbe>();
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->GetGameObject()->GetScene(), scene);
+    EXPECT_EQ(station->m_Config.Get(), bundle->LoadAsset("Assets/B.asset"));
+    EXPECT_EQ(station->m_Template.Get(), bundle->LoadAsset("Assets/Probe.prefab"));
+    EXPECT_THAT(m_Journal, ::testing::Contains("Station.Awake"));
+
+    bundle->Unload(true);
+    EXPECT_TRUE(Engine::FindObjectOfType<BundleProbe>() == station) << "objects of a built scene stay";
+    EXPECT_EQ(station->m_Config.Get(), nullptr) << "the bundle's assets went with it";
+    EXPECT_FALSE(Engine::SceneManager::SceneExists("MapOne"));
+    Engine::LogCapture log;
+    EXPECT_EQ(Engine::SceneManager::LoadSceneAsync("MapOne", Engine::LoadSceneMode::Additive), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Scene 'MapOne' couldn't be loaded"));
+}
+
+TEST_F(AssetBundleTest, ABadBundleSceneIsRefusedWhole)
+{
+    const std::string scene =
+        R"({"objects": [{"name": "Good"}, {"name": "Bad", "components": [{"type": "Nope"}]}]})";
+    std::shared_ptr<Engine::AssetBundle> bundle =
+        Engine::AssetBundle::LoadFromMemory(MakeBundle({{"Assets/Broken.scene", scene}}), "broken");
+    ASSERT_NE(bundle, nullptr);
+    Engine::LogCapture log;
+    EXPECT_FALSE(Engine::SceneManager::LoadScene("Broken", Engine::LoadSceneMode::Additive).IsValid());
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Error, "broken:Assets/Broken.scene: objects[1].components[0].type"));
+    EXPECT_EQ(Engine::GameObject::Find("Good"), nullptr);
+}
+
+TEST_F(AssetBundleTest, UnloadingKeepsOrDestroysLoadedObjectsAndFreesTheContent)
+{
+    std::shared_ptr<Engine::AssetBundle> first = Engine::AssetBundle::LoadFromMemory(FullBundle(), "first");
+    ASSERT_NE(first, nullptr);
+    {
+        Engine::LogCapture log;
+        EXPECT_EQ(Engine::AssetBundle::LoadFromMemory(FullBundle(), "twin"), nullptr);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error,
+                                 "another asset bundle with the same content is already loaded"));
+    }
+    Engine::WeakRef<BundleConfig> kept = first->LoadAsset<BundleConfig>("Assets/A.asset");
+    first->Unload(false);
+    EXPECT_FALSE(first->IsLoaded());
+    EXPECT_NE(kept.Get(), nullptr) << "unloading without objects leaves them";
+    EXPECT_EQ(first->LoadAsset("Assets/B.asset"), nullptr) << "an unloaded bundle loads nothing";
+    EXPECT_TRUE(Engine::AssetBundle::GetAllLoadedAssetBundles().empty());
+
+    std::shared_ptr<Engine::AssetBundle> second = Engine::AssetBundle::LoadFromMemory(FullBundle(), "second");
+    ASSERT_NE(second, nullptr) << "the same content loads again once the first is unloaded";
+    Engine::WeakRef<BundleConfig> loaded = second->LoadAsset<BundleConfig>("Assets/A.asset");
+    Engine::WeakRef<Engine::GameObject> prefab = second->LoadAsset<Engine::GameObject>("Assets/Probe.prefab");
+    Engine::WeakRef<Engine::Texture2D> texture = second->LoadAsset<Engine::Texture2D>("Assets/Icon.png");
+    EXPECT_NE(loaded.Get(), kept.Get()) << "a new bundle makes new objects";
+    second->Unload(true);
+    EXPECT_EQ(loaded.Get(), nullptr);
+    EXPECT_EQ(prefab.Get(), nullptr);
+    EXPECT_EQ(texture.Get(), nullptr);
+    second->Unload(true); // a second unload does nothing
+}
+
+TEST_F(AssetBundleTest, AsyncLoadsCompleteInTheNextFrame)
+{
+    std::shared_ptr<Engine::AssetBundle> bundle = Engine::AssetBundle::LoadFromMemory(FullBundle(), "full");
+    ASSERT_NE(bundle, nullptr);
+    auto one = bundle->LoadAssetAsync("Assets/B.asset");
+    auto all = bundle->LoadAssetWithSubAssetsAsync("Assets/Icon.png");
+    auto none = bundle->LoadAssetAsync("Assets/Nothing.asset");
+    EXPECT_FALSE(one->IsDone());
+    Frame();
+    ASSERT_TRUE(one->IsDone() && all->IsDone() && none->IsDone());
+    EXPECT_EQ(one->GetAsset(), bundle->LoadAsset("Assets/B.asset"));
+    EXPECT_EQ(all->GetAllAssets().size(), 2u);
+    EXPECT_EQ(none->GetAsset(), nullptr);
+}
+} // namespace
