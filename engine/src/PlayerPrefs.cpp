@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include <limits>
 #include <sstream>
 #include <stdexcept>
+#include <stdio.h>
 #include <unistd.h>
 
 namespace Engine
@@ -64,7 +66,94 @@ float ReadFloat(const nlohmann::json& value)
             return std::numeric_limits<float>::quiet_NaN();
         }
     }
-    return value.get<float>();
+    const double number = value.get<double>();
+    if (std::isfinite(number) && std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max()))
+    {
+        throw std::out_of_range("beyond the float range");
+    }
+    return static_cast<float>(number);
+}
+
+// A stored integer must be a whole number within the int range: anything else would be changed by
+// the read (cut to its whole part, or wrapped), so it is refused rather than read as another value.
+int ReadInt(const nlohmann::json& value)
+{
+    if (value.is_number_unsigned())
+    {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+        {
+            throw std::out_of_range("beyond the int range");
+        }
+        return static_cast<int>(number);
+    }
+    if (value.is_number_integer())
+    {
+        const auto number = value.get<std::int64_t>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        {
+            throw std::out_of_range("beyond the int range");
+        }
+        return static_cast<int>(number);
+    }
+    if (value.is_number_float())
+    {
+        const double number = value.get<double>();
+        if (!std::isfinite(number) || std::trunc(number) != number)
+        {
+            throw std::out_of_range("not a whole number");
+        }
+        if (number < static_cast<double>(std::numeric_limits<int>::min()) ||
+            number > static_cast<double>(std::numeric_limits<int>::max()))
+        {
+            throw std::out_of_range("beyond the int range");
+        }
+        return static_cast<int>(number);
+    }
+    throw std::invalid_argument("not a number");
+}
+
+// Moves a broken file aside to the first free name of "<file>.bad", "<file>.bad.1", "<file>.bad.2",
+// ... so that no earlier copy is replaced. Answers the name used, or empty when none could be.
+std::string KeepAside(const std::filesystem::path& path, std::string& error)
+{
+    constexpr int MaxCopies = 10000;
+    for (int copy = 0; copy < MaxCopies; ++copy)
+    {
+        std::filesystem::path target = path;
+        target += copy == 0 ? std::string(".bad") : ".bad." + std::to_string(copy);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        {
+            return target.filename().string();
+        }
+        if (errno == EEXIST)
+        {
+            continue;
+        }
+        if (errno != EINVAL && errno != ENOSYS)
+        {
+            error = std::strerror(errno);
+            return {};
+        }
+        // A file system without the no-replace rename: test, then rename (one process owns the
+        // data folder).
+        std::error_code exists;
+        if (std::filesystem::exists(target, exists) || exists)
+        {
+            continue;
+        }
+        std::error_code renamed;
+        std::filesystem::rename(path, target, renamed);
+        if (renamed)
+        {
+            error = renamed.message();
+            return {};
+        }
+        return target.filename().string();
+    }
+    error = "every name up to " + path.filename().string() + ".bad." + std::to_string(MaxCopies - 1) +
+            " is taken";
+    return {};
 }
 
 void Load(RuntimeState& state)
@@ -95,10 +184,19 @@ void Load(RuntimeState& state)
     }
     catch (const std::exception& e)
     {
-        std::error_code error;
-        std::filesystem::rename(path, std::filesystem::path(path.string() + ".bad"), error);
-        Debug::LogError("PlayerPrefs: " + path.string() + " is unreadable (" + e.what() +
-                        "); kept aside as playerprefs.json.bad, preferences start empty");
+        std::string error;
+        const std::string kept = KeepAside(path, error);
+        if (!kept.empty())
+        {
+            Debug::LogError("PlayerPrefs: " + path.string() + " is unreadable (" + e.what() +
+                            "); kept aside as " + kept + ", preferences start empty");
+        }
+        else
+        {
+            Debug::LogError("PlayerPrefs: " + path.string() + " is unreadable (" + e.what() +
+                            ") and could not be kept aside (" + error +
+                            "); preferences start empty and the next save replaces it");
+        }
         return;
     }
     // A single bad entry (a float written as null, say) is dropped alone, not the whole file.
@@ -115,13 +213,18 @@ void Load(RuntimeState& state)
             {
                 prefs.Values[key] = read(value);
             }
+            catch (const std::out_of_range& e)
+            {
+                Debug::LogWarning("PlayerPrefs: the stored value of '" + key + "' (" + value.dump() +
+                                  ") does not fit (" + e.what() + "); dropped");
+            }
             catch (const std::exception&)
             {
                 Debug::LogWarning("PlayerPrefs: dropped the unreadable value of '" + key + "'");
             }
         }
     };
-    section("ints", [](const nlohmann::json& v) { return PrefsState::Value(v.get<int>()); });
+    section("ints", [](const nlohmann::json& v) { return PrefsState::Value(ReadInt(v)); });
     section("floats", [](const nlohmann::json& v) { return PrefsState::Value(ReadFloat(v)); });
     section("strings", [](const nlohmann::json& v) { return PrefsState::Value(v.get<std::string>()); });
 }

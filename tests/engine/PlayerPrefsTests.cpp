@@ -105,6 +105,54 @@ TEST_F(PlayerPrefsTest, BrokenFileIsLoggedKeptAsideAndStartsEmpty)
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("Level"), 5);
 }
 
+TEST_F(PlayerPrefsTest, EveryBrokenFileIsKeptUnderItsOwnName)
+{
+    m_Runtime.reset();
+    const std::filesystem::path file = m_Data.Path() / "userdata" / "playerprefs.json";
+    std::filesystem::create_directories(file.parent_path());
+    const std::string broken[] = {"{\"ints\": {\"Lev", "[1, 2]", "not json at all"};
+    const std::string kept[] = {".bad", ".bad.1", ".bad.2"};
+    for (std::size_t i = 0; i < std::size(broken); ++i)
+    {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << broken[i];
+        Engine::LogCapture log;
+        MakeRuntime();
+        EXPECT_FALSE(Engine::PlayerPrefs::HasKey("Level")) << "loading breaks nothing further";
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "kept aside as playerprefs.json" + kept[i])) << i;
+        m_Runtime.reset();
+    }
+    for (std::size_t i = 0; i < std::size(broken); ++i)
+        EXPECT_EQ(Read(file.string() + kept[i]), broken[i]) << "copy " << kept[i] << " holds its own break";
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing was saved over the last break";
+}
+
+TEST_F(PlayerPrefsTest, StoredValuesThatTheirTypeCannotHoldAreDroppedWithAWarning)
+{
+    m_Runtime.reset();
+    const std::filesystem::path file = m_Data.Path() / "userdata" / "playerprefs.json";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary)
+        << R"({"ints": {"Whole": 7, "WholeAsFloat": 12.0, "Lowest": -2147483648,
+                                                          "Highest": 2147483647, "Fraction": 2.5,
+                                                          "TooLarge": 2147483648, "TooSmall": -2147483649,
+                                                          "Huge": 18446744073709551615, "Exp": 1e20},
+                                                 "floats": {"Volume": 0.5, "Beyond": 1e300}})";
+    Engine::LogCapture log;
+    MakeRuntime();
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("Whole"), 7);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("WholeAsFloat"), 12) << "a whole number written as a float fits";
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("Lowest"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("Highest"), std::numeric_limits<int>::max());
+    EXPECT_FLOAT_EQ(Engine::PlayerPrefs::GetFloat("Volume"), 0.5f);
+    for (const char* key : {"Fraction", "TooLarge", "TooSmall", "Huge", "Exp", "Beyond"})
+    {
+        EXPECT_FALSE(Engine::PlayerPrefs::HasKey(key)) << key << " is not read as another value";
+        EXPECT_TRUE(log.Contains(Engine::LogType::Warning, std::string("'") + key + "'")) << key;
+    }
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "'Fraction' (2.5) does not fit"));
+    EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "'Whole'"));
+}
+
 TEST_F(PlayerPrefsTest, OneUnreadableEntryIsDroppedAlone)
 {
     m_Runtime.reset();

@@ -3,8 +3,11 @@
 // "playerprefs.json". Values are read from the file on first use and written by Save(), on pause, on
 // quit and when the runtime ends. A write goes to a temporary file that replaces the old one in one
 // rename, so a kill at any moment leaves the old or the new file, never a broken one. A broken file
-// found at start (written by something else) is logged, kept aside as "playerprefs.json.bad" and the
-// preferences start empty; a single unreadable entry is dropped alone with a warning.
+// found at start (written by something else) is logged, kept aside under the first free name of
+// "playerprefs.json.bad", "playerprefs.json.bad.1", "playerprefs.json.bad.2", ... (no earlier copy is
+// replaced) and the preferences start empty. A single unreadable entry is dropped alone with a
+// warning, and so is a stored value that its type cannot hold unchanged (an integer that is
+// fractional or beyond the int range, a float beyond the float range).
 //
 //   Engine::PlayerPrefs::SetString("StrataHost", host);
 //   int n = Engine::PlayerPrefs::GetInt("StatsDEnabled", 0);
