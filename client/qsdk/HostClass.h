@@ -13,8 +13,8 @@
 // Functions and methods take QSDK::Param arguments (by value or const reference) and return void or
 // one QSDK::Param. A call with another number of arguments than the target takes throws
 // QSDK::QSDKException, which the dispatch queues like any exception of the target. Names are unique
-// within a class. A method may belong to a base class of the registered one (inherited methods are
-// exposed by listing them).
+// within a class. An object answers the methods of every registered class it is an instance of, so
+// a subclass (registered or not) answers its bases' methods (see HostClassRegistry::FindMethod).
 
 #include "qsdk/Param.h"
 #include "qsdk/QSDKException.h"

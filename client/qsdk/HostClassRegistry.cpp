@@ -8,10 +8,16 @@ namespace QSDK
 {
 namespace
 {
+struct Entry
+{
+    std::unique_ptr<HostClass> Class;
+    HostClassRegistry::InstanceTest IsInstance = nullptr;
+};
+
 struct Registry
 {
-    std::unordered_map<std::type_index, std::unique_ptr<HostClass>> ByType;
-    std::map<std::string, HostClass*, std::less<>> ByName;
+    std::unordered_map<std::type_index, Entry> ByType;
+    std::map<std::string, const Entry*, std::less<>> ByName;
 };
 
 Registry& GetRegistry()
@@ -22,36 +28,52 @@ Registry& GetRegistry()
 }
 } // namespace
 
-HostClass& HostClassRegistry::Define(std::type_index type, std::string fullName)
+HostClass& HostClassRegistry::Define(std::type_index type, std::string fullName, InstanceTest isInstance)
 {
     Registry& registry = GetRegistry();
     auto it = registry.ByType.find(type);
     if (it != registry.ByType.end())
     {
-        if (it->second->GetFullName() != fullName)
-            throw QSDKException("host class " + it->second->GetFullName() + " defined again as " + fullName);
-        return *it->second;
+        if (it->second.Class->GetFullName() != fullName)
+            throw QSDKException("host class " + it->second.Class->GetFullName() + " defined again as " +
+                                fullName);
+        return *it->second.Class;
     }
     if (registry.ByName.contains(fullName))
         throw QSDKException("host class name " + fullName + " is taken by another type");
-    auto hostClass = std::make_unique<HostClass>(fullName);
-    HostClass& result = *hostClass;
-    registry.ByName.emplace(std::move(fullName), hostClass.get());
-    registry.ByType.emplace(type, std::move(hostClass));
-    return result;
+    Entry& entry = registry.ByType[type];
+    entry.Class = std::make_unique<HostClass>(fullName);
+    entry.IsInstance = isInstance;
+    registry.ByName.emplace(std::move(fullName), &entry);
+    return *entry.Class;
 }
 
 const HostClass* HostClassRegistry::Find(std::type_index type)
 {
     Registry& registry = GetRegistry();
     auto it = registry.ByType.find(type);
-    return it != registry.ByType.end() ? it->second.get() : nullptr;
+    return it != registry.ByType.end() ? it->second.Class.get() : nullptr;
 }
 
 const HostClass* HostClassRegistry::FindByName(std::string_view fullName)
 {
     Registry& registry = GetRegistry();
     auto it = registry.ByName.find(fullName);
-    return it != registry.ByName.end() ? it->second : nullptr;
+    return it != registry.ByName.end() ? it->second->Class.get() : nullptr;
+}
+
+const HostClass::Method* HostClassRegistry::FindMethod(const Engine::Object& target, std::string_view name)
+{
+    if (const HostClass* exact = Find(std::type_index(typeid(target))))
+        if (const HostClass::Method* method = exact->FindMethod(name))
+            return method;
+    for (const auto& [fullName, entry] : GetRegistry().ByName)
+    {
+        if (entry->IsInstance == nullptr || !entry->IsInstance(target))
+            continue;
+        if (const HostClass::Method* method = entry->Class->FindMethod(name))
+            return method;
+    }
+    return nullptr;
 }
 } // namespace QSDK

@@ -217,21 +217,12 @@ struct PluginCallbacks
 
     static void ClearHostParams()
     {
-        if (Plugin* plugin = Plugin::Instance())
-            plugin->mParams.clear();
+        Guarded([](Plugin& plugin) { plugin.mParams.clear(); });
     }
 
     static void AddHostParam(ParamStore param)
     {
-        try
-        {
-            if (Plugin* plugin = Plugin::Instance())
-                plugin->mParams.push_back(Param::ParamStoreToParam(param));
-        }
-        catch (...)
-        {
-            Deliver(std::current_exception());
-        }
+        Guarded([&](Plugin& plugin) { plugin.mParams.push_back(Param::ParamStoreToParam(param)); });
     }
 
     template <class... Stores> static ParamStore CallHostFunction(ParamStore name, Stores... args)
@@ -287,18 +278,22 @@ struct PluginCallbacks
         }
     }
 
-    template <class Body> static ParamStore Guarded(Body body)
+    // Runs a slot's work on the plugin instance (nothing without one); whatever it throws, the
+    // plugin lookup included, is delivered instead of leaving the slot. A slot with a result answers
+    // Undefined then.
+    template <class Body> static auto Guarded(Body body) -> decltype(body(std::declval<Plugin&>()))
     {
+        using Result = decltype(body(std::declval<Plugin&>()));
         try
         {
-            Plugin* plugin = Plugin::Instance();
-            return plugin != nullptr ? body(*plugin) : ParamStore{};
+            if (Plugin* plugin = Plugin::Instance())
+                return body(*plugin);
         }
         catch (...)
         {
             Deliver(std::current_exception());
-            return ParamStore{};
         }
+        return Result();
     }
 
     // A failure of the bridge itself inside a callback: queued like a failure of the target.
@@ -586,6 +581,8 @@ ParamStore Plugin::DispatchMethod()
     else
     {
         const std::string name = mParams[1].GetString();
+        // The key names the target's actual class; what that class answers includes its bases'
+        // methods, and depends on nothing else, so one lookup serves every later call.
         const HostClass* hostClass = HostClassRegistry::Find(typeid(*target));
         const std::uint64_t key =
             ComputeMemberKey(hostClass != nullptr ? hostClass->GetFullName() : target->GetTypeName(), name);
@@ -593,7 +590,7 @@ ParamStore Plugin::DispatchMethod()
         if (cached == mMethodIndex.end())
         {
             ResolvedMember resolved;
-            resolved.Method = hostClass != nullptr ? hostClass->FindMethod(name) : nullptr;
+            resolved.Method = HostClassRegistry::FindMethod(*target, name);
             cached = mMethodIndex.emplace(key, resolved).first;
         }
         const HostClass::Method* method = cached->second.Method;

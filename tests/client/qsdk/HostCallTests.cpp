@@ -69,6 +69,66 @@ private:
     std::int64_t m_Value = 0;
 };
 
+// A subclass that registers nothing of its own, and one that adds a method.
+class SpecialCounter : public Counter
+{
+};
+
+class LabelledCounter : public Counter
+{
+public:
+    Param Label() { return Param("labelled"); }
+
+    static void Expose()
+    {
+        static const bool s_exposed = []
+        {
+            Counter::Expose();
+            QSDK::HostClassRegistry::Define<LabelledCounter>("Marquee.Tests.LabelledCounter")
+                .AddMethod("Label", &LabelledCounter::Label);
+            return true;
+        }();
+        (void)s_exposed;
+    }
+};
+
+// An engine object with methods of 0 to 8 arguments ("Take0".."Take8") that keep what they got.
+template <std::size_t> using ParamAt = Param;
+
+class SlotProbe : public Engine::DataAsset
+{
+public:
+    template <class... A> Param Take(A... args)
+    {
+        m_Taken = {args...};
+        return Param(sizeof...(A));
+    }
+
+    static void Expose()
+    {
+        static const bool s_exposed = []
+        {
+            QSDK::HostClass& hostClass =
+                QSDK::HostClassRegistry::Define<SlotProbe>("Marquee.Tests.SlotProbe");
+            [&]<std::size_t... N>(std::index_sequence<N...>)
+            {
+                (AddTake(hostClass, std::make_index_sequence<N>{}), ...);
+            }
+            (std::make_index_sequence<9>{});
+            return true;
+        }();
+        (void)s_exposed;
+    }
+
+    std::vector<Param> m_Taken;
+
+private:
+    template <std::size_t... I> static void AddTake(QSDK::HostClass& hostClass, std::index_sequence<I...>)
+    {
+        hostClass.AddMethod("Take" + std::to_string(sizeof...(I)), &SlotProbe::Take<ParamAt<I>...>);
+    }
+};
+
 class HostCallTest : public MarqueeTest::ClientTest
 {
 protected:
@@ -95,6 +155,52 @@ protected:
     static ParamStore Text(const char* text)
     {
         return {ParamType::String, QSDK::Native::Instance()->QSDK_RegisterString(text)};
+    }
+
+    // Calls a call slot as the native side does: slots 3-9 and 11-17 with the values by value (the
+    // object, the name, then the arguments), the staged slots 10 and 18 after clearing and staging
+    // them through slots 1 and 2.
+    static ParamStore CallSlot(std::size_t slot, const std::vector<ParamStore>& values)
+    {
+        if (slot == 10 || slot == 18)
+        {
+            Slot<void (*)()>(1)();
+            for (const ParamStore& value : values)
+                Slot<void (*)(ParamStore)>(2)(value);
+            return Slot<ParamStore (*)()>(slot)();
+        }
+        switch (values.size())
+        {
+        case 1:
+            return CallFixed(slot, values, std::make_index_sequence<1>{});
+        case 2:
+            return CallFixed(slot, values, std::make_index_sequence<2>{});
+        case 3:
+            return CallFixed(slot, values, std::make_index_sequence<3>{});
+        case 4:
+            return CallFixed(slot, values, std::make_index_sequence<4>{});
+        case 5:
+            return CallFixed(slot, values, std::make_index_sequence<5>{});
+        case 6:
+            return CallFixed(slot, values, std::make_index_sequence<6>{});
+        case 7:
+            return CallFixed(slot, values, std::make_index_sequence<7>{});
+        case 8:
+            return CallFixed(slot, values, std::make_index_sequence<8>{});
+        default:
+            ADD_FAILURE() << "no fixed slot takes " << values.size() << " values";
+            return {};
+        }
+    }
+
+private:
+    template <std::size_t> using StoreAt = ParamStore;
+
+    template <std::size_t... I>
+    static ParamStore CallFixed(std::size_t slot, const std::vector<ParamStore>& values,
+                                std::index_sequence<I...>)
+    {
+        return Slot<ParamStore (*)(StoreAt<I>...)>(slot)(values[I]...);
     }
 };
 
@@ -220,6 +326,133 @@ TEST_F(HostCallTest, MethodsOfPassedObjectsAreReachableUntilTheObjectIsDestroyed
               ParamType::Undefined);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[QSDK] CallHostMethod(): Invalid object."));
     EXPECT_FALSE(Param::ObjectIndexContains(id)) << "the destroyed object's entry is removed";
+}
+
+TEST_F(HostCallTest, ASubclassAnswersTheMethodsOfItsRegisteredBases)
+{
+    LabelledCounter::Expose();
+    Counter* special = Engine::DataAsset::Create<SpecialCounter>();
+    EXPECT_EQ(Plugin::CallQSDKFunction("RelayMethod", Param(special), "Bump", 5).GetLong(), 5)
+        << "a subclass that registers nothing answers its base's methods";
+    EXPECT_EQ(Plugin::CallQSDKFunction("RelayMethod", Param(special), "Bump", 2).GetLong(), 7);
+
+    Counter* labelled = Engine::DataAsset::Create<LabelledCounter>();
+    EXPECT_EQ(Plugin::CallQSDKFunction("RelayMethod", Param(labelled), "Label").GetString(), "labelled");
+    EXPECT_EQ(Plugin::CallQSDKFunction("RelayMethod", Param(labelled), "Bump", 3).GetLong(), 3)
+        << "a registered subclass answers its own methods and its base's";
+
+    Engine::LogCapture log;
+    Counter* plain = Engine::DataAsset::Create<Counter>();
+    EXPECT_EQ(Plugin::CallQSDKFunction("RelayMethod", Param(plain), "Label").GetParamType(),
+              ParamType::Undefined);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[QSDK] CallHostMethod(): Invalid method."))
+        << "a base does not answer its subclass's methods";
+}
+
+// Every call slot of the table, by the signature the native side uses for it: the fixed-count slots
+// get their arguments by value, the staged slots take them from the list built by slots 1 and 2.
+// Each case must reach a target of exactly its argument count with the arguments in order, so a
+// slot wired to the entry of another count or kind fails here.
+TEST_F(HostCallTest, EveryCallSlotHandsItsArgumentsToTheTargetInOrder)
+{
+    SlotProbe::Expose();
+    SlotProbe* probe = Engine::DataAsset::Create<SlotProbe>();
+    const Param handle(probe);
+    struct Case
+    {
+        const char* Name;
+        std::size_t Slot;
+        bool Method;
+        std::size_t Arguments;
+    };
+    const Case cases[] = {
+        {"function, 0 arguments", 3, false, 0},
+        {"function, 1 argument", 4, false, 1},
+        {"function, 2 arguments", 5, false, 2},
+        {"function, 3 arguments", 6, false, 3},
+        {"function, 4 arguments", 7, false, 4},
+        {"function, 5 arguments", 8, false, 5},
+        {"function, 6 arguments", 9, false, 6},
+        {"function, staged 7 arguments", 10, false, 7},
+        {"function, staged 0 arguments", 10, false, 0},
+        {"method, 0 arguments", 11, true, 0},
+        {"method, 1 argument", 12, true, 1},
+        {"method, 2 arguments", 13, true, 2},
+        {"method, 3 arguments", 14, true, 3},
+        {"method, 4 arguments", 15, true, 4},
+        {"method, 5 arguments", 16, true, 5},
+        {"method, 6 arguments", 17, true, 6},
+        {"method, staged 8 arguments", 18, true, 8},
+        {"method, staged 0 arguments", 18, true, 0},
+    };
+    // Argument k is the integer 100 + k for even k and the text "a<k>" for odd k.
+    auto argument = [](std::size_t k) -> ParamStore
+    {
+        return k % 2 == 0 ? ParamStore{ParamType::Long, static_cast<std::int64_t>(100 + k)}
+                          : Text(("a" + std::to_string(k)).c_str());
+    };
+    auto expectArguments = [](const std::vector<Param>& got, std::size_t count, const char* name)
+    {
+        ASSERT_EQ(got.size(), count) << name;
+        for (std::size_t k = 0; k < count; ++k)
+        {
+            if (k % 2 == 0)
+                EXPECT_EQ(got[k].GetLong(), static_cast<std::int64_t>(100 + k)) << name << ", argument " << k;
+            else
+                EXPECT_EQ(got[k].GetString(), "a" + std::to_string(k)) << name << ", argument " << k;
+        }
+    };
+
+    for (const Case& c : cases)
+    {
+        const std::int64_t strings = QSDKTest_LiveStringCount();
+        const std::string target = (c.Method ? "Take" : "Collect") + std::to_string(c.Arguments);
+        std::vector<ParamStore> stores;
+        if (c.Method)
+            stores.push_back({ParamType::Long, probe->GetInstanceID().Value});
+        stores.push_back(Text(target.c_str()));
+        for (std::size_t k = 0; k < c.Arguments; ++k)
+            stores.push_back(argument(k));
+
+        probe->m_Taken.clear();
+        TestCallbacks::Clear();
+        const ParamStore answer = CallSlot(c.Slot, stores);
+        EXPECT_EQ(answer.type, ParamType::Long) << c.Name;
+        EXPECT_EQ(answer.value, static_cast<std::int64_t>(c.Arguments)) << c.Name;
+        if (c.Method)
+        {
+            expectArguments(probe->m_Taken, c.Arguments, c.Name);
+        }
+        else
+        {
+            EXPECT_EQ(TestCallbacks::CountCalls(target), 1u) << c.Name;
+            if (TestCallbacks::CountCalls(target) == 1)
+                expectArguments(TestCallbacks::GetCalls().back().Args, c.Arguments, c.Name);
+        }
+        EXPECT_EQ(QSDKTest_LiveStringCount(), strings) << c.Name << ": every text was consumed once";
+    }
+
+    // The same counts through the script, which picks the slot by the count as the SDK does.
+    for (std::size_t count = 0; count <= 8; ++count)
+    {
+        std::vector<Param> function{"Relay", "Collect" + std::to_string(count)};
+        std::vector<Param> method{"RelayMethod", handle, "Take" + std::to_string(count)};
+        for (std::size_t k = 0; k < count; ++k)
+        {
+            const Param value =
+                k % 2 == 0 ? Param(static_cast<std::int64_t>(100 + k)) : Param("a" + std::to_string(k));
+            function.push_back(value);
+            method.push_back(value);
+        }
+        const std::string name = "scripted, " + std::to_string(count) + " arguments";
+        TestCallbacks::Clear();
+        EXPECT_EQ(Plugin::CallQSDKFunction(function).GetLong(), static_cast<std::int64_t>(count)) << name;
+        EXPECT_EQ(TestCallbacks::GetCalls().size(), 1u) << name;
+        if (TestCallbacks::GetCalls().size() == 1)
+            expectArguments(TestCallbacks::GetCalls().back().Args, count, name.c_str());
+        EXPECT_EQ(Plugin::CallQSDKFunction(method).GetLong(), static_cast<std::int64_t>(count)) << name;
+        expectArguments(probe->m_Taken, count, name.c_str());
+    }
 }
 
 TEST_F(HostCallTest, ATargetThatThrowsAnswersUndefinedNowAndFailsAtTheNextTick)

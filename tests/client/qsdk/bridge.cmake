@@ -9,3 +9,9 @@ marquee_add_test(NAME qsdk_bridge_tests
         ${CMAKE_CURRENT_LIST_DIR}/ServicesTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StrataRequestTests.cpp
     LIBS client_test_support)
+
+# Replaces the global allocation functions to make the bridge fail inside the call slots: its own
+# program, so that no other test runs on them.
+marquee_add_test(NAME qsdk_callback_guard_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/CallbackGuardTests.cpp
+    LIBS client_test_support)

@@ -3,6 +3,8 @@
 #include "qsdk/HostClassRegistry.h"
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace MarqueeTest
 {
@@ -18,12 +20,33 @@ void Add(std::string name, std::vector<QSDK::Param> args)
 {
     Calls().push_back({std::move(name), std::move(args)});
 }
+
+template <class... A> QSDK::Param Collect(A... args)
+{
+    Add("Collect" + std::to_string(sizeof...(A)), {args...});
+    return QSDK::Param(sizeof...(A));
+}
+
+template <std::size_t> using ParamAt = QSDK::Param;
+
+template <std::size_t... I> void AddCollector(QSDK::HostClass& hostClass, std::index_sequence<I...>)
+{
+    hostClass.AddFunction("Collect" + std::to_string(sizeof...(I)), &Collect<ParamAt<I>...>);
+}
+
+template <std::size_t... N>
+QSDK::HostClass& AddCollectors(QSDK::HostClass& hostClass, std::index_sequence<N...>)
+{
+    (AddCollector(hostClass, std::make_index_sequence<N>{}), ...);
+    return hostClass;
+}
 } // namespace
 
 const QSDK::HostClass& TestCallbacks::GetHostClass()
 {
     static const QSDK::HostClass& s_class =
-        QSDK::HostClassRegistry::Define<TestCallbacks>("MarqueeTest.TestCallbacks")
+        AddCollectors(QSDK::HostClassRegistry::Define<TestCallbacks>("MarqueeTest.TestCallbacks"),
+                      std::make_index_sequence<9>{})
             .AddFunction("Record0", &TestCallbacks::Record0)
             .AddFunction("Record1", &TestCallbacks::Record1)
             .AddFunction("Record2", &TestCallbacks::Record2)

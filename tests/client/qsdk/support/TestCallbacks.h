@@ -7,6 +7,7 @@
 //   "Add"(a, b): answers a + b as an integer
 //   "Throw"(message): throws std::runtime_error(message)
 //   "HandlePrivacyAccepted"(), "HostDebugLog"(str): recorded
+//   "Collect0".."Collect8" (that many arguments): recorded under their name, answer the count
 // Records are cleared when a session starts and ends.
 
 #include "qsdk/HostClass.h"
