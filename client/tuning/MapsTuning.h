@@ -28,6 +28,7 @@ class MapsTuning
 public:
     class Map;
     class Station;
+    class StationReference;
     class Upgrade;
     class Manager;
     class ManagerLevel;

@@ -8,4 +8,5 @@ target_sources(client PRIVATE
     tuning/maps/Map.cpp
     tuning/maps/Preference.cpp
     tuning/maps/Station.cpp
+    tuning/maps/StationReference.cpp
     tuning/maps/Upgrade.cpp)

@@ -25,7 +25,7 @@ using TuningDetail::IsBlank;
 using TuningDetail::TeamDoc;
 
 bool MapsTuning::Manager::SortForward = true;
-const MapsTuning::Station* MapsTuning::Manager::SortStation = nullptr;
+MapsTuning::StationReference MapsTuning::Manager::SortStation;
 
 namespace
 {
@@ -322,10 +322,11 @@ int MapsTuning::Manager::CompareTo(const Manager& other) const
         if (int rarityOrder = m_Rarity->CompareTo(*other.m_Rarity); rarityOrder != 0)
             return rarityOrder;
 
-    if (standsNowhere && SortStation != nullptr)
+    const Station* sortStation = standsNowhere ? SortStation.Get() : nullptr;
+    if (sortStation != nullptr)
     {
-        const bool likes = LikesStation(*SortStation) > 0;
-        const bool otherLikes = other.LikesStation(*SortStation) > 0;
+        const bool likes = LikesStation(*sortStation) > 0;
+        const bool otherLikes = other.LikesStation(*sortStation) > 0;
         if (likes != otherLikes)
             return likes ? -1 : 1;
     }

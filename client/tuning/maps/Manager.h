@@ -7,6 +7,7 @@
 // its MapsTuning::Map, which keeps the record across rebuilds of its manager list.
 
 #include "tuning/MapsTuning.h"
+#include "tuning/maps/StationReference.h"
 
 #include <cstdint>
 #include <memory>
@@ -60,9 +61,10 @@ public:
                                                      const std::vector<ManagerLevel>& levels);
     };
 
-    // The sort settings, set by the manager grid just before each sort.
+    // The sort settings, set by the manager grid just before each sort. The sort station reads as
+    // none once its map record is freed (MapsTuning::Clean, a map switch).
     static bool SortForward;
-    static const Station* SortStation;
+    static StationReference SortStation;
 
     Manager(Map& map, std::string managerID, const QSDK::JSONNode& tuning);
 

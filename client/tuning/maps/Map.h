@@ -2,8 +2,9 @@
 
 // MapsTuning::Map: the record of one map (data key, tuning key, scene key) with its stations, the
 // manager tables and the served-customer counters. Owned by the MapsTuning cache (and by
-// MapsTuning::CurrentMap while current); its station, upgrade and manager records point back to
-// it. While subscribed it refreshes its manager sets and power data on the manager events and
+// MapsTuning::CurrentMap while current) through shared pointers, so that settings that outlive it
+// can hold it weakly (MapsTuning::StationReference); its station, upgrade and manager records point
+// back to it. While subscribed it refreshes its manager sets and power data on the manager events and
 // reloads its counters after offline earnings; Refresh (or destruction) unsubscribes it.
 
 #include "tuning/MapsTuning.h"
@@ -29,7 +30,7 @@ struct ManagerAvailabilityChanged;
 struct PostOfflineEarnings;
 } // namespace GameEvents
 
-class MapsTuning::Map
+class MapsTuning::Map : public std::enable_shared_from_this<MapsTuning::Map>
 {
 public:
     Map(std::string dataKey, std::string tuningKey, std::string sceneKey);

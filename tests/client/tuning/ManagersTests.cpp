@@ -340,6 +340,40 @@ TEST_F(ManagersTest, SortingPutsOwnedFirstThenByStationRarityAndLevel)
     Manager::SortStation = nullptr;
 }
 
+TEST_F(ManagersTest, TheSortStationReadsAsNoneOnceItsMapRecordIsFreed)
+{
+    RunCommand(R"(
+for name in ("alpha", "zed"):
+    team["GlobalManagers"][name] = {"station_info": ["", -1], "level": 1, "dupes": 0})");
+    auto tuning = [](const char* prefs)
+    {
+        return QSDK::JSONNode::ParseJSON(
+            std::string(R"({"PortraitID": "p", "Power": "speed_boost", "Prefs": )") + prefs +
+            R"(, "Rarity": "Common", "Voice": "Male"})");
+    };
+    Manager::SortStation = m_Map->GetStation("Bar");
+    ASSERT_NE(Manager::SortStation.Get(), nullptr);
+    {
+        const Manager outdoors(*m_Map, "alpha", tuning(R"(["Outdoor"])"));
+        const Manager eater(*m_Map, "zed", tuning(R"(["Food"])"));
+        EXPECT_LT(eater.CompareTo(outdoors), 0) << "the one who likes the sort station comes first";
+    }
+
+    // The records are cleaned and the map is made again: the first record is freed.
+    MapsTuning::Clean();
+    MapsTuning::SetCurrentMap();
+    m_Map = MapsTuning::CurrentMap();
+    EXPECT_EQ(Manager::SortStation.Get(), nullptr) << "the station of a freed record reads as none";
+    EXPECT_EQ(Manager::SortStation.StationID(), "Bar");
+    const Manager outdoors(*m_Map, "alpha", tuning(R"(["Outdoor"])"));
+    const Manager eater(*m_Map, "zed", tuning(R"(["Food"])"));
+    EXPECT_LT(outdoors.CompareTo(eater), 0) << "without a sort station the names decide";
+
+    Manager::SortStation = m_Map->GetStation("Bar");
+    EXPECT_LT(eater.CompareTo(outdoors), 0) << "set again on the live record, it counts again";
+    Manager::SortStation = nullptr;
+}
+
 TEST_F(ManagersTest, ManagersEqualInAllElseSortByNameRegardlessOfCase)
 {
     RunCommand(R"(
