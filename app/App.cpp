@@ -1,0 +1,130 @@
+#include "App.h"
+
+#include "AppArguments.h"
+
+#include "boot/ClientEntry.h"
+
+#include "Engine/Application.h"
+#include "Engine/Runtime.h"
+#include "Engine/Time.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <thread>
+
+namespace Marquee
+{
+namespace
+{
+// The signal that asked the run to stop, 0 while none did. Set by the handler on any thread.
+std::atomic<int> s_StopSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "written from a signal handler");
+
+void OnStopSignal(int signal)
+{
+    s_StopSignal.store(signal, std::memory_order_relaxed);
+}
+
+// One handler for both; it is reset on delivery, so a second signal ends the process at once.
+void InstallStopHandlers()
+{
+    struct sigaction action = {};
+    action.sa_handler = &OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+const char* SignalName(int signal)
+{
+    return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
+}
+
+int Fail(const std::string& error)
+{
+    std::fprintf(stderr, "marquee: %s\n%s\n", error.c_str(), AppArguments::Usage);
+    return 2;
+}
+
+void Run(const AppArguments& args)
+{
+    Engine::RuntimeOptions options;
+    options.PackagePath = args.Package;
+    options.DataPath = args.Data;
+    options.Clock = args.Fast ? Engine::ClockMode::Fixed : Engine::ClockMode::Real;
+    Engine::Runtime runtime(options);
+    Marquee::RegisterClient();
+    runtime.Start();
+
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    auto last = started;
+    auto next = started;
+    // In-game seconds of the frames run, summed in double: a float clock stops advancing by 1/60 s
+    // after some days of game time, and a run compared against it would never end.
+    double gameSeconds = 0.0;
+    while (!runtime.IsQuitRequested() && s_StopSignal.load(std::memory_order_relaxed) == 0)
+    {
+        if (args.Frames ? Engine::Time::GetFrameCount() >= *args.Frames : gameSeconds >= args.Seconds - 1e-6)
+            break;
+        float delta = 1.0f / 60.0f;
+        if (!args.Fast)
+        {
+            const int rate = Engine::Application::GetTargetFrameRate() > 0
+                                 ? Engine::Application::GetTargetFrameRate()
+                                 : 60;
+            next += std::chrono::microseconds(1000000 / rate);
+            std::this_thread::sleep_until(next);
+            const auto now = Clock::now();
+            delta = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        runtime.Tick(delta);
+        gameSeconds += static_cast<double>(delta);
+    }
+    const double real = std::chrono::duration<double>(Clock::now() - started).count();
+    const bool quitByGame = runtime.IsQuitRequested();
+    // However the run ends, the quit moment reaches the game as on a platform exit.
+    Engine::Application::Quit();
+    std::string ending = quitByGame ? ", quit" : "";
+    if (const int signal = s_StopSignal.load(std::memory_order_relaxed); signal != 0)
+        ending += std::string(", stopped by ") + SignalName(signal);
+    std::printf("marquee: %d frames, %.2f s game time, %.2f s real time%s\n", Engine::Time::GetFrameCount(),
+                static_cast<double>(Engine::Time::GetUnscaledTime()), real, ending.c_str());
+}
+} // namespace
+
+int App::Main(int argc, char** argv)
+{
+    InstallStopHandlers();
+    std::string error;
+    const std::span<const char* const> arguments(argv + 1, argc > 1 ? static_cast<std::size_t>(argc - 1) : 0);
+    const std::optional<AppArguments> args = AppArguments::Parse(arguments, error);
+    if (!args)
+        return Fail(error);
+    if (args->Help)
+    {
+        std::fputs(AppArguments::HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (!args->CheckFolders(error))
+        return Fail(error);
+
+    Run(*args);
+
+    if (const int signal = s_StopSignal.load(std::memory_order_relaxed); signal != 0)
+    {
+        // Everything is saved and the runtime has ended: now end as the signal would have.
+        std::fflush(nullptr);
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return 128 + signal;
+    }
+    return 0;
+}
+} // namespace Marquee

@@ -1,0 +1,25 @@
+#pragma once
+
+// Marquee::App: the marquee program. Main checks the arguments (Marquee::AppArguments), makes the
+// engine runtime, registers the client, runs frames until the frame count, the in-game duration or
+// a quit, raises the quit moment, prints a one-line summary and ends the runtime.
+//
+//   int main(int argc, char** argv) { return Marquee::App::Main(argc, argv); }
+//
+// Exit status: 0 after a run, 0 for --help, 2 for a bad argument (named, with the usage line, on
+// standard error). SIGINT and SIGTERM end the run as its end does (the quit moment, preferences
+// saved, the summary); the process then ends by that same signal, as a shell expects of an
+// interrupted program. A second such signal ends the process at once.
+//
+// Start-up hooks registered before Main (Engine::Runtime::AddStartupHook) run with the client's.
+
+namespace Marquee
+{
+class App
+{
+public:
+    App() = delete;
+
+    static int Main(int argc, char** argv);
+};
+} // namespace Marquee

@@ -1,0 +1,44 @@
+#pragma once
+
+// Marquee::AppArguments: the command line of the marquee program, checked before anything runs.
+//
+//   std::string error;
+//   std::optional<Marquee::AppArguments> args = Marquee::AppArguments::Parse(arguments, error);
+//   if (!args || !args->CheckFolders(error)) ... print error and AppArguments::Usage, exit 2
+//
+// Every value is checked whole: a frame count is a whole number from 0 to the largest int, a
+// duration a finite number of seconds, 0 or more; a flag's value may not be empty. The error text
+// names the flag and the value at fault.
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace Marquee
+{
+struct AppArguments
+{
+    static constexpr const char* Usage =
+        "usage: marquee [--package DIR] [--data DIR] [--frames N | --seconds S] [--fast] [--help]";
+
+    // The read-only app package (bundled content and the script archive); it must exist.
+    std::string Package = "package";
+    // The writable data folder (preferences, the SDK's files); made when missing.
+    std::string Data = "userdata";
+    // Stop after this many frames; without it, after Seconds of in-game time.
+    std::optional<int> Frames;
+    double Seconds = 10.0;
+    // Fixed 1/60 s frames without waiting, in place of frames paced to the target frame rate.
+    bool Fast = false;
+    // Print the help and run nothing.
+    bool Help = false;
+
+    // The arguments after the program name. Null, with `error` set, when one is wrong.
+    static std::optional<AppArguments> Parse(std::span<const char* const> arguments, std::string& error);
+    // The folders as the file system has them: the package folder exists, the data path is not a
+    // file. False, with `error` set, otherwise.
+    bool CheckFolders(std::string& error) const;
+    // The usage line followed by a line per flag.
+    static std::string HelpText();
+};
+} // namespace Marquee
