@@ -3,6 +3,7 @@
 #include "qsdk/QSDKInit.h"
 #include "vantor/CommonInit.h"
 
+#include "Engine/Navigation/NavigationTypes.h"
 #include "Engine/Runtime.h"
 
 namespace Marquee
@@ -17,6 +18,7 @@ void ProcessStartup()
 
 void RegisterClient()
 {
+    Engine::Navigation::RegisterTypes(); // the world module's types too
     Vantor::CommonInit::Register();
     QSDK::QSDKInit::Register();
     Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, ProcessStartupHookName,
