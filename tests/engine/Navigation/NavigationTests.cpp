@@ -474,6 +474,41 @@ TEST_F(NavigationTest, ACalculatedPathIsNotFollowed)
     EXPECT_NEAR(walker->GetTransform()->GetPosition().x, -5.0f, 0.01f);
 }
 
+TEST_F(NavigationTest, AgentsAndSurfacesGoneMidWayLeaveNothingBehind)
+{
+    Floor();
+    Box("Wall", {-3, 1, 0}, {14, 2, 1}, "Not Walkable");
+    NavMeshSurface* surface = Surface();
+    NavMesh::SetPathfindingIterationsPerFrame(1);
+    Walker* searching = MakeWalker("Searching", {-8, 0, -8});
+    Walker* waiting = MakeWalker("Waiting", {-8, 0, -7});
+    Walker* survivor = MakeWalker("Survivor", {-8, 0, -6});
+    ASSERT_TRUE(searching->WalkTo({-8, 0, 8}, {}));
+    ASSERT_TRUE(waiting->WalkTo({-8, 0, 7}, {}));
+    ASSERT_TRUE(survivor->WalkTo({-8, 0, -2}, {}));
+    NavMeshAgent* agent = survivor->m_Agent;
+    survivor->m_Agent = nullptr; // it keeps its agent enabled from here on
+    Frame(2);
+    ASSERT_TRUE(searching->m_Agent->GetPathPending());
+    Engine::DestroyImmediate(searching->GetGameObject());
+    Engine::DestroyImmediate(waiting->GetGameObject());
+    NavMesh::SetPathfindingIterationsPerFrame(250);
+    Frame();
+    EXPECT_TRUE(agent->HasPath()) << "the queue goes on past the agents that left it";
+
+    // A surface destroyed while its rebuild runs: the operation still completes, and the agents are
+    // off the mesh rather than on a freed one.
+    std::shared_ptr<Engine::AsyncOperation> rebuild = surface->UpdateNavMeshAsync();
+    Engine::Destroy(surface->GetGameObject());
+    Frame(2);
+    EXPECT_TRUE(rebuild->IsDone());
+    EXPECT_FALSE(NavMesh::HasData());
+    EXPECT_TRUE(agent->GetEnabled());
+    EXPECT_FALSE(agent->IsOnNavMesh());
+    EXPECT_FALSE(agent->HasPath());
+    EXPECT_TRUE(std::isinf(agent->GetDestination().x));
+}
+
 TEST_F(NavigationTest, AMeshFromASceneFileIsThereWhenTheSceneLoads)
 {
     m_Package.Write("scenes/Map.json", R"({"objects": [

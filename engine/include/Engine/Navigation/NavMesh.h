@@ -16,8 +16,8 @@
 // Areas, costs and the iteration budget are reset by each new Runtime.
 //
 // Sampling finds the nearest mesh point within a distance of a point, heights being forgiven by the
-// mesh's height accuracy (one voxel height); a distance that is negative or NaN, a point that is
-// not finite or a mask of no area is refused with a warning and finds nothing.
+// mesh's height accuracy (two voxel heights); a distance that is negative or NaN, a point that is not
+// finite or a mask of no area is refused with a warning and finds nothing.
 
 #include "Engine/Navigation/NavMeshHit.h"
 #include "Engine/Navigation/NavMeshPath.h"
