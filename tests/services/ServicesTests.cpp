@@ -1,0 +1,149 @@
+#include "Services/Attribution.h"
+#include "Services/GamesServiceSignIn.h"
+#include "Services/HostedAnalytics.h"
+#include "Services/LocalNotifications.h"
+#include "Services/SocialLogin.h"
+#include "Services/TrackingConsent.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace
+{
+using namespace Services;
+
+TEST(HostedAnalyticsTest, TheDependencyCheckAnswersOnAWorkerThreadByDefault)
+{
+    HostedAnalytics::Reset();
+    std::atomic<bool> onOtherThread{false};
+    std::atomic<int> answers{0};
+    const std::thread::id caller = std::this_thread::get_id();
+    HostedAnalytics::CheckAndFixDependenciesAsync(
+        [&](HostedAnalytics::DependencyStatus status)
+        {
+            onOtherThread = std::this_thread::get_id() != caller;
+            EXPECT_EQ(status, HostedAnalytics::DependencyStatus::Available);
+            ++answers;
+        });
+    HostedAnalytics::WaitForWorker();
+    EXPECT_TRUE(onOtherThread);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(HostedAnalytics::CheckCount(), 1);
+    HostedAnalytics::Reset();
+}
+
+TEST(HostedAnalyticsTest, AManualCheckAnswersTheScriptedResultOnTheCallersThread)
+{
+    HostedAnalytics::Reset();
+    HostedAnalytics::ScriptDependencyCheck(HostedAnalytics::DependencyStatus::UnavailableUpdating,
+                                           HostedAnalytics::Delivery::Manual);
+    HostedAnalytics::DependencyStatus seen = HostedAnalytics::DependencyStatus::Available;
+    HostedAnalytics::CheckAndFixDependenciesAsync([&](HostedAnalytics::DependencyStatus status)
+                                                  { seen = status; });
+    EXPECT_EQ(seen, HostedAnalytics::DependencyStatus::Available);
+    EXPECT_TRUE(HostedAnalytics::CompletePendingCheck());
+    EXPECT_EQ(seen, HostedAnalytics::DependencyStatus::UnavailableUpdating);
+    EXPECT_FALSE(HostedAnalytics::CompletePendingCheck());
+    EXPECT_STREQ(HostedAnalytics::DependencyStatusName(seen), "UnavailableUpdating");
+    HostedAnalytics::LogEvent("a");
+    EXPECT_EQ(HostedAnalytics::LoggedEvents(), std::vector<std::string>{"a"});
+    HostedAnalytics::Reset();
+    EXPECT_TRUE(HostedAnalytics::LoggedEvents().empty());
+}
+
+TEST(SocialLoginTest, ALoginSignsInWithTheScriptedTokenAndPermissions)
+{
+    SocialLogin::Reset();
+    EXPECT_FALSE(SocialLogin::IsLoggedIn());
+    SocialLogin::ScriptLogin({false, true, ""});
+    bool cancelled = false;
+    SocialLogin::Login({"public_profile"},
+                       [&](const SocialLogin::LoginResult& r) { cancelled = r.Cancelled; });
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(SocialLogin::IsLoggedIn());
+    EXPECT_EQ(SocialLogin::AccessToken(), "");
+
+    SocialLogin::ScriptLogin({true, false, ""}, "token-1", "user-1");
+    SocialLogin::Login({"public_profile", "email"}, nullptr);
+    EXPECT_TRUE(SocialLogin::IsLoggedIn());
+    EXPECT_EQ(SocialLogin::AccessToken(), "token-1");
+    EXPECT_TRUE(SocialLogin::HasPermissions({"email"}));
+    EXPECT_FALSE(SocialLogin::HasPermissions({"friends"}));
+    SocialLogin::Logout();
+    EXPECT_EQ(SocialLogin::AccessToken(), "");
+    EXPECT_EQ(SocialLogin::LoginCount(), 2);
+    SocialLogin::Reset();
+}
+
+TEST(GamesServiceSignInTest, CodesAreOnlyForTheSignedInPlayerAndNeverRepeat)
+{
+    GamesServiceSignIn::Reset();
+    std::string code = "unset";
+    GamesServiceSignIn::RequestServerAuthCode([&](const std::string& c) { code = c; });
+    EXPECT_EQ(code, "");
+    GamesServiceSignIn::ScriptSignIn(false);
+    GamesServiceSignIn::Authenticate(nullptr);
+    EXPECT_FALSE(GamesServiceSignIn::IsAuthenticated());
+    GamesServiceSignIn::ScriptSignIn(true);
+    GamesServiceSignIn::Authenticate(nullptr);
+    std::string first, second;
+    GamesServiceSignIn::RequestServerAuthCode([&](const std::string& c) { first = c; });
+    GamesServiceSignIn::RequestServerAuthCode([&](const std::string& c) { second = c; });
+    EXPECT_FALSE(first.empty());
+    EXPECT_NE(first, second);
+    GamesServiceSignIn::Reset();
+}
+
+TEST(AttributionTest, TracksOnlyOnceStartedAndWhileConsentIsGiven)
+{
+    Attribution::Reset();
+    Attribution::SetConsent(true);
+    Attribution::Event("before_start");
+    EXPECT_FALSE(Attribution::IsTracking());
+    Attribution::Start("key");
+    EXPECT_TRUE(Attribution::IsTracking()); // the earlier consent applies at the start
+    Attribution::Event("tracked");
+    Attribution::SetConsent(false);
+    Attribution::Event("refused");
+    EXPECT_EQ(Attribution::Events(), std::vector<std::string>{"tracked"});
+    Attribution::Reset();
+}
+
+TEST(TrackingConsentTest, ThePromptAnswersTheScriptedStatus)
+{
+    TrackingConsent::Reset();
+    TrackingConsent::ScriptAnswer(TrackingConsent::Status::Authorized);
+    TrackingConsent::Status seen = TrackingConsent::Status::NotDetermined;
+    TrackingConsent::RequestAuthorization([&](TrackingConsent::Status s) { seen = s; });
+    EXPECT_EQ(seen, TrackingConsent::Status::Authorized);
+    EXPECT_EQ(TrackingConsent::GetStatus(), TrackingConsent::Status::Authorized);
+    EXPECT_EQ(TrackingConsent::RequestCount(), 1);
+    TrackingConsent::Reset();
+}
+
+TEST(LocalNotificationsTest, ANewScheduleOfAnIdReplacesTheOld)
+{
+    LocalNotifications::Reset();
+    LocalNotifications::CreateChannel("default", "Notifications");
+    LocalNotifications::CreateChannel("default", "Renamed");
+    ASSERT_EQ(LocalNotifications::Channels().size(), 1u);
+    EXPECT_EQ(LocalNotifications::Channels()[0].Name, "Renamed");
+    LocalNotifications::Schedule({1, "default", "A", "a", 100.0});
+    LocalNotifications::Schedule({2, "default", "B", "b", 200.0});
+    LocalNotifications::Schedule({1, "default", "A2", "a2", 300.0});
+    ASSERT_EQ(LocalNotifications::Scheduled().size(), 2u);
+    EXPECT_EQ(LocalNotifications::Scheduled()[1].Title, "A2");
+    LocalNotifications::Cancel(2);
+    EXPECT_EQ(LocalNotifications::Scheduled().size(), 1u);
+    LocalNotifications::CancelAll();
+    EXPECT_TRUE(LocalNotifications::Scheduled().empty());
+    LocalNotifications::ScriptPermission(false);
+    bool granted = true;
+    LocalNotifications::RequestPermission([&](bool g) { granted = g; });
+    EXPECT_FALSE(granted);
+    LocalNotifications::Reset();
+}
+} // namespace
