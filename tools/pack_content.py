@@ -5,7 +5,9 @@ Usage: pack_content.py CONTENT_DIR PACKAGE_DIR
 
 - content/script/** is packed into PACKAGE_DIR/code.vta, a zip of Python sources with their
   paths relative to content/script (so "client/qsdk_strata.py" is a member of the archive).
-- every other folder of content/ (tuning, scenes, resources, strings, ...) is mirrored as it is.
+- every other folder of content/ (tuning, scenes, resources, strings, ...) is mirrored as it is,
+  except content/buildconfig/, the plain source of the encrypted buildconfig.bin (written by
+  tools/make_buildconfig.py), which never enters the package.
 The zip is written with fixed timestamps so that an unchanged tree gives identical bytes.
 """
 import os
@@ -49,6 +51,8 @@ def main():
     for entry in sorted(os.listdir(content_dir)):
         path = os.path.join(content_dir, entry)
         if not os.path.isdir(path):
+            continue
+        if entry == "buildconfig":
             continue
         if entry == "script":
             pack_scripts(path, os.path.join(package_dir, "code.vta"))

@@ -1,24 +1,39 @@
 #include "boot/ClientEntry.h"
 
+#include "boot/BootflowSceneController.h"
+#include "boot/GDPRSceneController.h"
+#include "boot/GameManager.h"
+#include "boot/GameManagerConfig.h"
+#include "boot/ServerErrorSceneController.h"
+#include "boot/SplashScreen.h"
 #include "qsdk/QSDKInit.h"
 #include "vantor/CommonInit.h"
 
-#include "Engine/Navigation/NavigationTypes.h"
 #include "Engine/Runtime.h"
 
 namespace Marquee
 {
 namespace
 {
+// The boot scenes' components, for their scene files.
+void RegisterBootTypes()
+{
+    BootflowSceneController::RegisterType();
+    GDPRSceneController::RegisterType();
+    ServerErrorSceneController::RegisterType();
+    SplashScreen::RegisterType();
+    GameManagerConfig::RegisterType();
+}
+
 void ProcessStartup()
 {
-    // The boot flow hooks in here once it exists.
+    RegisterBootTypes();
+    GameManager::OnBeforeSceneLoadRuntimeMethodLoad();
 }
 } // namespace
 
 void RegisterClient()
 {
-    Engine::Navigation::RegisterTypes(); // the world module's types too
     Vantor::CommonInit::Register();
     QSDK::QSDKInit::Register();
     Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, ProcessStartupHookName,

@@ -1,3 +1,11 @@
-# GameManager: tuning and team-document access.
+# GameManager (start-up, boot flow, server errors, pause and resume, team recovery), the SDK's
+# callback class, the boot scenes' controllers, and the player's options.
 target_sources(client PRIVATE
-    boot/GameManager.cpp)
+    boot/BootflowSceneController.cpp
+    boot/GameManager.cpp
+    boot/GameManagerConfig.cpp
+    boot/GameOptions.cpp
+    boot/GDPRSceneController.cpp
+    boot/QSDKCallbacks.cpp
+    boot/ServerErrorSceneController.cpp
+    boot/SplashScreen.cpp)

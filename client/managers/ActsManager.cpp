@@ -28,3 +28,13 @@ bool ActsManager::HasClaimableActs(std::optional<bool> optional)
             return true;
     return false;
 }
+
+Engine::Coroutine ActsManager::LoadAssets()
+{
+    co_await Engine::NextFrame{};
+}
+
+void ActsManager::SendAnalytics()
+{
+    // The act records carry no quests yet; reporting them arrives with the acts subsystem.
+}

@@ -7,6 +7,8 @@
 
 #include "managers/ActData.h"
 
+#include "Engine/Coroutine.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -27,6 +29,10 @@ public:
     // An active act of that kind (optional or not; none: either kind) has its conditions satisfied.
     // Nothing is re-evaluated.
     static bool HasClaimableActs(std::optional<bool> optional = std::nullopt);
+    // The boot flow's asset step (the presentations' screen ids load with the asset library).
+    static Engine::Coroutine LoadAssets();
+    // Reports every active act and its quests as started (end of a new game's boot).
+    static void SendAnalytics();
 
 private:
     static bool m_IsEnabled;

@@ -11,8 +11,17 @@ public:
 
     static bool IsEnabled();
     static bool IsPostersEnabled();
+    // The boot flow's step: on the first call reads "collectibles" -> "global_upgrades" ->
+    // "Enabled" and "PoolPercentage"; every call would re-check the active collectibles (they
+    // arrive with the collectibles subsystem).
+    static void Initialize();
+    static bool GlobalUpgradesEnabled() { return s_GlobalUpgradesEnabled; }
+    static double PoolPercentage() { return s_PoolPercentage; }
 
 private:
     static bool m_Enabled;
     static bool m_PostersEnabled;
+    static inline bool s_GlobalUpgradesRead = false;
+    static inline bool s_GlobalUpgradesEnabled = false;
+    static inline double s_PoolPercentage = 0.0;
 };

@@ -2,7 +2,9 @@
 
 #include "tuning/detail/Documents.h"
 
+#include "core/GameEvents/LiveEventEvents.h"
 #include "core/ServerTime.h"
+#include "managers/AnalyticsManager.h"
 
 #include <algorithm>
 
@@ -89,4 +91,25 @@ std::vector<std::string> EventsManager::GetAllParticipatingNonMidWeekEventKeys()
                       key) == m_AllParticipatingMidWeekEventKeys.end())
             keys.push_back(key);
     return keys;
+}
+
+void EventsManager::Initialize()
+{
+    QSDK::JSONNode events = TuningDetail::TeamDoc().Get("Events");
+    s_IsDocEmpty = !events.IsValid() || events.GetChildCount() == 0;
+}
+
+void EventsManager::CheckForReinitialize()
+{
+    if (!s_IsDocEmpty)
+        return;
+    TuningDetail::CallScript("RetrieveViews");
+    Initialize();
+    if (!s_IsDocEmpty)
+        EventManager::Raise(GameEvents::EventsDataRefreshed());
+}
+
+void EventsManager::EventJoined(const std::string& eventID, const QSDK::JSONNode& eventData)
+{
+    AnalyticsManager::OnEventJoined(eventID, eventData);
 }

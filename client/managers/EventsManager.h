@@ -6,6 +6,8 @@
 // filled by the manager's initialisation, which arrives with the live-events subsystem; until then
 // it stays empty and the flags false.
 
+#include "qsdk/JSONNode.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -31,10 +33,21 @@ public:
     static const std::vector<std::string>& GetAllParticipatingMidWeekEventKeys();
     static std::vector<std::string> GetAllParticipatingNonMidWeekEventKeys();
 
+    // The boot flow's step: notes whether the team's "Events" document is empty (reading the
+    // schedule itself arrives with the live-events subsystem).
+    static void Initialize();
+    // When the events document was empty at the last Initialize: "RetrieveViews", Initialize again
+    // and, when the document is no longer empty, GameEvents::EventsDataRefreshed.
+    static void CheckForReinitialize();
+    // Reports a join to analytics.
+    static void EventJoined(const std::string& eventID, const QSDK::JSONNode& eventData);
+    static bool IsDocEmpty() { return s_IsDocEmpty; }
+
 private:
     static std::vector<std::string> ActiveKeysOfType(bool includeFuture, bool midWeek);
 
     static bool s_IsEnabled;
+    static inline bool s_IsDocEmpty = true;
     static bool s_IsLeaderboardEventsEnabled;
     static bool s_IsInEvent;
     static std::vector<std::string> m_AllActiveEventKeys;

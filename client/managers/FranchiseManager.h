@@ -21,10 +21,16 @@ public:
     bool IsMapFranchised(const std::string& mapID) const;
     // Seconds until the map's franchise reward is ready (0 or less: ready): "get_cooldown_remaining".
     std::int64_t GetCooldown(const std::string& mapID) const;
+    // Raises GameEvents::FranchiseRewardAvailabilityChanged and notes when the nearest positive
+    // cooldown over the franchised maps of tuning "game" -> "maps" ends (server seconds; 0 for
+    // none). The timer that raises the record again then arrives with the periodic rewards.
+    void ScheduleRewardAvailabilityCheck();
+    std::int64_t RewardCheckDueAt() const { return m_RewardCheckDueAt; }
 
 private:
     FranchiseManager() = default;
 
     bool m_Enabled = false;
     QSDK::QSDKObject m_ScriptManager;
+    std::int64_t m_RewardCheckDueAt = 0;
 };

@@ -12,3 +12,8 @@ void MapLoader::Release(const std::string& lockName)
 {
     std::erase(m_LoadingLocks, lockName);
 }
+
+void MapLoader::CheckForMapPopups(bool, bool, bool)
+{
+    ++m_MapPopupChecks;
+}

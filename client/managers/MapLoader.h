@@ -18,8 +18,13 @@ public:
     void Lock(const std::string& lockName);
     void Release(const std::string& lockName);
     const std::vector<std::string>& LoadingLocks() const { return m_LoadingLocks; }
+    // Shows the map's pending popups (offline earnings, ...); the popups arrive with the world
+    // subsystem, until then the call is only counted.
+    void CheckForMapPopups(bool fromMapSwitch, bool fromEventMap, bool fromChallenge);
+    int MapPopupChecks() const { return m_MapPopupChecks; }
 
 private:
     bool m_IsLoading = false;
     std::vector<std::string> m_LoadingLocks;
+    int m_MapPopupChecks = 0;
 };

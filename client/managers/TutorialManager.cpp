@@ -1,5 +1,6 @@
 #include "managers/TutorialManager.h"
 
+#include "tuning/MapsTuning.h"
 #include "tuning/detail/Documents.h"
 
 #include "core/GameEvents/BootEvents.h"
@@ -64,4 +65,21 @@ void TutorialManager::OnPostOfflineEarnings(const GameEvents::PostOfflineEarning
 {
     m_TutorialsEnabled = true;
     EventManager::Raise(GameEvents::TutorialEnabled());
+}
+
+std::string TutorialManager::TutorialLabel()
+{
+    QSDK::JSONNode label = TuningDetail::Tuning("tutorials").Get("TutorialLabel");
+    return label.IsString() ? label.GetString() : "";
+}
+
+bool TutorialManager::CheckRollback()
+{
+    QSDK::JSONNode first = TuningDetail::Tuning("tutorials").Get("FirstTutorial");
+    const std::string firstTutorial = first.IsString() ? first.GetString() : "";
+    if (IsBlank(firstTutorial) || MapsTuning::CurrentMapDataID() != MapsTuning::StartingMap() ||
+        IsTutorialMarkedComplete(firstTutorial))
+        return false;
+    TuningDetail::CallScript("CommandRollBackWelcomeTutorial");
+    return true;
 }

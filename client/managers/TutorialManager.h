@@ -37,6 +37,13 @@ public:
     // "CommandSetTutorialComplete" with the id.
     void MarkTutorialComplete(const std::string& tutorialID);
 
+    // Tuning "tutorials" -> "TutorialLabel" ("" when missing).
+    static std::string TutorialLabel();
+    // When the current map is the starting map and the first tutorial (tuning "tutorials" ->
+    // "FirstTutorial", when it names one) is not marked complete: "CommandRollBackWelcomeTutorial",
+    // and true. Otherwise false.
+    static bool CheckRollback();
+
 private:
     TutorialManager();
 

@@ -1,0 +1,6 @@
+#include "managers/AssistantsManager.h"
+
+void AssistantsManager::Initialize()
+{
+    ++s_InitializeCount;
+}

@@ -1,0 +1,6 @@
+#include "managers/ChallengesManager.h"
+
+void ChallengesManager::Initialize()
+{
+    ++s_InitializeCount;
+}

@@ -1,0 +1,6 @@
+#include "managers/GameStatsManager.h"
+
+void GameStatsManager::Initialize()
+{
+    ++s_InitializeCount;
+}

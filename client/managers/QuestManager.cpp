@@ -1,0 +1,6 @@
+#include "managers/QuestManager.h"
+
+void QuestManager::Initialize()
+{
+    ++s_InitializeCount;
+}

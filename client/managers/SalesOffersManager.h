@@ -1,0 +1,32 @@
+#pragma once
+
+// SalesOffersManager: the sales offers, class-wide. Here: the boot flow's start-up; triggering and
+// showing offers arrive with the offers subsystem.
+
+#include "Engine/Coroutine.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class SalesOffersManager
+{
+public:
+    SalesOffersManager() = delete;
+
+    // Empties the offer lists; when tuning "sales_offers" has "Active", a non-empty "Offers" and
+    // "Rules", takes the offer keys and the session limits and resets the session counters.
+    static void Initialize();
+    static Engine::Coroutine LoadAssets();
+
+    static const std::vector<std::string>& OfferKeys() { return s_OfferKeys; }
+    static std::int64_t MaxTriggeredOffersInSingleSession() { return s_MaxTriggered; }
+    static std::int64_t MaxDisplayedOffersInSingleSession() { return s_MaxDisplayed; }
+
+private:
+    static inline std::vector<std::string> s_OfferKeys;
+    static inline std::int64_t s_MaxTriggered = 0;
+    static inline std::int64_t s_MaxDisplayed = 0;
+    static inline int s_TriggeredThisSession = 0;
+    static inline int s_DisplayedThisSession = 0;
+};

@@ -1,0 +1,217 @@
+#include "support/BootTestSession.h"
+#include "support/EventRecorder.h"
+
+#include "boot/GameManager.h"
+#include "boot/QSDKCallbacks.h"
+#include "core/GameEvents/BootEvents.h"
+#include "core/GameEvents/CollectibleEvents.h"
+#include "core/GameEvents/OfferEvents.h"
+#include "core/GameEvents/SimulationEvents.h"
+#include "managers/BoostManager.h"
+
+#include "qsdkplugin/TestControl.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace
+{
+using MarqueeTest::BootTestSession;
+
+// The script calls the game back from its next update, as it does for its own notifications.
+void CallFromScript(const std::string& handler, const std::string& arguments)
+{
+    BootTestSession::RunScript("qsdk.call_later(qsdk.host.call, '" + handler + "'" +
+                               (arguments.empty() ? "" : ", " + arguments) + ")\n");
+}
+
+// A tuning folder with the bundled roots and a catalog with one gacha item.
+class TuningWithCatalog
+{
+public:
+    TuningWithCatalog()
+    {
+        m_Folder = std::filesystem::temp_directory_path() / "marquee-callbacks-tuning";
+        std::filesystem::remove_all(m_Folder);
+        std::filesystem::copy(std::string(MARQUEE_PACKAGE_DIR) + "/tuning", m_Folder);
+        std::ofstream(m_Folder / "catalog.json")
+            << R"({"Items": {"gacha_box": {"Items": ["mgr_c", "mgr_a", "mgr_b"]}, "plain": {"Items": 3}}})";
+    }
+    ~TuningWithCatalog() { std::filesystem::remove_all(m_Folder); }
+    std::string Path() const { return m_Folder.string(); }
+
+private:
+    std::filesystem::path m_Folder;
+};
+
+class CallbacksTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        BootTestSession::Options options;
+        options.BeforeStart = [this] { QSDKTest_SetTuningFolder(m_Tuning.Path().c_str()); };
+        m_Session = std::make_unique<BootTestSession>(options);
+        ASSERT_TRUE(m_Session->BootToCompletion());
+    }
+    void TearDown() override { m_Session.reset(); }
+
+    TuningWithCatalog m_Tuning;
+    std::unique_ptr<BootTestSession> m_Session;
+};
+
+TEST(CallbacksClassTest, AllTwentyOneHandlersAreCallableByName)
+{
+    const char* const names[] = {"HandleStrataTimeError",
+                                 "HandleVerifyFailed",
+                                 "HandleStrataError",
+                                 "HandleBulkCommandException",
+                                 "HandlePrivacyAccepted",
+                                 "OnPostBulkCommandIntervalComplete",
+                                 "OnForceBulkCommandPostComplete",
+                                 "HandleBoostAction",
+                                 "HandleBoostActivated",
+                                 "HandleBoostActivatedFirstTime",
+                                 "HandleLeaderboardData",
+                                 "HandleJoinEvent",
+                                 "HandleCleaningServiceOptimisticActivation",
+                                 "HandlePiggyBankUnlocked",
+                                 "HandlePiggyBankValueChanged",
+                                 "HandleGachaRewards",
+                                 "HandleCollectibleStatIncremented",
+                                 "HandleStatsUpdated",
+                                 "HandleFranchiseRewardCooldownStart",
+                                 "HostDebugLog",
+                                 "OnHTTPResponseLog"};
+    const QSDK::HostClass& callbacks = QSDKCallbacks::GetHostClass();
+    EXPECT_EQ(callbacks.GetFullName(), "QSDKCallbacks");
+    for (const char* name : names)
+        EXPECT_NE(callbacks.FindFunction(name), nullptr) << name;
+}
+
+TEST_F(CallbacksTest, AStrataErrorPutsTheBackTraceSecondAndTheCodeThird)
+{
+    CallFromScript("HandleStrataError", "503, 'Maintenance', 'tracker-1', 'down for repairs', 'trace'");
+    m_Session->PumpFrames(1);
+    EXPECT_EQ(m_Session->CountLog(
+                  "error=Maintenance\nbt=trace\ncode=503\ntracker=tracker-1\nmessage=down for repairs"),
+              1);
+    EXPECT_TRUE(m_Session->Manager().IsMaintenanceError);
+    EXPECT_TRUE(m_Session->Manager().ServerErrorShown);
+}
+
+TEST_F(CallbacksTest, ABulkCommandExceptionAndAFailedVerifyReachTheServerError)
+{
+    CallFromScript("HandleBulkCommandException", "'CommandUpgradeStation', 'BadConnection'");
+    m_Session->PumpFrames(1);
+    EXPECT_EQ(m_Session->CountLog("error=BadConnection\ncommandName=CommandUpgradeStation"), 1);
+    EXPECT_TRUE(m_Session->Manager().IsBadConnectionError);
+    m_Session->PressServerErrorOk();
+    ASSERT_TRUE(m_Session->BootToCompletion());
+
+    CallFromScript("HandleVerifyFailed", "'Upgrade', 'receipt'");
+    m_Session->PumpFrames(1);
+    EXPECT_EQ(m_Session->CountLog("error=Upgrade\nmessage=receipt"), 1);
+    EXPECT_FALSE(m_Session->Manager().IsForceUpgradeError); // one frame later
+    m_Session->PumpFrames(2);
+    EXPECT_TRUE(m_Session->Manager().IsForceUpgradeError);
+}
+
+TEST_F(CallbacksTest, NotificationsRaiseTheirRecordsOnce)
+{
+    MarqueeTest::EventRecorder<GameEvents::StatsUpdatedEvent> stats;
+    MarqueeTest::EventRecorder<GameEvents::RefreshCleaningServiceStateEvent> cleaning;
+    MarqueeTest::EventRecorder<GameEvents::CollectibleStatIncremented> collectible;
+    MarqueeTest::EventRecorder<GameEvents::PiggyBankUnlockedEvent> unlocked;
+    MarqueeTest::EventRecorder<GameEvents::PiggyBankIncrementedEvent> incremented;
+    MarqueeTest::EventRecorder<GameEvents::FranchiseRewardAvailabilityChanged> franchise;
+    CallFromScript("HandleStatsUpdated", "");
+    CallFromScript("HandleCleaningServiceOptimisticActivation", "");
+    CallFromScript("HandleCollectibleStatIncremented", "'poster_7'");
+    CallFromScript("HandlePiggyBankUnlocked", "'bank_1'");
+    CallFromScript("HandlePiggyBankValueChanged", "'bank_1', 250");
+    CallFromScript("HandleFranchiseRewardCooldownStart", "");
+    m_Session->PumpFrames(1);
+    EXPECT_EQ(stats.Count(), 1u);
+    EXPECT_EQ(cleaning.Count(), 1u);
+    ASSERT_EQ(collectible.Count(), 1u);
+    EXPECT_EQ(collectible.Records()[0].m_CollectibleID, "poster_7");
+    ASSERT_EQ(unlocked.Count(), 1u);
+    EXPECT_EQ(unlocked.Records()[0].m_piggyId, "bank_1");
+    ASSERT_EQ(incremented.Count(), 1u);
+    EXPECT_EQ(incremented.Records()[0].m_increment, 250);
+    EXPECT_EQ(franchise.Count(), 1u);
+    EXPECT_EQ(m_Session->CountLog("HandlePiggyBankUnlocked bank_id=bank_1"), 1);
+    EXPECT_EQ(m_Session->CountLog("HandleCollectibleStatIncremented collectible_id=poster_7"), 1);
+}
+
+TEST_F(CallbacksTest, GachaRewardsArePresentedInCatalogOrder)
+{
+    MarqueeTest::EventRecorder<GameEvents::GachaPresentationEvent> gacha;
+    CallFromScript("HandleGachaRewards", "'gacha_box'");
+    m_Session->PumpFrames(1);
+    ASSERT_EQ(gacha.Count(), 1u);
+    const std::vector<std::string> expected = {"mgr_c", "mgr_a", "mgr_b"};
+    EXPECT_EQ(gacha.Records()[0].m_rewardsList, expected);
+    EXPECT_FALSE(gacha.Records()[0].m_isDailyReward);
+    EXPECT_FALSE(gacha.Records()[0].m_hasDelay);
+    EXPECT_EQ(gacha.Records()[0].m_catalogProductId, "");
+}
+
+TEST_F(CallbacksTest, BoostActionsMarkTheBoostsForARefreshExceptTheVideoBoost)
+{
+    BoostManager::ClearRefresh();
+    CallFromScript("HandleBoostAction", "'vid_mult'");
+    m_Session->PumpFrames(1);
+    EXPECT_EQ(m_Session->CountLog("HandleBoostAction boost_id=vid_mult"), 1);
+    EXPECT_FALSE(BoostManager::NeedsRefresh());
+    CallFromScript("HandleBoostAction", "'earnings_2x'");
+    m_Session->PumpFrames(1);
+    EXPECT_TRUE(BoostManager::NeedsRefresh());
+}
+
+TEST_F(CallbacksTest, HttpMetricsCountSuccessOnlyForOneAndSendOptionalHistograms)
+{
+    QSDKTest_ClearRecords();
+    CallFromScript("OnHTTPResponseLog", "2, 500, {'elapsed_time_ms': 120, 'vt_num_retries': 1}, {}");
+    m_Session->PumpFrames(1);
+    EXPECT_EQ(BootTestSession::CountInRecords("metrics", "\"http_failure\""), 1);
+    EXPECT_EQ(BootTestSession::CountInRecords("metrics", "\"http_success\""), 0);
+    EXPECT_EQ(BootTestSession::CountInRecords("metrics", "\"http_response_code\""), 1);
+    EXPECT_EQ(BootTestSession::CountInRecords("metrics", "\"http_elapsed_time_ms\""), 1);
+    EXPECT_EQ(BootTestSession::CountInRecords("metrics", "\"http_num_retries\""), 1);
+    EXPECT_EQ(BootTestSession::CountInRecords("metrics", "\"http_queue_size\""), 0);
+
+    CallFromScript("OnHTTPResponseLog", "1, 200, {'elapsed_time_ms': 5, 'vt_num_retries': 0, "
+                                        "'vt_queue_size': 3, 'vt_queued_time_ms': 9}, {}");
+    m_Session->PumpFrames(1);
+    EXPECT_EQ(BootTestSession::CountInRecords("metrics", "\"http_success\""), 1);
+    EXPECT_EQ(BootTestSession::CountInRecords("metrics", "\"http_queue_size\""), 1);
+    EXPECT_EQ(BootTestSession::CountInRecords("metrics", "\"http_queued_time_ms\""), 1);
+}
+
+TEST_F(CallbacksTest, LogLinesOfTheScriptAndTheQueue)
+{
+    CallFromScript("HostDebugLog", "'hello from the script'");
+    CallFromScript("OnForceBulkCommandPostComplete", "1, 'none'");
+    CallFromScript("HandleStrataTimeError", "'clock skew'");
+    m_Session->PumpFrames(1);
+    EXPECT_EQ(m_Session->CountLog("[Script] hello from the script"), 1);
+    EXPECT_EQ(m_Session->CountLog("OnForceBulkCommandPostComplete( 1,  none )"), 1);
+    EXPECT_EQ(m_Session->CountLog("error=clock skew"), 1);
+    EXPECT_FALSE(m_Session->Manager().ServerErrorShown);
+}
+
+TEST_F(CallbacksTest, APrivacyAcceptanceNobodyAskedForIsIgnored)
+{
+    const int booted = BootTestSession::CountInRecords("commands", "\"CommandOnApplicationBooted\"");
+    CallFromScript("HandlePrivacyAccepted", "");
+    m_Session->PumpFrames(1);
+    EXPECT_EQ(BootTestSession::CountInRecords("commands", "\"CommandOnApplicationBooted\""), booted);
+    EXPECT_EQ(m_Session->CountLog("no consent is awaited in this boot; ignored"), 1);
+}
+} // namespace
