@@ -1,6 +1,7 @@
 #include "boot/GameManager.h"
 
 #include "boot/AppInfo.h"
+#include "boot/BootflowSceneController.h"
 #include "boot/BuildConfig.h"
 #include "boot/GDPRSceneController.h"
 #include "boot/QSDKCallbacks.h"
@@ -348,8 +349,16 @@ void GameManager::CurrentBootFlowState(BootFlowState state)
 
 void GameManager::LoadSceneUnlessActive(const char* sceneName)
 {
-    if (Engine::SceneManager::GetActiveScene().GetName() != sceneName)
-        Engine::SceneManager::LoadScene(sceneName);
+    if (Engine::SceneManager::GetActiveScene().GetName() == sceneName)
+    {
+        // A boot scene that has begun its hand-over drives no boot any more: a reboot during its
+        // fade loads it afresh, as a reboot from the map does.
+        const BootflowSceneController* controller = Engine::FindObjectOfType<BootflowSceneController>();
+        if (std::string_view(sceneName) != BOOTFLOW_SCENE || controller == nullptr ||
+            !controller->IsAllDone())
+            return;
+    }
+    Engine::SceneManager::LoadScene(sceneName);
 }
 
 Engine::Coroutine GameManager::RunDelayed(std::function<void()> action)

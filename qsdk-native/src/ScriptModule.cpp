@@ -101,6 +101,23 @@ PYBIND11_EMBEDDED_MODULE(_qsdk, m)
         Sdk::Instance().GetBackend().StoreView(name, body);
     });
     m.def("delete_installation", [] { Sdk::Instance().GetBackend().DeleteInstallation(); });
+    // The team ids kept on the device (oldest first), whether a team is stored, and making a team the
+    // device's newest one: the local backend's side of team recovery.
+    m.def("keychain_team_ids", [] {
+        try {
+            return Sdk::Instance().GetBackend().GetStorage().KeychainTeamIds();
+        } catch (const std::exception&) {
+            return std::vector<std::string>{};
+        }
+    });
+    m.def("team_exists", [](const std::string& teamId) {
+        try {
+            return Sdk::Instance().GetBackend().GetStorage().TeamExists(teamId);
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
+    m.def("add_keychain_team_id", [](const std::string& teamId) { Sdk::Instance().GetBackend().AddKeychainTeamId(teamId); });
     m.def("time_load", [] { Sdk::Instance().GetBackend().TimeManagerLoad(); });
     m.def("time_save", [] { Sdk::Instance().GetBackend().TimeManagerSave(); });
     m.def("random_seed", [](const std::string& teamId) { return Sdk::Instance().GetBackend().RandomSeed(teamId); });

@@ -345,4 +345,55 @@ TEST(BootFlowTest, StatusLinesOfTheBootScene)
     EXPECT_EQ(Engine::FindObjectOfType<BootflowSceneController>()->GetShownText(),
               "Team Loaded! - MainMenuRedux");
 }
+
+// The hosted analytics SDK starts after the consent; events asked for before it is ready are logged
+// once it is, and dropped when its dependency check fails.
+TEST(HostedAnalyticsStartTest, EventsWaitForTheSdkAndAreLoggedOnce)
+{
+    Services::HostedAnalytics::ScriptDependencyCheck(Services::HostedAnalytics::DependencyStatus::Available,
+                                                     Services::HostedAnalytics::Delivery::Manual);
+    BootTestSession session;
+    GameManager& manager = session.Manager();
+    manager.FirebaseLogEvent("early_event");
+    manager.FirebaseLogEvent(""); // never logged, whatever the status
+    ASSERT_TRUE(session.BootToCompletion());
+    EXPECT_EQ(manager.FirebaseStatus(), GameManager::FirebaseInitStatus::NotInitialized);
+    EXPECT_EQ(manager.FirebaseApp(), nullptr);
+    session.PumpFrames(3);
+    EXPECT_TRUE(Services::HostedAnalytics::LoggedEvents().empty());
+
+    ASSERT_TRUE(Services::HostedAnalytics::CompletePendingCheck());
+    EXPECT_TRUE(manager.FirebaseReady());
+    EXPECT_NE(manager.FirebaseApp(), nullptr);
+    EXPECT_TRUE(Services::HostedAnalytics::CollectionEnabled());
+    session.PumpFrames(2);
+    // The new game's tutorial start and the early event, once each.
+    const std::vector<std::string> expected = {"early_event", Services::HostedAnalytics::EventTutorialBegin};
+    std::vector<std::string> logged = Services::HostedAnalytics::LoggedEvents();
+    std::sort(logged.begin(), logged.end());
+    EXPECT_EQ(logged, expected);
+    EXPECT_EQ(session.CountLog(">>>> Firebase: Logging TutorialBegin"), 1);
+
+    // A reboot's consent does not start the SDK again.
+    manager.Reboot(GameManager::BootReason::TeamRecovery, false);
+    ASSERT_TRUE(session.BootToCompletion());
+    EXPECT_EQ(Services::HostedAnalytics::CheckCount(), 1);
+}
+
+TEST(HostedAnalyticsStartTest, AFailedCheckOnTheWorkerThreadDropsEveryEvent)
+{
+    Services::HostedAnalytics::ScriptDependencyCheck(
+        Services::HostedAnalytics::DependencyStatus::UnavailableMissing,
+        Services::HostedAnalytics::Delivery::WorkerThread);
+    BootTestSession session;
+    session.Manager().FirebaseLogEvent("early_event");
+    ASSERT_TRUE(session.BootToCompletion());
+    Services::HostedAnalytics::WaitForWorker();
+    session.PumpFrames(3);
+    EXPECT_EQ(session.Manager().FirebaseStatus(), GameManager::FirebaseInitStatus::Error);
+    session.Manager().FirebaseEventTutorialComplete();
+    session.PumpFrames(3);
+    EXPECT_TRUE(Services::HostedAnalytics::LoggedEvents().empty());
+    EXPECT_EQ(session.CountLog("Could not resolve all Firebase dependencies: UnavailableMissing"), 1);
+}
 } // namespace
