@@ -9,6 +9,8 @@
 #include "qsdk/QSDKInit.h"
 #include "vantor/CommonInit.h"
 
+#include "Engine/Animation/AnimationTypes.h"
+#include "Engine/Audio/AudioTypes.h"
 #include "Engine/Runtime.h"
 
 namespace Marquee
@@ -34,6 +36,8 @@ void ProcessStartup()
 
 void RegisterClient()
 {
+    Engine::Animation::RegisterTypes();
+    Engine::Audio::RegisterTypes();
     Vantor::CommonInit::Register();
     QSDK::QSDKInit::Register();
     Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, ProcessStartupHookName,
