@@ -7,6 +7,7 @@
 #include "Engine/Application.h"
 #include "Engine/Runtime.h"
 #include "Engine/Time.h"
+#include "Engine/World/DeviceFile.h"
 
 #include <atomic>
 #include <chrono>
@@ -51,13 +52,16 @@ int Fail(const std::string& error)
     return 2;
 }
 
-void Run(const AppArguments& args)
+// False when the device file was refused (its error line is in the log).
+bool Run(const AppArguments& args)
 {
     Engine::RuntimeOptions options;
     options.PackagePath = args.Package;
     options.DataPath = args.Data;
     options.Clock = args.Fast ? Engine::ClockMode::Fixed : Engine::ClockMode::Real;
     Engine::Runtime runtime(options);
+    if (!args.Device.empty() && !Engine::World::LoadDeviceFile(args.Device))
+        return false;
     Marquee::RegisterClient();
     runtime.Start();
 
@@ -96,6 +100,7 @@ void Run(const AppArguments& args)
         ending += std::string(", stopped by ") + SignalName(signal);
     std::printf("marquee: %d frames, %.2f s game time, %.2f s real time%s\n", Engine::Time::GetFrameCount(),
                 static_cast<double>(Engine::Time::GetUnscaledTime()), real, ending.c_str());
+    return true;
 }
 } // namespace
 
@@ -115,7 +120,8 @@ int App::Main(int argc, char** argv)
     if (!args->CheckFolders(error))
         return Fail(error);
 
-    Run(*args);
+    if (!Run(*args))
+        return Fail("--device '" + args->Device + "' is not a device file this engine can play");
 
     if (const int signal = s_StopSignal.load(std::memory_order_relaxed); signal != 0)
     {

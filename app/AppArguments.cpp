@@ -45,7 +45,8 @@ std::optional<AppArguments> AppArguments::Parse(std::span<const char* const> arg
             args.Fast = true;
             continue;
         }
-        if (flag != "--package" && flag != "--data" && flag != "--frames" && flag != "--seconds")
+        if (flag != "--package" && flag != "--data" && flag != "--device" && flag != "--frames" &&
+            flag != "--seconds")
         {
             error = "unknown argument " + Quoted(flag);
             return std::nullopt;
@@ -68,6 +69,10 @@ std::optional<AppArguments> AppArguments::Parse(std::span<const char* const> arg
         else if (flag == "--data")
         {
             args.Data = value;
+        }
+        else if (flag == "--device")
+        {
+            args.Device = value;
         }
         else if (flag == "--frames")
         {
@@ -116,6 +121,12 @@ bool AppArguments::CheckFolders(std::string& error) const
         error = "--data " + Quoted(Data) + " is not a folder";
         return false;
     }
+    if (!Device.empty() && !std::filesystem::is_regular_file(std::filesystem::status(Device, failure)))
+    {
+        error = "--device " + Quoted(Device) +
+                (std::filesystem::exists(Device, failure) ? " is not a file" : ": no such file");
+        return false;
+    }
     return true;
 }
 
@@ -127,6 +138,8 @@ std::string AppArguments::HelpText()
            "prints a one-line summary. SIGINT and SIGTERM end the run as a quit does.\n"
            "  --package DIR  the app package folder (default \"package\")\n"
            "  --data DIR     the writable data folder, made when missing (default \"userdata\")\n"
+           "  --device FILE  a device file to play (device, screen, quality levels; see\n"
+           "                 content/devices/)\n"
            "  --frames N     stop after N frames (0 to 2147483647)\n"
            "  --seconds S    stop after S seconds of in-game time (default 10)\n"
            "  --fast         fixed 1/60 s frames without waiting for real time\n"

@@ -19,12 +19,16 @@ namespace Marquee
 struct AppArguments
 {
     static constexpr const char* Usage =
-        "usage: marquee [--package DIR] [--data DIR] [--frames N | --seconds S] [--fast] [--help]";
+        "usage: marquee [--package DIR] [--data DIR] [--device FILE] [--frames N | --seconds S] [--fast] "
+        "[--help]";
 
     // The read-only app package (bundled content and the script archive); it must exist.
     std::string Package = "package";
     // The writable data folder (preferences, the SDK's files); made when missing.
     std::string Data = "userdata";
+    // A device file (device information, screen, quality levels) to play; empty for the engine's
+    // default device. It must exist.
+    std::string Device;
     // Stop after this many frames; without it, after Seconds of in-game time.
     std::optional<int> Frames;
     double Seconds = 10.0;
@@ -36,7 +40,7 @@ struct AppArguments
     // The arguments after the program name. Null, with `error` set, when one is wrong.
     static std::optional<AppArguments> Parse(std::span<const char* const> arguments, std::string& error);
     // The folders as the file system has them: the package folder exists, the data path is not a
-    // file. False, with `error` set, otherwise.
+    // file, a device file given is a file. False, with `error` set, otherwise.
     bool CheckFolders(std::string& error) const;
     // The usage line followed by a line per flag.
     static std::string HelpText();

@@ -197,6 +197,8 @@ TEST_F(AppProcessTest, BadArgumentsAreNamedWithTheUsageLineAndExit2)
         {{"--frames", "5", "--seconds", "1"}, "--frames and --seconds"},
         {{"--package", missing}, missing},
         {{"--data", MARQUEE_PACKAGE_DIR "/code.vta"}, "code.vta' is not a folder"},
+        {{"--device", missing}, missing},
+        {{"--device", MARQUEE_PACKAGE_DIR}, "is not a file"},
         {{"--bogus"}, "unknown argument '--bogus'"},
         {{"fast"}, "unknown argument 'fast'"},
     };
@@ -265,5 +267,26 @@ TEST_F(AppProcessTest, SigintAndSigtermEndTheRunThroughTheQuitMoment)
         EXPECT_NE(ReadFile(PrefsFile()).find("\"ProbeRun\": \"saved\""), std::string::npos)
             << c.Name << ": the preferences were saved";
     }
+}
+} // namespace
+
+namespace
+{
+TEST_F(AppProcessTest, ADeviceFileIsPlayedOrRefusedWithExit2)
+{
+    Process good = Start(
+        Command(MARQUEE_APP_PATH, {"--device", MARQUEE_SOURCE_DIR "/content/devices/low-end-android.json",
+                                   "--frames", "2", "--fast"}));
+    const int goodStatus = good.Wait();
+    EXPECT_TRUE(WIFEXITED(goodStatus) && WEXITSTATUS(goodStatus) == 0) << good.Errors();
+    EXPECT_NE(good.Output().find("marquee: 2 frames"), std::string::npos) << good.Output();
+
+    const std::filesystem::path broken = m_Folder.Path() / "broken-device.json";
+    std::ofstream(broken) << "{\"Screen\": ";
+    Process bad = Start(Command(MARQUEE_APP_PATH, {"--device", broken.string(), "--frames", "2", "--fast"}));
+    const int badStatus = bad.Wait();
+    EXPECT_TRUE(WIFEXITED(badStatus) && WEXITSTATUS(badStatus) == 2) << "status " << badStatus;
+    EXPECT_NE(bad.Errors().find("broken-device.json"), std::string::npos) << bad.Errors();
+    EXPECT_EQ(bad.Output().find("frames"), std::string::npos) << "nothing ran: " << bad.Output();
 }
 } // namespace
