@@ -12,6 +12,7 @@
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Audio/AudioTypes.h"
 #include "Engine/Runtime.h"
+#include "Engine/UI/RegisterTypes.h"
 
 namespace Marquee
 {
@@ -38,6 +39,7 @@ void RegisterClient()
 {
     Engine::Animation::RegisterTypes();
     Engine::Audio::RegisterTypes();
+    Engine::UI::RegisterTypes();
     Vantor::CommonInit::Register();
     QSDK::QSDKInit::Register();
     Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, ProcessStartupHookName,

@@ -1,0 +1,43 @@
+#pragma once
+// HitTest: "what does a tap at (x, y) reach", as plain data, for tests and tools. It brings the
+// canvases up to date and raycasts as the event system does.
+//
+//   Engine::UI::HitTestResult hit = Engine::UI::HitTest::At({540, 960});
+//   EXPECT_EQ(hit.Target, "HUD/Canvas/Fade");          // the topmost raycast target
+//   EXPECT_EQ(hit.ClickHandler, "HUD/Canvas/Fade");     // what a tap would click
+//
+// Paths are object names from the hierarchy root joined by '/'; empty when nothing.
+
+#include "Engine/Vector2.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+class GameObject;
+}
+
+namespace Engine::UI
+{
+struct HitTestResult
+{
+    // Every raycast target under the point, topmost first.
+    std::vector<std::string> Hits;
+    std::string Target;
+    std::string DownHandler;
+    std::string ClickHandler;
+    std::string DragHandler;
+    std::string ScrollHandler;
+
+    bool Hit() const { return !Target.empty(); }
+};
+
+class HitTest
+{
+public:
+    static HitTestResult At(Vector2 screenPoint);
+    // The path of an object as the results give it.
+    static std::string PathOf(const GameObject* gameObject);
+};
+} // namespace Engine::UI

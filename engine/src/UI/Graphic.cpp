@@ -1,0 +1,252 @@
+#include "Engine/UI/Graphic.h"
+
+#include "CanvasModule.h"
+#include "Engine/Debug.h"
+#include "Engine/Time.h"
+#include "Engine/UI/BaseMeshEffect.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/LayoutRebuilder.h"
+#include "Engine/UI/RectTransform.h"
+
+#include <exception>
+
+namespace Engine::UI
+{
+Graphic::Graphic() = default;
+
+void Graphic::SetColor(Color color)
+{
+    if (color.r == m_Color.r && color.g == m_Color.g && color.b == m_Color.b && color.a == m_Color.a)
+    {
+        return;
+    }
+    m_Color = color;
+    SetVerticesDirty();
+    if (CanvasModule* module = CanvasModule::Current())
+    {
+        module->Touch();
+    }
+}
+
+void Graphic::SetRaycastTarget(bool target)
+{
+    m_RaycastTarget = target;
+    if (CanvasModule* module = CanvasModule::Current())
+    {
+        module->Touch();
+    }
+}
+
+void Graphic::SetMaterial(Object* material)
+{
+    m_Material = material;
+    SetVerticesDirty();
+}
+
+RectTransform* Graphic::GetRectTransform() const
+{
+    return RectTransform::Of(GetGameObject());
+}
+
+Canvas* Graphic::GetCanvas() const
+{
+    return Canvas::FindCanvas(GetGameObject());
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB)
+{
+    if (!useAlpha && !useRGB)
+    {
+        return;
+    }
+    CanvasModule& module = CanvasModule::Get();
+    module.StopCrossFades(this);
+    if (duration <= 0.0f || !IsActiveAndEnabled())
+    {
+        Color applied = m_RendererColor;
+        if (useRGB)
+        {
+            applied.r = target.r;
+            applied.g = target.g;
+            applied.b = target.b;
+        }
+        if (useAlpha)
+        {
+            applied.a = target.a;
+        }
+        m_RendererColor = applied;
+        module.Touch();
+        return;
+    }
+    CrossFade fade;
+    fade.Target = this;
+    fade.From = m_RendererColor;
+    fade.To = target;
+    fade.Duration = duration;
+    fade.IgnoreTimeScale = ignoreTimeScale;
+    fade.UseAlpha = useAlpha;
+    fade.UseRGB = useRGB;
+    fade.StartFrame = Time::GetFrameCount();
+    module.StartCrossFade(fade);
+    // The first step is taken at once, with the current frame's delta.
+    if (Time::GetFrameCount() > 0)
+    {
+        module.StepCrossFades(this);
+    }
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale)
+{
+    Color target = m_RendererColor;
+    target.a = alpha;
+    CrossFadeColor(target, duration, ignoreTimeScale, true, false);
+}
+
+void Graphic::SetRendererColor(Color color)
+{
+    if (CanvasModule* module = CanvasModule::Current())
+    {
+        module->StopCrossFades(this);
+        module->Touch();
+    }
+    m_RendererColor = color;
+}
+
+bool Graphic::IsCrossFading() const
+{
+    const CanvasModule* module = CanvasModule::Current();
+    return module != nullptr && module->IsCrossFading(this);
+}
+
+void Graphic::SetVerticesDirty()
+{
+    m_VerticesDirty = true;
+    if (!m_RebuildQueued && IsActiveAndEnabled())
+    {
+        if (CanvasModule* module = CanvasModule::Current())
+        {
+            module->QueueGraphicRebuild(this);
+            m_RebuildQueued = true;
+        }
+    }
+}
+
+void Graphic::SetLayoutDirty()
+{
+    if (!IsActiveAndEnabled() || LayoutRebuilder::IsRebuildingLayout())
+    {
+        return;
+    }
+    if (RectTransform* rect = GetRectTransform())
+    {
+        LayoutRebuilder::MarkLayoutForRebuild(rect);
+    }
+}
+
+void Graphic::SetAllDirty()
+{
+    SetLayoutDirty();
+    SetVerticesDirty();
+}
+
+void Graphic::Rebuild()
+{
+    if (!m_VerticesDirty)
+    {
+        return;
+    }
+    m_VerticesDirty = false;
+    VertexHelper vh;
+    try
+    {
+        OnPopulateMesh(vh);
+    }
+    catch (...)
+    {
+        Debug::LogException(std::current_exception());
+    }
+    if (GameObject* go = GetGameObject())
+    {
+        for (IMeshModifier* modifier : go->GetComponents<IMeshModifier>())
+        {
+            const auto* behaviour = dynamic_cast<const Behaviour*>(modifier);
+            if (behaviour != nullptr && !behaviour->GetEnabled())
+            {
+                continue;
+            }
+            try
+            {
+                modifier->ModifyMesh(vh);
+            }
+            catch (...)
+            {
+                Debug::LogException(std::current_exception());
+            }
+        }
+    }
+    m_Vertices = vh.GetVertices();
+    ++m_RebuildCount;
+}
+
+const std::vector<UIVertex>& Graphic::GetVertices()
+{
+    Rebuild();
+    return m_Vertices;
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh)
+{
+    const RectTransform* rect = GetRectTransform();
+    if (rect == nullptr)
+    {
+        return;
+    }
+    const Rect r = rect->GetRect();
+    vh.AddQuad({r.XMin(), r.YMin()}, {r.XMax(), r.YMax()}, Color32::FromColor(m_Color));
+}
+
+void Graphic::OnEnable()
+{
+    RectTransform* rect = GetRectTransform();
+    if (rect == nullptr)
+    {
+        Debug::LogError("Graphic on '" + GetName() + "' needs a RectTransform on its object; it draws nothing");
+    }
+    else if (rect->m_Graphic != nullptr && rect->m_Graphic != this)
+    {
+        Debug::LogWarning("'" + GetName() + "' has a second graphic; only the first one is drawn");
+    }
+    else
+    {
+        rect->m_Graphic = this;
+    }
+    m_RebuildQueued = false;
+    SetAllDirty();
+    if (CanvasModule* module = CanvasModule::Current())
+    {
+        module->Touch();
+    }
+}
+
+void Graphic::OnDisable()
+{
+    if (RectTransform* rect = GetRectTransform(); rect != nullptr && rect->m_Graphic == this)
+    {
+        rect->m_Graphic = nullptr;
+    }
+    if (CanvasModule* module = CanvasModule::Current())
+    {
+        module->StopCrossFades(this);
+        module->Touch();
+        if (!LayoutRebuilder::IsRebuildingLayout())
+        {
+            if (RectTransform* rect = GetRectTransform())
+            {
+                LayoutRebuilder::MarkLayoutForRebuild(rect);
+            }
+        }
+    }
+}
+
+void Graphic::OnDestroy() {}
+} // namespace Engine::UI
