@@ -8,6 +8,7 @@
 #include "boot/SplashScreen.h"
 #include "qsdk/QSDKInit.h"
 #include "vantor/CommonInit.h"
+#include "world/WorldTypes.h"
 
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Audio/AudioTypes.h"
@@ -42,6 +43,7 @@ void RegisterClient()
     Engine::UI::RegisterTypes();
     Vantor::CommonInit::Register();
     QSDK::QSDKInit::Register();
+    RegisterWorldTypes();
     Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, ProcessStartupHookName,
                                     &ProcessStartup);
 }

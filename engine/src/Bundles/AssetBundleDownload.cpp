@@ -57,7 +57,7 @@ std::shared_ptr<AssetBundleDownload> AssetBundleDownload::Get(std::string url, H
     std::shared_ptr<AssetBundleDownload> download(new AssetBundleDownload());
     download->m_URL = url;
     download->m_Hash = hash;
-    download->m_Timeout = detail::BundleModule::DefaultTimeout();
+    download->m_Timeout = module.DefaultTimeout();
     download->m_LastNewsTime = Time::GetRealtimeSinceStartupAsDouble();
 
     auto job = std::make_shared<detail::DownloadJob>();
@@ -157,12 +157,12 @@ void AssetBundleDownload::Abort()
 
 void AssetBundleDownload::SetDefaultTimeout(float seconds)
 {
-    detail::BundleModule::SetDefaultTimeout(seconds);
+    detail::BundleModule::Get().SetDefaultTimeout(seconds);
 }
 
 float AssetBundleDownload::GetDefaultTimeout()
 {
-    return detail::BundleModule::DefaultTimeout();
+    return detail::BundleModule::Get().DefaultTimeout();
 }
 
 bool AssetBundleDownload::WaitForWorker(double maxRealSeconds)

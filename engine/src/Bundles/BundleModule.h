@@ -39,8 +39,9 @@ public:
     bool ClaimScene(const std::string& name, const AssetBundle& bundle);
     void ReleaseScenes(const AssetBundle& bundle);
 
-    static void SetDefaultTimeout(float seconds) { s_DefaultTimeout = seconds; }
-    static float DefaultTimeout() { return s_DefaultTimeout; }
+    // Per runtime, so that every runtime starts with 30 s.
+    void SetDefaultTimeout(float seconds) { m_DefaultTimeout = seconds; }
+    float DefaultTimeout() const { return m_DefaultTimeout; }
 
 protected:
     void OnUpdate() override;
@@ -50,6 +51,6 @@ private:
     std::uint64_t m_NewsSeen = 0;
     std::vector<std::shared_ptr<AssetBundle>> m_Loaded;
     std::map<std::string, const AssetBundle*> m_SceneOwners;
-    static inline float s_DefaultTimeout = 30.0f;
+    float m_DefaultTimeout = 30.0f;
 };
 } // namespace Engine::detail

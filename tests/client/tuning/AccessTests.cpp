@@ -240,7 +240,7 @@ TEST_F(TuningAccess, RaritiesDressTheirIdWithColoursAndLocalizedName)
 
     auto* lookup = Engine::DataAsset::Create<RarityLookup>();
     lookup->SetLookupTable(RarityDictionary({"Legendary", "Legendary"}, {legendary, nullptr}));
-    EXPECT_EQ(lookup->Count(), 1u);
+    EXPECT_EQ(lookup->Count(), 2u) << "every stored entry counts, a duplicate key too";
     EXPECT_EQ(lookup->Get("Legendary").Get(), legendary);
     Engine::WeakRef<Rarity> found;
     EXPECT_FALSE(lookup->TryGetValue("Common", found));

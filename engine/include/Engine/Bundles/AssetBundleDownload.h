@@ -82,6 +82,7 @@ public:
     // Seconds of real time without news before the transfer fails; 0 for none.
     void SetTimeout(float seconds) { m_Timeout = seconds; }
     float GetTimeout() const { return m_Timeout; }
+    // The timeout of downloads started from now on, for this runtime (30 s at its start).
     static void SetDefaultTimeout(float seconds);
     static float GetDefaultTimeout();
 

@@ -1,0 +1,742 @@
+#include "world/AssetManager.h"
+
+#include "boot/GameManager.h"
+#include "qsdk/JSONNode.h"
+#include "vantor/TypeName.h"
+
+#include "Engine/Application.h"
+#include "Engine/Bundles/AssetBundle.h"
+#include "Engine/Bundles/AssetBundleDownload.h"
+#include "Engine/Bundles/Caching.h"
+#include "Engine/Bundles/Hash128.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <stdexcept>
+
+namespace
+{
+const GameDebug::CustomLogger& Logger()
+{
+    static const GameDebug::CustomLogger logger("Assets");
+    return logger;
+}
+
+bool IsBlank(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+// The platform's name as the manifest root is named after it; empty for a platform without bundles.
+std::string PlatformName()
+{
+    switch (Engine::Application::GetPlatform())
+    {
+    case Engine::RuntimePlatform::Android:
+        return "Android";
+    case Engine::RuntimePlatform::IPhonePlayer:
+        return "iOS";
+    case Engine::RuntimePlatform::WindowsPlayer:
+    case Engine::RuntimePlatform::WindowsEditor:
+        return "Windows64";
+    case Engine::RuntimePlatform::OSXPlayer:
+    case Engine::RuntimePlatform::OSXEditor:
+        return "Mac";
+    case Engine::RuntimePlatform::LinuxPlayer:
+    case Engine::RuntimePlatform::LinuxEditor:
+        return "";
+    }
+    return "";
+}
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::vector<std::string> ReadStrings(const QSDK::JSONNode& list)
+{
+    std::vector<std::string> strings;
+    for (std::int64_t i = 0; i < list.GetChildCount(); ++i)
+        strings.push_back(list.Get(i).GetString());
+    return strings;
+}
+
+Engine::Hash128 ParseHash(const std::string& text)
+{
+    Engine::Hash128 hash;
+    Engine::Hash128::Parse(text, hash);
+    return hash;
+}
+} // namespace
+
+class AssetManager::BundleRequestInternal final : public AssetManager::BundleRequest
+{
+public:
+    std::vector<std::shared_ptr<Engine::AssetBundleDownload>> LoadingBundles;
+    bool m_Complete = false;
+    std::string m_Error;
+    CompletionCallback m_OnComplete;
+
+    bool IsError() const override { return !IsBlank(m_Error); }
+    const std::string& Error() const override { return m_Error; }
+    float Progress() const override
+    {
+        if (LoadingBundles.empty())
+            return 1.0f;
+        float sum = 0.0f;
+        for (const auto& download : LoadingBundles)
+            sum += download->GetDownloadProgress();
+        return std::clamp(sum / static_cast<float>(LoadingBundles.size()), 0.0f, 1.0f);
+    }
+
+    // The first failure's text: the bundle name, "\n", the error, "\n"; later failures change nothing.
+    void SetError(const std::string& name, const std::string& error)
+    {
+        if (m_Error.empty())
+            m_Error = name + "\n" + error + "\n";
+    }
+
+    void AddLoading(const std::shared_ptr<Engine::AssetBundleDownload>& download)
+    {
+        if (download != nullptr &&
+            std::find(LoadingBundles.begin(), LoadingBundles.end(), download) == LoadingBundles.end())
+            LoadingBundles.push_back(download);
+    }
+
+    // Marks the request complete, then calls its callback once.
+    void Finish()
+    {
+        if (m_Complete)
+            return;
+        m_Complete = true;
+        Complete();
+        CompletionCallback callback = std::move(m_OnComplete);
+        m_OnComplete = nullptr;
+        if (callback)
+            callback(!IsError(), m_Error);
+    }
+};
+
+// ---- MainManifest ----
+
+std::optional<std::string> AssetManager::MainManifest::GetAssetBundleHash(const std::string& name) const
+{
+    const auto found = m_BundleHashes.find(name);
+    Logger().Assert(found != m_BundleHashes.end(), "GetAssetBundleHash Failure: " + name);
+    if (found == m_BundleHashes.end())
+        return std::nullopt;
+    return found->second;
+}
+
+const std::vector<std::string>& AssetManager::MainManifest::GetAllDependencies(const std::string& name) const
+{
+    static const std::vector<std::string> none;
+    const auto found = m_BundleDependencies.find(name);
+    return found != m_BundleDependencies.end() ? found->second : none;
+}
+
+std::vector<std::string> AssetManager::MainManifest::GetAllAssetBundles() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, hash] : m_BundleHashes)
+        names.push_back(name);
+    return names;
+}
+
+// ---- Life ----
+
+AssetManager* AssetManager::EnsureInstance()
+{
+    if (AssetManager* existing = Instance())
+        return existing;
+    Engine::GameObject* holder = Engine::GameObject::Create("AssetManager");
+    Engine::DontDestroyOnLoad(holder);
+    return holder->AddComponent<AssetManager>();
+}
+
+void AssetManager::OnAwake() {}
+
+void AssetManager::OnDestroy()
+{
+    UnloadAll();
+}
+
+AssetLibrary* AssetManager::Library() const
+{
+    return m_AssetLibrary.Get();
+}
+
+const std::vector<std::string>& AssetManager::LocalList() const
+{
+    static const std::vector<std::string> none;
+    return m_LocalList ? *m_LocalList : none;
+}
+
+bool AssetManager::OnWifi()
+{
+    return Engine::Application::GetInternetReachability() ==
+           Engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+}
+
+std::string AssetManager::GetAssetPath(const QSDK::JSONNode& node)
+{
+    return node.Get(ASSET_KEY).GetString();
+}
+
+std::string AssetManager::AllLoadedBundles() const
+{
+    std::string text;
+    for (const auto& [name, entry] : m_LoadedBundles)
+    {
+        (void)entry;
+        text += (text.empty() ? "" : ";\n") + name;
+    }
+    return text;
+}
+
+// ---- Initialisation ----
+
+void AssetManager::Initialize(std::vector<std::string> additionalMandatory, CompletionCallback onComplete,
+                              DownloadStartCallback onDownloadStart)
+{
+    UnloadAll();
+    const Engine::RoutineHandle routine = StartCoroutine(
+        DownloadMandatoryBundles(std::move(additionalMandatory), onComplete, std::move(onDownloadStart)));
+    if (!routine.IsValid() && onComplete)
+        onComplete(false, "The asset manager is not active");
+}
+
+bool AssetManager::ReadManifest(CompletionCallback& onComplete, const std::vector<std::string>& additional)
+{
+    const std::string rootName = "dlc_" + Lower(PlatformName());
+    try
+    {
+        if (PlatformName().empty())
+            throw std::runtime_error("No asset bundles are built for the platform " +
+                                     std::string(Engine::ToString(Engine::Application::GetPlatform())));
+        QSDK::JSONNode root = GameManager::GetTuning(rootName);
+        if (!root.IsValid() || !root.IsObject())
+            throw std::runtime_error("The tuning root " + rootName + " is missing");
+
+        // A manifest without a base URL must not reuse the one of an earlier initialisation.
+        m_BundlesURL.clear();
+        bool complete = true;
+        auto missing = [&](const char* key)
+        {
+            Logger().LogError("The bundle manifest " + rootName + " has no valid \"" + key + "\"");
+            complete = false;
+        };
+        if (root.HasKey("Local") && root.Get("Local").IsArray())
+            m_LocalList = ReadStrings(root.Get("Local"));
+        else
+            missing("Local");
+        if (root.HasKey("ProdURL") && root.Get("ProdURL").IsString())
+            m_BundlesURL = root.Get("ProdURL").GetString();
+        else
+            missing("ProdURL");
+
+        QSDK::JSONNode version = root.Get("Ver");
+        const std::string versionText = version.IsString() ? version.GetString()
+                                        : version.IsLong() ? std::to_string(version.GetLong())
+                                                           : std::string();
+        std::uint32_t parsed = 0;
+        const auto [end, error] =
+            std::from_chars(versionText.data(), versionText.data() + versionText.size(), parsed);
+        if (versionText.empty() || error != std::errc() || end != versionText.data() + versionText.size())
+            throw std::invalid_argument("The bundle manifest's \"Ver\" is not an unsigned 32-bit number: '" +
+                                        versionText + "'");
+        m_BundleVersion = parsed;
+
+        QSDK::JSONNode hashes = root.Get("Hashes");
+        QSDK::JSONNode dependencies = root.Get("Dependencies");
+        QSDK::JSONNode mandatory = root.Get("Mandatory");
+        if (!hashes.IsObject())
+            missing("Hashes");
+        if (!dependencies.IsObject())
+            missing("Dependencies");
+        if (!mandatory.IsArray())
+            missing("Mandatory");
+        if (hashes.IsObject() && dependencies.IsObject() && mandatory.IsArray())
+        {
+            std::map<std::string, std::string> hashTable;
+            for (const std::string& name : hashes.GetKeys())
+            {
+                const std::string text = hashes.Get(name).GetString();
+                Engine::Hash128 hash;
+                if (!Engine::Hash128::Parse(text, hash))
+                {
+                    Logger().LogError("The bundle manifest's hash of " + name +
+                                      " is not 32 hexadecimal digits: '" + text +
+                                      "'; the bundle is left out");
+                    continue;
+                }
+                hashTable[name] = text;
+            }
+            std::map<std::string, std::vector<std::string>> dependencyTable;
+            for (const std::string& name : dependencies.GetKeys())
+                dependencyTable[name] = ReadStrings(dependencies.Get(name));
+            for (const auto& [name, hash] : hashTable)
+            {
+                (void)hash;
+                if (dependencyTable.count(name) == 0)
+                    Logger().LogWarning("The bundle manifest lists no dependencies for " + name +
+                                        "; it needs none");
+            }
+            m_MainManifest = MainManifest(std::move(hashTable), std::move(dependencyTable));
+            m_MandatoryList = ReadStrings(mandatory);
+            m_MandatoryList.push_back(LIBRARY_BUNDLE);
+            m_MandatoryList.insert(m_MandatoryList.end(), additional.begin(), additional.end());
+        }
+        (void)complete;
+    }
+    catch (const std::exception& failure)
+    {
+        Logger().LogException(failure);
+        if (onComplete)
+            onComplete(false, failure.what());
+        return false;
+    }
+    if (!m_MainManifest || !m_LocalList || IsBlank(m_BundlesURL))
+    {
+        if (onComplete)
+            onComplete(false, "Error reading DLC tuning.");
+        return false;
+    }
+    return true;
+}
+
+Engine::Coroutine AssetManager::DownloadMandatoryBundles(std::vector<std::string> additional,
+                                                         CompletionCallback onComplete,
+                                                         DownloadStartCallback onDownloadStart)
+{
+    if (!ReadManifest(onComplete, additional))
+        co_return;
+    std::shared_ptr<BundleRequest> request = LoadAssetBundles(m_MandatoryList);
+    if (onDownloadStart)
+        onDownloadStart(request);
+    co_await request;
+    if (request->IsError())
+    {
+        if (onComplete)
+            onComplete(false, request->Error());
+        co_return;
+    }
+    // Decided once, at this moment.
+    if (OnWifi())
+        StartCoroutine(DownloadInBackgroundBundles());
+
+    std::shared_ptr<Engine::AssetBundle> libraryBundle = FindBundle(LIBRARY_BUNDLE);
+    AssetLibrary* library = nullptr;
+    if (libraryBundle != nullptr)
+    {
+        std::shared_ptr<Engine::AssetBundleRequest> load = libraryBundle->LoadAssetAsync(LIBRARY_ASSET);
+        co_await load;
+        library = dynamic_cast<AssetLibrary*>(load->GetAsset());
+    }
+    if (library == nullptr)
+    {
+        const std::string error =
+            std::string("The bundle ") + LIBRARY_BUNDLE + " holds no asset library " + LIBRARY_ASSET;
+        Logger().LogError(error);
+        if (onComplete)
+            onComplete(false, error);
+        co_return;
+    }
+    m_AssetLibrary = library;
+    co_await library->Initialize();
+    if (onComplete)
+        onComplete(true, "");
+}
+
+Engine::Coroutine AssetManager::DownloadInBackgroundBundles()
+{
+    co_await Engine::WaitForSecondsRealtime{30.0f};
+    if (!m_MainManifest)
+        co_return;
+    // Failures are ignored here: whoever needs a bundle asks for it again.
+    std::shared_ptr<BundleRequest> request = LoadAssetBundles(m_MainManifest->GetAllAssetBundles());
+    co_await request;
+}
+
+// ---- Loading and unloading bundles ----
+
+std::shared_ptr<AssetManager::BundleRequest> AssetManager::LoadAssetBundle(const std::string& name,
+                                                                           CompletionCallback onComplete)
+{
+    return LoadAssetBundles(std::vector<std::string>{name}, std::move(onComplete));
+}
+
+std::shared_ptr<AssetManager::BundleRequest>
+AssetManager::LoadAssetBundles(const std::vector<std::string>& names, CompletionCallback onComplete)
+{
+    auto request = std::make_shared<BundleRequestInternal>();
+    request->m_OnComplete = std::move(onComplete);
+    std::erase_if(m_RunningBundleRequests,
+                  [](const auto& weak)
+                  {
+                      auto held = weak.lock();
+                      return held == nullptr || held->m_Complete;
+                  });
+    m_RunningBundleRequests.push_back(request);
+    const Engine::RoutineHandle routine = StartCoroutine(DownloadAssetBundles(request, names, nullptr));
+    if (!routine.IsValid() && !request->m_Complete)
+    {
+        request->SetError(names.empty() ? std::string() : names.front(), "The asset manager is not active");
+        request->Finish();
+    }
+    return request;
+}
+
+Engine::Coroutine AssetManager::DownloadAssetBundles(std::shared_ptr<BundleRequestInternal> request,
+                                                     std::vector<std::string> names, CompletionCallback)
+{
+    std::vector<std::string> requested;
+    for (const std::string& name : names)
+        GenerateBundleRequests(name, requested);
+    co_await WaitForBundles(request, std::move(requested));
+    request->Finish();
+}
+
+void AssetManager::GenerateBundleRequests(const std::string& name, std::vector<std::string>& requested)
+{
+    if (m_MainManifest)
+    {
+        for (const std::string& dependency : m_MainManifest->GetAllDependencies(name))
+        {
+            if (m_LoadedBundles.count(dependency) == 0)
+                GenerateBundleRequest(dependency);
+            requested.push_back(dependency);
+        }
+    }
+    if (m_LoadedBundles.count(name) == 0)
+        GenerateBundleRequest(name);
+    requested.push_back(name);
+}
+
+void AssetManager::GenerateBundleRequest(const std::string& name)
+{
+    std::string url;
+    std::string hash;
+    if (!GetBundleCacheInfo(name, url, hash))
+        return;
+    // No checksum is passed: the content hash is checked by the engine instead.
+    m_LoadedBundles[name].m_WebRequest = Engine::AssetBundleDownload::Get(url, ParseHash(hash), 0);
+}
+
+bool AssetManager::GetBundleCacheInfo(const std::string& name, std::string& url, std::string& hash) const
+{
+    if (!m_MainManifest)
+        return false;
+    const std::optional<std::string> found = m_MainManifest->GetAssetBundleHash(name);
+    if (!found)
+        return false;
+    hash = *found;
+    url = (IsLocalBundle(name) ? Engine::Application::GetPackagePath() + "/AssetBundles/" : m_BundlesURL) +
+          hash;
+    return true;
+}
+
+bool AssetManager::IsLocalBundle(const std::string& name) const
+{
+    return m_LocalList && std::find(m_LocalList->begin(), m_LocalList->end(), name) != m_LocalList->end();
+}
+
+Engine::Coroutine AssetManager::WaitForBundles(std::shared_ptr<BundleRequestInternal> request,
+                                               std::vector<std::string> names)
+{
+    for (const std::string& name : names)
+    {
+        const auto found = m_LoadedBundles.find(name);
+        if (found != m_LoadedBundles.end() && !IsBundleLoaded(name) && !IsBundleDownloaded(name))
+            request->AddLoading(found->second.m_WebRequest);
+    }
+    // The list grows while it is walked: a local bundle that fails is taken up again from the server.
+    for (std::size_t i = 0; i < names.size(); ++i)
+    {
+        const std::string name = names[i];
+        if (IsBundleLoaded(name))
+            continue;
+        auto found = m_LoadedBundles.find(name);
+        if (found == m_LoadedBundles.end() || found->second.m_WebRequest == nullptr)
+        {
+            request->SetError(name, m_MainManifest ? "The bundle is not listed in the manifest"
+                                                   : "The bundle manifest is not loaded");
+            continue;
+        }
+        std::shared_ptr<Engine::AssetBundleDownload> web = found->second.m_WebRequest;
+        if (!web->IsDone())
+            co_await web;
+        if (IsBundleLoaded(name))
+            continue;
+        found = m_LoadedBundles.find(name);
+        if (found == m_LoadedBundles.end())
+        {
+            request->SetError(name, "The bundle was unloaded while it loaded");
+            continue;
+        }
+        if (found->second.m_WebRequest != web)
+        {
+            // Another request replaced the fetch meanwhile: wait for that one.
+            names.push_back(name);
+            continue;
+        }
+        if (web->GetResult() != Engine::AssetBundleDownload::Result::Success)
+        {
+            if (IsLocalBundle(name))
+            {
+                Logger().LogWarning("Failed to download local bundle, try server: " + name);
+                std::erase(*m_LocalList, name);
+                GenerateBundleRequest(name);
+                request->AddLoading(m_LoadedBundles[name].m_WebRequest);
+                names.push_back(name);
+                continue;
+            }
+            Logger().LogError("Asset bundle failed: " + name + "\n" + web->GetURL() + "\n" + web->GetError());
+            request->SetError(name, web->GetError());
+            continue;
+        }
+        std::shared_ptr<Engine::AssetBundle> bundle = web->GetAssetBundle();
+        if (bundle == nullptr)
+        {
+            const std::string error = "The downloaded bundle could not be loaded";
+            Logger().LogError("Asset bundle failed: " + name + "\n" + web->GetURL() + "\n" + error);
+            request->SetError(name, error);
+            continue;
+        }
+        found->second.m_AssetBundle = std::move(bundle);
+    }
+}
+
+void AssetManager::UnloadAssetBundle(const std::string& name)
+{
+    const auto found = m_LoadedBundles.find(name);
+    if (found == m_LoadedBundles.end())
+        return;
+    AssetBundleLoadData entry = std::move(found->second);
+    m_LoadedBundles.erase(found);
+    if (entry.m_AssetBundle != nullptr)
+        entry.m_AssetBundle->Unload(true);
+    if (entry.m_WebRequest != nullptr && !entry.m_WebRequest->IsDone())
+        entry.m_WebRequest->Abort();
+}
+
+void AssetManager::UnloadAssetBundle(const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+        UnloadAssetBundle(name);
+}
+
+void AssetManager::UnloadAll()
+{
+    ++m_Generation;
+    StopAllCoroutines();
+    std::vector<std::weak_ptr<BundleRequestInternal>> bundleRequests;
+    std::vector<std::weak_ptr<AssetRequestTarget>> assetRequests;
+    bundleRequests.swap(m_RunningBundleRequests);
+    assetRequests.swap(m_RunningAssetRequests);
+
+    std::map<std::string, AssetBundleLoadData> loaded;
+    loaded.swap(m_LoadedBundles);
+    for (auto& [name, entry] : loaded)
+    {
+        (void)name;
+        if (entry.m_AssetBundle != nullptr)
+            entry.m_AssetBundle->Unload(true);
+        if (entry.m_WebRequest != nullptr && !entry.m_WebRequest->IsDone())
+            entry.m_WebRequest->Abort();
+    }
+    m_MainManifest.reset();
+    m_MandatoryList.clear();
+    m_LocalList.reset();
+    m_AssetLibrary = nullptr;
+
+    // The stopped requests end as failed, on a manager that is already clean, so that no waiter hangs.
+    for (const auto& weak : bundleRequests)
+    {
+        if (auto request = weak.lock(); request != nullptr && !request->m_Complete)
+        {
+            if (request->m_Error.empty())
+                request->m_Error = REINITIALISED;
+            request->Finish();
+        }
+    }
+    for (const auto& weak : assetRequests)
+    {
+        if (auto target = weak.lock(); target != nullptr && !target->Operation().IsDone())
+        {
+            target->Fail();
+            target->Operation().Complete();
+        }
+    }
+}
+
+bool AssetManager::IsBundleDownloaded(const std::string& name) const
+{
+    auto downloaded = [this](const std::string& bundle)
+    {
+        std::string url;
+        std::string hash;
+        if (!GetBundleCacheInfo(bundle, url, hash))
+            return false;
+        return IsLocalBundle(bundle) || Engine::Caching::IsVersionCached(url, ParseHash(hash));
+    };
+    if (!m_MainManifest || !downloaded(name))
+        return false;
+    for (const std::string& dependency : m_MainManifest->GetAllDependencies(name))
+        if (!downloaded(dependency))
+            return false;
+    return true;
+}
+
+bool AssetManager::IsBundleLoaded(const std::string& name) const
+{
+    const auto found = m_LoadedBundles.find(name);
+    return found != m_LoadedBundles.end() && found->second.m_AssetBundle != nullptr &&
+           found->second.m_AssetBundle->IsLoaded();
+}
+
+std::shared_ptr<Engine::AssetBundle> AssetManager::FindBundle(const std::string& name) const
+{
+    const auto found = m_LoadedBundles.find(name);
+    if (found == m_LoadedBundles.end() || found->second.m_AssetBundle == nullptr ||
+        !found->second.m_AssetBundle->IsLoaded())
+        return nullptr;
+    return found->second.m_AssetBundle;
+}
+
+// ---- Assets by key ----
+
+std::optional<AssetLibrary::Record> AssetManager::GetAssetRecord(const std::string& key) const
+{
+    if (const AssetLibrary* library = Library())
+        if (const AssetLibrary::RecordMap* records = library->Records())
+            if (const auto found = records->find(key); found != records->end())
+                return found->second;
+    Logger().LogError("Cannot find asset: " + key);
+    return std::nullopt;
+}
+
+Engine::Object* AssetManager::LoadObject(const std::string& key)
+{
+    Logger().Assert(!IsBlank(key), "Asset path is empty.");
+    const std::optional<AssetLibrary::Record> record = GetAssetRecord(key);
+    if (!record)
+        return nullptr;
+    std::shared_ptr<Engine::AssetBundle> bundle = FindBundle(record->Bundle());
+    if (bundle == nullptr)
+    {
+        Logger().LogError("Assets bundle is not loaded, load first or use async: " + key + " " +
+                          record->Bundle());
+        return nullptr;
+    }
+    return bundle->LoadAsset(record->Path());
+}
+
+std::vector<Engine::Object*> AssetManager::LoadAllObjects(const std::string& key)
+{
+    Logger().Assert(!IsBlank(key), "Asset path is empty.");
+    const std::optional<AssetLibrary::Record> record = GetAssetRecord(key);
+    if (!record)
+        return {};
+    std::shared_ptr<Engine::AssetBundle> bundle = FindBundle(record->Bundle());
+    if (bundle == nullptr)
+    {
+        Logger().LogError("Assets bundle is not loaded, load first or use async: " + key + " " +
+                          record->Bundle());
+        return {};
+    }
+    return bundle->LoadAssetWithSubAssets(record->Path());
+}
+
+void AssetManager::StartAsyncRoutine(std::shared_ptr<AssetRequestTarget> target, const std::string& key,
+                                     bool forced, bool subAssets, bool assertKey)
+{
+    if (assertKey)
+        Logger().Assert(!IsBlank(key), "Asset path is empty.");
+    std::erase_if(m_RunningAssetRequests,
+                  [](const auto& weak)
+                  {
+                      auto held = weak.lock();
+                      return held == nullptr || held->Operation().IsDone();
+                  });
+    m_RunningAssetRequests.push_back(target);
+    if (!StartCoroutine(LoadAsyncRoutine(target, key, forced, subAssets)).IsValid() &&
+        !target->Operation().IsDone())
+    {
+        target->Fail();
+        target->Operation().Complete();
+    }
+}
+
+Engine::Coroutine AssetManager::LoadAsyncRoutine(std::shared_ptr<AssetRequestTarget> target, std::string key,
+                                                 bool forced, bool subAssets)
+{
+    const AssetLibrary* library = Library();
+    const AssetLibrary::RecordMap* records = library != nullptr ? library->Records() : nullptr;
+    const auto found = records != nullptr ? records->find(key) : AssetLibrary::RecordMap::const_iterator();
+    if (records == nullptr || found == records->end())
+    {
+        target->Fail();
+        Logger().LogError("Asset not found: " + key);
+        target->Operation().Complete();
+        co_return;
+    }
+    const AssetLibrary::Record record = found->second;
+    const bool downloaded = IsBundleDownloaded(record.Bundle());
+    bool loaded = IsBundleLoaded(record.Bundle());
+    const bool load =
+        forced ? !(downloaded && loaded) : ((downloaded && !loaded) || (!downloaded && OnWifi()));
+    bool failed = false;
+    if (load)
+    {
+        std::shared_ptr<BundleRequest> bundleRequest = LoadAssetBundle(record.Bundle());
+        co_await bundleRequest;
+        if (bundleRequest->IsError())
+            failed = true;
+        else
+            loaded = true;
+    }
+    std::shared_ptr<Engine::AssetBundle> bundle = loaded && !failed ? FindBundle(record.Bundle()) : nullptr;
+    if (bundle == nullptr)
+    {
+        // A try form off Wi-Fi with a bundle that is not downloaded fetches nothing.
+        target->Fail();
+        target->Operation().Complete();
+        co_return;
+    }
+    std::shared_ptr<Engine::AssetBundleRequest> assetRequest =
+        subAssets ? bundle->LoadAssetWithSubAssetsAsync(record.Path())
+                  : bundle->LoadAssetAsync(record.Path());
+    target->Set(assetRequest);
+    co_await assetRequest;
+    target->Operation().Complete();
+}
+
+std::vector<Engine::Object*>
+AssetManager::LoadedObjects(const std::shared_ptr<Engine::AssetBundleRequest>& request, bool all)
+{
+    if (request == nullptr || !request->IsDone())
+        return {};
+    if (all)
+        return request->GetAllAssets();
+    return {request->GetAsset()};
+}
+
+Engine::Sprite* AssetManager::SpriteOf(Engine::Texture2D* texture)
+{
+    return Engine::Sprite::Create(texture,
+                                  Engine::Rect(0.0f, 0.0f, static_cast<float>(texture->GetWidth()),
+                                               static_cast<float>(texture->GetHeight())),
+                                  Engine::Vector2(0.5f, 0.5f), 100.0f);
+}
+
+void AssetManager::NotOfType(const std::string& what, const Engine::Object* loaded,
+                             const std::type_info& wanted)
+{
+    Logger().Assert(false, "Asset loaded not of type: " + what + " " + loaded->GetTypeName() + " " +
+                               Vantor::TypeFullName(wanted));
+}

@@ -1,0 +1,18 @@
+#include "world/MapStationIconsLookup.h"
+
+#include "tuning/MapsTuning.h"
+
+std::string MapStationIconsLookup::GetLookupID(const std::string& mapSceneID)
+{
+    return Dictionary().ContainsKey(mapSceneID) ? mapSceneID : DEFAULT;
+}
+
+SpriteAssetLookup* MapStationIconsLookup::GetLookup(const std::string& mapSceneID, std::source_location where)
+{
+    return Get(GetLookupID(mapSceneID), where);
+}
+
+SpriteAssetLookup* MapStationIconsLookup::GetLookup(std::source_location where)
+{
+    return GetLookup(MapsTuning::CurrentMapSceneID(), where);
+}

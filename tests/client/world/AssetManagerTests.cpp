@@ -1,0 +1,422 @@
+// The asset manager against bundles of the test's own, from the package and from a content server:
+// start-up, the manifest's bad inputs, shared and failing requests, the local-then-server fallback,
+// re-initialisation, and loads by key.
+
+#include "support/AssetTestWorld.h"
+
+#include "world/AssetManager.h"
+
+#include "Engine/Application.h"
+#include "Engine/Bundles/AssetBundleDownload.h"
+#include "Engine/Bundles/Caching.h"
+#include "Engine/ComponentRegistry.h"
+#include "Engine/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+using namespace AssetTestWorld;
+using BundleTests::MakePng;
+using ::testing::ElementsAre;
+
+namespace
+{
+class WorldProbe : public Engine::Behaviour
+{
+public:
+    int m_Size = 0;
+};
+
+const char* ProbePrefab =
+    R"({"prefab": {"name": "Probe", "components": [{"type": "WorldProbe", "fields": {"m_Size": 3}}]}})";
+
+class AssetManagerTest : public AssetTest
+{
+protected:
+    void SetUp() override
+    {
+        AssetTest::SetUp();
+        Engine::ComponentRegistry::RegisterComponent<WorldProbe>("WorldProbe")
+            .Field("m_Size", &WorldProbe::m_Size);
+    }
+
+    // library and common in the package, map on the server; map needs common.
+    void MakeStandardSet()
+    {
+        AddBundle(
+            "common",
+            {{"Assets/Common/Probe.prefab", ProbePrefab}, {"Assets/Common/Icon.png", MakePng(256, 128)}},
+            Where::Local);
+        AddBundle("map", {{"Assets/Map/Map.prefab", ProbePrefab}}, Where::Server);
+        AddBundle("extra", {{"Assets/Extra/Extra.png", MakePng(8, 8)}}, Where::Server);
+        AddLibrary();
+        WriteManifest(Manifest().Mandatory({"common"}).Depends("map", {"common"}));
+    }
+
+    std::shared_ptr<BundleRequest> Load(const std::vector<std::string>& names)
+    {
+        std::shared_ptr<BundleRequest> request = m_Assets->LoadAssetBundles(names);
+        PumpUntil([&] { return request->IsDone(); });
+        return request;
+    }
+};
+
+TEST_F(AssetManagerTest, StartUpLoadsTheMandatoryBundlesThenTheLibrary)
+{
+    MakeStandardSet();
+    Engine::LogCapture log;
+    InitResult& init = InitializeAndWait({"map"});
+    ASSERT_TRUE(init.Done);
+    EXPECT_TRUE(init.Success) << init.Error;
+    EXPECT_EQ(init.Error, "");
+    ASSERT_NE(init.Download, nullptr) << "the download-start callback receives the mandatory request";
+    EXPECT_TRUE(init.Download->IsDone());
+    EXPECT_THAT(m_Assets->MandatoryList(), ElementsAre("common", "library", "map"));
+    EXPECT_EQ(m_Assets->BundleVersion(), 7u);
+    for (const char* name : {"common", "library", "map"})
+        EXPECT_TRUE(m_Assets->IsBundleLoaded(name)) << name;
+    EXPECT_FALSE(m_Assets->IsBundleLoaded("extra"));
+    EXPECT_EQ(m_Server.RequestCount(ServerPath("map")), 1);
+    EXPECT_EQ(m_Server.RequestCount(ServerPath("common")), 0) << "local bundles come from the package";
+    EXPECT_TRUE(m_Assets->IsBundleDownloaded("map")) << "the fetched bundle is in the engine's cache";
+    EXPECT_EQ(m_Assets->AllLoadedBundles(), "common;\nlibrary;\nmap");
+
+    const auto byPath = m_Assets->GetAssetRecord("Assets/Map/Map.prefab");
+    const auto byGuid = m_Assets->GetAssetRecord(GuidOf("Assets/Map/Map.prefab"));
+    ASSERT_TRUE(byPath && byGuid);
+    EXPECT_EQ(byPath->Bundle(), "map");
+    EXPECT_EQ(byGuid->Path(), "Assets/Map/Map.prefab");
+    EXPECT_EQ(log.CountErrors(), 0u);
+
+    // On Wi-Fi the whole set follows 30 s of real time later.
+    Session().GetRuntime().AdvanceSeconds(29.0f);
+    EXPECT_EQ(m_Server.RequestCount(ServerPath("extra")), 0);
+    Session().GetRuntime().AdvanceSeconds(1.5f);
+    EXPECT_TRUE(PumpUntil([&] { return m_Assets->IsBundleLoaded("extra"); }));
+}
+
+TEST_F(AssetManagerTest, ReinitialisingStopsTheBackgroundDownloadAndUnloadsEverything)
+{
+    MakeStandardSet();
+    ASSERT_TRUE(InitializeAndWait({}).Success);
+    Engine::WeakRef<WorldProbe> loaded = m_Assets->Load<WorldProbe>("Assets/Common/Probe.prefab");
+    ASSERT_NE(loaded.Get(), nullptr);
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    ASSERT_TRUE(InitializeAndWait({}).Success);
+    EXPECT_EQ(loaded.Get(), nullptr) << "a re-initialisation unloads bundles with their objects";
+    Session().GetRuntime().AdvanceSeconds(40.0f);
+    EXPECT_EQ(m_Server.RequestCount(ServerPath("extra")), 0)
+        << "the first background download was stopped, the second never started off Wi-Fi";
+}
+
+TEST_F(AssetManagerTest, AManifestThatCannotBeReadEndsTheStartUpWithItsError)
+{
+    AddBundle("common", {{"Assets/A.prefab", ProbePrefab}}, Where::Local);
+    AddLibrary();
+    struct Case
+    {
+        const char* name;
+        Manifest manifest;
+        const char* error;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"version not a number", Manifest().Version("seven"), "is not an unsigned 32-bit number: 'seven'",
+         "seven"},
+        {"version beyond 32 bits", Manifest().Version("4294967296"), "is not an unsigned 32-bit number",
+         "4294967296"},
+        {"no version", Manifest().Omit("Ver"), "is not an unsigned 32-bit number: ''", "Ver"},
+        {"no local list", Manifest().Omit("Local"), "Error reading DLC tuning.", "has no valid \"Local\""},
+        {"no base URL", Manifest().Omit("ProdURL"), "Error reading DLC tuning.", "has no valid \"ProdURL\""},
+        {"blank base URL", Manifest().Replace("ProdURL", "\"  \""), "Error reading DLC tuning.", nullptr},
+        {"no hashes", Manifest().Omit("Hashes"), "Error reading DLC tuning.", "has no valid \"Hashes\""},
+        {"no dependencies", Manifest().Omit("Dependencies"), "Error reading DLC tuning.",
+         "has no valid \"Dependencies\""},
+        {"no mandatory list", Manifest().Omit("Mandatory"), "Error reading DLC tuning.",
+         "has no valid \"Mandatory\""},
+    };
+    for (const Case& c : cases)
+    {
+        WriteManifest(c.manifest);
+        ForgetReports();
+        InitResult& init = InitializeAndWait({});
+        ASSERT_TRUE(init.Done) << c.name;
+        EXPECT_FALSE(init.Success) << c.name;
+        EXPECT_NE(init.Error.find(c.error), std::string::npos) << c.name << ": " << init.Error;
+        if (c.line != nullptr)
+        {
+            EXPECT_TRUE(Reported(c.line)) << c.name;
+        }
+        EXPECT_TRUE(m_Assets->LoadedBundles().empty()) << c.name;
+    }
+
+    std::filesystem::remove(m_Package / "tuning" / "dlc_android.json");
+    WriteTuning("unrelated", "{}"); // reads tuning again, now without the manifest
+    InitResult& missing = InitializeAndWait({});
+    EXPECT_FALSE(missing.Success);
+    EXPECT_EQ(missing.Error, "The tuning root dlc_android is missing");
+}
+
+TEST_F(AssetManagerTest, ABundleFetchedForTwoRequestsIsFetchedOnceAndADependencyLoadedOnce)
+{
+    AddBundle("shared", {{"Assets/Shared.png", MakePng(4, 4)}}, Where::Server);
+    AddBundle("a", {{"Assets/A.png", MakePng(4, 4)}}, Where::Server);
+    AddBundle("b", {{"Assets/B.png", MakePng(4, 4)}}, Where::Server);
+    AddLibrary();
+    // A cycle of dependencies is harmless: lists are used as given, never expanded.
+    WriteManifest(Manifest().Depends("a", {"shared", "b"}).Depends("b", {"shared", "a"}));
+    ASSERT_TRUE(InitializeAndWait({}).Success);
+    m_Server.Hold(ServerPath("shared"), m_Bytes["shared"], 10);
+
+    std::vector<std::string> calls;
+    auto first = m_Assets->LoadAssetBundle("a", [&](bool ok, const std::string&)
+                                           { calls.push_back(ok ? "a ok" : "a failed"); });
+    auto second = m_Assets->LoadAssetBundle("b", [&](bool ok, const std::string&)
+                                            { calls.push_back(ok ? "b ok" : "b failed"); });
+    EXPECT_FALSE(first->IsDone());
+    EXPECT_LT(first->Progress(), 1.0f);
+    m_Server.Release(ServerPath("shared"));
+    ASSERT_TRUE(PumpUntil([&] { return first->IsDone() && second->IsDone(); }));
+    EXPECT_FALSE(first->IsError()) << first->Error();
+    EXPECT_FALSE(second->IsError()) << second->Error();
+    EXPECT_THAT(calls, ::testing::UnorderedElementsAre("a ok", "b ok"));
+    for (const char* name : {"shared", "a", "b"})
+        EXPECT_EQ(m_Server.RequestCount(ServerPath(name)), 1) << name;
+
+    // Everything cached now: a request needs no network and reports full progress from the start.
+    m_Assets->UnloadAssetBundle(std::vector<std::string>{"a", "b", "shared"});
+    EXPECT_FALSE(m_Assets->IsBundleLoaded("a"));
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    auto cached = m_Assets->LoadAssetBundle("a");
+    EXPECT_EQ(cached->Progress(), 1.0f);
+    ASSERT_TRUE(PumpUntil([&] { return cached->IsDone(); }));
+    EXPECT_FALSE(cached->IsError()) << cached->Error();
+    EXPECT_EQ(m_Server.RequestCount(ServerPath("a")), 1);
+}
+
+TEST_F(AssetManagerTest, EveryServerFailureFailsTheRequestWithTheFirstErrorOnly)
+{
+    AddBundle("missing", {{"Assets/M.png", MakePng(4, 4)}}, Where::Server);
+    AddBundle("forged", {{"Assets/F.png", MakePng(4, 4)}}, Where::Server);
+    AddBundle("cut", {{"Assets/C.png", MakePng(4, 4)}}, Where::Server);
+    AddBundle("stuck", {{"Assets/S.png", MakePng(4, 4)}}, Where::Server);
+    AddLibrary();
+    WriteManifest(Manifest());
+    ASSERT_TRUE(InitializeAndWait({}).Success);
+    // Short, so that the hanging fetch ends before the SDK's queue posts (which takes the reports away).
+    Engine::AssetBundleDownload::SetDefaultTimeout(2.0f);
+    m_Server.Fail(ServerPath("missing"), 404);
+    m_Server.Serve(ServerPath("forged"), m_Bytes["cut"]);
+    m_Server.Drop(ServerPath("cut"), m_Bytes["cut"], 20);
+    m_Server.Hang(ServerPath("stuck"));
+    struct Case
+    {
+        const char* name;
+        const char* error;
+    };
+    for (const Case& c : std::vector<Case>{{"missing", "HTTP/1.1 404 Not Found"},
+                                           {"forged", "does not match its content hash"},
+                                           {"cut", ""},
+                                           {"stuck", "Request timeout"},
+                                           {"unlisted", "The bundle is not listed in the manifest"}})
+    {
+        ForgetReports();
+        auto request = m_Assets->LoadAssetBundle(c.name);
+        if (std::string(c.name) == "stuck")
+            Session().GetRuntime().AdvanceSeconds(3.0f);
+        ASSERT_TRUE(PumpUntil([&] { return request->IsDone(); })) << c.name;
+        EXPECT_TRUE(request->IsError()) << c.name;
+        EXPECT_EQ(request->Error().rfind(std::string(c.name) + "\n", 0), 0u)
+            << c.name << ": " << request->Error();
+        EXPECT_NE(request->Error().find(c.error), std::string::npos) << c.name << ": " << request->Error();
+        EXPECT_FALSE(m_Assets->IsBundleLoaded(c.name)) << c.name;
+        const bool logged = Reported(std::string("Asset bundle failed: ") + c.name) ||
+                            Reported(std::string("GetAssetBundleHash Failure: ") + c.name);
+        EXPECT_TRUE(logged) << c.name;
+    }
+
+    auto both = m_Assets->LoadAssetBundles({"missing", "forged"});
+    ASSERT_TRUE(PumpUntil([&] { return both->IsDone(); }));
+    EXPECT_EQ(both->Error(), "missing\nHTTP/1.1 404 Not Found\n") << "only the first failure is kept";
+
+    // A failed bundle stays failed until it is unloaded; then it is fetched again.
+    m_Server.Serve(ServerPath("missing"), m_Bytes["missing"]);
+    EXPECT_TRUE(Load({"missing"})->IsError());
+    EXPECT_EQ(m_Server.RequestCount(ServerPath("missing")), 1);
+    m_Assets->UnloadAssetBundle("missing");
+    EXPECT_FALSE(Load({"missing"})->IsError());
+    EXPECT_EQ(m_Server.RequestCount(ServerPath("missing")), 2);
+}
+
+TEST_F(AssetManagerTest, ALocalBundleThatCannotBeReadIsFetchedFromTheServer)
+{
+    AddBundle("common", {{"Assets/Common/Probe.prefab", ProbePrefab}}, Where::Local);
+    AddBundle("corrupt", {{"Assets/Corrupt.png", MakePng(4, 4)}}, Where::Local);
+    AddBundle("gone", {{"Assets/Gone.png", MakePng(4, 4)}}, Where::Local);
+    AddLibrary();
+    WriteManifest(Manifest().Mandatory({"common"}));
+    std::ofstream(LocalFile("corrupt"), std::ios::binary | std::ios::trunc) << "damaged on the device";
+    std::filesystem::remove(LocalFile("gone"));
+    m_Server.Fail(ServerPath("gone"), 404);
+    ASSERT_TRUE(InitializeAndWait({}).Success);
+    EXPECT_THAT(m_Assets->LocalList(), ::testing::Contains("corrupt"));
+
+    Engine::LogCapture log;
+    auto request = Load({"corrupt", "gone"});
+    EXPECT_TRUE(m_Assets->IsBundleLoaded("corrupt")) << "the server's copy replaced the damaged one";
+    EXPECT_EQ(m_Server.RequestCount(ServerPath("corrupt")), 1);
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Warning, "Failed to download local bundle, try server: corrupt"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "Failed to download local bundle, try server: gone"));
+    EXPECT_EQ(request->Error(), "gone\nHTTP/1.1 404 Not Found\n");
+    EXPECT_THAT(m_Assets->LocalList(), ::testing::Not(::testing::Contains("corrupt")))
+        << "off the local list until the next initialisation";
+}
+
+TEST_F(AssetManagerTest, StoppedRequestsEndAsFailedSoThatNoWaiterHangs)
+{
+    MakeStandardSet();
+    ASSERT_TRUE(InitializeAndWait({}).Success);
+    m_Server.Hold(ServerPath("extra"), m_Bytes["extra"], 10);
+    std::string reported = "none";
+    auto pending = m_Assets->LoadAssetBundle("extra", [&](bool ok, const std::string& error)
+                                             { reported = (ok ? "ok: " : "failed: ") + error; });
+    auto asset = m_Assets->LoadAsync<Engine::Texture2D>("Assets/Extra/Extra.png");
+    Engine::Texture2D* delivered = reinterpret_cast<Engine::Texture2D*>(1);
+    m_Assets->LoadAsync<Engine::Texture2D>("Assets/Extra/Extra.png",
+                                           [&](Engine::Texture2D* t) { delivered = t; });
+    Session().PumpFrames(2);
+    EXPECT_FALSE(pending->IsDone());
+
+    bool firstAnswered = false;
+    InitResult& again = InitializeAndWait({});
+    (void)firstAnswered;
+    EXPECT_TRUE(again.Success);
+    EXPECT_TRUE(pending->IsDone());
+    EXPECT_TRUE(pending->IsError());
+    EXPECT_EQ(reported, std::string("failed: ") + AssetManager::REINITIALISED);
+    EXPECT_TRUE(asset->IsDone());
+    EXPECT_TRUE(asset->Failed());
+    EXPECT_EQ(asset->Asset(), nullptr);
+    EXPECT_EQ(delivered, nullptr) << "a callback load is told it ended without an asset";
+    m_Server.Release(ServerPath("extra"));
+}
+
+TEST_F(AssetManagerTest, LoadsByKeyAdaptTheLoadedObjectToTheTypeAskedFor)
+{
+    MakeStandardSet();
+    ASSERT_TRUE(InitializeAndWait({}).Success);
+    auto* probe = m_Assets->Load<WorldProbe>("Assets/Common/Probe.prefab");
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->m_Size, 3);
+    EXPECT_EQ(probe->GetGameObject(),
+              m_Assets->Load<Engine::GameObject>(GuidOf("Assets/Common/Probe.prefab")))
+        << "the template's component, not a copy; by GUID or by path";
+
+    auto* sprite = m_Assets->Load<Engine::Sprite>("Assets/Common/Icon.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->GetRect().width, 256.0f);
+    EXPECT_EQ(sprite->GetRect().height, 128.0f);
+    EXPECT_EQ(sprite->GetPivot().x, 0.5f);
+    EXPECT_EQ(sprite->GetPivot().y, 0.5f);
+    EXPECT_EQ(sprite->GetPixelsPerUnit(), 100.0f);
+    EXPECT_EQ(sprite->GetTexture(), m_Assets->Load<Engine::Texture2D>("Assets/Common/Icon.png"));
+    const std::vector<Engine::Texture2D*> all =
+        m_Assets->LoadAll<Engine::Texture2D>("Assets/Common/Icon.png");
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_NE(all[0], nullptr);
+    EXPECT_EQ(all[1], nullptr) << "a sub-asset of another type reads as nothing";
+
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> load;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"unknown key", [&] { return m_Assets->Load<Engine::GameObject>("Assets/Nope.prefab") == nullptr; },
+         "Cannot find asset: Assets/Nope.prefab"},
+        {"bundle not loaded",
+         [&] { return m_Assets->Load<Engine::GameObject>("Assets/Map/Map.prefab") == nullptr; },
+         "Assets bundle is not loaded, load first or use async: Assets/Map/Map.prefab map"},
+        {"blank key", [&] { return m_Assets->Load<Engine::GameObject>("  ") == nullptr; },
+         "Asset path is empty."},
+        {"other type",
+         [&] { return m_Assets->Load<Engine::Texture2D>("Assets/Common/Probe.prefab") == nullptr; },
+         "Asset loaded not of type: Assets/Common/Probe.prefab"},
+        {"empty list", [&] { return m_Assets->LoadAll<Engine::GameObject>("Assets/Map/Map.prefab").empty(); },
+         "Assets bundle is not loaded"},
+    };
+    for (const Case& c : cases)
+    {
+        ForgetReports();
+        EXPECT_TRUE(c.load()) << c.name;
+        EXPECT_TRUE(Reported(c.line)) << c.name;
+    }
+}
+
+TEST_F(AssetManagerTest, AsyncLoadsFetchWhenForcedAndTryLoadsOnlyWhatNeedsNoCarrierData)
+{
+    MakeStandardSet();
+    ASSERT_TRUE(InitializeAndWait({}).Success);
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+
+    auto tried = m_Assets->TryLoadAsync<WorldProbe>("Assets/Map/Map.prefab");
+    EXPECT_TRUE(tried->IsDone()) << "off Wi-Fi a bundle that is not downloaded fails the try at once";
+    EXPECT_TRUE(tried->Failed());
+    EXPECT_EQ(m_Server.RequestCount(ServerPath("map")), 0);
+
+    auto forced = m_Assets->LoadAsync<WorldProbe>("Assets/Map/Map.prefab");
+    ASSERT_TRUE(PumpUntil([&] { return forced->IsDone(); }));
+    EXPECT_FALSE(forced->Failed());
+    ASSERT_NE(forced->Asset(), nullptr);
+    EXPECT_EQ(forced->Asset()->m_Size, 3);
+
+    // Cached but not loaded: a try load loads it without any network.
+    m_Assets->UnloadAssetBundle("map");
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    auto again = m_Assets->TryLoadAsyncAll<Engine::GameObject>("Assets/Map/Map.prefab");
+    ASSERT_TRUE(PumpUntil([&] { return again->IsDone(); }));
+    EXPECT_FALSE(again->Failed());
+    EXPECT_EQ(again->AllAssets().size(), 1u);
+    EXPECT_EQ(m_Server.RequestCount(ServerPath("map")), 1);
+
+    ForgetReports();
+    auto unknown = m_Assets->LoadAllAsync<Engine::GameObject>("Assets/Unknown.prefab");
+    EXPECT_TRUE(unknown->IsDone());
+    EXPECT_TRUE(unknown->Failed());
+    EXPECT_TRUE(Reported("Asset not found: Assets/Unknown.prefab"));
+    EXPECT_TRUE(unknown->AllAssets().empty());
+}
+
+TEST_F(AssetManagerTest, TheLibraryIsBuiltASlicePerFrame)
+{
+    std::string records;
+    for (int i = 0; i < 250; ++i)
+        records += std::string(i == 0 ? "" : ", ") + R"({"g": "g)" + std::to_string(i) +
+                   R"(", "p": "Assets/P)" + std::to_string(i) + R"(.png", "b": "common"})";
+    AddBundle("library",
+              {{AssetManager::LIBRARY_ASSET,
+                R"({"type": "AssetLibrary", "fields": {"m_AssetRecords": [)" + records + "]}}"}},
+              Where::Local);
+    WriteManifest(Manifest());
+    std::ifstream gameFile(m_Package / "tuning" / "game.json");
+    std::string game((std::istreambuf_iterator<char>(gameFile)), std::istreambuf_iterator<char>());
+    game.replace(game.find("\"AssetLibraryStepSize\": 0"), 25, "\"AssetLibraryStepSize\": 100");
+    WriteTuning("game", game);
+
+    bool done = false;
+    m_Assets->Initialize({}, [&](bool, const std::string&) { done = true; });
+    ASSERT_TRUE(PumpUntil([&] { return m_Assets->Library() != nullptr; }));
+    std::vector<std::size_t> perFrame{m_Assets->Library()->RecordsStored()};
+    while (m_Assets->Library()->Records() == nullptr && perFrame.size() < 10)
+    {
+        Session().PumpFrames(1);
+        perFrame.push_back(m_Assets->Library()->RecordsStored());
+    }
+    EXPECT_THAT(perFrame, ElementsAre(101, 202, 250));
+    EXPECT_EQ(m_Assets->Library()->Records()->size(), 500u) << "every record under its GUID and its path";
+    EXPECT_TRUE(PumpUntil([&] { return done; }));
+}
+} // namespace
