@@ -115,8 +115,20 @@ void BootTestSession::End()
 
 void BootTestSession::Restart()
 {
+    StopProcess();
+    StartProcess();
+}
+
+void BootTestSession::StopProcess()
+{
     EndProcess();
     vantor::game::BuildConfig::Reset();
+}
+
+void BootTestSession::StartProcess()
+{
+    if (m_Runtime)
+        throw std::logic_error("the process is still running");
     Start();
 }
 

@@ -50,6 +50,9 @@ public:
 
     // The process ends (quit moment, runtime, SDK) and starts again on the same data folder.
     void Restart();
+    // The two halves of Restart: StopProcess ends it, StartProcess starts it (after a stop only).
+    void StopProcess();
+    void StartProcess();
 
     Engine::Runtime& GetRuntime() { return *m_Runtime; }
     const std::string& GetDataFolder() const { return m_DataFolder; }
