@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Builds the client's read-only package folder from content/.
 
-Usage: pack_content.py CONTENT_DIR PACKAGE_DIR
+Usage: pack_content.py CONTENT_DIR PACKAGE_DIR [SERVER_DIR]
 
 - content/script/** is packed into PACKAGE_DIR/code.vta, a zip of Python sources with their
   paths relative to content/script (so "client/qsdk_strata.py" is a member of the archive).
 - every other folder of content/ (tuning, scenes, resources, strings, ...) is mirrored as it is,
   except content/buildconfig/, the plain source of the encrypted buildconfig.bin (written by
-  tools/make_buildconfig.py), which never enters the package.
+  tools/make_buildconfig.py), which never enters the package, and content/bundles/, whose asset
+  bundles tools/pack_bundles.py packs into PACKAGE_DIR/AssetBundles and SERVER_DIR (the content
+  server's folder; PACKAGE_DIR-server by default), with their manifest in the package's tuning.
 The zip is written with fixed timestamps so that an unchanged tree gives identical bytes.
 """
 import os
@@ -43,21 +45,29 @@ def mirror(src, dst):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         print(__doc__, file=sys.stderr)
         return 2
     content_dir, package_dir = sys.argv[1], sys.argv[2]
+    server_dir = sys.argv[3] if len(sys.argv) == 4 else package_dir.rstrip("/") + "-server"
     os.makedirs(package_dir, exist_ok=True)
     for entry in sorted(os.listdir(content_dir)):
         path = os.path.join(content_dir, entry)
         if not os.path.isdir(path):
             continue
-        if entry == "buildconfig":
+        if entry in ("buildconfig", "bundles"):
             continue
         if entry == "script":
             pack_scripts(path, os.path.join(package_dir, "code.vta"))
         else:
             mirror(path, os.path.join(package_dir, entry))
+    # After the tuning folder is mirrored: the bundle manifest is written into it.
+    bundles_dir = os.path.join(content_dir, "bundles")
+    if os.path.isdir(bundles_dir):
+        sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+        sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+        import pack_bundles
+        pack_bundles.pack(bundles_dir, package_dir, server_dir)
     return 0
 
 

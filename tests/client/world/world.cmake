@@ -4,7 +4,11 @@ add_library(asset_test_world STATIC ${CMAKE_CURRENT_LIST_DIR}/support/AssetTestW
 marquee_target_defaults(asset_test_world)
 target_include_directories(asset_test_world PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(asset_test_world PUBLIC client_test_support bundle_test_support client qsdkplugin GTest::gtest)
-target_compile_definitions(asset_test_world PRIVATE MARQUEE_PACKAGE_DIR="${MARQUEE_PACKAGE_DIR}")
+target_compile_definitions(asset_test_world PRIVATE MARQUEE_PACKAGE_DIR="${MARQUEE_PACKAGE_DIR}"
+                                                   MARQUEE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+if(TARGET content_package)
+    add_dependencies(asset_test_world content_package)
+endif()
 
 marquee_add_test(NAME client_world_assets_tests
     SOURCES
@@ -16,3 +20,6 @@ marquee_add_test(NAME client_world_lookups_tests
 marquee_add_test(NAME client_world_pools_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/PoolTests.cpp
     LIBS client_test_support)
+marquee_add_test(NAME client_world_bundled_game_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/BundledGameTests.cpp
+    LIBS asset_test_world)

@@ -117,6 +117,27 @@ std::string AssetTest::AddLibrary(Where where)
                      where);
 }
 
+void AssetTest::UseBundledGame()
+{
+    const std::filesystem::path package(MARQUEE_PACKAGE_DIR);
+    for (const auto& file : std::filesystem::directory_iterator(package / "AssetBundles"))
+        std::filesystem::copy_file(file.path(), m_Package / "AssetBundles" / file.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(MARQUEE_BINARY_DIR) / "content-server"))
+    {
+        std::ifstream in(file.path(), std::ios::binary);
+        m_Server.Serve("/bundles/" + file.path().filename().string(),
+                       std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    }
+    std::ifstream in(package / "tuning" / "dlc_android.json");
+    std::string manifest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string key = "\"ProdURL\": \"";
+    const std::size_t start = manifest.find(key) + key.size();
+    manifest.replace(start, manifest.find('"', start) - start, m_Server.URL("/bundles/"));
+    WriteTuning("dlc_android", manifest);
+}
+
 void AssetTest::WriteTuning(const std::string& root, const std::string& json)
 {
     std::ofstream(m_Package / "tuning" / (root + ".json")) << json;

@@ -98,6 +98,9 @@ protected:
     static std::string GuidOf(const std::string& path) { return "guid:" + path; }
     // Writes tuning "dlc_android" for every bundle added so far and has the SDK read tuning again.
     void WriteManifest(const Manifest& manifest);
+    // The bundled game's bundles instead: its manifest (with the test server as "ProdURL"), its local
+    // bundles in the package, and every bundle of the build's content server folder on the server.
+    void UseBundledGame();
     // Writes a tuning root of the package (JSON text) and has the SDK read tuning again.
     void WriteTuning(const std::string& root, const std::string& json);
 
