@@ -6,5 +6,9 @@ marquee_add_test(NAME engine_ui_tests
         ${CMAKE_CURRENT_LIST_DIR}/UI/CanvasTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/UI/TextTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/UI/LayoutTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/UI/EventSystemTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/UI/ScrollRectTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/UI/GraphicTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/UI/PrefabScreenTests.cpp
     LIBS engine_ui
     LABELS engine)

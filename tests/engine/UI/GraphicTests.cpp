@@ -1,0 +1,204 @@
+// Graphics: the vertex list and the mesh-modifier hook, filled images, cross-fades over scaled and
+// unscaled time, and what the view tree reports.
+
+#include "UITestSupport.h"
+
+#include "Engine/Time.h"
+#include "Engine/UI/BaseMeshEffect.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Mask.h"
+#include "Engine/UI/Sprite.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/ViewTree.h"
+
+using namespace UITests;
+using Engine::Color32;
+using Engine::UI::Image;
+using Engine::UI::RectTransform;
+using Engine::UI::UIVertex;
+using Engine::UI::VertexHelper;
+
+namespace
+{
+// Paints every vertex's colour red and keeps its alpha, as a recolouring effect does.
+class PaintRed : public Engine::UI::BaseMeshEffect
+{
+public:
+    int Calls = 0;
+    void ModifyMesh(VertexHelper& vh) override
+    {
+        ++Calls;
+        UIVertex v;
+        for (int i = 0; i < vh.GetCurrentVertCount(); ++i)
+        {
+            vh.PopulateUIVertex(v, i);
+            v.color = {255, 0, 0, v.color.a};
+            vh.SetUIVertex(v, i);
+        }
+    }
+};
+
+// Adds a state entry to its node of the view tree.
+class StateTag : public Engine::Behaviour, public Engine::UI::IViewDescriber
+{
+public:
+    void DescribeView(std::map<std::string, std::string>& extra) const override { extra["state"] = "Open"; }
+};
+
+class GraphicTest : public UITest
+{
+protected:
+    void SetUp() override
+    {
+        UITest::SetUp();
+        m_Canvas = MakeCanvas();
+    }
+    RectTransform* m_Canvas = nullptr;
+};
+} // namespace
+
+TEST_F(GraphicTest, MeshModifiersRewriteTheVerticesOnEachRebuild)
+{
+    Image* image = MakeImage("Icon", m_Canvas, 10, 20, 100, 50);
+    image->SetColor({1.0f, 1.0f, 1.0f, 128.0f / 255.0f});
+    auto* paint = image->GetGameObject()->AddComponent<PaintRed>();
+    const std::vector<UIVertex>& vertices = image->GetVertices();
+    ASSERT_EQ(vertices.size(), 4u);
+    EXPECT_EQ(vertices[0].color, (Color32{255, 0, 0, 128}));
+    EXPECT_EQ(vertices[0].position, Engine::Vector3(0, 0, 0));
+    EXPECT_EQ(vertices[2].position, Engine::Vector3(100, 50, 0));
+    const int rebuilds = image->GetRebuildCount();
+
+    // Nothing changed: no rebuild. Marked dirty: rebuilt at the canvas update, once.
+    Frame();
+    EXPECT_EQ(image->GetRebuildCount(), rebuilds);
+    image->SetVerticesDirty();
+    image->SetVerticesDirty();
+    EXPECT_TRUE(image->IsVerticesDirty());
+    Frame();
+    EXPECT_EQ(image->GetRebuildCount(), rebuilds + 1);
+    EXPECT_EQ(paint->Calls, 2);
+
+    // Disabling the effect rebuilds without it.
+    paint->SetEnabled(false);
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(image->GetVertices()[0].color, (Color32{255, 255, 255, 128}));
+}
+
+TEST_F(GraphicTest, AFilledImageCutsItsQuadAtTheFillAmount)
+{
+    struct FillCase
+    {
+        const char* Name;
+        Image::FillMethod Method;
+        int Origin;
+        float Amount;
+        Engine::Vector2 Min;
+        Engine::Vector2 Max;
+    };
+    const FillCase cases[] = {
+        {"horizontal from the left", Image::FillMethod::Horizontal, 0, 0.25f, {0, 0}, {50, 100}},
+        {"horizontal from the right", Image::FillMethod::Horizontal, 1, 0.25f, {150, 0}, {200, 100}},
+        {"vertical from the bottom", Image::FillMethod::Vertical, 0, 0.5f, {0, 0}, {200, 50}},
+        {"vertical from the top", Image::FillMethod::Vertical, 1, 0.5f, {0, 50}, {200, 100}},
+        {"amounts above 1 are full", Image::FillMethod::Horizontal, 0, 1.5f, {0, 0}, {200, 100}},
+        {"radial keeps the whole quad", Image::FillMethod::Radial360, 0, 0.3f, {0, 0}, {200, 100}},
+    };
+    Image* image = MakeImage("Bar", m_Canvas, 0, 0, 200, 100);
+    image->SetImageType(Image::Type::Filled);
+    for (const FillCase& c : cases)
+    {
+        image->SetFillMethod(c.Method);
+        image->SetFillOrigin(c.Origin);
+        image->SetFillAmount(c.Amount);
+        const std::vector<UIVertex>& v = image->GetVertices();
+        ASSERT_EQ(v.size(), 4u) << c.Name;
+        EXPECT_EQ(v[0].position, Engine::Vector3(c.Min.x, c.Min.y, 0)) << c.Name;
+        EXPECT_EQ(v[2].position, Engine::Vector3(c.Max.x, c.Max.y, 0)) << c.Name;
+    }
+    image->SetFillAmount(-1.0f);
+    EXPECT_FLOAT_EQ(image->GetFillAmount(), 0.0f);
+    EXPECT_TRUE(image->GetVertices().empty());
+}
+
+TEST_F(GraphicTest, CrossFadesRunOverScaledOrUnscaledTime)
+{
+    Image* scaled = MakeImage("Scaled", m_Canvas, 0, 0, 10, 10);
+    Image* unscaled = MakeImage("Unscaled", m_Canvas, 0, 0, 10, 10);
+    Engine::Time::SetTimeScale(0.5f);
+    Frame();
+    // Each fade takes its first step at once with this frame's delta (1/60 s unscaled).
+    scaled->CrossFadeAlpha(0.0f, 1.0f, false);
+    unscaled->CrossFadeAlpha(0.0f, 1.0f, true);
+    EXPECT_NEAR(scaled->GetRendererColor().a, 1.0f - 0.5f / 60.0f, 1e-5f);
+    EXPECT_NEAR(unscaled->GetRendererColor().a, 1.0f - 1.0f / 60.0f, 1e-5f);
+    Frame(29);
+    EXPECT_NEAR(scaled->GetRendererColor().a, 0.75f, 1e-4f);
+    EXPECT_NEAR(unscaled->GetRendererColor().a, 0.5f, 1e-4f);
+    Frame(31);
+    EXPECT_FLOAT_EQ(unscaled->GetRendererColor().a, 0.0f);
+    EXPECT_FALSE(unscaled->IsCrossFading());
+    EXPECT_TRUE(scaled->IsCrossFading());
+
+    // A new fade starts from where the old one is; a duration of 0 applies at once.
+    scaled->CrossFadeAlpha(1.0f, 0.0f, false);
+    EXPECT_FLOAT_EQ(scaled->GetRendererColor().a, 1.0f);
+    EXPECT_FALSE(scaled->IsCrossFading());
+    // The graphic's own colour is untouched.
+    EXPECT_FLOAT_EQ(scaled->GetColor().a, 1.0f);
+}
+
+TEST_F(GraphicTest, TheViewTreeReportsWhatEachElementShows)
+{
+    RectTransform* panel = MakeRect("Panel", m_Canvas, 100, 200, 400, 300);
+    auto* group = panel->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>();
+    group->SetAlpha(0.5f);
+    group->SetInteractable(false);
+    Image* icon = MakeImage("Icon", panel, 10, 10, 64, 64);
+    icon->SetSprite(Engine::UI::Sprite::Create("Coin", {64, 64}));
+    icon->SetImageType(Image::Type::Filled);
+    icon->SetFillAmount(0.4f);
+    icon->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    icon->GetGameObject()->AddComponent<StateTag>();
+    auto* label = MakeRect("Label", panel, 0, 100, 400, 50)->GetGameObject()->AddComponent<Engine::UI::Text>();
+    label->SetText("Buy <color=red>now</color>");
+    RectTransform* hidden = MakeRect("Hidden", panel, 0, 0, 10, 10);
+    hidden->GetGameObject()->SetActive(false);
+    // A masked window whose content lies outside it, and a mask that hides its own graphic.
+    Image* window = MakeImage("Window", m_Canvas, 600, 0, 100, 100);
+    window->GetGameObject()->AddComponent<Engine::UI::Mask>()->SetShowMaskGraphic(false);
+    MakeImage("Outside", RectTransform::Of(window), 150, 0, 20, 20);
+    MakeImage("Inside", RectTransform::Of(window), 10, 10, 20, 20);
+
+    const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
+    const Engine::UI::ViewNode* node = tree.Find("Canvas/Panel/Icon");
+    ASSERT_NE(node, nullptr) << tree.ToString();
+    EXPECT_EQ(node->ScreenRect, (Engine::Rect{110, 210, 64, 64}));
+    EXPECT_TRUE(node->Visible);
+    EXPECT_FLOAT_EQ(node->Alpha, 0.5f);
+    EXPECT_FALSE(node->Interactable);
+    EXPECT_TRUE(node->RaycastTarget);
+    EXPECT_EQ(node->Graphic, "Image");
+    EXPECT_EQ(node->Sprite, "Coin");
+    EXPECT_TRUE(node->Filled);
+    EXPECT_FLOAT_EQ(node->FillAmount, 0.4f);
+    EXPECT_EQ(node->Color, Engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(node->Extra.at("state"), "Open");
+    EXPECT_EQ(node->Depth, 2);
+
+    EXPECT_EQ(tree.Find("Panel/Label")->Text, "Buy <color=red>now</color>");
+    EXPECT_FALSE(tree.Find("Panel/Hidden")->Active);
+    EXPECT_FALSE(tree.Find("Panel/Hidden")->Visible);
+    EXPECT_FALSE(tree.Find("Window")->Visible);
+    EXPECT_TRUE(tree.Find("Window/Outside")->Clipped);
+    EXPECT_FALSE(tree.Find("Window/Outside")->Visible);
+    EXPECT_TRUE(tree.Find("Window/Inside")->Visible);
+    EXPECT_EQ(tree.Find("Nowhere"), nullptr);
+    // Draw order: the canvas first, then depth first in sibling order.
+    ASSERT_GE(tree.GetNodes().size(), 2u);
+    EXPECT_EQ(tree.GetNodes()[0].Path, "Canvas");
+    EXPECT_EQ(tree.GetNodes()[1].Path, "Canvas/Panel");
+    EXPECT_NE(tree.ToString().find("Icon [110.0, 210.0, 64.0 x 64.0] not-interactable alpha 0.50 Image"),
+              std::string::npos)
+        << tree.ToString();
+}
