@@ -21,13 +21,18 @@ bool ByTime(const Keyframe& a, const Keyframe& b)
     return a.Time < b.Time;
 }
 
-float ToFiniteFloat(double value)
+// Values beyond the float range are clamped to it (a NaN, possible only from non-finite keys, stays).
+float ToFloat(double value)
 {
-    if (std::isnan(value))
+    if (value > static_cast<double>(FLT_MAX))
     {
-        return 0.0f;
+        return FLT_MAX;
     }
-    return static_cast<float>(std::clamp(value, static_cast<double>(-FLT_MAX), static_cast<double>(FLT_MAX)));
+    if (value < -static_cast<double>(FLT_MAX))
+    {
+        return -FLT_MAX;
+    }
+    return static_cast<float>(value);
 }
 
 // A weight in [0, 1]; a side that is not weighted (or a NaN weight) acts as 1/3.
@@ -242,86 +247,96 @@ AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, floa
 
 float AnimationCurve::Evaluate(float time) const
 {
-    if (m_Keys.empty())
+    if (m_Segments.empty())
     {
-        return 0.0f;
-    }
-    const Keyframe& first = m_Keys.front();
-    const Keyframe& last = m_Keys.back();
-    if (m_Keys.size() == 1)
-    {
-        return first.Value;
+        // No keys (0), one key, or keys all at one time (the last one's value from that time on).
+        return m_Keys.size() > 1 && static_cast<double>(time) >= m_EndTime ? m_LastValue : m_FirstValue;
     }
     double t = time;
-    if (std::isnan(t))
+    if (!(t >= m_StartTime && t < m_EndTime))
     {
-        t = first.Time;
-    }
-    else if (std::isinf(t))
-    {
-        return t > 0.0 ? last.Value : first.Value;
-    }
-    if (t < first.Time && !Wrap(m_PreWrapMode, first.Time, last.Time, t))
-    {
-        return first.Value;
-    }
-    if (t > last.Time && !Wrap(m_PostWrapMode, first.Time, last.Time, t))
-    {
-        return last.Value;
-    }
-    // The segment [k(i-1), k(i)) holding t; at or past the last key's time, the last value. Curves
-    // have few keys, so a forward scan beats a binary search until they have many.
-    std::size_t next = 1;
-    if (m_Keys.size() <= 8)
-    {
-        while (next < m_Keys.size() && m_Keys[next].Time <= t)
+        // Outside the keys, at the last key, or NaN.
+        if (std::isnan(t))
         {
-            ++next;
+            t = m_StartTime;
+        }
+        else if (t >= m_EndTime)
+        {
+            if (t == m_EndTime || std::isinf(t) || !Wrap(m_PostWrapMode, m_StartTime, m_EndTime, t))
+            {
+                return m_LastValue;
+            }
+        }
+        else if (std::isinf(t) || !Wrap(m_PreWrapMode, m_StartTime, m_EndTime, t))
+        {
+            return m_FirstValue;
+        }
+        if (t >= m_EndTime)
+        {
+            return m_LastValue;
+        }
+    }
+    // The last segment that starts at or before t. Curves have few keys, so a forward scan beats a
+    // binary search until they have many.
+    const std::size_t count = m_Segments.size();
+    std::size_t index = 0;
+    if (count <= 8)
+    {
+        while (index + 1 < count && m_Segments[index + 1].Start <= t)
+        {
+            ++index;
         }
     }
     else
     {
-        next = static_cast<std::size_t>(std::upper_bound(m_Keys.begin(), m_Keys.end(), t,
-                                                         [](double value, const Keyframe& key)
-                                                         { return value < key.Time; }) -
-                                        m_Keys.begin());
+        const auto after =
+            std::upper_bound(m_Segments.begin(), m_Segments.end(), t,
+                             [](double value, const Segment& segment) { return value < segment.Start; });
+        index = static_cast<std::size_t>(after - m_Segments.begin()) - 1;
     }
-    if (next >= m_Keys.size())
-    {
-        return last.Value;
-    }
-    const Segment& segment = m_Segments[next - 1];
-    if (segment.Step)
-    {
-        return m_Keys[next - 1].Value;
-    }
-    return ToFiniteFloat(EvaluateSegment(segment, t));
+    return ToFloat(EvaluateSegment(m_Segments[index], t));
 }
 
 double AnimationCurve::EvaluateSegment(const Segment& segment, double time) const
 {
     const double s = (time - segment.Start) * segment.InverseSpan;
     const double* v = segment.V;
-    if (!segment.Weighted)
+    if (segment.Bezier < 0)
     {
         return ((v[0] * s + v[1]) * s + v[2]) * s + v[3];
     }
-    // The Bezier parameter whose time is s, searched between the parameters of the neighbouring
-    // sixteenths (the time polynomial is monotonic for weights in [0, 1]).
+    // The Bezier parameter whose time is s: a cubic Hermite between the neighbouring sixteenths,
+    // then Newton steps inside their bracket while it is not exact enough (the time polynomial is
+    // monotonic for weights in [0, 1]).
+    const BezierTime& bezier = m_Beziers[static_cast<std::size_t>(segment.Bezier)];
     const double scaled = std::clamp(s, 0.0, 1.0) * 16.0;
     const auto cell = static_cast<std::size_t>(std::min(scaled, 15.0));
+    const double f = scaled - static_cast<double>(cell);
+    const double f2 = f * f;
+    const double f3 = f2 * f;
     // The stored parameters are rounded to floats: widen their bracket by more than that rounding.
-    const double low = std::max(0.0, segment.U[cell] - 1e-6);
-    const double high = std::min(1.0, segment.U[cell + 1] + 1e-6);
-    const double guess =
-        segment.U[cell] + (segment.U[cell + 1] - segment.U[cell]) * (scaled - static_cast<double>(cell));
-    const double u = SolveParameter(segment.X, s, low, high, guess);
+    const double low = std::max(0.0, bezier.U[cell] - 1e-6);
+    const double high = std::min(1.0, bezier.U[cell + 1] + 1e-6);
+    const double interpolated = (2.0 * f3 - 3.0 * f2 + 1.0) * bezier.U[cell] +
+                                (f3 - 2.0 * f2 + f) * bezier.D[cell] +
+                                (-2.0 * f3 + 3.0 * f2) * bezier.U[cell + 1] + (f3 - f2) * bezier.D[cell + 1];
+    const double guess = std::clamp(interpolated, low, high);
+    const double u = SolveParameter(bezier.X, s, low, high, guess);
     return ((v[0] * u + v[1]) * u + v[2]) * u + v[3];
 }
 
 void AnimationCurve::RebuildSegments()
 {
     m_Segments.clear();
+    m_Beziers.clear();
+    m_StartTime = m_Keys.empty() ? 0.0 : m_Keys.front().Time;
+    m_EndTime = m_Keys.empty() ? 0.0 : m_Keys.back().Time;
+    m_FirstValue = m_Keys.empty() ? 0.0f : m_Keys.front().Value;
+    m_LastValue = m_Keys.empty() ? 0.0f : m_Keys.back().Value;
+    if (m_Keys.size() < 2 || !(m_EndTime > m_StartTime))
+    {
+        return;
+    }
     for (std::size_t i = 1; i < m_Keys.size(); ++i)
     {
         const Keyframe& a = m_Keys[i - 1];
@@ -331,47 +346,51 @@ void AnimationCurve::RebuildSegments()
         const double span = static_cast<double>(b.Time) - a.Time;
         // A zero span (two keys at one time) is never evaluated: the scan passes it.
         segment.InverseSpan = span > 0.0 ? 1.0 / span : 0.0;
-        segment.Step = !std::isfinite(a.OutTangent) || !std::isfinite(b.InTangent);
-        if (!segment.Step)
+        const double v0 = a.Value;
+        const double v1 = b.Value;
+        segment.V[3] = v0;
+        if (!std::isfinite(a.OutTangent) || !std::isfinite(b.InTangent))
         {
-            const double v0 = a.Value;
-            const double v1 = b.Value;
-            const double m0 = span * a.OutTangent;
-            const double m1 = span * b.InTangent;
-            const double outWeight = SideWeight(a, WeightedMode::Out, a.OutWeight);
-            const double inWeight = SideWeight(b, WeightedMode::In, b.InWeight);
-            segment.Weighted = outWeight != 1.0 / 3.0 || inWeight != 1.0 / 3.0;
-            if (!segment.Weighted)
-            {
-                segment.V[0] = 2.0 * v0 + m0 - 2.0 * v1 + m1;
-                segment.V[1] = -3.0 * v0 - 2.0 * m0 + 3.0 * v1 - m1;
-                segment.V[2] = m0;
-                segment.V[3] = v0;
-            }
-            else
-            {
-                // Bezier control points (0, v0), (w0, v0 + w0 m0), (1 - w1, v1 - w1 m1), (1, v1) in the
-                // segment's normalised time, written as polynomials.
-                const double y1 = v0 + outWeight * m0;
-                const double y2 = v1 - inWeight * m1;
-                segment.V[0] = v1 - v0 + 3.0 * (y1 - y2);
-                segment.V[1] = 3.0 * (v0 - 2.0 * y1 + y2);
-                segment.V[2] = 3.0 * (y1 - v0);
-                segment.V[3] = v0;
-                const double x1 = outWeight;
-                const double x2 = 1.0 - inWeight;
-                segment.X[0] = 1.0 + 3.0 * (x1 - x2);
-                segment.X[1] = 3.0 * (x2 - 2.0 * x1);
-                segment.X[2] = 3.0 * x1;
-                segment.U[0] = 0.0f;
-                segment.U[16] = 1.0f;
-                for (int k = 1; k < 16; ++k)
-                {
-                    const double at = k / 16.0;
-                    segment.U[k] = static_cast<float>(SolveParameter(segment.X, at, 0.0, 1.0, at));
-                }
-            }
+            m_Segments.push_back(segment); // a step: the first key's value over the segment
+            continue;
         }
+        const double m0 = span * a.OutTangent;
+        const double m1 = span * b.InTangent;
+        const double outWeight = SideWeight(a, WeightedMode::Out, a.OutWeight);
+        const double inWeight = SideWeight(b, WeightedMode::In, b.InWeight);
+        if (outWeight == 1.0 / 3.0 && inWeight == 1.0 / 3.0)
+        {
+            segment.V[0] = 2.0 * v0 + m0 - 2.0 * v1 + m1;
+            segment.V[1] = -3.0 * v0 - 2.0 * m0 + 3.0 * v1 - m1;
+            segment.V[2] = m0;
+            m_Segments.push_back(segment);
+            continue;
+        }
+        // Bezier control points (0, v0), (w0, v0 + w0 m0), (1 - w1, v1 - w1 m1), (1, v1) in the
+        // segment's normalised time, written as polynomials in the Bezier parameter.
+        const double y1 = v0 + outWeight * m0;
+        const double y2 = v1 - inWeight * m1;
+        segment.V[0] = v1 - v0 + 3.0 * (y1 - y2);
+        segment.V[1] = 3.0 * (v0 - 2.0 * y1 + y2);
+        segment.V[2] = 3.0 * (y1 - v0);
+        BezierTime bezier;
+        const double x1 = outWeight;
+        const double x2 = 1.0 - inWeight;
+        bezier.X[0] = 1.0 + 3.0 * (x1 - x2);
+        bezier.X[1] = 3.0 * (x2 - 2.0 * x1);
+        bezier.X[2] = 3.0 * x1;
+        for (int k = 0; k <= 16; ++k)
+        {
+            const double at = k / 16.0;
+            const double u = k == 0 ? 0.0 : (k == 16 ? 1.0 : SolveParameter(bezier.X, at, 0.0, 1.0, at));
+            const double slope = (3.0 * bezier.X[0] * u + 2.0 * bezier.X[1]) * u + bezier.X[2];
+            bezier.U[k] = static_cast<float>(u);
+            // du per sixteenth of the time; a flat time curve (an extreme weight) gets none, and the
+            // search finishes the job there.
+            bezier.D[k] = slope > 1e-6 ? static_cast<float>(1.0 / (16.0 * slope)) : 0.0f;
+        }
+        segment.Bezier = static_cast<int>(m_Beziers.size());
+        m_Beziers.push_back(bezier);
         m_Segments.push_back(segment);
     }
 }

@@ -108,26 +108,37 @@ public:
     void SetPostWrapMode(WrapMode mode) { m_PostWrapMode = mode; }
 
 private:
-    // Each segment between two keys as a polynomial, made when the keys change, so that an
-    // evaluation is a scan and a few multiplications.
+    // Each segment between two keys as a polynomial in its normalised time s (0 at its start, 1 at its
+    // end), made when the keys change, so that an evaluation touches only the curve and its segments.
     struct Segment
     {
         double Start = 0.0;
         double InverseSpan = 0.0;
-        bool Step = false;
-        bool Weighted = false;
-        // Value (Hermite) or Bezier value in the segment's parameter: ((V[0] s + V[1]) s + V[2]) s + V[3].
+        // ((V[0] s + V[1]) s + V[2]) s + V[3]: the Hermite, or a step's constant; for a weighted
+        // segment the Bezier value in its parameter u.
         double V[4] = {};
-        // Weighted segments: Bezier time in the parameter u, ((X[0] u + X[1]) u + X[2]) u, from 0 to 1,
-        // and the parameter at each sixteenth of the time, from which a search starts.
+        // Index into m_Beziers for a weighted segment, else -1.
+        int Bezier = -1;
+    };
+    // A weighted segment's Bezier time in its parameter u, ((X[0] u + X[1]) u + X[2]) u from 0 to 1,
+    // and at each sixteenth of the time the parameter and its slope per sixteenth, from which the
+    // parameter between them is interpolated (and, where that is not close enough, searched).
+    struct BezierTime
+    {
         double X[3] = {};
         float U[17] = {};
+        float D[17] = {};
     };
     void RebuildSegments();
     double EvaluateSegment(const Segment& segment, double time) const;
 
     std::vector<Keyframe> m_Keys;
     std::vector<Segment> m_Segments;
+    std::vector<BezierTime> m_Beziers;
+    double m_StartTime = 0.0;
+    double m_EndTime = 0.0;
+    float m_FirstValue = 0.0f;
+    float m_LastValue = 0.0f;
     WrapMode m_PreWrapMode = WrapMode::Clamp;
     WrapMode m_PostWrapMode = WrapMode::Clamp;
 };

@@ -14,8 +14,10 @@
 // States: Playing (emitting, or a finished non-looping cycle whose particles still live), Paused
 // (time stands still), Stopped (emits nothing; particles left die out). A non-looping system stops
 // by itself once its cycle has ended and its last particle has died, i.e. after its duration plus
-// the lifetime of the last particles. With PlayOnAwake (default) a system plays each time it is
-// enabled; disabling it (or deactivating its object) stops and clears it.
+// the lifetime of the last particles. Play resumes a paused system, starts a stopped one from the
+// beginning of its cycle, and starts a new cycle of a finished one whose particles still live. With
+// PlayOnAwake (default) a system plays each time it is enabled; disabling it (or deactivating its
+// object) stops and clears it.
 //
 // Frames: every enabled system on an active object is simulated once per frame, after the Animators,
 // by the game's scaled delta (or the unscaled one with UseUnscaledTime) times SimulationSpeed.
