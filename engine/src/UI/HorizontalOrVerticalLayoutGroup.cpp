@@ -70,9 +70,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform* child, 
     }
     else
     {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        LayoutUtility::GetSizes(child, axis, min, preferred, flexible);
     }
     if (forceExpand)
     {
@@ -91,12 +89,15 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical)
     float totalMin = padding;
     float totalPreferred = padding;
     float totalFlexible = 0.0f;
+    std::vector<ChildSizes>& sizes = m_ChildSizes[axis];
+    sizes.clear();
     for (const RectTransform* child : m_RectChildren)
     {
         float min = 0.0f;
         float preferred = 0.0f;
         float flexible = 0.0f;
         GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+        sizes.push_back({min, preferred, flexible});
         if (useScale)
         {
             const float scale = ScaleOn(child->GetTransform()->GetLocalScale(), axis);
@@ -141,21 +142,36 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const bool acrossAxis = isVertical != (axis == 1);
     const float padding = static_cast<float>(axis == 0 ? m_Padding.Horizontal() : m_Padding.Vertical());
 
-    std::vector<RectTransform*> order = m_RectChildren;
-    if (m_ReverseArrangement)
+    const std::size_t count = m_RectChildren.size();
+    // The sizes the calculation pass found; computed afresh when it did not run for these children.
+    const bool known = m_ChildSizes[axis].size() == count;
+    auto sizesOf = [&](std::size_t index, float& min, float& preferred, float& flexible)
     {
-        std::reverse(order.begin(), order.end());
-    }
+        if (known)
+        {
+            const ChildSizes& s = m_ChildSizes[axis][index];
+            min = s.Min;
+            preferred = s.Preferred;
+            flexible = s.Flexible;
+        }
+        else
+        {
+            GetChildSizes(m_RectChildren[index], axis, controlSize, forceExpand, min, preferred, flexible);
+        }
+    };
+    auto indexAt = [&](std::size_t step) { return m_ReverseArrangement ? count - 1 - step : step; };
 
     if (acrossAxis)
     {
         const float innerSize = size - padding;
-        for (RectTransform* child : order)
+        for (std::size_t step = 0; step < count; ++step)
         {
+            const std::size_t index = indexAt(step);
+            RectTransform* child = m_RectChildren[index];
             float min = 0.0f;
             float preferred = 0.0f;
             float flexible = 0.0f;
-            GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+            sizesOf(index, min, preferred, flexible);
             const float scale = useScale ? ScaleOn(child->GetTransform()->GetLocalScale(), axis) : 1.0f;
             const float required = Mathf::Clamp(innerSize, min, flexible > 0.0f ? size : preferred);
             const float start = GetStartOffset(axis, required * scale);
@@ -191,12 +207,14 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     const float minMaxLerp =
         totalMin != totalPreferred ? Mathf::Clamp01((size - totalMin) / (totalPreferred - totalMin)) : 0.0f;
-    for (RectTransform* child : order)
+    for (std::size_t step = 0; step < count; ++step)
     {
+        const std::size_t index = indexAt(step);
+        RectTransform* child = m_RectChildren[index];
         float min = 0.0f;
         float preferred = 0.0f;
         float flexible = 0.0f;
-        GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+        sizesOf(index, min, preferred, flexible);
         const float scale = useScale ? ScaleOn(child->GetTransform()->GetLocalScale(), axis) : 1.0f;
         float childSize = min + (preferred - min) * minMaxLerp;
         childSize += flexible * flexibleMultiplier;

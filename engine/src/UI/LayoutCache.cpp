@@ -1,16 +1,83 @@
 #include "LayoutCache.h"
 
 #include "Engine/GameObject.h"
+#include "Engine/Transform.h"
 #include "Engine/UI/RectTransform.h"
 
+#include <deque>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace Engine::UI
 {
 namespace
 {
+// What a component type is, found once per type: which layout interfaces it has.
+struct TypeFlags
+{
+    bool Behaviour = false;
+    bool Element = false;
+    bool Ignorer = false;
+    bool Controller = false;
+    bool Self = false;
+    bool Group = false;
+};
+
+const TypeFlags& FlagsOf(Component* component)
+{
+    // Few component types exist: a short list searched by identity beats hashing.
+    static std::deque<std::pair<const std::type_info*, TypeFlags>> s_Types;
+    const std::type_info* type = &typeid(*component);
+    for (const auto& [known, flags] : s_Types)
+    {
+        if (known == type)
+        {
+            return flags;
+        }
+    }
+    TypeFlags flags;
+    flags.Behaviour = dynamic_cast<Behaviour*>(component) != nullptr;
+    flags.Element = dynamic_cast<ILayoutElement*>(component) != nullptr;
+    flags.Ignorer = dynamic_cast<ILayoutIgnorer*>(component) != nullptr;
+    flags.Controller = dynamic_cast<ILayoutController*>(component) != nullptr;
+    flags.Self = dynamic_cast<ILayoutSelfController*>(component) != nullptr;
+    flags.Group = dynamic_cast<ILayoutGroup*>(component) != nullptr;
+    s_Types.emplace_back(type, flags);
+    return s_Types.back().second;
+}
+
+// The interface pointers of each layout component, by instance id (ids are never reused, so an
+// entry never names another object). Bounded: dropped whole when it grows large.
+struct Casts
+{
+    ILayoutElement* Element = nullptr;
+    ILayoutIgnorer* Ignorer = nullptr;
+    ILayoutController* Controller = nullptr;
+};
+
+const Casts& CastsOf(Component* component, const TypeFlags& flags)
+{
+    static std::unordered_map<std::int32_t, Casts> s_Casts;
+    const std::int32_t id = component->GetInstanceID().Value;
+    const auto it = s_Casts.find(id);
+    if (it != s_Casts.end())
+    {
+        return it->second;
+    }
+    if (s_Casts.size() > 16384)
+    {
+        s_Casts.clear();
+    }
+    Casts casts;
+    casts.Element = flags.Element ? dynamic_cast<ILayoutElement*>(component) : nullptr;
+    casts.Ignorer = flags.Ignorer ? dynamic_cast<ILayoutIgnorer*>(component) : nullptr;
+    casts.Controller = flags.Controller ? dynamic_cast<ILayoutController*>(component) : nullptr;
+    return s_Casts.emplace(id, casts).first->second;
+}
+
 int s_ScopeDepth = 0;
-std::unordered_map<const RectTransform*, LayoutCache::Entry> s_Entries;
+std::uint64_t s_Stamp = 1;
+std::deque<LayoutCache::Entry> s_Entries;
 LayoutCache::Entry s_Uncached;
 
 void Fill(const RectTransform* rect, LayoutCache::Entry& entry)
@@ -26,18 +93,25 @@ void Fill(const RectTransform* rect, LayoutCache::Entry& entry)
     }
     for (Component* component : go->GetAllComponents())
     {
-        if (auto* element = dynamic_cast<ILayoutElement*>(component))
+        const TypeFlags& flags = FlagsOf(component);
+        if (!flags.Element && !flags.Ignorer && !flags.Controller)
         {
-            entry.Elements.push_back(element);
+            continue;
         }
-        if (auto* ignorer = dynamic_cast<ILayoutIgnorer*>(component))
+        const Behaviour* behaviour = flags.Behaviour ? static_cast<const Behaviour*>(component) : nullptr;
+        const Casts& casts = CastsOf(component, flags);
+        if (casts.Element != nullptr)
         {
-            entry.Ignorers.push_back(ignorer);
+            entry.Elements.push_back({casts.Element, behaviour});
         }
-        if (auto* controller = dynamic_cast<ILayoutController*>(component))
+        if (casts.Ignorer != nullptr)
         {
-            entry.Controllers.push_back(controller);
-            entry.HasGroup = entry.HasGroup || dynamic_cast<ILayoutGroup*>(component) != nullptr;
+            entry.Ignorers.push_back(casts.Ignorer);
+        }
+        if (casts.Controller != nullptr)
+        {
+            entry.Controllers.push_back({casts.Controller, behaviour, flags.Self, flags.Group});
+            entry.HasGroup = entry.HasGroup || flags.Group;
         }
     }
 }
@@ -45,22 +119,24 @@ void Fill(const RectTransform* rect, LayoutCache::Entry& entry)
 
 const LayoutCache::Entry& LayoutCache::Get(const RectTransform* rect)
 {
-    if (s_ScopeDepth == 0)
+    if (s_ScopeDepth == 0 || rect == nullptr)
     {
         Fill(rect, s_Uncached);
         return s_Uncached;
     }
-    const auto it = s_Entries.find(rect);
-    if (it != s_Entries.end())
+    // The entry of this rebuild is kept on the rectangle itself: no look-up.
+    if (rect->m_LayoutCacheStamp == s_Stamp && rect->m_LayoutCacheEntry != nullptr)
     {
-        return it->second;
+        return *static_cast<const Entry*>(rect->m_LayoutCacheEntry);
     }
-    Entry& entry = s_Entries[rect];
+    Entry& entry = s_Entries.emplace_back();
     Fill(rect, entry);
+    rect->m_LayoutCacheEntry = &entry;
+    rect->m_LayoutCacheStamp = s_Stamp;
     return entry;
 }
 
-const std::vector<ILayoutElement*>& LayoutCache::Elements(const RectTransform* rect)
+const std::vector<LayoutCache::Element>& LayoutCache::Elements(const RectTransform* rect)
 {
     return Get(rect).Elements;
 }
@@ -75,6 +151,7 @@ LayoutCache::Scope::~Scope()
     if (--s_ScopeDepth == 0)
     {
         s_Entries.clear();
+        ++s_Stamp;
     }
 }
 } // namespace Engine::UI

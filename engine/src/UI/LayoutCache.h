@@ -2,6 +2,7 @@
 // LayoutCache: the layout components of each rectangle, looked up once per layout rebuild (a rebuild
 // asks for them many times). Outside a rebuild every lookup reads the object afresh. Module-internal.
 
+#include "Engine/Behaviour.h"
 #include "Engine/UI/ILayoutElement.h"
 
 #include <vector>
@@ -13,16 +14,30 @@ class RectTransform;
 class LayoutCache
 {
 public:
+    struct Element
+    {
+        ILayoutElement* Target = nullptr;
+        const Behaviour* AsBehaviour = nullptr; // null for a component that is not a behaviour
+        bool IsEnabled() const { return AsBehaviour == nullptr || AsBehaviour->IsActiveAndEnabled(); }
+    };
+    struct Controller
+    {
+        ILayoutController* Target = nullptr;
+        const Behaviour* AsBehaviour = nullptr;
+        bool Self = false;  // a self-controller (content-size fitter)
+        bool Group = false; // a layout group
+        bool IsEnabled() const { return AsBehaviour == nullptr || AsBehaviour->IsActiveAndEnabled(); }
+    };
     struct Entry
     {
-        std::vector<ILayoutElement*> Elements;
-        std::vector<ILayoutController*> Controllers;
+        std::vector<Element> Elements;
+        std::vector<Controller> Controllers;
         std::vector<ILayoutIgnorer*> Ignorers;
         bool HasGroup = false;
     };
 
     // The layout elements on the rectangle's object (enabled or not).
-    static const std::vector<ILayoutElement*>& Elements(const RectTransform* rect);
+    static const std::vector<Element>& Elements(const RectTransform* rect);
     static const Entry& Get(const RectTransform* rect);
 
     // While one lives, lookups are remembered (nested scopes share the outermost one's cache).

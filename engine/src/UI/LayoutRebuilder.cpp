@@ -12,17 +12,11 @@ namespace Engine::UI
 {
 namespace
 {
-template <class T> bool IsEnabled(const T* component)
-{
-    const auto* behaviour = dynamic_cast<const Behaviour*>(component);
-    return behaviour == nullptr || behaviour->IsActiveAndEnabled();
-}
-
 bool HasEnabledGroup(const LayoutCache::Entry& entry)
 {
-    for (const ILayoutController* controller : entry.Controllers)
+    for (const LayoutCache::Controller& controller : entry.Controllers)
     {
-        if (dynamic_cast<const ILayoutGroup*>(controller) != nullptr && IsEnabled(controller))
+        if (controller.Group && controller.IsEnabled())
         {
             return true;
         }
@@ -32,9 +26,9 @@ bool HasEnabledGroup(const LayoutCache::Entry& entry)
 
 bool HasEnabledController(const LayoutCache::Entry& entry)
 {
-    for (const ILayoutController* controller : entry.Controllers)
+    for (const LayoutCache::Controller& controller : entry.Controllers)
     {
-        if (IsEnabled(controller))
+        if (controller.IsEnabled())
         {
             return true;
         }
@@ -62,29 +56,31 @@ template <class Visit> void ForEachActiveChild(const RectTransform* rect, Visit 
 void CalculateInput(RectTransform* rect, int axis)
 {
     const LayoutCache::Entry& entry = LayoutCache::Get(rect);
-    std::vector<ILayoutElement*> enabled;
-    for (ILayoutElement* element : entry.Elements)
+    bool anyEnabled = false;
+    for (const LayoutCache::Element& element : entry.Elements)
     {
-        if (IsEnabled(element))
-        {
-            enabled.push_back(element);
-        }
+        anyEnabled = anyEnabled || element.IsEnabled();
     }
     // Without layout components here the subtree is left alone: its own roots rebuild it.
-    if (enabled.empty() && !entry.HasGroup)
+    if (!anyEnabled && !entry.HasGroup)
     {
         return;
     }
     ForEachActiveChild(rect, [axis](RectTransform* child) { CalculateInput(child, axis); });
-    for (ILayoutElement* element : enabled)
+    // The entry stays valid: the cache keeps every entry until the rebuild ends.
+    for (const LayoutCache::Element& element : entry.Elements)
     {
+        if (!element.IsEnabled())
+        {
+            continue;
+        }
         if (axis == 0)
         {
-            element->CalculateLayoutInputHorizontal();
+            element.Target->CalculateLayoutInputHorizontal();
         }
         else
         {
-            element->CalculateLayoutInputVertical();
+            element.Target->CalculateLayoutInputVertical();
         }
     }
 }
@@ -92,39 +88,36 @@ void CalculateInput(RectTransform* rect, int axis)
 // Parents before children: children lay out in the sizes their parents set. Self-controllers first.
 void Control(RectTransform* rect, int axis)
 {
-    std::vector<ILayoutController*> controllers;
-    for (ILayoutController* controller : LayoutCache::Get(rect).Controllers)
-    {
-        if (IsEnabled(controller))
-        {
-            controllers.push_back(controller);
-        }
-    }
-    if (controllers.empty())
+    const LayoutCache::Entry& entry = LayoutCache::Get(rect);
+    if (!HasEnabledController(entry))
     {
         return;
     }
-    auto run = [axis](ILayoutController* controller)
+    auto run = [axis](const LayoutCache::Controller& controller)
     {
+        if (!controller.IsEnabled())
+        {
+            return;
+        }
         if (axis == 0)
         {
-            controller->SetLayoutHorizontal();
+            controller.Target->SetLayoutHorizontal();
         }
         else
         {
-            controller->SetLayoutVertical();
+            controller.Target->SetLayoutVertical();
         }
     };
-    for (ILayoutController* controller : controllers)
+    for (const LayoutCache::Controller& controller : entry.Controllers)
     {
-        if (dynamic_cast<ILayoutSelfController*>(controller) != nullptr)
+        if (controller.Self)
         {
             run(controller);
         }
     }
-    for (ILayoutController* controller : controllers)
+    for (const LayoutCache::Controller& controller : entry.Controllers)
     {
-        if (dynamic_cast<ILayoutSelfController*>(controller) == nullptr)
+        if (!controller.Self)
         {
             run(controller);
         }

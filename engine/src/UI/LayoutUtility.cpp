@@ -20,13 +20,13 @@ template <class Getter> float LayoutProperty(const RectTransform* rect, Getter g
     const LayoutCache::Scope scope;
     float result = defaultValue;
     int maxPriority = INT_MIN;
-    for (ILayoutElement* element : LayoutCache::Elements(rect))
+    for (const LayoutCache::Element& entry : LayoutCache::Elements(rect))
     {
-        if (const auto* behaviour = dynamic_cast<const Behaviour*>(element);
-            behaviour != nullptr && !behaviour->IsActiveAndEnabled())
+        if (!entry.IsEnabled())
         {
             continue;
         }
+        const ILayoutElement* element = entry.Target;
         const int priority = element->GetLayoutPriority();
         if (priority < maxPriority)
         {
@@ -50,6 +50,60 @@ template <class Getter> float LayoutProperty(const RectTransform* rect, Getter g
     return result;
 }
 } // namespace
+
+void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible)
+{
+    min = 0.0f;
+    preferred = 0.0f;
+    flexible = 0.0f;
+    if (rect == nullptr)
+    {
+        return;
+    }
+    const LayoutCache::Scope scope;
+    // One pass keeping, per property, the winner by priority (as LayoutProperty does for one).
+    int minPriority = INT_MIN;
+    int preferredPriority = INT_MIN;
+    int flexiblePriority = INT_MIN;
+    auto take = [](float value, int priority, float& result, int& best)
+    {
+        if (value < 0.0f || priority < best)
+        {
+            return;
+        }
+        if (priority > best)
+        {
+            result = value;
+            best = priority;
+        }
+        else if (value > result)
+        {
+            result = value;
+        }
+    };
+    for (const LayoutCache::Element& entry : LayoutCache::Elements(rect))
+    {
+        if (!entry.IsEnabled())
+        {
+            continue;
+        }
+        const ILayoutElement* e = entry.Target;
+        const int priority = e->GetLayoutPriority();
+        if (axis == 0)
+        {
+            take(e->GetMinWidth(), priority, min, minPriority);
+            take(e->GetPreferredWidth(), priority, preferred, preferredPriority);
+            take(e->GetFlexibleWidth(), priority, flexible, flexiblePriority);
+        }
+        else
+        {
+            take(e->GetMinHeight(), priority, min, minPriority);
+            take(e->GetPreferredHeight(), priority, preferred, preferredPriority);
+            take(e->GetFlexibleHeight(), priority, flexible, flexiblePriority);
+        }
+    }
+    preferred = std::max(min, preferred);
+}
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis)
 {

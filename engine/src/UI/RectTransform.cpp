@@ -9,6 +9,7 @@
 #include "Engine/UI/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine::UI
@@ -37,13 +38,61 @@ bool IsRootScreenCanvas(const Canvas* canvas)
 {
     return canvas != nullptr && canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay && canvas->IsRootCanvas();
 }
+
+// Which object has which RectTransform (or none), remembered between changes of any RectTransform's
+// existence or state: a lookup through the components costs a type check per component.
+struct OwnerCache
+{
+    std::unordered_map<const GameObject*, RectTransform*> Owners;
+    bool Valid = false;
+    // Changes whenever remembered answers are dropped (answers kept elsewhere check it).
+    std::uint64_t Generation = 1;
+};
+
+OwnerCache& Owners()
+{
+    static OwnerCache s_Cache;
+    return s_Cache;
+}
+
+void ForgetOwners()
+{
+    OwnerCache& cache = Owners();
+    if (cache.Valid)
+    {
+        cache.Owners.clear();
+        cache.Valid = false;
+        ++cache.Generation;
+    }
+}
 } // namespace
 
-RectTransform::RectTransform() = default;
+RectTransform::RectTransform()
+{
+    ForgetOwners();
+}
+
+RectTransform::~RectTransform()
+{
+    ForgetOwners();
+}
 
 RectTransform* RectTransform::Of(const GameObject* gameObject)
 {
-    return gameObject != nullptr ? gameObject->GetComponent<RectTransform>() : nullptr;
+    if (gameObject == nullptr)
+    {
+        return nullptr;
+    }
+    OwnerCache& cache = Owners();
+    cache.Valid = true;
+    const auto it = cache.Owners.find(gameObject);
+    if (it != cache.Owners.end() && (it->second == nullptr || !it->second->IsDestroyed()))
+    {
+        return it->second;
+    }
+    RectTransform* rect = gameObject->GetComponent<RectTransform>();
+    cache.Owners[gameObject] = rect;
+    return rect;
 }
 
 RectTransform* RectTransform::Of(const Component* component)
@@ -65,7 +114,16 @@ RectTransform* RectTransform::GetParentRectTransform() const
         return nullptr;
     }
     const Transform* parent = transform->GetParent();
-    return parent != nullptr ? Of(parent->GetGameObject()) : nullptr;
+    OwnerCache& cache = Owners();
+    if (parent == m_ParentLookupTransform && cache.Valid && m_ParentLookupGeneration == cache.Generation &&
+        (m_ParentLookup == nullptr || !m_ParentLookup->IsDestroyed()))
+    {
+        return m_ParentLookup;
+    }
+    m_ParentLookup = parent != nullptr ? Of(parent->GetGameObject()) : nullptr;
+    m_ParentLookupTransform = parent;
+    m_ParentLookupGeneration = cache.Generation;
+    return m_ParentLookup;
 }
 
 void RectTransform::Adopt() const
@@ -521,6 +579,7 @@ void RectTransform::ForceUpdateRectTransforms()
 
 void RectTransform::OnEnable()
 {
+    ForgetOwners();
     m_SizeValid = false;
     Touch();
     ApplyLocalPosition(ParentRect());
@@ -532,6 +591,7 @@ void RectTransform::OnEnable()
 
 void RectTransform::OnDisable()
 {
+    ForgetOwners();
     Touch();
     if (!LayoutRebuilder::IsRebuildingLayout())
     {

@@ -61,8 +61,17 @@ protected:
     bool m_ReverseArrangement = false;
 
 private:
+    struct ChildSizes
+    {
+        float Min = 0.0f;
+        float Preferred = 0.0f;
+        float Flexible = 0.0f;
+    };
     void GetChildSizes(const RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min,
                        float& preferred, float& flexible) const;
+
+    // The children's sizes found by the calculation pass of each axis, used by its control pass.
+    std::vector<ChildSizes> m_ChildSizes[2];
 };
 
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup

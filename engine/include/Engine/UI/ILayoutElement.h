@@ -5,7 +5,8 @@
 //   children; self-controllers such as ContentSizeFitter before groups on the same object), then the
 //   same two steps for the vertical axis.
 // A value below 0 means "not set" (the default); a layout utility takes the largest value among the
-// enabled elements of the highest priority that set it.
+// enabled elements of the highest priority that set it. Implement them on behaviours (components of
+// other kinds take part too, always counted as enabled).
 
 namespace Engine::UI
 {

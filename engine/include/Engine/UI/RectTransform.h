@@ -47,6 +47,7 @@ class Canvas;
 class CanvasGroup;
 class Graphic;
 class CanvasModule;
+class LayoutCache;
 
 class RectTransform final : public Behaviour
 {
@@ -65,9 +66,11 @@ public:
     };
 
     RectTransform();
+    ~RectTransform() override;
 
     // The RectTransform of a game object, of a component's object or of a transform's object; null
-    // when there is none (a plain 3D object) or for null.
+    // when there is none (a plain 3D object) or for null. Answers are remembered until a RectTransform
+    // is made, enabled, disabled or released, so hierarchy walks stay cheap.
     static RectTransform* Of(const GameObject* gameObject);
     static RectTransform* Of(const Component* component);
     // A new active game object with a RectTransform, under parent (or at the root of the active scene).
@@ -129,6 +132,7 @@ public:
 private:
     friend struct detail::Registration;
     friend class CanvasModule;
+    friend class LayoutCache;
     friend class Canvas;
     friend class CanvasGroup;
     friend class Graphic;
@@ -161,6 +165,15 @@ private:
     mutable bool m_SizeValid = false;
     mutable Vector2 m_CachedSize;
     mutable std::uint64_t m_SizeEpoch = 0;
+
+    // The parent's RectTransform as last looked up, for the parent transform and owner generation then.
+    mutable const Transform* m_ParentLookupTransform = nullptr;
+    mutable std::uint64_t m_ParentLookupGeneration = 0;
+    mutable RectTransform* m_ParentLookup = nullptr;
+
+    // The layout components found on this object during the running layout rebuild.
+    mutable const void* m_LayoutCacheEntry = nullptr;
+    mutable std::uint64_t m_LayoutCacheStamp = 0;
 
     // UI components of this object, set while they are enabled.
     Canvas* m_Canvas = nullptr;
