@@ -22,7 +22,7 @@
 //
 //   SpriteAssetLookup* icons = ...;
 //   co_await assets->LoadAssetBundles(icons->GetBundlesNeeded(keys));
-//   Engine::Sprite* icon = icons->Get("Bar");        // logs and gives null when it cannot
+//   Engine::World::Sprite* icon = icons->Get("Bar");        // logs and gives null when it cannot
 //
 // A load that fails is not remembered: the next Get or Load tries again (once its bundle is loaded
 // the asset comes). An asset that was destroyed since (its bundle unloaded) is loaded again too.

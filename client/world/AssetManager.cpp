@@ -726,12 +726,12 @@ AssetManager::LoadedObjects(const std::shared_ptr<Engine::AssetBundleRequest>& r
     return {request->GetAsset()};
 }
 
-Engine::Sprite* AssetManager::SpriteOf(Engine::Texture2D* texture)
+Engine::World::Sprite* AssetManager::SpriteOf(Engine::World::Texture2D* texture)
 {
-    return Engine::Sprite::Create(texture,
-                                  Engine::Rect(0.0f, 0.0f, static_cast<float>(texture->GetWidth()),
-                                               static_cast<float>(texture->GetHeight())),
-                                  Engine::Vector2(0.5f, 0.5f), 100.0f);
+    return Engine::World::Sprite::Create(texture,
+                                         Engine::Rect(0.0f, 0.0f, static_cast<float>(texture->GetWidth()),
+                                                      static_cast<float>(texture->GetHeight())),
+                                         Engine::Vector2(0.5f, 0.5f), 100.0f, texture->GetName());
 }
 
 void AssetManager::NotOfType(const std::string& what, const Engine::Object* loaded,

@@ -6,9 +6,10 @@
 #include "world/BundleRequest.h"
 
 #include "Engine/AsyncOperation.h"
-#include "Engine/Bundles/Texture2D.h"
 #include "Engine/Coroutine.h"
 #include "Engine/GameObject.h"
+#include "Engine/World/Sprite.h"
+#include "Engine/World/Texture.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,7 +41,7 @@ class JSONNode;
 //   AssetManager* assets = AssetManager::EnsureInstance();                  // persistent
 //   assets->Initialize({"map_001"}, [](bool ok, const std::string& error) { ... }, onDownloadStart);
 //   auto request = assets->LoadAssetBundles({"map_002"}, onDone);            // co_await request;
-//   auto* icon = assets->Load<Engine::Sprite>("Assets/Icons/Bar.png");      // bundle loaded already
+//   auto* icon = assets->Load<Engine::World::Sprite>("Assets/Icons/Bar.png");      // bundle loaded already
 //   auto pending = assets->LoadAsync<Customer>("Assets/SimResources/People/Man.prefab");
 //
 // Every request ends, complete or failed: a re-initialisation (or UnloadAll) fails the requests it
@@ -227,9 +228,9 @@ public:
                 return component;
             }
         }
-        if constexpr (std::is_same_v<T, Engine::Sprite>)
+        if constexpr (std::is_same_v<T, Engine::World::Sprite>)
         {
-            if (auto* texture = dynamic_cast<Engine::Texture2D*>(loaded))
+            if (auto* texture = dynamic_cast<Engine::World::Texture2D*>(loaded))
                 return SpriteOf(texture);
         }
         T* typed = dynamic_cast<T*>(loaded);
@@ -296,7 +297,7 @@ private:
     }
     static std::vector<Engine::Object*>
     LoadedObjects(const std::shared_ptr<Engine::AssetBundleRequest>& request, bool all);
-    static Engine::Sprite* SpriteOf(Engine::Texture2D* texture);
+    static Engine::World::Sprite* SpriteOf(Engine::World::Texture2D* texture);
     static void NotOfType(const std::string& what, const Engine::Object* loaded,
                           const std::type_info& wanted);
 

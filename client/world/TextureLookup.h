@@ -3,22 +3,23 @@
 #include "core/LookupObject.h"
 #include "core/UDictionary.h"
 
-#include "Engine/Bundles/Texture2D.h"
 #include "Engine/WeakRef.h"
+#include "Engine/World/Sprite.h"
+#include "Engine/World/Texture.h"
 
 #include <string>
 
 // Text key -> texture (texture overrides of people).
-class TextureDictionary : public UDictionary<std::string, Engine::WeakRef<Engine::Texture2D>>
+class TextureDictionary : public UDictionary<std::string, Engine::WeakRef<Engine::World::Texture2D>>
 {
 public:
     using UDictionary::UDictionary;
 };
 
-class TextureLookup : public LookupObject<std::string, Engine::WeakRef<Engine::Texture2D>>
+class TextureLookup : public LookupObject<std::string, Engine::WeakRef<Engine::World::Texture2D>>
 {
 public:
-    UDictionary<std::string, Engine::WeakRef<Engine::Texture2D>>& Dictionary() override
+    UDictionary<std::string, Engine::WeakRef<Engine::World::Texture2D>>& Dictionary() override
     {
         return m_LookupTable;
     }

@@ -2,10 +2,11 @@
 
 #include "BundleContent.h"
 #include "BundleModule.h"
-#include "Engine/Bundles/Texture2D.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
 #include "Engine/Transform.h"
+#include "Engine/World/Sprite.h"
+#include "Engine/World/Texture.h"
 #include "Lifecycle.h"
 #include "ObjectAccess.h"
 #include "ObjectFileReader.h"
@@ -328,11 +329,11 @@ Object* AssetBundle::LoadAsset(std::string_view path)
             Debug::LogError(label + ": not a PNG image");
             return nullptr;
         }
-        Texture2D* texture = Texture2D::Create(width, height);
-        texture->SetName(StemOf(member->Path));
-        Sprite* sprite =
-            Sprite::Create(texture, Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)),
-                           Vector2(0.5f, 0.5f), 100.0f);
+        const std::string name = StemOf(member->Path);
+        World::Texture2D* texture = World::Texture2D::Create(width, height, name);
+        World::Sprite* sprite = World::Sprite::Create(
+            texture, Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)),
+            Vector2(0.5f, 0.5f), 100.0f, name);
         m_Content->Objects[member->Path] = {texture->GetInstanceID(), {sprite->GetInstanceID()}};
         return texture;
     }

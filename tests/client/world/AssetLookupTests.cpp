@@ -74,7 +74,7 @@ TEST_F(AssetLookupTest, AFailedLoadIsReportedAndTriedAgainOnceItsBundleIsLoaded)
     ForgetReports();
     EXPECT_EQ(m_Icons->Get("a"), nullptr) << "its bundle is not loaded";
     EXPECT_TRUE(Reported("Key failed to load in Lookup: Icons a"));
-    Engine::Sprite* found = nullptr;
+    Engine::World::Sprite* found = nullptr;
     EXPECT_FALSE(m_Icons->TryGetValue("a", found));
 
     EXPECT_THAT(m_Icons->GetBundlesNeeded({"a", "zzz", "b", "c"}), ElementsAre("icons"))
@@ -85,7 +85,7 @@ TEST_F(AssetLookupTest, AFailedLoadIsReportedAndTriedAgainOnceItsBundleIsLoaded)
 
     std::shared_ptr<BundleRequest> request = m_Assets->LoadAssetBundles(m_Icons->GetBundlesNeeded({"a"}));
     ASSERT_TRUE(PumpUntil([&] { return request->IsDone(); }));
-    Engine::Sprite* a = m_Icons->Get("a");
+    Engine::World::Sprite* a = m_Icons->Get("a");
     ASSERT_NE(a, nullptr) << "the earlier failure was not kept as the answer";
     EXPECT_EQ(a->GetRect().width, 16.0f);
     EXPECT_EQ(m_Icons->Get("a"), a) << "a loaded asset is kept";

@@ -282,10 +282,10 @@ TEST_F(AssetManagerTest, StoppedRequestsEndAsFailedSoThatNoWaiterHangs)
     std::string reported = "none";
     auto pending = m_Assets->LoadAssetBundle("extra", [&](bool ok, const std::string& error)
                                              { reported = (ok ? "ok: " : "failed: ") + error; });
-    auto asset = m_Assets->LoadAsync<Engine::Texture2D>("Assets/Extra/Extra.png");
-    Engine::Texture2D* delivered = reinterpret_cast<Engine::Texture2D*>(1);
-    m_Assets->LoadAsync<Engine::Texture2D>("Assets/Extra/Extra.png",
-                                           [&](Engine::Texture2D* t) { delivered = t; });
+    auto asset = m_Assets->LoadAsync<Engine::World::Texture2D>("Assets/Extra/Extra.png");
+    Engine::World::Texture2D* delivered = reinterpret_cast<Engine::World::Texture2D*>(1);
+    m_Assets->LoadAsync<Engine::World::Texture2D>("Assets/Extra/Extra.png",
+                                                  [&](Engine::World::Texture2D* t) { delivered = t; });
     Session().PumpFrames(2);
     EXPECT_FALSE(pending->IsDone());
 
@@ -314,16 +314,16 @@ TEST_F(AssetManagerTest, LoadsByKeyAdaptTheLoadedObjectToTheTypeAskedFor)
               m_Assets->Load<Engine::GameObject>(GuidOf("Assets/Common/Probe.prefab")))
         << "the template's component, not a copy; by GUID or by path";
 
-    auto* sprite = m_Assets->Load<Engine::Sprite>("Assets/Common/Icon.png");
+    auto* sprite = m_Assets->Load<Engine::World::Sprite>("Assets/Common/Icon.png");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->GetRect().width, 256.0f);
     EXPECT_EQ(sprite->GetRect().height, 128.0f);
     EXPECT_EQ(sprite->GetPivot().x, 0.5f);
     EXPECT_EQ(sprite->GetPivot().y, 0.5f);
     EXPECT_EQ(sprite->GetPixelsPerUnit(), 100.0f);
-    EXPECT_EQ(sprite->GetTexture(), m_Assets->Load<Engine::Texture2D>("Assets/Common/Icon.png"));
-    const std::vector<Engine::Texture2D*> all =
-        m_Assets->LoadAll<Engine::Texture2D>("Assets/Common/Icon.png");
+    EXPECT_EQ(sprite->GetTexture(), m_Assets->Load<Engine::World::Texture2D>("Assets/Common/Icon.png"));
+    const std::vector<Engine::World::Texture2D*> all =
+        m_Assets->LoadAll<Engine::World::Texture2D>("Assets/Common/Icon.png");
     ASSERT_EQ(all.size(), 2u);
     EXPECT_NE(all[0], nullptr);
     EXPECT_EQ(all[1], nullptr) << "a sub-asset of another type reads as nothing";
@@ -343,7 +343,7 @@ TEST_F(AssetManagerTest, LoadsByKeyAdaptTheLoadedObjectToTheTypeAskedFor)
         {"blank key", [&] { return m_Assets->Load<Engine::GameObject>("  ") == nullptr; },
          "Asset path is empty."},
         {"other type",
-         [&] { return m_Assets->Load<Engine::Texture2D>("Assets/Common/Probe.prefab") == nullptr; },
+         [&] { return m_Assets->Load<Engine::World::Texture2D>("Assets/Common/Probe.prefab") == nullptr; },
          "Asset loaded not of type: Assets/Common/Probe.prefab"},
         {"empty list", [&] { return m_Assets->LoadAll<Engine::GameObject>("Assets/Map/Map.prefab").empty(); },
          "Assets bundle is not loaded"},

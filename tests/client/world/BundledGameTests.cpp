@@ -49,7 +49,7 @@ protected:
     }
 
     // The sprite a map shows for a station.
-    Engine::Sprite* StationIcon(const std::string& map, const std::string& station)
+    Engine::World::Sprite* StationIcon(const std::string& map, const std::string& station)
     {
         SpriteAssetLookup* icons = MapIcons()->GetLookup(map);
         return icons != nullptr ? icons->Get(station) : nullptr;
@@ -67,7 +67,7 @@ TEST_F(BundledGameTest, TheSecondMapIsFetchedOnFirstPlayAndTheMapsSwitchBothWays
 
     ASSERT_TRUE(LoadMapScene("Map_001"));
     EXPECT_NE(Engine::GameObject::Find("Map_001"), nullptr);
-    Engine::Sprite* bar = StationIcon("Map_001", "Bar");
+    Engine::World::Sprite* bar = StationIcon("Map_001", "Bar");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->GetRect().width, 64.0f);
 

@@ -5,12 +5,13 @@
 #include "support/TestBundleServer.h"
 
 #include "Engine/Bundles/AssetBundle.h"
-#include "Engine/Bundles/Texture2D.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/DataAsset.h"
 #include "Engine/GameObject.h"
 #include "Engine/SceneManager.h"
 #include "Engine/WeakRef.h"
+#include "Engine/World/Sprite.h"
+#include "Engine/World/Texture.h"
 
 #include <gmock/gmock.h>
 
@@ -25,7 +26,7 @@ class BundleConfig : public Engine::DataAsset
 public:
     int m_Value = 0;
     Engine::WeakRef<BundleConfig> m_Other;
-    Engine::WeakRef<Engine::Sprite> m_Icon;
+    Engine::WeakRef<Engine::World::Sprite> m_Icon;
     int m_AfterLoad = 0;
 
 protected:
@@ -94,13 +95,13 @@ TEST_F(AssetBundleTest, EveryKindOfMemberLoadsOnceThroughTheRegistry)
     EXPECT_EQ(a->m_Other->m_Other.Get(), a) << "two assets naming each other resolve to each other";
     EXPECT_EQ(bundle->LoadAsset("Assets/A.asset"), a) << "a second load answers the same object";
 
-    auto* texture = bundle->LoadAsset<Engine::Texture2D>("Assets/Icon.png");
+    auto* texture = bundle->LoadAsset<Engine::World::Texture2D>("Assets/Icon.png");
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->GetWidth(), 256);
     EXPECT_EQ(texture->GetHeight(), 128);
     const std::vector<Engine::Object*> pictures = bundle->LoadAssetWithSubAssets("Assets/Icon.png");
     ASSERT_EQ(pictures.size(), 2u);
-    auto* sprite = dynamic_cast<Engine::Sprite*>(pictures[1]);
+    auto* sprite = dynamic_cast<Engine::World::Sprite*>(pictures[1]);
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(a->m_Icon.Get(), sprite) << "\"sub\" names the sprite, not the texture of the same name";
     EXPECT_EQ(sprite->GetTexture(), texture);
@@ -259,7 +260,8 @@ TEST_F(AssetBundleTest, UnloadingKeepsOrDestroysLoadedObjectsAndFreesTheContent)
     ASSERT_NE(second, nullptr) << "the same content loads again once the first is unloaded";
     Engine::WeakRef<BundleConfig> loaded = second->LoadAsset<BundleConfig>("Assets/A.asset");
     Engine::WeakRef<Engine::GameObject> prefab = second->LoadAsset<Engine::GameObject>("Assets/Probe.prefab");
-    Engine::WeakRef<Engine::Texture2D> texture = second->LoadAsset<Engine::Texture2D>("Assets/Icon.png");
+    Engine::WeakRef<Engine::World::Texture2D> texture =
+        second->LoadAsset<Engine::World::Texture2D>("Assets/Icon.png");
     EXPECT_NE(loaded.Get(), kept.Get()) << "a new bundle makes new objects";
     second->Unload(true);
     EXPECT_EQ(loaded.Get(), nullptr);

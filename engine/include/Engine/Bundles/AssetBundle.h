@@ -14,9 +14,10 @@
 // Members, by extension (the same readers as the package's files, through ComponentRegistry):
 //   .prefab  {"prefab": <object>}                       a template game object (in no scene)
 //   .asset   {"type": "<asset type>", "fields": {...}}  a data asset
-//   .png     a PNG image                                a Texture2D of its size, with one Sprite over
-//                                                       the whole image (pivot at the centre, 100
-//                                                       pixels per unit) as its sub-asset
+//   .png     a PNG image                                a World::Texture2D of its size, with one
+//                                                       World::Sprite over the whole image (pivot at
+//                                                       the centre, 100 pixels per unit) as its
+//                                                       sub-asset
 //   .scene   {"objects": [...]}                         a scene named by the file's stem, loadable
 //                                                       by SceneManager while the bundle is loaded
 // Inside a bundle's files {"asset": "<path>"} names the main object of another member (of the same
