@@ -80,6 +80,17 @@ float Canvas::GetScaleFactor() const
     {
         return scaler->ComputeScaleFactor();
     }
+    if (!(root->m_ScaleFactor > 0.0f) || !std::isfinite(root->m_ScaleFactor))
+    {
+        // Only a file can bring this value (the setter refuses it).
+        if (!root->m_ReportedScale)
+        {
+            Debug::LogError("Canvas '" + root->GetName() + "': scale factor " + std::to_string(root->m_ScaleFactor) +
+                            " unusable; 1 used");
+            root->m_ReportedScale = true;
+        }
+        return 1.0f;
+    }
     return root->m_ScaleFactor;
 }
 

@@ -229,6 +229,8 @@ void CanvasModule::RunGraphicRebuilds()
 
 void CanvasModule::PerformUpdate()
 {
+    // The first refresh notices sizes that changed unreported, so that their layouts rebuild now.
+    RefreshDrawList(false);
     RunLayoutRebuilds();
     RunGraphicRebuilds();
     RefreshDrawList(false);
@@ -247,6 +249,13 @@ void CanvasModule::Traverse(RectTransform* rect, const Matrix4x4& parentWorld, c
     const Matrix4x4 world = parentWorld * Matrix4x4::TRS(transform->GetLocalPosition(),
                                                          transform->GetLocalRotation(), transform->GetLocalScale());
     const Rect local = rect->GetRect();
+    if (rect->m_HasUpdatedSize && (local.width != rect->m_UpdatedSize.x || local.height != rect->m_UpdatedSize.y))
+    {
+        // A size change nothing reported (the screen, a parent moved by the core Transform).
+        rect->NotifyDimensionsChanged();
+    }
+    rect->m_HasUpdatedSize = true;
+    rect->m_UpdatedSize = local.Size();
 
     if (Canvas* canvas = rect->m_Canvas; canvas != nullptr && collect && batch != SIZE_MAX &&
                                          canvas->GetOverrideSorting() && !canvas->IsRootCanvas())

@@ -118,7 +118,9 @@ void Image::OnPopulateMesh(VertexHelper& vh)
         vh.AddQuad({r.XMin(), r.YMin()}, {r.XMax(), r.YMax()}, color);
         return;
     }
-    if (m_FillAmount <= 0.0f)
+    // A file may hold any amount; the setter clamps, and so does the drawing.
+    const float amount = Mathf::Clamp01(m_FillAmount);
+    if (amount <= 0.0f)
     {
         return;
     }
@@ -130,26 +132,26 @@ void Image::OnPopulateMesh(VertexHelper& vh)
     {
         if (m_FillOrigin == 1)
         {
-            min.x = max.x - r.width * m_FillAmount;
-            uvMin.x = 1.0f - m_FillAmount;
+            min.x = max.x - r.width * amount;
+            uvMin.x = 1.0f - amount;
         }
         else
         {
-            max.x = min.x + r.width * m_FillAmount;
-            uvMax.x = m_FillAmount;
+            max.x = min.x + r.width * amount;
+            uvMax.x = amount;
         }
     }
     else if (m_FillMethod == FillMethod::Vertical)
     {
         if (m_FillOrigin == 1)
         {
-            min.y = max.y - r.height * m_FillAmount;
-            uvMin.y = 1.0f - m_FillAmount;
+            min.y = max.y - r.height * amount;
+            uvMin.y = 1.0f - amount;
         }
         else
         {
-            max.y = min.y + r.height * m_FillAmount;
-            uvMax.y = m_FillAmount;
+            max.y = min.y + r.height * amount;
+            uvMax.y = amount;
         }
     }
     vh.AddQuad(min, max, color, uvMin, uvMax);

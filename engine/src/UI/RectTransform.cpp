@@ -296,6 +296,11 @@ void RectTransform::OnGeometryChanged(bool sizeChanged)
         return;
     }
     RefreshChildren();
+    NotifyDimensionsChanged();
+}
+
+void RectTransform::NotifyDimensionsChanged()
+{
     if (m_Graphic != nullptr)
     {
         m_Graphic->SetVerticesDirty();

@@ -335,3 +335,21 @@ TEST_F(LayoutTest, ARebuildOfADestroyedRootDoesNothing)
     LayoutRebuilder::ForceRebuildLayoutImmediate(nullptr);
     EXPECT_FALSE(LayoutRebuilder::IsRebuildingLayout());
 }
+
+TEST_F(LayoutTest, AScreenResizeLaysOutAgainAtTheNextCanvasUpdate)
+{
+    RectTransform* group = RectTransform::Create("Bar", m_Canvas);
+    group->SetAnchorMin({0, 1});
+    group->SetAnchorMax({1, 1});
+    group->SetSizeDelta({0, 100});
+    auto* row = group->GetGameObject()->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    row->SetChildForceExpandWidth(true);
+    AddChild(group, "A", 0, 10, 0);
+    AddChild(group, "B", 0, 10, 0);
+    Frame();
+    EXPECT_FLOAT_EQ(ChildBoxes(group)[1].x, 540.0f);
+    Engine::Screen::SetResolution(720, 1280);
+    Frame();
+    EXPECT_FLOAT_EQ(ChildBoxes(group)[1].x, 360.0f);
+    EXPECT_FLOAT_EQ(ChildBoxes(group)[1].width, 360.0f);
+}

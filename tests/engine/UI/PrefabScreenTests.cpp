@@ -184,3 +184,21 @@ TEST_F(PrefabScreenTest, BadUIDataInAFileIsRefusedWithItsPath)
     EXPECT_THAT(good->GetComponent<ShopController>()->m_Sound, ElementsAre(true));
     EXPECT_FALSE(good->GetActiveSelf());
 }
+
+TEST_F(PrefabScreenTest, OutOfRangeValuesInAFileGetTheirFallbackWhenUsed)
+{
+    m_Package.Write("resources/UITest/Odd.json", R"({"prefab": {"name": "Odd", "components": [
+        {"type": "RectTransform"}, {"type": "Canvas", "fields": {"m_ScaleFactor": 0}}],
+      "children": [{"name": "Bar", "components": [
+        {"type": "RectTransform", "fields": {"m_SizeDelta": [100, 10]}},
+        {"type": "Image", "fields": {"m_Type": "Filled", "m_FillMethod": "Horizontal", "m_FillAmount": 5}},
+        {"type": "CanvasGroup", "fields": {"m_Alpha": 3}}]}]}})");
+    Engine::LogCapture log;
+    Engine::GameObject* odd = Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>("UITest/Odd"));
+    ASSERT_NE(odd, nullptr);
+    EXPECT_FLOAT_EQ(Engine::UI::RectTransform::Of(odd)->GetWidth(), 1080.0f);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "scale factor 0.000000 unusable"));
+    Engine::GameObject* bar = odd->GetTransform()->Find("Bar")->GetGameObject();
+    EXPECT_EQ(bar->GetComponent<Engine::UI::Image>()->GetVertices()[2].position, Engine::Vector3(50, 5, 0));
+    EXPECT_FLOAT_EQ(Engine::UI::CanvasGroup::GetEffectiveAlpha(bar), 1.0f);
+}

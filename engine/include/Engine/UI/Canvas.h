@@ -88,6 +88,7 @@ private:
     bool m_OverrideSorting = false;
     std::string m_SortingLayerName = "Default";
     float m_ScaleFactor = 1.0f;
+    mutable bool m_ReportedScale = false;
 };
 } // namespace Engine::UI
 

@@ -23,7 +23,8 @@ struct Registration;
 class CanvasGroup final : public Behaviour
 {
 public:
-    float GetAlpha() const { return m_Alpha; }
+    // In [0, 1] (a file's value out of range is clamped when read).
+    float GetAlpha() const { return m_Alpha < 0.0f ? 0.0f : (m_Alpha > 1.0f ? 1.0f : m_Alpha); }
     // Clamped to [0, 1].
     void SetAlpha(float alpha);
     bool GetInteractable() const { return m_Interactable; }

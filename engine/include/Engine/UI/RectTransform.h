@@ -150,6 +150,8 @@ private:
     // Own size (and the local positions below) changed: refresh the subtree.
     void RefreshChildren() const;
     void OnGeometryChanged(bool sizeChanged);
+    // The rectangle's size changed: its graphic rebuilds and the layout around it is marked.
+    void NotifyDimensionsChanged();
 
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};
@@ -165,6 +167,9 @@ private:
     mutable bool m_SizeValid = false;
     mutable Vector2 m_CachedSize;
     mutable std::uint64_t m_SizeEpoch = 0;
+    // The size seen by the last canvas update (to notice changes nothing reported, such as the screen's).
+    bool m_HasUpdatedSize = false;
+    Vector2 m_UpdatedSize;
 
     // The parent's RectTransform as last looked up, for the parent transform and owner generation then.
     mutable const Transform* m_ParentLookupTransform = nullptr;
