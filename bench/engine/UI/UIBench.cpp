@@ -77,7 +77,8 @@ struct GridOfGraphics
             cell->SetAnchorMax({0, 0});
             cell->SetPivot({0, 0});
             cell->SetSizeDelta({40.0f, 60.0f});
-            cell->SetAnchoredPosition({static_cast<float>(i % 40) * 27.0f, static_cast<float>(i / 40) * 76.0f});
+            cell->SetAnchoredPosition(
+                {static_cast<float>(i % 40) * 27.0f, static_cast<float>(i / 40) * 76.0f});
             cell->GetGameObject()->AddComponent<Engine::UI::Image>();
         }
         Engine::UI::Canvas::ForceUpdateCanvases();

@@ -76,7 +76,8 @@ float Canvas::GetScaleFactor() const
     {
         root = this;
     }
-    if (const CanvasScaler* scaler = root->GetComponent<CanvasScaler>(); scaler != nullptr && scaler->IsActiveAndEnabled())
+    if (const CanvasScaler* scaler = root->GetComponent<CanvasScaler>();
+        scaler != nullptr && scaler->IsActiveAndEnabled())
     {
         return scaler->ComputeScaleFactor();
     }
@@ -85,8 +86,8 @@ float Canvas::GetScaleFactor() const
         // Only a file can bring this value (the setter refuses it).
         if (!root->m_ReportedScale)
         {
-            Debug::LogError("Canvas '" + root->GetName() + "': scale factor " + std::to_string(root->m_ScaleFactor) +
-                            " unusable; 1 used");
+            Debug::LogError("Canvas '" + root->GetName() + "': scale factor " +
+                            std::to_string(root->m_ScaleFactor) + " unusable; 1 used");
             root->m_ReportedScale = true;
         }
         return 1.0f;
@@ -121,7 +122,8 @@ Canvas* Canvas::GetRootCanvas() const
     Canvas* root = nullptr;
     for (const Transform* t = GetTransform(); t != nullptr; t = t->GetParent())
     {
-        if (Canvas* canvas = t->GetGameObject()->GetComponent<Canvas>(); canvas != nullptr && canvas->IsActiveAndEnabled())
+        if (Canvas* canvas = t->GetGameObject()->GetComponent<Canvas>();
+            canvas != nullptr && canvas->IsActiveAndEnabled())
         {
             root = canvas;
         }
@@ -137,7 +139,8 @@ RectTransform* Canvas::GetRectTransform() const
 Vector2 Canvas::GetRootSize() const
 {
     const float factor = GetScaleFactor();
-    return {static_cast<float>(Screen::GetWidth()) / factor, static_cast<float>(Screen::GetHeight()) / factor};
+    return {static_cast<float>(Screen::GetWidth()) / factor,
+            static_cast<float>(Screen::GetHeight()) / factor};
 }
 
 Canvas* Canvas::FindCanvas(const GameObject* gameObject)
@@ -182,7 +185,8 @@ void Canvas::OnEnable()
     RectTransform* rect = GetRectTransform();
     if (rect == nullptr)
     {
-        Debug::LogError("Canvas on '" + GetName() + "' needs a RectTransform on its object; it draws nothing");
+        Debug::LogError("Canvas on '" + GetName() +
+                        "' needs a RectTransform on its object; it draws nothing");
         return;
     }
     rect->m_Canvas = this;

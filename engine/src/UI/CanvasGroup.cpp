@@ -72,7 +72,8 @@ float CanvasGroup::GetEffectiveAlpha(const GameObject* gameObject)
 bool CanvasGroup::GetEffectiveInteractable(const GameObject* gameObject)
 {
     bool interactable = true;
-    WalkGroups(gameObject, [&interactable](const CanvasGroup& g) { interactable = interactable && g.GetInteractable(); });
+    WalkGroups(gameObject,
+               [&interactable](const CanvasGroup& g) { interactable = interactable && g.GetInteractable(); });
     return interactable;
 }
 

@@ -101,7 +101,8 @@ void CanvasModule::AddEventSystem(EventSystem* system)
 
 void CanvasModule::RemoveEventSystem(EventSystem* system)
 {
-    m_EventSystems.erase(std::remove(m_EventSystems.begin(), m_EventSystems.end(), system), m_EventSystems.end());
+    m_EventSystems.erase(std::remove(m_EventSystems.begin(), m_EventSystems.end(), system),
+                         m_EventSystems.end());
 }
 
 EventSystem* CanvasModule::GetCurrentEventSystem() const
@@ -178,8 +179,10 @@ void CanvasModule::StepCrossFades(const Graphic* only)
         Touch();
     }
     m_CrossFades.erase(std::remove_if(m_CrossFades.begin(), m_CrossFades.end(),
-                                      [](const CrossFade& fade)
-                                      { return fade.Target.Get() == nullptr || fade.Elapsed >= fade.Duration; }),
+                                      [](const CrossFade& fade) {
+                                          return fade.Target.Get() == nullptr ||
+                                                 fade.Elapsed >= fade.Duration;
+                                      }),
                        m_CrossFades.end());
 }
 
@@ -199,7 +202,8 @@ void CanvasModule::RunLayoutRebuilds()
     }
     m_LayoutRoots.clear();
     // Parents first: a parent's layout sets the sizes its children lay out in.
-    std::stable_sort(roots.begin(), roots.end(), [](const RectTransform* a, const RectTransform* b)
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const RectTransform* a, const RectTransform* b)
                      { return Depth(a->GetTransform()) < Depth(b->GetTransform()); });
     for (RectTransform* root : roots)
     {
@@ -246,10 +250,12 @@ void CanvasModule::Traverse(RectTransform* rect, const Matrix4x4& parentWorld, c
     }
     rect->ApplyLocalPosition(parentRect);
     Transform* transform = rect->GetTransform();
-    const Matrix4x4 world = parentWorld * Matrix4x4::TRS(transform->GetLocalPosition(),
-                                                         transform->GetLocalRotation(), transform->GetLocalScale());
+    const Matrix4x4 world =
+        parentWorld * Matrix4x4::TRS(transform->GetLocalPosition(), transform->GetLocalRotation(),
+                                     transform->GetLocalScale());
     const Rect local = rect->GetRect();
-    if (rect->m_HasUpdatedSize && (local.width != rect->m_UpdatedSize.x || local.height != rect->m_UpdatedSize.y))
+    if (rect->m_HasUpdatedSize &&
+        (local.width != rect->m_UpdatedSize.x || local.height != rect->m_UpdatedSize.y))
     {
         // A size change nothing reported (the screen, a parent moved by the core Transform).
         rect->NotifyDimensionsChanged();
@@ -355,7 +361,8 @@ void CanvasModule::RefreshDrawList(bool force)
             continue;
         }
         Transform* parent = rect->GetTransform()->GetParent();
-        const Matrix4x4 parentWorld = parent != nullptr ? parent->GetLocalToWorldMatrix() : Matrix4x4::Identity();
+        const Matrix4x4 parentWorld =
+            parent != nullptr ? parent->GetLocalToWorldMatrix() : Matrix4x4::Identity();
         const bool screen = canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay;
         std::size_t batch = SIZE_MAX;
         if (screen)
@@ -369,7 +376,8 @@ void CanvasModule::RefreshDrawList(bool force)
         }
         Traverse(rect, parentWorld, Rect{}, Inherited{}, batch, screen, force);
     }
-    std::stable_sort(m_Batches.begin(), m_Batches.end(), [](const Batch& a, const Batch& b)
+    std::stable_sort(m_Batches.begin(), m_Batches.end(),
+                     [](const Batch& a, const Batch& b)
                      {
                          if (a.Layer != b.Layer)
                          {

@@ -150,8 +150,8 @@ private:
         bool HasClip = false;
         Rect Clip;
     };
-    void Traverse(RectTransform* rect, const Matrix4x4& parentWorld, const Rect& parentRect, Inherited inherited,
-                  std::size_t batch, bool collect, bool invalidate);
+    void Traverse(RectTransform* rect, const Matrix4x4& parentWorld, const Rect& parentRect,
+                  Inherited inherited, std::size_t batch, bool collect, bool invalidate);
     void RunLayoutRebuilds();
     void RunGraphicRebuilds();
 

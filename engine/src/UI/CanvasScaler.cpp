@@ -68,8 +68,8 @@ float CanvasScaler::ComputeScaleFactor() const
     }
     else
     {
-        factor = ScaleForScreen({static_cast<float>(width), static_cast<float>(height)}, m_ReferenceResolution,
-                                m_ScreenMatchMode, m_MatchWidthOrHeight);
+        factor = ScaleForScreen({static_cast<float>(width), static_cast<float>(height)},
+                                m_ReferenceResolution, m_ScreenMatchMode, m_MatchWidthOrHeight);
         problem = "reference resolution " + std::to_string(m_ReferenceResolution.x) + "x" +
                   std::to_string(m_ReferenceResolution.y) + " on a " + std::to_string(width) + "x" +
                   std::to_string(height) + " screen";
@@ -78,7 +78,8 @@ float CanvasScaler::ComputeScaleFactor() const
     {
         if (!m_Reported)
         {
-            Debug::LogError("CanvasScaler on '" + GetName() + "': unusable " + problem + "; scale factor 1 used");
+            Debug::LogError("CanvasScaler on '" + GetName() + "': unusable " + problem +
+                            "; scale factor 1 used");
             m_Reported = true;
         }
         factor = 1.0f;

@@ -38,9 +38,10 @@ void ContentSizeFitter::FitAlongAxis(int axis)
     {
         return;
     }
-    const float size =
-        mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis) : LayoutUtility::GetPreferredSize(rect, axis);
-    rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+    const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
+                                                : LayoutUtility::GetPreferredSize(rect, axis);
+    rect->SetSizeWithCurrentAnchors(
+        axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
 void ContentSizeFitter::SetLayoutHorizontal()

@@ -58,7 +58,8 @@ void RemoveHovered(PointerEventData& data, std::vector<WeakRef<GameObject>>& hov
 {
     (void)data;
     hovered.erase(std::remove_if(hovered.begin(), hovered.end(),
-                                 [go](const WeakRef<GameObject>& ref) { return ref.Get() == go || ref.Get() == nullptr; }),
+                                 [go](const WeakRef<GameObject>& ref)
+                                 { return ref.Get() == go || ref.Get() == nullptr; }),
                   hovered.end());
 }
 } // namespace
@@ -121,7 +122,8 @@ public:
         {
             ExitAndEnter(data, over);
         }
-        GameObject* pressed = ExecuteEvents::ExecuteHierarchy(over, data, &IPointerDownHandler::OnPointerDown);
+        GameObject* pressed =
+            ExecuteEvents::ExecuteHierarchy(over, data, &IPointerDownHandler::OnPointerDown);
         if (pressed == nullptr)
         {
             pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
@@ -264,7 +266,8 @@ void EventSystem::Process()
         {
             if (it != pointers.end() && it->second.m_Pressed)
             {
-                Debug::LogWarning("UI: pointer " + std::to_string(id) + " is down already; the press is ignored");
+                Debug::LogWarning("UI: pointer " + std::to_string(id) +
+                                  " is down already; the press is ignored");
                 break;
             }
             const bool known = it != pointers.end();
@@ -304,7 +307,8 @@ void EventSystem::Process()
         {
             if (it == pointers.end() || !it->second.m_Pressed)
             {
-                Debug::LogWarning("UI: pointer " + std::to_string(id) + " is not down; the release is ignored");
+                Debug::LogWarning("UI: pointer " + std::to_string(id) +
+                                  " is not down; the release is ignored");
                 break;
             }
             PointerEventData& data = it->second;

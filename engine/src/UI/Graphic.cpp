@@ -210,7 +210,8 @@ void Graphic::OnEnable()
     RectTransform* rect = GetRectTransform();
     if (rect == nullptr)
     {
-        Debug::LogError("Graphic on '" + GetName() + "' needs a RectTransform on its object; it draws nothing");
+        Debug::LogError("Graphic on '" + GetName() +
+                        "' needs a RectTransform on its object; it draws nothing");
     }
     else if (rect->m_Graphic != nullptr && rect->m_Graphic != this)
     {

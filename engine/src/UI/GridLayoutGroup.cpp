@@ -69,8 +69,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal()
     }
     else if (m_Constraint == Constraint::FixedRowCount)
     {
-        minColumns = preferredColumns =
-            static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(ConstraintCount()) - 0.001f));
+        minColumns = preferredColumns = static_cast<int>(
+            std::ceil(static_cast<float>(count) / static_cast<float>(ConstraintCount()) - 0.001f));
     }
     else
     {
@@ -78,9 +78,10 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal()
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     }
     const float padding = static_cast<float>(m_Padding.Horizontal());
-    SetLayoutInputForAxis(padding + (m_CellSize.x + m_Spacing.x) * static_cast<float>(minColumns) - m_Spacing.x,
-                          padding + (m_CellSize.x + m_Spacing.x) * static_cast<float>(preferredColumns) - m_Spacing.x,
-                          -1.0f, 0);
+    SetLayoutInputForAxis(
+        padding + (m_CellSize.x + m_Spacing.x) * static_cast<float>(minColumns) - m_Spacing.x,
+        padding + (m_CellSize.x + m_Spacing.x) * static_cast<float>(preferredColumns) - m_Spacing.x, -1.0f,
+        0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical()
@@ -89,7 +90,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical()
     int minRows = 0;
     if (m_Constraint == Constraint::FixedColumnCount)
     {
-        minRows = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(ConstraintCount()) - 0.001f));
+        minRows = static_cast<int>(
+            std::ceil(static_cast<float>(count) / static_cast<float>(ConstraintCount()) - 0.001f));
     }
     else if (m_Constraint == Constraint::FixedRowCount)
     {
@@ -103,13 +105,14 @@ void GridLayoutGroup::CalculateLayoutInputVertical()
         int columns = 1;
         if (pitch > 0.0f)
         {
-            columns = std::max(1, static_cast<int>(std::floor(
-                                      (width - static_cast<float>(m_Padding.Horizontal()) + m_Spacing.x + 0.001f) / pitch)));
+            columns = std::max(
+                1, static_cast<int>(std::floor(
+                       (width - static_cast<float>(m_Padding.Horizontal()) + m_Spacing.x + 0.001f) / pitch)));
         }
         minRows = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(columns)));
     }
-    const float space =
-        static_cast<float>(m_Padding.Vertical()) + (m_CellSize.y + m_Spacing.y) * static_cast<float>(minRows) - m_Spacing.y;
+    const float space = static_cast<float>(m_Padding.Vertical()) +
+                        (m_CellSize.y + m_Spacing.y) * static_cast<float>(minRows) - m_Spacing.y;
     SetLayoutInputForAxis(space, space, -1.0f, 1);
 }
 
@@ -131,7 +134,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis)
         // The horizontal pass gives every cell its size; the vertical pass places them.
         for (RectTransform* child : m_RectChildren)
         {
-            child->SetAnchorsSizeAndPosition({0.0f, 1.0f}, {0.0f, 1.0f}, m_CellSize, child->GetAnchoredPosition());
+            child->SetAnchorsSizeAndPosition({0.0f, 1.0f}, {0.0f, 1.0f}, m_CellSize,
+                                             child->GetAnchoredPosition());
         }
         return;
     }
@@ -170,14 +174,19 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis)
                               "': cell size plus spacing is 0 or less; the children share one row or column");
             m_Warned = true;
         }
-        cellsX = pitchX <= 0.0f
-                     ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor(
-                                       (width - static_cast<float>(m_Padding.Horizontal()) + m_Spacing.x + 0.001f) / pitchX)));
-        cellsY = pitchY <= 0.0f
-                     ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor(
-                                       (height - static_cast<float>(m_Padding.Vertical()) + m_Spacing.y + 0.001f) / pitchY)));
+        cellsX =
+            pitchX <= 0.0f
+                ? INT_MAX
+                : std::max(1,
+                           static_cast<int>(std::floor(
+                               (width - static_cast<float>(m_Padding.Horizontal()) + m_Spacing.x + 0.001f) /
+                               pitchX)));
+        cellsY =
+            pitchY <= 0.0f
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor(
+                                  (height - static_cast<float>(m_Padding.Vertical()) + m_Spacing.y + 0.001f) /
+                                  pitchY)));
     }
     const int cornerX = static_cast<int>(m_StartCorner) % 2;
     const int cornerY = static_cast<int>(m_StartCorner) / 2;
@@ -188,16 +197,21 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis)
     {
         perMainAxis = cellsX;
         actualX = std::clamp(cellsX, 1, count);
-        actualY = std::clamp(cellsY, 1, static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(perMainAxis))));
+        actualY = std::clamp(
+            cellsY, 1,
+            static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(perMainAxis))));
     }
     else
     {
         perMainAxis = cellsY;
         actualY = std::clamp(cellsY, 1, count);
-        actualX = std::clamp(cellsX, 1, static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(perMainAxis))));
+        actualX = std::clamp(
+            cellsX, 1,
+            static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(perMainAxis))));
     }
-    const Vector2 required{static_cast<float>(actualX) * m_CellSize.x + static_cast<float>(actualX - 1) * m_Spacing.x,
-                           static_cast<float>(actualY) * m_CellSize.y + static_cast<float>(actualY - 1) * m_Spacing.y};
+    const Vector2 required{
+        static_cast<float>(actualX) * m_CellSize.x + static_cast<float>(actualX - 1) * m_Spacing.x,
+        static_cast<float>(actualY) * m_CellSize.y + static_cast<float>(actualY - 1) * m_Spacing.y};
     const Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (int i = 0; i < count; ++i)
     {
@@ -222,8 +236,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis)
             y = actualY - 1 - y;
         }
         RectTransform* child = m_RectChildren[static_cast<std::size_t>(i)];
-        SetChildAlongAxis(child, 0, start.x + (m_CellSize.x + m_Spacing.x) * static_cast<float>(x), m_CellSize.x, 1.0f);
-        SetChildAlongAxis(child, 1, start.y + (m_CellSize.y + m_Spacing.y) * static_cast<float>(y), m_CellSize.y, 1.0f);
+        SetChildAlongAxis(child, 0, start.x + (m_CellSize.x + m_Spacing.x) * static_cast<float>(x),
+                          m_CellSize.x, 1.0f);
+        SetChildAlongAxis(child, 1, start.y + (m_CellSize.y + m_Spacing.y) * static_cast<float>(y),
+                          m_CellSize.y, 1.0f);
     }
 }
 } // namespace Engine::UI

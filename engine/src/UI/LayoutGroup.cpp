@@ -1,10 +1,10 @@
 #include "Engine/UI/LayoutGroup.h"
 
-#include "LayoutCache.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransform.h"
+#include "LayoutCache.h"
 
 namespace Engine::UI
 {
@@ -121,7 +121,8 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) c
     const float padding = static_cast<float>(axis == 0 ? m_Padding.Horizontal() : m_Padding.Vertical());
     const float available = self != nullptr ? (axis == 0 ? self->GetWidth() : self->GetHeight()) : 0.0f;
     const float surplus = available - (requiredSpaceWithoutPadding + padding);
-    return static_cast<float>(axis == 0 ? m_Padding.Left : m_Padding.Top) + surplus * GetAlignmentOnAxis(axis);
+    return static_cast<float>(axis == 0 ? m_Padding.Left : m_Padding.Top) +
+           surplus * GetAlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float scaleFactor)

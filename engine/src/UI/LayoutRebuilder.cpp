@@ -1,10 +1,10 @@
 #include "Engine/UI/LayoutRebuilder.h"
 
 #include "CanvasModule.h"
-#include "LayoutCache.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/RectTransform.h"
+#include "LayoutCache.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "Engine/UI/LayoutUtility.h"
 
-#include "LayoutCache.h"
 #include "Engine/GameObject.h"
 #include "Engine/UI/ILayoutElement.h"
+#include "LayoutCache.h"
 
 #include <algorithm>
 #include <climits>
@@ -51,7 +51,8 @@ template <class Getter> float LayoutProperty(const RectTransform* rect, Getter g
 }
 } // namespace
 
-void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible)
+void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float& min, float& preferred,
+                             float& flexible)
 {
     min = 0.0f;
     preferred = 0.0f;
@@ -107,24 +108,32 @@ void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float& min, fl
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis)
 {
-    return axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.GetMinWidth(); }, 0.0f)
-                     : LayoutProperty(rect, [](const ILayoutElement& e) { return e.GetMinHeight(); }, 0.0f);
+    return axis == 0 ? LayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.GetMinWidth(); }, 0.0f)
+                     : LayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.GetMinHeight(); }, 0.0f);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis)
 {
     if (axis == 0)
     {
-        return std::max(LayoutProperty(rect, [](const ILayoutElement& e) { return e.GetMinWidth(); }, 0.0f),
-                        LayoutProperty(rect, [](const ILayoutElement& e) { return e.GetPreferredWidth(); }, 0.0f));
+        return std::max(LayoutProperty(
+                            rect, [](const ILayoutElement& e) { return e.GetMinWidth(); }, 0.0f),
+                        LayoutProperty(
+                            rect, [](const ILayoutElement& e) { return e.GetPreferredWidth(); }, 0.0f));
     }
-    return std::max(LayoutProperty(rect, [](const ILayoutElement& e) { return e.GetMinHeight(); }, 0.0f),
-                    LayoutProperty(rect, [](const ILayoutElement& e) { return e.GetPreferredHeight(); }, 0.0f));
+    return std::max(LayoutProperty(
+                        rect, [](const ILayoutElement& e) { return e.GetMinHeight(); }, 0.0f),
+                    LayoutProperty(
+                        rect, [](const ILayoutElement& e) { return e.GetPreferredHeight(); }, 0.0f));
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis)
 {
-    return axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.GetFlexibleWidth(); }, 0.0f)
-                     : LayoutProperty(rect, [](const ILayoutElement& e) { return e.GetFlexibleHeight(); }, 0.0f);
+    return axis == 0 ? LayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.GetFlexibleWidth(); }, 0.0f)
+                     : LayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.GetFlexibleHeight(); }, 0.0f);
 }
 } // namespace Engine::UI

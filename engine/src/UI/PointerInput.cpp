@@ -124,11 +124,13 @@ void PointerScript::Run(Runtime& runtime, float frameSeconds) const
             break;
         case Kind::Move:
         {
-            const Vector2 from = positions.count(step.PointerId) != 0 ? positions[step.PointerId] : step.Position;
+            const Vector2 from =
+                positions.count(step.PointerId) != 0 ? positions[step.PointerId] : step.Position;
             for (int f = 1; f <= step.Frames; ++f)
             {
                 const float t = static_cast<float>(f) / static_cast<float>(step.Frames);
-                PointerInput::Move(step.PointerId, f == step.Frames ? step.Position : from + (step.Position - from) * t);
+                PointerInput::Move(step.PointerId,
+                                   f == step.Frames ? step.Position : from + (step.Position - from) * t);
                 runtime.Tick(frameSeconds);
             }
             positions[step.PointerId] = step.Position;

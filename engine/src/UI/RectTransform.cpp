@@ -36,7 +36,8 @@ void Touch()
 
 bool IsRootScreenCanvas(const Canvas* canvas)
 {
-    return canvas != nullptr && canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay && canvas->IsRootCanvas();
+    return canvas != nullptr && canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay &&
+           canvas->IsRootCanvas();
 }
 
 // Which object has which RectTransform (or none), remembered between changes of any RectTransform's
@@ -102,7 +103,8 @@ RectTransform* RectTransform::Of(const Component* component)
 
 RectTransform* RectTransform::Create(std::string name, RectTransform* parent)
 {
-    GameObject* go = GameObject::Create(std::move(name), parent != nullptr ? parent->GetTransform() : nullptr);
+    GameObject* go =
+        GameObject::Create(std::move(name), parent != nullptr ? parent->GetTransform() : nullptr);
     return go->AddComponent<RectTransform>();
 }
 
@@ -154,8 +156,9 @@ void RectTransform::Adopt() const
         const Rect parentRect = ParentRect();
         if (moved)
         {
-            const Vector2 reference = Vector2{parentRect.x, parentRect.y} +
-                                      Scale(LerpUnclamped(m_AnchorMin, m_AnchorMax, m_Pivot), parentRect.Size());
+            const Vector2 reference =
+                Vector2{parentRect.x, parentRect.y} +
+                Scale(LerpUnclamped(m_AnchorMin, m_AnchorMax, m_Pivot), parentRect.Size());
             m_AnchoredPosition = Vector2{local.x, local.y} - reference;
             m_WrittenX = local.x;
             m_WrittenY = local.y;
@@ -405,7 +408,8 @@ void RectTransform::SetAnchorsSizeAndPosition(Vector2 anchorMin, Vector2 anchorM
     const bool sizeChanged = anchorMin.x != m_AnchorMin.x || anchorMin.y != m_AnchorMin.y ||
                              anchorMax.x != m_AnchorMax.x || anchorMax.y != m_AnchorMax.y ||
                              sizeDelta.x != m_SizeDelta.x || sizeDelta.y != m_SizeDelta.y;
-    const bool moved = anchoredPosition.x != m_AnchoredPosition.x || anchoredPosition.y != m_AnchoredPosition.y;
+    const bool moved =
+        anchoredPosition.x != m_AnchoredPosition.x || anchoredPosition.y != m_AnchoredPosition.y;
     if (!sizeChanged && !moved)
     {
         return;
@@ -468,8 +472,8 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const
 {
     const Rect r = GetRect();
-    return {Vector3{r.XMin(), r.YMin(), 0.0f}, Vector3{r.XMin(), r.YMax(), 0.0f}, Vector3{r.XMax(), r.YMax(), 0.0f},
-            Vector3{r.XMax(), r.YMin(), 0.0f}};
+    return {Vector3{r.XMin(), r.YMin(), 0.0f}, Vector3{r.XMin(), r.YMax(), 0.0f},
+            Vector3{r.XMax(), r.YMax(), 0.0f}, Vector3{r.XMax(), r.YMin(), 0.0f}};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const
@@ -552,8 +556,9 @@ void RectTransform::SetParent(Transform* parent, bool worldPositionStays)
         if (worldPositionStays)
         {
             const Rect parentRect = ParentRect();
-            const Vector2 reference = Vector2{parentRect.x, parentRect.y} +
-                                      Scale(LerpUnclamped(m_AnchorMin, m_AnchorMax, m_Pivot), parentRect.Size());
+            const Vector2 reference =
+                Vector2{parentRect.x, parentRect.y} +
+                Scale(LerpUnclamped(m_AnchorMin, m_AnchorMax, m_Pivot), parentRect.Size());
             m_AnchoredPosition = Vector2{local.x, local.y} - reference;
         }
         m_Written = true;

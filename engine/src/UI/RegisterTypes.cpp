@@ -81,7 +81,8 @@ struct Registration
             .Field("m_OverflowMode", &Text::m_OverflowMode)
             .Field("m_RichText", &Text::m_RichText)
             .Field("m_LineSpacing", &Text::m_LineSpacing);
-        ComponentRegistry::RegisterComponent<Mask>("Mask").Field("m_ShowMaskGraphic", &Mask::m_ShowMaskGraphic);
+        ComponentRegistry::RegisterComponent<Mask>("Mask").Field("m_ShowMaskGraphic",
+                                                                 &Mask::m_ShowMaskGraphic);
         ComponentRegistry::RegisterComponent<RectMask2D>("RectMask2D");
 
         ComponentRegistry::RegisterComponent<LayoutElement>("LayoutElement")
@@ -93,7 +94,8 @@ struct Registration
             .Field("m_FlexibleWidth", &LayoutElement::m_FlexibleWidth)
             .Field("m_FlexibleHeight", &LayoutElement::m_FlexibleHeight)
             .Field("m_LayoutPriority", &LayoutElement::m_LayoutPriority);
-        auto horizontal = ComponentRegistry::RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+        auto horizontal =
+            ComponentRegistry::RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup");
         HorizontalOrVerticalLayoutGroup::RegisterHorizontalOrVerticalFields(horizontal);
         auto vertical = ComponentRegistry::RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
         HorizontalOrVerticalLayoutGroup::RegisterHorizontalOrVerticalFields(vertical);
@@ -153,7 +155,8 @@ struct Registration
             "SetVerticalNormalizedPosition",
             static_cast<void (ScrollRect::*)(float)>(&ScrollRect::SetVerticalNormalizedPosition));
         EventMethodRegistry::RegisterCall<Text>("SetText", PersistentArgument::Kind::String,
-                                                [](Text& t, const PersistentArgument& a) { t.SetText(a.String); });
+                                                [](Text& t, const PersistentArgument& a)
+                                                { t.SetText(a.String); });
         EventMethodRegistry::Register<Graphic>("SetRaycastTarget", &Graphic::SetRaycastTarget);
         EventMethodRegistry::RegisterCall<Selectable>("SetInteractable", PersistentArgument::Kind::Bool,
                                                       [](Selectable& s, const PersistentArgument& a)

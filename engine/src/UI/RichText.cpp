@@ -176,9 +176,8 @@ TagParts SplitTag(std::string_view body)
 
 bool IsKnownTag(const std::string& name)
 {
-    static const char* const kNames[] = {"color", "/color", "b",    "/b",  "i",   "/i",  "u",
-                                         "/u",    "s",      "/s",   "size", "/size", "sprite", "br",
-                                         "br/"};
+    static const char* const kNames[] = {"color", "/color", "b",    "/b",    "i",      "/i", "u",  "/u",
+                                         "s",     "/s",     "size", "/size", "sprite", "br", "br/"};
     if (!name.empty() && name[0] == '#')
     {
         return true;
@@ -467,7 +466,8 @@ private:
                 continue;
             }
             AppendUtf8(m_Model.PlainText, element.Codepoint);
-            if (m_Model.Runs.empty() || !m_Model.Runs.back().Sprite.empty() || !(m_Model.Runs.back().Style == element.Style))
+            if (m_Model.Runs.empty() || !m_Model.Runs.back().Sprite.empty() ||
+                !(m_Model.Runs.back().Style == element.Style))
             {
                 TextRun run;
                 run.Style = element.Style;

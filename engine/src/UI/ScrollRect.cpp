@@ -94,7 +94,8 @@ void ScrollRect::UpdateBounds()
         return;
     }
     const Rect viewRect = view->GetRect();
-    m_ViewBounds = Bounds({viewRect.Center().x, viewRect.Center().y, 0.0f}, {viewRect.width, viewRect.height, 0.0f});
+    m_ViewBounds =
+        Bounds({viewRect.Center().x, viewRect.Center().y, 0.0f}, {viewRect.width, viewRect.height, 0.0f});
     if (content == nullptr)
     {
         m_ContentBounds = Bounds();
@@ -212,7 +213,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData)
     }
     UpdateBounds();
     Vector2 cursor;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(GetViewport(), eventData.GetPosition(), cursor))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(GetViewport(), eventData.GetPosition(),
+                                                                  cursor))
     {
         return;
     }
@@ -238,7 +240,8 @@ void ScrollRect::OnDrag(PointerEventData& eventData)
         return;
     }
     Vector2 cursor;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(GetViewport(), eventData.GetPosition(), cursor))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(GetViewport(), eventData.GetPosition(),
+                                                                  cursor))
     {
         return;
     }
@@ -309,7 +312,8 @@ void ScrollRect::LateUpdate()
     Vector2 offset = CalculateOffset({});
     if (deltaTime > 0.0f)
     {
-        if (!m_Dragging && (offset.x != 0.0f || offset.y != 0.0f || m_Velocity.x != 0.0f || m_Velocity.y != 0.0f))
+        if (!m_Dragging &&
+            (offset.x != 0.0f || offset.y != 0.0f || m_Velocity.x != 0.0f || m_Velocity.y != 0.0f))
         {
             Vector2 position = content->GetAnchoredPosition();
             for (int axis = 0; axis < 2; ++axis)
@@ -352,7 +356,8 @@ void ScrollRect::LateUpdate()
             m_Velocity = m_Velocity + (moved - m_Velocity) * Mathf::Clamp01(deltaTime * 10.0f);
         }
     }
-    if (!m_HasPrev || !SameBounds(m_ViewBounds, m_PrevViewBounds) || !SameBounds(m_ContentBounds, m_PrevContentBounds) ||
+    if (!m_HasPrev || !SameBounds(m_ViewBounds, m_PrevViewBounds) ||
+        !SameBounds(m_ContentBounds, m_PrevContentBounds) ||
         !(content->GetAnchoredPosition() == m_PrevPosition))
     {
         const bool first = !m_HasPrev;

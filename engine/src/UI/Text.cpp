@@ -191,8 +191,9 @@ void Text::EnsureLayout()
         {
             if (!m_ReportedAutoSize)
             {
-                Debug::LogWarning("Text '" + HitTest::PathOf(GetGameObject()) +
-                                  "': auto-size in a rectangle of zero or negative size; the minimum size is used");
+                Debug::LogWarning(
+                    "Text '" + HitTest::PathOf(GetGameObject()) +
+                    "': auto-size in a rectangle of zero or negative size; the minimum size is used");
                 m_ReportedAutoSize = true;
             }
             fontSize = low;

@@ -100,7 +100,8 @@ public:
 
     float LineSpacing() const
     {
-        return m_Face != nullptr ? static_cast<float>(m_LineSpacing) / static_cast<float>(m_UnitsPerEm) : 1.2f;
+        return m_Face != nullptr ? static_cast<float>(m_LineSpacing) / static_cast<float>(m_UnitsPerEm)
+                                 : 1.2f;
     }
 
 private:
@@ -320,8 +321,9 @@ TextLayout TextGenerator::Generate(const RichTextModel& model, const TextGenerat
             continue;
         }
         float kern = 0.0f;
-        if (i > lineStart && e.Type == TextElement::Kind::Glyph && elements[i - 1].Type == TextElement::Kind::Glyph &&
-            faces[i - 1] == faces[i] && sizes[i - 1] == sizes[i])
+        if (i > lineStart && e.Type == TextElement::Kind::Glyph &&
+            elements[i - 1].Type == TextElement::Kind::Glyph && faces[i - 1] == faces[i] &&
+            sizes[i - 1] == sizes[i])
         {
             kern = faces[i]->Kerning(elements[i - 1].Codepoint, e.Codepoint) * sizes[i];
         }

@@ -15,7 +15,8 @@ std::string NameList(const EnumName* names, std::size_t count)
 }
 } // namespace
 
-bool ReadEnumField(const FieldValue& value, const EnumName* names, std::size_t count, int& out, std::string& error)
+bool ReadEnumField(const FieldValue& value, const EnumName* names, std::size_t count, int& out,
+                   std::string& error)
 {
     if (value.GetKind() == FieldValue::Kind::String)
     {
@@ -40,7 +41,8 @@ bool ReadEnumField(const FieldValue& value, const EnumName* names, std::size_t c
                 return true;
             }
         }
-        error = "value " + std::to_string(value.AsInt()) + " out of range; expected one of " + NameList(names, count);
+        error = "value " + std::to_string(value.AsInt()) + " out of range; expected one of " +
+                NameList(names, count);
         return false;
     }
     error = std::string("expected a name or an integer, found ") + value.GetKindName();

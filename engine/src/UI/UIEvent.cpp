@@ -80,7 +80,8 @@ PersistentArgument PersistentArgument::Of(std::string value)
     return a;
 }
 
-void EventMethodRegistry::AddEntry(const std::type_info& type, std::string method, PersistentArgument::Kind argument,
+void EventMethodRegistry::AddEntry(const std::type_info& type, std::string method,
+                                   PersistentArgument::Kind argument,
                                    std::function<bool(const Component&)> accepts,
                                    std::function<void(Component&, const PersistentArgument&)> call)
 {
@@ -94,7 +95,8 @@ void EventMethodRegistry::AddEntry(const std::type_info& type, std::string metho
             return;
         }
     }
-    Entries().push_back({std::type_index(type), Entry{std::move(method), argument, std::move(accepts), std::move(call)}});
+    Entries().push_back(
+        {std::type_index(type), Entry{std::move(method), argument, std::move(accepts), std::move(call)}});
 }
 
 const EventMethodRegistry::Entry* EventMethodRegistry::Find(const Component& target, std::string_view method)
@@ -216,7 +218,8 @@ bool PersistentCallList::Read(const FieldValue& value, FieldReadContext& context
         const EventMethodRegistry::Entry* entry = EventMethodRegistry::Find(*component, method->AsString());
         if (entry == nullptr)
         {
-            error = where + ".method: no event method '" + method->AsString() + "' for " + TargetName(*component);
+            error =
+                where + ".method: no event method '" + method->AsString() + "' for " + TargetName(*component);
             return false;
         }
         PersistentCall call;
@@ -242,7 +245,8 @@ bool PersistentCallList::Read(const FieldValue& value, FieldReadContext& context
                 parsed = PersistentArgument::Of(argument->AsString());
                 break;
             default:
-                error = where + ".argument: expected bool, number or string, found " + argument->GetKindName();
+                error =
+                    where + ".argument: expected bool, number or string, found " + argument->GetKindName();
                 return false;
             }
             if (parsed.Type != entry->Argument)

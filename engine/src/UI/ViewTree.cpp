@@ -25,7 +25,8 @@ namespace
 {
 bool OutsideOf(const Rect& r, const Rect& clip)
 {
-    return r.XMax() < clip.XMin() || r.XMin() > clip.XMax() || r.YMax() < clip.YMin() || r.YMin() > clip.YMax();
+    return r.XMax() < clip.XMin() || r.XMin() > clip.XMax() || r.YMax() < clip.YMin() ||
+           r.YMin() > clip.YMax();
 }
 
 Rect Intersect(const Rect& a, const Rect& b)
@@ -44,13 +45,15 @@ std::string GraphicName(const Graphic& graphic)
 
 bool IsClipping(const GameObject* go)
 {
-    if (const RectMask2D* rectMask = go->GetComponent<RectMask2D>(); rectMask != nullptr && rectMask->IsActiveAndEnabled())
+    if (const RectMask2D* rectMask = go->GetComponent<RectMask2D>();
+        rectMask != nullptr && rectMask->IsActiveAndEnabled())
     {
         return true;
     }
     const Mask* mask = go->GetComponent<Mask>();
     const Graphic* graphic = go->GetComponent<Graphic>();
-    return mask != nullptr && mask->IsActiveAndEnabled() && graphic != nullptr && graphic->IsActiveAndEnabled();
+    return mask != nullptr && mask->IsActiveAndEnabled() && graphic != nullptr &&
+           graphic->IsActiveAndEnabled();
 }
 
 void Describe(const RectTransform* rect, int depth, std::optional<Rect> clip, std::vector<ViewNode>& out)
@@ -78,8 +81,8 @@ void Describe(const RectTransform* rect, int depth, std::optional<Rect> clip, st
         node.RaycastTarget = graphic->GetRaycastTarget() && graphic->GetEnabled();
         alpha *= graphic->GetColor().a * graphic->GetRendererColor().a;
         graphicShown = graphic->GetEnabled();
-        if (const Mask* mask = go->GetComponent<Mask>(); mask != nullptr && mask->IsActiveAndEnabled() &&
-                                                         !mask->GetShowMaskGraphic())
+        if (const Mask* mask = go->GetComponent<Mask>();
+            mask != nullptr && mask->IsActiveAndEnabled() && !mask->GetShowMaskGraphic())
         {
             graphicShown = false;
         }
@@ -134,7 +137,8 @@ ViewTree ViewTree::Capture()
             roots.push_back(canvas);
         }
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b)
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b)
                      {
                          const int la = Canvas::GetSortingLayerIndex(a->GetSortingLayerName());
                          const int lb = Canvas::GetSortingLayerIndex(b->GetSortingLayerName());
@@ -193,7 +197,8 @@ std::string ViewTree::ToString() const
         out += node.Name;
         std::snprintf(buffer, sizeof buffer, " [%.1f, %.1f, %.1f x %.1f]%s%s alpha %.2f", node.ScreenRect.x,
                       node.ScreenRect.y, node.ScreenRect.width, node.ScreenRect.height,
-                      node.Visible ? "" : " hidden", node.Interactable ? "" : " not-interactable", node.Alpha);
+                      node.Visible ? "" : " hidden", node.Interactable ? "" : " not-interactable",
+                      node.Alpha);
         out += buffer;
         if (!node.Graphic.empty())
         {

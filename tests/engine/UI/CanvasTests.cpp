@@ -57,7 +57,8 @@ TEST_F(CanvasTest, TheScalerFactorFollowsTheScreenByItsMatchMode)
         scaler->SetScreenMatchMode(c.Mode);
         scaler->SetMatchWidthOrHeight(c.Match);
         EXPECT_NEAR(scaler->ComputeScaleFactor(), c.ExpectedFactor, 1e-5f) << c.Name;
-        EXPECT_NEAR(canvas->GetWidth(), static_cast<float>(c.ScreenWidth) / c.ExpectedFactor, 1e-2f) << c.Name;
+        EXPECT_NEAR(canvas->GetWidth(), static_cast<float>(c.ScreenWidth) / c.ExpectedFactor, 1e-2f)
+            << c.Name;
         EXPECT_NEAR(canvas->GetTransform()->GetLossyScale().x, c.ExpectedFactor, 1e-5f) << c.Name;
     }
 

@@ -142,27 +142,42 @@ TEST_F(EventSystemTest, APointerHitsTheTopmostRaycastTargetThatMayCatchIt)
         {"outside every rectangle", [](RectTransform*, Image*, Image*) {}, {500, 500}, ""},
         {"the bottom edges are inside", [](RectTransform*, Image*, Image*) {}, {50, 50}, "Canvas/B"},
         {"the right edge is outside", [](RectTransform*, Image*, Image*) {}, {150, 120}, "Canvas/A"},
-        {"not a raycast target", [](RectTransform*, Image*, Image* b) { b->SetRaycastTarget(false); }, {100, 100},
+        {"not a raycast target",
+         [](RectTransform*, Image*, Image* b) { b->SetRaycastTarget(false); },
+         {100, 100},
          "Canvas/A"},
-        {"a disabled graphic", [](RectTransform*, Image*, Image* b) { b->SetEnabled(false); }, {100, 100}, "Canvas/A"},
-        {"an inactive object", [](RectTransform*, Image*, Image* b) { b->GetGameObject()->SetActive(false); },
-         {100, 100}, "Canvas/A"},
+        {"a disabled graphic",
+         [](RectTransform*, Image*, Image* b) { b->SetEnabled(false); },
+         {100, 100},
+         "Canvas/A"},
+        {"an inactive object",
+         [](RectTransform*, Image*, Image* b) { b->GetGameObject()->SetActive(false); },
+         {100, 100},
+         "Canvas/A"},
         {"an invisible colour still catches",
-         [](RectTransform*, Image*, Image* b) { b->SetColor({1, 1, 1, 0}); }, {100, 100}, "Canvas/B"},
+         [](RectTransform*, Image*, Image* b) {
+             b->SetColor({1, 1, 1, 0});
+         },
+         {100, 100},
+         "Canvas/B"},
         {"a group that does not block raycasts",
          [](RectTransform*, Image*, Image* b)
          { b->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>()->SetBlocksRaycasts(false); },
-         {100, 100}, "Canvas/A"},
+         {100, 100},
+         "Canvas/A"},
         {"a group at alpha 0 still blocks",
-         [](RectTransform*, Image*, Image* b) { b->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>()->SetAlpha(0); },
-         {100, 100}, "Canvas/B"},
+         [](RectTransform*, Image*, Image* b)
+         { b->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>()->SetAlpha(0); },
+         {100, 100},
+         "Canvas/B"},
         {"a group ignoring a parent that does not block",
          [](RectTransform* canvas, Image*, Image* b)
          {
              canvas->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>()->SetBlocksRaycasts(false);
              b->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>()->SetIgnoreParentGroups(true);
          },
-         {100, 100}, "Canvas/B"},
+         {100, 100},
+         "Canvas/B"},
         {"a mask clips what lies below it",
          [](RectTransform* canvas, Image*, Image* b)
          {
@@ -170,7 +185,8 @@ TEST_F(EventSystemTest, APointerHitsTheTopmostRaycastTargetThatMayCatchIt)
              window->GetGameObject()->AddComponent<Engine::UI::Mask>();
              b->GetTransform()->SetParent(window->GetTransform(), false);
          },
-         {100, 100}, "Canvas/A"},
+         {100, 100},
+         "Canvas/A"},
         {"a rect mask clips too",
          [](RectTransform* canvas, Image*, Image* b)
          {
@@ -178,7 +194,8 @@ TEST_F(EventSystemTest, APointerHitsTheTopmostRaycastTargetThatMayCatchIt)
              window->GetGameObject()->AddComponent<Engine::UI::RectMask2D>();
              b->GetTransform()->SetParent(window->GetTransform(), false);
          },
-         {100, 100}, "Canvas/A"},
+         {100, 100},
+         "Canvas/A"},
         {"inside the mask it is hit",
          [](RectTransform* canvas, Image*, Image* b)
          {
@@ -186,7 +203,8 @@ TEST_F(EventSystemTest, APointerHitsTheTopmostRaycastTargetThatMayCatchIt)
              window->GetGameObject()->AddComponent<Engine::UI::RectMask2D>();
              b->GetTransform()->SetParent(window->GetTransform(), false);
          },
-         {60, 60}, "Canvas/Window/B"},
+         {60, 60},
+         "Canvas/Window/B"},
         {"a canvas of higher sorting order is on top",
          [](RectTransform*, Image* a, Image*)
          {
@@ -194,7 +212,8 @@ TEST_F(EventSystemTest, APointerHitsTheTopmostRaycastTargetThatMayCatchIt)
              front->GetGameObject()->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(5);
              a->GetTransform()->SetParent(front->GetTransform(), false);
          },
-         {100, 100}, "Front/A"},
+         {100, 100},
+         "Front/A"},
         {"a nested canvas with its own sorting",
          [](RectTransform* canvas, Image* a, Image*)
          {
@@ -208,15 +227,24 @@ TEST_F(EventSystemTest, APointerHitsTheTopmostRaycastTargetThatMayCatchIt)
              popup->GetTransform()->SetAsFirstSibling();
              a->GetTransform()->SetParent(popup->GetTransform(), false);
          },
-         {100, 100}, "Canvas/Popup/A"},
+         {100, 100},
+         "Canvas/Popup/A"},
         {"a rotated rectangle is hit inside its own shape", &RotateAboutCentre, {100, 100}, "Canvas/B"},
         {"a rotated rectangle misses its bounding box corners", &RotateAboutCentre, {55, 55}, "Canvas/A"},
         {"a world-space canvas is not hit by screen pointers",
          [](RectTransform* canvas, Image*, Image*)
-         { canvas->GetGameObject()->GetComponent<Engine::UI::Canvas>()->SetRenderMode(Engine::UI::RenderMode::WorldSpace); },
-         {100, 100}, ""},
+         {
+             canvas->GetGameObject()->GetComponent<Engine::UI::Canvas>()->SetRenderMode(
+                 Engine::UI::RenderMode::WorldSpace);
+         },
+         {100, 100},
+         ""},
         {"a rectangle of no size is never hit",
-         [](RectTransform*, Image*, Image* b) { RectTransform::Of(b)->SetSizeDelta({0, 0}); }, {50, 50}, "Canvas/A"},
+         [](RectTransform*, Image*, Image* b) {
+             RectTransform::Of(b)->SetSizeDelta({0, 0});
+         },
+         {50, 50},
+         "Canvas/A"},
     };
     for (const HitCase& c : cases)
     {
@@ -240,8 +268,8 @@ TEST_F(EventSystemTest, ATapPressesEntersClicksAndLeaves)
     PointerInput::Tap({150, 150});
     Frame();
     // The back image is a sibling, not an ancestor: it gets nothing.
-    EXPECT_THAT(m_Events,
-                ElementsAre("Button.Enter", "Button.Down", "Button.InitDrag", "Button.Up", "Button.Click", "Button.Exit"));
+    EXPECT_THAT(m_Events, ElementsAre("Button.Enter", "Button.Down", "Button.InitDrag", "Button.Up",
+                                      "Button.Click", "Button.Exit"));
 }
 
 TEST_F(EventSystemTest, TheDragThresholdDecidesWhenADragBegins)
@@ -257,7 +285,8 @@ TEST_F(EventSystemTest, TheDragThresholdDecidesWhenADragBegins)
         {"at the threshold", {110, 100}, true},
         {"diagonally at the threshold", {106, 108}, true},
     };
-    auto* recorder = MakeImage("Pad", m_Canvas, 0, 0, 500, 500)->GetGameObject()->AddComponent<EventRecorder>();
+    auto* recorder =
+        MakeImage("Pad", m_Canvas, 0, 0, 500, 500)->GetGameObject()->AddComponent<EventRecorder>();
     for (const ThresholdCase& c : cases)
     {
         m_Events.clear();
@@ -291,15 +320,15 @@ TEST_F(EventSystemTest, AHandlerCanHandTheDragToAnAncestor)
     auto* row = MakeImage("Row", list, 0, 0, 500, 100)->GetGameObject()->AddComponent<EventRecorder>();
     row->DragAction = [list](PointerEventData& e)
     {
-        Engine::GameObject* target = Engine::UI::ExecuteEvents::GetEventHandler<Engine::UI::IBeginDragHandler>(
-            list->GetGameObject());
+        Engine::GameObject* target =
+            Engine::UI::ExecuteEvents::GetEventHandler<Engine::UI::IBeginDragHandler>(list->GetGameObject());
         e.SetPointerDrag(target);
         Engine::UI::ExecuteEvents::Execute(target, e, &Engine::UI::IBeginDragHandler::OnBeginDrag);
     };
     PointerScript().Press({50, 50}).MoveTo({50, 80}).MoveTo({50, 95}).Release().Run(*m_Runtime);
-    EXPECT_THAT(m_Events,
-                ElementsAre("Row.Enter", "List.Enter", "Row.Down", "Row.InitDrag", "Row.BeginDrag", "Row.Drag",
-                            "List.BeginDrag", "Row.Up", "List.Drag", "List.EndDrag", "Row.Exit", "List.Exit"));
+    EXPECT_THAT(m_Events, ElementsAre("Row.Enter", "List.Enter", "Row.Down", "Row.InitDrag", "Row.BeginDrag",
+                                      "Row.Drag", "List.BeginDrag", "Row.Up", "List.Drag", "List.EndDrag",
+                                      "Row.Exit", "List.Exit"));
 }
 
 TEST_F(EventSystemTest, LeavingAPressedObjectSendsExitAndReleasingElsewhereDoesNotClick)
@@ -331,7 +360,8 @@ TEST_F(EventSystemTest, HandlersAreFoundOnAncestorsAndOnlyOnEnabledBehaviours)
 
 TEST_F(EventSystemTest, AButtonClicksWithTheLeftButtonOrATouchWhileInteractable)
 {
-    auto* button = MakeImage("Buy", m_Canvas, 0, 0, 200, 100)->GetGameObject()->AddComponent<Engine::UI::Button>();
+    auto* button =
+        MakeImage("Buy", m_Canvas, 0, 0, 200, 100)->GetGameObject()->AddComponent<Engine::UI::Button>();
     int clicks = 0;
     button->GetOnClick().AddListener([&clicks] { ++clicks; });
     PointerScript().Tap({50, 50}).Press({50, 50}, -1).Release(-1).Run(*m_Runtime);
@@ -360,7 +390,8 @@ TEST_F(EventSystemTest, AMouseHoversAndScrollsReachTheFirstScrollHandler)
 
 TEST_F(EventSystemTest, AnObjectDestroyedDuringAPressGetsNothingMore)
 {
-    auto* button = MakeImage("Button", m_Canvas, 0, 0, 200, 100)->GetGameObject()->AddComponent<EventRecorder>();
+    auto* button =
+        MakeImage("Button", m_Canvas, 0, 0, 200, 100)->GetGameObject()->AddComponent<EventRecorder>();
     button->DownAction = [button](PointerEventData&) { Engine::DestroyImmediate(button->GetGameObject()); };
     Engine::LogCapture log;
     PointerScript().Press({50, 50}).MoveTo({80, 50}).Release().Run(*m_Runtime);

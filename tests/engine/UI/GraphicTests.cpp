@@ -160,7 +160,8 @@ TEST_F(GraphicTest, TheViewTreeReportsWhatEachElementShows)
     icon->SetFillAmount(0.4f);
     icon->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
     icon->GetGameObject()->AddComponent<StateTag>();
-    auto* label = MakeRect("Label", panel, 0, 100, 400, 50)->GetGameObject()->AddComponent<Engine::UI::Text>();
+    auto* label =
+        MakeRect("Label", panel, 0, 100, 400, 50)->GetGameObject()->AddComponent<Engine::UI::Text>();
     label->SetText("Buy <color=red>now</color>");
     RectTransform* hidden = MakeRect("Hidden", panel, 0, 0, 10, 10);
     hidden->GetGameObject()->SetActive(false);

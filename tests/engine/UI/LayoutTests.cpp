@@ -45,8 +45,8 @@ protected:
         return rect;
     }
 
-    static LayoutElement* AddChild(RectTransform* parent, const std::string& name, float minSize, float preferred,
-                                   float flexible)
+    static LayoutElement* AddChild(RectTransform* parent, const std::string& name, float minSize,
+                                   float preferred, float flexible)
     {
         RectTransform* child = RectTransform::Create(name, parent);
         auto* element = child->GetGameObject()->AddComponent<LayoutElement>();
@@ -76,7 +76,8 @@ protected:
         return boxes;
     }
 
-    static void ExpectBoxes(const std::vector<Rect>& actual, const std::vector<Rect>& expected, const char* name)
+    static void ExpectBoxes(const std::vector<Rect>& actual, const std::vector<Rect>& expected,
+                            const char* name)
     {
         ASSERT_EQ(actual.size(), expected.size()) << name;
         for (std::size_t i = 0; i < actual.size(); ++i)
@@ -110,21 +111,77 @@ TEST_F(LayoutTest, AVerticalGroupSharesItsHeightByMinPreferredAndFlexibleSizes)
 {
     using Engine::UI::TextAnchor;
     const VerticalCase cases[] = {
-        {"preferred sizes, room to spare, aligned top", 200, true, false, 0, {}, TextAnchor::UpperLeft, {0, 0, 0},
+        {"preferred sizes, room to spare, aligned top",
+         200,
+         true,
+         false,
+         0,
+         {},
+         TextAnchor::UpperLeft,
+         {0, 0, 0},
          {{0, 0, 100, 30}, {0, 30, 100, 30}, {0, 60, 100, 30}}},
-        {"aligned to the bottom", 200, true, false, 0, {}, TextAnchor::LowerLeft, {0, 0, 0},
+        {"aligned to the bottom",
+         200,
+         true,
+         false,
+         0,
+         {},
+         TextAnchor::LowerLeft,
+         {0, 0, 0},
          {{0, 110, 100, 30}, {0, 140, 100, 30}, {0, 170, 100, 30}}},
-        {"spacing and padding", 200, true, false, 5, {2, 3, 4, 6}, TextAnchor::UpperLeft, {0, 0, 0},
+        {"spacing and padding",
+         200,
+         true,
+         false,
+         5,
+         {2, 3, 4, 6},
+         TextAnchor::UpperLeft,
+         {0, 0, 0},
          {{2, 4, 95, 30}, {2, 39, 95, 30}, {2, 74, 95, 30}}},
-        {"surplus shared by flexible size", 150, true, false, 0, {}, TextAnchor::UpperLeft, {1, 2, 0},
+        {"surplus shared by flexible size",
+         150,
+         true,
+         false,
+         0,
+         {},
+         TextAnchor::UpperLeft,
+         {1, 2, 0},
          {{0, 0, 100, 50}, {0, 50, 100, 70}, {0, 120, 100, 30}}},
-        {"force expand gives everyone a share", 150, true, true, 0, {}, TextAnchor::UpperLeft, {0, 0, 0},
+        {"force expand gives everyone a share",
+         150,
+         true,
+         true,
+         0,
+         {},
+         TextAnchor::UpperLeft,
+         {0, 0, 0},
          {{0, 0, 100, 50}, {0, 50, 100, 50}, {0, 100, 100, 50}}},
-        {"between min and preferred", 60, true, false, 0, {}, TextAnchor::UpperLeft, {0, 0, 0},
+        {"between min and preferred",
+         60,
+         true,
+         false,
+         0,
+         {},
+         TextAnchor::UpperLeft,
+         {0, 0, 0},
          {{0, 0, 100, 20}, {0, 20, 100, 20}, {0, 40, 100, 20}}},
-        {"below the min sizes the children overflow", 15, true, false, 0, {}, TextAnchor::UpperLeft, {0, 0, 0},
+        {"below the min sizes the children overflow",
+         15,
+         true,
+         false,
+         0,
+         {},
+         TextAnchor::UpperLeft,
+         {0, 0, 0},
          {{0, 0, 100, 10}, {0, 10, 100, 10}, {0, 20, 100, 10}}},
-        {"children keep their own height", 200, false, false, 0, {}, TextAnchor::UpperCenter, {0, 0, 0},
+        {"children keep their own height",
+         200,
+         false,
+         false,
+         0,
+         {},
+         TextAnchor::UpperCenter,
+         {0, 0, 0},
          {{0, 0, 100, 40}, {0, 40, 100, 40}, {0, 80, 100, 40}}},
     };
     for (const VerticalCase& c : cases)
@@ -194,14 +251,34 @@ TEST_F(LayoutTest, AGridFillsCellsFromItsStartCorner)
     using A = GridLayoutGroup::StartAxis;
     const GridCase cases[] = {
         // 230 wide holds two 100-wide cells with spacing 10 (and 20 more).
-        {"flexible: as many columns as fit", C::Flexible, 2, K::UpperLeft, A::Horizontal,
-         {{0, 0}, {110, 0}, {0, 60}, {110, 60}, {0, 120}}, 170},
-        {"fixed columns", C::FixedColumnCount, 3, K::UpperLeft, A::Horizontal,
-         {{0, 0}, {110, 0}, {220, 0}, {0, 60}, {110, 60}}, 110},
-        {"from the upper right", C::FixedColumnCount, 2, K::UpperRight, A::Horizontal,
-         {{110, 0}, {0, 0}, {110, 60}, {0, 60}, {110, 120}}, 170},
-        {"down the columns first", C::FixedRowCount, 2, K::UpperLeft, A::Vertical,
-         {{0, 0}, {0, 60}, {110, 0}, {110, 60}, {220, 0}}, 110},
+        {"flexible: as many columns as fit",
+         C::Flexible,
+         2,
+         K::UpperLeft,
+         A::Horizontal,
+         {{0, 0}, {110, 0}, {0, 60}, {110, 60}, {0, 120}},
+         170},
+        {"fixed columns",
+         C::FixedColumnCount,
+         3,
+         K::UpperLeft,
+         A::Horizontal,
+         {{0, 0}, {110, 0}, {220, 0}, {0, 60}, {110, 60}},
+         110},
+        {"from the upper right",
+         C::FixedColumnCount,
+         2,
+         K::UpperRight,
+         A::Horizontal,
+         {{110, 0}, {0, 0}, {110, 60}, {0, 60}, {110, 120}},
+         170},
+        {"down the columns first",
+         C::FixedRowCount,
+         2,
+         K::UpperLeft,
+         A::Vertical,
+         {{0, 0}, {0, 60}, {110, 0}, {110, 60}, {220, 0}},
+         110},
     };
     for (const GridCase& c : cases)
     {

@@ -49,7 +49,8 @@ protected:
         Engine::UI::EventMethodRegistry::Register<ShopController>("SetSound", &ShopController::SetSound);
         const std::filesystem::path content =
             std::filesystem::path(MARQUEE_SOURCE_DIR) / "tests/engine/UI/content/resources";
-        std::filesystem::copy(content, m_Package.Path() / "resources", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(content, m_Package.Path() / "resources",
+                              std::filesystem::copy_options::recursive);
         MakeEventSystem();
     }
 
@@ -88,10 +89,10 @@ TEST_F(PrefabScreenTest, TheScreenAnswersAScriptedTapSequence)
     EXPECT_EQ(tree.Find("Buy/Label")->Text, "Buy <sprite name=\"coin\"> 250");
 
     PointerScript()
-        .Tap({540, 1200})  // buy
-        .Tap({540, 1200})  // buy again
-        .Tap({540, 1050})  // the sound toggle: off
-        .Tap({540, 1350})  // the title: nothing
+        .Tap({540, 1200}) // buy
+        .Tap({540, 1200}) // buy again
+        .Tap({540, 1050}) // the sound toggle: off
+        .Tap({540, 1350}) // the title: nothing
         .Run(*m_Runtime);
     EXPECT_EQ(controller->m_Buys, 2);
     EXPECT_THAT(controller->m_Sound, ElementsAre(false));
@@ -123,7 +124,8 @@ TEST_F(PrefabScreenTest, EachCloneCallsItsOwnController)
     EXPECT_EQ(second->GetComponent<ShopController>()->m_Buys, 1);
 
     // A run-time listener is the clone's alone, and RemoveAllListeners leaves the file's calls.
-    auto* button = second->GetTransform()->Find("Panel/Buy")->GetGameObject()->GetComponent<Engine::UI::Button>();
+    auto* button =
+        second->GetTransform()->Find("Panel/Buy")->GetGameObject()->GetComponent<Engine::UI::Button>();
     int extra = 0;
     button->GetOnClick().AddListener([&extra] { ++extra; });
     PointerScript().Tap({540, 1200}).Run(*m_Runtime);
@@ -149,7 +151,8 @@ TEST_F(PrefabScreenTest, BadUIDataInAFileIsRefusedWithItsPath)
         const char* Message;
     };
     const BadCase cases[] = {
-        {"unknown field", R"({"type": "Image", "fields": {"m_Colour": [1, 1, 1, 1]}})", "m_Colour: unknown field"},
+        {"unknown field", R"({"type": "Image", "fields": {"m_Colour": [1, 1, 1, 1]}})",
+         "m_Colour: unknown field"},
         {"wrong type", R"({"type": "Canvas", "fields": {"m_SortingOrder": "high"}})", "expected integer"},
         {"unknown enumerator", R"({"type": "CanvasScaler", "fields": {"m_UiScaleMode": "Huge"}})",
          "unknown name \"Huge\""},
@@ -178,7 +181,8 @@ TEST_F(PrefabScreenTest, BadUIDataInAFileIsRefusedWithItsPath)
     WriteButtonPrefab("Good", R"({"type": "Button", "fields": {"m_OnClick": [
         {"target": {"object": "Bad", "component": "ShopController"}, "method": "SetSound", "argument": true},
         {"target": {"object": "Bad"}, "method": "SetActive", "argument": false}]}})");
-    Engine::GameObject* good = Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>("UITest/Good"));
+    Engine::GameObject* good =
+        Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>("UITest/Good"));
     ASSERT_NE(good, nullptr);
     good->GetComponent<Engine::UI::Button>()->Press();
     EXPECT_THAT(good->GetComponent<ShopController>()->m_Sound, ElementsAre(true));

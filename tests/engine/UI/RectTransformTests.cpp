@@ -58,14 +58,48 @@ void ExpectRect(const Rect& actual, const Rect& expected, const std::string& nam
 TEST_F(RectTransformTest, RectAndPositionFollowTheLayoutFormulas)
 {
     const RectCase cases[] = {
-        {"fixed, centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {-50, -25, 100, 50}, {0, 0}},
-        {"stretched over the parent", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {-200, -100, 400, 200}, {0, 0}},
-        {"stretched with an inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {-190, -95, 380, 190}, {0, 0}},
+        {"fixed, centred",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 50},
+         {-50, -25, 100, 50},
+         {0, 0}},
+        {"stretched over the parent",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {0, 0},
+         {-200, -100, 400, 200},
+         {0, 0}},
+        {"stretched with an inset",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -10},
+         {-190, -95, 380, 190},
+         {0, 0}},
         {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {10, -5}, {50, 20}, {0, -20, 50, 20}, {-190, 95}},
         {"band along the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 40}, {-200, -40, 400, 40}, {0, 100}},
-        {"partial anchors, pivot at the corner", {0.25f, 0}, {0.75f, 0.5f}, {0, 0}, {5, 5}, {10, 0},
-         {0, 0, 210, 100}, {-95, -95}},
-        {"shrunk past zero", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-500, -300}, {50, 50, -100, -100}, {0, 0}},
+        {"partial anchors, pivot at the corner",
+         {0.25f, 0},
+         {0.75f, 0.5f},
+         {0, 0},
+         {5, 5},
+         {10, 0},
+         {0, 0, 210, 100},
+         {-95, -95}},
+        {"shrunk past zero",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-500, -300},
+         {50, 50, -100, -100},
+         {0, 0}},
     };
     for (const RectCase& c : cases)
     {
@@ -140,12 +174,13 @@ TEST_F(RectTransformTest, WorldCornersAndScreenPointsGoThroughTheCanvasScale)
     child->SetSizeDelta({100.0f, 50.0f});
 
     const std::array<Vector3, 4> corners = child->GetWorldCorners();
-    EXPECT_EQ(corners[0], Vector3(440.0f, 910.0f, 0.0f)); // bottom-left
+    EXPECT_EQ(corners[0], Vector3(440.0f, 910.0f, 0.0f));  // bottom-left
     EXPECT_EQ(corners[2], Vector3(640.0f, 1010.0f, 0.0f)); // top-right
     EXPECT_EQ(m_Canvas->GetTransform()->GetLossyScale(), Vector3(2.0f, 2.0f, 2.0f));
 
     Vector2 local;
-    ASSERT_TRUE(Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(child, {560.0f, 970.0f}, local));
+    ASSERT_TRUE(
+        Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(child, {560.0f, 970.0f}, local));
     EXPECT_EQ(local, Vector2(10.0f, 5.0f));
     EXPECT_TRUE(Engine::UI::RectTransformUtility::RectangleContainsScreenPoint(child, {635.0f, 1005.0f}));
     EXPECT_FALSE(Engine::UI::RectTransformUtility::RectangleContainsScreenPoint(child, {641.0f, 1005.0f}));
@@ -153,7 +188,8 @@ TEST_F(RectTransformTest, WorldCornersAndScreenPointsGoThroughTheCanvasScale)
     // A rectangle squashed to zero width converts nothing.
     child->GetTransform()->SetLocalScale({0.0f, 1.0f, 1.0f});
     local = {-1.0f, -1.0f};
-    EXPECT_FALSE(Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(child, {560.0f, 970.0f}, local));
+    EXPECT_FALSE(
+        Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(child, {560.0f, 970.0f}, local));
     EXPECT_EQ(local, Vector2(-1.0f, -1.0f));
 }
 

@@ -40,7 +40,12 @@ protected:
     // Presses, moves past the drag threshold (the drag starts there), then drags by dy and releases.
     void DragBy(float dy, int frames = 1)
     {
-        PointerScript().Press({100, 50}).MoveTo({100, 61}).MoveTo({100, 61 + dy}, frames).Release().Run(*m_Runtime);
+        PointerScript()
+            .Press({100, 50})
+            .MoveTo({100, 61})
+            .MoveTo({100, 61 + dy}, frames)
+            .Release()
+            .Run(*m_Runtime);
     }
 
     float ContentY() const { return m_Content->GetAnchoredPosition().y; }

@@ -53,7 +53,8 @@ class TextTest : public UITest
 protected:
     Text* MakeText(const std::string& content, float width, float height)
     {
-        Text* text = MakeRect("Label", MakeCanvas(), 0.0f, 0.0f, width, height)->GetGameObject()->AddComponent<Text>();
+        Text* text =
+            MakeRect("Label", MakeCanvas(), 0.0f, 0.0f, width, height)->GetGameObject()->AddComponent<Text>();
         text->SetFontSize(kEm);
         text->SetText(content);
         return text;

@@ -38,8 +38,8 @@ protected:
 
     // A rectangle anchored at the parent's bottom-left corner with its pivot there, so that (x, y) is its
     // bottom-left corner in the parent's rectangle.
-    static Engine::UI::RectTransform* MakeRect(const std::string& name, Engine::UI::RectTransform* parent, float x,
-                                               float y, float width, float height)
+    static Engine::UI::RectTransform* MakeRect(const std::string& name, Engine::UI::RectTransform* parent,
+                                               float x, float y, float width, float height)
     {
         Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Create(name, parent);
         rect->SetAnchorMin({0.0f, 0.0f});
@@ -50,10 +50,12 @@ protected:
         return rect;
     }
 
-    static Engine::UI::Image* MakeImage(const std::string& name, Engine::UI::RectTransform* parent, float x, float y,
-                                        float width, float height)
+    static Engine::UI::Image* MakeImage(const std::string& name, Engine::UI::RectTransform* parent, float x,
+                                        float y, float width, float height)
     {
-        return MakeRect(name, parent, x, y, width, height)->GetGameObject()->AddComponent<Engine::UI::Image>();
+        return MakeRect(name, parent, x, y, width, height)
+            ->GetGameObject()
+            ->AddComponent<Engine::UI::Image>();
     }
 
     static Engine::UI::EventSystem* MakeEventSystem()

@@ -83,6 +83,7 @@ private:
 };
 } // namespace Engine::UI
 
-ENGINE_UI_ENUM_FIELD(Engine::UI::CanvasScaler::ScaleMode, {0, "ConstantPixelSize"}, {1, "ScaleWithScreenSize"})
+ENGINE_UI_ENUM_FIELD(Engine::UI::CanvasScaler::ScaleMode, {0, "ConstantPixelSize"},
+                     {1, "ScaleWithScreenSize"})
 ENGINE_UI_ENUM_FIELD(Engine::UI::CanvasScaler::ScreenMatchMode, {0, "MatchWidthOrHeight"}, {1, "Expand"},
                      {2, "Shrink"})

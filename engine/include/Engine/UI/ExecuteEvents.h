@@ -76,7 +76,8 @@ template <class Handler> GameObject* GetEventHandler(GameObject* root)
 
 // Sends the event to the first object from root upwards that handles it; answers that object.
 template <class Handler>
-GameObject* ExecuteHierarchy(GameObject* root, PointerEventData& data, void (Handler::*method)(PointerEventData&))
+GameObject* ExecuteHierarchy(GameObject* root, PointerEventData& data,
+                             void (Handler::*method)(PointerEventData&))
 {
     GameObject* target = GetEventHandler<Handler>(root);
     if (target != nullptr)

@@ -47,7 +47,8 @@ public:
     Canvas* GetCanvas() const;
 
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
-    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
+    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha,
+                        bool useRGB = true);
     // The renderer colour the cross-fades drive (opaque white until one runs).
     Color GetRendererColor() const { return m_RendererColor; }
     void SetRendererColor(Color color);

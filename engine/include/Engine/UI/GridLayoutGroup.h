@@ -74,8 +74,8 @@ private:
 };
 } // namespace Engine::UI
 
-ENGINE_UI_ENUM_FIELD(Engine::UI::GridLayoutGroup::Corner, {0, "UpperLeft"}, {1, "UpperRight"}, {2, "LowerLeft"},
-                     {3, "LowerRight"})
+ENGINE_UI_ENUM_FIELD(Engine::UI::GridLayoutGroup::Corner, {0, "UpperLeft"}, {1, "UpperRight"},
+                     {2, "LowerLeft"}, {3, "LowerRight"})
 ENGINE_UI_ENUM_FIELD(Engine::UI::GridLayoutGroup::StartAxis, {0, "Horizontal"}, {1, "Vertical"})
 ENGINE_UI_ENUM_FIELD(Engine::UI::GridLayoutGroup::Constraint, {0, "Flexible"}, {1, "FixedColumnCount"},
                      {2, "FixedRowCount"})

@@ -65,7 +65,10 @@ protected:
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float scaleFactor = 1.0f);
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scaleFactor);
     float GetTotalMinSize(int axis) const { return axis == 0 ? m_TotalMin.x : m_TotalMin.y; }
-    float GetTotalPreferredSize(int axis) const { return axis == 0 ? m_TotalPreferred.x : m_TotalPreferred.y; }
+    float GetTotalPreferredSize(int axis) const
+    {
+        return axis == 0 ? m_TotalPreferred.x : m_TotalPreferred.y;
+    }
     float GetTotalFlexibleSize(int axis) const { return axis == 0 ? m_TotalFlexible.x : m_TotalFlexible.y; }
 
     RectOffset m_Padding;

@@ -104,7 +104,8 @@ public:
     float GetHeight() const { return GetSize().y; }
 
     // Sets both anchors, the size delta and the anchored position with one refresh (layout groups).
-    void SetAnchorsSizeAndPosition(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta, Vector2 anchoredPosition);
+    void SetAnchorsSizeAndPosition(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta,
+                                   Vector2 anchoredPosition);
     // Keeps the anchors and sets the size delta so that the rectangle has this size along the axis.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     // Anchors both anchors of the axis to one parent edge and places the rectangle inset from it.

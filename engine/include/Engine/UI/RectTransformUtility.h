@@ -3,7 +3,8 @@
 // camera: a screen point (pixels, y up) is cast straight into the rectangle's plane.
 //
 //   Engine::Vector2 local;
-//   if (Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, eventData.GetPosition(), local)) ...
+//   if (Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, eventData.GetPosition(),
+//   local)) ...
 //
 // A conversion fails (false, out unchanged) for null, for a rectangle seen edge-on, and for a
 // rectangle whose world scale is 0 on an axis.
@@ -19,8 +20,10 @@ class RectTransformUtility
 {
 public:
     // The point in the rectangle's local space (the space of GetRect()).
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint, Vector2& local);
-    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint, Vector3& world);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                                   Vector2& local);
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                                   Vector3& world);
     // Whether the point lies inside the rectangle (minimum edges in, maximum edges out).
     static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint);
     // World space of a screen canvas is screen pixels: x and y of the point.

@@ -10,7 +10,8 @@
 // is malformed (no closing '>', an unusable value) is kept as plain text and reported in Errors; the
 // Text component logs it once per text.
 //
-//   Engine::UI::RichTextModel m = Engine::UI::ParseRichText("Earn <sprite name=\"cash\"> <color=#FF0000>5</color>");
+//   Engine::UI::RichTextModel m = Engine::UI::ParseRichText("Earn <sprite name=\"cash\">
+//   <color=#FF0000>5</color>");
 //   // m.PlainText == "Earn  5"; m.Runs: "Earn ", sprite "cash", " ", "5" in red
 
 #include "Engine/Color.h"

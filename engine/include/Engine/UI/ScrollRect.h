@@ -138,4 +138,5 @@ private:
 };
 } // namespace Engine::UI
 
-ENGINE_UI_ENUM_FIELD(Engine::UI::ScrollRect::MovementType, {0, "Unrestricted"}, {1, "Elastic"}, {2, "Clamped"})
+ENGINE_UI_ENUM_FIELD(Engine::UI::ScrollRect::MovementType, {0, "Unrestricted"}, {1, "Elastic"},
+                     {2, "Clamped"})

@@ -116,8 +116,9 @@ private:
                     std::function<void(Component&, const PersistentArgument&)> call)
     {
         static_assert(std::is_base_of_v<Component, T>, "event methods belong to components");
-        AddEntry(typeid(T), std::move(method), argument,
-                 [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }, std::move(call));
+        AddEntry(
+            typeid(T), std::move(method), argument,
+            [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }, std::move(call));
     }
     static void AddEntry(const std::type_info& type, std::string method, PersistentArgument::Kind argument,
                          std::function<bool(const Component&)> accepts,
@@ -242,7 +243,8 @@ using ClickEvent = UIEvent<>;
 
 template <class... Args> struct Engine::FieldTraits<Engine::UI::UIEvent<Args...>, void>
 {
-    static bool Read(const FieldValue& v, UI::UIEvent<Args...>& out, FieldReadContext& context, std::string& error)
+    static bool Read(const FieldValue& v, UI::UIEvent<Args...>& out, FieldReadContext& context,
+                     std::string& error)
     {
         return out.GetPersistentCallList().Read(v, context, error);
     }

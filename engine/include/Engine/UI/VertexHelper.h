@@ -37,7 +37,10 @@ public:
     void PopulateUIVertex(UIVertex& vertex, int index) const;
     void SetUIVertex(const UIVertex& vertex, int index);
     void AddVert(const UIVertex& vertex) { m_Vertices.push_back(vertex); }
-    void AddVert(Vector3 position, Color32 color, Vector2 uv0) { m_Vertices.push_back({position, color, uv0}); }
+    void AddVert(Vector3 position, Color32 color, Vector2 uv0)
+    {
+        m_Vertices.push_back({position, color, uv0});
+    }
     void AddTriangle(int a, int b, int c);
     // Four vertices (bottom-left, top-left, top-right, bottom-right) and two triangles.
     void AddQuad(Vector2 min, Vector2 max, Color32 color, Vector2 uvMin = {0, 0}, Vector2 uvMax = {1, 1});
