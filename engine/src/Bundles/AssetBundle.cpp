@@ -453,10 +453,8 @@ std::vector<Object*> AssetBundle::LoadAssetWithSubAssets(std::string_view path)
     return objects;
 }
 
-namespace
-{
-std::shared_ptr<AssetBundleRequest> LoadLater(std::shared_ptr<AssetBundle> bundle, std::string path,
-                                              bool withSubAssets)
+std::shared_ptr<AssetBundleRequest> AssetBundle::LoadLater(std::shared_ptr<AssetBundle> bundle,
+                                                           std::string path, bool withSubAssets)
 {
     detail::RuntimeState& state = detail::CurrentState();
     auto request = std::make_shared<AssetBundleRequest>();
@@ -481,7 +479,6 @@ std::shared_ptr<AssetBundleRequest> LoadLater(std::shared_ptr<AssetBundle> bundl
                                 }});
     return request;
 }
-} // namespace
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(std::string_view path)
 {

@@ -42,6 +42,7 @@
 
 namespace Engine
 {
+class AssetBundleDownload;
 class FieldValue;
 class Object;
 
@@ -100,12 +101,15 @@ public:
     // (objects of scenes built from it stay). Repeated calls do nothing.
     void Unload(bool unloadAllLoadedObjects);
 
-    // Engine-internal: made from a checked archive.
+private:
+    friend class AssetBundleDownload;
+
+    AssetBundle();
+    // Made from a checked archive; null (with an error line) when the same content is loaded already.
     static std::shared_ptr<AssetBundle> FromArchive(std::shared_ptr<const detail::BundleArchive> archive,
                                                     std::string name);
-
-private:
-    AssetBundle();
+    static std::shared_ptr<AssetBundleRequest> LoadLater(std::shared_ptr<AssetBundle> bundle,
+                                                         std::string path, bool withSubAssets);
     // Resolves {"asset": "<path>"[, "sub": "<name>"]} while a member of this bundle is read.
     bool ResolveReference(const FieldValue& value, Object*& out, std::string& error);
 

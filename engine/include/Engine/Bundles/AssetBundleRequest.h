@@ -10,6 +10,7 @@
 
 namespace Engine
 {
+class AssetBundle;
 class Object;
 
 // The result of an asynchronous load from a bundle. Objects are resolved when read, so a destroyed
@@ -20,10 +21,12 @@ public:
     Object* GetAsset() const;
     std::vector<Object*> GetAllAssets() const;
 
-    // Engine-internal: the loaded objects, main object first.
+private:
+    friend class AssetBundle;
+
+    // The loaded objects, main object first.
     void SetAssets(std::vector<InstanceID> assets) { m_Assets = std::move(assets); }
 
-private:
     std::vector<InstanceID> m_Assets;
 };
 } // namespace Engine
