@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -177,9 +179,11 @@ class DamagedPackage
 public:
     explicit DamagedPackage(const std::vector<std::uint8_t>* bytes)
     {
-        m_Folder = std::filesystem::temp_directory_path() /
-                   ("marquee-package-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::remove_all(m_Folder);
+        // Each test runs in its own process, possibly beside others: a folder of its own.
+        std::string pattern = (std::filesystem::temp_directory_path() / "marquee-package-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary folder");
+        m_Folder = pattern;
         std::filesystem::copy(MARQUEE_PACKAGE_DIR, m_Folder, std::filesystem::copy_options::recursive);
         std::filesystem::remove(m_Folder / "buildconfig.bin");
         if (bytes != nullptr)

@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace
@@ -35,8 +37,11 @@ class TuningWithCatalog
 public:
     TuningWithCatalog()
     {
-        m_Folder = std::filesystem::temp_directory_path() / "marquee-callbacks-tuning";
-        std::filesystem::remove_all(m_Folder);
+        // Each test runs in its own process, possibly beside others: a folder of its own.
+        std::string pattern = (std::filesystem::temp_directory_path() / "marquee-tuning-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary folder");
+        m_Folder = pattern;
         std::filesystem::copy(std::string(MARQUEE_PACKAGE_DIR) + "/tuning", m_Folder);
         std::ofstream(m_Folder / "catalog.json")
             << R"({"Items": {"gacha_box": {"Items": ["mgr_c", "mgr_a", "mgr_b"]}, "plain": {"Items": 3}}})";
