@@ -324,14 +324,10 @@ void CanvasModule::Traverse(RectTransform* rect, const Matrix4x4& parentWorld, c
         m_Batches[batch].Entries.push_back(entry);
     }
 
-    for (Transform* child : transform->GetChildren())
+    for (RectTransform* childRect : rect->GetChildRects())
     {
-        GameObject* go = child->GetGameObject();
-        if (go == nullptr || go->IsDestroyed() || !go->GetActiveInHierarchy())
-        {
-            continue;
-        }
-        if (RectTransform* childRect = RectTransform::Of(go))
+        const GameObject* go = childRect->GetGameObject();
+        if (go != nullptr && !childRect->IsDestroyed() && go->GetActiveInHierarchy())
         {
             Traverse(childRect, world, local, inherited, batch, collect, invalidate);
         }

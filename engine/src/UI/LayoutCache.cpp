@@ -77,7 +77,9 @@ const Casts& CastsOf(Component* component, const TypeFlags& flags)
 
 int s_ScopeDepth = 0;
 std::uint64_t s_Stamp = 1;
+// Entries of the running rebuild; kept (with their capacity) for the next one.
 std::deque<LayoutCache::Entry> s_Entries;
+std::size_t s_Used = 0;
 LayoutCache::Entry s_Uncached;
 
 void Fill(const RectTransform* rect, LayoutCache::Entry& entry)
@@ -129,7 +131,11 @@ const LayoutCache::Entry& LayoutCache::Get(const RectTransform* rect)
     {
         return *static_cast<const Entry*>(rect->m_LayoutCacheEntry);
     }
-    Entry& entry = s_Entries.emplace_back();
+    if (s_Used == s_Entries.size())
+    {
+        s_Entries.emplace_back();
+    }
+    Entry& entry = s_Entries[s_Used++];
     Fill(rect, entry);
     rect->m_LayoutCacheEntry = &entry;
     rect->m_LayoutCacheStamp = s_Stamp;
@@ -150,8 +156,12 @@ LayoutCache::Scope::~Scope()
 {
     if (--s_ScopeDepth == 0)
     {
-        s_Entries.clear();
+        s_Used = 0;
         ++s_Stamp;
+        if (s_Entries.size() > 4096)
+        {
+            s_Entries.clear();
+        }
     }
 }
 } // namespace Engine::UI

@@ -62,15 +62,10 @@ void LayoutGroup::CalculateLayoutInputHorizontal()
     {
         return;
     }
-    for (Transform* child : self->GetTransform()->GetChildren())
+    for (RectTransform* rect : self->GetChildRects())
     {
-        GameObject* go = child->GetGameObject();
-        if (go == nullptr || go->IsDestroyed() || !go->GetActiveInHierarchy())
-        {
-            continue;
-        }
-        RectTransform* rect = RectTransform::Of(go);
-        if (rect == nullptr)
+        const GameObject* go = rect->GetGameObject();
+        if (go == nullptr || rect->IsDestroyed() || !go->GetActiveInHierarchy())
         {
             continue;
         }

@@ -38,16 +38,13 @@ bool HasEnabledController(const LayoutCache::Entry& entry)
 
 template <class Visit> void ForEachActiveChild(const RectTransform* rect, Visit visit)
 {
-    for (Transform* child : rect->GetTransform()->GetChildren())
+    // Layout changes sizes and positions only, never which children exist, so the list holds.
+    for (RectTransform* child : rect->GetChildRects())
     {
-        GameObject* go = child->GetGameObject();
-        if (go == nullptr || go->IsDestroyed() || !go->GetActiveInHierarchy())
+        const GameObject* go = child->GetGameObject();
+        if (go != nullptr && !child->IsDestroyed() && go->GetActiveInHierarchy())
         {
-            continue;
-        }
-        if (RectTransform* childRect = RectTransform::Of(go))
-        {
-            visit(childRect);
+            visit(child);
         }
     }
 }

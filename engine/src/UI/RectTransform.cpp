@@ -128,6 +128,45 @@ RectTransform* RectTransform::GetParentRectTransform() const
     return m_ParentLookup;
 }
 
+const std::vector<RectTransform*>& RectTransform::GetChildRects() const
+{
+    const Transform* transform = GetTransform();
+    if (transform == nullptr)
+    {
+        m_ChildLookup.clear();
+        return m_ChildLookup;
+    }
+    const std::vector<Transform*>& children = transform->GetChildren();
+    const OwnerCache& cache = Owners();
+    bool valid = cache.Valid && m_ChildLookupGeneration == cache.Generation &&
+                 m_ChildLookupTransforms.size() == children.size();
+    for (std::size_t i = 0; valid && i < children.size(); ++i)
+    {
+        valid = m_ChildLookupTransforms[i] == children[i];
+    }
+    if (valid)
+    {
+        for (const RectTransform* child : m_ChildLookup)
+        {
+            valid = valid && !child->IsDestroyed();
+        }
+    }
+    if (!valid)
+    {
+        m_ChildLookupTransforms.assign(children.begin(), children.end());
+        m_ChildLookup.clear();
+        for (const Transform* child : children)
+        {
+            if (RectTransform* rect = Of(child->GetGameObject()); rect != nullptr && !rect->IsDestroyed())
+            {
+                m_ChildLookup.push_back(rect);
+            }
+        }
+        m_ChildLookupGeneration = Owners().Generation;
+    }
+    return m_ChildLookup;
+}
+
 void RectTransform::Adopt() const
 {
     if (!m_Written)
@@ -266,10 +305,11 @@ void RectTransform::RefreshChildren() const
         return;
     }
     const Rect rect = GetRect();
-    for (Transform* child : transform->GetChildren())
+    // A copy: a child's refresh may change what is cached here (its own lookups can start afresh).
+    const std::vector<RectTransform*> children = GetChildRects();
+    for (RectTransform* childRect : children)
     {
-        RectTransform* childRect = Of(child->GetGameObject());
-        if (childRect == nullptr || childRect->IsDestroyed())
+        if (childRect->IsDestroyed())
         {
             continue;
         }

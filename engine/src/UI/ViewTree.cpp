@@ -116,12 +116,9 @@ void Describe(const RectTransform* rect, int depth, std::optional<Rect> clip, st
     {
         clip = clip.has_value() ? Intersect(*clip, ownRect) : ownRect;
     }
-    for (Transform* child : rect->GetTransform()->GetChildren())
+    for (const RectTransform* childRect : rect->GetChildRects())
     {
-        if (const RectTransform* childRect = RectTransform::Of(child->GetGameObject()))
-        {
-            Describe(childRect, depth + 1, clip, out);
-        }
+        Describe(childRect, depth + 1, clip, out);
     }
 }
 } // namespace

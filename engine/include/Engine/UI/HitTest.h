@@ -24,9 +24,13 @@ struct HitTestResult
 {
     // Every raycast target under the point, topmost first.
     std::vector<std::string> Hits;
+    // The topmost raycast target.
     std::string Target;
+    // The first object upwards with a down handler: what takes the press.
     std::string DownHandler;
+    // What a tap there clicks: the first object upwards with a click handler, when the press goes to it.
     std::string ClickHandler;
+    // What a drag from there moves, and what a scroll there reaches.
     std::string DragHandler;
     std::string ScrollHandler;
 

@@ -36,6 +36,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine::UI
 {
@@ -78,6 +79,9 @@ public:
 
     // The parent's RectTransform, or null when the parent is not a UI object or there is none.
     RectTransform* GetParentRectTransform() const;
+    // The RectTransforms of the direct children in sibling order, active or not (children that are
+    // not UI objects are left out). Valid until the hierarchy or a RectTransform changes.
+    const std::vector<RectTransform*>& GetChildRects() const;
 
     Vector2 GetAnchorMin() const { return m_AnchorMin; }
     void SetAnchorMin(Vector2 anchor);
@@ -176,6 +180,11 @@ private:
     mutable const Transform* m_ParentLookupTransform = nullptr;
     mutable std::uint64_t m_ParentLookupGeneration = 0;
     mutable RectTransform* m_ParentLookup = nullptr;
+
+    // The children as last looked up, and for which owner generation.
+    mutable std::vector<const Transform*> m_ChildLookupTransforms;
+    mutable std::vector<RectTransform*> m_ChildLookup;
+    mutable std::uint64_t m_ChildLookupGeneration = 0;
 
     // The layout components found on this object during the running layout rebuild.
     mutable const void* m_LayoutCacheEntry = nullptr;
