@@ -620,7 +620,7 @@ std::optional<AssetLibrary::Record> AssetManager::GetAssetRecord(const std::stri
     return std::nullopt;
 }
 
-Engine::Object* AssetManager::LoadObject(const std::string& key)
+std::shared_ptr<Engine::AssetBundle> AssetManager::BundleHolding(const std::string& key, std::string& path)
 {
     Logger().Assert(!IsBlank(key), "Asset path is empty.");
     const std::optional<AssetLibrary::Record> record = GetAssetRecord(key);
@@ -633,23 +633,27 @@ Engine::Object* AssetManager::LoadObject(const std::string& key)
                           record->Bundle());
         return nullptr;
     }
-    return bundle->LoadAsset(record->Path());
+    if (!bundle->Contains(record->Path()))
+    {
+        LogMissingPath(key, *record);
+        return nullptr;
+    }
+    path = record->Path();
+    return bundle;
+}
+
+Engine::Object* AssetManager::LoadObject(const std::string& key)
+{
+    std::string path;
+    std::shared_ptr<Engine::AssetBundle> bundle = BundleHolding(key, path);
+    return bundle != nullptr ? bundle->LoadAsset(path) : nullptr;
 }
 
 std::vector<Engine::Object*> AssetManager::LoadAllObjects(const std::string& key)
 {
-    Logger().Assert(!IsBlank(key), "Asset path is empty.");
-    const std::optional<AssetLibrary::Record> record = GetAssetRecord(key);
-    if (!record)
-        return {};
-    std::shared_ptr<Engine::AssetBundle> bundle = FindBundle(record->Bundle());
-    if (bundle == nullptr)
-    {
-        Logger().LogError("Assets bundle is not loaded, load first or use async: " + key + " " +
-                          record->Bundle());
-        return {};
-    }
-    return bundle->LoadAssetWithSubAssets(record->Path());
+    std::string path;
+    std::shared_ptr<Engine::AssetBundle> bundle = BundleHolding(key, path);
+    return bundle != nullptr ? bundle->LoadAssetWithSubAssets(path) : std::vector<Engine::Object*>{};
 }
 
 void AssetManager::StartAsyncRoutine(std::shared_ptr<AssetRequestTarget> target, const std::string& key,
@@ -708,6 +712,8 @@ Engine::Coroutine AssetManager::LoadAsyncRoutine(std::shared_ptr<AssetRequestTar
         target->Operation().Complete();
         co_return;
     }
+    if (!bundle->Contains(record.Path()))
+        LogMissingPath(key, record); // the request ends with nothing
     std::shared_ptr<Engine::AssetBundleRequest> assetRequest =
         subAssets ? bundle->LoadAssetWithSubAssetsAsync(record.Path())
                   : bundle->LoadAssetAsync(record.Path());
@@ -724,6 +730,11 @@ AssetManager::LoadedObjects(const std::shared_ptr<Engine::AssetBundleRequest>& r
     if (all)
         return request->GetAllAssets();
     return {request->GetAsset()};
+}
+
+void AssetManager::LogMissingPath(const std::string& key, const AssetLibrary::Record& record)
+{
+    Logger().LogError("Asset " + key + " is not in bundle " + record.Bundle() + " at " + record.Path());
 }
 
 Engine::World::Sprite* AssetManager::SpriteOf(Engine::World::Texture2D* texture)

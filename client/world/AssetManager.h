@@ -272,6 +272,8 @@ private:
     bool ReadManifest(CompletionCallback& onComplete, const std::vector<std::string>& additional);
     void FailRunningRequests();
 
+    // The loaded bundle that holds the key's asset, and the asset's path; null with an error line.
+    std::shared_ptr<Engine::AssetBundle> BundleHolding(const std::string& key, std::string& path);
     Engine::Object* LoadObject(const std::string& key);
     std::vector<Engine::Object*> LoadAllObjects(const std::string& key);
     // Starts the routine for a request; with assertKey, a blank key asserts first.
@@ -297,6 +299,8 @@ private:
     }
     static std::vector<Engine::Object*>
     LoadedObjects(const std::shared_ptr<Engine::AssetBundleRequest>& request, bool all);
+    // The library names a path that its bundle does not hold (content out of step): an error line.
+    static void LogMissingPath(const std::string& key, const AssetLibrary::Record& record);
     static Engine::World::Sprite* SpriteOf(Engine::World::Texture2D* texture);
     static void NotOfType(const std::string& what, const Engine::Object* loaded,
                           const std::type_info& wanted);

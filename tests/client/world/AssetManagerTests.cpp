@@ -50,6 +50,8 @@ protected:
             Where::Local);
         AddBundle("map", {{"Assets/Map/Map.prefab", ProbePrefab}}, Where::Server);
         AddBundle("extra", {{"Assets/Extra/Extra.png", MakePng(8, 8)}}, Where::Server);
+        m_Members["common"].push_back(
+            {"Assets/Common/Phantom.prefab", ""}); // in the library, not in the bundle
         AddLibrary();
         WriteManifest(Manifest().Mandatory({"common"}).Depends("map", {"common"}));
     }
@@ -345,6 +347,9 @@ TEST_F(AssetManagerTest, LoadsByKeyAdaptTheLoadedObjectToTheTypeAskedFor)
         {"other type",
          [&] { return m_Assets->Load<Engine::World::Texture2D>("Assets/Common/Probe.prefab") == nullptr; },
          "Asset loaded not of type: Assets/Common/Probe.prefab"},
+        {"path not in the bundle",
+         [&] { return m_Assets->Load<Engine::GameObject>("Assets/Common/Phantom.prefab") == nullptr; },
+         "Asset Assets/Common/Phantom.prefab is not in bundle common at Assets/Common/Phantom.prefab"},
         {"empty list", [&] { return m_Assets->LoadAll<Engine::GameObject>("Assets/Map/Map.prefab").empty(); },
          "Assets bundle is not loaded"},
     };
