@@ -14,7 +14,9 @@
 
 #include "Services/HostedAnalytics.h"
 
+#include "Engine/Application.h"
 #include "Engine/GameObject.h"
+#include "Engine/Input.h"
 #include "Engine/PlayerPrefs.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Time.h"
@@ -395,5 +397,50 @@ TEST(HostedAnalyticsStartTest, AFailedCheckOnTheWorkerThreadDropsEveryEvent)
     session.PumpFrames(3);
     EXPECT_TRUE(Services::HostedAnalytics::LoggedEvents().empty());
     EXPECT_EQ(session.CountLog("Could not resolve all Firebase dependencies: UnavailableMissing"), 1);
+}
+
+// A script error at any step of a reboot: the boot either goes on without that step's work, or fails
+// its team load and reboots; it never hangs, and once the fault is gone the boot completes with the
+// session started once.
+TEST(BootFlowTest, AScriptErrorAtAnyBootStepNeverHangsTheBoot)
+{
+    const char* const steps[] = {"RetrieveTuning",
+                                 "RetrieveViews",
+                                 "LoadStrataTimeClientSide",
+                                 "BootFlow_LoadCode",
+                                 "GetCipheredTeamID",
+                                 "CommandOnApplicationBooted",
+                                 "IsPendingOptimisticRewards",
+                                 "CommandSetOfflineEarnings",
+                                 "CommandPostBoot",
+                                 "SaveStrataTimeClientSide"};
+    BootTestSession session;
+    ASSERT_TRUE(session.BootToCompletion());
+    for (const char* step : steps)
+    {
+        ASSERT_TRUE(session.PumpUntil(
+            [] { return !Engine::SceneManager::GetSceneByName("BootflowScene").IsValid(); }))
+            << step;
+        BootFaults::Fail(step);
+        session.Manager().Reboot(GameManager::BootReason::StrataError, false);
+        const bool completed = session.BootToCompletion(600);
+        BootFaults::Restore(step);
+        if (!completed)
+        {
+            EXPECT_EQ(session.State(), State::TeamLoadFailed) << step;
+            EXPECT_TRUE(session.BootToCompletion(60 * 40)) << step;
+        }
+        EXPECT_GE(BootTestSession::CountInRecords("errors", std::string("test fault in ") + step), 1) << step;
+        EXPECT_FALSE(session.Manager().ServerErrorShown) << step;
+    }
+}
+
+TEST(BootFlowTest, TheBackKeyOnTheConsentSceneQuits)
+{
+    BootTestSession session;
+    ASSERT_EQ(session.ActiveSceneName(), "GDPR");
+    Engine::Input::PressKey(Engine::KeyCode::Escape);
+    session.PumpFrames(1);
+    EXPECT_TRUE(Engine::Application::IsQuitting());
 }
 } // namespace
