@@ -17,6 +17,7 @@
 #include "Engine/UI/RectOffset.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Engine/Texture.h"
 #include "Engine/UI/Sprite.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
@@ -132,10 +133,7 @@ struct Registration
         ComponentRegistry::RegisterComponent<EventSystem>("EventSystem")
             .Field("m_DragThreshold", &EventSystem::m_DragThreshold);
 
-        ComponentRegistry::RegisterAsset<Sprite>("Sprite")
-            .Field("m_Rect", &Sprite::m_Rect)
-            .Field("m_Border", &Sprite::m_Border)
-            .Field("m_PixelsPerUnit", &Sprite::m_PixelsPerUnit);
+        RegisterImageAssets();
         ComponentRegistry::RegisterStruct<RectOffset>("RectOffset")
             .Field("Left", &RectOffset::Left)
             .Field("Right", &RectOffset::Right)

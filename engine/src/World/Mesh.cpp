@@ -74,27 +74,4 @@ void Mesh::OnAfterLoad()
     }
 }
 
-Sprite* Sprite::Create(Texture* texture, Rect rect, Vector2 pivot, float pixelsPerUnit, std::string name)
-{
-    Sprite* sprite = DataAsset::Create<Sprite>();
-    sprite->SetName(std::move(name));
-    sprite->m_Texture = texture;
-    sprite->m_Rect = rect;
-    sprite->m_Pivot = pivot;
-    sprite->m_PixelsPerUnit = pixelsPerUnit;
-    return sprite;
-}
-
-Texture* Sprite::GetTexture() const
-{
-    return m_Texture.Get();
-}
-
-Bounds Sprite::GetBounds() const
-{
-    const float ppu = m_PixelsPerUnit > 0.0f ? m_PixelsPerUnit : 100.0f;
-    const Vector3 size{m_Rect.width / ppu, m_Rect.height / ppu, 0.0f};
-    const Vector3 centre{(0.5f - m_Pivot.x) * size.x, (0.5f - m_Pivot.y) * size.y, 0.0f};
-    return Bounds(centre, size);
-}
 } // namespace Engine::World

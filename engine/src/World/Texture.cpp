@@ -66,15 +66,6 @@ std::optional<RenderTextureFormat> ParseRenderTextureFormat(std::string_view tex
     return std::nullopt;
 }
 
-Texture2D* Texture2D::Create(int width, int height, std::string name)
-{
-    Texture2D* texture = DataAsset::Create<Texture2D>();
-    texture->SetName(std::move(name));
-    texture->m_Width = std::max(1, width);
-    texture->m_Height = std::max(1, height);
-    return texture;
-}
-
 RenderTexture* RenderTexture::Create(int width, int height, int depth, RenderTextureFormat format,
                                      std::string name)
 {

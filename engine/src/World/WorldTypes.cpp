@@ -148,9 +148,7 @@ struct WorldRegistration
             .Field("m_Shadows", &Light::m_Shadows)
             .Field("m_ShadowCustomResolution", &Light::m_ShadowCustomResolution);
 
-        ComponentRegistry::RegisterAsset<Texture2D>("Texture2D")
-            .Field("m_Width", &Texture::m_Width)
-            .Field("m_Height", &Texture::m_Height);
+        RegisterImageAssets();
         ComponentRegistry::RegisterAsset<RenderTexture>("RenderTexture")
             .Field("m_Width", &Texture::m_Width)
             .Field("m_Height", &Texture::m_Height)
@@ -172,11 +170,6 @@ struct WorldRegistration
                     return true;
                 },
                 nullptr);
-        ComponentRegistry::RegisterAsset<Sprite>("Sprite")
-            .Field("m_Texture", &Sprite::m_Texture)
-            .Field("m_Rect", &Sprite::m_Rect)
-            .Field("m_Pivot", &Sprite::m_Pivot)
-            .Field("m_PixelsPerUnit", &Sprite::m_PixelsPerUnit);
         ComponentRegistry::RegisterAsset<Mesh>("Mesh")
             .Field("m_Vertices", &Mesh::m_Vertices)
             .Field("m_Triangles", &Mesh::m_Triangles)

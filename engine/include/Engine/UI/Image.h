@@ -14,6 +14,7 @@
 
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/ILayoutElement.h"
+#include "Engine/UI/Sprite.h"
 #include "Engine/UI/UIEnumField.h"
 
 namespace Engine::UI
@@ -22,7 +23,6 @@ namespace detail
 {
 struct Registration;
 }
-class Sprite;
 
 class Image : public Graphic, public ILayoutElement
 {

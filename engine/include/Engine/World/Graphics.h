@@ -13,6 +13,7 @@
 
 #include "Engine/InstanceID.h"
 #include "Engine/World/MaterialPropertyBlock.h"
+#include "Engine/World/Texture.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +22,6 @@ namespace Engine::World
 {
 class Material;
 class RenderTexture;
-class Texture;
 
 struct BlitRecord
 {

@@ -19,6 +19,7 @@
 #include "Engine/Vector4.h"
 #include "Engine/WeakRef.h"
 #include "Engine/World/MaterialPropertyBlock.h"
+#include "Engine/World/Texture.h"
 
 #include <string>
 #include <string_view>
@@ -27,7 +28,6 @@
 namespace Engine::World
 {
 class Shader;
-class Texture;
 namespace detail
 {
 struct WorldRegistration;

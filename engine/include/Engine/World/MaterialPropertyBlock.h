@@ -14,6 +14,7 @@
 #include "Engine/Color.h"
 #include "Engine/Vector4.h"
 #include "Engine/WeakRef.h"
+#include "Engine/World/Texture.h"
 
 #include <string_view>
 #include <utility>
@@ -21,7 +22,6 @@
 
 namespace Engine::World
 {
-class Texture;
 
 class MaterialPropertyBlock
 {

@@ -15,6 +15,7 @@
 #include "Engine/Color.h"
 #include "Engine/DataAsset.h"
 #include "Engine/Vector4.h"
+#include "Engine/World/Texture.h"
 
 #include <string>
 #include <string_view>
@@ -22,7 +23,6 @@
 
 namespace Engine::World
 {
-class Texture;
 namespace detail
 {
 struct WorldRegistration;

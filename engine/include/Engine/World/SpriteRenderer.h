@@ -4,10 +4,10 @@
 #include "Engine/Color.h"
 #include "Engine/WeakRef.h"
 #include "Engine/World/Renderer.h"
+#include "Engine/World/Sprite.h"
 
 namespace Engine::World
 {
-class Sprite;
 
 class SpriteRenderer : public Renderer
 {
