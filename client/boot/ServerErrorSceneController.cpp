@@ -17,9 +17,6 @@
 
 namespace
 {
-// The device type's name: the game runs on phones.
-constexpr const char* DEVICE_TYPE = "Handheld";
-
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
 {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -102,7 +99,8 @@ std::string ServerErrorSceneController::BuildReportHeader()
            Engine::PlayerPrefs::GetString(GameManager::STRATA_HOST_PREFS) +
            "\n CL: " + vantor::game::BuildConfig::P4ChangeList() +
            "\n Device: " + Engine::SystemInfo::GetDeviceModel() + " " + Engine::SystemInfo::GetDeviceName() +
-           " " + DEVICE_TYPE + " " + Engine::SystemInfo::GetOperatingSystem();
+           " " + Engine::ToString(Engine::SystemInfo::GetDeviceType()) + " " +
+           Engine::SystemInfo::GetOperatingSystem();
 }
 
 std::string ServerErrorSceneController::EscapeReportBody(std::string body)
