@@ -1,5 +1,6 @@
 #include "boot/ClientEntry.h"
 
+#include "audio/AudioRegistration.h"
 #include "boot/BootflowSceneController.h"
 #include "boot/GDPRSceneController.h"
 #include "boot/GameManager.h"
@@ -7,6 +8,7 @@
 #include "boot/ServerErrorSceneController.h"
 #include "boot/SplashScreen.h"
 #include "qsdk/QSDKInit.h"
+#include "ui/AnimationBehaviourTypes.h"
 #include "vantor/CommonInit.h"
 #include "world/WorldTypes.h"
 
@@ -44,6 +46,8 @@ void RegisterClient()
     Vantor::CommonInit::Register();
     QSDK::QSDKInit::Register();
     RegisterWorldTypes();
+    RegisterAnimationBehaviourTypes();
+    RegisterAudioTypes(); // and the persistent audio manager, made before the first scene
     Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, ProcessStartupHookName,
                                     &ProcessStartup);
 }

@@ -1,0 +1,15 @@
+# Small animation behaviours: pulses, bobbing, swinging, spinning, rocking, flicker, random starts
+# and idles, the curtain presentation, the guide-line marker.
+target_sources(client PRIVATE
+    ui/AnimationBehaviourTypes.cpp
+    ui/AnimationRandomStartTime.cpp
+    ui/AutoRotate.cpp
+    ui/BobUpDown.cpp
+    ui/CurtainAnimator.cpp
+    ui/ImageFlicker.cpp
+    ui/OscillatingRotation.cpp
+    ui/RandomAnimBehaviour.cpp
+    ui/RockingChair.cpp
+    ui/RotatingControl.cpp
+    ui/UIBounce.cpp
+    ui/UIGuideLines.cpp)

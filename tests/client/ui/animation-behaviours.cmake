@@ -1,0 +1,5 @@
+# The small animation behaviours: pulses, bobbing, swinging, spinning, rocking, flicker, random starts
+# and idles, the curtain.
+marquee_add_test(NAME client_ui_animation_behaviour_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/AnimationBehaviourTests.cpp
+    LIBS client)
