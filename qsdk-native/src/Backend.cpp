@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 
+#include "ChangeText.h"
 #include "Sdk.h"
 
 namespace QSDKNative {
@@ -106,6 +108,8 @@ void Backend::Stop()
     m_Requests.clear();
     m_Posts.clear();
     m_Completions.clear();
+    m_StoredSizes.clear();
+    m_OutOfStep.clear();
 }
 
 void Backend::RequireStorage() const
@@ -357,57 +361,201 @@ void Backend::StoreView(const std::string& name, const std::string& text)
     }
 }
 
-std::optional<std::vector<Storage::Document>> Backend::LoadTeam(const std::string& teamId)
+std::optional<std::vector<Backend::DocumentKey>> Backend::LoadTeam(const std::string& teamId)
 {
     m_Sdk.Store().UnloadDocuments("View", true);
+    m_StoredSizes.clear();
+    m_OutOfStep.clear();
+    m_Damaged = false;
     std::vector<Storage::Document> stored;
+    std::vector<Storage::Changes> journal;
     bool exists = false;
     if (!Guard("loading a team", [&] {
             exists = m_Storage.TeamExists(teamId);
-            if (exists)
+            if (exists) {
                 stored = m_Storage.TeamDocuments(teamId);
+                journal = m_Storage.TeamChanges(teamId);
+            }
         }))
         return std::nullopt;
     if (!exists)
         return std::nullopt;
-    std::vector<Storage::Document> loaded;
+    const auto damaged = [&](const std::string& type, const std::string& why) {
+        // Left as stored; not loaded, so nothing can overwrite it by accident (and no snapshot is
+        // written for the team, which would drop the journal's changes of it).
+        m_Damaged = true;
+        m_Sdk.ReportError(0, "The stored " + type + " document of team " + teamId + " in " + m_Storage.Path() +
+                                 " is damaged (" + why + "); it was not loaded",
+                          "RetrieveTeamDocs");
+    };
+    struct Loaded {
+        Json document;
+        int64_t snapshotSeq = 0;
+    };
+    std::map<DocumentKey, Loaded> documents;
     for (Storage::Document& document : stored) {
         try {
-            auto root = std::make_shared<const Json>(Json::parse(document.body));
-            m_Sdk.Store().SetDocument(document.type, document.id, std::move(root));
-            loaded.push_back(std::move(document));
+            DocumentKey key{document.type, document.id};
+            documents.emplace(key, Loaded{Json::parse(document.body), document.snapshotSeq});
+            m_StoredSizes[key].snapshot = document.body.size();
         } catch (const std::exception& failure) {
-            // Left as stored; not loaded, so nothing can overwrite it by accident.
-            m_Sdk.ReportError(0, "The stored " + document.type + " document of team " + teamId + " in " +
-                                     m_Storage.Path() + " is damaged (" + failure.what() + "); it was not loaded",
-                              "RetrieveTeamDocs");
+            damaged(document.type, failure.what());
         }
+    }
+    for (const Storage::Changes& entry : journal) {
+        // Counted whole against each document it changes (most entries change one).
+        const size_t entryBytes = entry.text.size();
+        std::vector<JournalChanges> parsed;
+        try {
+            parsed = ParseJournalChanges(entry.text);
+        } catch (const std::exception& failure) {
+            // Which documents it changed is unknown: none that it may have changed is loaded.
+            for (auto at = documents.begin(); at != documents.end();) {
+                if (at->second.snapshotSeq < entry.seq) {
+                    damaged(at->first.first, "its change " + std::to_string(entry.seq) + ": " + failure.what());
+                    at = documents.erase(at);
+                } else {
+                    ++at;
+                }
+            }
+            continue;
+        }
+        for (JournalChanges& change : parsed) {
+            const auto found = documents.find({change.type, change.id});
+            if (found == documents.end() || found->second.snapshotSeq >= entry.seq)
+                continue;
+            try {
+                std::vector<DocumentStore::Change> operations = ParseOperations(std::move(change.operations));
+                if (!DocumentStore::ApplyTo(found->second.document, operations))
+                    throw std::runtime_error("it does not apply to the document");
+                m_StoredSizes[found->first].changes += entryBytes;
+            } catch (const std::exception& failure) {
+                damaged(change.type, "its change " + std::to_string(entry.seq) + ": " + failure.what());
+                documents.erase(found);
+            }
+        }
+    }
+    std::vector<DocumentKey> loaded;
+    for (auto& [key, document] : documents) {
+        m_Sdk.Store().SetDocument(key.first, key.second, std::make_shared<const Json>(std::move(document.document)));
+        loaded.push_back(key);
     }
     return loaded;
 }
 
-bool Backend::Commit(const std::string& name, const std::string& args, const std::vector<Storage::Document>& docs,
-                     bool queue)
+Backend::CommitResult Backend::Commit(const std::string& name, const Json& args, std::vector<DocumentChanges>& changes,
+                                      bool queue)
 {
+    CommitResult result;
     const std::string teamId = TeamId();
     if (teamId.empty()) {
         if (queue)
             m_Sdk.Log(QSDK_LOG_WARNING, "Command " + name + " not queued: no team is active");
-        return false;
+        return result;
     }
     RequireStorage();
+    if (!queue && changes.empty())
+        return result;
+    DocumentStore& store = m_Sdk.Store();
+    const auto whole = [](const DocumentChanges& document) {
+        return document.changes.size() == 1 && document.changes.front().path.empty() &&
+               document.changes.front().kind == DocumentStore::Change::Kind::Set;
+    };
+    for (const DocumentChanges& document : changes) {
+        if (document.id != teamId || whole(document))
+            continue;
+        const DocumentKey key{document.type, document.id};
+        if (m_OutOfStep.count(key) != 0 || !store.Applies(document.type, document.id, document.changes)) {
+            result.stale.push_back(key);
+            m_Sdk.ReportError(0, "The " + document.type + " document of team " + teamId +
+                                     " held by the SDK is out of step with the script's; it is stored whole",
+                              name);
+        }
+    }
+    if (!result.stale.empty())
+        return result;
+
+    // The journal entry's changes: [[type, id, operations], ...].
+    std::string journal;
+    std::vector<std::pair<DocumentKey, size_t>> changedSizes;
+    std::vector<Storage::Document> snapshots;
+    for (const DocumentChanges& document : changes) {
+        if (document.id != teamId)
+            continue;
+        if (whole(document)) {
+            snapshots.push_back(Storage::Document{document.type, document.id, document.changes.front().value.dump()});
+        } else if (!document.changes.empty()) {
+            const std::string operations = OperationsText(document.changes);
+            journal += journal.empty() ? "[[" : ",[";
+            AppendText(document.type, journal);
+            journal += ',';
+            AppendText(document.id, journal);
+            journal += ',';
+            journal += operations;
+            journal += ']';
+            // Counted as loading counts it: the entry's text for this document.
+            changedSizes.emplace_back(DocumentKey{document.type, document.id},
+                                      operations.size() + document.type.size() + document.id.size() + 10);
+        }
+    }
+    if (!journal.empty())
+        journal += ']';
     std::optional<Storage::Command> command;
     if (queue) {
         command.emplace();
         command->name = name;
-        command->args = args;
+        AppendJson(args, command->args);
         command->appVersion = m_Sdk.AppVersion();
         command->created = m_Sdk.Clock().Now();
     }
-    m_Storage.Commit(teamId, docs, command);
-    for (const Storage::Document& document : docs)
-        m_Sdk.Store().SetDocument(document.type, document.id, std::make_shared<const Json>(Json::parse(document.body)));
-    return queue;
+    m_Storage.Commit(teamId, command, journal, snapshots);
+
+    for (const Storage::Document& snapshot : snapshots) {
+        const DocumentKey key{snapshot.type, snapshot.id};
+        m_StoredSizes[key] = StoredSize{0, snapshot.body.size()};
+        m_OutOfStep.erase(key);
+    }
+    for (const auto& [key, size] : changedSizes)
+        m_StoredSizes[key].changes += size;
+    for (DocumentChanges& document : changes) {
+        if (document.id != teamId || document.changes.empty())
+            continue;
+        const DocumentKey key{document.type, document.id};
+        if (!store.Apply(document.type, document.id, document.changes)) {
+            // Checked above, so only a fault of this library gets here; the stored changes replay the same.
+            m_OutOfStep.insert(key);
+            m_Sdk.ReportError(0, "A change of the " + document.type + " document of team " + teamId +
+                                     " did not apply; the document is stored whole at its next change",
+                              name);
+        }
+    }
+    for (const auto& [key, size] : changedSizes)
+        MaybeWriteSnapshots(teamId, key);
+    result.queued = queue;
+    return result;
+}
+
+void Backend::MaybeWriteSnapshots(const std::string& teamId, const DocumentKey& changed)
+{
+    const StoredSize& size = m_StoredSizes[changed];
+    if (size.changes <= std::max(MinimumChangeBytesForSnapshot, 2 * size.snapshot) || m_Damaged)
+        return;
+    // Every document of the team with changes in the journal gets its snapshot, so that the journal can
+    // drop the team's changes (the others are stored as they are).
+    std::vector<Storage::Document> documents;
+    for (const auto& [key, stored] : m_StoredSizes) {
+        if (stored.changes == 0 || key.second != teamId)
+            continue;
+        documents.push_back(Storage::Document{key.first, key.second,
+                                              m_Sdk.Store().WithDocument(key.first, key.second, [](const Json* document) {
+                                                  return document != nullptr ? document->dump() : std::string("null");
+                                              })});
+    }
+    // Outside the command's transaction: a failure or a kill here leaves the journal, which replays.
+    if (!Guard("writing document snapshots", [&] { m_Storage.WriteSnapshots(teamId, documents); }))
+        return;
+    for (const Storage::Document& document : documents)
+        m_StoredSizes[{document.type, document.id}] = StoredSize{0, document.body.size()};
 }
 
 uint64_t Backend::RandomSeed(const std::string& teamId) const
@@ -420,10 +568,10 @@ uint64_t Backend::RandomSeed(const std::string& teamId) const
     int64_t total = 0;
     try {
         if (m_Storage.IsOpen())
-            total = m_Storage.TeamCommandTotal(teamId);
+            total = m_Storage.LastSeq();
     } catch (const std::exception&) {
     }
-    // Distinct per team and per run of the team's commands, so a restart does not replay the same rolls.
+    // Distinct per team and per run of commands, so a restart does not replay the same rolls.
     return Fnv1a(std::to_string(seed) + ":" + teamId + ":" + std::to_string(total)) >> 1;
 }
 

@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "DocumentStore.h"
 #include "FolderLock.h"
 #include "Json.h"
 #include "Storage.h"
@@ -48,13 +51,35 @@ public:
     void ClearCachedDocs();
     void ClearCachedViews();
     void StoreView(const std::string& name, const std::string& text);
-    // The stored documents of a team, also loaded into the document store; nullopt when the team is
-    // unknown or storage failed.
-    std::optional<std::vector<Storage::Document>> LoadTeam(const std::string& teamId);
-    // Stores the changed documents of the active team and the command (when queued), together.
-    // Answers whether the command was queued; throws when storage fails.
-    bool Commit(const std::string& name, const std::string& args, const std::vector<Storage::Document>& docs,
-                bool queue);
+    using DocumentKey = std::pair<std::string, std::string>; // type, id
+
+    // Loads the stored documents of a team into the document store (each snapshot with the changes
+    // stored since); answers their keys, or nullopt when the team is unknown or storage failed. A
+    // document that does not parse, or whose changes do not apply, is reported and not loaded.
+    std::optional<std::vector<DocumentKey>> LoadTeam(const std::string& teamId);
+
+    // What one command changed in one document.
+    struct DocumentChanges {
+        std::string type;
+        std::string id;
+        std::vector<DocumentStore::Change> changes;
+    };
+    struct CommitResult {
+        bool queued = false;
+        // Documents the changes do not apply to as the store holds them (reported): nothing was
+        // stored; the caller sends these documents whole.
+        std::vector<DocumentKey> stale;
+    };
+    // Stores the changes of the active team's documents and the command (when queued) in one
+    // transaction, then applies them to the document store (node reads see them at once). A change
+    // made of one Set of the whole document is stored as the document's snapshot. Throws when storage
+    // fails (nothing is stored or applied).
+    CommitResult Commit(const std::string& name, const Json& args, std::vector<DocumentChanges>& changes, bool queue);
+    // When a document's changes in the journal have grown past this many bytes and past twice the
+    // size of its snapshot, the team's documents are written whole again: a snapshot costs a few
+    // passes over the document, so it comes once per two documents' worth of changes, and loading
+    // replays at most that much.
+    static constexpr size_t MinimumChangeBytesForSnapshot = 64 * 1024;
     uint64_t RandomSeed(const std::string& teamId) const;
 
     // Bulk command queue.
@@ -103,6 +128,8 @@ private:
     // Runs a storage operation, reporting a failure through the error callback; false when it failed.
     bool Guard(const char* what, const std::function<void()>& operation);
     bool ProcessPost(std::string& apiError, size_t& sent);
+    // Writes the team's snapshots from the store when a document's changes have grown enough.
+    void MaybeWriteSnapshots(const std::string& teamId, const DocumentKey& changed);
     void NotifyIntervalPost(bool success);
 
     Sdk& m_Sdk;
@@ -123,6 +150,16 @@ private:
     std::vector<std::function<void()>> m_Requests;
     std::deque<Post> m_Posts;
     std::vector<std::function<void()>> m_Completions;
+    // Per loaded document: bytes of the stored changes since its snapshot, and of the snapshot.
+    struct StoredSize {
+        size_t changes = 0;
+        size_t snapshot = 0;
+    };
+    std::map<DocumentKey, StoredSize> m_StoredSizes;
+    // Documents whose stored state lost a change (reported): stored whole at their next change.
+    std::set<DocumentKey> m_OutOfStep;
+    // A document of the loaded team was damaged (not loaded): its journal changes are kept.
+    bool m_Damaged = false;
 };
 
 }

@@ -6,11 +6,36 @@ namespace QSDKNative {
 
 // A root slot. Tuning roots and documents share their JSON (shared_ptr, replaced as a whole); a one-off
 // answer owns its JSON inline, so making one costs a single allocation.
+namespace {
+
+// Empties a value bottom-up, so that destroying it takes no scratch list: nlohmann's destructor moves
+// the children of every object and array into a list of its own, a cost that dominates small answers.
+// Answers come from the script, nested at most a few hundred deep.
+void Empty(Json& value)
+{
+    if (value.is_object()) {
+        for (auto& [key, item] : value.items())
+            Empty(item);
+        value.get_ref<Json::object_t&>().clear();
+    } else if (value.is_array()) {
+        for (Json& item : value)
+            Empty(item);
+        value.get_ref<Json::array_t&>().clear();
+    }
+}
+
+}
+
 struct DocumentStore::Slot {
     std::shared_ptr<const Json> root;
     uint64_t generation = 1;
     bool ownsAnswer = false;
     Json answer;
+
+    Slot() = default;
+    Slot(const Slot&) = delete;
+    Slot& operator=(const Slot&) = delete;
+    ~Slot() { Empty(answer); }
 
     const Json* Root() const { return ownsAnswer ? &answer : root.get(); }
 };
@@ -46,6 +71,33 @@ const Json* Step(const Json* node, const DocumentStore::PathStep& step)
         return nullptr;
     const auto found = node->find(step.key);
     return found == node->end() ? nullptr : &*found;
+}
+
+// The parent of a change's target (the node at every step but the last), or null.
+const Json* ParentOf(const Json* root, const std::vector<DocumentStore::PathStep>& path)
+{
+    const Json* node = root;
+    for (size_t i = 0; i + 1 < path.size() && node != nullptr; ++i)
+        node = Step(node, path[i]);
+    return node;
+}
+
+bool Fits(const Json* parent, const DocumentStore::Change& change)
+{
+    if (parent == nullptr)
+        return false;
+    const DocumentStore::PathStep& last = change.path.back();
+    switch (change.kind) {
+    case DocumentStore::Change::Kind::Set:
+        return last.isIndex ? Step(parent, last) != nullptr : parent->is_object();
+    case DocumentStore::Change::Kind::Delete:
+        return !last.isIndex && parent->is_object();
+    case DocumentStore::Change::Kind::Extend: {
+        const Json* list = Step(parent, last);
+        return list != nullptr && list->is_array() && change.value.is_array();
+    }
+    }
+    return false;
 }
 
 }
@@ -109,6 +161,79 @@ void DocumentStore::SetDocument(const std::string& type, const std::string& id,
     auto slot = DocumentSlotLocked(type, id);
     slot->root = std::move(doc);
     ++slot->generation;
+}
+
+const Json* DocumentStore::DocumentRootLocked(const Slot& slot)
+{
+    return slot.root.get();
+}
+
+bool DocumentStore::Applies(const std::string& type, const std::string& id, const std::vector<Change>& changes) const
+{
+    std::lock_guard lock(m_Mutex);
+    const auto found = m_Documents.find({type, id});
+    const Json* root = found == m_Documents.end() ? nullptr : found->second->root.get();
+    for (const Change& change : changes) {
+        if (change.path.empty()) {
+            if (change.kind != Change::Kind::Set)
+                return false;
+            continue;
+        }
+        if (!Fits(ParentOf(root, change.path), change))
+            return false;
+    }
+    return true;
+}
+
+bool DocumentStore::ApplyTo(Json& root, std::vector<Change>& changes)
+{
+    bool all = true;
+    for (Change& change : changes) {
+        if (change.path.empty()) {
+            if (change.kind == Change::Kind::Set)
+                root = std::move(change.value);
+            else
+                all = false;
+            continue;
+        }
+        Json* parent = const_cast<Json*>(ParentOf(&root, change.path));
+        if (!Fits(parent, change)) {
+            all = false;
+            continue;
+        }
+        const PathStep& last = change.path.back();
+        switch (change.kind) {
+        case Change::Kind::Set:
+            if (last.isIndex)
+                (*parent)[static_cast<size_t>(last.index)] = std::move(change.value);
+            else
+                (*parent)[last.key] = std::move(change.value);
+            break;
+        case Change::Kind::Delete:
+            parent->erase(last.key);
+            break;
+        case Change::Kind::Extend: {
+            Json& list = last.isIndex ? (*parent)[static_cast<size_t>(last.index)] : (*parent)[last.key];
+            for (Json& item : change.value)
+                list.push_back(std::move(item));
+            break;
+        }
+        }
+    }
+    return all;
+}
+
+bool DocumentStore::Apply(const std::string& type, const std::string& id, std::vector<Change>& changes)
+{
+    std::lock_guard lock(m_Mutex);
+    auto slot = DocumentSlotLocked(type, id);
+    if (!slot->root)
+        slot->root = std::make_shared<const Json>();
+    // The store is the documents' only owner: the shared root is changed in place, and the generation
+    // makes every node id on the document find its node again.
+    const bool all = ApplyTo(const_cast<Json&>(*slot->root), changes);
+    ++slot->generation;
+    return all;
 }
 
 bool DocumentStore::IsDocumentLoaded(const std::string& type, const std::string& id) const
@@ -217,6 +342,9 @@ int64_t DocumentStore::ChildLocked(int64_t nodeId, PathStep step)
     if (entry == nullptr)
         return NewEntryLocked(nullptr, nullptr, nullptr);
     const Json* child = Step(parent, step);
+    // An answer never changes, so its nodes are never looked up again by path.
+    if (entry->slot && entry->slot->ownsAnswer)
+        return NewEntryLocked(entry->slot, nullptr, child);
     auto path = std::make_shared<const PathNode>(PathNode{entry->path, std::move(step)});
     return NewEntryLocked(entry->slot, std::move(path), child);
 }
@@ -240,10 +368,12 @@ int64_t DocumentStore::ChildByPath(int64_t nodeId, const std::vector<PathStep>& 
     if (entry == nullptr)
         return NewEntryLocked(nullptr, nullptr, nullptr);
     const Json* node = ResolveLocked(nodeId);
+    const bool answer = entry->slot && entry->slot->ownsAnswer;
     std::shared_ptr<const PathNode> at = entry->path;
     for (const PathStep& step : path) {
         node = Step(node, step);
-        at = std::make_shared<const PathNode>(PathNode{std::move(at), step});
+        if (!answer)
+            at = std::make_shared<const PathNode>(PathNode{std::move(at), step});
     }
     return NewEntryLocked(entry->slot, std::move(at), node);
 }

@@ -17,6 +17,7 @@
 #include <map>
 
 #include "Json.h"
+#include "SpinLock.h"
 
 namespace QSDKNative {
 
@@ -26,6 +27,16 @@ public:
         std::string key;
         int64_t index = 0;
         bool isIndex = false;
+    };
+    // One change of a document, at a path from its root: Set puts the value there (a key of an object,
+    // replaced in place or added at the end; an element of an array; the whole document for an empty
+    // path), Delete removes a key of an object (a missing key is no change), Extend appends the items of
+    // the array value to the array there.
+    struct Change {
+        enum class Kind { Set, Delete, Extend };
+        Kind kind = Kind::Set;
+        std::vector<PathStep> path;
+        Json value;
     };
 
     DocumentStore();
@@ -42,6 +53,22 @@ public:
     bool IsDocumentLoaded(const std::string& type, const std::string& id) const;
     // Unloads every document of a type (all types when `type` is empty).
     void UnloadDocuments(const std::string& type, bool allExceptType = false);
+    // Whether every change applies to the loaded document as it is: the parent of each path is there
+    // (an object for a key, an array holding the index), and an Extend names an array. A document that
+    // is not loaded takes only a Set of the whole.
+    bool Applies(const std::string& type, const std::string& id, const std::vector<Change>& changes) const;
+    // Applies the changes in order (their values are moved from); node ids on the document follow.
+    // Answers false when one did not apply (it is skipped).
+    bool Apply(const std::string& type, const std::string& id, std::vector<Change>& changes);
+    static bool ApplyTo(Json& root, std::vector<Change>& changes);
+    // Runs `read` with the root of a document (null when it is not loaded) under the store's lock.
+    template <class Read>
+    auto WithDocument(const std::string& type, const std::string& id, Read&& read) const
+    {
+        std::lock_guard lock(m_Mutex);
+        const auto found = m_Documents.find({type, id});
+        return read(found == m_Documents.end() ? nullptr : DocumentRootLocked(*found->second));
+    }
 
     int64_t TuningRootId(const std::string& key);
     int64_t DocumentRootId(const std::string& type, const std::string& id);
@@ -78,8 +105,9 @@ private:
     int64_t ChildLocked(int64_t nodeId, PathStep step);
     std::shared_ptr<Slot> TuningSlotLocked(const std::string& key);
     std::shared_ptr<Slot> DocumentSlotLocked(const std::string& type, const std::string& id);
+    static const Json* DocumentRootLocked(const Slot& slot);
 
-    mutable std::mutex m_Mutex;
+    mutable SpinLock m_Mutex;
     std::map<std::string, std::shared_ptr<Slot>> m_Tuning;
     std::map<std::pair<std::string, std::string>, std::shared_ptr<Slot>> m_Documents;
     mutable std::vector<Entry> m_Entries;

@@ -1,8 +1,10 @@
 // The 91 entry points of the library, each forwarding to the one SDK instance.
 #include "qsdkplugin/QSDKPlugin.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <limits>
 
 #include "Sdk.h"
@@ -37,15 +39,18 @@ void WriteBuffer(const std::string& text, uint8_t* buf, int64_t size)
         std::memset(buf + count, 0, static_cast<size_t>(size) - count);
 }
 
+// The fixed-count entry points take at most six arguments: they are decoded in place, never on the heap.
+constexpr size_t MaxDirectArgs = 6;
+
 P CallFunction(const char* entryPoint, P function, std::initializer_list<P> args)
 {
     Sdk& sdk = S();
     StagedParam name = sdk.Receive(function, entryPoint);
-    std::vector<StagedParam> staged;
-    staged.reserve(args.size());
+    std::array<StagedParam, MaxDirectArgs> staged;
+    size_t count = 0;
     for (const P& arg : args)
-        staged.push_back(sdk.Receive(arg, entryPoint));
-    return sdk.Runtime().CallFunction(name, staged, entryPoint);
+        staged[count++] = sdk.Receive(arg, entryPoint);
+    return sdk.Runtime().CallFunction(name, std::span<const StagedParam>(staged.data(), count), entryPoint);
 }
 
 P CallMethod(const char* entryPoint, P object, P method, std::initializer_list<P> args)
@@ -53,11 +58,11 @@ P CallMethod(const char* entryPoint, P object, P method, std::initializer_list<P
     Sdk& sdk = S();
     StagedParam target = sdk.Receive(object, entryPoint);
     StagedParam name = sdk.Receive(method, entryPoint);
-    std::vector<StagedParam> staged;
-    staged.reserve(args.size());
+    std::array<StagedParam, MaxDirectArgs> staged;
+    size_t count = 0;
     for (const P& arg : args)
-        staged.push_back(sdk.Receive(arg, entryPoint));
-    return sdk.Runtime().CallMethod(target, name, staged, entryPoint);
+        staged[count++] = sdk.Receive(arg, entryPoint);
+    return sdk.Runtime().CallMethod(target, name, std::span<const StagedParam>(staged.data(), count), entryPoint);
 }
 
 template <class Read>
@@ -162,6 +167,9 @@ void _QSDK_HostFocus(int32_t hasFocus)
 void _QSDK_HostPause(int32_t pauseStatus)
 {
     S().Records().AddMoment(pauseStatus != 0 ? "HostPause:1" : "HostPause:0");
+    // A paused app may be ended without another word: its log is folded into the file now.
+    if (pauseStatus != 0)
+        S().GetBackend().GetStorage().Checkpoint();
 }
 
 void _QSDK_HostQuit(void)

@@ -1,9 +1,180 @@
-// The JSON value type of the document store. Ordered, so that key lists keep the document's order.
-// Included only by the library's own sources.
+// The JSON value type of the document store. Ordered, so that key lists keep the document's order,
+// and indexed, so that finding a key of a large object does not read every key before it (team
+// documents hold objects of thousands of keys). Included only by the library's own sources.
 #pragma once
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
 namespace QSDKNative {
-using Json = nlohmann::ordered_json;
+
+// nlohmann's ordered_map (a vector of key and value pairs, in insertion order) with a hash index of
+// its keys, made on the first lookup once the object has IndexFrom keys and kept up to date as keys
+// are added. Removing keys drops the index (positions move); the next lookup makes it again. A found
+// position is checked against the key, and an index whose size is not the object's is made again,
+// so the index can only make a lookup faster, never different.
+template <class Key, class T, class IgnoredLess = std::less<Key>,
+          class Allocator = std::allocator<std::pair<const Key, T>>>
+struct IndexedMap : nlohmann::ordered_map<Key, T, IgnoredLess, Allocator> {
+    using Base = nlohmann::ordered_map<Key, T, IgnoredLess, Allocator>;
+    using Container = typename Base::Container;
+    using key_type = typename Base::key_type;
+    using mapped_type = typename Base::mapped_type;
+    using value_type = typename Base::value_type;
+    using size_type = typename Base::size_type;
+    using iterator = typename Base::iterator;
+    using const_iterator = typename Base::const_iterator;
+
+    static constexpr size_type IndexFrom = 16;
+
+    using Base::Base;
+    IndexedMap() = default;
+    IndexedMap(const IndexedMap& other) : Base(other) {}
+    IndexedMap(IndexedMap&& other) noexcept : Base(std::move(other)) { other.m_Index.reset(); }
+    IndexedMap& operator=(const IndexedMap& other)
+    {
+        Base::operator=(other);
+        m_Index.reset();
+        return *this;
+    }
+    IndexedMap& operator=(IndexedMap&& other) noexcept
+    {
+        Base::operator=(std::move(other));
+        m_Index.reset();
+        other.m_Index.reset();
+        return *this;
+    }
+
+    template <class K>
+    iterator find(const K& key)
+    {
+        const size_type position = Position(key);
+        return position == npos ? this->end() : this->begin() + static_cast<std::ptrdiff_t>(position);
+    }
+    template <class K>
+    const_iterator find(const K& key) const
+    {
+        const size_type position = Position(key);
+        return position == npos ? this->cend() : this->cbegin() + static_cast<std::ptrdiff_t>(position);
+    }
+    template <class K>
+    size_type count(const K& key) const
+    {
+        return Position(key) == npos ? 0 : 1;
+    }
+    template <class K>
+    T& at(const K& key)
+    {
+        const size_type position = Position(key);
+        if (position == npos)
+            throw std::out_of_range("key not found");
+        return Container::operator[](position).second;
+    }
+    template <class K>
+    const T& at(const K& key) const
+    {
+        const size_type position = Position(key);
+        if (position == npos)
+            throw std::out_of_range("key not found");
+        return Container::operator[](position).second;
+    }
+    template <class K>
+    T& operator[](K&& key)
+    {
+        return emplace(std::forward<K>(key), T{}).first->second;
+    }
+    template <class K>
+    const T& operator[](const K& key) const
+    {
+        return at(key);
+    }
+    template <class K>
+    std::pair<iterator, bool> emplace(K&& key, T&& value)
+    {
+        const size_type position = Position(key);
+        if (position != npos)
+            return {this->begin() + static_cast<std::ptrdiff_t>(position), false};
+        Container::emplace_back(std::forward<K>(key), std::forward<T>(value));
+        if (m_Index)
+            m_Index->emplace(Hash(Container::back().first), Container::size() - 1);
+        return {std::prev(this->end()), true};
+    }
+    std::pair<iterator, bool> insert(value_type&& item) { return emplace(item.first, std::move(item.second)); }
+    std::pair<iterator, bool> insert(const value_type& item) { return emplace(item.first, T(item.second)); }
+    template <class InputIt>
+    void insert(InputIt first, InputIt last)
+    {
+        for (; first != last; ++first)
+            insert(*first);
+    }
+    template <class K>
+    size_type erase(const K& key)
+    {
+        const size_type position = Position(key);
+        if (position == npos)
+            return 0;
+        erase(this->begin() + static_cast<std::ptrdiff_t>(position));
+        return 1;
+    }
+    iterator erase(iterator position)
+    {
+        m_Index.reset();
+        return Base::erase(position);
+    }
+    iterator erase(iterator first, iterator last)
+    {
+        m_Index.reset();
+        return Base::erase(first, last);
+    }
+    void clear() noexcept
+    {
+        m_Index.reset();
+        Container::clear();
+    }
+
+private:
+    using Index = std::unordered_multimap<size_t, size_type>;
+    static constexpr size_type npos = static_cast<size_type>(-1);
+
+    template <class K>
+    static size_t Hash(const K& key)
+    {
+        return std::hash<std::string_view>{}(std::string_view(key));
+    }
+
+    template <class K>
+    size_type Position(const K& key) const
+    {
+        const size_type size = Container::size();
+        if (size < IndexFrom) {
+            for (size_type i = 0; i < size; ++i)
+                if (Container::operator[](i).first == key)
+                    return i;
+            return npos;
+        }
+        if (!m_Index || m_Index->size() != size) {
+            m_Index = std::make_unique<Index>();
+            m_Index->reserve(size);
+            for (size_type i = 0; i < size; ++i)
+                m_Index->emplace(Hash(Container::operator[](i).first), i);
+        }
+        const auto [first, last] = m_Index->equal_range(Hash(key));
+        for (auto at = first; at != last; ++at)
+            if (at->second < size && Container::operator[](at->second).first == key)
+                return at->second;
+        return npos;
+    }
+
+    mutable std::unique_ptr<Index> m_Index;
+};
+
+using Json = nlohmann::basic_json<IndexedMap>;
+
 }

@@ -7,13 +7,166 @@
 
 #include "PyConvert.h"
 #include "Sdk.h"
+#include "qsdkplugin/QSDKPlugin.h"
 
 namespace py = pybind11;
 using QSDKNative::Sdk;
 
 namespace {
 
-using DocumentTuple = std::tuple<std::string, std::string, std::string>;
+using Change = QSDKNative::DocumentStore::Change;
+
+// One operation from the script library's documents: (kind, path, value), a path step being a key
+// (text) or an index (int). False with a Python error set.
+bool ToChange(PyObject* operation, const std::string& type, Change& change)
+{
+    if (!PyTuple_Check(operation) || PyTuple_GET_SIZE(operation) != 3 || !PyTuple_Check(PyTuple_GET_ITEM(operation, 1))) {
+        PyErr_SetString(PyExc_ValueError, "a document change is not (kind, path, value)");
+        return false;
+    }
+    PyObject* kind = PyTuple_GET_ITEM(operation, 0);
+    if (PyUnicode_Check(kind) && PyUnicode_CompareWithASCIIString(kind, "set") == 0) {
+        change.kind = Change::Kind::Set;
+    } else if (PyUnicode_Check(kind) && PyUnicode_CompareWithASCIIString(kind, "del") == 0) {
+        change.kind = Change::Kind::Delete;
+    } else if (PyUnicode_Check(kind) && PyUnicode_CompareWithASCIIString(kind, "ext") == 0) {
+        change.kind = Change::Kind::Extend;
+    } else {
+        PyErr_SetString(PyExc_ValueError, "a document change of an unknown kind");
+        return false;
+    }
+    PyObject* path = PyTuple_GET_ITEM(operation, 1);
+    const Py_ssize_t steps = PyTuple_GET_SIZE(path);
+    change.path.resize(static_cast<size_t>(steps));
+    for (Py_ssize_t i = 0; i < steps; ++i) {
+        PyObject* step = PyTuple_GET_ITEM(path, i);
+        QSDKNative::DocumentStore::PathStep& out = change.path[static_cast<size_t>(i)];
+        if (PyUnicode_Check(step)) {
+            Py_ssize_t size = 0;
+            const char* text = PyUnicode_AsUTF8AndSize(step, &size);
+            if (text == nullptr)
+                return false;
+            out.key.assign(text, static_cast<size_t>(size));
+        } else if (PyLong_Check(step)) {
+            out.index = PyLong_AsLongLong(step);
+            out.isIndex = true;
+            if (out.index == -1 && PyErr_Occurred())
+                return false;
+        } else {
+            PyErr_SetString(PyExc_ValueError, "a document path step is neither a key nor an index");
+            return false;
+        }
+    }
+    if (change.kind != Change::Kind::Delete) {
+        std::string error;
+        if (!QSDKNative::PythonToJson(PyTuple_GET_ITEM(operation, 2), change.value, error,
+                                      QSDKNative::JsonMode::Document)) {
+            PyErr_SetString(PyExc_ValueError,
+                            ("the " + type + " document would hold " + error + ", which JSON cannot store").c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Text(PyObject* value, std::string& out)
+{
+    Py_ssize_t size = 0;
+    const char* text = PyUnicode_Check(value) ? PyUnicode_AsUTF8AndSize(value, &size) : nullptr;
+    if (text == nullptr) {
+        if (!PyErr_Occurred())
+            PyErr_SetString(PyExc_TypeError, "a text was expected");
+        return false;
+    }
+    out.assign(text, static_cast<size_t>(size));
+    return true;
+}
+
+// commit(name, args, changes, queue): stores the active team's document changes ({(type, id):
+// [operation, ...]}) and the command (when queue), together. Answers None, or the [(type, id)] of
+// documents the changes do not apply to (nothing was stored). Raises when storing fails. The command
+// path runs on every served customer: the C API, without a binding layer's conversions.
+PyObject* CommitChanges(PyObject*, PyObject* const* args, Py_ssize_t count)
+{
+    if (count != 4 || !PyTuple_Check(args[1]) || !PyDict_Check(args[2])) {
+        PyErr_SetString(PyExc_TypeError, "commit(name, args, changes, queue)");
+        return nullptr;
+    }
+    std::string name;
+    if (!Text(args[0], name))
+        return nullptr;
+    const int queue = PyObject_IsTrue(args[3]);
+    if (queue < 0)
+        return nullptr;
+    QSDKNative::Json argsJson;
+    std::string error;
+    if (!QSDKNative::PythonToJson(args[1], argsJson, error, QSDKNative::JsonMode::Arguments)) {
+        PyErr_SetString(PyExc_ValueError, ("the arguments of " + name + " are " + error).c_str());
+        return nullptr;
+    }
+    std::vector<QSDKNative::Backend::DocumentChanges> documents;
+    documents.reserve(static_cast<size_t>(PyDict_GET_SIZE(args[2])));
+    PyObject* key = nullptr;
+    PyObject* operations = nullptr;
+    Py_ssize_t position = 0;
+    while (PyDict_Next(args[2], &position, &key, &operations)) {
+        QSDKNative::Backend::DocumentChanges& document = documents.emplace_back();
+        if (!PyTuple_Check(key) || PyTuple_GET_SIZE(key) != 2 || !Text(PyTuple_GET_ITEM(key, 0), document.type) ||
+            !Text(PyTuple_GET_ITEM(key, 1), document.id) || !PyList_Check(operations)) {
+            if (!PyErr_Occurred())
+                PyErr_SetString(PyExc_TypeError, "changes are {(type, id): [operation, ...]}");
+            return nullptr;
+        }
+        const Py_ssize_t size = PyList_GET_SIZE(operations);
+        document.changes.resize(static_cast<size_t>(size));
+        for (Py_ssize_t i = 0; i < size; ++i)
+            if (!ToChange(PyList_GET_ITEM(operations, i), document.type, document.changes[static_cast<size_t>(i)]))
+                return nullptr;
+    }
+    try {
+        const auto result = Sdk::Instance().GetBackend().Commit(name, argsJson, documents, queue != 0);
+        if (result.stale.empty())
+            Py_RETURN_NONE;
+        PyObject* stale = PyList_New(0);
+        for (const auto& [type, id] : result.stale) {
+            PyObject* item = Py_BuildValue("(ss)", type.c_str(), id.c_str());
+            if (item == nullptr || PyList_Append(stale, item) != 0) {
+                Py_XDECREF(item);
+                Py_DECREF(stale);
+                return nullptr;
+            }
+            Py_DECREF(item);
+        }
+        return stale;
+    } catch (const std::exception& failure) {
+        PyErr_SetString(PyExc_RuntimeError, failure.what());
+        return nullptr;
+    }
+}
+
+// team_id(): the active team's id; the same text object while the id stays the same.
+PyObject* ActiveTeamId(PyObject*, PyObject*)
+{
+    static std::string cachedId;
+    static PyObject* cached = nullptr;
+    const std::string id = Sdk::Instance().GetBackend().TeamId();
+    if (cached == nullptr || id != cachedId) {
+        PyObject* text = PyUnicode_DecodeUTF8(id.data(), static_cast<Py_ssize_t>(id.size()), "replace");
+        if (text == nullptr)
+            return nullptr;
+        Py_XDECREF(cached);
+        cached = text;
+        cachedId = id;
+    }
+    Py_INCREF(cached);
+    return cached;
+}
+
+PyMethodDef g_RawFunctions[] = {
+    {"commit", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&CommitChanges)), METH_FASTCALL, nullptr},
+    {"team_id", &ActiveTeamId, METH_NOARGS, nullptr},
+    {nullptr, nullptr, 0, nullptr},
+};
 
 py::object Steal(PyObject* value)
 {
@@ -68,7 +221,8 @@ PYBIND11_EMBEDDED_MODULE(_qsdk, m)
         Sdk::Instance().ReportError(QSDK_ERROR_SCRIPT, message, "script", scriptCallstack);
     });
     m.def("log", [](int type, const std::string& text) { Sdk::Instance().Log(type, text); });
-    m.def("team_id", [] { return Sdk::Instance().GetBackend().TeamId(); });
+    if (PyModule_AddFunctions(m.ptr(), g_RawFunctions) != 0)
+        throw py::error_already_set();
     m.def("app_version", [] { return Sdk::Instance().AppVersion(); });
     m.def("server_time", [] { return Sdk::Instance().Clock().Now(); });
     m.def("tuning", [](const std::string& key) -> py::object {
@@ -80,22 +234,32 @@ PYBIND11_EMBEDDED_MODULE(_qsdk, m)
     m.def("tuning_generation", [](const std::string& key) { return Sdk::Instance().Store().TuningGeneration(key); });
     m.def("tuning_keys", [] { return Sdk::Instance().Store().TuningKeys(); });
     m.def("retrieve_tuning", [] { return Sdk::Instance().GetBackend().RetrieveTuning(); });
+    m.def("set_document_types", [](py::object dict, py::object list, py::object root) {
+        // Kept for the life of the process, like the modules that define them.
+        QSDKNative::TrackedTypes& types = QSDKNative::DocumentTypes();
+        types.dict = dict.release().ptr();
+        types.list = list.release().ptr();
+        types.root = root.release().ptr();
+    });
     m.def("load_team", [](const std::string& teamId) -> py::object {
-        const auto documents = Sdk::Instance().GetBackend().LoadTeam(teamId);
+        Sdk& sdk = Sdk::Instance();
+        const auto documents = sdk.GetBackend().LoadTeam(teamId);
         if (!documents)
             return py::none();
+        const QSDKNative::TrackedTypes& types = QSDKNative::DocumentTypes();
         py::list out;
-        for (const auto& document : *documents)
-            out.append(py::make_tuple(document.type, document.id, document.body));
+        for (const auto& [type, id] : *documents) {
+            py::tuple key = py::make_tuple(type, id);
+            py::object root = Steal(PyObject_CallOneArg(types.root, key.ptr()));
+            py::object document = Steal(sdk.Store().WithDocument(type, id, [&](const QSDKNative::Json* doc) {
+                return doc != nullptr ? QSDKNative::JsonToTracked(*doc, root.ptr(), key.ptr()) : Py_NewRef(Py_None);
+            }));
+            out.append(py::make_tuple(type, id, document));
+        }
         return out;
     });
-    m.def("commit", [](const std::string& name, const std::string& args, const std::vector<DocumentTuple>& changed,
-                       bool queue) {
-        std::vector<QSDKNative::Storage::Document> documents;
-        documents.reserve(changed.size());
-        for (const auto& [type, id, body] : changed)
-            documents.push_back(QSDKNative::Storage::Document{type, id, body});
-        return Sdk::Instance().GetBackend().Commit(name, args, documents, queue);
+    m.def("tracked_copy", [](py::handle value, py::handle parent, py::handle key) {
+        return Steal(QSDKNative::PythonToTracked(value.ptr(), parent.ptr(), key.ptr()));
     });
     m.def("store_view", [](const std::string& name, const std::string& body) {
         Sdk::Instance().GetBackend().StoreView(name, body);

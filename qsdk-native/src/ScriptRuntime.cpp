@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <mutex>
+#include <vector>
 
 #include "Sdk.h"
 
@@ -306,29 +307,36 @@ bool ScriptRuntime::PythonToWire(PyObject* value, P& out, std::string& error)
     return true;
 }
 
-P ScriptRuntime::Invoke(PyObject* callable, const std::vector<StagedParam>& args, const char* kind,
+P ScriptRuntime::Invoke(PyObject* callable, std::span<const StagedParam> args, const char* kind,
                         const std::string& name, const char* entryPoint)
 {
     // Made only when something is reported: most calls never need it.
     const auto what = [&] {
         return std::string("Script ") + kind + " " + (kind[0] == 'f' ? "\"" + name + "\"" : name);
     };
-    PyObject* tuple = PyTuple_New(static_cast<Py_ssize_t>(args.size()));
-    if (tuple == nullptr) {
-        ReportPythonError(QSDK_ERROR_SCRIPT, what(), entryPoint);
-        return Undefined();
+    // Passed as an array (vectorcall), without a tuple: most calls have a few arguments.
+    constexpr size_t InPlace = 8;
+    PyObject* inPlace[InPlace] = {};
+    std::vector<PyObject*> onHeap;
+    PyObject** items = inPlace;
+    if (args.size() > InPlace) {
+        onHeap.resize(args.size());
+        items = onHeap.data();
     }
+    const auto release = [&](size_t count) {
+        for (size_t i = 0; i < count; ++i)
+            Py_DECREF(items[i]);
+    };
     for (size_t i = 0; i < args.size(); ++i) {
-        PyObject* item = StagedToPython(args[i]);
-        if (item == nullptr) {
-            Py_DECREF(tuple);
+        items[i] = StagedToPython(args[i]);
+        if (items[i] == nullptr) {
+            release(i);
             ReportPythonError(QSDK_ERROR_SCRIPT, what() + " (its arguments)", entryPoint);
             return Undefined();
         }
-        PyTuple_SET_ITEM(tuple, static_cast<Py_ssize_t>(i), item);
     }
-    PyObject* value = PyObject_Call(callable, tuple, nullptr);
-    Py_DECREF(tuple);
+    PyObject* value = PyObject_Vectorcall(callable, items, args.size(), nullptr);
+    release(args.size());
     if (value == nullptr) {
         std::string message;
         std::string traceback;
@@ -350,7 +358,7 @@ P ScriptRuntime::Invoke(PyObject* callable, const std::vector<StagedParam>& args
     return out;
 }
 
-P ScriptRuntime::CallFunction(const StagedParam& name, const std::vector<StagedParam>& args,
+P ScriptRuntime::CallFunction(const StagedParam& name, std::span<const StagedParam> args,
                               const char* entryPoint)
 {
     if (name.type != QSDK_PARAM_STRING || name.text.empty()) {
@@ -380,7 +388,7 @@ P ScriptRuntime::CallFunction(const StagedParam& name, const std::vector<StagedP
 }
 
 P ScriptRuntime::CallMethod(const StagedParam& object, const StagedParam& name,
-                            const std::vector<StagedParam>& args, const char* entryPoint)
+                            std::span<const StagedParam> args, const char* entryPoint)
 {
     if (name.type != QSDK_PARAM_STRING || name.text.empty() || name.text[0] == '_') {
         m_Sdk.ReportError(QSDK_ERROR_SCRIPT,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,10 +31,10 @@ public:
     void Stop();
     bool IsLoaded() const { return m_Runtime != nullptr; }
 
-    QSDK_ParamStore CallFunction(const StagedParam& name, const std::vector<StagedParam>& args,
+    QSDK_ParamStore CallFunction(const StagedParam& name, std::span<const StagedParam> args,
                                  const char* entryPoint);
     QSDK_ParamStore CallMethod(const StagedParam& object, const StagedParam& name,
-                               const std::vector<StagedParam>& args, const char* entryPoint);
+                               std::span<const StagedParam> args, const char* entryPoint);
 
     // The documents of a new team from the features' new-team hooks.
     bool BuildNewTeam(const std::string& teamId, std::vector<Storage::Document>& documents, std::string& error);
@@ -54,7 +55,7 @@ private:
     _object* NameObject(const std::string& name);
     _object* CallRuntime(const char* name, _object* args);
     void ReportPythonError(uint32_t flags, const std::string& what, const char* entryPoint);
-    QSDK_ParamStore Invoke(_object* callable, const std::vector<StagedParam>& args, const char* kind,
+    QSDK_ParamStore Invoke(_object* callable, std::span<const StagedParam> args, const char* kind,
                            const std::string& name, const char* entryPoint);
 
     Sdk& m_Sdk;

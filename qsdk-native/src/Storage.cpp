@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -78,6 +79,7 @@ public:
                                              static_cast<size_t>(sqlite3_column_bytes(m_Stmt, column)));
     }
     int64_t Int(int column) const { return sqlite3_column_int64(m_Stmt, column); }
+    sqlite3_stmt* Handle() const { return m_Stmt; }
     double Real(int column) const { return sqlite3_column_double(m_Stmt, column); }
 
 private:
@@ -131,6 +133,12 @@ Storage::~Storage()
 void Storage::Fail(const std::string& what) const
 {
     throw std::runtime_error(what + " (" + (m_Path.empty() ? std::string(":memory:") : m_Path) + ")");
+}
+
+int64_t Storage::QueryInt(const char* sql) const
+{
+    Statement row(m_Db, sql);
+    return row.Step() ? row.Int(0) : 0;
 }
 
 void Storage::Exec(const char* sql) const
@@ -232,9 +240,23 @@ void Storage::Open(const std::string& path)
     try
     {
         sqlite3_busy_timeout(m_Db, 2000);
-        // WAL with NORMAL sync: every committed transaction survives a process kill.
+        // A new file gets small pages: a command writes a few rows, and each page it touches is written
+        // whole to the log.
+        if (!exists)
+            Exec("PRAGMA page_size=1024");
+        // The process owns the data folder (its lock file), so the database is held for the connection's
+        // life: no file lock per transaction, and the log's index lives in memory (no -shm file). Set
+        // before the journal mode, so the log is never opened in shared mode.
+        Exec("PRAGMA locking_mode=EXCLUSIVE");
+        // WAL with NORMAL sync: every committed transaction survives a process kill, and the file stays
+        // sound through a power loss (the log and the file are synced at each checkpoint).
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=NORMAL");
+        // A checkpoint costs two syncs of the disk, so it comes about every LogBytesPerCheckpoint of log
+        // (and when the app is paused or quits), not every 1000 pages; after it the log file is cut back.
+        const int pageSize = static_cast<int>(QueryInt("PRAGMA page_size"));
+        sqlite3_wal_autocheckpoint(m_Db, static_cast<int>(LogBytesPerCheckpoint / std::max(pageSize, 512)));
+        Exec("PRAGMA journal_size_limit=4194304");
         CreateSchema();
     }
     catch (const std::exception& error)
@@ -297,13 +319,76 @@ void Storage::CreateSchema()
     Exec("CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
          "CREATE TABLE IF NOT EXISTS keychain(seq INTEGER PRIMARY KEY AUTOINCREMENT,"
          " team_id TEXT NOT NULL UNIQUE);"
+         // command_total is no longer kept (the seq of commands stands in for it).
          "CREATE TABLE IF NOT EXISTS teams(team_id TEXT PRIMARY KEY, created REAL NOT NULL,"
          " command_total INTEGER NOT NULL DEFAULT 0);"
+         // A document's snapshot holds the journal's changes of it up to snapshot_seq.
          "CREATE TABLE IF NOT EXISTS documents(team_id TEXT NOT NULL, type TEXT NOT NULL,"
-         " doc_id TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY(team_id, type, doc_id));"
-         "CREATE TABLE IF NOT EXISTS commands(seq INTEGER PRIMARY KEY AUTOINCREMENT,"
-         " team_id TEXT NOT NULL, name TEXT NOT NULL, args TEXT NOT NULL,"
-         " app_version INTEGER NOT NULL, created REAL NOT NULL);");
+         " doc_id TEXT NOT NULL, body TEXT NOT NULL, snapshot_seq INTEGER NOT NULL DEFAULT 0,"
+         " PRIMARY KEY(team_id, type, doc_id));"
+         // The journal: one entry per command, holding the command while it waits to be posted (queued)
+         // and the command's document changes (JSON) until a snapshot holds them. Seqs are handed out
+         // here (never reused: see LastSeqKey), so that an entry is one page write.
+         "CREATE TABLE IF NOT EXISTS journal(seq INTEGER PRIMARY KEY, team_id TEXT NOT NULL, name TEXT,"
+         " args TEXT, app_version INTEGER, created REAL, queued INTEGER NOT NULL, changes TEXT);");
+    Migrate();
+    LoadLastSeq();
+}
+
+void Storage::Migrate()
+{
+    // Files made before the journal: documents gain the seq their snapshot holds changes up to, and
+    // queued commands move into the journal (keeping the highest seq ever used).
+    bool hasSnapshotSeq = false;
+    {
+        Statement column(m_Db, "SELECT 1 FROM pragma_table_info('documents') WHERE name = 'snapshot_seq'");
+        hasSnapshotSeq = column.Step();
+    }
+    bool hasCommands = false;
+    {
+        Statement table(m_Db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'commands'");
+        hasCommands = table.Step();
+    }
+    if (hasSnapshotSeq && !hasCommands)
+        return;
+    Transaction transaction(*this);
+    if (!hasSnapshotSeq)
+        Exec("ALTER TABLE documents ADD COLUMN snapshot_seq INTEGER NOT NULL DEFAULT 0");
+    if (hasCommands)
+    {
+        int64_t used = QueryInt("SELECT COALESCE(MAX(seq), 0) FROM commands");
+        bool hasSequence = false;
+        {
+            Statement table(m_Db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'");
+            hasSequence = table.Step();
+        }
+        if (hasSequence)
+            used = std::max(used, QueryInt("SELECT COALESCE(MAX(seq), 0) FROM sqlite_sequence WHERE name = 'commands'"));
+        Exec("INSERT INTO journal(seq, team_id, name, args, app_version, created, queued, changes)"
+             " SELECT seq, team_id, name, args, app_version, created, 1, NULL FROM commands;"
+             "DROP TABLE commands;");
+        SetMeta(LastSeqKey, std::to_string(used));
+    }
+    transaction.Commit();
+}
+
+void Storage::LoadLastSeq()
+{
+    int64_t used = QueryInt("SELECT COALESCE(MAX(seq), 0) FROM journal");
+    if (const auto kept = GetMeta(LastSeqKey))
+        used = std::max<int64_t>(used, std::strtoll(kept->c_str(), nullptr, 10));
+    m_LastSeq = used;
+    m_FirstQueuedSeq = 0;
+    FindFirstQueuedSeq();
+}
+
+void Storage::KeepLastSeq()
+{
+    Statement(m_Db, Prepared("INSERT INTO meta(key, value) VALUES(?1, ?2)"
+                             " ON CONFLICT(key) DO UPDATE SET value = excluded.value"))
+        .Bind(1, std::string(LastSeqKey))
+        .Bind(2, std::to_string(m_LastSeq))
+        .Run();
 }
 
 void Storage::MaybeKill()
@@ -374,12 +459,14 @@ void Storage::CreateTeam(const std::string& teamId, double created, const std::v
 void Storage::WriteDocuments(const std::string& teamId, const std::vector<Document>& documents)
 {
     for (const Document& document : documents)
-        Statement(m_Db, Prepared("INSERT INTO documents(team_id, type, doc_id, body) VALUES(?1, ?2, ?3, ?4)"
-                                 " ON CONFLICT(team_id, type, doc_id) DO UPDATE SET body = excluded.body"))
+        Statement(m_Db, Prepared("INSERT INTO documents(team_id, type, doc_id, body, snapshot_seq)"
+                                 " VALUES(?1, ?2, ?3, ?4, ?5) ON CONFLICT(team_id, type, doc_id)"
+                                 " DO UPDATE SET body = excluded.body, snapshot_seq = excluded.snapshot_seq"))
             .Bind(1, teamId)
             .Bind(2, document.type)
             .Bind(3, document.id)
             .Bind(4, document.body)
+            .Bind(5, m_LastSeq)
             .Run();
 }
 
@@ -387,58 +474,99 @@ void Storage::DeleteTeam(const std::string& teamId)
 {
     Transaction transaction(*this);
     for (const char* sql :
-         {"DELETE FROM documents WHERE team_id = ?1", "DELETE FROM commands WHERE team_id = ?1",
+         {"DELETE FROM documents WHERE team_id = ?1", "DELETE FROM journal WHERE team_id = ?1",
           "DELETE FROM keychain WHERE team_id = ?1", "DELETE FROM teams WHERE team_id = ?1"})
         Statement(m_Db, sql).Bind(1, teamId).Run();
+    KeepLastSeq();
     transaction.Commit();
+    FindFirstQueuedSeq();
 }
 
 std::vector<Storage::Document> Storage::TeamDocuments(const std::string& teamId) const
 {
     std::vector<Document> documents;
-    Statement row(m_Db, "SELECT type, doc_id, body FROM documents WHERE team_id = ?1 ORDER BY type, doc_id");
+    Statement row(m_Db, "SELECT type, doc_id, body, snapshot_seq FROM documents WHERE team_id = ?1"
+                        " ORDER BY type, doc_id");
     row.Bind(1, teamId);
     while (row.Step())
-        documents.push_back(Document{row.Text(0), row.Text(1), row.Text(2)});
+        documents.push_back(Document{row.Text(0), row.Text(1), row.Text(2), row.Int(3)});
     return documents;
 }
 
-int64_t Storage::TeamCommandTotal(const std::string& teamId) const
+std::vector<Storage::Changes> Storage::TeamChanges(const std::string& teamId) const
 {
-    Statement row(m_Db, "SELECT command_total FROM teams WHERE team_id = ?1");
+    std::vector<Changes> changes;
+    Statement row(m_Db, "SELECT seq, changes FROM journal WHERE team_id = ?1 AND changes IS NOT NULL ORDER BY seq");
     row.Bind(1, teamId);
-    return row.Step() ? row.Int(0) : 0;
+    while (row.Step())
+        changes.push_back(Changes{row.Int(0), row.Text(1)});
+    return changes;
 }
 
-void Storage::Commit(const std::string& teamId, const std::vector<Document>& documents,
-                     const std::optional<Command>& command)
+void Storage::Commit(const std::string& teamId, const std::optional<Command>& command, const std::string& changes,
+                     const std::vector<Document>& wholeDocuments)
 {
     Transaction transaction(*this);
-    if (command)
+    const bool entry = command.has_value() || !changes.empty();
+    if (entry)
     {
-        Statement(m_Db, Prepared("INSERT INTO commands(team_id, name, args, app_version, created)"
-                                 " VALUES(?1, ?2, ?3, ?4, ?5)"))
-            .Bind(1, teamId)
-            .Bind(2, command->name)
-            .Bind(3, command->args)
-            .Bind(4, static_cast<int64_t>(command->appVersion))
-            .Bind(5, command->created)
-            .Run();
-        Statement(m_Db, Prepared("UPDATE teams SET command_total = command_total + 1 WHERE team_id = ?1"))
-            .Bind(1, teamId)
-            .Run();
+        Statement insert(m_Db, Prepared("INSERT INTO journal(seq, team_id, name, args, app_version, created, queued,"
+                                        " changes) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"));
+        insert.Bind(1, m_LastSeq + 1).Bind(2, teamId);
+        if (command)
+            insert.Bind(3, command->name)
+                .Bind(4, command->args)
+                .Bind(5, static_cast<int64_t>(command->appVersion))
+                .Bind(6, command->created);
+        insert.Bind(7, static_cast<int64_t>(command ? 1 : 0));
+        if (!changes.empty())
+            insert.Bind(8, changes);
+        insert.Run();
     }
     MaybeKill();
+    if (entry)
+        ++m_LastSeq;
+    try
+    {
+        WriteDocuments(teamId, wholeDocuments);
+        transaction.Commit();
+    }
+    catch (...)
+    {
+        if (entry)
+            --m_LastSeq;
+        throw;
+    }
+    if (command)
+        m_FirstQueuedSeq = std::min(m_FirstQueuedSeq, m_LastSeq);
+}
+
+void Storage::WriteSnapshots(const std::string& teamId, const std::vector<Document>& documents)
+{
+    Transaction transaction(*this);
     WriteDocuments(teamId, documents);
+    Statement(m_Db, Prepared("UPDATE documents SET snapshot_seq = ?2 WHERE team_id = ?1 AND snapshot_seq < ?2"))
+        .Bind(1, teamId)
+        .Bind(2, m_LastSeq)
+        .Run();
+    // The snapshots hold every change so far: entries still to be posted keep their command only.
+    Statement(m_Db, Prepared("UPDATE journal SET changes = NULL WHERE team_id = ?1 AND queued = 1"
+                             " AND changes IS NOT NULL"))
+        .Bind(1, teamId)
+        .Run();
+    Statement(m_Db, Prepared("DELETE FROM journal WHERE team_id = ?1 AND queued = 0")).Bind(1, teamId).Run();
+    KeepLastSeq();
     transaction.Commit();
 }
 
+// The queries of queued commands read the journal from the oldest queued entry on (a range of seqs):
+// entries before it are only changes waiting for a snapshot, up to a document's worth.
 std::vector<Storage::Command> Storage::QueuedCommands(const std::string& teamId) const
 {
     std::vector<Command> commands;
-    Statement row(m_Db, "SELECT seq, team_id, name, args, app_version, created FROM commands"
-                        " WHERE team_id = ?1 ORDER BY seq");
-    row.Bind(1, teamId);
+    Statement row(m_Db, Prepared("SELECT seq, team_id, name, args, app_version, created FROM journal"
+                                 " WHERE seq >= ?1 AND queued = 1 AND team_id = ?2 ORDER BY seq"));
+    row.Bind(1, m_FirstQueuedSeq).Bind(2, teamId);
     while (row.Step())
         commands.push_back(ReadCommand(row));
     return commands;
@@ -447,7 +575,9 @@ std::vector<Storage::Command> Storage::QueuedCommands(const std::string& teamId)
 std::vector<Storage::Command> Storage::AllQueuedCommands() const
 {
     std::vector<Command> commands;
-    Statement row(m_Db, "SELECT seq, team_id, name, args, app_version, created FROM commands ORDER BY seq");
+    Statement row(m_Db, Prepared("SELECT seq, team_id, name, args, app_version, created FROM journal"
+                                 " WHERE seq >= ?1 AND queued = 1 ORDER BY seq"));
+    row.Bind(1, m_FirstQueuedSeq);
     while (row.Step())
         commands.push_back(ReadCommand(row));
     return commands;
@@ -456,22 +586,36 @@ std::vector<Storage::Command> Storage::AllQueuedCommands() const
 void Storage::RemoveCommands(const std::vector<int64_t>& seqs)
 {
     Transaction transaction(*this);
+    // An entry whose document changes are not yet in a snapshot stays for them, no longer queued.
     for (const int64_t seq : seqs)
-        Statement(m_Db, Prepared("DELETE FROM commands WHERE seq = ?1")).Bind(1, seq).Run();
+    {
+        Statement(m_Db, Prepared("UPDATE journal SET queued = 0 WHERE seq = ?1")).Bind(1, seq).Run();
+        Statement(m_Db, Prepared("DELETE FROM journal WHERE seq = ?1 AND changes IS NULL")).Bind(1, seq).Run();
+    }
+    KeepLastSeq();
     transaction.Commit();
+    FindFirstQueuedSeq();
 }
 
 bool Storage::HasCommandsOlderThan(const std::string& teamId, uint32_t appVersion) const
 {
-    Statement row(m_Db, "SELECT 1 FROM commands WHERE team_id = ?1 AND app_version < ?2 LIMIT 1");
-    row.Bind(1, teamId).Bind(2, static_cast<int64_t>(appVersion));
+    Statement row(m_Db, Prepared("SELECT 1 FROM journal WHERE seq >= ?1 AND queued = 1 AND team_id = ?2"
+                                 " AND app_version < ?3 LIMIT 1"));
+    row.Bind(1, m_FirstQueuedSeq).Bind(2, teamId).Bind(3, static_cast<int64_t>(appVersion));
     return row.Step();
+}
+
+void Storage::FindFirstQueuedSeq()
+{
+    Statement row(m_Db, Prepared("SELECT MIN(seq) FROM journal WHERE seq >= ?1 AND queued = 1"));
+    row.Bind(1, m_FirstQueuedSeq);
+    m_FirstQueuedSeq = row.Step() && sqlite3_column_type(row.Handle(), 0) != SQLITE_NULL ? row.Int(0) : m_LastSeq + 1;
 }
 
 void Storage::Checkpoint()
 {
     if (m_Db != nullptr && m_Persistent)
-        sqlite3_wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        sqlite3_wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 } // namespace QSDKNative

@@ -2,6 +2,12 @@
 // team's documents and the bulk command queue. Every change is one transaction, so a kill at any moment
 // leaves either all of a change or none of it. Methods throw std::runtime_error naming the file on a
 // database error.
+//
+// The journal has one entry per command: the command while it waits to be posted, and what it changed
+// in the team's documents (JSON text) until a snapshot holds that. A document is stored as its snapshot
+// (its whole text, holding the journal's changes up to the snapshot's seq) and the journal's later
+// changes of it: a command writes what it changed, not the documents. An entry goes once it is posted
+// (or was never queued) and its changes are in snapshots.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +30,14 @@ public:
         std::string type;
         std::string id;
         std::string body;
+        // Read back: the seq up to which the journal's changes are in the body.
+        int64_t snapshotSeq = 0;
+    };
+    // The document changes of one journal entry, as the JSON text the caller wrote.
+    struct Changes
+    {
+        int64_t seq = 0;
+        std::string text;
     };
     struct Command
     {
@@ -61,16 +75,25 @@ public:
     bool TeamExists(const std::string& teamId) const;
     void CreateTeam(const std::string& teamId, double created, const std::vector<Document>& documents);
     void DeleteTeam(const std::string& teamId);
+    // The snapshots, and the journal's document changes that some snapshot may not hold (oldest first).
     std::vector<Document> TeamDocuments(const std::string& teamId) const;
-    int64_t TeamCommandTotal(const std::string& teamId) const;
+    std::vector<Changes> TeamChanges(const std::string& teamId) const;
+    // The seq of the newest journal entry ever written on this device (seqs are never reused).
+    int64_t LastSeq() const { return m_LastSeq; }
 
-    // Writes the changed documents of a team and, when given, the command that changed them, together.
-    void Commit(const std::string& teamId, const std::vector<Document>& documents,
-                const std::optional<Command>& command);
+    // One journal entry with the command (queued, when given) and the document changes (when not
+    // empty), and documents written whole, together.
+    void Commit(const std::string& teamId, const std::optional<Command>& command, const std::string& changes,
+                const std::vector<Document>& wholeDocuments);
+    // Snapshots of the team's documents that have changes in the journal, which then holds no changes
+    // of the team: every other document of the team must be stored as it is now.
+    void WriteSnapshots(const std::string& teamId, const std::vector<Document>& documents);
     std::vector<Command> QueuedCommands(const std::string& teamId) const;
     std::vector<Command> AllQueuedCommands() const;
     void RemoveCommands(const std::vector<int64_t>& seqs);
     bool HasCommandsOlderThan(const std::string& teamId, uint32_t appVersion) const;
+
+    static constexpr int64_t LogBytesPerCheckpoint = 16 * 1024 * 1024;
 
     void Checkpoint();
     // The next transactional write ends the process with _exit(code) half-way (tests only).
@@ -80,11 +103,20 @@ private:
     class Transaction;
 
     void Exec(const char* sql) const;
+    int64_t QueryInt(const char* sql) const;
     // A statement prepared once per open database, keyed by its (literal) text.
     sqlite3_stmt* Prepared(const char* sql) const;
     void Run(const char* sql);
     void CreateSchema();
-    // Inside a transaction: stores each document, replacing the one of the same type and id.
+    void Migrate();
+    void LoadLastSeq();
+    // Inside a transaction that may remove the newest entry: the highest seq used is kept in meta, so
+    // that seqs are never handed out twice.
+    void KeepLastSeq();
+    // Moves the lower bound of queued seqs up to the oldest queued entry (past the last seq: none).
+    void FindFirstQueuedSeq();
+    // Inside a transaction: stores each document, replacing the one of the same type and id, as holding
+    // the journal up to the last seq.
     void WriteDocuments(const std::string& teamId, const std::vector<Document>& documents);
     [[noreturn]] void Fail(const std::string& what) const;
     void MaybeKill();
@@ -93,6 +125,10 @@ private:
     std::string m_Path;
     bool m_Persistent = false;
     int m_KillCode = -1;
+    int64_t m_LastSeq = 0;
+    // Every queued entry has a seq at least this.
+    int64_t m_FirstQueuedSeq = 0;
+    static constexpr const char* LastSeqKey = "journal_seq_used";
     mutable std::unordered_map<const char*, sqlite3_stmt*> m_Statements;
 };
 

@@ -2,14 +2,38 @@
 
 namespace QSDKNative {
 
+StringRegistry::Slot* StringRegistry::FindLocked(int64_t id)
+{
+    if (id <= 0)
+        return nullptr;
+    const auto index = static_cast<uint64_t>(id) & 0xFFFFFFFFu;
+    if (index >= m_Slots.size())
+        return nullptr;
+    Slot& slot = m_Slots[index];
+    return slot.id == id ? &slot : nullptr;
+}
+
 int64_t StringRegistry::Register(std::string_view text)
 {
     if (text.empty())
         return 0;
-    const int64_t id = m_NextId.fetch_add(1, std::memory_order_relaxed);
     std::lock_guard lock(m_Mutex);
-    m_Texts.emplace(id, std::string(text));
-    return id;
+    uint32_t index;
+    if (!m_Free.empty()) {
+        index = m_Free.back();
+        m_Free.pop_back();
+    } else {
+        index = static_cast<uint32_t>(m_Slots.size());
+        m_Slots.emplace_back();
+    }
+    Slot& slot = m_Slots[index];
+    slot.serial = (slot.serial + 1) & 0x7FFFFFFFu;
+    if (slot.serial == 0)
+        slot.serial = 1;
+    slot.id = static_cast<int64_t>((static_cast<uint64_t>(slot.serial) << 32) | index);
+    slot.text.assign(text);
+    ++m_Live;
+    return slot.id;
 }
 
 const char* StringRegistry::Find(int64_t id) const
@@ -17,10 +41,8 @@ const char* StringRegistry::Find(int64_t id) const
     if (id == 0)
         return "";
     std::lock_guard lock(m_Mutex);
-    // Elements of an unordered_map keep their address across rehashing, so the pointer stays valid
-    // until this id is unregistered.
-    const auto found = m_Texts.find(id);
-    return found == m_Texts.end() ? nullptr : found->second.c_str();
+    const Slot* slot = const_cast<StringRegistry*>(this)->FindLocked(id);
+    return slot == nullptr ? nullptr : slot->text.c_str();
 }
 
 std::optional<std::string> StringRegistry::Take(int64_t id)
@@ -28,11 +50,14 @@ std::optional<std::string> StringRegistry::Take(int64_t id)
     if (id == 0)
         return std::string();
     std::lock_guard lock(m_Mutex);
-    const auto found = m_Texts.find(id);
-    if (found == m_Texts.end())
+    Slot* slot = FindLocked(id);
+    if (slot == nullptr)
         return std::nullopt;
-    std::string text = std::move(found->second);
-    m_Texts.erase(found);
+    std::optional<std::string> text(std::move(slot->text));
+    slot->text.clear();
+    slot->id = 0;
+    m_Free.push_back(static_cast<uint32_t>(static_cast<uint64_t>(id) & 0xFFFFFFFFu));
+    --m_Live;
     return text;
 }
 
@@ -41,19 +66,33 @@ void StringRegistry::Unregister(int64_t id)
     if (id == 0)
         return;
     std::lock_guard lock(m_Mutex);
-    m_Texts.erase(id);
+    Slot* slot = FindLocked(id);
+    if (slot == nullptr)
+        return;
+    slot->text.clear();
+    slot->id = 0;
+    m_Free.push_back(static_cast<uint32_t>(static_cast<uint64_t>(id) & 0xFFFFFFFFu));
+    --m_Live;
 }
 
 int64_t StringRegistry::LiveCount() const
 {
     std::lock_guard lock(m_Mutex);
-    return static_cast<int64_t>(m_Texts.size());
+    return m_Live;
 }
 
 void StringRegistry::Clear()
 {
     std::lock_guard lock(m_Mutex);
-    m_Texts.clear();
+    // Serials stay, so that ids handed out before never match again.
+    for (size_t i = 0; i < m_Slots.size(); ++i) {
+        Slot& slot = m_Slots[i];
+        if (slot.id != 0)
+            m_Free.push_back(static_cast<uint32_t>(i));
+        slot.id = 0;
+        slot.text = std::string();
+    }
+    m_Live = 0;
 }
 
 }

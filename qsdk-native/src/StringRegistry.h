@@ -1,14 +1,17 @@
 // The registry of string ids shared with the client. Safe from any thread. Id 0 stands for the empty
-// text and is never registered; a text stays readable until its id is unregistered.
+// text and is never registered; a text stays readable (at the same address) until its id is
+// unregistered.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
+
+#include "SpinLock.h"
 
 namespace QSDKNative {
 
@@ -25,9 +28,21 @@ public:
     void Clear();
 
 private:
-    mutable std::mutex m_Mutex;
-    std::unordered_map<int64_t, std::string> m_Texts;
-    std::atomic<int64_t> m_NextId{1};
+    // An id is (serial << 32) | slot index: the index finds the text at once, and the serial (bumped
+    // each time the slot is used again) keeps every id ever handed out distinct. Slots live in a deque,
+    // so a text does not move while others come and go.
+    struct Slot {
+        int64_t id = 0;
+        uint32_t serial = 0;
+        std::string text;
+    };
+
+    Slot* FindLocked(int64_t id);
+
+    mutable SpinLock m_Mutex;
+    std::deque<Slot> m_Slots;
+    std::vector<uint32_t> m_Free;
+    int64_t m_Live = 0;
 };
 
 }

@@ -298,6 +298,54 @@ TEST_F(BackendTest, TheQueuePostsItselfAtAnIntervalSoTheFileStopsGrowing)
     ExpectNoErrors();
 }
 
+// A file written before the journal (a queue of commands, documents written whole) opens with its
+// team and its queue, and seqs go on above the highest ever used.
+TEST_F(BackendTest, AFileOfTheEarlierLayoutKeepsItsTeamAndQueue)
+{
+    QSDKTest_Shutdown();
+    for (const char* name : {"qsdk.db", "qsdk.db-wal", "qsdk.db-shm"})
+        std::filesystem::remove(m_Dir / name);
+    ExecuteSql("CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+               "CREATE TABLE keychain(seq INTEGER PRIMARY KEY AUTOINCREMENT, team_id TEXT NOT NULL UNIQUE);"
+               "CREATE TABLE teams(team_id TEXT PRIMARY KEY, created REAL NOT NULL,"
+               " command_total INTEGER NOT NULL DEFAULT 0);"
+               "CREATE TABLE documents(team_id TEXT NOT NULL, type TEXT NOT NULL, doc_id TEXT NOT NULL,"
+               " body TEXT NOT NULL, PRIMARY KEY(team_id, type, doc_id));"
+               "CREATE TABLE commands(seq INTEGER PRIMARY KEY AUTOINCREMENT, team_id TEXT NOT NULL,"
+               " name TEXT NOT NULL, args TEXT NOT NULL, app_version INTEGER NOT NULL, created REAL NOT NULL);"
+               "INSERT INTO meta VALUES('installation_id', 'inst-old');"
+               "INSERT INTO keychain(team_id) VALUES('team-old');"
+               "INSERT INTO teams VALUES('team-old', 1.0, 9);"
+               "INSERT INTO documents VALUES('team-old', 'Team', 'team-old', '{\"SessionCount\": 4}');"
+               "INSERT INTO commands VALUES(5, 'team-old', 'CommandOnApplicationBooted', '[]', 33554435, 2.0);"
+               "INSERT INTO commands VALUES(7, 'team-old', 'CommandPostBoot', '[]', 33554435, 3.0);"
+               "UPDATE sqlite_sequence SET seq = 9 WHERE name = 'commands';");
+    Start();
+    ExpectNoErrors();
+    EXPECT_EQ(TeamId(), "team-old");
+    _QSDK_SetTeamId("team-old");
+    Receive(Call("RetrieveTeamDocs", {Str("team-old")}));
+    EXPECT_EQ(Team()["SessionCount"], 4);
+    Receive(Call("CommandOnApplicationBooted"));
+    EXPECT_EQ(Team()["SessionCount"], 5);
+    Json seqs = Json::array();
+    for (const Json& command : Records("commands"))
+        seqs.push_back(command["seq"]);
+    EXPECT_EQ(seqs, Json::parse("[5, 7, 10]"));
+
+    Restart();
+    _QSDK_SetTeamId("team-old");
+    Receive(Call("RetrieveTeamDocs", {Str("team-old")}));
+    EXPECT_EQ(Team()["SessionCount"], 5);
+    EXPECT_EQ(Queued(), 3u);
+    _QSDK_StrataBulkCommandQueue_Initialize();
+    Post();
+    Pump();
+    EXPECT_EQ(g_Post.success, 1);
+    EXPECT_EQ(Queued(), 0u);
+    ExpectNoErrors();
+}
+
 // A statement still open when the journal mode is switched makes SQLite refuse the switch, and the
 // SDK then falls back to memory: every open, the first on a fresh folder and the later ones on the
 // same file, must be silent and leave the file in write-ahead mode.
@@ -334,6 +382,31 @@ TEST_F(BackendTest, AKillBetweenTwoCommandsKeepsTheFirstAndNothingOfTheSecond)
     // The database is sound after the kill: the next command is stored.
     Receive(Call("CommandOnApplicationBooted"));
     EXPECT_EQ(Team()["SessionCount"], 2);
+    EXPECT_EQ(Queued(), 2u);
+    ExpectNoErrors();
+}
+
+// A command that writes its document whole (as set_document does) is one transaction too.
+TEST_F(BackendTest, AKillWhileADocumentIsWrittenWholeKeepsTheOneBefore)
+{
+    const std::string team = CreateTeam();
+    const char* script = "@qsdk.command\ndef CommandRewrite(n):\n"
+                         "    qsdk.set_document('Team', {'Rewritten': n, 'Pad': ['x' * 100] * 200})\n";
+    Run(script);
+    Receive(Call("CommandRewrite", {Long(1)}));
+    EXPECT_EXIT(
+        {
+            QSDKTest_KillDuringNextCommit(42);
+            Call("CommandRewrite", {Long(2)});
+        },
+        ::testing::ExitedWithCode(42), "");
+    Restart();
+    Run(script);
+    _QSDK_SetTeamId(team.c_str());
+    Receive(Call("RetrieveTeamDocs", {Str(team)}));
+    EXPECT_EQ(Team()["Rewritten"], 1);
+    Receive(Call("CommandRewrite", {Long(3)}));
+    EXPECT_EQ(Team()["Rewritten"], 3);
     EXPECT_EQ(Queued(), 2u);
     ExpectNoErrors();
 }

@@ -88,11 +88,9 @@ TEST_F(BadInputTest, AFailingNewTeamHookCreatesNoTeam)
     EXPECT_EQ(g_TeamSuccess, 0);
     EXPECT_EQ(g_TeamError, "TeamSetupFailed");
     EXPECT_TRUE(AnyErrorHas(m_Host.errors, "new-team hook raised KeyError"));
-    Run("import sqlite3\n"
-        "db = sqlite3.connect(r'" + (m_Dir / "qsdk.db").string() + "')\n"
-        "assert db.execute('SELECT COUNT(*) FROM teams').fetchone()[0] == 0\n"
-        "assert db.execute('SELECT COUNT(*) FROM documents').fetchone()[0] == 0\n"
-        "db.close()\n");
+    QSDKTest_Shutdown();
+    EXPECT_EQ(QueryNumber("SELECT COUNT(*) FROM teams"), 0);
+    EXPECT_EQ(QueryNumber("SELECT COUNT(*) FROM documents"), 0);
 }
 
 TEST_F(BadInputTest, ATuningFileThatDoesNotParseKeepsItsRootAndTheOthersLoad)
@@ -137,18 +135,50 @@ TEST_F(BadInputTest, ADamagedDatabaseIsLeftUntouchedAndTheSdkRunsFromMemory)
     EXPECT_EQ(ReadAll(db), junk) << "the damaged file was not overwritten";
 }
 
+// The stored document is its snapshot and the journal's changes since: damage in either keeps what it
+// may touch unloaded (and so never overwritten), and the other documents load.
 TEST_F(BadInputTest, ADamagedStoredDocumentIsReportedAndNotLoaded)
 {
     const std::string team = CreateTeam();
-    Run("import sqlite3\n"
-        "db = sqlite3.connect(r'" + (m_Dir / "qsdk.db").string() + "')\n"
-        "db.execute(\"UPDATE documents SET body = '{broken' WHERE type = 'Team'\")\n"
-        "db.commit()\n"
-        "db.close()\n");
-    m_Host.errors.clear();
-    EXPECT_EQ(Call("RetrieveTeamDocs", {Str(team)}).value, 0);
-    EXPECT_TRUE(AnyErrorHas(m_Host.errors, "is damaged"));
-    EXPECT_FALSE(_QSDK_GetJSONDocRootIsLoaded("Team", team.c_str()));
+    Run("@qsdk.command\ndef CommandTwoDocuments():\n"
+        "    qsdk.team()['Gold'] = 5\n    qsdk.set_document('Events', {'Joined': []})\n");
+    Receive(Call("CommandTwoDocuments"));
+    Receive(Call("CommandOnApplicationBooted"));
+    QSDKTest_Shutdown();
+    ASSERT_EQ(QueryNumber("SELECT COUNT(*) FROM journal WHERE changes IS NOT NULL"), 2);
+    struct Case {
+        const char* name;
+        std::string damage;
+        const char* report;
+        bool eventsLoaded;
+    };
+    const Case cases[] = {
+        {"snapshot", "UPDATE documents SET body = '{broken' WHERE type = 'Team'", "is damaged", true},
+        {"change that does not apply",
+         "UPDATE journal SET changes = '[[\"Team\",\"" + team + "\",[[\"set\",[\"Nowhere\",\"x\"],1]]]]'"
+         " WHERE changes IS NOT NULL",
+         "does not apply", true},
+        // Which documents it changed cannot be read: none it may have changed is loaded.
+        {"change that does not parse", "UPDATE journal SET changes = '[[\"Team\"' WHERE changes IS NOT NULL",
+         "its change", false},
+    };
+    const std::filesystem::path pristine = m_Dir / "pristine.db";
+    std::filesystem::copy_file(m_Dir / "qsdk.db", pristine);
+    for (const Case& c : cases) {
+        std::filesystem::copy_file(pristine, m_Dir / "qsdk.db", std::filesystem::copy_options::overwrite_existing);
+        ExecuteSql(c.damage);
+        m_Host.Reset();
+        Restart();
+        _QSDK_SetTeamId(team.c_str());
+        EXPECT_EQ(Call("RetrieveTeamDocs", {Str(team)}).value, 0) << c.name;
+        EXPECT_TRUE(AnyErrorHas(m_Host.errors, c.report)) << c.name;
+        EXPECT_FALSE(_QSDK_GetJSONDocRootIsLoaded("Team", team.c_str())) << c.name;
+        EXPECT_EQ(_QSDK_GetJSONDocRootIsLoaded("Events", team.c_str()), c.eventsLoaded ? 1 : 0) << c.name;
+        // A damaged team writes no snapshots, which would drop the journal's changes of it.
+        Receive(Call("CommandOnApplicationBooted"));
+        QSDKTest_Shutdown();
+        EXPECT_GE(QueryNumber("SELECT COUNT(*) FROM journal WHERE changes IS NOT NULL"), 2) << c.name;
+    }
 }
 
 }

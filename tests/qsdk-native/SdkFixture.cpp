@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <sqlite3.h>
+
 namespace QSDKTestSupport {
 
 namespace {
@@ -100,6 +102,47 @@ void SdkFixture::ExpectNoErrors()
 {
     for (const ErrorReport& error : m_Host.errors)
         ADD_FAILURE() << "error report: " << error.message << "\n" << error.script;
+}
+
+namespace {
+
+sqlite3* OpenDatabase(const std::filesystem::path& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot open " << path << ": " << (db != nullptr ? sqlite3_errmsg(db) : "");
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+}
+
+void SdkFixture::ExecuteSql(const std::string& sql)
+{
+    sqlite3* db = OpenDatabase(m_Dir / "qsdk.db");
+    char* error = nullptr;
+    if (db != nullptr && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK)
+        ADD_FAILURE() << sql << ": " << (error != nullptr ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+int64_t SdkFixture::QueryNumber(const std::string& sql)
+{
+    sqlite3* db = OpenDatabase(m_Dir / "qsdk.db");
+    sqlite3_stmt* row = nullptr;
+    int64_t value = 0;
+    if (db != nullptr && sqlite3_prepare_v2(db, sql.c_str(), -1, &row, nullptr) == SQLITE_OK) {
+        if (sqlite3_step(row) == SQLITE_ROW)
+            value = sqlite3_column_int64(row, 0);
+    } else if (db != nullptr) {
+        ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+    return value;
 }
 
 Json SdkFixture::Team()

@@ -33,6 +33,10 @@ protected:
     Json Team();
     // Fails the test with every error report received so far.
     void ExpectNoErrors();
+    // SQL on the data folder's database, which the SDK must not hold (shut it down first): runs the
+    // statements, or answers the first column of the first row (0 without one).
+    void ExecuteSql(const std::string& sql);
+    int64_t QueryNumber(const std::string& sql);
 
     std::filesystem::path m_Dir;
     FakeHost& m_Host = FakeHost::Get();

@@ -137,8 +137,7 @@ def random():
 
 
 def queue_command(name, *args):
-    import json
-    _qsdk.commit(str(name), json.dumps(list(args), default=str), [], True)
+    _qsdk.commit(str(name), args, {}, True)
 
 
 class _Host:

@@ -9,14 +9,14 @@ import traceback
 
 import _qsdk
 
+from . import documents as _docs
+
 # name -> callable; the native side looks script functions up here on every call.
 FUNCTIONS = {}
 _origin = {}            # name -> (module name, is default)
 _new_team_hooks = []
 _team_loaded_hooks = []
 _view_providers = {}
-_documents = {}         # (type, id) -> dict, the active team's documents
-_committed = {}         # (type, id) -> JSON text as last stored
 _views = {}
 _pending = []
 _randoms = {}
@@ -131,8 +131,7 @@ def stop():
     del _new_team_hooks[:]
     del _team_loaded_hooks[:]
     _view_providers.clear()
-    _documents.clear()
-    _committed.clear()
+    _docs.clear()
     _views.clear()
     del _pending[:]
     _randoms.clear()
@@ -149,7 +148,7 @@ def document(doc_type, doc_id=None):
     building = _state["building_team"]
     if building is not None:
         return building["team"] if doc_type == "Team" else building["docs"].get(doc_type)
-    return _documents.get((doc_type, team_id() if doc_id is None else doc_id))
+    return _docs.get((doc_type, team_id() if doc_id is None else doc_id))
 
 
 def set_document(doc_type, doc, doc_id=None):
@@ -161,7 +160,7 @@ def set_document(doc_type, doc, doc_id=None):
         return
     if _state["command_depth"] == 0:
         raise RuntimeError("set_document is allowed only inside a command")
-    _documents[(doc_type, team_id() if doc_id is None else doc_id)] = doc
+    _docs.replace((doc_type, team_id() if doc_id is None else doc_id), doc)
 
 
 def _dump(doc):
@@ -172,51 +171,41 @@ def load_team(team):
     """Replaces the loaded documents with the stored documents of `team`. True when its "Team"
     document is there."""
     stored = _qsdk.load_team(team)
-    _documents.clear()
-    _committed.clear()
+    _docs.clear()
     if stored is None:
         return False
-    for doc_type, doc_id, text in stored:
-        try:
-            _documents[(doc_type, doc_id)] = json.loads(text)
-            _committed[(doc_type, doc_id)] = text
-        except ValueError:
-            pass
-    return ("Team", team) in _documents
+    _docs.load(stored)
+    return _docs.get(("Team", team)) is not None
 
 
 def clear_documents():
-    _documents.clear()
-    _committed.clear()
+    _docs.clear()
 
 
 def _commit(name, args, queue):
+    """Stores what the command changed in the active team's documents, with the command itself when
+    `queue`, in one transaction; raises (and nothing is stored) when that fails."""
     active = _qsdk.team_id()
-    changed = []
-    for key, doc in _documents.items():
-        if key[1] != active:
-            continue
-        text = _dump(doc)
-        if _committed.get(key) != text:
-            changed.append((key[0], key[1], text))
-    args_text = json.dumps(list(args), default=_plain, ensure_ascii=False)
-    _qsdk.commit(name, args_text, changed, bool(queue))
-    for doc_type, doc_id, text in changed:
-        _committed[(doc_type, doc_id)] = text
-
-
-def _plain(value):
-    return str(value)
+    changes = _docs.changes(active) if _docs.has_changes() else {}
+    stale = _qsdk.commit(name, args, changes, bool(queue))
+    if stale:
+        # The library's copy of these documents is not the script's (reported there): they are stored
+        # whole instead of as changes.
+        for key in stale:
+            changes[key] = [("set", (), _docs.get(key))]
+        _qsdk.commit(name, args, changes, bool(queue))
+    # Stored: from here nothing may undo the command.
+    try:
+        _docs.settle()
+    except BaseException as error:
+        report_exception("The documents of command %s could not be brought up to date after it was stored "
+                         "(%s: %s); they are loaded again" % (name, type(error).__name__, error))
+        load_team(active)
 
 
 def _rollback():
-    # Every document goes back to its stored text; one the command made is dropped.
-    for key in list(_documents):
-        text = _committed.get(key)
-        if text is None:
-            del _documents[key]
-        else:
-            _documents[key] = json.loads(text)
+    # Every change since the last stored command is undone, in the documents and their order.
+    _docs.undo()
 
 
 def build_new_team(new_team_id):
