@@ -124,8 +124,13 @@ class Doc(dict):
         if old is value:
             return
         qd = self._qd
-        if qd is None or key not in qd:
-            _note_key(self, key, 0)
+        if qd is None:
+            # The first change of this dict in the round (inlined: every command comes here).
+            qd = self._qd = {}
+            _state.touched.append(self)
+        if key not in qd:
+            _state.undo.append((self, key, old))
+            qd[key] = _INSERTED if old is _ABSENT else 0
         elif old is _ABSENT:
             qd[key] |= _INSERTED
         _dict_set(self, key, value)
@@ -330,29 +335,45 @@ def _held(container):
     return False
 
 
-def _path(container):
-    """(doc key, path steps) of a container still inside a document, else None."""
-    steps = []
+def _path(container, known=None):
+    """(doc key, path steps) of a container still inside a document, else None. `known` holds the paths
+    found before in the same round, by container id, so that many changed parts of one parent walk up
+    from it only once."""
+    chain = []
+    node = container
     while True:
-        parent = container._qp
-        key = container._qk
+        if known is not None:
+            located = known.get(id(node))
+            if located is not None:
+                break
+        parent = node._qp
         cls = parent.__class__
         if cls is Root:
-            if _state.documents.get(parent.key) is not container:
+            if _state.documents.get(parent.key) is not node:
                 return None
-            steps.reverse()
-            return parent.key, tuple(steps)
+            located = (parent.key, ())
+            if known is not None:
+                known[id(node)] = located
+            break
+        key = node._qk
         if cls is Doc:
-            if _dict_get(parent, key, _ABSENT) is not container:
+            if _dict_get(parent, key, _ABSENT) is not node:
                 return None
-            steps.append(_key_text(key))
+            step = _key_text(key)
         elif cls is DocList:
-            if not 0 <= key < len(parent) or _list_get(parent, key) is not container:
+            if not 0 <= key < len(parent) or _list_get(parent, key) is not node:
                 return None
-            steps.append(key)
+            step = key
         else:
             return None
-        container = parent
+        chain.append((node, step))
+        node = parent
+    doc_key, steps = located
+    for node, step in reversed(chain):
+        steps = steps + (step,)
+        if known is not None:
+            known[id(node)] = (doc_key, steps)
+    return doc_key, steps
 
 
 def _dict_changes(d, steps, out):
@@ -385,8 +406,8 @@ def _dict_changes(d, steps, out):
             out.append(("set", steps + (_key_text(key),), _dict_get(d, key)))
 
 
-def _depth(item):
-    return len(item[1][1])
+def _depth(op):
+    return len(op[1])
 
 
 def changes(active_id):
@@ -413,53 +434,57 @@ def changes(active_id):
         if key[1] == active_id:
             whole.add(key)
             by_doc[key] = [("set", (), _state.documents.get(key))]
-    pending = []
-    for container in _state.touched:
-        located = _path(container)
+    # Operations by document, each list in the order the containers were first changed.
+    pending = {}
+    # Paths of the parents walked through, so that many changed parts of one parent walk up once. Only
+    # for this round: ids are of containers that live at least as long.
+    known = {}
+    for container in touched:
+        located = _path(container, known)
         if located is None or located[0] in whole or located[0][1] != active_id:
             continue
         doc_key, steps = located
+        out = pending.get(doc_key)
+        if out is None:
+            out = pending[doc_key] = []
         if container.__class__ is DocList:
             if container._qd == _WHOLE:
-                pending.append((doc_key, ("set", steps, container)))
+                out.append(("set", steps, container))
             else:
-                pending.append((doc_key, ("ext", steps, _list_get(container, slice(container._qd, None)))))
+                out.append(("ext", steps, _list_get(container, slice(container._qd, None))))
         else:
-            out = []
             _dict_changes(container, steps, out)
-            for op in out:
-                pending.append((doc_key, op))
-    if len(pending) > 1:
-        # An operation under a path that is set or deleted is covered by it, and so is an append to a
-        # list that is set whole (its value holds the appended items). Only the lengths of covering
-        # paths are tried as prefixes: a command that changes many parts at one depth checks none.
-        # Shorter paths apply first.
-        covered = set()
-        lengths = set()
-        for doc_key, op in pending:
-            if op[0] != "ext":
-                covered.add((doc_key, op[1]))
-                lengths.add(len(op[1]))
-        prefix_lengths = sorted(lengths)
+    for doc_key, ops in pending.items():
+        by_doc[doc_key] = _ordered(ops) if len(ops) > 1 else ops
+    return by_doc
+
+
+def _ordered(ops):
+    """One document's operations without those covered by another, shorter paths first. An operation
+    under a path that is set or deleted is covered by it, and so is an append to a list that is set
+    whole (its value holds the appended items). A command that changes many parts at one depth and
+    appends nothing (the common large one) needs neither check nor sort."""
+    depths = [len(op[1]) for op in ops]
+    shortest = min(depths)
+    deepest = max(depths)
+    appends = any(op[0] == "ext" for op in ops)
+    cover_depths = sorted({len(op[1]) for op in ops if op[0] != "ext"})
+    if appends or (cover_depths and cover_depths[0] < deepest):
+        covered = {op[1] for op in ops if op[0] != "ext"}
         kept = []
-        depths = set()
-        for item in pending:
-            doc_key, op = item
+        for op in ops:
             path = op[1]
             depth = len(path)
-            if (prefix_lengths and prefix_lengths[0] < depth
-                    and any((doc_key, path[:n]) in covered for n in prefix_lengths if n < depth)):
+            if (cover_depths and cover_depths[0] < depth
+                    and any(path[:n] in covered for n in cover_depths if n < depth)):
                 continue
-            if op[0] == "ext" and (doc_key, path) in covered:
+            if op[0] == "ext" and path in covered:
                 continue
-            kept.append(item)
-            depths.add(depth)
-        if len(depths) > 1:
-            kept.sort(key=_depth)
-        pending = kept
-    for doc_key, op in pending:
-        by_doc.setdefault(doc_key, []).append(op)
-    return by_doc
+            kept.append(op)
+        ops = kept
+    if shortest != deepest:
+        ops.sort(key=_depth)
+    return ops
 
 
 # ---- after a command ------------------------------------------------------------------------------
