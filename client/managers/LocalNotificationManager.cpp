@@ -15,4 +15,9 @@ void LocalNotificationManager::Initialize(Localiser localiser, std::string_view 
     Services::LocalNotifications::CreateChannel(CHANNEL_ID, s_Localiser ? s_Localiser(nameId) : nameId);
     s_Initialized = true;
 }
+
+bool LocalNotificationManager::ShouldDisplayPrompt(std::string_view)
+{
+    return false;
+}
 } // namespace Vantor::LocalNotifications

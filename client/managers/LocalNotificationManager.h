@@ -26,6 +26,10 @@ public:
     static void Initialize(Localiser localiser, std::string_view listenersClass);
     static bool IsInitialized() { return s_Initialized; }
     static const std::string& ListenersClass() { return s_ListenersClass; }
+    // Whether the game may show its notification permission prompt for this notification id now. The
+    // prompt schedule (first wait, re-prompt wait, declined marks) arrives with the platform services;
+    // until then the game never prompts.
+    static bool ShouldDisplayPrompt(std::string_view notificationID);
 
 private:
     static inline bool s_Initialized = false;

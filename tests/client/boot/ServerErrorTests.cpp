@@ -8,6 +8,7 @@
 #include "core/GameEvents/BootEvents.h"
 #include "managers/SlackNotifications.h"
 #include "qsdk/Plugin.h"
+#include "ui/LocalizationManager.h"
 
 #include "Engine/Application.h"
 #include "Engine/GameObject.h"
@@ -68,8 +69,8 @@ TEST_P(ServerErrorKindTest, ShowsItsDescriptionOverTheRestartedBoot)
     EXPECT_EQ(Session().ActiveSceneName(), "BootflowScene") << c.Name;
     EXPECT_EQ(GameManager::CurrentBootReason(), GameManager::BootReason::StrataError) << c.Name;
     Session().PumpFrames(2);
-    EXPECT_EQ(ErrorScene()->GetDescription(), c.Description) << c.Name;
-    EXPECT_EQ(ErrorScene()->GetTitle(), "SERVER_ERROR_TITLE");
+    EXPECT_EQ(ErrorScene()->GetDescription(), LocalizationManager::Get(c.Description)) << c.Name;
+    EXPECT_EQ(ErrorScene()->GetTitle(), LocalizationManager::Get("SERVER_ERROR_TITLE"));
     EXPECT_FALSE(ErrorScene()->IsReportButtonShown());
     EXPECT_EQ(Manager().IsBadConnectionError, std::string(c.Error) == GameManager::BAD_CONNECTION) << c.Name;
     EXPECT_EQ(Manager().IsMaintenanceError, std::string(c.Error) == GameManager::MAINTENANCE) << c.Name;
@@ -99,8 +100,8 @@ TEST_F(ServerErrorTest, UpgradeOpensTheStorePageWithItsOwnButton)
     BootFaults::ReportServerError(GameManager::UPGRADE);
     ASSERT_TRUE(Session().PumpUntil([&] { return ErrorScene() != nullptr; }));
     Session().PumpFrames(2);
-    EXPECT_EQ(ErrorScene()->GetDescription(), "SERVER_ERROR_FORCE_UPGRADE");
-    EXPECT_EQ(ErrorScene()->GetButtonText(), "SERVER_ERROR_UPGRADE_BUTTON");
+    EXPECT_EQ(ErrorScene()->GetDescription(), LocalizationManager::Get("SERVER_ERROR_FORCE_UPGRADE"));
+    EXPECT_EQ(ErrorScene()->GetButtonText(), "UPDATE") << "the bundled English text, upper-cased";
     ASSERT_TRUE(Session().PressServerErrorOk());
     ASSERT_FALSE(Engine::Application::GetOpenedURLs().empty());
     EXPECT_EQ(Engine::Application::GetOpenedURLs().back(), "market://details?id=com.vantor.bramblecove");
@@ -112,7 +113,7 @@ TEST_F(ServerErrorTest, BadInstallRestartsColdWithANewInstallation)
     BootFaults::ReportServerError(GameManager::BAD_INSTALL);
     ASSERT_TRUE(Session().PumpUntil([&] { return ErrorScene() != nullptr; }));
     Session().PumpFrames(2);
-    EXPECT_EQ(ErrorScene()->GetDescription(), "SERVER_ERROR_BAD_INSTALL");
+    EXPECT_EQ(ErrorScene()->GetDescription(), LocalizationManager::Get("SERVER_ERROR_BAD_INSTALL"));
     Session().ClearLog();
     MarqueeTest::EventRecorder<GameEvents::ColdBootCompleteEvent> cold;
     ASSERT_TRUE(Session().PressServerErrorOk());
@@ -186,7 +187,7 @@ TEST(ServerErrorDLCTest, ADLCFailureDuringTheBootRetriesTheAssetStartUp)
     EXPECT_TRUE(session.Manager().IsDLCFailureError);
     session.PumpFrames(2);
     EXPECT_EQ(Engine::FindObjectOfType<ServerErrorSceneController>()->GetDescription(),
-              "SERVER_ERROR_DLC_FAILURE");
+              LocalizationManager::Get("SERVER_ERROR_DLC_FAILURE"));
     ASSERT_TRUE(session.PressServerErrorOk());
     ASSERT_TRUE(session.BootToCompletion());
     EXPECT_EQ(attempts, 2);

@@ -193,7 +193,7 @@ TEST_F(EconomyTest, CostsDescribeAndCompareThemselves)
     const Cost price(Parse(R"({"Premium": 100, "Regular": 2500000})"));
     ASSERT_EQ(price.GetCosts().size(), 2u);
     EXPECT_EQ(price.GetCosts()[0].first, "Premium");
-    EXPECT_EQ(price.ToString(), "<sprite name=\"Premium\">100, <sprite name=\"Regular\">2.500NUMBER_ABRV_2");
+    EXPECT_EQ(price.ToString(), "<sprite name=\"Premium\">100, <sprite name=\"Regular\">2.500M") << "the bundled English abbreviation of millions";
     EXPECT_EQ(Cost("SpecialCustomers", 1234.5).ToString(), "1,235");
     EXPECT_EQ(Cost(Currency::REGULAR, 1234.5).ToString(), "<sprite name=\"Regular\">1,234.50");
     EXPECT_TRUE(price.IsPremium());

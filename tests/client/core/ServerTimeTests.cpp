@@ -16,7 +16,8 @@
 
 namespace
 {
-const std::string ABBR = "SECONDS_ABBREVIATED";
+// The bundled English table's abbreviation of seconds ("SECONDS_ABBREVIATED").
+const std::string ABBR = "s";
 constexpr int64_t T0 = EconomyTestWorld::TeamTest::START_TIME;
 
 class ServerTimeTest : public EconomyTestWorld::TeamTest

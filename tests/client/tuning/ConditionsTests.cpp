@@ -318,12 +318,25 @@ TEST_F(ConditionKinds, TuningValueComparesTheNodeOnTheLeft)
     EXPECT_FALSE(rule->Met());
 }
 
-// A layer of screens that shows one screen.
+// A layer of screens that shows one screen and refuses every push and pop.
 class TestLayer : public Engine::Behaviour, public IScreenHandler
 {
 public:
     ScreenBase* ActiveScreen() const override { return m_Screen; }
+    ::TouchBlocker* TouchBlocker() const override { return nullptr; }
+    bool IsHandlerFor(const ScreenIDObject*) const override { return false; }
+    void InstantiateScreen(ScreenIDObject*) override {}
+    bool PushOver(IScreenPushBackInitializer*, ScreenIDObject*, ScreenInitInfo) override { return false; }
+    bool Push(ScreenIDObject*, bool, ScreenInitInfo) override { return false; }
+    bool Push(ScreenIDObject*, ScreenInitInfo) override { return false; }
+    bool Pop(ScreenBase*) override { return false; }
     ScreenBase* m_Screen = nullptr;
+};
+
+class TestScreen : public ScreenBase
+{
+protected:
+    void OnPush(const ScreenInitInfo&) override {}
 };
 
 TEST_F(ConditionsTest, ScreenKindsReadTheScreenManagersActiveScreen)
@@ -346,9 +359,9 @@ TEST_F(ConditionsTest, ScreenKindsReadTheScreenManagersActiveScreen)
     EXPECT_EQ(noScreens, 1);
 
     TestLayer* popups = ui->AddComponent<TestLayer>();
-    ScreenBase* screen = Engine::GameObject::Create("Store")->AddComponent<ScreenBase>();
+    ScreenBase* screen = Engine::GameObject::Create("Store")->AddComponent<TestScreen>();
     UIRegister* entry = screen->GetGameObject()->AddComponent<UIRegister>();
-    entry->SetPath({"StoreScreen", "Main"});
+    entry->SetRegisterKeys({"StoreScreen", "Main"});
     screen->SetUIRegister(entry);
     popups->m_Screen = screen;
     screens->SetLayer(ScreenManager::Layer::Popups, popups);
@@ -356,7 +369,7 @@ TEST_F(ConditionsTest, ScreenKindsReadTheScreenManagersActiveScreen)
     EXPECT_FALSE(none->Met());
     EXPECT_EQ(onStore, 1);
     EXPECT_EQ(onStoreRoot, 0) << "a path of another length";
-    EXPECT_EQ(UIRegister::PathToString(entry->FullPath()), "StoreScreen/Main");
+    EXPECT_EQ(UIRegister::PathToString(entry->GetPath()), "StoreScreen/Main");
 
     Engine::DestroyImmediate(ui);
     EXPECT_EQ(ScreenManager::Instance(), nullptr);

@@ -1,0 +1,35 @@
+#pragma once
+
+// EventHeaderAnimation: slides the live-event header out of view while a screen that hides the HUD
+// buttons is shown. Here: the toggle the screen layers call at each push and pop; the header itself
+// arrives with the live events.
+
+#include "core/AnimationKey.h"
+
+#include "Engine/Behaviour.h"
+#include "Engine/WeakRef.h"
+
+class ScreenBase;
+class UIAnimator;
+
+class EventHeaderAnimation : public Engine::Behaviour
+{
+public:
+    static const AnimationKey SLIDE_UP;
+    static const AnimationKey SLIDE_DOWN;
+
+    // Remembers only the last screen: toggling that screen again forgets it, toggling another replaces
+    // it. Plays "SlideUp" when the screen has HideButtons and was not the remembered one, else
+    // "SlideDown"; nothing when the animator is already in that state.
+    void Toggle(ScreenBase* screen);
+
+    ScreenBase* RememberedScreen() const;
+    void SetAnimator(UIAnimator* animator);
+
+    // Registers the component type "EventHeaderAnimation" and its field for scene and prefab files.
+    static void RegisterType();
+
+private:
+    Engine::WeakRef<UIAnimator> m_Animator;
+    Engine::WeakRef<ScreenBase> m_ScreenBase;
+};

@@ -1,0 +1,82 @@
+#include "ui/UITypes.h"
+
+#include "core/GameEvents/EventTypes.h"
+#include "tutorials/TutorialHandler.h"
+#include "tutorials/TutorialHandlerReference.h"
+#include "ui/AnimationCurveObject.h"
+#include "ui/AnimationCurveReferenceObject.h"
+#include "ui/ConfirmPopup.h"
+#include "ui/CurrencyDisplayNew.h"
+#include "ui/EventHeaderAnimation.h"
+#include "ui/Fade.h"
+#include "ui/GenericLoadingMessage.h"
+#include "ui/GenericPopup.h"
+#include "ui/LoadingPopup.h"
+#include "ui/LocToText.h"
+#include "ui/OkPopup.h"
+#include "ui/PushScreen.h"
+#include "ui/ScreenAnimator.h"
+#include "ui/ScreenAssetLookup.h"
+#include "ui/ScreenHandler.h"
+#include "ui/ScreenIDObject.h"
+#include "ui/ScreenLookup.h"
+#include "ui/ScreenManager.h"
+#include "ui/ScreenSlider.h"
+#include "ui/SideButtons.h"
+#include "ui/TouchBlocker.h"
+#include "ui/TransformRegistryComponent.h"
+#include "ui/TransformRegistryObject.h"
+#include "ui/UIAnimationClip.h"
+#include "ui/UIAnimationProperties.h"
+#include "ui/UIAnimator.h"
+#include "ui/UIGreyscale.h"
+#include "ui/UIRegister.h"
+#include "ui/UIRegistry.h"
+
+#include "ui/LocalizationManager.h"
+
+#include "Engine/Runtime.h"
+#include "Engine/UI/RegisterTypes.h"
+
+void RegisterUITypes()
+{
+    Engine::UI::RegisterTypes();
+    // The loading popup waits for records named in its init info.
+    GameEvents::RegisterEventTypes();
+    // Assets first: the component fields refer to them.
+    AnimationCurveObject::RegisterType();
+    AnimationCurveReferenceObject::RegisterType();
+    UIAnimationProperties::RegisterTypes();
+    UIAnimationClip::RegisterType();
+    TransformRegistryObject::RegisterType();
+    UIRegistry::RegisterType();
+    ScreenIDObject::RegisterType();
+    ScreenAssetLookup::RegisterType();
+    ScreenLookup::RegisterType();
+    TutorialHandlerReference::RegisterType();
+
+    UIGreyscale::RegisterType();
+    TransformRegistryComponent::RegisterType();
+    UIRegister::RegisterType();
+    UIAnimator::RegisterType();
+    TouchBlocker::RegisterType();
+    Fade::RegisterType();
+    ScreenAnimator::RegisterType();
+    ScreenSlider::RegisterType();
+    CurrencyDisplayNew::RegisterType();
+    SideButtons::RegisterType();
+    EventHeaderAnimation::RegisterType();
+    TutorialHandler::RegisterType();
+    ScreenHandler::RegisterType();
+    ScreenManager::RegisterType();
+    PushScreen::RegisterType();
+    GenericPopup::RegisterType();
+    ConfirmPopup::RegisterType();
+    OkPopup::RegisterType();
+    LoadingPopup::RegisterType();
+    GenericLoadingMessage::RegisterType();
+    LocToText::RegisterType();
+    // The text table exists from the start, so that it hears the end of the first boot.
+    Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, "LocalizationManager",
+                                    [] { LocalizationManager::Instance(); });
+}
