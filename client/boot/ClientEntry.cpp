@@ -9,6 +9,7 @@
 #include "boot/SplashScreen.h"
 #include "qsdk/QSDKInit.h"
 #include "ui/AnimationBehaviourTypes.h"
+#include "ui/UITypes.h"
 #include "vantor/CommonInit.h"
 #include "world/WorldTypes.h"
 
@@ -43,6 +44,7 @@ void RegisterClient()
     Engine::Animation::RegisterTypes();
     Engine::Audio::RegisterTypes();
     Engine::UI::RegisterTypes();
+    RegisterUITypes();
     Vantor::CommonInit::Register();
     QSDK::QSDKInit::Register();
     RegisterWorldTypes();
