@@ -12,6 +12,7 @@
 #include "ui/ScreenIDObject.h"
 #include "ui/SideButtons.h"
 #include "ui/TouchBlocker.h"
+#include "ui/UIAnimator.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
@@ -247,11 +248,27 @@ bool ScreenHandler::PushOver(IScreenPushBackInitializer* pushbackInitializer, Sc
     return RunPush(std::move(entry), false);
 }
 
+void ScreenHandler::FinishLeaving(ScreenBase* screen)
+{
+    // A screen whose pop-out still plays (it slid out under a faster arrival) finishes leaving at once
+    // before it comes back; otherwise its pending end of pop, and the release of its lock, would be lost.
+    UIAnimator* animator = screen->ScreenAnimator();
+    if (screen == ActiveScreen() || animator == nullptr || !animator->IsAnimating())
+    {
+        return;
+    }
+    if (const UIAnimator::AnimationState* state = animator->GetCurrentState())
+    {
+        animator->StopAnim(state->GetAnimationKey());
+    }
+}
+
 bool ScreenHandler::RunPush(QueueData entry, bool plainPush)
 {
     ScreenBase* arriving = ScreenOf(entry);
     ScreenBase* leaving = ActiveScreen();
     const bool again = leaving == arriving;
+    FinishLeaving(arriving);
     bool slide = false;
     if (leaving != nullptr && !again && leaving->IsPushed())
     {
@@ -325,8 +342,10 @@ bool ScreenHandler::Pop(ScreenBase* screen)
     }
     else
     {
-        m_CurrentScreenData = std::move(m_ScreenStack.back());
+        QueueData back = std::move(m_ScreenStack.back());
         m_ScreenStack.pop_back();
+        FinishLeaving(ScreenOf(back));
+        m_CurrentScreenData = std::move(back);
         ScreenBase* returning = ScreenOf(*m_CurrentScreenData);
         Lock(returning, TOUCH_LOCK_IN);
         if (::Fade* fade = m_Fade.Get())

@@ -108,6 +108,7 @@ private:
     // The screen of the entry, made first when the layer has not taken it yet.
     ScreenBase* EnsureScreen(const QueueData& entry);
     bool RunPush(QueueData entry, bool plainPush);
+    void FinishLeaving(ScreenBase* screen);
     // The screens' one-shot callbacks; they do nothing once the layer is gone.
     std::function<void(ScreenBase*)> PushCallback();
     std::function<void(ScreenBase*)> PopCallback();

@@ -145,6 +145,25 @@ TEST_F(ScreenLayerTest, PushOverBringsTheCoveredScreenBackWithItsInitInfoOrTheIn
     EXPECT_EQ(std::any_cast<std::string>(office->m_LastInfo[1]), "Bar");
 }
 
+TEST_F(ScreenLayerTest, AScreenStillSlidingOutThatIsPushedAgainFinishesLeavingFirst)
+{
+    TestScreen* slow = MakeScreen(m_Main, "Slow", {0.25f, 0.25f, 0.25f, 1.0f});
+    TestScreen* quick = MakeScreen(m_Main, "Quick", {0.25f, 0.25f, 0.1f, 0.1f});
+    WakeLayer(m_Main);
+    slow->ScreenID()->Show();
+    ASSERT_TRUE(FramesUntil([&] { return Settled(slow); }));
+    quick->ScreenID()->Show();
+    ASSERT_TRUE(FramesUntil([&] { return Settled(quick); }));
+    ASSERT_TRUE(slow->IsTransitioning()) << "still sliding out";
+    ScreenEventRecorder events;
+    ASSERT_TRUE(m_Main.Handler->Push(slow->ScreenID(), {}));
+    EXPECT_EQ(events.Events(), std::vector<std::string>{"Pop:Slow"}) << "its pop ends first";
+    ASSERT_TRUE(FramesUntil([&] { return Settled(slow) && Settled(quick); }));
+    EXPECT_EQ(m_Main.Handler->ActiveScreen(), slow);
+    EXPECT_TRUE(slow->GetGameObject()->GetActiveSelf());
+    EXPECT_TRUE(Locks().empty()) << "no lock of the interrupted pop is left";
+}
+
 TEST_F(ScreenLayerTest, PushesAndPopsWhileTheActiveScreenAnimatesAreRefusedAndChangeNothing)
 {
     TestScreen* a = MakeScreen(m_Main, "A");
