@@ -198,7 +198,8 @@ void AudioManagerBehaviour::Resume()
         LogFailure("Resuming the mixer", result);
 }
 
-Engine::Audio::EventDescription AudioManagerBehaviour::GetDescription(const Engine::Audio::EventInstance& instance)
+Engine::Audio::EventDescription
+AudioManagerBehaviour::GetDescription(const Engine::Audio::EventInstance& instance)
 {
     Audio::EventDescription description;
     instance.GetDescription(description);
@@ -231,7 +232,8 @@ void AudioManagerBehaviour::PlayEventOnLoop(const Engine::Audio::EventInstance& 
 void AudioManagerBehaviour::StopEventOnLoop(const Engine::Audio::EventInstance& instance, bool immediate)
 {
     if (instance.IsValid())
-        Audio::EventInstance(instance).Stop(immediate ? Audio::StopMode::Immediate : Audio::StopMode::AllowFadeout);
+        Audio::EventInstance(instance).Stop(immediate ? Audio::StopMode::Immediate
+                                                      : Audio::StopMode::AllowFadeout);
 }
 
 bool AudioManagerBehaviour::AttemptStopEventOnLoop(const Engine::Audio::EventInstance& instance)

@@ -54,7 +54,8 @@ public:
     static constexpr const char* GAMEPLAY_BUS = "bus:/SoundEffects/Gameplay";
 
     // The instance, or a new one on a persistent object "AudioManager" with this table key.
-    static AudioManagerBehaviour* EnsureInstance(std::string uiAudioLookupAsset = DEFAULT_UI_AUDIO_LOOKUP_ASSET);
+    static AudioManagerBehaviour*
+    EnsureInstance(std::string uiAudioLookupAsset = DEFAULT_UI_AUDIO_LOOKUP_ASSET);
 
     // The loaded and initialised sound table; null before the first boot completion (or without the
     // instance).

@@ -1,5 +1,6 @@
 #include "audio/AudioRegistration.h"
 
+#include "audio/AudioCue.h"
 #include "audio/AudioManagerBehaviour.h"
 #include "audio/FireworksAudio.h"
 #include "audio/SceneMusic.h"
@@ -10,6 +11,7 @@
 void RegisterAudioTypes()
 {
     AudioManagerBehaviour::RegisterType();
+    AudioCue::RegisterType();
     FireworksAudio::RegisterType();
     SceneMusic::RegisterType();
     UIAudioLookup::RegisterType();

@@ -46,8 +46,8 @@ void SceneMusic::OnEnable()
     if (answer == nullptr || !answer.IsObject())
     {
         Engine::Debug::LogWarning(std::string(GET_MAP_MUSIC) + " gave no object: the map plays no music");
-        m_MusicKey = AnimationKey();
-        m_AmbientKey = AnimationKey();
+        m_MusicKey = AnimationKey::Empty;
+        m_AmbientKey = AnimationKey::Empty;
         return;
     }
     m_MusicKey = AnimationKey(TextOf(answer, MUSIC));
@@ -66,9 +66,9 @@ void SceneMusic::OnDisable()
     UIAudioLookup* lookup = Lookup();
     if (lookup == nullptr)
         return;
-    if (m_MusicKey != AnimationKey())
+    if (m_MusicKey != AnimationKey::Empty)
         lookup->Stop(m_MusicKey);
-    if (m_AmbientKey != AnimationKey())
+    if (m_AmbientKey != AnimationKey::Empty)
         lookup->Stop(m_AmbientKey);
 }
 

@@ -94,9 +94,9 @@ void UIAudioLookup::ParseAudioNode(AudioNode& branch, const QSDK::JSONNode& data
             continue;
         if (depth + 1 > MAX_TREE_DEPTH)
         {
-            Engine::Debug::LogError(std::string("Tuning \"") + AUDIO_EVENTS_TUNING + "\" is nested deeper than " +
-                                    std::to_string(MAX_TREE_DEPTH) + " levels; \"" + key +
-                                    "\" and what lies below it are left out");
+            Engine::Debug::LogError(std::string("Tuning \"") + AUDIO_EVENTS_TUNING +
+                                    "\" is nested deeper than " + std::to_string(MAX_TREE_DEPTH) +
+                                    " levels; \"" + key + "\" and what lies below it are left out");
             continue;
         }
         auto& child = branch.m_Children[AnimationKey(key)];
@@ -110,7 +110,8 @@ void UIAudioLookup::AddEventToBranch(AudioNode& branch, const QSDK::JSONNode& au
     if (audioEvent.IsObject())
     {
         const QSDK::JSONNode name = audioEvent.Get(EVENT);
-        AddEventToBranch(branch, name.IsString() ? name.GetString() : std::string(), GetParameters(audioEvent));
+        AddEventToBranch(branch, name.IsString() ? name.GetString() : std::string(),
+                         GetParameters(audioEvent));
     }
     else if (audioEvent.IsString())
     {
@@ -134,7 +135,8 @@ void UIAudioLookup::AddEventToBranch(AudioNode& branch, const std::string& event
     branch.m_AudioEvents->push_back(AudioEvent{wrapper, std::move(parameters)});
 }
 
-std::shared_ptr<const UIAudioLookup::Parameters> UIAudioLookup::GetParameters(const QSDK::JSONNode& audioEvent)
+std::shared_ptr<const UIAudioLookup::Parameters>
+UIAudioLookup::GetParameters(const QSDK::JSONNode& audioEvent)
 {
     if (!audioEvent.HasKey(PARAMS))
         return nullptr;
@@ -176,7 +178,8 @@ void UIAudioLookup::Stop(std::int32_t soundHash)
 }
 
 template <class Visit>
-void UIAudioLookup::Walk(const AnimationKey& eventName, const std::vector<AnimationKey>& path, Visit visit) const
+void UIAudioLookup::Walk(const AnimationKey& eventName, const std::vector<AnimationKey>& path,
+                         Visit visit) const
 {
     const auto event = m_AudioRoot.m_Children.find(eventName);
     if (event == m_AudioRoot.m_Children.end())

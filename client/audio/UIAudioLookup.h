@@ -84,28 +84,43 @@ public:
 
     // Builds the name table, then reads the tuning root "ui_audio_events" into a fresh tree.
     void Initialize();
-    bool IsInitialized() const { return m_Lookup.has_value(); }
+    bool IsInitialized() const
+    {
+        return m_Lookup.has_value();
+    }
 
     // Unknown names (and every name before Initialize) do nothing. A name is a key or its hash (the
     // _KEY constants).
-    void Play(const AnimationKey& sound) { Play(sound.m_Hash); }
+    void Play(const AnimationKey& sound)
+    {
+        Play(sound.m_Hash);
+    }
     void Play(const AnimationKey& sound, std::span<const Vantor::FMODParameter> parameters)
     {
         Play(sound.m_Hash, parameters);
     }
-    void Stop(const AnimationKey& sound) { Stop(sound.m_Hash); }
+    void Stop(const AnimationKey& sound)
+    {
+        Stop(sound.m_Hash);
+    }
     void Play(std::int32_t soundHash);
     void Play(std::int32_t soundHash, std::span<const Vantor::FMODParameter> parameters);
     void Stop(std::int32_t soundHash);
     // The named sound's wrapper; null for an unknown name or before Initialize.
-    Vantor::FMODEventWrapper* Find(const AnimationKey& sound) const { return Find(sound.m_Hash); }
+    Vantor::FMODEventWrapper* Find(const AnimationKey& sound) const
+    {
+        return Find(sound.m_Hash);
+    }
     Vantor::FMODEventWrapper* Find(std::int32_t soundHash) const;
 
     // The walk above; path from the outermost segment to the element's own keys.
     void PlayEvent(const AnimationKey& eventName, const std::vector<AnimationKey>& path);
     void StopEvent(const AnimationKey& eventName, const std::vector<AnimationKey>& path);
 
-    const AudioNode& GetAudioRoot() const { return m_AudioRoot; }
+    const AudioNode& GetAudioRoot() const
+    {
+        return m_AudioRoot;
+    }
 
     // Registers the asset type "UIAudioLookup" for asset and bundle files.
     static void RegisterType();
@@ -116,7 +131,8 @@ private:
     void SetupLookup();
     void ParseAudioNode(AudioNode& branch, const QSDK::JSONNode& data, int depth);
     void AddEventToBranch(AudioNode& branch, const QSDK::JSONNode& audioEvent);
-    void AddEventToBranch(AudioNode& branch, const std::string& eventName, std::shared_ptr<const Parameters> parameters);
+    void AddEventToBranch(AudioNode& branch, const std::string& eventName,
+                          std::shared_ptr<const Parameters> parameters);
     static std::shared_ptr<const Parameters> GetParameters(const QSDK::JSONNode& audioEvent);
     template <class Visit>
     void Walk(const AnimationKey& eventName, const std::vector<AnimationKey>& path, Visit visit) const;

@@ -8,8 +8,9 @@
 
 #include <string>
 
-Engine::World::Material* SceneObjectMaterialExtension::CopyWithProperties(const Engine::World::Material& material,
-                                                                          const Engine::World::Material* shared)
+Engine::World::Material*
+SceneObjectMaterialExtension::CopyWithProperties(const Engine::World::Material& material,
+                                                 const Engine::World::Material* shared)
 {
     using Engine::World::Material;
     using Engine::World::Shader;
@@ -48,6 +49,7 @@ void SceneObjectMaterialExtension::SetMaterialRecursively(Engine::GameObject* ga
         Engine::Debug::LogError("SetMaterialRecursively: no object or no material");
         return;
     }
-    for (Engine::World::MeshRenderer* renderer : gameObject->GetComponentsInChildren<Engine::World::MeshRenderer>(true))
+    for (Engine::World::MeshRenderer* renderer :
+         gameObject->GetComponentsInChildren<Engine::World::MeshRenderer>(true))
         renderer->SetSharedMaterial(CopyWithProperties(*material, renderer->GetSharedMaterial()));
 }

@@ -25,7 +25,8 @@ class SceneObjectMaterialExtension
 public:
     SceneObjectMaterialExtension() = delete;
 
-    static void SetMaterialRecursively(Engine::GameObject* gameObject, const Engine::World::Material* material);
+    static void SetMaterialRecursively(Engine::GameObject* gameObject,
+                                       const Engine::World::Material* material);
     // The copy one renderer gets: material with the values and keywords of shared written over it.
     static Engine::World::Material* CopyWithProperties(const Engine::World::Material& material,
                                                        const Engine::World::Material* shared);

@@ -39,8 +39,8 @@ Engine::Coroutine Scroll(Engine::WeakRef<Engine::UI::RectTransform> content, Eng
 }
 } // namespace
 
-Engine::RoutineHandle ScrollRectExtension::ScrollTo(Engine::UI::ScrollRect* scrollRect, Engine::Vector2 target,
-                                                     float speed)
+Engine::RoutineHandle ScrollRectExtension::ScrollTo(Engine::UI::ScrollRect* scrollRect,
+                                                    Engine::Vector2 target, float speed)
 {
     Engine::UI::RectTransform* content = scrollRect != nullptr ? scrollRect->GetContent() : nullptr;
     if (content == nullptr)

@@ -25,5 +25,6 @@ class ScrollRectExtension
 public:
     ScrollRectExtension() = delete;
 
-    static Engine::RoutineHandle ScrollTo(Engine::UI::ScrollRect* scrollRect, Engine::Vector2 target, float speed);
+    static Engine::RoutineHandle ScrollTo(Engine::UI::ScrollRect* scrollRect, Engine::Vector2 target,
+                                          float speed);
 };

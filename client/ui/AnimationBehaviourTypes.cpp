@@ -1,5 +1,6 @@
 #include "ui/AnimationBehaviourTypes.h"
 
+#include "ui/AnimatedButtonIconPip.h"
 #include "ui/AnimationRandomStartTime.h"
 #include "ui/AutoRotate.h"
 #include "ui/BobUpDown.h"
@@ -7,6 +8,7 @@
 #include "ui/ImageFlicker.h"
 #include "ui/OscillatingRotation.h"
 #include "ui/RandomAnimBehaviour.h"
+#include "ui/RibbonAnimator.h"
 #include "ui/RockingChair.h"
 #include "ui/RotatingControl.h"
 #include "ui/UIBounce.h"
@@ -14,6 +16,7 @@
 
 void RegisterAnimationBehaviourTypes()
 {
+    AnimatedButtonIconPip::RegisterType();
     AnimationRandomStartTime::RegisterType();
     AutoRotate::RegisterType();
     BobUpDown::RegisterType();
@@ -21,6 +24,7 @@ void RegisterAnimationBehaviourTypes()
     ImageFlicker::RegisterType();
     OscillatingRotation::RegisterType();
     RandomAnimBehaviour::RegisterType();
+    RibbonAnimator::RegisterType();
     RockingChair::RegisterType();
     RotatingControl::RegisterType();
     UIBounce::RegisterType();

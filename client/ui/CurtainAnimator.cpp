@@ -4,6 +4,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/ComponentRegistry.h"
 
+#include <cstdint>
 #include <utility>
 
 void CurtainAnimator::Trigger(std::function<void()> onComplete, bool isOpen)
@@ -20,7 +21,7 @@ void CurtainAnimator::TriggerClosed()
 Engine::Coroutine CurtainAnimator::WaitForCurtain(AnimationKey trigger)
 {
     if (Engine::Animator* animator = m_CurtainAnimator.Get())
-        animator->SetTrigger(Engine::Animator::StringToHash(trigger.m_Key));
+        animator->SetTrigger(static_cast<std::int32_t>(trigger));
     co_await Engine::NextFrame{};
     co_await Engine::NextFrame{};
     const Engine::AnimationClip* clip = trigger == CLOSED ? m_CurtainClosedAnim.Get() : m_CurtainAnim.Get();

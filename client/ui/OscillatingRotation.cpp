@@ -23,7 +23,8 @@ void OscillatingRotation::Update()
 {
     m_Timer += Engine::Time::GetDeltaTime();
     const float f = (std::cos(m_Timer * m_Rate / kPi) + 1.0F) * 0.5F;
-    GetTransform()->SetLocalRotation(Engine::Quaternion::Euler(Engine::Vector3::Lerp(m_MinRotation, m_MaxRotation, f)));
+    GetTransform()->SetLocalRotation(
+        Engine::Quaternion::Euler(Engine::Vector3::Lerp(m_MinRotation, m_MaxRotation, f)));
 }
 
 void OscillatingRotation::RegisterType()

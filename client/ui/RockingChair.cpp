@@ -21,7 +21,8 @@ void RockingChair::Update()
     {
         if (!m_Warned)
             Engine::Debug::LogWarning("RockingChair " + SceneObjectExtension::GetPath(GetTransform()) +
-                                      " has no period (m_Speed " + std::to_string(m_Speed) + "): it does not rock");
+                                      " has no period (m_Speed " + std::to_string(m_Speed) +
+                                      "): it does not rock");
         m_Warned = true;
         return;
     }

@@ -59,7 +59,8 @@ void UIBounce::Step(float dt)
     case BounceState::ScaleDown:
         if (target == nullptr)
             break;
-        target->SetLocalScale(Engine::Vector3::Lerp(target->GetLocalScale(), m_TargetScale, dt * m_LerpSpeed));
+        target->SetLocalScale(
+            Engine::Vector3::Lerp(target->GetLocalScale(), m_TargetScale, dt * m_LerpSpeed));
         if ((target->GetLocalScale() - m_TargetScale).SqrMagnitude() < ARRIVED)
             m_BounceState = BounceState::ScaleUp;
         break;

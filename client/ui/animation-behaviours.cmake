@@ -1,6 +1,7 @@
 # Small animation behaviours: pulses, bobbing, swinging, spinning, rocking, flicker, random starts
-# and idles, the curtain presentation, the guide-line marker.
+# and idles, the curtain and ribbon presentations, the guide-line marker, the HUD buttons' pips.
 target_sources(client PRIVATE
+    ui/AnimatedButtonIconPip.cpp
     ui/AnimationBehaviourTypes.cpp
     ui/AnimationRandomStartTime.cpp
     ui/AutoRotate.cpp
@@ -9,6 +10,7 @@ target_sources(client PRIVATE
     ui/ImageFlicker.cpp
     ui/OscillatingRotation.cpp
     ui/RandomAnimBehaviour.cpp
+    ui/RibbonAnimator.cpp
     ui/RockingChair.cpp
     ui/RotatingControl.cpp
     ui/UIBounce.cpp

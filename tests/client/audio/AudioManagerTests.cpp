@@ -59,7 +59,8 @@ TEST_F(AudioManagerTest, EachBootCompletionLoadsTheTableAndReadsTheCurrentTuning
     ASSERT_NE(manager, nullptr);
     EXPECT_TRUE(manager->GetMusicBus().IsValid());
     EXPECT_TRUE(manager->GetGameplayBus().IsValid());
-    EXPECT_EQ(AudioManagerBehaviour::GetUIAudioLookup(), nullptr) << "no table before the first boot completion";
+    EXPECT_EQ(AudioManagerBehaviour::GetUIAudioLookup(), nullptr)
+        << "no table before the first boot completion";
 
     WriteTuning("ui_audio_events", R"({"Press": {"Button": {"AudioEvents": "UI_ButtonBack"}}})");
     EventManager::Raise(GameEvents::ColdBootCompleteEvent());
@@ -71,7 +72,8 @@ TEST_F(AudioManagerTest, EachBootCompletionLoadsTheTableAndReadsTheCurrentTuning
 
     WriteTuning("ui_audio_events", R"({"Press": {"Button": {"AudioEvents": "UI_ButtonClaim"}}})");
     EventManager::Raise(GameEvents::WarmBootCompleteEvent());
-    EXPECT_EQ(AudioManagerBehaviour::GetUIAudioLookup(), sounds) << "the asset manager answers the same table";
+    EXPECT_EQ(AudioManagerBehaviour::GetUIAudioLookup(), sounds)
+        << "the asset manager answers the same table";
     sounds->PlayEvent("Press", {"Button"});
     EXPECT_EQ(Starts("event:/Interface/ButtonClaim"), 1) << "a warm boot reads the tuning again";
     EXPECT_EQ(Starts("event:/Interface/ButtonBack"), 1);

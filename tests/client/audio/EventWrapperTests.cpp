@@ -34,7 +34,10 @@ protected:
         m_Runtime->Start();
     }
 
-    static int Count(Audio::AudioLogKind kind, const char* path) { return Audio::AudioSystem::CountLog(kind, path); }
+    static int Count(Audio::AudioLogKind kind, const char* path)
+    {
+        return Audio::AudioSystem::CountLog(kind, path);
+    }
     static Audio::PlaybackState State(const Audio::EventInstance& instance)
     {
         Audio::PlaybackState state = Audio::PlaybackState::Stopped;

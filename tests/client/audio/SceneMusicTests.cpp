@@ -97,7 +97,8 @@ TEST_F(SceneMusicTest, TheMusicFollowsTheCurrentMapAndFadesOutWhenDisabled)
 
 TEST_F(SceneMusicTest, AMapsTuningNamesItsOwnMusicAndAnUnknownNamePlaysNothing)
 {
-    WriteTuning("maps", R"({"Map_001": {"Stations": {}, "Music": "MX_Event_Xmas", "Ambient": "NoSuchAmbience"}})");
+    WriteTuning("maps",
+                R"({"Map_001": {"Stations": {}, "Music": "MX_Event_Xmas", "Ambient": "NoSuchAmbience"}})");
     SceneMusic* music = MakeSceneMusic();
     Engine::LogCapture log;
     music->GetGameObject()->SetActive(true);
@@ -176,7 +177,8 @@ TEST_F(FireworksTest, EachRiseOfTheLiveCountPlaysTheEmitter)
     {
         particles->SetParticleCount(frame.Count);
         Session().GetRuntime().AdvanceFrames(1);
-        EXPECT_EQ(Starts("event:/Presentation/MapUnlock/FW_Fireworks"), frame.Plays) << "count " << frame.Count;
+        EXPECT_EQ(Starts("event:/Presentation/MapUnlock/FW_Fireworks"), frame.Plays)
+            << "count " << frame.Count;
         EXPECT_EQ(fireworks->GetParticleCount(), particles->GetParticleCount());
     }
 

@@ -422,7 +422,8 @@ TEST_F(SoundTableTest, BadEntriesAreReportedAndSkippedAndTheRestIsRead)
     EXPECT_EQ(Started(), std::vector<std::string>{"event:/Interface/ButtonBack"});
     Audio::AudioSystem::ClearLog();
     sounds.PlayEvent("E", Path({"C", "A"}));
-    EXPECT_EQ(Started(), (std::vector<std::string>{"event:/Interface/ButtonBack", "event:/Interface/ButtonClaim"}));
+    EXPECT_EQ(Started(),
+              (std::vector<std::string>{"event:/Interface/ButtonBack", "event:/Interface/ButtonClaim"}));
 }
 
 TEST_F(SoundTableTest, ParamsAreNarrowedToFloatsInKeyOrderAndUnderscoreKeysCountThere)
@@ -431,7 +432,8 @@ TEST_F(SoundTableTest, ParamsAreNarrowedToFloatsInKeyOrderAndUnderscoreKeysCount
         {"Event": "VO_Manager_Start", "Params": {"Gender": 0.3, "_Class": 2}},
         {"Event": "VO_Manager_Gacha", "Params": {}}]}}})");
     UIAudioLookup& sounds = MakeLookup();
-    const auto& node = *sounds.GetAudioRoot().m_Children.at(AnimationKey("E"))->m_Children.at(AnimationKey("V"));
+    const auto& node =
+        *sounds.GetAudioRoot().m_Children.at(AnimationKey("E"))->m_Children.at(AnimationKey("V"));
     ASSERT_TRUE(node.m_AudioEvents.has_value());
     ASSERT_EQ(node.m_AudioEvents->size(), 2u);
     const auto& voice = node.m_AudioEvents->at(0);
@@ -484,7 +486,10 @@ TEST_F(SoundTableTest, TheBundledTuningReadsCleanlyAndPrefersTheElementsOwnKey)
          "Select",
          {"Station", "Washroom", "0"},
          {"event:/Interface/ButtonSelectRoom", "event:/SoundEffects/StationSelect/Washroom"}},
-        {"a purchase indicator tapped (a fixed path)", "Select", {"Station"}, {"event:/Interface/ButtonSelectRoom"}},
+        {"a purchase indicator tapped (a fixed path)",
+         "Select",
+         {"Station"},
+         {"event:/Interface/ButtonSelectRoom"}},
         {"a drop card's premium reward",
          "RewardPremium",
          {"DropCard"},

@@ -12,6 +12,7 @@ marquee_add_test(NAME client_audio_wrapper_tests
     LIBS client)
 marquee_add_test(NAME client_audio_tests
     SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/AudioCueTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/AudioManagerTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/SceneMusicTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/SoundTableTests.cpp

@@ -1,7 +1,9 @@
 // The small animation behaviours on a fresh runtime, frames of 1/60 s: the scale pulse and its
 // physics-step clock, bobbing, swinging, spinning and rocking (a zero period rocks nothing), the image
-// flicker, random starts and idles, and the curtain's waits and callbacks.
+// flicker, random starts and idles, the curtain's waits and callbacks, and the HUD pips' wiggles with
+// their bounded stagger.
 
+#include "ui/AnimatedButtonIconPip.h"
 #include "ui/AnimationRandomStartTime.h"
 #include "ui/AutoRotate.h"
 #include "ui/BobUpDown.h"
@@ -67,7 +69,8 @@ protected:
     {
         auto* controller = Engine::DataAsset::Create<Engine::AnimatorController>();
         for (std::string& trigger : triggers)
-            controller->GetParameters().push_back({trigger, Engine::AnimatorControllerParameterType::Trigger});
+            controller->GetParameters().push_back(
+                {trigger, Engine::AnimatorControllerParameterType::Trigger});
         Engine::AnimatorControllerLayer layer;
         layer.Name = "Base Layer";
         layer.DefaultState = states.front().Name;
@@ -212,11 +215,14 @@ TEST_F(AnimationBehaviourTest, TheChairRocksAroundItsStartAndAZeroPeriodRocksNot
     chair->m_RockingSize = {0, 0, 10};
     chair->GetTransform()->SetLocalEulerAngles({0, 0, 5});
     Frames(30);
-    EXPECT_NEAR(AngleAboutZ(chair->GetTransform()->GetLocalRotation()), 15.0f, 0.05f) << "0.5 s: 10 degrees on";
+    EXPECT_NEAR(AngleAboutZ(chair->GetTransform()->GetLocalRotation()), 15.0f, 0.05f)
+        << "0.5 s: 10 degrees on";
     Frames(30);
-    EXPECT_NEAR(AngleAboutZ(chair->GetTransform()->GetLocalRotation()), 5.0f, 0.05f) << "1 s: back at the start";
+    EXPECT_NEAR(AngleAboutZ(chair->GetTransform()->GetLocalRotation()), 5.0f, 0.05f)
+        << "1 s: back at the start";
     Frames(30);
-    EXPECT_NEAR(AngleAboutZ(chair->GetTransform()->GetLocalRotation()), -5.0f, 0.05f) << "1.5 s: 10 degrees back";
+    EXPECT_NEAR(AngleAboutZ(chair->GetTransform()->GetLocalRotation()), -5.0f, 0.05f)
+        << "1.5 s: 10 degrees back";
     Frames(60);
     EXPECT_NEAR(AngleAboutZ(chair->GetTransform()->GetLocalRotation()), 15.0f, 0.05f) << "2.5 s: past a wrap";
 
@@ -377,5 +383,109 @@ TEST_F(CurtainTest, TheClosedStateWaitsForItsOwnClipAndKeepsTheStoredCallback)
     Frames(2 + 33);
     EXPECT_EQ(calls, (std::vector<std::string>{"open", "closed", "again"}))
         << "a callback may store the next one";
+}
+class PipTest : public AnimationBehaviourTest
+{
+protected:
+    void SetUp() override
+    {
+        AnimationBehaviourTest::SetUp();
+        AnimatedButtonIconPip::RegisterType();
+        Engine::AnimatorState idle;
+        idle.Name = "Idle";
+        idle.Length = 1.0f;
+        Engine::AnimatorState wiggle;
+        wiggle.Name = "IconWiggle";
+        wiggle.Length = 0.5f;
+        Engine::AnimationEvent end;
+        end.Time = 0.5f;
+        end.FunctionName = "StopPipAnimationWaitAndPlay";
+        wiggle.Events.push_back(end);
+        m_Controller = MakeController({}, {idle, wiggle});
+    }
+
+    AnimatedButtonIconPip* MakePip()
+    {
+        Engine::GameObject* holder = Engine::GameObject::Create("Pip");
+        auto* animator = holder->AddComponent<Engine::Animator>();
+        animator->SetController(m_Controller);
+        animator->SetEnabled(false);
+        auto* pip = holder->AddComponent<AnimatedButtonIconPip>();
+        pip->m_Animator = animator;
+        return pip;
+    }
+    // The stagger that follows this one.
+    static float NextStagger(float stagger)
+    {
+        const int step = static_cast<int>(std::lround(stagger / AnimatedButtonIconPip::START_DELAY_STEP));
+        return static_cast<float>((step + 1) % AnimatedButtonIconPip::START_DELAY_STEPS) *
+               AnimatedButtonIconPip::START_DELAY_STEP;
+    }
+
+    Engine::AnimatorController* m_Controller = nullptr;
+};
+
+TEST_F(PipTest, EachFirstEnableAddsTheNextStaggerAndTheStaggerStartsAgainAfterTenPips)
+{
+    float stagger = AnimatedButtonIconPip::GetAnimStartDelay();
+    bool wrapped = false;
+    for (int i = 0; i < 12; ++i)
+    {
+        SCOPED_TRACE(i);
+        AnimatedButtonIconPip* pip = MakePip();
+        pip->EnablePip(true);
+        EXPECT_FLOAT_EQ(pip->m_AnimationLoopDelay, 5.0f + stagger);
+        EXPECT_LT(pip->m_AnimationLoopDelay, 5.0f + 1.75f) << "bounded for the life of the process";
+        pip->EnablePip(false);
+        pip->EnablePip(true);
+        EXPECT_FLOAT_EQ(pip->m_AnimationLoopDelay, 5.0f + stagger) << "only the first enable adds it";
+        wrapped = wrapped || NextStagger(stagger) == 0.0f;
+        stagger = NextStagger(stagger);
+        EXPECT_FLOAT_EQ(AnimatedButtonIconPip::GetAnimStartDelay(), stagger);
+    }
+    EXPECT_TRUE(wrapped);
+}
+
+TEST_F(PipTest, AnEnabledVisiblePipWigglesOnceEveryLoopDelay)
+{
+    AnimatedButtonIconPip* pip = MakePip();
+    const float delay = 5.0f + AnimatedButtonIconPip::GetAnimStartDelay();
+    auto* animator = pip->GetGameObject()->GetComponent<Engine::Animator>();
+    pip->EnablePip(true);
+    std::vector<float> starts;
+    bool wasEnabled = false;
+    const float begin = Engine::Time::GetTime();
+    for (int frame = 0; frame < 60 * 14; ++frame)
+    {
+        Frames(1);
+        if (animator->GetEnabled() && !wasEnabled)
+            starts.push_back(Engine::Time::GetTime() - begin);
+        wasEnabled = animator->GetEnabled();
+    }
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_NEAR(starts[0], delay, 2 * kFrame);
+    EXPECT_NEAR(starts[1], delay + 0.5f + delay, 3 * kFrame) << "the loop delay after the wiggle's end";
+    EXPECT_EQ(animator->GetCurrentStateName(), "IconWiggle");
+}
+
+TEST_F(PipTest, AHiddenPipWaitsForItsButtonAndStopsWhenHiddenAgain)
+{
+    AnimatedButtonIconPip* pip = MakePip();
+    auto* animator = pip->GetGameObject()->GetComponent<Engine::Animator>();
+    pip->SetVisible(false);
+    const float stagger = AnimatedButtonIconPip::GetAnimStartDelay();
+    pip->EnablePip(true);
+    EXPECT_EQ(AnimatedButtonIconPip::GetAnimStartDelay(), stagger) << "a hidden pip takes no stagger";
+    Frames(2);
+    EXPECT_FALSE(animator->GetEnabled());
+    pip->SetVisible(true);
+    Frames(1);
+    EXPECT_TRUE(animator->GetEnabled()) << "shown again: it wiggles at once";
+    pip->SetVisible(false);
+    EXPECT_FALSE(animator->GetEnabled());
+    pip->EnablePip(false);
+    pip->SetVisible(true);
+    Frames(2);
+    EXPECT_FALSE(animator->GetEnabled()) << "a disabled pip does not wiggle";
 }
 } // namespace

@@ -180,7 +180,8 @@ TEST_F(UIExtensionsTest, EveryMeshRendererGetsTheMaterialWithItsOwnValues)
     child->SetActive(false);
     auto* hidden = child->AddComponent<Engine::World::MeshRenderer>();
     hidden->SetSharedMaterial(red);
-    auto* bare = Engine::GameObject::Create("Bare", child->GetTransform())->AddComponent<Engine::World::MeshRenderer>();
+    auto* bare = Engine::GameObject::Create("Bare", child->GetTransform())
+                     ->AddComponent<Engine::World::MeshRenderer>();
 
     SceneObjectMaterialExtension::SetMaterialRecursively(root, given);
     for (Engine::World::MeshRenderer* renderer : {own, hidden})
@@ -190,7 +191,8 @@ TEST_F(UIExtensionsTest, EveryMeshRendererGetsTheMaterialWithItsOwnValues)
         ASSERT_NE(result, given);
         EXPECT_EQ(result->GetShader(), ghost);
         EXPECT_EQ(result->GetColor("_Color").r, 1.0f) << "the renderer's own colour is kept";
-        EXPECT_EQ(result->GetFloat("_Glow"), 5.0f) << "what the renderer's material lacks comes from the given one";
+        EXPECT_EQ(result->GetFloat("_Glow"), 5.0f)
+            << "what the renderer's material lacks comes from the given one";
         EXPECT_TRUE(result->IsKeywordEnabled("PLAIN"));
         EXPECT_FALSE(result->IsKeywordEnabled("GHOST"));
     }

@@ -1,5 +1,6 @@
 #include "support/AudioTestWorld.h"
 
+#include "audio/AudioCue.h"
 #include "audio/AudioManagerBehaviour.h"
 #include "audio/FireworksAudio.h"
 #include "audio/SceneMusic.h"
@@ -21,6 +22,7 @@ void AudioTest::SetUp()
     if (!Engine::Audio::AudioSystem::LoadProjectFromText(project, "audio/project.json"))
         throw std::runtime_error("the bundled audio project does not load");
     AudioManagerBehaviour::RegisterType();
+    AudioCue::RegisterType();
     FireworksAudio::RegisterType();
     SceneMusic::RegisterType();
     UIAudioLookup::RegisterType();
@@ -35,7 +37,9 @@ UIAudioLookup& AudioTest::MakeLookup()
 
 void AudioTest::InstallSoundTableBundle()
 {
-    AddBundle("audio", {{AudioManagerBehaviour::DEFAULT_UI_AUDIO_LOOKUP_ASSET, R"({"type": "UIAudioLookup", "fields": {}})"}},
+    AddBundle("audio",
+              {{AudioManagerBehaviour::DEFAULT_UI_AUDIO_LOOKUP_ASSET,
+                R"({"type": "UIAudioLookup", "fields": {}})"}},
               AssetTestWorld::Where::Local);
     AddLibrary();
     WriteManifest(AssetTestWorld::Manifest().Mandatory({"audio"}));
