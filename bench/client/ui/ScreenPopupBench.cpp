@@ -52,6 +52,31 @@ public:
         std::filesystem::remove_all(m_Data, error);
     }
 
+    ScreenBase* Active() const { return m_Layer->ActiveScreen(); }
+    bool Settled() const
+    {
+        const ScreenBase* active = Active();
+        return active == nullptr || (active->IsPushed() && !active->IsTransitioning());
+    }
+    void Tick() { m_Runtime->Tick(1.0f / 60.0f); }
+    void Show() { m_Screens->ShowConfirmPopup("Buy the bar?", "It costs 250.", nullptr, nullptr, false); }
+    // Frames (closing a shown popup, or showing one) until the layer rests in the wanted state.
+    void SettleUntil(bool shown)
+    {
+        while (!Settled() || (Active() != nullptr) != shown)
+        {
+            if (Settled() && Active() != nullptr && !shown)
+            {
+                Active()->Close();
+            }
+            else if (Settled() && Active() == nullptr && shown)
+            {
+                Show();
+            }
+            Tick();
+        }
+    }
+
     // One frame of a popup that is pushed in, then popped out, again and again.
     void Frame()
     {
@@ -84,4 +109,34 @@ void BM_PopupPushAndPopFrame(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PopupPushAndPopFrame)->Unit(benchmark::kMicrosecond);
+
+// The frame in which the popup is shown (the push, its fade turned on, the first animation frame).
+void BM_PopupPushFrame(benchmark::State& state)
+{
+    PopupWorld world;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        world.SettleUntil(false);
+        state.ResumeTiming();
+        world.Show();
+        world.Tick();
+    }
+}
+BENCHMARK(BM_PopupPushFrame)->Unit(benchmark::kMicrosecond);
+
+// The frame in which the shown popup is closed (the pop, the fade turned off).
+void BM_PopupPopFrame(benchmark::State& state)
+{
+    PopupWorld world;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        world.SettleUntil(true);
+        state.ResumeTiming();
+        world.Active()->Close();
+        world.Tick();
+    }
+}
+BENCHMARK(BM_PopupPopFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
