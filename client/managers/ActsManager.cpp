@@ -16,6 +16,11 @@ std::int64_t ActsManager::AllCompletedActsCount()
     return m_AllCompletedActsCount;
 }
 
+int ActsManager::GetTotalNumCompleteActs()
+{
+    return static_cast<int>(m_AllCompletedActsCount);
+}
+
 int ActsManager::GetClaimedActsCount()
 {
     return static_cast<int>(TuningDetail::CallScript("GetClaimedActsCount").GetLong());

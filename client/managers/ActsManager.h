@@ -24,6 +24,9 @@ public:
     static bool IsEnabled();
     // Acts completed over all maps, as last read from the script.
     static std::int64_t AllCompletedActsCount();
+    // Acts completed, claimed or not: those of all maps counted so far plus the active acts whose
+    // progress is complete (none until act progress arrives with the acts subsystem).
+    static int GetTotalNumCompleteActs();
     // "GetClaimedActsCount": acts claimed on the current map.
     static int GetClaimedActsCount();
     // An active act of that kind (optional or not; none: either kind) has its conditions satisfied.

@@ -12,6 +12,8 @@ public:
     // with the goals subsystem). Counts its runs.
     static void Initialize();
     static int InitializeCount() { return s_InitializeCount; }
+    // "GetAllMapQuestsCount": the quests claimed over all maps.
+    static int GetGlobalClaimedQuestCount();
 
 private:
     static inline int s_InitializeCount = 0;

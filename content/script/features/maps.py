@@ -21,6 +21,8 @@ import qsdk
 
 ACTIVE = "ActiveMapData"
 IGNORED = ("Type",)
+# Customers allowed per line of a station ("capacity"[1]) when its kind's "BaseStats" has no "line_capacity".
+LINE_CAPACITY = 4
 
 
 def game():
@@ -205,7 +207,8 @@ def _level(instance, upgrade_id):
 def _figures(station_id, instance):
     base = ((qsdk.tuning("stations") or {}).get(station_id) or {}).get("BaseStats") or {}
     figures = {"duration": float(base.get("duration", 1.0)), "value": float(base.get("value", 0.0)),
-               "capacity": int(base.get("capacity", 1)), "efficiency": float(base.get("efficiency", 1.0))}
+               "capacity": int(base.get("capacity", 1)), "efficiency": float(base.get("efficiency", 1.0)),
+               "line_capacity": int(base.get("line_capacity", LINE_CAPACITY))}
     entry = station_entries(current_tuning_key()).get(station_id) or {}
     for upgrade_id, upgrade in (entry.get("Upgrades") or {}).items():
         if int(upgrade[0][1]) <= 0:
@@ -231,8 +234,8 @@ def _instance(team, station_id, index):
 @qsdk.function
 def GetStationStats(station_id, index):
     figures = _figures(station_id, _instance(qsdk.team(), station_id, int(index)))
-    return {"duration": figures["duration"], "value": figures["value"], "capacity": [figures["capacity"]],
-            "efficiency": figures["efficiency"]}
+    return {"duration": figures["duration"], "value": figures["value"],
+            "capacity": [figures["capacity"], figures["line_capacity"]], "efficiency": figures["efficiency"]}
 
 
 @qsdk.function
@@ -304,6 +307,8 @@ def CommandPurchaseStation(station_id):
     entry = station_entries(current_tuning_key(team))[station_id]
     stations = ensure_map(team, current_data_key(team)).setdefault("Stations", {})
     stations.setdefault(station_id, []).append(_new_instance(entry))
+    from features import stations as station_rules
+    station_rules.start_construction(team, station_id, len(stations[station_id]) - 1)
     return _answer(team)
 
 

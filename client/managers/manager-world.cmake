@@ -1,0 +1,3 @@
+# The manager figure shown at a station.
+target_sources(client PRIVATE
+    managers/ManagerWorld.cpp)

@@ -1,0 +1,81 @@
+#include "simulation/ParticlePools.h"
+
+#include "boot/GameManager.h"
+#include "world/ObjectPool.h"
+
+#include "Engine/ComponentRegistry.h"
+#include "Engine/GameObject.h"
+#include "Engine/Transform.h"
+
+void ParticlePools::OnAwake()
+{
+    const GameManager* manager = GameManager::Instance();
+    if (manager == nullptr || !manager->BootflowComplete)
+        return;
+    const QSDK::JSONNode gameplay = GameManager::GetTuning("gameplay");
+    const QSDK::JSONNode sizes = gameplay.Get("particlePools");
+    const int maxPeople = static_cast<int>(gameplay.Get("people").Get("MaxTotalPeople").GetLong());
+    if (ObjectPool* upgrade = m_UpgradePoofEffects.Get())
+    {
+        const int size = static_cast<int>(sizes.Get("Upgrade").GetLong());
+        upgrade->InitPool(size, size * 2);
+    }
+    if (ObjectPool* angry = m_AngryEmojiEffects.Get())
+        angry->InitPool(static_cast<int>(sizes.Get("Angry").GetLong()), maxPeople);
+    if (ObjectPool* cash = m_CashEffects.Get())
+        cash->InitPool(static_cast<int>(sizes.Get("Cash").GetLong()), maxPeople);
+}
+
+Engine::GameObject* ParticlePools::Request(const Engine::WeakRef<ObjectPool>& pool)
+{
+    ObjectPool* live = pool.Get();
+    return live != nullptr ? live->RequestObject() : nullptr;
+}
+
+void ParticlePools::Release(const Engine::WeakRef<ObjectPool>& pool, Engine::GameObject* fx, bool reparent)
+{
+    ObjectPool* live = pool.Get();
+    if (live == nullptr || fx == nullptr)
+        return;
+    live->ReleaseObject(fx);
+    if (reparent)
+        fx->GetTransform()->SetParent(live->GetTransform(), false);
+}
+
+Engine::GameObject* ParticlePools::RequestAngryFX()
+{
+    return Request(m_AngryEmojiEffects);
+}
+
+Engine::GameObject* ParticlePools::RequestCashFX()
+{
+    return Request(m_CashEffects);
+}
+
+Engine::GameObject* ParticlePools::RequestUpgradeFX()
+{
+    return Request(m_UpgradePoofEffects);
+}
+
+void ParticlePools::ReleaseAngryFX(Engine::GameObject* fx)
+{
+    Release(m_AngryEmojiEffects, fx, true);
+}
+
+void ParticlePools::ReleaseCashFX(Engine::GameObject* fx)
+{
+    Release(m_CashEffects, fx, true);
+}
+
+void ParticlePools::ReleaseUpgradeFX(Engine::GameObject* fx)
+{
+    Release(m_UpgradePoofEffects, fx, false);
+}
+
+void ParticlePools::RegisterType()
+{
+    Engine::ComponentRegistry::RegisterComponent<ParticlePools>("ParticlePools")
+        .Field("m_AngryEmojiEffects", &ParticlePools::m_AngryEmojiEffects)
+        .Field("m_CashEffects", &ParticlePools::m_CashEffects)
+        .Field("m_UpgradePoofEffects", &ParticlePools::m_UpgradePoofEffects);
+}

@@ -1,0 +1,86 @@
+#include "stations/ParkTypes.h"
+
+#include "managers/ManagerWorld.h"
+#include "managers/SimManager.h"
+#include "simulation/Customer.h"
+#include "simulation/CustomerPool.h"
+#include "simulation/CustomerWaveAnimData.h"
+#include "simulation/EmojiData.h"
+#include "simulation/EmojiDisplay.h"
+#include "simulation/EmojiList.h"
+#include "simulation/HelicopterVIP.h"
+#include "simulation/HumanModel.h"
+#include "simulation/ParticlePools.h"
+#include "simulation/VIP.h"
+#include "simulation/VisualOverride.h"
+#include "simulation/VisualRandomizer.h"
+#include "stations/Cleaner.h"
+#include "stations/ConstructionFX.h"
+#include "stations/Crowd.h"
+#include "stations/CustomerAnimEvents.h"
+#include "stations/Employee.h"
+#include "stations/Line.h"
+#include "stations/NewStationMarker.h"
+#include "stations/Prop.h"
+#include "stations/Station.h"
+#include "stations/StationConstructionManager.h"
+#include "stations/Table.h"
+#include "stations/TrampolineBehaviour.h"
+#include "stations/Waypoint.h"
+#include "ui/ActiveToggler.h"
+#include "ui/StationConstructedToaster.h"
+#include "ui/StationPurchaseIndicator.h"
+#include "ui/UpgradePoof.h"
+#include "world/CameraFocus.h"
+#include "world/CustomEventMapPrefabManager.h"
+#include "world/MaterialOverride.h"
+#include "world/WorldRadialFill.h"
+
+#include "Engine/ComponentRegistry.h"
+
+namespace ParkTypes
+{
+void Register()
+{
+    // Stations.
+    Station::RegisterType();
+    Line::RegisterType();
+    Crowd::RegisterType();
+    Waypoint::RegisterType();
+    Employee::RegisterType();
+    Cleaner::RegisterType();
+    CustomerAnimEvents::RegisterType();
+    Prop::RegisterType();
+    Table::RegisterType();
+    TrampolineBehaviour::RegisterType();
+    StationConstructionManager::RegisterType();
+    NewStationMarker::RegisterType();
+    ConstructionFX::RegisterType();
+
+    // People.
+    Customer::RegisterType();
+    CustomerPool::RegisterType();
+    CustomerWaveAnimData::RegisterType();
+    HumanModel::RegisterType();
+    VisualRandomizer::RegisterType();
+    Engine::ComponentRegistry::RegisterComponent<VisualOverride>("VisualOverride");
+    EmojiData::RegisterType();
+    EmojiList::RegisterType();
+    EmojiDisplay::RegisterType();
+    ParticlePools::RegisterType();
+    SimManager::RegisterType();
+    Engine::ComponentRegistry::RegisterComponent<VIP>("VIP");
+    Engine::ComponentRegistry::RegisterComponent<HelicopterVIP>("HelicopterVIP");
+
+    // What their scene and prefab files refer to.
+    ManagerWorld::RegisterType();
+    ActiveToggler::RegisterType();
+    StationConstructedToaster::RegisterType();
+    StationPurchaseIndicator::RegisterType();
+    UpgradePoof::RegisterType();
+    CameraFocus::RegisterType();
+    CustomEventMapPrefabManager::RegisterType();
+    MaterialOverride::RegisterType();
+    WorldRadialFill::RegisterType();
+}
+} // namespace ParkTypes

@@ -1,0 +1,7 @@
+# The world widgets that stations and people use: the counted switch, the purchase indicator, the
+# construction toast and the upgrade burst.
+target_sources(client PRIVATE
+    ui/ActiveToggler.cpp
+    ui/StationConstructedToaster.cpp
+    ui/StationPurchaseIndicator.cpp
+    ui/UpgradePoof.cpp)
