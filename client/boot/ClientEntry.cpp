@@ -8,6 +8,7 @@
 #include "boot/ServerErrorSceneController.h"
 #include "boot/SplashScreen.h"
 #include "qsdk/QSDKInit.h"
+#include "stations/ParkTypes.h"
 #include "ui/AnimationBehaviourTypes.h"
 #include "ui/UITypes.h"
 #include "vantor/CommonInit.h"
@@ -48,6 +49,7 @@ void RegisterClient()
     Vantor::CommonInit::Register();
     QSDK::QSDKInit::Register();
     RegisterWorldTypes();
+    ParkTypes::Register(); // stations and people, and the widgets their scene files use
     RegisterAnimationBehaviourTypes();
     RegisterAudioTypes(); // and the persistent audio manager, made before the first scene
     Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, ProcessStartupHookName,
