@@ -764,7 +764,8 @@ void GameManager::InitializeAssetManager()
     if (s_AssetManagerInitializer)
         s_AssetManagerInitializer(request, complete, downloadStarted);
     else
-        StartCoroutine(RunDelayed([complete] { complete(true, ""); }));
+        MapLoader::InitializeAssetManager(request.MapDataID, request.MapTuningID, request.MapSceneID,
+                                          request.IncludeStationIcons, complete, downloadStarted);
     RunAssetStartupSteps();
     m_InAssetStartupCall = false;
     if (m_EarlyAssetAnswer && generation == m_AssetStartupGeneration)

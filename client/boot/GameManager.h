@@ -239,7 +239,8 @@ public:
     // second one when a retry set the state).
     bool IsAssetStartupRunning() const { return m_AssetStartupRunning; }
 
-    // The asset area installs its start-up here; without one the start-up succeeds one frame later.
+    // Replaces the asset start-up (tests); without one the asset manager is initialised with the current
+    // map's bundles (MapLoader::InitializeAssetManager).
     static void SetAssetManagerInitializer(AssetManagerInitializer initializer);
 
     // ---- server errors ---------------------------------------------------------------------------

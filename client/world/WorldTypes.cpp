@@ -2,6 +2,7 @@
 
 #include "world/AssetLibrary.h"
 #include "world/KeyValueObjectPool.h"
+#include "world/MapLoadingTypes.h"
 #include "world/MapStationIconsLookup.h"
 #include "world/ObjectPool.h"
 #include "world/PrefabAssetLookup.h"
@@ -53,4 +54,6 @@ void RegisterWorldTypes()
         .Field("m_PrefabsLookupTable", &KeyValueObjectPool::m_PrefabsLookupTable)
         .Field("m_PrefabsPoolSizeLookupTable", &KeyValueObjectPool::m_PrefabsPoolSizeLookupTable)
         .Field("m_DefaultPoolSize", &KeyValueObjectPool::m_DefaultPoolSize);
+
+    RegisterMapLoadingTypes();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Registers the world's component and asset types (asset library, lookups, pools) with the engine's
-// component registry, so that scene, prefab, asset and bundle files can hold them. Idempotent; the
-// client's start-up calls it, and so do tests that read such files.
+// Registers the world's component and asset types (asset library, lookups, pools, map loading) with
+// the engine's component registry, so that scene, prefab, asset and bundle files can hold them.
+// Idempotent; the client's start-up calls it, and so do tests that read such files.
 void RegisterWorldTypes();

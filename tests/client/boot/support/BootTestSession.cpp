@@ -15,6 +15,7 @@
 #include "Services/TrackingConsent.h"
 
 #include "Engine/Application.h"
+#include "Engine/Bundles/AssetBundleDownload.h"
 #include "Engine/GameObject.h"
 #include "Engine/SceneManager.h"
 
@@ -156,6 +157,9 @@ bool BootTestSession::PumpUntil(const std::function<bool()>& condition, int maxF
     {
         if (condition())
             return true;
+        // Bundle reads and fetches finish on the engine's download worker: wait for its news rather
+        // than running frames faster than it can work.
+        Engine::AssetBundleDownload::WaitForWorker(5.0);
         m_Runtime->Tick(1.0f / 60.0f);
     }
     return condition();

@@ -14,7 +14,8 @@
 // which runs the client's process start-up: GameManager, build configuration, SDK, the first boot.
 // Restart ends the runtime and the SDK as a process exit would (the data folder stays) and starts both
 // again. The destructor ends everything and resets the outside-service stand-ins, so the next session
-// starts clean. Frames advance with a fixed delta of 1/60 s; nothing sleeps.
+// starts clean. Frames advance with a fixed delta of 1/60 s; nothing sleeps (between frames PumpUntil
+// blocks on the bundle download worker while it has work).
 //
 // Log lines of the engine are captured for the life of each run (Log(), CountLog()). Boot states are
 // seen through the game manager's "Boot flow: <state>" lines (StateLog()).

@@ -1,0 +1,18 @@
+#include "world/MapLoadingTypes.h"
+
+#include "managers/MapLoader.h"
+#include "world/CustomEventMapData.h"
+#include "world/DecorationsLoader.h"
+#include "world/DownloadProgress.h"
+
+#include "Engine/Navigation/NavigationTypes.h"
+
+void RegisterMapLoadingTypes()
+{
+    Engine::Navigation::RegisterTypes();
+    CustomEventMapPrefabData::RegisterType();
+    CustomEventMapData::RegisterType();
+    DownloadProgress::RegisterType();
+    DecorationsLoader::RegisterType();
+    MapLoader::RegisterType();
+}
