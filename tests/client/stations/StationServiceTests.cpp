@@ -5,6 +5,7 @@
 #include "support/LineVisitBehaviour.h"
 #include "support/ParkTestWorld.h"
 
+#include "core/BaseReference.h"
 #include "core/GameEvents/BoostEvents.h"
 #include "core/GameEvents/CameraEvents.h"
 #include "core/GameEvents/CurrencyEvents.h"
@@ -17,6 +18,8 @@
 #include "stations/Station.h"
 #include "tuning/MapsTuning.h"
 #include "tuning/maps/Map.h"
+#include "ui/ScreenBase.h"
+#include "ui/ScreenIDObject.h"
 
 #include "Engine/GameObject.h"
 #include "Engine/LogCapture.h"
@@ -24,7 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +37,24 @@
 namespace
 {
 using ParkTest::LineVisitBehaviour;
+
+// A screen that records what it is shown with.
+class RecordingScreen final : public ScreenBase
+{
+public:
+    void ShowNew(bool isGlobalScreen, const ScreenInitInfo& screenInitInfo) override
+    {
+        ++m_Shown;
+        m_Global = isGlobalScreen;
+        m_Info = screenInitInfo;
+    }
+    int m_Shown = 0;
+    bool m_Global = true;
+    ScreenInitInfo m_Info;
+
+protected:
+    void OnPush(const ScreenInitInfo&) override {}
+};
 
 class StationServiceTest : public ParkTest::ParkTestWorld
 {
@@ -410,6 +433,53 @@ TEST_F(StationServiceTest, TheCameraIsPointedAtTheStationAndAtItsManager)
               Find("TestStand/Manager")->GetTransform()->GetPosition() + Engine::Vector3(0.0f, -5.0f, 0.0f));
     EXPECT_FLOAT_EQ(hover.m_ZoomLevel, 10.0f);
     EXPECT_FLOAT_EQ(hover.m_Time, 0.5f);
+}
+
+// Selecting: nothing for an unowned station; the construction screen with the station while it is
+// built; afterwards the upgrade screen with its id and index, the new-station marker hidden.
+TEST_F(StationServiceTest, SelectingOpensTheScreenOfTheStationsState)
+{
+    auto* upgradeID = Engine::DataAsset::Create<ScreenIDObject>();
+    auto* constructionID = Engine::DataAsset::Create<ScreenIDObject>();
+    Engine::GameObject* screens = Engine::GameObject::Create("Screens");
+    auto* upgradeScreen = screens->AddComponent<RecordingScreen>();
+    auto* constructionScreen = screens->AddComponent<RecordingScreen>();
+    BaseReference<ScreenBase> upgradeReference(upgradeScreen);
+    BaseReference<ScreenBase> constructionReference(constructionScreen);
+    upgradeID->SetReference(&upgradeReference);
+    constructionID->SetReference(&constructionReference);
+
+    Station* station = FindStation("TestStand", 1);
+    station->m_SelectScreen = upgradeID;
+    station->m_StationConstructionScreen = constructionID;
+    EXPECT_FALSE(station->CanSelect());
+    EXPECT_EQ(station->Priority(), 1);
+    station->OnWorldSelect();
+    EXPECT_EQ(upgradeScreen->m_Shown + constructionScreen->m_Shown, 0) << "not owned";
+
+    BuyUpgrade("TestStand", 0, "Sign"); // money for the purchase
+    Call("CommandPurchaseStation", {"TestStand"});
+    EventManager::Raise(GameEvents::UpdateStationEvent("TestStand", 1, "", nullptr, QSDK::JSONNode(), false),
+                        "TestStand");
+    ASSERT_TRUE(station->IsUnderConstruction());
+    station->OnWorldSelect();
+    ASSERT_EQ(constructionScreen->m_Shown, 1);
+    EXPECT_FALSE(constructionScreen->m_Global);
+    ASSERT_EQ(constructionScreen->m_Info.size(), 2u);
+    EXPECT_EQ(std::any_cast<std::string>(constructionScreen->m_Info[0]), "Station");
+    EXPECT_EQ(std::any_cast<Engine::WeakRef<Station>>(constructionScreen->m_Info[1]).Get(), station);
+
+    MoveServerTime(61);
+    RunFrames(2);
+    ASSERT_TRUE(station->IsUnlocked());
+    station->OnWorldSelect();
+    ASSERT_EQ(upgradeScreen->m_Shown, 1);
+    ASSERT_EQ(upgradeScreen->m_Info.size(), 4u);
+    EXPECT_EQ(std::any_cast<std::string>(upgradeScreen->m_Info[0]), "StationID");
+    EXPECT_EQ(std::any_cast<std::string>(upgradeScreen->m_Info[1]), "TestStand");
+    EXPECT_EQ(std::any_cast<std::string>(upgradeScreen->m_Info[2]), "StationIndex");
+    EXPECT_EQ(std::any_cast<std::int32_t>(upgradeScreen->m_Info[3]), 1);
+    EXPECT_FALSE(Find("TestStand 2/NewStation")->GetActiveSelf()) << "the marker goes with the first look";
 }
 
 // A disabled station hears nothing; enabled again it holds each of its listeners once.
