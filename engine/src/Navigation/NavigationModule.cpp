@@ -708,7 +708,17 @@ void NavigationModule::Move(NavMeshAgent& agent, float delta)
     }
     agent.m_CurrentSpeed =
         agent.m_CurrentSpeed < goal ? std::min(goal, agent.m_CurrentSpeed + acceleration * delta) : goal;
-    float step = std::min(agent.m_CurrentSpeed * delta, remaining - stopping);
+    // Braking brings the gap to the stopping distance down ever more slowly, and a step of a
+    // float's rounding is lost in the position: a walk that gets within the tolerance of its
+    // stopping distance ends just inside it, so the remaining distance reads at most the stopping
+    // distance and the agent counts as arrived.
+    constexpr float kArrivalTolerance = 1e-3f; // world units
+    const float gap = remaining - stopping;
+    float step = std::min(agent.m_CurrentSpeed * delta, gap);
+    if (gap - step <= kArrivalTolerance && agent.m_CurrentSpeed > 0.0f)
+    {
+        step = gap + kArrivalTolerance;
+    }
     const Vector3 before = agent.m_Position;
     Vector3 heading;
     while (step > 0.0f && agent.m_NextCorner < agent.m_Corners.size())

@@ -284,6 +284,35 @@ TEST_F(NavigationTest, AStoppingDistanceEndsTheWalkShortOfTheEnd)
     EXPECT_NEAR(walker->GetTransform()->GetPosition().x, 6.0f, 0.05f);
 }
 
+TEST_F(NavigationTest, EveryStoppingDistanceIsReachedWhateverTheEndOfTheWalk)
+{
+    // Braking ends ever closer to the stopping distance; an agent must still come within it.
+    Floor();
+    Surface();
+    struct Case
+    {
+        Vector3 From;
+        Vector3 To;
+        float Stopping;
+    };
+    const Case cases[] = {
+        {{-8, 0, 0}, {8, 0, 0}, 0.1f},      {{-8, 0, -7}, {7.3f, 0, 6.1f}, 0.3f},
+        {{6.9f, 0, 6.9f}, {-6.7f, 0, -5.3f}, 0.7f}, {{-3, 0, 1}, {-2.9f, 0, 1.05f}, 0.01f},
+        {{-1, 0, 8.5f}, {8.5f, 0, -8.5f}, 1.3f},    {{2, 0, 2}, {2.6f, 0, 2.6f}, 0.5f},
+    };
+    for (const Case& c : cases)
+    {
+        Walker* walker = MakeWalker("Walker", c.From);
+        walker->m_Agent->SetStoppingDistance(c.Stopping);
+        int arrivals = 0;
+        ASSERT_TRUE(walker->WalkTo(c.To, [&] { ++arrivals; }));
+        EXPECT_TRUE(FramesUntil([&] { return arrivals == 1; }))
+            << "stopping " << c.Stopping << " short of " << c.To.x << ", " << c.To.z << ": remaining "
+            << walker->m_Agent->GetRemainingDistance();
+        Engine::DestroyImmediate(walker->GetGameObject());
+    }
+}
+
 TEST_F(NavigationTest, AreaMasksKeepPathsToTheirAreas)
 {
     // A dance floor laid across the whole map at z in [-1, 1], on top of the floor.
