@@ -13,6 +13,7 @@
 #include "ui/UITypes.h"
 #include "vantor/CommonInit.h"
 #include "world/WorldTypes.h"
+#include "world/WorldViewTypes.h"
 
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Audio/AudioTypes.h"
@@ -50,6 +51,7 @@ void RegisterClient()
     QSDK::QSDKInit::Register();
     RegisterWorldTypes();
     ParkTypes::Register(); // stations and people, and the widgets their scene files use
+    RegisterWorldViewTypes(); // camera, touches, map editor, graphics quality and effects
     RegisterAnimationBehaviourTypes();
     RegisterAudioTypes(); // and the persistent audio manager, made before the first scene
     Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, ProcessStartupHookName,
