@@ -106,34 +106,14 @@ void LocalizationManager::LoadLanguage()
 
 void LocalizationManager::LoadLanguage(const std::string& languageKey)
 {
-    QSDK::JSONNode root;
+    // A tuning that cannot be read (no SDK) leaves the built-in texts; it never fails the boot's raise.
     try
     {
-        root = QSDK::JSONNode::GetJSONTuningRoot(LANGUAGES_TUNING);
+        OverlayTuning(languageKey);
     }
     catch (const std::exception& failure)
     {
         Engine::Debug::LogError(std::string("Tuning \"languages\" cannot be read: ") + failure.what());
-    }
-    if (root.IsValid() && !root.IsObject())
-    {
-        Engine::Debug::LogError("Tuning \"languages\" is not an object; no tuning texts are used");
-    }
-    else if (root.IsValid() && root.HasKey(languageKey))
-    {
-        const QSDK::JSONNode texts = root.Get(languageKey);
-        if (!texts.IsObject())
-        {
-            Engine::Debug::LogError("Tuning \"languages\" -> \"" + languageKey +
-                                    "\" is not an object; no tuning texts are used");
-        }
-        else
-        {
-            for (const std::string& id : texts.GetKeys())
-            {
-                m_Data[id] = texts.Get(id).GetString();
-            }
-        }
     }
     if (languageKey == LocalizationSystem::DEFAULT_LANGUAGE)
     {
@@ -152,6 +132,35 @@ void LocalizationManager::LoadLanguage(const std::string& languageKey)
         {
             entry->second = english->m_Values[i];
         }
+    }
+}
+
+void LocalizationManager::OverlayTuning(const std::string& languageKey)
+{
+    const QSDK::JSONNode root = QSDK::JSONNode::GetJSONTuningRoot(LANGUAGES_TUNING);
+    if (root == nullptr || !root.IsValid())
+    {
+        return;
+    }
+    if (!root.IsObject())
+    {
+        Engine::Debug::LogError("Tuning \"languages\" is not an object; no tuning texts are used");
+        return;
+    }
+    if (!root.HasKey(languageKey))
+    {
+        return;
+    }
+    const QSDK::JSONNode texts = root.Get(languageKey);
+    if (!texts.IsObject())
+    {
+        Engine::Debug::LogError("Tuning \"languages\" -> \"" + languageKey +
+                                "\" is not an object; no tuning texts are used");
+        return;
+    }
+    for (const std::string& id : texts.GetKeys())
+    {
+        m_Data[id] = texts.Get(id).GetString();
     }
 }
 

@@ -56,6 +56,8 @@ protected:
 private:
     static LocalizationManager* Manager();
     void OnBootComplete();
+    // The tuning texts of the language over the table (throws when the SDK cannot be reached).
+    void OverlayTuning(const std::string& languageKey);
     void OnColdBootComplete(const GameEvents::ColdBootCompleteEvent& e);
     void OnWarmBootComplete(const GameEvents::WarmBootCompleteEvent& e);
 
