@@ -440,6 +440,9 @@ std::optional<std::vector<Backend::DocumentKey>> Backend::LoadTeam(const std::st
         m_Sdk.Store().SetDocument(key.first, key.second, std::make_shared<const Json>(std::move(document.document)));
         loaded.push_back(key);
     }
+    // A snapshot that is due is written now, at boot, rather than by the first command of play.
+    for (const DocumentKey& key : loaded)
+        MaybeWriteSnapshots(teamId, key);
     return loaded;
 }
 

@@ -1,6 +1,7 @@
 """Internals of the script library: the registry of script functions, the team's documents, commands,
 views and deferred calls. Feature modules use the `qsdk` package instead of this module."""
 
+import gc
 import hashlib
 import importlib
 import json
@@ -175,6 +176,9 @@ def load_team(team):
     if stored is None:
         return False
     _docs.load(stored)
+    # The documents are many long-lived objects: one full collection now, at boot, spares the first
+    # commands of play the one their arrival would bring.
+    gc.collect()
     return _docs.get(("Team", team)) is not None
 
 
