@@ -29,6 +29,9 @@
 #include "tuning/MapsTuning.h"
 #include "tuning/detail/Documents.h"
 #include "ui/LocalizationManager.h"
+#include "ui/ScreenIDObject.h"
+#include "ui/ScreenInitInfo.h"
+#include "ui/ScreenManager.h"
 #include "world/AssetManager.h"
 #include "world/CustomEventMapData.h"
 #include "world/DownloadProgress.h"
@@ -117,19 +120,51 @@ struct BusyScope
 MapLoader::Services MapLoader::DefaultServices()
 {
     Services services;
-    services.ShowConfirmPopup = [](const std::string& title, const std::string&, const std::string&,
-                                   const std::string&, std::function<void(bool)> onChoice)
+    services.ShowConfirmPopup = [](const std::string& title, const std::string& body,
+                                   const std::string& continueText, const std::string& cancelText,
+                                   std::function<void(bool)> onChoice)
     {
+        if (ScreenManager* screens = ScreenManager::Instance())
+        {
+            screens->ShowConfirmPopup(title, body, continueText, cancelText, std::move(onChoice), false);
+            return;
+        }
         Logger().LogWarning("No popup can ask \"" + title + "\"; the download is not started");
         if (onChoice)
             onChoice(false);
     };
     services.ShowOkPopup = [](const std::string& title, const std::string& body)
-    { Logger().LogWarning("No popup can show \"" + title + "\": " + body); };
-    services.PushOfflineEarnings = [] { Logger().LogWarning("No offline-earnings screen can be shown"); };
-    services.ShowNewMapReward = [](std::function<void()>) { return false; };
+    {
+        if (ScreenManager* screens = ScreenManager::Instance())
+            screens->ShowOkPopup(title, body, nullptr, false);
+        else
+            Logger().LogWarning("No popup can show \"" + title + "\": " + body);
+    };
+    services.PushOfflineEarnings = []
+    {
+        ScreenManager* screens = ScreenManager::Instance();
+        const MapLoader* loader = Instance();
+        ScreenIDObject* screen = loader != nullptr ? loader->m_OfflineEarnings.Get() : nullptr;
+        if (screens != nullptr && screen != nullptr)
+            screens->PushNewFullScreen(screen, false);
+        else
+            Logger().LogWarning("No offline-earnings screen can be shown");
+    };
+    services.ShowNewMapReward = [](std::function<void()> onClose)
+    {
+        const MapLoader* loader = Instance();
+        ScreenIDObject* screen = loader != nullptr ? loader->m_NewMapReward.Get() : nullptr;
+        if (screen == nullptr)
+            return false;
+        screen->Show(ScreenInitInfo{std::move(onClose)});
+        return true;
+    };
     services.NewMapRewardPostLoadScreen = [] {};
-    services.TryShowLocalNotificationPrompt = [](const std::string&) { return false; };
+    services.TryShowLocalNotificationPrompt = [](const std::string& notificationID)
+    {
+        ScreenManager* screens = ScreenManager::Instance();
+        return screens != nullptr && screens->TryShowLocalNotificationPrompt(notificationID);
+    };
     services.RefreshLoadingTip = [] {};
     services.StopGameplayAudio = [] { AudioManagerBehaviour::StopGameplayAudio(); };
     services.OnSwitchMap = [](const std::string& mapFrom, const std::string& mapTo)
@@ -915,6 +950,8 @@ void MapLoader::RegisterType()
         .Field("m_MapStationIconLookup", &MapLoader::m_MapStationIconLookup)
         .Field("m_StationUpgradeIconsAssetLookup", &MapLoader::m_StationUpgradeIconsAssetLookup)
         .Field("m_CustomEventMapData", &MapLoader::m_CustomEventMapData)
+        .Field("m_OfflineEarnings", &MapLoader::m_OfflineEarnings)
+        .Field("m_NewMapReward", &MapLoader::m_NewMapReward)
         .Field("m_LoadingCanvas", &MapLoader::m_LoadingCanvas)
         .Field("m_DownloadProgressDictionary", &MapLoader::m_DownloadProgressDictionary)
         .Field("m_LoadingScreenPrefabs", &MapLoader::m_LoadingScreenPrefabs)

@@ -46,6 +46,7 @@ class CustomEventMapData;
 class DownloadProgress;
 class MapStationIconsLookup;
 class PrefabAssetLookup;
+class ScreenIDObject;
 class SpriteLookupAssetLookup;
 
 class MapLoader final : public Singleton<MapLoader>
@@ -62,26 +63,30 @@ public:
 
     // What the loader needs of the features around it: screens and popups, audio, analytics, live
     // events, challenges, offers, quests, collectibles and tips. Each member has a default
-    // (DefaultServices): the feature's documented answer read from tuning or the SDK where that is
-    // possible, else the answer of a feature that is off (no popup, no event, no offer). A feature
-    // replaces its members when it starts; tests replace them to watch the loader.
+    // (DefaultServices): the screen manager's popups and screens, the feature's documented answer
+    // read from tuning or the SDK where that is possible, else the answer of a feature that is off (no
+    // event, no offer). A feature replaces its members when it starts; tests replace them to watch the
+    // loader.
     struct Services
     {
-        // The download question; the callback receives the player's choice. Default: no popup, the
-        // answer is no (nothing is fetched off Wi-Fi without the player's consent), with a log line.
+        // The download question; the callback receives the player's choice. Default: the screen
+        // manager's confirmation popup; without a screen manager the answer is no (nothing is fetched
+        // off Wi-Fi without the player's consent), with a log line.
         std::function<void(const std::string& title, const std::string& body, const std::string& continueText,
                            const std::string& cancelText, std::function<void(bool)> onChoice)>
             ShowConfirmPopup;
-        // The download-failed notice. Default: a log line.
+        // The download-failed notice. Default: the screen manager's OK popup (else a log line).
         std::function<void(const std::string& title, const std::string& body)> ShowOkPopup;
-        // Pushes the offline-earnings screen. Default: a log line.
+        // Pushes the offline-earnings screen (m_OfflineEarnings) as a full-screen popup. Default: the
+        // screen manager's push (else a log line).
         std::function<void()> PushOfflineEarnings;
-        // Shows the new-map reward with one piece of screen information, its close callback; answers
-        // whether it is shown. Default: not shown.
+        // Shows the new-map reward (m_NewMapReward) with one piece of screen information, its close
+        // callback; answers whether it is shown. Default: shown when the id is set.
         std::function<bool(std::function<void()> onClose)> ShowNewMapReward;
         // Starts the new-map reward's entrance after the fade. Default: nothing.
         std::function<void()> NewMapRewardPostLoadScreen;
-        // Offers the notification prompt for the id; whether it was pushed. Default: not pushed.
+        // Offers the notification prompt for the id; whether it was pushed. Default: the screen
+        // manager's.
         std::function<bool(const std::string& notificationID)> TryShowLocalNotificationPrompt;
         // Refreshes the loading screen's tip. Default: nothing.
         std::function<void()> RefreshLoadingTip;
@@ -227,6 +232,8 @@ public:
     Engine::WeakRef<MapStationIconsLookup> m_MapStationIconLookup;
     Engine::WeakRef<SpriteLookupAssetLookup> m_StationUpgradeIconsAssetLookup;
     Engine::WeakRef<CustomEventMapData> m_CustomEventMapData;
+    Engine::WeakRef<ScreenIDObject> m_OfflineEarnings;
+    Engine::WeakRef<ScreenIDObject> m_NewMapReward;
     Engine::WeakRef<Engine::UI::CanvasGroup> m_LoadingCanvas;
     DownloadProgressDictionary m_DownloadProgressDictionary;
     Engine::WeakRef<PrefabAssetLookup> m_LoadingScreenPrefabs;

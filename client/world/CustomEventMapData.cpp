@@ -6,15 +6,16 @@
 
 ENGINE_STRUCT_FIELDS(CustomEventMapData::MapData)
 
-CustomEventMapPrefabData* CustomEventMapData::MapData::GetCustomEventMapPrefabData(
-    const std::string& mapTuningKey) const
+CustomEventMapPrefabData*
+CustomEventMapData::MapData::GetCustomEventMapPrefabData(const std::string& mapTuningKey) const
 {
     if (std::find(m_ids.begin(), m_ids.end(), mapTuningKey) == m_ids.end())
         return nullptr;
     return m_prefabData.Get();
 }
 
-CustomEventMapPrefabData* CustomEventMapData::TryGetCustomEventPrefabData(const std::string& mapTuningKey) const
+CustomEventMapPrefabData*
+CustomEventMapData::TryGetCustomEventPrefabData(const std::string& mapTuningKey) const
 {
     for (const MapData& entry : m_mapData)
         if (CustomEventMapPrefabData* set = entry.GetCustomEventMapPrefabData(mapTuningKey))

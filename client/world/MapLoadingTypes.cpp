@@ -2,6 +2,7 @@
 
 #include "managers/MapLoader.h"
 #include "world/CustomEventMapData.h"
+#include "world/CustomEventMapPrefabManager.h"
 #include "world/DecorationsLoader.h"
 #include "world/DownloadProgress.h"
 
@@ -12,6 +13,7 @@ void RegisterMapLoadingTypes()
     Engine::Navigation::RegisterTypes();
     CustomEventMapPrefabData::RegisterType();
     CustomEventMapData::RegisterType();
+    CustomEventMapPrefabManager::RegisterType();
     DownloadProgress::RegisterType();
     DecorationsLoader::RegisterType();
     MapLoader::RegisterType();

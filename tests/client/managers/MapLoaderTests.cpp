@@ -14,12 +14,16 @@
 #include "managers/MapLoader.h"
 #include "qsdk/Plugin.h"
 #include "tuning/MapsTuning.h"
+#include "ui/ConfirmPopup.h"
+#include "ui/ScreenManager.h"
 #include "world/AssetManager.h"
+#include "world/CustomEventMapPrefabManager.h"
 #include "world/DownloadProgress.h"
 
 #include "Engine/Application.h"
 #include "Engine/GameObject.h"
 #include "Engine/GarbageCollector.h"
+#include "Engine/Navigation/NavMeshSurface.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
 
@@ -77,7 +81,7 @@ void SetReachability(Engine::NetworkReachability reachability)
     Engine::Application::SetInternetReachability(reachability);
 }
 
-TEST(MapLoaderTest, TheBundledMapsDownloadLoadSwitchAndSwitchBackWithTheirDecorations)
+TEST(MapLoaderTest, TheBundledMapsDownloadLoadSwitchAndSwitchBackWithTheirDecorationsAndEventObjects)
 {
     MapWorld world;
     ASSERT_TRUE(world.BootToMap());
@@ -123,6 +127,20 @@ TEST(MapLoaderTest, TheBundledMapsDownloadLoadSwitchAndSwitchBackWithTheirDecora
               Engine::Vector3(1, 1.5f, 1));
     EXPECT_EQ(loader.SelectedDownloadProgress()->GetGameObject()->GetName(), "Default")
         << "the map's own screen is in a bundle that was not downloaded yet";
+    // Its event-map objects, from templates the loader loaded, with the navigation mesh rebuilt.
+    ASSERT_NE(loader.CustomEventMapPrefabs(), nullptr);
+    EXPECT_EQ(loader.CustomEventMapPrefabs()->size(), 5u);
+    auto* eventMap = Engine::FindObjectOfType<CustomEventMapPrefabManager>();
+    ASSERT_NE(eventMap, nullptr);
+    EXPECT_TRUE(eventMap->IsDynamicNavmeshLoaded());
+    std::vector<std::string> placed;
+    for (const auto& object : eventMap->PlacedObjects())
+        placed.push_back(object.Get() != nullptr ? object.Get()->GetName() : "(destroyed)");
+    EXPECT_THAT(placed, ElementsAre("Fountain(Clone)", "Trees(Clone)", "ParkingLot(Clone)",
+                                    "PopcornStand(Clone)", "ManagersOffice(Clone)"));
+    EXPECT_EQ(Engine::GameObject::Find("AuthoringPopcornStand"), nullptr)
+        << "the authoring tool's object goes";
+    EXPECT_TRUE(eventMap->m_navMeshBuilder.Get()->HasData());
     EXPECT_TRUE(loader.WasNewMap());
     EXPECT_FALSE(loader.IsLoading());
 
@@ -135,6 +153,8 @@ TEST(MapLoaderTest, TheBundledMapsDownloadLoadSwitchAndSwitchBackWithTheirDecora
     EXPECT_FALSE(SceneLoaded("Map_002"));
     EXPECT_FALSE(assets->IsBundleLoaded("map_002"));
     EXPECT_THAT(Decorations(), ElementsAre("Bench", "Bench", "Balloons"));
+    EXPECT_EQ(loader.CustomEventMapPrefabs(), nullptr) << "the first map has no event-map objects";
+    EXPECT_EQ(Engine::FindObjectOfType<CustomEventMapPrefabManager>(), nullptr);
     EXPECT_FALSE(loader.WasNewMap());
 
     // Again, on Wi-Fi: the map comes from the cache, and so does its own loading screen now.
@@ -287,6 +307,32 @@ TEST(MapLoaderTest, OffWifiTheDownloadIsAskedForFirst)
     ASSERT_TRUE(world.SwitchToMap("Map_002"));
     EXPECT_EQ(world.Recorded().ConfirmPopups.size(), 2u);
     EXPECT_EQ(MapsTuning::CurrentMapDataID(), "Map_002");
+}
+
+// In the game the question is the screen manager's confirmation popup in the main scene.
+TEST(MapLoaderTest, TheDownloadQuestionIsTheMainScenesConfirmationPopup)
+{
+    MapWorld world;
+    MapLoader::GetServices().ShowConfirmPopup = MapLoader::DefaultServices().ShowConfirmPopup;
+    SetReachability(Engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    ASSERT_TRUE(world.BootToMap());
+    ASSERT_NE(ScreenManager::Instance(), nullptr) << "the main scene holds the screens";
+    world.Loader().SwitchToMap("Map_002");
+    ConfirmPopup* question = nullptr;
+    ASSERT_TRUE(world.Session().PumpUntil(
+        [&]
+        {
+            question = dynamic_cast<ConfirmPopup*>(ScreenManager::Instance()->TopScreen());
+            return question != nullptr;
+        },
+        120));
+    EXPECT_FALSE(world.Loader().IsBusy()) << "nothing is fetched before the answer";
+    world.Session().PumpFrames(60); // the popup's entrance
+    EXPECT_EQ(world.Server().RequestCount(world.ServerPath("map_002")), 0);
+    question->OnYes();
+    ASSERT_TRUE(world.Session().PumpUntil([] { return MapsTuning::CurrentMapDataID() == "Map_002"; }));
+    ASSERT_TRUE(world.Session().PumpUntil([&] { return !world.Loader().IsBusy(); }));
+    EXPECT_TRUE(SceneLoaded("Map_002"));
 }
 
 // The way back to the first map when its package file is damaged: the content server serves it, or
