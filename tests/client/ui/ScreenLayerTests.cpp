@@ -164,6 +164,22 @@ TEST_F(ScreenLayerTest, AScreenStillSlidingOutThatIsPushedAgainFinishesLeavingFi
     EXPECT_TRUE(Locks().empty()) << "no lock of the interrupted pop is left";
 }
 
+TEST_F(ScreenLayerTest, PushingTheShownScreenAgainRefreshesItInPlace)
+{
+    TestScreen* popup = MakeScreen(m_Main, "Popup", Transitions::Standard(), ScreenFlags{.ShowFade = true});
+    WakeLayer(m_Main);
+    popup->ScreenID()->Show({std::string("Page"), 1});
+    ASSERT_TRUE(FramesUntil([&] { return Settled(popup) && m_Main.Fade->Timer() == 0.0f; }));
+    ASSERT_TRUE(m_Main.Handler->Push(popup->ScreenID(), {std::string("Page"), 2}));
+    EXPECT_EQ(Locks(), std::vector<std::string>{"Popup: In"}) << "it does not pop itself";
+    ASSERT_TRUE(FramesUntil([&] { return Settled(popup); }));
+    EXPECT_TRUE(Locks().empty());
+    EXPECT_EQ(m_Main.Handler->ActiveScreen(), popup);
+    EXPECT_TRUE(popup->GetGameObject()->GetActiveSelf());
+    EXPECT_TRUE(m_Main.Fade->IsOn()) << "the fade stays on for it";
+    EXPECT_EQ(std::any_cast<int>(popup->m_LastInfo[1]), 2);
+}
+
 TEST_F(ScreenLayerTest, PushesAndPopsWhileTheActiveScreenAnimatesAreRefusedAndChangeNothing)
 {
     TestScreen* a = MakeScreen(m_Main, "A");
