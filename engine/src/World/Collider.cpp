@@ -172,6 +172,24 @@ Bounds BoxCollider::GetBounds() const
 bool BoxCollider::Intersect(const Ray& ray, float& distance, Vector3& normal) const
 {
     const Matrix4x4 toWorld = GetTransform()->GetLocalToWorldMatrix();
+    // Most casts miss most boxes: a sphere round the box (its half diagonal stretched by the
+    // longest axis of the transform) turns those away before the matrix is inverted.
+    {
+        float longest = 0.0f;
+        for (int column = 0; column < 3; ++column)
+        {
+            const Vector3 axis{toWorld.Get(0, column), toWorld.Get(1, column), toWorld.Get(2, column)};
+            longest = std::max(longest, axis.SqrMagnitude());
+        }
+        const float radius = (Abs(m_Size) * 0.5f).Magnitude() * std::sqrt(longest) * 1.001f + 1e-5f;
+        const Vector3 toCentre = toWorld.MultiplyPoint(m_Center) - ray.origin;
+        const float along = Vector3::Dot(toCentre, ray.direction);
+        const Vector3 offset = along > 0.0f ? toCentre - ray.direction * along : toCentre;
+        if (offset.SqrMagnitude() > radius * radius)
+        {
+            return false;
+        }
+    }
     const Matrix4x4 toLocal = toWorld.Inverse();
     // Distances along the local ray equal those along the world ray: the map is affine.
     const Vector3 origin = toLocal.MultiplyPoint(ray.origin);
