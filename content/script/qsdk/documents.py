@@ -77,20 +77,6 @@ def _key_text(key):
 
 # ---- dicts ----------------------------------------------------------------------------------------
 
-def _note_key(d, key, flags):
-    """Records the first change of `key` in this round (with its old value) and `flags`."""
-    qd = d._qd
-    if qd is None:
-        qd = d._qd = {}
-        _state.touched.append(d)
-    if key not in qd:
-        old = _dict_get(d, key, _ABSENT)
-        _state.undo.append((d, key, old))
-        qd[key] = flags | (_INSERTED if old is _ABSENT and not flags else 0)
-    else:
-        qd[key] |= flags
-
-
 def _note_delete(d, key):
     qd = d._qd
     if qd is None or _SNAPSHOT not in qd:
