@@ -1,0 +1,8 @@
+#include "ui/Divider.h"
+
+#include "Engine/ComponentRegistry.h"
+
+void Divider::RegisterType()
+{
+    Engine::ComponentRegistry::RegisterComponent<Divider>("Divider");
+}

@@ -1,0 +1,88 @@
+#include "ui/PooledBase.h"
+
+#include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Engine/UI/RectTransform.h"
+
+#include <algorithm>
+#include <string>
+
+void PooledBase::Clear()
+{
+    PrefabListBase::Clear();
+    m_Initializers.clear();
+}
+
+Engine::UI::RectTransform* PooledBase::Window() const
+{
+    return m_Window.Get();
+}
+
+Engine::Vector2 PooledBase::GetPosition() const
+{
+    const Engine::UI::RectTransform* window = m_Window.Get();
+    Engine::Vector2 sum;
+    const Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(this);
+    for (; rect != nullptr && rect != window; rect = rect->GetParentRectTransform())
+    {
+        sum += rect->GetAnchoredPosition();
+    }
+    if (rect == nullptr && !m_ReportedWindow)
+    {
+        m_ReportedWindow = true;
+        Engine::Debug::LogError("Pooled list " + GetGameObject()->GetName() +
+                                ": its window is not an ancestor of the list");
+    }
+    return sum;
+}
+
+void PooledBase::AddSlot(std::unique_ptr<InitializerSlot> slot)
+{
+    m_Initializers.push_back(std::move(slot));
+}
+
+void PooledBase::InsertSlot(int index, std::unique_ptr<InitializerSlot> slot)
+{
+    const int at = std::clamp(index, 0, InitializerCount());
+    m_Initializers.insert(m_Initializers.begin() + at, std::move(slot));
+}
+
+const PooledBase::InitializerSlot* PooledBase::SlotAt(int index) const
+{
+    return index >= 0 && index < InitializerCount() ? m_Initializers[static_cast<std::size_t>(index)].get()
+                                                    : nullptr;
+}
+
+void PooledBase::SortSlots(const std::function<bool(const InitializerSlot&, const InitializerSlot&)>& less)
+{
+    std::stable_sort(m_Initializers.begin(), m_Initializers.end(),
+                     [&less](const std::unique_ptr<InitializerSlot>& a,
+                             const std::unique_ptr<InitializerSlot>& b) { return less(*a, *b); });
+}
+
+void PooledBase::InitializeItem(int initializerIndex, int poolIndex)
+{
+    Engine::Component* item = ItemAt(poolIndex);
+    InitializerSlot* slot = initializerIndex >= 0 && initializerIndex < InitializerCount()
+                                ? m_Initializers[static_cast<std::size_t>(initializerIndex)].get()
+                                : nullptr;
+    if (item == nullptr || slot == nullptr)
+    {
+        return;
+    }
+    if (Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(item))
+    {
+        rect->SetAnchoredPosition(PlaceOf(initializerIndex, *rect));
+    }
+    slot->Initialize(*item);
+    item->GetGameObject()->SetActive(true);
+}
+
+void PooledBase::ReportLayout(const char* what)
+{
+    if (!m_ReportedLayout)
+    {
+        Engine::Debug::LogError("Pooled list " + GetGameObject()->GetName() + " " + what);
+    }
+    m_ReportedLayout = true;
+}

@@ -1,0 +1,9 @@
+# The widgets: layout lists and grids, dynamic lists, item pools and virtualised lists and grids,
+# buttons, toggles and tabs, page-snapping scroll views, tooltips, bars and panels, the UI visual
+# effects and the screen-shape adapters, driven through the event system where a player would.
+marquee_add_test(NAME client_ui_list_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/LayoutListTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/DynamicListTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/PooledListTests.cpp
+    LIBS ui_test_support)
