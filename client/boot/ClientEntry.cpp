@@ -11,12 +11,14 @@
 #include "stations/ParkTypes.h"
 #include "ui/AnimationBehaviourTypes.h"
 #include "ui/UITypes.h"
+#include "ui/WidgetTypes.h"
 #include "vantor/CommonInit.h"
 #include "world/WorldTypes.h"
 #include "world/WorldViewTypes.h"
 
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Audio/AudioTypes.h"
+#include "Engine/Navigation/NavigationTypes.h"
 #include "Engine/Runtime.h"
 #include "Engine/UI/RegisterTypes.h"
 
@@ -43,6 +45,7 @@ void ProcessStartup()
 
 void RegisterClient()
 {
+    Engine::Navigation::RegisterTypes(); // the world module's types too
     Engine::Animation::RegisterTypes();
     Engine::Audio::RegisterTypes();
     Engine::UI::RegisterTypes();
@@ -53,6 +56,7 @@ void RegisterClient()
     ParkTypes::Register(); // stations and people, and the widgets their scene files use
     RegisterWorldViewTypes(); // camera, touches, map editor, graphics quality and effects
     RegisterAnimationBehaviourTypes();
+    RegisterWidgetTypes(); // lists, buttons, tooltips, panels, UI effects, notch adapters
     RegisterAudioTypes(); // and the persistent audio manager, made before the first scene
     Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, ProcessStartupHookName,
                                     &ProcessStartup);
