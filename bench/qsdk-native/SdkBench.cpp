@@ -82,6 +82,12 @@ void StartSdk()
     std::string folder = (std::filesystem::temp_directory_path() / "qsdk-bench-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr)
         std::abort();
+    // The data folder is the run's own: it goes when the process ends.
+    static std::string dataFolder = folder;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder, ignored);
+    });
     QSDKTest_SetDataFolder(folder.c_str());
     const std::string archive = std::string(MARQUEE_PACKAGE_DIR) + "/code.vta";
     _QSDK_Init("bramblecove", 0x02000003, archive.c_str(), 0, nullptr, 0x10000, 0);
