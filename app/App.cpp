@@ -3,9 +3,11 @@
 #include "AppArguments.h"
 
 #include "boot/ClientEntry.h"
+#include "boot/DeveloperAutoBoot.h"
 
 #include "Engine/Application.h"
 #include "Engine/Runtime.h"
+#include "Engine/SceneManager.h"
 #include "Engine/Time.h"
 #include "Engine/World/DeviceFile.h"
 
@@ -13,6 +15,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <thread>
@@ -56,13 +60,19 @@ int Fail(const std::string& error)
 bool Run(const AppArguments& args)
 {
     Engine::RuntimeOptions options;
-    options.PackagePath = args.Package;
-    options.DataPath = args.Data;
+    // Absolute folders: the bundles of the package are addressed by links made from its path.
+    options.PackagePath = std::filesystem::absolute(args.Package).lexically_normal().string();
+    options.DataPath = std::filesystem::absolute(args.Data).lexically_normal().string();
     options.Clock = args.Fast ? Engine::ClockMode::Fixed : Engine::ClockMode::Real;
+    // The SDK reads its archive from a copy in the data folder on this platform, so it is told which
+    // package (and so which tuning) it serves.
+    ::setenv("QSDK_PACKAGE_DIR", options.PackagePath.c_str(), 1);
     Engine::Runtime runtime(options);
     if (!args.Device.empty() && !Engine::World::LoadDeviceFile(args.Device))
         return false;
     Marquee::RegisterClient();
+    // Unattended: the developer configuration's automatic boot answers the consent scene.
+    DeveloperAutoBoot::Install();
     runtime.Start();
 
     using Clock = std::chrono::steady_clock;
@@ -92,6 +102,9 @@ bool Run(const AppArguments& args)
         gameSeconds += static_cast<double>(delta);
     }
     const double real = std::chrono::duration<double>(Clock::now() - started).count();
+    std::string scenes;
+    for (int index = 0; index < Engine::SceneManager::GetSceneCount(); ++index)
+        scenes += (scenes.empty() ? "" : ", ") + Engine::SceneManager::GetSceneAt(index).GetName();
     const bool quitByGame = runtime.IsQuitRequested();
     // However the run ends, the quit moment reaches the game as on a platform exit.
     Engine::Application::Quit();
@@ -100,6 +113,7 @@ bool Run(const AppArguments& args)
         ending += std::string(", stopped by ") + SignalName(signal);
     std::printf("marquee: %d frames, %.2f s game time, %.2f s real time%s\n", Engine::Time::GetFrameCount(),
                 static_cast<double>(Engine::Time::GetUnscaledTime()), real, ending.c_str());
+    std::printf("marquee: scenes %s\n", scenes.empty() ? "(none)" : scenes.c_str());
     return true;
 }
 } // namespace

@@ -3,14 +3,19 @@
 #include "core/GameDebug.h"
 #include "core/GameEvents/BootEvents.h"
 #include "tuning/detail/Documents.h"
+#include "world/DownloadProgress.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Time.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Text.h"
 
 #include <algorithm>
 #include <cstdio>
+
+ENGINE_STRUCT_FIELDS(BootflowSceneUI)
 
 namespace
 {
@@ -29,8 +34,13 @@ void ReportTiming(std::string_view step)
 
 void BootflowSceneController::RegisterType()
 {
+    Engine::ComponentRegistry::RegisterStruct<BootflowSceneUI>("BootflowSceneUI")
+        .Field("StatusText", &BootflowSceneUI::StatusText);
     Engine::ComponentRegistry::RegisterComponent<BootflowSceneController>("BootflowSceneController")
+        .Field("UIObjects", &BootflowSceneController::UIObjects)
+        .Field("m_CanvasGroup", &BootflowSceneController::m_CanvasGroup)
         .Field("m_FadeTime", &BootflowSceneController::m_FadeTime)
+        .Field("m_DownloadProgress", &BootflowSceneController::m_DownloadProgress)
         .Field("sBootFlow_BackoffTime_Max", &BootflowSceneController::sBootFlow_BackoffTime_Max)
         .Field("sStrataTime_WaitTime", &BootflowSceneController::sStrataTime_WaitTime);
 }
@@ -84,9 +94,10 @@ void BootflowSceneController::OnDestroy()
     m_DownloadListener.Remove();
 }
 
-void BootflowSceneController::OnDownloadStarted(const GameEvents::DownloadedStarted&)
+void BootflowSceneController::OnDownloadStarted(const GameEvents::DownloadedStarted& e)
 {
-    // The download progress widget (UI framework) takes the record's bundle request.
+    if (DownloadProgress* progress = m_DownloadProgress.Get())
+        progress->SetBundleRequest(e.BundleRequest);
 }
 
 void BootflowSceneController::Show(std::string text)
@@ -94,6 +105,15 @@ void BootflowSceneController::Show(std::string text)
     if (text == m_ShownText)
         return;
     m_ShownText = std::move(text);
+    if (Engine::UI::Text* status = UIObjects.StatusText.Get())
+        status->SetText(m_ShownText);
+}
+
+void BootflowSceneController::SetCanvasAlpha(float alpha)
+{
+    m_CanvasAlpha = alpha;
+    if (Engine::UI::CanvasGroup* group = m_CanvasGroup.Get())
+        group->SetAlpha(alpha);
 }
 
 void BootflowSceneController::AttemptReboot(GameManager::BootReason reason)
@@ -259,9 +279,9 @@ Engine::Coroutine BootflowSceneController::LoadSceneRoutine()
     {
         co_await Engine::NextFrame{};
         timer -= Engine::Time::GetDeltaTime();
-        m_CanvasAlpha = m_FadeTime > 0.0f ? std::max(timer, 0.0f) / m_FadeTime : 0.0f;
+        SetCanvasAlpha(m_FadeTime > 0.0f ? std::max(timer, 0.0f) / m_FadeTime : 0.0f);
     }
-    m_CanvasAlpha = 0.0f;
+    SetCanvasAlpha(0.0f);
 
     m_HandOverComplete = true;
     Engine::Debug::Log("Boot flow: handed over to \"" + mapLoad + "\" and \"" + mainScene + "\"");

@@ -9,22 +9,36 @@
 // "MainScene") load additively, the scene fades out and unloads itself. Nothing of this runs while a
 // server error is shown. All times are game time in seconds.
 //
-// The status text element, the canvas group and the download progress widget are the scene's canvas
-// (they arrive with the UI framework): until then the line the element would show is kept
-// (GetShownText); the game manager logs each new state.
+// The scene's canvas holds the status text element (UIObjects.StatusText), the canvas group faded out
+// at the end (m_CanvasGroup) and the download progress widget (m_DownloadProgress), which follows the
+// mandatory bundles' request of the asset start-up. Each may be left unset: the controller then only
+// keeps the line the element would show (GetShownText) and the alpha the group would have.
 
 #include "boot/GameManager.h"
 
 #include "core/EventManager.h"
 
 #include "Engine/Behaviour.h"
+#include "Engine/WeakRef.h"
 
 #include <string>
 
+namespace Engine::UI
+{
+class CanvasGroup;
+class Text;
+} // namespace Engine::UI
 namespace GameEvents
 {
 struct DownloadedStarted;
 }
+class DownloadProgress;
+
+// The boot scene's UI elements.
+struct BootflowSceneUI
+{
+    Engine::WeakRef<Engine::UI::Text> StatusText;
+};
 
 class BootflowSceneController : public Engine::Behaviour
 {
@@ -53,7 +67,10 @@ public:
     // The canvas group's alpha during the fade.
     float GetCanvasAlpha() const { return m_CanvasAlpha; }
 
+    BootflowSceneUI UIObjects;
+    Engine::WeakRef<Engine::UI::CanvasGroup> m_CanvasGroup;
     float m_FadeTime = 1.0f;
+    Engine::WeakRef<DownloadProgress> m_DownloadProgress;
     float sBootFlow_BackoffTime_Max = 30.0f;
     float sStrataTime_WaitTime = 30.0f;
 
@@ -67,6 +84,7 @@ protected:
 private:
     void OnDownloadStarted(const GameEvents::DownloadedStarted& e);
     void Show(std::string text);
+    void SetCanvasAlpha(float alpha);
     Engine::Coroutine LoadSceneRoutine();
 
     std::string sStatusText;

@@ -5,6 +5,7 @@
 #include "boot/GDPRSceneController.h"
 #include "boot/GameManager.h"
 #include "boot/GameManagerConfig.h"
+#include "boot/GameTitle.h"
 #include "boot/ServerErrorSceneController.h"
 #include "boot/SplashScreen.h"
 #include "qsdk/QSDKInit.h"
@@ -31,6 +32,7 @@ void RegisterBootTypes()
 {
     BootflowSceneController::RegisterType();
     GDPRSceneController::RegisterType();
+    GameTitle::RegisterType();
     ServerErrorSceneController::RegisterType();
     SplashScreen::RegisterType();
     GameManagerConfig::RegisterType();

@@ -1,13 +1,22 @@
 #pragma once
 
-// GDPRSceneController: the privacy-consent scene "GDPR". Continue hands the consent to the boot flow;
-// the heading says whether the terms are new or changed; the platform's back key quits. The consent
-// and splash panels, the headings and the two links are the scene's canvas (they arrive with the UI
-// framework); until then the controller keeps which heading and panel are shown.
+// GDPRSceneController: the privacy-consent scene "GDPR". Continue hands the consent to the boot flow
+// and replaces the consent panel by the splash panel; the heading says whether the terms are new or
+// changed; the privacy and terms buttons open their localised links; the platform's back key quits.
+//
+// Scene data: the consent panel (m_GdprUI), the splash panel (m_SplashUI) and the two headings
+// (m_InitialLabel, m_UpdatedLabel); any may be left unset, the controller then only keeps which heading
+// and panel are shown. The buttons bind "OnGDPRContinue", "OnPrivacy" and "OnTerms".
 
 #include "Engine/Behaviour.h"
+#include "Engine/WeakRef.h"
 
 #include <string>
+
+namespace Engine
+{
+class GameObject;
+}
 
 class GDPRSceneController : public Engine::Behaviour
 {
@@ -29,6 +38,10 @@ public:
     // Localisation ids whose texts are the links.
     std::string m_PrivacyURL;
     std::string m_TermsURL;
+    Engine::WeakRef<Engine::GameObject> m_GdprUI;
+    Engine::WeakRef<Engine::GameObject> m_SplashUI;
+    Engine::WeakRef<Engine::GameObject> m_InitialLabel;
+    Engine::WeakRef<Engine::GameObject> m_UpdatedLabel;
 
     static void RegisterType();
 
@@ -37,6 +50,8 @@ protected:
     void Update() override;
 
 private:
+    void ShowPanels();
+
     bool m_ShowsUpdatedLabel = false;
     bool m_ShowsConsentPanel = true;
 };

@@ -290,3 +290,50 @@ TEST_F(AppProcessTest, ADeviceFileIsPlayedOrRefusedWithExit2)
     EXPECT_EQ(bad.Output().find("frames"), std::string::npos) << "nothing ran: " << bad.Output();
 }
 } // namespace
+
+namespace
+{
+// The text after `prefix` up to the next blank, ")" or end of line, in the first line holding it; ""
+// when none does.
+std::string After(const std::string& text, const std::string& prefix)
+{
+    const std::size_t at = text.find(prefix);
+    if (at == std::string::npos)
+        return "";
+    const std::size_t start = at + prefix.size();
+    const std::size_t end = text.find_first_of(" )\n", start);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The run the README promises: a fresh data folder boots through the consent (answered by the
+// developer configuration's automatic boot) to the map with the main scene's UI; a second run on the
+// same folder is a returning player's cold boot of the same team.
+TEST_F(AppProcessTest, BootsToTheMapAndASecondRunLoadsTheSavedTeam)
+{
+    std::string teams[2];
+    for (int run = 0; run < 2; ++run)
+    {
+        // Real-time frames: the bundle worker gets the time it would have on a device.
+        Process process = Start(Command(MARQUEE_APP_PATH, {"--seconds", "8"}));
+        const int status = process.Wait();
+        const std::string log = process.Errors();
+        const std::string& out = process.Output();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "run " << run << ": status " << status
+                                                                   << "\n" << log;
+        for (const char* step : {"Boot flow: start (Cold, ", "Boot flow: DownloadAssetBundles", "Boot flow: TeamLoaded",
+                                 "Boot flow: cold boot complete", "BootFlow_FinishLoadingMap"})
+            EXPECT_NE(log.find(step), std::string::npos) << "run " << run << " prints \"" << step << "\"\n" << log;
+        // The first run asks the consent and makes a new game; the second is a returning player's.
+        EXPECT_NE(log.find(run == 0 ? "Boot flow: start (Cold, GDPR)" : "Boot flow: start (Cold, MainStart)"),
+                  std::string::npos)
+            << "run " << run << "\n" << log;
+        EXPECT_EQ(log.find("new game)") != std::string::npos, run == 0) << "run " << run << "\n" << log;
+        teams[run] = After(log, "Boot flow: team ");
+        EXPECT_FALSE(teams[run].empty()) << "run " << run << "\n" << log;
+        EXPECT_NE(out.find("MainMenuRedux"), std::string::npos) << "run " << run << ": " << out;
+        EXPECT_NE(out.find("Map_"), std::string::npos) << "run " << run << ": the map scene is up\n" << out;
+        EXPECT_EQ(out.find("BootflowScene"), std::string::npos) << "run " << run << ": " << out;
+    }
+    EXPECT_EQ(teams[0], teams[1]) << "the second run loads the saved team";
+}
+} // namespace

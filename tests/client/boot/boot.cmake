@@ -14,6 +14,7 @@ endif()
 marquee_add_test(NAME client_boot_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/BootFlowTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/BootScenesTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/BuildConfigTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/CallbacksTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/OptionsTests.cpp

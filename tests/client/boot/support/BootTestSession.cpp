@@ -18,6 +18,8 @@
 #include "Engine/Bundles/AssetBundleDownload.h"
 #include "Engine/GameObject.h"
 #include "Engine/SceneManager.h"
+#include "Engine/UI/PointerInput.h"
+#include "Engine/UI/ViewTree.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +192,18 @@ bool BootTestSession::PressServerErrorOk()
     if (error == nullptr || error->IsDestroyed())
         return false;
     error->ConfirmButtonPressed();
+    return true;
+}
+
+bool BootTestSession::Tap(const std::string& path)
+{
+    const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
+    const Engine::UI::ViewNode* node = tree.Find(path);
+    if (node == nullptr || !node->Active)
+        return false;
+    const Engine::Rect& rect = node->ScreenRect;
+    Engine::UI::PointerInput::Tap({rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f});
+    m_Runtime->Tick(1.0f / 60.0f);
     return true;
 }
 

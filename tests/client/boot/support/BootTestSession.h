@@ -70,6 +70,9 @@ public:
     bool PressConsentContinue();
     // The server-error scene's OK (false when no error scene is up).
     bool PressServerErrorOk();
+    // A tap at the centre of the UI object with this view-tree path (or path ending), through the event
+    // system, and the frame that dispatches it. False when no active object has that path.
+    bool Tap(const std::string& path);
     bool IsServerErrorSceneLoaded() const;
     std::string ActiveSceneName() const;
     // Frames until the boot completes; presses the consent's continue whenever it is shown.
