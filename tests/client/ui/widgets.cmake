@@ -7,3 +7,10 @@ marquee_add_test(NAME client_ui_list_tests
         ${CMAKE_CURRENT_LIST_DIR}/DynamicListTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PooledListTests.cpp
     LIBS ui_test_support)
+marquee_add_test(NAME client_ui_widget_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/ControlTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ToolTipTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/PanelWidgetTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/UIEffectTests.cpp
+    LIBS ui_test_support)
