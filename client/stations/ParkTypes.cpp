@@ -19,6 +19,7 @@
 #include "stations/Crowd.h"
 #include "stations/CustomerAnimEvents.h"
 #include "stations/Employee.h"
+#include "stations/FoodStationTypes.h"
 #include "stations/Line.h"
 #include "stations/NewStationMarker.h"
 #include "stations/Prop.h"
@@ -56,6 +57,7 @@ void Register()
     StationConstructionManager::RegisterType();
     NewStationMarker::RegisterType();
     ConstructionFX::RegisterType();
+    FoodStationTypes::Register();
 
     // People.
     Customer::RegisterType();
