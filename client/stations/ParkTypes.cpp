@@ -14,6 +14,7 @@
 #include "simulation/VIP.h"
 #include "simulation/VisualOverride.h"
 #include "simulation/VisualRandomizer.h"
+#include "stations/AttractionTypes.h"
 #include "stations/Cleaner.h"
 #include "stations/ConstructionFX.h"
 #include "stations/Crowd.h"
@@ -57,6 +58,7 @@ void Register()
     StationConstructionManager::RegisterType();
     NewStationMarker::RegisterType();
     ConstructionFX::RegisterType();
+    AttractionTypes::Register();
     FoodStationTypes::Register();
 
     // People.
