@@ -624,7 +624,7 @@ void MapLoader::StartSwitch(SwitchTarget target)
                             " is refused: another map load is still running");
         return;
     }
-    m_Busy = true;
+    // The routine marks the loader busy as it starts (at once, within this call).
     StartCoroutine(SwitchMaps(std::move(target)));
 }
 
@@ -693,6 +693,7 @@ void MapLoader::SendSwitchAnalytics(const SwitchTarget& target, const std::strin
 
 Engine::Coroutine MapLoader::SwitchMaps(SwitchTarget target)
 {
+    m_Busy = true;
     Engine::WeakRef<MapLoader> self(this);
     BusyScope busy(
         [self]
@@ -769,7 +770,8 @@ Engine::Coroutine MapLoader::SwitchMaps(SwitchTarget target)
     const bool hasScene = downloaded && Engine::SceneManager::SceneExists(map.SceneID);
     if (!hasScene)
     {
-        // The current map stays; so does what the new-map flag says of it.
+        // The current map stays, and the flag describes it again; no map was entered, so neither the
+        // new-map reward nor the new map's offers follow.
         if (!downloaded)
             Logger().LogWarning("The download of map " + map.DataKey + " failed: " +
                                 (request != nullptr ? request->Error() : std::string("no asset manager")));
@@ -840,8 +842,9 @@ Engine::Coroutine MapLoader::SwitchMaps(SwitchTarget target)
         }
     }
 
+    const bool enteredNewMap = hasScene && m_NewMap;
     bool rewardShown = false;
-    if (m_NewMap && !enteredEvent && services.EndOfMapPresentation())
+    if (enteredNewMap && !enteredEvent && services.EndOfMapPresentation())
     {
         rewardShown = services.ShowNewMapReward(
             [self]
@@ -857,7 +860,7 @@ Engine::Coroutine MapLoader::SwitchMaps(SwitchTarget target)
     if (rewardShown)
         services.NewMapRewardPostLoadScreen();
     else
-        CheckForMapPopups(false, false, m_NewMap);
+        CheckForMapPopups(false, false, enteredNewMap);
     GameDebug::StatsTiming("FinishLoadingMap");
 }
 

@@ -1,6 +1,7 @@
 #include "world/DownloadProgress.h"
 
 #include "boot/GameManager.h"
+#include "ui/UIProgressBar.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
@@ -41,8 +42,12 @@ void DownloadProgress::ShowProgress()
     // Nothing received yet (0) and nothing to fetch or all arrived (1) both show the indicator.
     const bool showBar = m_BundleRequest != nullptr && progress > 0.0f && progress < 1.0f;
     m_ShownProgress = showBar ? progress : 0.0f;
-    if (Engine::GameObject* bar = m_ProgressBar.Get())
-        bar->SetActive(showBar);
+    if (UIProgressBar* bar = m_ProgressBar.Get())
+    {
+        bar->GetGameObject()->SetActive(showBar);
+        if (showBar)
+            bar->SetPercent(progress);
+    }
     if (Engine::GameObject* loading = m_Loading.Get())
         loading->SetActive(!showBar);
 }

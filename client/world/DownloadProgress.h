@@ -7,8 +7,8 @@
 //
 //   screen->SetBundleRequest(AssetManager::Instance()->LoadAssetBundles(bundles));
 //
-// The bar here is the object m_ProgressBar, shown or hidden; the fill it would show is
-// ShownProgress().
+// The bar's object is shown only while bytes are arriving (0 < progress < 1), filled to the progress;
+// the indicator's object is shown otherwise. Either field may be left empty.
 
 #include "world/BundleRequest.h"
 
@@ -26,19 +26,21 @@ class Text;
 }
 } // namespace Engine
 
+class UIProgressBar;
+
 class DownloadProgress final : public Engine::Behaviour
 {
 public:
     void SetBundleRequest(std::shared_ptr<BundleRequest> request);
     const std::shared_ptr<BundleRequest>& GetBundleRequest() const { return m_BundleRequest; }
-    // The fill the bar shows: the request's progress while the bar is shown, else 0.
+    // The fill the bar shows (0 to 1): the request's progress while the bar is shown, else 0.
     float ShownProgress() const { return m_ShownProgress; }
 
     // Registers the component type "DownloadProgress" and its fields for scene and prefab files.
     static void RegisterType();
 
     Engine::WeakRef<Engine::GameObject> m_Loading;
-    Engine::WeakRef<Engine::GameObject> m_ProgressBar;
+    Engine::WeakRef<UIProgressBar> m_ProgressBar;
     Engine::WeakRef<Engine::UI::Text> m_TeamIDText;
 
 protected:

@@ -16,6 +16,7 @@
 #include "tuning/MapsTuning.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/ScreenManager.h"
+#include "ui/UIProgressBar.h"
 #include "world/AssetManager.h"
 #include "world/CustomEventMapPrefabManager.h"
 #include "world/DownloadProgress.h"
@@ -26,6 +27,8 @@
 #include "Engine/Navigation/NavMeshSurface.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 
 #include <gmock/gmock.h>
 
@@ -443,6 +446,115 @@ TEST(MapLoaderTest, ContentOutOfStepTakesTheFallbackOrTheFailurePath)
         EXPECT_FALSE(world.Loader().IsLoading()) << c.Name;
         EXPECT_EQ(Commands("CommandSetCurrentMap"), 1) << c.Name;
     }
+}
+
+// A failed switch enters no map: the current map's flag is read again, and neither the new-map
+// reward nor the new map's offers follow, even when the map that stays has no saved stations.
+TEST(MapLoaderTest, AFailedSwitchShowsNoNewMapRewardAndNoNewMapOffers)
+{
+    MapWorld world;
+    MapLoader::GetServices().EndOfMapPresentation = [] { return true; };
+    std::vector<std::string> offers;
+    MapLoader::GetServices().TriggerAndDisplayOffers = [&offers](const std::string& context)
+    { offers.push_back(context); };
+    ASSERT_TRUE(world.BootToMap());
+    MapWorld::RunScript("import qsdk\n"
+                        "@qsdk.command\n"
+                        "def CommandForgetStations(key):\n"
+                        "    del qsdk.team()[key]['Stations']\n");
+    QSDK::Plugin::CallQSDKFunction("CommandForgetStations", "Map_001");
+    world.Server().Fail(world.ServerPath("map_002"), 404);
+
+    ASSERT_TRUE(world.SwitchToMap("Map_002"));
+    EXPECT_EQ(world.Recorded().OkPopups.size(), 1u);
+    EXPECT_EQ(MapsTuning::CurrentMapDataID(), "Map_001");
+    EXPECT_TRUE(world.Loader().WasNewMap()) << "the flag describes the map that stays";
+    EXPECT_EQ(world.Recorded().NewMapRewards, 0);
+    EXPECT_TRUE(offers.empty());
+    EXPECT_TRUE(world.Recorded().SwitchReports.empty());
+}
+
+// The loader is marked busy only by a switch that runs: a switch the engine cannot start (the
+// map-load object is inactive) leaves the next one free to run.
+TEST(MapLoaderTest, ASwitchThatCannotStartLeavesTheLoaderFree)
+{
+    MapWorld world;
+    ASSERT_TRUE(world.BootToMap());
+    Engine::GameObject* object = world.Loader().GetGameObject();
+    object->SetActive(false);
+    world.Loader().SwitchToMap("Map_002");
+    EXPECT_EQ(world.Session().CountLog("couldn't be started"), 1);
+    EXPECT_FALSE(world.Loader().IsBusy());
+    EXPECT_EQ(MapsTuning::CurrentMapDataID(), "Map_001");
+
+    object->SetActive(true);
+    ASSERT_TRUE(world.SwitchToMap("Map_002"));
+    EXPECT_EQ(world.Session().CountLog("is refused: another map load is still running"), 0);
+    EXPECT_EQ(MapsTuning::CurrentMapDataID(), "Map_002");
+    EXPECT_TRUE(SceneLoaded("Map_002"));
+}
+
+// The loading screen follows the switch's download: the indicator until bytes arrive, then the bar
+// filled to the share received while they arrive, and only the indicator for bundles already on the
+// device; its text shows the player's team id.
+TEST(MapLoaderTest, TheLoadingScreenShowsTheDownloadsProgress)
+{
+    MapWorld world;
+    ASSERT_TRUE(world.BootToMap());
+    const std::string bytes = world.BundleBytes("map_002");
+    world.Server().Hold(world.ServerPath("map_002"), bytes, bytes.size() / 2);
+
+    world.Loader().SwitchToMap("Map_002");
+    DownloadProgress* screen = world.Loader().SelectedDownloadProgress();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->m_ProgressBar.Get(), nullptr);
+    ASSERT_NE(screen->m_Loading.Get(), nullptr);
+    Engine::GameObject* bar = screen->m_ProgressBar.Get()->GetGameObject();
+    Engine::GameObject* indicator = screen->m_Loading.Get();
+    EXPECT_TRUE(indicator->GetActiveSelf()) << "nothing fetched yet";
+    EXPECT_FALSE(bar->GetActiveSelf());
+    // Until the first bytes are in, then one frame for the screen to show them (waiting on the
+    // worker again would only wait out the held half).
+    ASSERT_TRUE(world.Session().PumpUntil(
+        [&]
+        {
+            const auto& request = screen->GetBundleRequest();
+            return request != nullptr && request->Progress() > 0.0f && request->Progress() < 1.0f;
+        }));
+    world.Session().PumpFrames(1);
+    ASSERT_TRUE(bar->GetActiveSelf());
+    EXPECT_FALSE(indicator->GetActiveSelf());
+    EXPECT_GT(screen->ShownProgress(), 0.0f);
+    EXPECT_LT(screen->ShownProgress(), 1.0f);
+    ASSERT_NE(screen->m_ProgressBar.Get()->Filling(), nullptr);
+    EXPECT_FLOAT_EQ(screen->m_ProgressBar.Get()->Filling()->GetFillAmount(), screen->ShownProgress());
+    ASSERT_NE(screen->m_TeamIDText.Get(), nullptr);
+    EXPECT_EQ(screen->m_TeamIDText.Get()->GetText(), world.Session().Manager().CipheredTeamID());
+    EXPECT_FALSE(world.Session().Manager().CipheredTeamID().empty());
+
+    world.Server().Release(world.ServerPath("map_002"));
+    ASSERT_TRUE(world.Session().PumpUntil([&] { return !world.Loader().IsBusy(); }));
+    EXPECT_EQ(MapsTuning::CurrentMapDataID(), "Map_002");
+    EXPECT_FALSE(screen->GetGameObject()->GetActiveSelf()) << "hidden with the overlay";
+
+    // Both maps on the device now: the bar never shows.
+    ASSERT_TRUE(world.SwitchToMap("Map_001"));
+    bool barSeen = false;
+    ASSERT_TRUE(world.RunSwitch(
+        [&](MapLoader& loader)
+        {
+            loader.SwitchToMap("Map_002");
+            world.Session().PumpUntil(
+                [&]
+                {
+                    const DownloadProgress* shown = loader.SelectedDownloadProgress();
+                    barSeen = barSeen || (shown != nullptr && shown->m_ProgressBar.Get() != nullptr &&
+                                          shown->m_ProgressBar.Get()->GetGameObject()->GetActiveSelf());
+                    return !loader.IsBusy();
+                });
+        }));
+    EXPECT_FALSE(barSeen);
+    EXPECT_EQ(MapsTuning::CurrentMapDataID(), "Map_002");
 }
 
 // After a load: an ended event is presented first; otherwise the offline earnings: none, the screen
