@@ -20,8 +20,12 @@ int KaraokeBehaviour::DanceFloorMask()
     const int area = Engine::Navigation::NavMesh::GetAreaFromName(DANCE_FLOOR);
     if (area < 0 || area >= 32)
     {
-        Engine::Debug::LogWarning(
-            "The navigation mesh has no area \"DanceFloor\"; dancers keep their area mask");
+        // Reported once a process: every dancer asks.
+        static bool reported = false;
+        if (!reported)
+            Engine::Debug::LogWarning(
+                "The navigation mesh has no area \"DanceFloor\"; dancers keep their area mask");
+        reported = true;
         return 0;
     }
     return 1 << area;

@@ -198,6 +198,23 @@ TEST_F(HedgeMazeTest, PostsAnUpgradeAddsTakeCustomersAndTwoMazesKeepTheirOwnPost
         }
 }
 
+TEST_F(HedgeMazeTest, AMazeWithoutPointsSendsThePayingCustomerStraightToTheExit)
+{
+    auto* maze = dynamic_cast<HedgeMaze*>(PlaceStation("Assets/Stations/HedgeMaze.prefab"));
+    ASSERT_NE(maze, nullptr);
+    maze->m_hedgeMazeWaypoints.clear();
+    Customer* customer = PrepareCustomer();
+    ASSERT_TRUE(
+        customer->HandOverToBehaviour("HedgeMazeBehaviour", maze, Station::StationBehaviourType::HeadOfLine));
+    ASSERT_TRUE(RunUntil(
+        [&]
+        { return Visit(customer)->GetHedgeMazeState() == HedgeMazeBehaviour::HedgeMazeState::MoveToExit; },
+        20.0f));
+    EXPECT_EQ(Bookings("HedgeMaze"), 1);
+    ASSERT_TRUE(RunUntilHandedBack({customer}, maze, 20.0f));
+    EXPECT_TRUE(LeakedSpots(maze).empty());
+}
+
 // ---- gift shop -----------------------------------------------------------------------------------
 
 class GiftShopTest : public StationContractWorld
@@ -307,6 +324,19 @@ TEST_F(PettingZooTest, ACustomersRouteIsItsOwnAndTheZooIsAtCapacityFromItsMaximu
     EXPECT_TRUE(zoo->IsAtCapacity());
     zoo->ChangeNumberOfCustomers(-1);
     EXPECT_FALSE(zoo->IsAtCapacity());
+}
+
+TEST_F(PettingZooTest, AZooWithoutSpotsHandsTheCustomerBackUnbookedAndUncounted)
+{
+    auto* zoo = dynamic_cast<PettingZoo*>(PlaceStation("Assets/Stations/PettingZoo.prefab"));
+    ASSERT_NE(zoo, nullptr);
+    zoo->m_pettingWaypoints.clear();
+    Customer* customer = PrepareCustomer();
+    customer->HandOverToBehaviour("PettingZooBehaviour", zoo, Station::StationBehaviourType::HeadOfLine);
+    EXPECT_FALSE(Visit(customer)->IsInControl());
+    EXPECT_EQ(zoo->GetNumberOfCustomers(), 0);
+    RunFrames(2);
+    EXPECT_EQ(Bookings("PettingZoo"), 0);
 }
 
 TEST_F(PettingZooTest, TheMonsterZooRouteIsOneSpotAtEachMonsterInOrder)
