@@ -59,8 +59,11 @@
 #include "ui/VerticalList.h"
 
 #include "Engine/ComponentRegistry.h"
+#include "Engine/Debug.h"
+#include "Engine/Runtime.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UIEvent.h"
+#include "Engine/World/LayerMask.h"
 
 #include <string>
 
@@ -164,4 +167,23 @@ void RegisterWidgetTypes()
     RegisterControls();
     RegisterPanels();
     RegisterEffects();
+    Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, "WidgetLayers", &NameWidgetLayers);
+}
+
+void NameWidgetLayers()
+{
+    constexpr int kMeshRendererLayer = 8;
+    const std::string name = "MeshRenderer";
+    const std::string current = Engine::World::LayerMask::LayerToName(kMeshRendererLayer);
+    if (current == name)
+    {
+        return;
+    }
+    if (!current.empty())
+    {
+        Engine::Debug::LogError("Widget layers: layer " + std::to_string(kMeshRendererLayer) + " is " +
+                                current + ", not " + name + "; models in the UI are not drawn");
+        return;
+    }
+    Engine::World::LayerMask::SetLayerName(kMeshRendererLayer, name);
 }

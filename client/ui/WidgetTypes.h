@@ -7,3 +7,8 @@
 // the client entry calls it at start-up and tests in their set-up.
 
 void RegisterWidgetTypes();
+
+// Names the render layer the models in the UI are drawn on (layer 8 "MeshRenderer", MeshWidget's
+// layerFilter) in the current runtime's layer table, unless the project has named it already.
+// RegisterWidgetTypes adds it as a start-up hook before the first scene of every runtime.
+void NameWidgetLayers();

@@ -28,6 +28,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/VertexHelper.h"
 #include "Engine/World/Camera.h"
+#include "Engine/World/LayerMask.h"
 #include "Engine/World/RenderTexture.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,9 @@ TEST_F(UIEffectTest, AModelWidgetRendersItsOwnCopyOnlyWhenItMovesAndSwingsWithin
     ASSERT_NE(widget->Camera(), nullptr);
     ASSERT_NE(widget->Model(), nullptr);
     EXPECT_EQ(widget->Model()->GetTransform()->GetPosition(), MeshWidget::worldOffset);
+    EXPECT_EQ(widget->Camera()->GetCullingMask(), 1 << Engine::World::LayerMask::NameToLayer("MeshRenderer"))
+        << "it sees the models' layer only";
+    EXPECT_EQ(Engine::World::LayerMask::NameToLayer("MeshRenderer"), 8);
     ASSERT_NE(widget->Texture(), nullptr);
     EXPECT_EQ(widget->Texture()->GetWidth(), 128);
     EXPECT_EQ(widget->Texture()->GetHeight(), 64);

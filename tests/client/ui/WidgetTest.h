@@ -30,6 +30,7 @@ protected:
     {
         UITestSupport::ScreenTest::SetUp();
         RegisterWidgetTypes();
+        NameWidgetLayers(); // this runtime started before the start-up hook was added
         m_Root = Engine::UI::RectTransform::Create("Canvas");
         m_RootCanvas = m_Root->GetGameObject()->AddComponent<Engine::UI::Canvas>();
     }
