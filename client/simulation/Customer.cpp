@@ -1,64 +1,681 @@
 #include "simulation/Customer.h"
 
+#include "core/BigNumber.h"
 #include "core/EventManager.h"
-#include "core/GameEvents/SimulationEvents.h"
+#include "managers/SimManager.h"
+#include "simulation/AmbientManager.h"
+#include "simulation/BillboardPoster.h"
+#include "simulation/CustomerWaveAnimData.h"
+#include "simulation/EmojiData.h"
 #include "simulation/EmojiDisplay.h"
-#include "simulation/HumanModel.h"
+#include "simulation/ParticlePools.h"
 #include "simulation/PersonFieldTypes.h"
+#include "simulation/traffic/TrafficFlowBus.h"
+#include "simulation/traffic/TrafficFlowCustomerVehicle.h"
 #include "stations/Line.h"
 #include "stations/StationBehaviour.h"
+#include "stations/Teleporter.h"
+#include "stations/Theater.h"
+#include "stations/TheaterBehaviour.h"
+#include "stations/Waypoint.h"
 #include "world/WorldRadialFill.h"
 
+#include "Engine/Animation/ParticleSystem.h"
+#include "Engine/Audio/AudioEventEmitter.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Engine/Mathf.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Random.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
+#include "Engine/World/Camera.h"
+#include "Engine/World/MaterialPropertyBlock.h"
+#include "Engine/World/MeshRenderer.h"
+#include "Engine/World/TextMesh.h"
 
-void Customer::OnUpdate()
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace
 {
-    Locomotor::OnUpdate();
-    if (m_ActionTimerActive)
-        UpdateActionTimer();
-    if (EmojiDisplay* emoji = m_Emoji.Get())
-        emoji->OnUpdate();
+const char* TypeName(CustomerType type)
+{
+    switch (type)
+    {
+    case CustomerType::Normal:
+        return "Normal";
+    case CustomerType::Alien:
+        return "Alien";
+    case CustomerType::Fantasy:
+        return "Fantasy";
+    }
+    return "unknown";
 }
 
-Station* Customer::GetCurrentStation() const
+// The mask bit of a named area; 0 for an area the mesh does not know (reported by the mesh).
+int AreaBit(const char* name)
 {
-    return m_Station.Get();
+    const int area = Engine::Navigation::NavMesh::GetAreaFromName(name);
+    return area >= 0 ? 1 << (area % 32) : 0;
 }
 
-Line* Customer::GetLine() const
+Engine::Quaternion CameraRotation()
 {
-    return m_Line.Get();
+    const Engine::World::Camera* camera = Engine::World::Camera::GetMain();
+    return camera != nullptr ? camera->GetTransform()->GetRotation() : Engine::Quaternion::Identity();
+}
+} // namespace
+
+GameEvents::CustomerSpawned& Customer::spawnEvent()
+{
+    static GameEvents::CustomerSpawned record;
+    return record;
 }
 
-StationBehaviour* Customer::GetActiveStationBehaviour() const
+// ---- pool and simulation manager -----------------------------------------------------------------
+
+void Customer::Awake()
 {
-    return m_StationBehaviour.Get();
+    Locomotor::Awake();
+    if (WorldRadialFill* ring = m_RadialFill.Get())
+        m_RadialFillParent = ring->GetTransform()->GetParent();
 }
 
-HumanModel* Customer::GetHumanModel() const
+void Customer::PoolInitialize()
 {
-    return m_HumanModel.Get();
+    if (SimManager* sim = SimManager::Instance())
+        m_CharacterModelPrefab = m_CustomerType != CustomerType::Normal ? sim->GetRandomSpecialCustomerModelPrefab()
+                                                                        : sim->GetRandomCustomerModelPrefab();
+    // A pooled customer waits inactive until the pool hands it out.
+    GetGameObject()->SetActive(false);
 }
 
-Engine::Vector3 Customer::GetDestination() const
+void Customer::ResetVisit(Teleporter* teleporter)
 {
-    const Engine::Navigation::NavMeshAgent* agent = GetAgent();
-    return agent != nullptr ? agent->GetDestination() : GetCurrentTarget();
+    m_Station = nullptr;
+    m_Line = nullptr;
+    m_CustomerVehicle = nullptr;
+    m_StationBehaviour = nullptr;
+    m_Theater = nullptr;
+    m_billboardPoster = nullptr;
+    m_PostTheaterStation = nullptr;
+    m_OnMadComplete = nullptr;
+    m_MadPending = false;
+    m_ParkedUnderground = false;
+    m_SpawnVehicleOnLeave = false;
+    m_IsPaused = false;
+    IsRepopulating = false;
+    IsBusCustomer = false;
+    m_CustomersInSameVehicle.clear();
+    m_Stations.clear();
+    m_StationIndex = 0;
+    m_EmojiTriggerTimer = 0.0f;
+    m_MoneyTimer = 0.0f;
+    m_ActionTimerActive = false;
+    m_ExitPad = nullptr;
+    m_CustomerTeleporter = teleporter;
 }
+
+void Customer::Init(CustomerType customerType, TrafficFlowVehicle* vehicle, Teleporter* teleporter)
+{
+    SimManager* sim = SimManager::Instance();
+    m_CustomerType = customerType;
+    InitCharacterModel(nullptr);
+    ResetVisit(teleporter);
+
+    if (Engine::GameObject* model = m_CharacterModel.Get())
+        model->GetTransform()->SetLocalRotation(Engine::Quaternion::Identity());
+    if (HumanModel* rig = m_HumanModel.Get())
+    {
+        rig->EnableAll();
+        if (!rig->ShouldSkipVisualRandomization())
+            InitVisuals();
+    }
+    else
+    {
+        InitVisuals();
+    }
+    Stand();
+
+    if (auto* car = dynamic_cast<TrafficFlowCustomerVehicle*>(vehicle))
+    {
+        if (car->IsParkedUnderground())
+        {
+            m_ParkedUnderground = true;
+            m_SpawnVehicleOnLeave = true;
+        }
+        else
+        {
+            m_CustomerVehicle = car;
+        }
+    }
+    else if (dynamic_cast<TrafficFlowBus*>(vehicle) != nullptr)
+    {
+        SetBusCustomer();
+    }
+
+    if (sim != nullptr)
+    {
+        const std::vector<Station*> post = sim->GetPostTheaterStations();
+        if (!post.empty())
+            m_PostTheaterStation = post[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(post.size())))];
+    }
+    SetAgentMask(AreaBit("Walkable") | AreaBit("WalkablePreMovie") | AreaBit("TheaterSeats"));
+    if (m_CustomerType == CustomerType::Normal)
+        EventManager::Raise(spawnEvent());
+
+    SetState(CustomerState::WalkToEntrance);
+    SetNavAgentEnabled(true);
+    if (sim != nullptr)
+        SetAgentSpeed(sim->GetCustomerWalkSpeed());
+    Waypoint* entrance = sim != nullptr ? sim->GetBuildingEntrance() : nullptr;
+    if (entrance == nullptr)
+    {
+        // Nowhere to walk to first: the customer takes its itinerary where it stands.
+        OnStateComplete();
+        return;
+    }
+    MoveTo(entrance, [this] { OnStateComplete(); });
+    m_StopOverride = 2.0f;
+}
+
+void Customer::UpdateCustomersInVehicle(const std::vector<Person*>& customers)
+{
+    m_CustomersInSameVehicle.clear();
+    for (Person* person : customers)
+        if (person != nullptr && person != this)
+            m_CustomersInSameVehicle.emplace_back(person);
+}
+
+void Customer::SetPaused(bool paused)
+{
+    m_IsPaused = paused;
+    if (paused || m_State != CustomerState::WaitInLine)
+        return;
+    if (const Line* line = m_Line.Get(); line != nullptr && line->IsHeadOfLine(this))
+        DoHeadOfLineAction();
+}
+
+void Customer::SetState(CustomerState state)
+{
+    m_State = state;
+}
+
+// ---- the state machine ---------------------------------------------------------------------------
 
 void Customer::OnStateComplete()
 {
     if (m_IsPaused)
         return;
-    if (StationBehaviour* behaviour = m_StationBehaviour.Get();
-        behaviour != nullptr && behaviour->IsInControl())
-        behaviour->OnStateComplete();
+    if (StationBehaviour* behaviour = m_StationBehaviour.Get())
+    {
+        if (behaviour->IsInControl())
+            behaviour->OnStateComplete();
+        return;
+    }
+    SimManager* sim = SimManager::Instance();
+    switch (m_State)
+    {
+    case CustomerState::WalkToEntrance:
+    {
+        if (sim != nullptr)
+            sim->GetStations(m_Stations, m_CustomerType);
+        else
+            m_Stations.clear();
+        if (m_Stations.empty())
+        {
+            Engine::Debug::LogWarning(GetName() + ": no unlocked station takes " + TypeName(m_CustomerType) +
+                                      " customers; it leaves");
+            TellCustomerToLeaveBuilding();
+            return;
+        }
+        m_Station = m_Stations.front();
+        m_Stations.erase(m_Stations.begin());
+        m_StationIndex = 0;
+        ShuffleStations();
+        SetState(CustomerState::WalkToStation);
+        WalkToStationWaypoint(m_Station.Get());
+        m_StopOverride = 2.0f;
+        return;
+    }
+    case CustomerState::WalkToStation:
+    {
+        Station* station = m_Station.Get();
+        if (station == nullptr)
+        {
+            GetNextStation(false);
+            return;
+        }
+        if (!station->IsAtCapacity())
+        {
+            MoveToStation(true);
+            return;
+        }
+        if (sim != nullptr)
+            sim->AddToTurnedAway(station->StationID());
+        EventManager::Raise(GameEvents::CustomerRejected(station, false));
+        SetMad([this] { StationAtCapacity(); });
+        return;
+    }
+    case CustomerState::MoveToLine:
+    {
+        Line* line = m_Line.Get();
+        if (line == nullptr)
+        {
+            GetNextStation(false);
+            return;
+        }
+        line->DecrementCustomerMovingToLine();
+        JoinLine(line);
+        return;
+    }
+    case CustomerState::JoinLine:
+    {
+        FaceLine();
+        SetState(CustomerState::WaitInLine);
+        if (const Line* line = m_Line.Get(); line != nullptr && line->IsHeadOfLine(this))
+            OnReachedHeadOfLine();
+        return;
+    }
+    case CustomerState::DoAction:
+    {
+        Station* station = m_Station.Get();
+        if (station == nullptr)
+        {
+            RemoveFromLine();
+            GetNextStation(false);
+            return;
+        }
+        const double payout = station->OnActionTimerComplete(this, IsBusCustomer);
+        if (payout <= 0.0)
+        {
+            EventManager::Raise(GameEvents::CustomerRejected(station, true));
+            SetMad([this] { ActionFailed(); });
+            if (sim != nullptr)
+                sim->AddToTurnedAway(station->StationID());
+            return;
+        }
+        RemoveFromLine();
+        EventManager::Raise(GameEvents::CostomerActionAtStation(this, station));
+        ShowMoney(payout);
+        GetNextStation(false);
+        return;
+    }
+    case CustomerState::LeaveBuilding:
+        TellCustomerToLeaveBuilding();
+        return;
+    case CustomerState::WalkToCar:
+        TellCustomerVehicleToLeave();
+        Despawn();
+        return;
+    case CustomerState::WalkToTeleporter:
+        Despawn();
+        return;
+    case CustomerState::MoveToBillboardPoster:
+    {
+        BillboardPoster* poster = m_billboardPoster.Get();
+        if (poster == nullptr)
+        {
+            MoveToStation(false);
+            return;
+        }
+        poster->AddNewCustomerLookingAtBillboard(this);
+        if (const Waypoint* lookAt = poster->GetLookAtWaypoint())
+            GetTransform()->SetRotation(lookAt->GetTransform()->GetRotation());
+        ShowEmoji(poster->GetEmojiData());
+        SetState(CustomerState::LookingAtBillBoardPoster);
+        return;
+    }
+    case CustomerState::LookingAtBillBoardPoster:
+        MoveToStation(false);
+        return;
+    case CustomerState::StationBehaviour:
+    case CustomerState::WaitInLine:
+    case CustomerState::WalkOffScreen:
+    case CustomerState::Despawn:
+    case CustomerState::MoveToSpecialDisplay:
+        return;
+    }
 }
+
+void Customer::ShuffleStations()
+{
+    const SimManager* sim = SimManager::Instance();
+    if (sim == nullptr || !sim->ShouldShuffleStations())
+        return;
+    const int count = static_cast<int>(m_Stations.size());
+    for (int i = 0; i < count; ++i)
+    {
+        const int j = Engine::Random::Range(i, count);
+        std::swap(m_Stations[static_cast<std::size_t>(i)], m_Stations[static_cast<std::size_t>(j)]);
+    }
+}
+
+void Customer::WalkToStationWaypoint(Station* station)
+{
+    if (station == nullptr)
+    {
+        GetNextStation(false);
+        return;
+    }
+    if (Waypoint* waypoint = station->GetStationWaypoint())
+    {
+        MoveTo(waypoint, [this] { OnStateComplete(); });
+        return;
+    }
+    // A station without its waypoint: its own place stands in.
+    MoveTo(station->GetTransform()->GetPosition(), 3.0f, [this] { OnStateComplete(); });
+}
+
+void Customer::GetNextStation(bool ignorePoster)
+{
+    while (m_StationIndex < static_cast<int>(m_Stations.size()))
+    {
+        Station* next = m_Stations[static_cast<std::size_t>(m_StationIndex)].Get();
+        m_StopOverride = 0.0f;
+        ++m_StationIndex;
+        if (next == nullptr)
+            continue;
+        m_Station = next;
+        if (!next->IsAtCapacity())
+        {
+            MoveToStation(ignorePoster);
+            return;
+        }
+        SetState(CustomerState::WalkToStation);
+        WalkToStationWaypoint(next);
+        return;
+    }
+    if (Theater* theater = m_Theater.Get())
+    {
+        m_Station = theater;
+        if (!TryHandOver(theater, Station::StationBehaviourType::HeadToStation))
+        {
+            Engine::Debug::LogError(GetName() + ": the theater " + theater->StationID() +
+                                    " takes no ticket holders in; the customer leaves");
+            TellCustomerToLeaveBuilding();
+        }
+        return;
+    }
+    TellCustomerToLeaveBuilding();
+}
+
+bool Customer::TryHandOver(Station* station, Station::StationBehaviourType moment)
+{
+    if (station == nullptr)
+        return false;
+    const std::string name = station->GetStationBehaviour(moment);
+    if (name.empty())
+        return false;
+    return HandOverToBehaviour(name, station, moment);
+}
+
+void Customer::MoveToStation(bool ignorePoster)
+{
+    const float v = Engine::Random::Value();
+    if (!ignorePoster && m_CustomerType == CustomerType::Normal && m_billboardPoster.Get() == nullptr &&
+        v >= 0.4f && v <= 0.5f)
+    {
+        if (const SimManager* sim = SimManager::Instance())
+        {
+            BillboardPoster* poster = sim->GetRandomBillboardPoster();
+            m_billboardPoster = poster;
+            if (Waypoint* lookAt = poster != nullptr ? poster->GetLookAtWaypoint() : nullptr)
+            {
+                MoveTo(lookAt, [this] { OnStateComplete(); });
+                SetState(CustomerState::MoveToBillboardPoster);
+                return;
+            }
+        }
+    }
+
+    Station* station = m_Station.Get();
+    if (station == nullptr)
+    {
+        GetNextStation(ignorePoster);
+        return;
+    }
+    if (TryHandOver(station, Station::StationBehaviourType::HeadToStation))
+        return;
+    Line* line = station->GetShortestLine();
+    if (line == nullptr)
+    {
+        // No line to join: turned away as at a full station.
+        if (SimManager* sim = SimManager::Instance())
+            sim->AddToTurnedAway(station->StationID());
+        EventManager::Raise(GameEvents::CustomerRejected(station, false));
+        SetMad([this] { StationAtCapacity(); });
+        return;
+    }
+    m_Line = line;
+    if (line->MoveToLineBeforeJoining())
+    {
+        line->IncrementCustomerMovingToLine();
+        SetState(CustomerState::MoveToLine);
+        MoveTo(line->GetLineMoveToPosition(), [this] { OnStateComplete(); });
+        return;
+    }
+    JoinLine(line);
+}
+
+void Customer::JoinLine(Line* line)
+{
+    SetState(CustomerState::JoinLine);
+    line->AddCustomerToLine(this, [this] { OnReachedHeadOfLine(); });
+    MoveTo(line->GetNextLinePosition(), [this] { OnStateComplete(); });
+}
+
+void Customer::FaceLine()
+{
+    if (const Line* line = m_Line.Get())
+        GetTransform()->SetRotation(line->GetTransform()->GetRotation());
+}
+
+void Customer::OnReachedHeadOfLine()
+{
+    FaceLine();
+    // Standing at the head: the customer waits there whether it arrived by its own walk or was moved up.
+    SetState(CustomerState::WaitInLine);
+    if (const auto& pauseSim = SimManager::GetServices().PauseSim; pauseSim && pauseSim())
+        EventManager::Raise(GameEvents::ReachedHeadOfLine(this, m_Station.Get()));
+    if (!m_IsPaused)
+        DoHeadOfLineAction();
+}
+
+void Customer::DoHeadOfLineAction()
+{
+    Station* station = m_Station.Get();
+    if (station == nullptr)
+    {
+        RemoveFromLine();
+        GetNextStation(false);
+        return;
+    }
+    if (TryHandOver(station, Station::StationBehaviourType::HeadOfLine))
+        return;
+    SetState(CustomerState::DoAction);
+    StartActionTimer(station->GetActionTime(), station->HasManagerAssigned(), false, 0.0f);
+}
+
+void Customer::StationAtCapacity()
+{
+    Station* full = m_Station.Get();
+    ShowEmoji(full != nullptr ? full->GetAtCapacityEmoji() : nullptr);
+    if (Theater* theater = m_Theater.Get())
+    {
+        m_StationIndex = static_cast<int>(m_Stations.size());
+        m_Station = theater;
+        if (!TryHandOver(theater, Station::StationBehaviourType::HeadToStation))
+        {
+            Engine::Debug::LogError(GetName() + ": the theater " + theater->StationID() +
+                                    " takes no ticket holders in; the customer leaves");
+            TellCustomerToLeaveBuilding();
+        }
+        return;
+    }
+    SkipToPostTheaterOrLeave(full);
+}
+
+void Customer::SkipToPostTheaterOrLeave(Station* fullStation)
+{
+    if (Station* post = m_PostTheaterStation.Get())
+    {
+        if (fullStation == post)
+        {
+            TellCustomerToLeaveBuilding();
+            return;
+        }
+        m_StationIndex = static_cast<int>(m_Stations.size());
+        m_Station = post;
+        SetState(CustomerState::WalkToStation);
+        WalkToStationWaypoint(post);
+        return;
+    }
+    SetState(CustomerState::LeaveBuilding);
+    const SimManager* sim = SimManager::Instance();
+    Waypoint* entrance = sim != nullptr ? sim->GetBuildingEntrance() : nullptr;
+    if (entrance == nullptr)
+    {
+        TellCustomerToLeaveBuilding();
+        return;
+    }
+    MoveTo(entrance, [this] { OnStateComplete(); });
+    m_StopOverride = 2.0f;
+}
+
+void Customer::ActionFailed()
+{
+    Station* station = m_Station.Get();
+    m_StationBehaviour = nullptr;
+    if (Line* line = m_Line.Get())
+    {
+        if (line->IsHeadOfLine(this))
+            line->PopFrontOfLine();
+        else
+            line->RemoveFromLine(this);
+        m_Line = nullptr;
+    }
+    ShowEmoji(station != nullptr ? station->GetActionFailedEmoji() : nullptr);
+    SkipToPostTheaterOrLeave(station);
+}
+
+void Customer::TellCustomerToLeaveBuilding()
+{
+    m_StopOverride = 0.0f;
+    SimManager* sim = SimManager::Instance();
+    TrafficFlowCustomerVehicle* car = m_CustomerVehicle.Get();
+    const bool underground = m_ParkedUnderground && m_SpawnVehicleOnLeave;
+    if (car != nullptr || underground)
+    {
+        SetState(CustomerState::WalkToCar);
+        // The first of a group to leave takes the car; the others leave on foot.
+        for (const auto& companion : m_CustomersInSameVehicle)
+        {
+            if (auto* other = dynamic_cast<Customer*>(companion.Get()))
+            {
+                other->m_CustomerVehicle = nullptr;
+                other->m_SpawnVehicleOnLeave = false;
+            }
+        }
+        if (underground)
+            MoveTo(sim != nullptr ? sim->GetParkingLotStairs() : GetTransform()->GetPosition(),
+                   [this] { OnStateComplete(); });
+        else
+            MoveTo(car->GetVehiclePositionForCustomer(), 1.0f, [this] { OnStateComplete(); });
+        return;
+    }
+
+    if (Teleporter* teleporter = m_CustomerTeleporter.Get())
+    {
+        TeleporterPad* pad = teleporter->GetRandomExitTeleporterPad();
+        if (Waypoint* spawn = pad != nullptr ? pad->GetSpawnPoint() : nullptr)
+        {
+            SetState(CustomerState::WalkToTeleporter);
+            m_ExitPad = pad;
+            MoveTo(spawn->GetTransform()->GetPosition(), 1.0f, [this] { OnStateComplete(); });
+            return;
+        }
+        Engine::Debug::LogWarning(GetName() + ": its teleporter " + teleporter->StationID() +
+                                  " has no exit pad; it leaves on foot");
+    }
+
+    SetState(CustomerState::WalkOffScreen);
+    Waypoint* exit = sim != nullptr ? sim->GetOffscreenExit() : nullptr;
+    const bool stairs = (sim != nullptr && sim->ParkingLotHasUndergroundParking() && Engine::Random::Range(0, 3) != 0) ||
+                        exit == nullptr;
+    if (stairs)
+    {
+        if (sim == nullptr || sim->GetTrafficFlowParkingLot() == nullptr)
+        {
+            Engine::Debug::LogWarning(GetName() + ": the map has neither an off-screen exit nor a parking "
+                                                  "lot; the customer leaves where it stands");
+            Despawn();
+            return;
+        }
+        MoveTo(sim->GetParkingLotStairs(), [this] { Despawn(); });
+        return;
+    }
+    if (const AmbientManager* ambient = sim->GetAmbientManager())
+        SetAgentSpeed(ambient->GetAmbientWalkingSpeed());
+    MoveTo(exit->GetTransform()->GetPosition(), [this] { Despawn(); });
+}
+
+void Customer::TellCustomerVehicleToLeave()
+{
+    if (m_ParkedUnderground && m_SpawnVehicleOnLeave)
+    {
+        if (SimManager* sim = SimManager::Instance())
+            sim->SpawnUndergroundTrafficFlowCustomerVehicle();
+        return;
+    }
+    if (TrafficFlowCustomerVehicle* car = m_CustomerVehicle.Get())
+        car->LeaveParkingSpotAndExitMap();
+}
+
+void Customer::Despawn()
+{
+    DisableAllProps();
+    if (Engine::Transform* parent = m_CharacterParent.Get())
+        parent->SetLocalRotation(Engine::Quaternion::Identity());
+    SimManager* sim = SimManager::Instance();
+    if (Engine::GameObject* lent = m_CollectibleCustomer.Get())
+    {
+        RotateArms(0.0f, false);
+        if (Engine::GameObject* own = m_CharacterModel.Get())
+        {
+            own->GetTransform()->SetLocalRotation(Engine::Quaternion::Identity());
+            own->SetActive(true);
+            m_HumanModel = own->GetComponentInChildren<HumanModel>(true);
+        }
+        if (sim != nullptr)
+            sim->ReturnCollectibleCustomer(lent);
+        m_CollectibleCustomer = nullptr;
+    }
+    if (Engine::GameObject* outfit = m_BusOutfit.Get())
+        Engine::Destroy(outfit);
+    m_BusOutfit = nullptr;
+
+    // Nothing of the visit outlives it: no place in a line, no timer, no pending callback.
+    if (Line* line = m_Line.Get())
+        line->RemoveFromLine(this);
+    m_Line = nullptr;
+    m_StationBehaviour = nullptr;
+    m_ActionTimerActive = false;
+    m_OnMadComplete = nullptr;
+    m_MadPending = false;
+    SetState(CustomerState::Despawn);
+
+    if (sim != nullptr)
+        sim->DespawnCustomer(this);
+    else
+        GetGameObject()->SetActive(false);
+}
+
+// ---- called by stations and behaviours -----------------------------------------------------------
 
 bool Customer::HandOverToBehaviour(const std::string& behaviourName, Station* station,
                                    Station::StationBehaviourType moment)
@@ -115,18 +732,34 @@ void Customer::ResumeControl()
     GetNextStation(false);
 }
 
-void Customer::GetNextStation(bool) {}
-
-void Customer::OnReachedHeadOfLine() {}
-
-void Customer::CustomerStuck() {}
-
-void Customer::ShowMoney(double) {}
-
-void Customer::ShowEmoji(EmojiData* emoji)
+void Customer::SetTheater(Theater* theater)
 {
-    if (EmojiDisplay* display = m_Emoji.Get())
-        display->ShowEmoji(emoji, false);
+    m_Theater = theater;
+    if (theater != nullptr)
+        if (EmojiData* emoji = theater->GetMovieEmojiData())
+            m_WatchingMovie = emoji;
+}
+
+void Customer::LeaveTheater()
+{
+    m_StationBehaviour = nullptr;
+    m_Theater = nullptr;
+    if (Station* post = m_PostTheaterStation.Get())
+    {
+        m_Station = post;
+        SetState(CustomerState::WalkToStation);
+        WalkToStationWaypoint(post);
+        return;
+    }
+    SetState(CustomerState::LeaveBuilding);
+    const SimManager* sim = SimManager::Instance();
+    Waypoint* entrance = sim != nullptr ? sim->GetBuildingEntrance() : nullptr;
+    if (entrance == nullptr)
+    {
+        TellCustomerToLeaveBuilding();
+        return;
+    }
+    MoveTo(entrance, [this] { OnStateComplete(); });
 }
 
 void Customer::MoveToNewLine(Line* newLine)
@@ -136,7 +769,7 @@ void Customer::MoveToNewLine(Line* newLine)
     if (Line* current = m_Line.Get())
         current->RemoveFromLine(this);
     m_Line = newLine;
-    m_State = CustomerState::JoinLine;
+    SetState(CustomerState::JoinLine);
     newLine->AddCustomerToLine(this, [this] { OnReachedHeadOfLine(); });
     MoveTo(newLine->GetNextLinePosition(), [this] { OnStateComplete(); });
 }
@@ -147,6 +780,8 @@ void Customer::RemoveFromLine()
         line->PopFrontOfLine();
     m_Line = nullptr;
 }
+
+// ---- action timer ----------------------------------------------------------------------------------
 
 void Customer::StartActionTimer(float time, bool fast, bool specialTimer, float yOffset)
 {
@@ -186,8 +821,9 @@ void Customer::UpdateActionTimer()
         if (ring->GetFast() != station->HasManagerAssigned())
             ring->SetFast(station->HasManagerAssigned());
     }
-    const bool done =
-        (amount > 0.0f && amount <= m_ActionTime) || (amount < 0.0f && m_ActionTime >= actionTime);
+    // A special timer of length 0 ends at once, as a plain one of length 0 does.
+    const bool done = (amount > 0.0f && amount <= m_ActionTime) || (amount < 0.0f && m_ActionTime >= actionTime) ||
+                      amount == 0.0f;
     if (!done)
         return;
     m_ActionTimerActive = false;
@@ -204,6 +840,516 @@ float Customer::GetRemainingActionTime() const
     if (station == nullptr)
         return 0.0f;
     return (station->GetActionTime() - m_ActionTime) / station->GetDeltaTimeModifier();
+}
+
+void Customer::SetActionTimerParent(Engine::Transform* parent)
+{
+    WorldRadialFill* ring = m_RadialFill.Get();
+    if (ring == nullptr || parent == nullptr)
+        return;
+    Engine::Transform* transform = ring->GetTransform();
+    transform->SetParent(parent, false);
+    transform->SetRotation(CameraRotation());
+}
+
+void Customer::ResetActionTimerParent()
+{
+    WorldRadialFill* ring = m_RadialFill.Get();
+    if (ring == nullptr)
+        return;
+    Engine::Transform* transform = ring->GetTransform();
+    transform->SetParent(m_RadialFillParent.Get(), false);
+    transform->SetLocalPosition(Engine::Vector3::Zero());
+}
+
+// ---- per tick ----------------------------------------------------------------------------------------
+
+void Customer::OnUpdate()
+{
+    Locomotor::OnUpdate();
+    if (m_ActionTimerActive)
+        UpdateActionTimer();
+    UpdatePresentation();
+}
+
+void Customer::UpdatePresentation()
+{
+    const float delta = Engine::Time::GetDeltaTime();
+    EmojiDisplay* emoji = m_Emoji.Get();
+
+    // Film emoji.
+    if (const Theater* theater = m_Theater.Get();
+        theater != nullptr && theater->GetTheaterState() == Theater::TheaterState::MoviePlaying)
+    {
+        const auto* watching = dynamic_cast<const TheaterBehaviour*>(m_StationBehaviour.Get());
+        if (watching != nullptr &&
+            watching->GetTheaterBehaviourState() == TheaterBehaviour::ETheaterState::WaitForFilmToComplete)
+        {
+            m_EmojiTriggerTimer -= delta;
+            if (m_EmojiTriggerTimer <= 0.0f)
+            {
+                if (emoji != nullptr)
+                    emoji->ShowEmoji(m_WatchingMovie.Get(), false);
+                UpdateEmojiTriggerTimer();
+            }
+        }
+    }
+
+    // Angry emoji: its callback runs when it stops showing, or at once when it never showed.
+    const EmojiData* mad = m_MadEmoji.Get();
+    if (emoji != nullptr)
+        emoji->OnUpdate();
+    const bool madNow = emoji != nullptr && emoji->IsShowing(mad);
+    if (m_MadPending && !madNow)
+    {
+        m_MadPending = false;
+        if (m_OnMadComplete)
+        {
+            // Copied: the callback may set a new angry emoji.
+            std::function<void()> callback = m_OnMadComplete;
+            callback();
+        }
+    }
+
+    // Money.
+    if (m_MoneyTimer > 0.0f)
+    {
+        m_MoneyTimer -= delta;
+        Engine::World::TextMesh* label = m_MoneyDisplay.Get();
+        if (m_MoneyTimer <= 0.0f)
+        {
+            if (label != nullptr)
+                label->GetGameObject()->SetActive(false);
+            if (Engine::GameObject* fx = m_CashCollectParticle.Get())
+                if (ParticlePools* pools = ParticlePools::Instance())
+                    pools->ReleaseCashFX(fx);
+            m_CashCollectParticle = nullptr;
+        }
+        else if (label != nullptr)
+        {
+            label->GetTransform()->SetRotation(CameraRotation());
+        }
+    }
+
+    // Panel.
+    if (Engine::Transform* panel = m_UITransform.Get())
+    {
+        const bool shown = m_ActionTimerActive || (emoji != nullptr && emoji->IsShowing());
+        Engine::GameObject* object = panel->GetGameObject();
+        if (shown)
+        {
+            if (!object->GetActiveSelf())
+                object->SetActive(true);
+            panel->SetRotation(CameraRotation());
+        }
+        else if (object->GetActiveSelf())
+        {
+            object->SetActive(false);
+        }
+    }
+
+    if (m_PlayWaveAnim)
+        UpdateWaveAnim();
+}
+
+// ---- presentation ------------------------------------------------------------------------------------
+
+void Customer::InitCharacterModel(Engine::GameObject* overrideCharacterModel)
+{
+    SimManager* sim = SimManager::Instance();
+    if (m_CharacterModel.Get() == nullptr)
+    {
+        Engine::GameObject* prefab = overrideCharacterModel != nullptr ? overrideCharacterModel
+                                                                        : m_CharacterModelPrefab.Get();
+        if (prefab != nullptr)
+        {
+            Engine::Transform* parent = m_CharacterParent.Get();
+            Engine::GameObject* model = Engine::Instantiate(prefab, parent != nullptr ? parent : GetTransform());
+            model->SetName(CHARACTER);
+            m_CharacterModel = model;
+            HumanModel* rig = model->GetComponentInChildren<HumanModel>(true);
+            m_HumanModel = rig;
+            if (sim != nullptr)
+                sim->AddPeopleAccessory(rig != nullptr ? rig->GetGameObject() : model);
+            // Off and on again, so that the customer's components take up the new model.
+            GetGameObject()->SetActive(false);
+            GetGameObject()->SetActive(true);
+        }
+    }
+    if (m_CustomerType != CustomerType::Normal || sim == nullptr)
+        return;
+    const float draw = Engine::Random::Range(0.0f, 10.0f);
+    const auto& percentage = SimManager::GetServices().CollectiblePoolPercentage;
+    if (!percentage || draw < percentage())
+        return;
+    Engine::GameObject* lent = sim->GetRandomCollectibleCustomerModel();
+    if (lent == nullptr)
+        return;
+    if (Engine::GameObject* own = m_CharacterModel.Get())
+        own->SetActive(false);
+    Engine::Transform* transform = lent->GetTransform();
+    Engine::Transform* parent = m_CharacterParent.Get();
+    transform->SetParent(parent != nullptr ? parent : GetTransform(), false);
+    transform->SetLocalPosition(Engine::Vector3::Zero());
+    transform->SetLocalRotation(Engine::Quaternion::Identity());
+    lent->SetActive(true);
+    m_HumanModel = lent->GetComponentInChildren<HumanModel>(true);
+    m_CollectibleCustomer = lent;
+    GetGameObject()->SetActive(false);
+    GetGameObject()->SetActive(true);
+}
+
+void Customer::SwapCharacterModel(Engine::GameObject* newModel)
+{
+    if (newModel == nullptr)
+        return;
+    if (Engine::GameObject* own = m_CharacterModel.Get())
+        Engine::DestroyImmediate(own);
+    m_CharacterModel = nullptr;
+    InitCharacterModel(newModel);
+}
+
+void Customer::SetBusCustomer()
+{
+    IsBusCustomer = true;
+    Engine::GameObject* prefab = m_BusCustomerOutfitPrefab.Get();
+    if (prefab == nullptr)
+        return;
+    Engine::Transform* parent = m_CharacterParent.Get();
+    Engine::GameObject* outfit = Engine::Instantiate(prefab, parent != nullptr ? parent : GetTransform());
+    m_BusOutfit = outfit;
+    if (auto* renderer = outfit->GetComponentInChildren<Engine::World::MeshRenderer>(true))
+    {
+        Engine::World::MaterialPropertyBlock& block = SharedPropertyBlock();
+        renderer->GetPropertyBlock(block);
+        block.SetFloat(m_ColourOffset, Engine::Random::Range(0.0f, 1.0f));
+        renderer->SetPropertyBlock(block);
+    }
+}
+
+void Customer::SetMad(std::function<void()> onMadComplete)
+{
+    if (EmojiDisplay* emoji = m_Emoji.Get())
+        emoji->ShowEmoji(m_MadEmoji.Get(), true);
+    m_OnMadComplete = std::move(onMadComplete);
+    m_MadPending = true;
+}
+
+void Customer::ShowEmoji(EmojiData* emoji)
+{
+    if (EmojiDisplay* display = m_Emoji.Get())
+        display->ShowEmoji(emoji, false);
+}
+
+void Customer::ClearEmoji()
+{
+    if (EmojiDisplay* display = m_Emoji.Get())
+        display->ClearEmoji();
+}
+
+void Customer::UpdateEmojiTriggerTimer()
+{
+    if (const EmojiData* watching = m_WatchingMovie.Get())
+        m_EmojiTriggerTimer = watching->GetWaitTime();
+}
+
+void Customer::ShowMoney(double amount)
+{
+    if (!(amount > 0.0))
+        return;
+    if (m_CashCollectParticle.Get() == nullptr)
+        if (ParticlePools* pools = ParticlePools::Instance())
+            m_CashCollectParticle = pools->RequestCashFX();
+    if (Engine::GameObject* fx = m_CashCollectParticle.Get())
+    {
+        Engine::Transform* transform = fx->GetTransform();
+        Engine::Transform* mount = m_CashParticleMount.Get();
+        transform->SetParent(mount != nullptr ? mount : GetTransform(), false);
+        transform->SetLocalPosition(Engine::Vector3::Zero());
+        transform->SetLocalScale(Engine::Vector3::One());
+        transform->SetLocalRotation(Engine::Quaternion::Identity());
+        fx->SetActive(true);
+        if (auto* particles = fx->GetComponent<Engine::ParticleSystem>())
+            particles->Play();
+    }
+    if (Engine::Audio::AudioEventEmitter* emitter = m_AudioEmitter.Get())
+    {
+        try
+        {
+            emitter->Play();
+        }
+        catch (const std::exception& e)
+        {
+            Engine::Debug::LogError(std::string("Failed to play audio event: ") + e.what());
+        }
+    }
+    if (Engine::World::TextMesh* label = m_MoneyDisplay.Get())
+    {
+        label->SetText("+" + BigNumber(amount).ToString());
+        label->GetGameObject()->SetActive(true);
+        label->GetTransform()->SetRotation(CameraRotation());
+    }
+    m_MoneyTimer = 1.0f;
+}
+
+void Customer::Sit(Line* seat)
+{
+    m_isSitting = true;
+    SetNavAgentEnabled(false);
+    if (HumanModel* rig = m_HumanModel.Get())
+    {
+        rig->Sit();
+        if (Engine::Transform* parent = rig->GetTransform()->GetParent())
+            parent->SetLocalPosition({0.0f, seat != nullptr ? seat->GetSitHeight() : 0.0f, 0.0f});
+    }
+}
+
+void Customer::Sit()
+{
+    m_isSitting = true;
+    SetNavAgentEnabled(false);
+    if (HumanModel* rig = m_HumanModel.Get())
+        rig->Sit();
+}
+
+void Customer::Stand()
+{
+    m_isSitting = false;
+    if (HumanModel* rig = m_HumanModel.Get())
+    {
+        if (Engine::Transform* parent = rig->GetTransform()->GetParent())
+            parent->SetLocalPosition(Engine::Vector3::Zero());
+        rig->Stand();
+    }
+    SetNavAgentEnabled(true);
+}
+
+void Customer::RotateArms(float degrees, bool rotateSingleArm)
+{
+    HumanModel* rig = m_HumanModel.Get();
+    if (rig == nullptr)
+        return;
+    if (rotateSingleArm)
+        rig->RotateArm(degrees, m_ArmToWave);
+    else
+        rig->RotateArms(degrees);
+}
+
+void Customer::RotateArm(float degrees, HumanModel::EArms arm)
+{
+    if (HumanModel* rig = m_HumanModel.Get())
+        rig->RotateArm(degrees, arm);
+}
+
+void Customer::PlayWaveAnim(bool play)
+{
+    const CustomerWaveAnimData* data = m_WaveAnimData.Get();
+    if (!play)
+    {
+        m_TargetWaveRotation = 0.0f;
+        m_WaveTime = 0.0f;
+        m_CurrentWaveCount = 0;
+        return;
+    }
+    if (m_PlayWaveAnim || data == nullptr)
+        return;
+    RotateArms(0.0f, false);
+    m_CurrentWaveRotation = 0.0f;
+    m_TargetWaveRotation = data->m_WavePos1;
+    m_CurrentWaveCount = data->m_TotalWaves;
+    m_WaveTime = 0.0f;
+    if (const HumanModel* rig = m_HumanModel.Get())
+        m_ArmToWave = rig->GetFreeArm();
+    m_PlayWaveAnim = true;
+}
+
+void Customer::UpdateWaveAnim()
+{
+    const CustomerWaveAnimData* data = m_WaveAnimData.Get();
+    if (data == nullptr)
+    {
+        m_PlayWaveAnim = false;
+        return;
+    }
+    m_WaveTime += Engine::Time::GetDeltaTime() * data->m_WaveSpeed;
+    const float t = std::clamp(m_WaveTime, 0.0f, 1.0f);
+    RotateArms(m_CurrentWaveRotation + (m_TargetWaveRotation - m_CurrentWaveRotation) * t, true);
+    if (m_WaveTime < 1.0f)
+        return;
+    --m_CurrentWaveCount;
+    m_CurrentWaveRotation = m_TargetWaveRotation;
+    if (m_CurrentWaveCount == 0)
+        m_TargetWaveRotation = 0.0f;
+    else if (m_CurrentWaveCount % 2 == 0)
+        m_TargetWaveRotation = data->m_WavePos1;
+    else
+        m_TargetWaveRotation = data->m_WavePos2;
+    m_WaveTime = 0.0f;
+    if (m_CurrentWaveCount <= -1)
+        m_PlayWaveAnim = false;
+}
+
+void Customer::AttachObject(Engine::GameObject* object, HumanModel::EArms arm)
+{
+    if (HumanModel* rig = m_HumanModel.Get())
+        rig->AttachObject(object, arm);
+}
+
+void Customer::EnableProp(const std::string& propKey, bool enable)
+{
+    if (HumanModel* rig = m_HumanModel.Get())
+        rig->EnableProp(propKey, enable);
+}
+
+void Customer::DisableAllProps()
+{
+    if (HumanModel* rig = m_HumanModel.Get())
+        rig->DisableAllProps();
+}
+
+void Customer::Set3DGlassesActive(bool active)
+{
+    if (Engine::GameObject* glasses = m_3DGlasses.Get())
+        glasses->SetActive(active);
+}
+
+void Customer::SetShadowActive(bool active)
+{
+    if (Engine::GameObject* shadow = m_Shadow.Get())
+        shadow->SetActive(active);
+}
+
+// ---- navigation agent ------------------------------------------------------------------------------
+
+void Customer::AddAgentMask(int mask)
+{
+    if (Engine::Navigation::NavMeshAgent* agent = GetAgent())
+        agent->SetAreaMask(agent->GetAreaMask() | mask);
+}
+
+void Customer::SetAgentMask(int mask)
+{
+    if (Engine::Navigation::NavMeshAgent* agent = GetAgent())
+        agent->SetAreaMask(mask);
+}
+
+void Customer::RemoveAgentMask(int mask)
+{
+    if (Engine::Navigation::NavMeshAgent* agent = GetAgent())
+        agent->SetAreaMask(agent->GetAreaMask() & ~mask);
+}
+
+void Customer::UpdateAgentSpeed()
+{
+    if (Engine::Navigation::NavMeshAgent* agent = GetAgent())
+        agent->SetSpeed(agent->GetSpeed() * Engine::Random::Range(1.0f, 1.2f));
+}
+
+void Customer::SetAgentSpeed(float speed)
+{
+    if (Engine::Navigation::NavMeshAgent* agent = GetAgent())
+        agent->SetSpeed(speed);
+}
+
+void Customer::ResetAgentSpeed()
+{
+    if (const SimManager* sim = SimManager::Instance())
+        SetAgentSpeed(sim->GetCustomerWalkSpeed());
+    UpdateAgentSpeed();
+}
+
+bool Customer::TryWarp(Engine::Vector3 position, float radius)
+{
+    if (Warp(position, radius))
+        return true;
+    Despawn();
+    return false;
+}
+
+// ---- movement reports ------------------------------------------------------------------------------
+
+void Customer::CustomerStuck()
+{
+    if (auto* theater = dynamic_cast<TheaterBehaviour*>(m_StationBehaviour.Get()))
+        theater->RetryLeaveTheater();
+}
+
+void Customer::VehicleLeftWithoutYou()
+{
+    m_CustomerVehicle = nullptr;
+    m_SpawnVehicleOnLeave = false;
+}
+
+// ---- accessors -------------------------------------------------------------------------------------
+
+Station* Customer::GetCurrentStation() const
+{
+    return m_Station.Get();
+}
+
+Line* Customer::GetLine() const
+{
+    return m_Line.Get();
+}
+
+StationBehaviour* Customer::GetActiveStationBehaviour() const
+{
+    return m_StationBehaviour.Get();
+}
+
+HumanModel* Customer::GetHumanModel() const
+{
+    return m_HumanModel.Get();
+}
+
+Engine::Vector3 Customer::GetDestination() const
+{
+    const Engine::Navigation::NavMeshAgent* agent = GetAgent();
+    return agent != nullptr ? agent->GetDestination() : GetCurrentTarget();
+}
+
+TrafficFlowVehicle* Customer::GetTrafficFlowVehicle() const
+{
+    return m_CustomerVehicle.Get();
+}
+
+Theater* Customer::GetTheater() const
+{
+    return m_Theater.Get();
+}
+
+Teleporter* Customer::GetCustomerTeleporter() const
+{
+    return m_CustomerTeleporter.Get();
+}
+
+EmojiDisplay* Customer::GetEmojiDisplay() const
+{
+    return m_Emoji.Get();
+}
+
+Engine::GameObject* Customer::GetCharacterModel() const
+{
+    return m_CharacterModel.Get();
+}
+
+Engine::GameObject* Customer::GetCollectibleCustomer() const
+{
+    return m_CollectibleCustomer.Get();
+}
+
+Station* Customer::GetPostTheaterStation() const
+{
+    return m_PostTheaterStation.Get();
+}
+
+std::vector<Station*> Customer::GetRemainingStations() const
+{
+    std::vector<Station*> remaining;
+    for (std::size_t i = static_cast<std::size_t>(std::max(0, m_StationIndex)); i < m_Stations.size(); ++i)
+        if (Station* station = m_Stations[i].Get())
+            remaining.push_back(station);
+    return remaining;
 }
 
 void Customer::RegisterType()

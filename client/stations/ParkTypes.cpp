@@ -11,6 +11,7 @@
 #include "simulation/HelicopterVIP.h"
 #include "simulation/HumanModel.h"
 #include "simulation/ParticlePools.h"
+#include "simulation/SimulationTypes.h"
 #include "simulation/VIP.h"
 #include "simulation/VisualOverride.h"
 #include "simulation/VisualRandomizer.h"
@@ -75,6 +76,7 @@ void Register()
     SimManager::RegisterType();
     Engine::ComponentRegistry::RegisterComponent<VIP>("VIP");
     Engine::ComponentRegistry::RegisterComponent<HelicopterVIP>("HelicopterVIP");
+    SimulationTypes::Register();
 
     // What their scene and prefab files refer to.
     ManagerWorld::RegisterType();

@@ -109,7 +109,10 @@ TEST_F(StationBehaviourTest, AVisitBooksOnceAndHandsTheCustomerBack)
     customer->OnStateComplete();
     EXPECT_EQ(behaviour->m_Steps, 1);
 
-    // The next visit books again.
+    // With no itinerary left the customer went home; taken out again, its next visit books again.
+    EXPECT_FALSE(customer->GetGameObject()->GetActiveSelf());
+    customer->GetGameObject()->SetActive(true);
+    ASSERT_TRUE(customer->Warp(EntrancePosition(), 3.0f));
     ASSERT_TRUE(
         customer->HandOverToBehaviour("TimedBehaviour", Stand(), Station::StationBehaviourType::HeadOfLine));
     ASSERT_TRUE(RunUntil([&] { return !behaviour->IsInControl(); }, 3.0f));

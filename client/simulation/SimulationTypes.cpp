@@ -1,0 +1,92 @@
+#include "simulation/SimulationTypes.h"
+
+#include "simulation/AmbientManager.h"
+#include "simulation/AmbientPeopleArea.h"
+#include "simulation/AmbientPerson.h"
+#include "simulation/AmbientPersonPool.h"
+#include "simulation/AmbientWaypoint.h"
+#include "simulation/BillboardPoster.h"
+#include "simulation/EmojiData.h"
+#include "simulation/ParkingCounter.h"
+#include "simulation/PersonFieldTypes.h"
+#include "simulation/traffic/AmbientVehiclePool.h"
+#include "simulation/traffic/AmbientWaterVehiclePool.h"
+#include "simulation/traffic/TrafficFlowBus.h"
+#include "simulation/traffic/TrafficFlowCustomerVehicle.h"
+#include "simulation/traffic/TrafficFlowParkingLot.h"
+#include "simulation/traffic/VehiclePool.h"
+#include "stations/DriveIn.h"
+#include "stations/DriveInTicketBooth.h"
+#include "stations/DriveThru.h"
+#include "stations/SpecialTicketDisplay.h"
+#include "stations/Teleporter.h"
+#include "stations/TeleporterPad.h"
+#include "stations/Theater.h"
+#include "stations/TicketBooth.h"
+#include "stations/Waypoint.h"
+#include "ui/ScreenIDObject.h"
+#include "ui/UIRegister.h"
+#include "world/CameraFocus.h"
+
+#include "Engine/Audio/AudioEventEmitter.h"
+#include "Engine/ComponentRegistry.h"
+#include "Engine/World/TextMesh.h"
+
+namespace
+{
+template <class T> auto RegisterStation(const char* name)
+{
+    auto builder = Engine::ComponentRegistry::RegisterComponent<T>(name);
+    Station::RegisterFields<T>(builder);
+    return builder;
+}
+
+template <class Pool> void RegisterPool(const char* name)
+{
+    Engine::ComponentRegistry::RegisterComponent<Pool>(name)
+        .Field("m_AutoGrowPool", &Pool::m_AutoGrowPool)
+        .Field("m_PoolObjectPrefab", &Pool::m_PoolObjectPrefab)
+        .Field("m_DefaultPoolSize", &Pool::m_DefaultPoolSize)
+        .Field("m_IncrementSize", &Pool::m_IncrementSize);
+}
+} // namespace
+
+namespace SimulationTypes
+{
+void Register()
+{
+    AmbientManager::RegisterType();
+    AmbientPeopleArea::RegisterType();
+    AmbientPerson::RegisterType();
+    AmbientWaypoint::RegisterType();
+    BillboardPoster::RegisterType();
+    ParkingCounter::RegisterType();
+    RegisterPool<AmbientPersonPool>("AmbientPersonPool");
+
+    // The station kinds of the registry; their own fields arrive with each kind.
+    RegisterStation<Theater>("Theater");
+    RegisterStation<TicketBooth>("TicketBooth");
+    RegisterStation<DriveIn>("DriveIn");
+    RegisterStation<DriveInTicketBooth>("DriveInTicketBooth");
+    RegisterStation<DriveThru>("DriveThru");
+    RegisterStation<Teleporter>("Teleporter").Field("m_ExitPads", &Teleporter::m_ExitPads);
+    Engine::ComponentRegistry::RegisterComponent<TeleporterPad>("TeleporterPad")
+        .Field("m_spawnPoint", &TeleporterPad::m_spawnPoint);
+    Engine::ComponentRegistry::RegisterComponent<SpecialTicketDisplay>("SpecialTicketDisplay");
+    RegisterStation<TrafficFlowParkingLot>("TrafficFlowParkingLot")
+        .Field("m_HasUndergroundParking", &TrafficFlowParkingLot::m_HasUndergroundParking)
+        .Field("m_ParkingLotStairs", &TrafficFlowParkingLot::m_ParkingLotStairs)
+        .Field("m_ParkingLotStairsEntrance", &TrafficFlowParkingLot::m_ParkingLotStairsEntrance);
+
+    // Vehicles and their pools.
+    Engine::ComponentRegistry::RegisterComponent<TrafficFlowCustomerVehicle>("TrafficFlowCustomerVehicle")
+        .Field("m_SpawnPoints", &TrafficFlowCustomerVehicle::m_SpawnPoints);
+    Engine::ComponentRegistry::RegisterComponent<TrafficFlowBus>("TrafficFlowBus")
+        .Field("m_BusDoor", &TrafficFlowBus::m_BusDoor);
+    Engine::ComponentRegistry::RegisterComponent<TrafficFlowAmbientVehicle>("TrafficFlowAmbientVehicle");
+    Engine::ComponentRegistry::RegisterComponent<TrafficFlowAmbientWaterVehicle>("TrafficFlowAmbientWaterVehicle");
+    RegisterPool<VehiclePool>("VehiclePool");
+    RegisterPool<AmbientVehiclePool>("AmbientVehiclePool");
+    RegisterPool<AmbientWaterVehiclePool>("AmbientWaterVehiclePool");
+}
+} // namespace SimulationTypes
