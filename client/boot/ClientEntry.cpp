@@ -6,6 +6,8 @@
 #include "boot/GameManager.h"
 #include "boot/GameManagerConfig.h"
 #include "boot/GameTitle.h"
+#include "boot/OptionsCloudSave.h"
+#include "boot/SaveBar.h"
 #include "boot/ServerErrorSceneController.h"
 #include "boot/SplashScreen.h"
 #include "qsdk/QSDKInit.h"
@@ -33,6 +35,8 @@ void RegisterBootTypes()
     BootflowSceneController::RegisterType();
     GDPRSceneController::RegisterType();
     GameTitle::RegisterType();
+    OptionsCloudSave::RegisterType();
+    SaveBar::RegisterType();
     ServerErrorSceneController::RegisterType();
     SplashScreen::RegisterType();
     GameManagerConfig::RegisterType();

@@ -17,6 +17,7 @@ marquee_add_test(NAME client_boot_tests
         ${CMAKE_CURRENT_LIST_DIR}/BootScenesTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/BuildConfigTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/CallbacksTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/CloudSaveTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/OptionsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PauseResumeTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ServerErrorTests.cpp

@@ -1,0 +1,59 @@
+#include "boot/GooglePlayManager.h"
+
+#include "Services/GamesServiceSignIn.h"
+
+namespace
+{
+std::optional<std::string> s_ServerAuthCode;
+
+void RequestServerAuthCode()
+{
+    Services::GamesServiceSignIn::RequestServerAuthCode(
+        [](const std::string& code)
+        {
+            if (code.empty())
+                s_ServerAuthCode.reset();
+            else
+                s_ServerAuthCode = code;
+        });
+}
+} // namespace
+
+bool GooglePlayManager::IsUserLoggedIn()
+{
+    return Services::GamesServiceSignIn::IsAuthenticated();
+}
+
+std::optional<std::string> GooglePlayManager::ConsumeServerAuthCode()
+{
+    std::optional<std::string> code = std::move(s_ServerAuthCode);
+    s_ServerAuthCode.reset();
+    if (IsUserLoggedIn())
+        RequestServerAuthCode();
+    return code;
+}
+
+void GooglePlayManager::SignIn(const std::function<void(bool success, bool authenticated)>& done)
+{
+    if (IsUserLoggedIn())
+    {
+        Services::GamesServiceSignIn::SignOut();
+        s_ServerAuthCode.reset();
+        if (done)
+            done(true, false);
+        return;
+    }
+    Services::GamesServiceSignIn::Authenticate(
+        [done](bool success)
+        {
+            if (success)
+                RequestServerAuthCode();
+            if (done)
+                done(success, IsUserLoggedIn());
+        });
+}
+
+void GooglePlayManager::Reset()
+{
+    s_ServerAuthCode.reset();
+}
