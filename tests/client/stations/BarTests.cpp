@@ -1,7 +1,8 @@
 // The bar from its bundled prefab: a customer on a stool is served by the bartender and drinks there;
 // customers standing at the counter hold their table seat from the start, are served before those on
 // stools and wave once while nobody serves them; with every table taken nobody stands at the counter;
-// the bar is at capacity once it holds as many customers as seats, and beyond.
+// the bar is at capacity once it holds as many customers as seats, and beyond. Unreadable station
+// tuning keeps the defaults.
 
 #include "support/StationContract.h"
 
@@ -12,10 +13,13 @@
 #include "stations/BarLine.h"
 #include "stations/BarWaypoint.h"
 #include "stations/Bartender.h"
+#include "stations/Buffet.h"
 #include "stations/Line.h"
+#include "stations/Washroom.h"
 
 #include "Engine/DataAsset.h"
 #include "Engine/GameObject.h"
+#include "Engine/LogCapture.h"
 #include "Engine/Time.h"
 
 #include <gtest/gtest.h>
@@ -149,5 +153,38 @@ TEST_F(BarTest, WithEveryTableTakenACustomerWaitsInsteadOfStandingAtTheCounterAn
     for (const auto& [seat, placeholder] : held)
         seat->RemoveFromLine(placeholder);
     EXPECT_EQ(LeakedSpots(m_Bar, {GetBartender()->GetPropWaypoint()}), std::vector<std::string>{});
+}
+} // namespace
+
+namespace
+{
+// The contract map with unreadable split ratios and sink time laid over it.
+class BadStationTuningTest : public StationContract::StationContractWorld
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = StationContractWorld::GetOptions();
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/stations/BadTuningMap");
+        return options;
+    }
+};
+
+TEST_F(BadStationTuningTest, UnreadableSplitRatiosAndSinkTimeAreReportedAndKeepTheirDefaults)
+{
+    Engine::LogCapture log;
+    auto* bar = dynamic_cast<Bar*>(PlaceStation("Assets/Stations/Bar.prefab", {-15.0f, 0.0f, 0.0f}));
+    auto* buffet = dynamic_cast<Buffet*>(PlaceStation("Assets/Stations/Buffet.prefab"));
+    auto* washroom =
+        dynamic_cast<Washroom*>(PlaceStation("Assets/Stations/Washroom.prefab", {15.0f, 0.0f, 0.0f}));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(buffet, nullptr);
+    ASSERT_NE(washroom, nullptr);
+    EXPECT_FLOAT_EQ(bar->GetSplitRatio(), 0.5f);
+    EXPECT_FLOAT_EQ(buffet->GetTableTimer(), 4.0f * 0.95f);
+    EXPECT_FLOAT_EQ(washroom->GetSinkTimer(), Washroom::DEFAULT_SINK_TIMER);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "bar \"timerSplitRatio\" is not between 0 and 1"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "buffet \"timerSplitRatio\" is not between 0 and 1"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "washroom \"sinkTimer\" is not a number of seconds"));
 }
 } // namespace
