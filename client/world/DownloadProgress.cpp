@@ -42,14 +42,20 @@ void DownloadProgress::ShowProgress()
     // Nothing received yet (0) and nothing to fetch or all arrived (1) both show the indicator.
     const bool showBar = m_BundleRequest != nullptr && progress > 0.0f && progress < 1.0f;
     m_ShownProgress = showBar ? progress : 0.0f;
-    if (UIProgressBar* bar = m_ProgressBar.Get())
+    if (Engine::GameObject* bar = m_ProgressBar.Get())
     {
-        bar->GetGameObject()->SetActive(showBar);
-        if (showBar)
-            bar->SetPercent(progress);
+        bar->SetActive(showBar);
+        if (UIProgressBar* fill = ProgressBar(); fill != nullptr && showBar)
+            fill->SetPercent(progress);
     }
     if (Engine::GameObject* loading = m_Loading.Get())
         loading->SetActive(!showBar);
+}
+
+UIProgressBar* DownloadProgress::ProgressBar() const
+{
+    Engine::GameObject* bar = m_ProgressBar.Get();
+    return bar != nullptr ? bar->GetComponent<UIProgressBar>() : nullptr;
 }
 
 void DownloadProgress::RegisterType()

@@ -7,8 +7,9 @@
 //
 //   screen->SetBundleRequest(AssetManager::Instance()->LoadAssetBundles(bundles));
 //
-// The bar's object is shown only while bytes are arriving (0 < progress < 1), filled to the progress;
-// the indicator's object is shown otherwise. Either field may be left empty.
+// The bar's object is shown only while bytes are arriving (0 < progress < 1), filled to the progress
+// through its UIProgressBar (when it has one); the indicator's object is shown otherwise. Either field
+// may be left empty.
 
 #include "world/BundleRequest.h"
 
@@ -35,12 +36,15 @@ public:
     const std::shared_ptr<BundleRequest>& GetBundleRequest() const { return m_BundleRequest; }
     // The fill the bar shows (0 to 1): the request's progress while the bar is shown, else 0.
     float ShownProgress() const { return m_ShownProgress; }
+    // The bar's fill: the UIProgressBar of the bar's object; null without one.
+    UIProgressBar* ProgressBar() const;
 
     // Registers the component type "DownloadProgress" and its fields for scene and prefab files.
     static void RegisterType();
 
     Engine::WeakRef<Engine::GameObject> m_Loading;
-    Engine::WeakRef<UIProgressBar> m_ProgressBar;
+    // The bar's object (with a UIProgressBar for its fill).
+    Engine::WeakRef<Engine::GameObject> m_ProgressBar;
     Engine::WeakRef<Engine::UI::Text> m_TeamIDText;
 
 protected:

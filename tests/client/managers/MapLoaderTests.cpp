@@ -509,7 +509,7 @@ TEST(MapLoaderTest, TheLoadingScreenShowsTheDownloadsProgress)
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->m_ProgressBar.Get(), nullptr);
     ASSERT_NE(screen->m_Loading.Get(), nullptr);
-    Engine::GameObject* bar = screen->m_ProgressBar.Get()->GetGameObject();
+    Engine::GameObject* bar = screen->m_ProgressBar.Get();
     Engine::GameObject* indicator = screen->m_Loading.Get();
     EXPECT_TRUE(indicator->GetActiveSelf()) << "nothing fetched yet";
     EXPECT_FALSE(bar->GetActiveSelf());
@@ -526,8 +526,9 @@ TEST(MapLoaderTest, TheLoadingScreenShowsTheDownloadsProgress)
     EXPECT_FALSE(indicator->GetActiveSelf());
     EXPECT_GT(screen->ShownProgress(), 0.0f);
     EXPECT_LT(screen->ShownProgress(), 1.0f);
-    ASSERT_NE(screen->m_ProgressBar.Get()->Filling(), nullptr);
-    EXPECT_FLOAT_EQ(screen->m_ProgressBar.Get()->Filling()->GetFillAmount(), screen->ShownProgress());
+    ASSERT_NE(screen->ProgressBar(), nullptr);
+    ASSERT_NE(screen->ProgressBar()->Filling(), nullptr);
+    EXPECT_FLOAT_EQ(screen->ProgressBar()->Filling()->GetFillAmount(), screen->ShownProgress());
     ASSERT_NE(screen->m_TeamIDText.Get(), nullptr);
     EXPECT_EQ(screen->m_TeamIDText.Get()->GetText(), world.Session().Manager().CipheredTeamID());
     EXPECT_FALSE(world.Session().Manager().CipheredTeamID().empty());
@@ -549,7 +550,7 @@ TEST(MapLoaderTest, TheLoadingScreenShowsTheDownloadsProgress)
                 {
                     const DownloadProgress* shown = loader.SelectedDownloadProgress();
                     barSeen = barSeen || (shown != nullptr && shown->m_ProgressBar.Get() != nullptr &&
-                                          shown->m_ProgressBar.Get()->GetGameObject()->GetActiveSelf());
+                                          shown->m_ProgressBar.Get()->GetActiveSelf());
                     return !loader.IsBusy();
                 });
         }));
