@@ -294,8 +294,8 @@ void SimManager::InitSpawnDict(const QSDK::JSONNode& gameplay, const std::string
             const std::optional<CustomerType> type = ParseCustomerType(name);
             if (!type)
             {
-                GameDebug::LogError("Spawn table \"" + context + "\" of " + mapTuningKey + " names \"" + name +
-                                    "\", which is no customer type; the entry is skipped");
+                Engine::Debug::LogError("Spawn table \"" + context + "\" of " + mapTuningKey + " names \"" + name +
+                                        "\", which is no customer type; the entry is skipped");
                 continue;
             }
             weights.emplace_back(*type, static_cast<int>(entries.Get(name).GetLong()));

@@ -4,6 +4,7 @@ find_package(nlohmann_json REQUIRED)
 add_library(park_test_support STATIC
     ${CMAKE_CURRENT_LIST_DIR}/support/CountingEmployee.cpp
     ${CMAKE_CURRENT_LIST_DIR}/support/LineVisitBehaviour.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/support/ParkSimWorld.cpp
     ${CMAKE_CURRENT_LIST_DIR}/support/ParkTestWorld.cpp)
 marquee_target_defaults(park_test_support)
 target_include_directories(park_test_support PUBLIC "${CMAKE_CURRENT_LIST_DIR}")

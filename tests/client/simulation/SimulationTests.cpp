@@ -1,0 +1,473 @@
+// The park simulation end to end on the park test map: customers arriving by car visit their
+// itineraries, are served, pay and leave, under the harness's invariants; the simulation manager's
+// registry, spawn table, group sizes, VIP and bus timers, turned-away counts, tips and the tutorial's
+// holds; customers that are turned away, refused or have nowhere to go still go home.
+
+#include "support/ParkSimWorld.h"
+
+#include "core/EventManager.h"
+#include "core/GameEvents/SimulationEvents.h"
+#include "core/GameEvents/StationEvents.h"
+#include "managers/SimManager.h"
+#include "simulation/Customer.h"
+#include "simulation/CustomerPool.h"
+#include "simulation/EmojiData.h"
+#include "simulation/traffic/TrafficFlowBus.h"
+#include "simulation/traffic/TrafficFlowCustomerVehicle.h"
+#include "simulation/traffic/TrafficFlowParkingLot.h"
+#include "simulation/traffic/VehiclePool.h"
+#include "stations/Line.h"
+#include "stations/Station.h"
+
+#include "Engine/ComponentRegistry.h"
+#include "Engine/GameObject.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace
+{
+using State = Customer::CustomerState;
+
+const std::vector<std::string> kStands = {"SimStandA", "SimStandB", "SimStandC"};
+
+class ParkSimTest : public ParkTest::ParkSimWorld
+{
+protected:
+    void TearDown() override
+    {
+        SimManager::ResetServices();
+        ParkSimWorld::TearDown();
+    }
+
+    TrafficFlowParkingLot* Lot() const { return Sim()->GetTrafficFlowParkingLot(); }
+
+    int Rejected(const std::string& stationId, bool onTickets)
+    {
+        int count = 0;
+        for (const auto& record : Bus().Records<GameEvents::CustomerRejected>())
+            if (const Station* station = record.m_Station.Get();
+                station != nullptr && station->StationID() == stationId && record.m_OnTickets == onTickets)
+                ++count;
+        return count;
+    }
+
+    // Arrivals off; every customer must be back in its pool (and every car gone) within the time.
+    void ExpectEveryoneGoesHome(float maxSeconds)
+    {
+        Arrivals().SetEnabled(false);
+        EXPECT_TRUE(RunParkUntil(
+            [&] { return Customers(true).empty() && Arrivals().GetCarsParked() == 0; }, maxSeconds))
+            << Customers(true).size() << " customers and " << Arrivals().GetCarsParked() << " cars still out";
+        EXPECT_EQ(Sim()->GetNumberCustomersAvailable(), PoolSize());
+    }
+
+    // A busy park: a car every half second until the stations turn people away.
+    void RunBusyPark(float seconds)
+    {
+        Arrivals().SetInterval(0.5f);
+        Arrivals().SetEnabled(true);
+        ASSERT_TRUE(RunPark(seconds));
+    }
+};
+
+// ---- end to end ----------------------------------------------------------------------------------------
+
+TEST_F(ParkSimTest, CustomersVisitTheirItinerariesPayAndLeaveOverTenMinutes)
+{
+    Script().Record({"CommandStationTransaction"});
+    Arrivals().SetInterval(6.0f);
+    Arrivals().SetEnabled(true);
+    ASSERT_TRUE(RunPark(600.0f));
+    ExpectEveryoneGoesHome(240.0f);
+
+    const std::size_t spawned = Bus().Count<GameEvents::CustomerSpawned>();
+    EXPECT_GT(Arrivals().GetCarsArrived(), 60);
+    EXPECT_GT(spawned, 80u);
+
+    // Each booking is one plain service of one customer at one of the stands, recorded by the SDK.
+    const auto bookings = Script().Calls("CommandStationTransaction");
+    EXPECT_EQ(static_cast<int>(bookings.size()), GetBookings());
+    std::map<std::string, int> perStation;
+    for (const auto& call : bookings)
+    {
+        ASSERT_EQ(call.m_Args.size(), 5u);
+        ++perStation[call.m_Args[0]];
+        EXPECT_EQ(call.m_Args[1], "0");
+        EXPECT_EQ(call.m_Args[2], "0") << "no bus came";
+        EXPECT_EQ(call.m_Args[3], "0") << "no special customer came";
+        EXPECT_EQ(call.m_Args[4], "1");
+    }
+    for (const std::string& stand : kStands)
+        EXPECT_GT(perStation["\"" + stand + "\""], 0) << stand << " served nobody";
+
+    // Every visitor either was served at all three stands or was turned away somewhere; none was
+    // refused. The turned-away counts are the rejections heard on the bus.
+    std::map<const Customer*, int> served;
+    for (const auto& record : Bus().Records<GameEvents::CostomerActionAtStation>())
+        ++served[record.m_Customer.Get()];
+    int turnedAway = 0;
+    for (const std::string& stand : kStands)
+    {
+        EXPECT_EQ(Sim()->GetTurnedAwayCount(stand), Rejected(stand, false)) << stand;
+        EXPECT_EQ(Rejected(stand, true), 0) << stand;
+        turnedAway += Rejected(stand, false);
+    }
+    const int visits = static_cast<int>(spawned);
+    EXPECT_GE(GetBookings(), 3 * (visits - turnedAway));
+
+    // A plain visit: entrance, stations through their lines, service, then home by car or on foot.
+    int walkedToCar = 0;
+    for (const auto& [customer, history] : GetStateHistory())
+    {
+        ASSERT_FALSE(history.empty());
+        EXPECT_EQ(history.front(), State::WalkToEntrance);
+        EXPECT_TRUE(history.back() == State::WalkToCar || history.back() == State::WalkOffScreen ||
+                    history.back() == State::LeaveBuilding)
+            << customer->GetName() << " ended its last visit in state " << static_cast<int>(history.back());
+        EXPECT_NE(std::find(history.begin(), history.end(), State::DoAction), history.end());
+        walkedToCar += std::count(history.begin(), history.end(), State::WalkToCar) > 0 ? 1 : 0;
+    }
+    EXPECT_GT(walkedToCar, 0);
+    EXPECT_FALSE(Logged("FAILED TO WARP"));
+}
+
+TEST_F(ParkSimTest, AGroupSharesOneCarAndTheFirstToLeaveTakesIt)
+{
+    TrafficFlowCustomerVehicle* car = Sim()->RequestVehicle();
+    ASSERT_NE(car, nullptr);
+    car->GetTransform()->SetPosition({0.0f, 0.0f, -35.0f});
+    Sim()->StartCoroutine(Sim()->SpawnCustomersFromVehicle(car, 3, false));
+    // 0.3 s before the first and between each.
+    RunPark(0.25f);
+    EXPECT_TRUE(Customers(true).empty());
+    RunPark(1.0f);
+    const std::vector<Customer*> group = Customers(true);
+    ASSERT_EQ(group.size(), 3u);
+    EXPECT_EQ(car->GetCustomersInVehicle().size(), 3u);
+    for (Customer* customer : group)
+        EXPECT_EQ(customer->GetTrafficFlowVehicle(), car);
+
+    // Whoever leaves first sends the car off; the others then leave on foot.
+    ASSERT_TRUE(RunParkUntil([&] { return car->HasLeftParkingSpot(); }, 200.0f));
+    for (Customer* customer : Customers(true))
+        EXPECT_NE(customer->GetTrafficFlowVehicle(), car);
+    Sim()->DespawnVehicle(car);
+    ExpectEveryoneGoesHome(200.0f);
+    int byCar = 0;
+    for (Customer* customer : group)
+    {
+        const auto& history = GetStateHistory().at(customer);
+        byCar += std::count(history.begin(), history.end(), State::WalkToCar) > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(byCar, 1);
+}
+
+// ---- turned away and refused customers -----------------------------------------------------------------
+
+struct AngryEmojiCase
+{
+    const char* m_Name;
+    bool m_Enabled;
+    float m_Chance;
+};
+
+class TurnedAwayTest : public ParkSimTest, public ::testing::WithParamInterface<AngryEmojiCase>
+{
+};
+
+// Whether or not the angry emoji shows, a turned-away customer moves on and goes home.
+TEST_P(TurnedAwayTest, TurnedAwayCustomersMoveOnAndReturnToThePool)
+{
+    EmojiData* angry = Sim()->GetEmojiDataByID("park_angry");
+    ASSERT_NE(angry, nullptr);
+    EXPECT_TRUE(angry->m_IsEnabled) << "the tuning switches it on";
+    angry->m_IsEnabled = GetParam().m_Enabled;
+    angry->m_Chance = GetParam().m_Chance;
+
+    RunBusyPark(120.0f);
+    int turnedAway = 0;
+    for (const std::string& stand : kStands)
+    {
+        EXPECT_EQ(Sim()->GetTurnedAwayCount(stand), Rejected(stand, false)) << stand;
+        turnedAway += Sim()->GetTurnedAwayCount(stand);
+    }
+    EXPECT_GT(turnedAway, 0) << "the busy park turned nobody away";
+    ExpectEveryoneGoesHome(240.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(AngryEmoji, TurnedAwayTest,
+                         ::testing::Values(AngryEmojiCase{"Shown", true, 1.0f}, AngryEmojiCase{"Disabled", false, 1.0f},
+                                           AngryEmojiCase{"ChanceMissed", true, 0.0f}),
+                         [](const ::testing::TestParamInfo<AngryEmojiCase>& param) { return std::string(param.param.m_Name); });
+
+TEST_F(ParkSimTest, ARefusedServiceFreesTheHeadOfTheLineAndTheCustomerLeaves)
+{
+    // The SDK refuses every service at the last stand: nothing is earned there.
+    RunScript(R"(from qsdk import runtime
+_original = runtime.FUNCTIONS["CommandStationTransaction"]
+def _refusing(station_id, index, is_bus, is_special, count):
+    if station_id == "SimStandC":
+        return {"Currencies_Delta": {"Regular": 0}}
+    return _original(station_id, index, is_bus, is_special, count)
+runtime.FUNCTIONS["CommandStationTransaction"] = _refusing
+)");
+    // Without the angry emoji as well: the refusal alone must move the customer on.
+    Sim()->GetEmojiDataByID("park_angry")->m_IsEnabled = false;
+
+    Arrivals().SetInterval(3.0f);
+    Arrivals().SetEnabled(true);
+    ASSERT_TRUE(RunPark(150.0f));
+    EXPECT_GT(Rejected("SimStandC", true), 0);
+    EXPECT_EQ(Sim()->GetTurnedAwayCount("SimStandC"), Rejected("SimStandC", true) + Rejected("SimStandC", false));
+    for (const auto& record : Bus().Records<GameEvents::CostomerActionAtStation>())
+        EXPECT_NE(record.m_Station.Get()->StationID(), "SimStandC") << "a refused service was announced as paid";
+    ExpectEveryoneGoesHome(240.0f);
+    for (const auto& line : FindStation("SimStandC", 0)->GetLines())
+        EXPECT_EQ(line.Get()->GetNumOfPeopleInLineAndMovingToLine(), 0);
+}
+
+TEST_F(ParkSimTest, ACustomerWhoseKindHasNoUnlockedStationLeavesInsteadOfWaiting)
+{
+    Customer* customer = Sim()->GetCustomerFromPool(CustomerType::Normal);
+    ASSERT_NE(customer, nullptr);
+    // No special station on this map: an alien has nowhere to go.
+    customer->Init(CustomerType::Alien, nullptr, nullptr);
+    ASSERT_TRUE(RunParkUntil([&] { return !customer->GetGameObject()->GetActiveSelf(); }, 60.0f));
+    EXPECT_TRUE(Logged("no unlocked station takes Alien customers"));
+    EXPECT_EQ(GetStateHistory().at(customer).back(), State::WalkOffScreen);
+    EXPECT_EQ(Sim()->GetNumberCustomersAvailable(), PoolSize());
+    EXPECT_EQ(GetBookings(), 0);
+}
+
+// ---- the simulation manager --------------------------------------------------------------------------
+
+TEST_F(ParkSimTest, TheRegistryHoldsOnlyStationsOfTheMapsTuning)
+{
+    std::set<std::string> registered;
+    for (const auto& entry : Sim()->GetAllStations())
+        registered.insert(entry.Get()->StationID());
+    EXPECT_EQ(registered, (std::set<std::string>{"SimStandA", "SimStandB", "SimStandC", "ParkingLot"}));
+    // The concession stand stands in the scene's list but not in the map's tuning.
+    EXPECT_EQ(Sim()->GetStationsById("ConcessionsStand"), nullptr);
+    EXPECT_EQ(Sim()->GetStationById("SimStandA", 0), FindStation("SimStandA", 0));
+    EXPECT_EQ(Sim()->GetStationById("SimStandA", 1), nullptr);
+
+    std::vector<Engine::WeakRef<Station>> list;
+    Sim()->GetStations(list, CustomerType::Normal);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list.front().Get(), FindStation("SimStandA", 0)) << "registry order";
+    Sim()->GetStations(list, CustomerType::Fantasy);
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(Sim()->GetTicketBooth(), nullptr) << "the first station is no ticket booth";
+    EXPECT_EQ(Sim()->GetRandomBillboardPoster(), nullptr);
+}
+
+TEST_F(ParkSimTest, GroupSizesFollowThePeoplePerCarTableWhenEnoughCustomersWait)
+{
+    const auto& odds = Sim()->GetOdds();
+    ASSERT_EQ(odds.size(), 3u);
+    EXPECT_EQ(odds[2].People, 3);
+    EXPECT_EQ(odds[2].Odds, 20);
+
+    // 40 waiting, largest group 3: with 10 free places 37 >= 11 draws a group; with 38 it is 1.
+    Lot()->SetTotalNumberOfAvailableParkingsSpots(10);
+    std::map<int, int> sizes;
+    for (int i = 0; i < 1000; ++i)
+        ++sizes[Sim()->CalculateNumberOfCustomersInVehicle()];
+    EXPECT_EQ(sizes.size(), 3u);
+    EXPECT_NEAR(sizes[1], 500, 60);
+    EXPECT_NEAR(sizes[2], 300, 60);
+    EXPECT_NEAR(sizes[3], 200, 60);
+
+    Lot()->SetTotalNumberOfAvailableParkingsSpots(38);
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(Sim()->CalculateNumberOfCustomersInVehicle(), 1);
+}
+
+TEST_F(ParkSimTest, TheVIPTimerRunsOnlyWhileNothingElseIsOnItsWay)
+{
+    ASSERT_NE(Sim()->GetVIP(), nullptr) << "the map's VIP template was not loaded";
+    EXPECT_FALSE(Sim()->GetVIP()->GetActiveSelf());
+    // Drawn at set-up in whole seconds from [30, 60); one frame has run since.
+    const float drawn = Sim()->GetVIPSpawnTimer();
+    const float whole = std::round(drawn + GetWorldOptions().m_Step);
+    EXPECT_NEAR(drawn + GetWorldOptions().m_Step, whole, 0.001f);
+    EXPECT_GE(whole, 30.0f);
+    EXPECT_LT(whole, 60.0f);
+
+    RunPark(5.0f);
+    EXPECT_NEAR(Sim()->GetVIPSpawnTimer(), drawn - 5.0f, 0.1f);
+
+    // With the bus queued at the parking lot the timer holds its value.
+    Lot()->SpawnBus();
+    const float held = Sim()->GetVIPSpawnTimer();
+    RunPark(5.0f);
+    EXPECT_EQ(Sim()->GetVIPSpawnTimer(), held);
+    Lot()->ClearNextSpawn();
+
+    // At 0 the parking lot is told to bring the VIP and a new interval is drawn.
+    ASSERT_TRUE(RunParkUntil([&] { return Lot()->IsNextSpawnVIP(); }, held + 1.0f));
+    EXPECT_GE(Sim()->GetVIPSpawnTimer(), 29.0f);
+    EXPECT_LT(Sim()->GetVIPSpawnTimer(), 60.0f);
+}
+
+TEST_F(ParkSimTest, TheBusComesWhenItsTimerElapsedAndTheActsAllowIt)
+{
+    TrafficFlowBus* bus = Sim()->GetTrafficFlowBus();
+    ASSERT_NE(bus, nullptr) << "the map's bus template was not loaded";
+    EXPECT_FALSE(Sim()->IsBusActive());
+    ASSERT_TRUE(Sim()->GetBusSpawnTimer().has_value());
+
+    bool unlocked = false;
+    SimManager::GetServices().IsActsEnabled = [] { return true; };
+    SimManager::GetServices().IsBusServiceUnlocked = [&] { return unlocked; };
+
+    RunPark(1.0f);
+    EXPECT_FALSE(Lot()->IsNextSpawnBus()) << "the interval of 120 s has not passed";
+    MoveServerTime(121);
+    RunPark(1.0f);
+    EXPECT_FALSE(Lot()->IsNextSpawnBus()) << "the acts have not unlocked the bus service";
+    EXPECT_TRUE(Sim()->GetBusSpawnTimer().has_value());
+
+    unlocked = true;
+    RunPark(0.1f);
+    EXPECT_TRUE(Lot()->IsNextSpawnBus());
+    EXPECT_FALSE(Sim()->GetBusSpawnTimer().has_value()) << "a new timer starts when the bus has left";
+    Sim()->OnBusComplete();
+    EXPECT_TRUE(Sim()->GetBusSpawnTimer().has_value());
+}
+
+TEST_F(ParkSimTest, TipsFollowTheirConditions)
+{
+    struct Case
+    {
+        const char* m_Tip;
+        const char* m_Context;
+        bool m_Allowed;
+    };
+    const Case cases[] = {
+        {"TipAlways", "HUD", true},      {"TipOnHud", "HUD", true},       {"TipOnHud", "Shop", false},
+        {"TipMalformed", "HUD", false},  {"TipNotANumber", "HUD", false}, {"TipOtherKind", "HUD", true},
+        {"TipUnknown", "HUD", false},    {"TipStandBFull", "HUD", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Sim()->CanTriggerTip(c.m_Tip, c.m_Context), c.m_Allowed) << c.m_Tip << " in " << c.m_Context;
+
+    // Three customers turned away at stand B make its tip show; buying or upgrading the stand resets it.
+    Sim()->AddToTurnedAway("SimStandB");
+    Sim()->AddToTurnedAway("SimStandB");
+    EXPECT_FALSE(Sim()->CanTriggerTip("TipStandBFull", "HUD"));
+    Sim()->AddToTurnedAway("SimStandB");
+    EXPECT_EQ(Sim()->GetTurnedAwayCount("SimStandB"), 3);
+    EXPECT_TRUE(Sim()->CanTriggerTip("TipStandBFull", "HUD"));
+    GameEvents::UpdateStationEvent upgraded;
+    upgraded.m_StationId = "SimStandB";
+    EventManager::Raise(upgraded, "SimStandB");
+    EXPECT_EQ(Sim()->GetTurnedAwayCount("SimStandB"), 0);
+    EXPECT_FALSE(Sim()->CanTriggerTip("TipStandBFull", "HUD"));
+    EXPECT_EQ(Sim()->GetTurnedAwayCount("NeverSeen"), 0);
+}
+
+// A car whose set-up throws is never handed out: it goes back to its pool.
+class ThrowingCar final : public TrafficFlowCustomerVehicle
+{
+public:
+    void Init() override { throw std::runtime_error("broken car"); }
+};
+
+TEST_F(ParkSimTest, RequestVehicleNeverHandsOutACarWhoseSetUpThrew)
+{
+    Engine::ComponentRegistry::RegisterComponent<ThrowingCar>("ParkSimTest.ThrowingCar");
+    Engine::GameObject* prefab = Engine::GameObject::Create("ThrowingCar");
+    prefab->SetActive(false);
+    auto* broken = prefab->AddComponent<ThrowingCar>();
+    auto* pool = Engine::GameObject::Create("BrokenCars")->AddComponent<VehiclePool>();
+    pool->m_PoolObjectPrefab = broken;
+    pool->InitPool(2);
+    ASSERT_EQ(pool->GetNumberOfAvailableObjects(), 2);
+    Sim()->m_VehiclesPool = pool;
+
+    // Both broken cars are tried in turn and each goes back; the pool never loses one.
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(Sim()->RequestVehicle(), nullptr);
+        EXPECT_EQ(pool->GetNumberOfAvailableObjects(), 2) << "the broken car went back to the pool";
+    }
+    for (ThrowingCar* car : pool->GetGameObject()->GetComponentsInChildren<ThrowingCar>(true))
+        EXPECT_FALSE(car->GetGameObject()->GetActiveSelf());
+
+    Sim()->m_VehiclesPool = nullptr;
+    EXPECT_EQ(Sim()->RequestVehicle(), nullptr);
+}
+
+TEST_F(ParkSimTest, TheTutorialsHoldAtTheHeadOfALineEndsWithTheMapsManager)
+{
+    SimManager::GetServices().PauseSim = [] { return true; };
+    Sim()->ListenForCustomersAtHeadOfLine();
+    Sim()->ListenForCustomersAtHeadOfLine();
+    Station* concessions = Find("ConcessionsStand")->GetComponent<Station>();
+    Customer* first = Sim()->GetCustomerFromPool(CustomerType::Normal);
+    Customer* second = Sim()->GetCustomerFromPool(CustomerType::Normal);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+
+    EventManager::Raise(GameEvents::ReachedHeadOfLine(first, concessions));
+    EXPECT_TRUE(first->IsPaused());
+    Sim()->UnPauseCustomers();
+    EXPECT_FALSE(first->IsPaused());
+    // Held at most once per station.
+    EventManager::Raise(GameEvents::ReachedHeadOfLine(first, concessions));
+    EXPECT_FALSE(first->IsPaused());
+
+    // The map's manager goes with its scene; so does its listener.
+    Engine::DestroyImmediate(Sim()->GetGameObject());
+    ASSERT_EQ(SimManager::Instance(), nullptr);
+    EventManager::Raise(GameEvents::ReachedHeadOfLine(second, concessions));
+    EXPECT_FALSE(second->IsPaused());
+}
+
+// ---- a spawn table naming a type that does not exist ----------------------------------------------------
+
+class SpawnTableTest : public ParkSimTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = ParkSimTest::GetOptions();
+        options.m_Overlays.push_back(ParkTest::ParkSimMapFolder() + "/../ParkSimSpawnTable");
+        return options;
+    }
+};
+
+TEST_F(SpawnTableTest, AKeyThatIsNoCustomerTypeIsReportedAndSkipped)
+{
+    const auto& table = Sim()->GetSpawnDict();
+    ASSERT_EQ(table.count("Vehicle"), 1u);
+    // The entries keep the order in which the SDK lists the keys.
+    std::vector<std::pair<CustomerType, int>> vehicle = table.at("Vehicle");
+    std::sort(vehicle.begin(), vehicle.end());
+    const std::vector<std::pair<CustomerType, int>> expected{{CustomerType::Normal, 70}, {CustomerType::Alien, 10}};
+    EXPECT_EQ(vehicle, expected);
+    EXPECT_TRUE(Logged("\"Robot\""));
+
+    // r in 1..70 gives Normal, 71..80 Alien, the rest (the skipped entry's share) Normal.
+    std::map<CustomerType, int> drawn;
+    for (int i = 0; i < 2000; ++i)
+        ++drawn[Sim()->GetCustomerType("Vehicle")];
+    EXPECT_EQ(drawn.size(), 2u);
+    EXPECT_NEAR(drawn[CustomerType::Alien], 200, 50);
+    EXPECT_EQ(Sim()->GetCustomerType("Teleporter"), CustomerType::Fantasy);
+    EXPECT_EQ(Sim()->GetCustomerType("Balloon"), CustomerType::Normal);
+    // No special pool on this map: an alien stepping out of a car is skipped, not made.
+    EXPECT_FALSE(Sim()->CanSpawnCustomer(CustomerType::Alien));
+    EXPECT_EQ(Sim()->GetCustomerFromPool(CustomerType::Alien), nullptr);
+}
+} // namespace
