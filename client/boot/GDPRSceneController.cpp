@@ -29,7 +29,8 @@ void GDPRSceneController::RegisterType()
         .Field("m_UpdatedLabel", &GDPRSceneController::m_UpdatedLabel);
     Engine::UI::EventMethodRegistry::Register<GDPRSceneController>("OnGDPRContinue",
                                                                    &GDPRSceneController::OnGDPRContinue);
-    Engine::UI::EventMethodRegistry::Register<GDPRSceneController>("OnPrivacy", &GDPRSceneController::OnPrivacy);
+    Engine::UI::EventMethodRegistry::Register<GDPRSceneController>("OnPrivacy",
+                                                                   &GDPRSceneController::OnPrivacy);
     Engine::UI::EventMethodRegistry::Register<GDPRSceneController>("OnTerms", &GDPRSceneController::OnTerms);
 }
 

@@ -19,11 +19,12 @@ void GameTitle::Start()
     const Engine::GameObject* title =
         Engine::Resources::Load<Engine::GameObject>(std::string(RESOURCE_TITLE_PATH) + language);
     if (title == nullptr)
-        title = Engine::Resources::Load<Engine::GameObject>(std::string(RESOURCE_TITLE_PATH) + DEFAULT_LANGUAGE);
+        title =
+            Engine::Resources::Load<Engine::GameObject>(std::string(RESOURCE_TITLE_PATH) + DEFAULT_LANGUAGE);
     if (title == nullptr)
     {
-        Engine::Debug::LogWarning("GameTitle: no title for \"" + language + "\" nor for \"" + DEFAULT_LANGUAGE +
-                                  "\"");
+        Engine::Debug::LogWarning("GameTitle: no title for \"" + language + "\" nor for \"" +
+                                  DEFAULT_LANGUAGE + "\"");
         return;
     }
     m_Title = Engine::Instantiate(title, GetGameObject()->GetTransform());

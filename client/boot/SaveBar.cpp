@@ -83,7 +83,8 @@ void SaveBar::Initialize(const GameManager::LinkedTeam& team, std::function<void
         updated->GetGameObject()->SetActive(!m_IsCurrentTeam);
     }
     if (::UIRegister* entry = m_ButtonRegister.Get())
-        entry->SetDynamicKeys({AnimationKey(std::to_string(GetGameObject()->GetTransform()->GetSiblingIndex()))});
+        entry->SetDynamicKeys(
+            {AnimationKey(std::to_string(GetGameObject()->GetTransform()->GetSiblingIndex()))});
 }
 
 void SaveBar::OnSelected()
@@ -92,15 +93,15 @@ void SaveBar::OnSelected()
     if (m_IsCurrentTeam || screens == nullptr)
         return;
     Engine::WeakRef<SaveBar> self(this);
-    screens->ShowConfirmPopup(
-        LocalizationManager::Get(m_ConfirmTitleID), LocalizationManager::Get(m_ConfirmBodyID),
-        ScreenManager::Callback(
-            [self]
-            {
-                if (SaveBar* row = self.Get())
-                    row->OnConfirm();
-            }),
-        ScreenManager::Callback(), true);
+    screens->ShowConfirmPopup(LocalizationManager::Get(m_ConfirmTitleID),
+                              LocalizationManager::Get(m_ConfirmBodyID),
+                              ScreenManager::Callback(
+                                  [self]
+                                  {
+                                      if (SaveBar* row = self.Get())
+                                          row->OnConfirm();
+                                  }),
+                              ScreenManager::Callback(), true);
 }
 
 void SaveBar::OnConfirm()

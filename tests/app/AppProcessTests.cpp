@@ -313,21 +313,34 @@ TEST_F(AppProcessTest, BootsToTheMapAndASecondRunLoadsTheSavedTeam)
     std::string teams[2];
     for (int run = 0; run < 2; ++run)
     {
-        // Real-time frames: the bundle worker gets the time it would have on a device.
-        Process process = Start(Command(MARQUEE_APP_PATH, {"--seconds", "8"}));
+        // Real-time frames: the bundle worker gets the time it would have on a device. The second run
+        // names its folders relative to the working folder, as ./run.sh does.
+        std::vector<std::string> command = Command(MARQUEE_APP_PATH, {"--seconds", "8"});
+        if (run == 1)
+        {
+            command[2] = std::filesystem::relative(MARQUEE_PACKAGE_DIR).string();
+            command[4] = std::filesystem::relative(DataFolder()).string();
+        }
+        Process process = Start(command);
         const int status = process.Wait();
         const std::string log = process.Errors();
         const std::string& out = process.Output();
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "run " << run << ": status " << status
-                                                                   << "\n" << log;
-        for (const char* step : {"Boot flow: start (Cold, ", "Boot flow: DownloadAssetBundles", "Boot flow: TeamLoaded",
-                                 "Boot flow: cold boot complete", "BootFlow_FinishLoadingMap"})
-            EXPECT_NE(log.find(step), std::string::npos) << "run " << run << " prints \"" << step << "\"\n" << log;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "run " << run << ": status " << status << "\n"
+            << log;
+        for (const char* step :
+             {"Boot flow: start (Cold, ", "Boot flow: DownloadAssetBundles", "Boot flow: TeamLoaded",
+              "Boot flow: cold boot complete", "BootFlow_FinishLoadingMap"})
+            EXPECT_NE(log.find(step), std::string::npos) << "run " << run << " prints \"" << step << "\"\n"
+                                                         << log;
         // The first run asks the consent and makes a new game; the second is a returning player's.
         EXPECT_NE(log.find(run == 0 ? "Boot flow: start (Cold, GDPR)" : "Boot flow: start (Cold, MainStart)"),
                   std::string::npos)
-            << "run " << run << "\n" << log;
+            << "run " << run << "\n"
+            << log;
         EXPECT_EQ(log.find("new game)") != std::string::npos, run == 0) << "run " << run << "\n" << log;
+        EXPECT_EQ(log.find("no tuning was loaded"), std::string::npos)
+            << "run " << run << ": the SDK serves the package's tuning";
         teams[run] = After(log, "Boot flow: team ");
         EXPECT_FALSE(teams[run].empty()) << "run " << run << "\n" << log;
         EXPECT_NE(out.find("MainMenuRedux"), std::string::npos) << "run " << run << ": " << out;

@@ -161,7 +161,8 @@ TEST(BootSceneTest, AFailureShowsItsCountdown)
     session.Manager().Reboot(GameManager::BootReason::StrataError, false);
     // The first reboot follows at once; the second failure waits its second.
     ASSERT_TRUE(session.PumpUntil(
-        [] { return ShownText("BootflowCanvas/Status").find(" Attempting Reboot in ") != std::string::npos; }));
+        []
+        { return ShownText("BootflowCanvas/Status").find(" Attempting Reboot in ") != std::string::npos; }));
     EXPECT_EQ(ShownText("BootflowCanvas/Status").rfind("Team Load Failed. Attempting Reboot in ", 0), 0u)
         << ShownText("BootflowCanvas/Status");
     BootFaults::Restore("RetrieveTeamDocs");
@@ -181,7 +182,10 @@ protected:
             [] { return !Engine::SceneManager::GetSceneByName("BootflowScene").IsValid(); }));
     }
 
-    ServerErrorSceneController* ErrorScene() { return Engine::FindObjectOfType<ServerErrorSceneController>(); }
+    ServerErrorSceneController* ErrorScene()
+    {
+        return Engine::FindObjectOfType<ServerErrorSceneController>();
+    }
 
     // Shows the error and runs frames until its popup is fully in.
     void ShowError(const std::string& error)
@@ -293,7 +297,8 @@ TEST(MainSceneTest, TheWorldTouchElementIsTheFirstChildOfTheUIRoot)
 {
     BootTestSession session;
     ASSERT_TRUE(session.BootToCompletion());
-    ASSERT_TRUE(session.PumpUntil([] { return Engine::SceneManager::GetSceneByName("MainMenuRedux").IsLoaded(); }));
+    ASSERT_TRUE(
+        session.PumpUntil([] { return Engine::SceneManager::GetSceneByName("MainMenuRedux").IsLoaded(); }));
     InputUIToWorld* world = Engine::FindObjectOfType<InputUIToWorld>();
     ASSERT_NE(world, nullptr);
     const Engine::Transform* root = world->GetGameObject()->GetTransform()->GetParent();

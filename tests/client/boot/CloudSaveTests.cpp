@@ -87,7 +87,8 @@ protected:
             [] { return !Engine::SceneManager::GetSceneByName("BootflowScene").IsValid(); }));
         m_Team = m_Session->Manager().TeamID();
         ASSERT_NE(ScreenManager::Instance(), nullptr);
-        const Engine::GameObject* prefab = Engine::Resources::Load<Engine::GameObject>("ui/prefabs/OptionsCloudSave");
+        const Engine::GameObject* prefab =
+            Engine::Resources::Load<Engine::GameObject>("ui/prefabs/OptionsCloudSave");
         ASSERT_NE(prefab, nullptr);
         Engine::GameObject* page =
             Engine::Instantiate(prefab, ScreenManager::Instance()->GetGameObject()->GetTransform());
