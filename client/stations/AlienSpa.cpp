@@ -1,8 +1,8 @@
 #include "stations/AlienSpa.h"
 
-#include "stations/AttractionFieldTypes.h"
 #include "simulation/Customer.h"
 #include "stations/AlienSpaBehaviour.h"
+#include "stations/AttractionFieldTypes.h"
 #include "stations/Employee.h"
 #include "stations/Line.h"
 
@@ -19,8 +19,9 @@ int AlienSpa::GetAvailableSpaTable() const
 
 AlienSpa::SpaTable* AlienSpa::GetTable(int index)
 {
-    return index >= 0 && index < static_cast<int>(m_spaTables.size()) ? &m_spaTables[static_cast<std::size_t>(index)]
-                                                                       : nullptr;
+    return index >= 0 && index < static_cast<int>(m_spaTables.size())
+               ? &m_spaTables[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
 void AlienSpa::WakeWaitingCustomers()

@@ -20,7 +20,8 @@ Engine::Animator* MasseuseAnimator(AlienSpa::SpaTable* table)
 }
 } // namespace
 
-void AlienSpaBehaviour::Init(Station* station, Customer* customer, Station::StationBehaviourType behaviourType)
+void AlienSpaBehaviour::Init(Station* station, Customer* customer,
+                             Station::StationBehaviourType behaviourType)
 {
     StationBehaviour::Init(station, customer, behaviourType);
     m_aleinSpa = GetStation<AlienSpa>();

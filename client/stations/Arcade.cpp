@@ -1,8 +1,8 @@
 #include "stations/Arcade.h"
 
-#include "stations/AttractionFieldTypes.h"
 #include "boot/GameManager.h"
 #include "simulation/Customer.h"
+#include "stations/AttractionFieldTypes.h"
 #include "stations/AttractionTuning.h"
 #include "stations/Line.h"
 
@@ -44,7 +44,8 @@ Engine::Coroutine Arcade::MechanicalBullLoop()
 void Arcade::PlayMechanicalBullAnim()
 {
     const Engine::GameObject* bull = m_MechanicalBull.Get();
-    if (Engine::Animator* animator = bull != nullptr ? bull->GetComponentInChildren<Engine::Animator>() : nullptr)
+    if (Engine::Animator* animator =
+            bull != nullptr ? bull->GetComponentInChildren<Engine::Animator>() : nullptr)
         animator->SetTrigger("Play");
 }
 

@@ -103,10 +103,12 @@ void ArcadeBehaviour::OnStateComplete()
     {
         m_State = ArcadeState::JoinLine;
         Engine::WeakRef<ArcadeBehaviour> self(this);
-        Line* line = arcade->AddPersonToLine(customer, [self] {
-            if (ArcadeBehaviour* behaviour = self.Get())
-                behaviour->OnReachedHeadOfLine();
-        });
+        Line* line = arcade->AddPersonToLine(customer,
+                                             [self]
+                                             {
+                                                 if (ArcadeBehaviour* behaviour = self.Get())
+                                                     behaviour->OnReachedHeadOfLine();
+                                             });
         if (line == nullptr)
         {
             // An arcade without ordinary lines has nowhere to queue: the visit ends unpaid.

@@ -14,7 +14,8 @@ Engine::Quaternion UpTowards(Engine::Vector3 direction)
     const float cosine = std::clamp(Engine::Vector3::Dot(up, to), -1.0f, 1.0f);
     const Engine::Vector3 axis = Engine::Vector3::Cross(up, to);
     if (axis.SqrMagnitude() < 1e-12f)
-        return cosine > 0.0f ? Engine::Quaternion::Identity() : Engine::Quaternion::AngleAxis(180.0f, Engine::Vector3::Right());
+        return cosine > 0.0f ? Engine::Quaternion::Identity()
+                             : Engine::Quaternion::AngleAxis(180.0f, Engine::Vector3::Right());
     constexpr float kDegrees = 57.29577951308232f;
     return Engine::Quaternion::AngleAxis(std::acos(cosine) * kDegrees, axis.Normalized());
 }

@@ -14,8 +14,8 @@ namespace
 {
 float ReadNumber(std::string_view section, std::string_view key, float fallback, float low, float high)
 {
-    const std::string where = "tuning \"gameplay\" -> \"" + std::string(section) + "\" -> \"" +
-                              std::string(key) + "\"";
+    const std::string where =
+        "tuning \"gameplay\" -> \"" + std::string(section) + "\" -> \"" + std::string(key) + "\"";
     if (GameManager::Instance() == nullptr)
         return fallback;
     const QSDK::JSONNode node = GameManager::GetTuning("gameplay").Get(section);

@@ -36,18 +36,35 @@ void Register()
     // One line a type: stations, their parts, then the customers' behaviours. The trampoline's
     // behaviour is registered with the park's own types.
     static constexpr Registration kTypes[] = {
-        &Arcade::RegisterType,       &SpaceStation::RegisterType,     &BowlingAlley::RegisterType,
-        &BumperCarsStation::RegisterType, &Fishing::RegisterType,     &TargetRange::RegisterType,
-        &Trampoline::RegisterType,   &AlienSpa::RegisterType,         &LaserTag::RegisterType,
+        &Arcade::RegisterType,
+        &SpaceStation::RegisterType,
+        &BowlingAlley::RegisterType,
+        &BumperCarsStation::RegisterType,
+        &Fishing::RegisterType,
+        &TargetRange::RegisterType,
+        &Trampoline::RegisterType,
+        &AlienSpa::RegisterType,
+        &LaserTag::RegisterType,
         &BoatBattle::RegisterType,
 
-        &BowlingLane::RegisterType,  &BumperCar::RegisterType,        &FishingRod::RegisterType,
-        &Target::RegisterType,       &TrampolineWaypoint::RegisterType, &LaserTagWaypoint::RegisterType,
-        &LaserTagGun::RegisterType,  &BoatMovement::RegisterType,
+        &BowlingLane::RegisterType,
+        &BumperCar::RegisterType,
+        &FishingRod::RegisterType,
+        &Target::RegisterType,
+        &TrampolineWaypoint::RegisterType,
+        &LaserTagWaypoint::RegisterType,
+        &LaserTagGun::RegisterType,
+        &BoatMovement::RegisterType,
 
-        &ArcadeBehaviour::RegisterType, &SpaceStationBehaviour::RegisterType, &BowlingBehaviour::RegisterType,
-        &BumperCarsBehaviour::RegisterType, &FishingBehaviour::RegisterType, &TargetRangeBehaviour::RegisterType,
-        &AlienSpaBehaviour::RegisterType, &LaserTagBehaviour::RegisterType, &BoatBattleBehaviour::RegisterType,
+        &ArcadeBehaviour::RegisterType,
+        &SpaceStationBehaviour::RegisterType,
+        &BowlingBehaviour::RegisterType,
+        &BumperCarsBehaviour::RegisterType,
+        &FishingBehaviour::RegisterType,
+        &TargetRangeBehaviour::RegisterType,
+        &AlienSpaBehaviour::RegisterType,
+        &LaserTagBehaviour::RegisterType,
+        &BoatBattleBehaviour::RegisterType,
     };
     for (const Registration registration : kTypes)
         registration();

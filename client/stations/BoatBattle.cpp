@@ -1,7 +1,7 @@
 #include "stations/BoatBattle.h"
 
-#include "stations/AttractionFieldTypes.h"
 #include "boot/GameManager.h"
+#include "stations/AttractionFieldTypes.h"
 #include "stations/AttractionTuning.h"
 #include "stations/Line.h"
 #include "stations/Waypoint.h"
@@ -14,8 +14,9 @@ namespace
 {
 Line* PickRandom(const std::vector<Line*>& lines)
 {
-    return lines.empty() ? nullptr
-                         : lines[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(lines.size())))];
+    return lines.empty()
+               ? nullptr
+               : lines[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(lines.size())))];
 }
 } // namespace
 
@@ -49,7 +50,8 @@ void BoatBattle::Awake()
 bool BoatBattle::IsAtCapacity()
 {
     for (const auto& entry : m_BoatControlLines)
-        if (const Line* line = entry.Get(); line != nullptr && line->GetNumOfPeopleInLineAndMovingToLine() == 0)
+        if (const Line* line = entry.Get();
+            line != nullptr && line->GetNumOfPeopleInLineAndMovingToLine() == 0)
             return false;
     return true;
 }

@@ -10,7 +10,8 @@
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 
-void BoatBattleBehaviour::Init(Station* boatBattle, Customer* customer, Station::StationBehaviourType behaviourType)
+void BoatBattleBehaviour::Init(Station* boatBattle, Customer* customer,
+                               Station::StationBehaviourType behaviourType)
 {
     StationBehaviour::Init(boatBattle, customer, behaviourType);
     m_BoatBattle = GetStation<BoatBattle>();
@@ -21,7 +22,8 @@ void BoatBattleBehaviour::Init(Station* boatBattle, Customer* customer, Station:
     BoatBattle* station = m_BoatBattle.Get();
     if (station == nullptr || customer == nullptr)
     {
-        Engine::Debug::LogError("BoatBattleBehaviour was handed a customer for a station that is no boat battle");
+        Engine::Debug::LogError(
+            "BoatBattleBehaviour was handed a customer for a station that is no boat battle");
         HandBack();
         return;
     }

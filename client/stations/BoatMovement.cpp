@@ -50,5 +50,6 @@ void BoatMovement::RegisterType()
 {
     auto builder = Engine::ComponentRegistry::RegisterComponent<BoatMovement>("BoatMovement");
     SteeringMovement::RegisterFields<BoatMovement>(builder);
-    builder.Field("m_boatStation", &BoatMovement::m_boatStation).Field("m_controllingLine", &BoatMovement::m_controllingLine);
+    builder.Field("m_boatStation", &BoatMovement::m_boatStation)
+        .Field("m_controllingLine", &BoatMovement::m_controllingLine);
 }

@@ -1,7 +1,7 @@
 #include "stations/BowlingAlley.h"
 
-#include "stations/AttractionFieldTypes.h"
 #include "simulation/Customer.h"
+#include "stations/AttractionFieldTypes.h"
 #include "stations/AttractionTuning.h"
 #include "stations/BowlingBehaviour.h"
 #include "stations/BowlingLane.h"
@@ -43,15 +43,16 @@ BowlingLane* BowlingAlley::GetAvailableBowlingLane()
             m_openLanes.push_back(lane);
     if (m_openLanes.empty())
         return nullptr;
-    return m_openLanes[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(m_openLanes.size())))];
+    return m_openLanes[static_cast<std::size_t>(
+        Engine::Random::Range(0, static_cast<int>(m_openLanes.size())))];
 }
 
 Line* BowlingAlley::GetAvailableSeat()
 {
     m_availableSeat.clear();
     for (const auto& entry : m_seats)
-        if (Line* seat = entry.Get();
-            seat != nullptr && seat->GetGameObject()->GetActiveInHierarchy() && seat->GetNumPeopleInLine() == 0)
+        if (Line* seat = entry.Get(); seat != nullptr && seat->GetGameObject()->GetActiveInHierarchy() &&
+                                      seat->GetNumPeopleInLine() == 0)
             m_availableSeat.push_back(seat);
     if (m_availableSeat.empty())
         return nullptr;
@@ -62,13 +63,15 @@ Line* BowlingAlley::GetAvailableSeat()
 Engine::GameObject* BowlingAlley::GetBowlingBall()
 {
     // Balls destroyed with their scene leave dead entries; they are dropped here.
-    std::erase_if(m_bowlingBalls, [](const Engine::WeakRef<Engine::GameObject>& ball) { return ball.Get() == nullptr; });
+    std::erase_if(m_bowlingBalls,
+                  [](const Engine::WeakRef<Engine::GameObject>& ball) { return ball.Get() == nullptr; });
     if (m_bowlingBalls.empty())
     {
         Engine::Debug::LogError(GetName() + ": no bowling ball is left in the pool");
         return nullptr;
     }
-    const auto index = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(m_bowlingBalls.size())));
+    const auto index =
+        static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(m_bowlingBalls.size())));
     Engine::GameObject* ball = m_bowlingBalls[index].Get();
     m_bowlingBalls.erase(m_bowlingBalls.begin() + static_cast<std::ptrdiff_t>(index));
     ball->SetActive(true);
@@ -100,8 +103,9 @@ void BowlingAlley::OnLaneOpened()
         Customer* customer = m_customersWaitingForLane.front().Get();
         m_customersWaitingForLane.pop_front();
         // A customer that left the alley meanwhile (despawned) no longer waits.
-        const auto* waiting =
-            customer != nullptr ? dynamic_cast<BowlingBehaviour*>(customer->GetActiveStationBehaviour()) : nullptr;
+        const auto* waiting = customer != nullptr
+                                  ? dynamic_cast<BowlingBehaviour*>(customer->GetActiveStationBehaviour())
+                                  : nullptr;
         if (waiting == nullptr || waiting->GetState() != BowlingBehaviour::EBowlingState::WaitingForLane)
             continue;
         customer->OnStateComplete();

@@ -25,7 +25,8 @@ void BowlingBehaviour::Init(Station* station, Customer* customer, Station::Stati
     m_Counted = false;
     if (alley == nullptr || customer == nullptr)
     {
-        Engine::Debug::LogError("BowlingBehaviour was handed a customer for a station that is no bowling alley");
+        Engine::Debug::LogError(
+            "BowlingBehaviour was handed a customer for a station that is no bowling alley");
         HandBack();
         return;
     }
@@ -104,10 +105,12 @@ void BowlingBehaviour::OnStateComplete()
             return;
         }
         Engine::WeakRef<BowlingBehaviour> self(this);
-        line->AddCustomerToLine(customer, [self] {
-            if (BowlingBehaviour* behaviour = self.Get())
-                behaviour->OnReachedHeadOfLine();
-        });
+        line->AddCustomerToLine(customer,
+                                [self]
+                                {
+                                    if (BowlingBehaviour* behaviour = self.Get())
+                                        behaviour->OnReachedHeadOfLine();
+                                });
         m_line = line;
         m_state = EBowlingState::JoinLine;
         WalkTo(line->GetNextLinePosition());

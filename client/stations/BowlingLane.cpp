@@ -58,7 +58,8 @@ void BowlingLane::ThrowBall()
         EndThrow();
         return;
     }
-    const Engine::GameObject* pin = pins[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(pins.size())))];
+    const Engine::GameObject* pin =
+        pins[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(pins.size())))];
     const Engine::Vector3 from = m_throwPosition.Get()->GetPosition();
     m_ballDirection = (pin->GetTransform()->GetPosition() - from).Normalized();
     ball->GetTransform()->SetRotation(AttractionMath::UpTowards(m_ballDirection));
@@ -81,7 +82,8 @@ void BowlingLane::UpdateBallMovement()
     const Engine::Vector3 euler = transform->GetEulerAngles();
     transform->SetRotation(Engine::Quaternion::Euler(m_ballRotation, euler.y, euler.z));
 
-    const float distance = Engine::Vector3::Distance(transform->GetPosition(), frontPin->GetTransform()->GetPosition());
+    const float distance =
+        Engine::Vector3::Distance(transform->GetPosition(), frontPin->GetTransform()->GetPosition());
     if (!m_knockPins)
     {
         if (distance < KNOCK_START_DISTANCE)

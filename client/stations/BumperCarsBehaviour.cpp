@@ -10,7 +10,8 @@
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 
-void BumperCarsBehaviour::Init(Station* station, Customer* customer, Station::StationBehaviourType behaviourType)
+void BumperCarsBehaviour::Init(Station* station, Customer* customer,
+                               Station::StationBehaviourType behaviourType)
 {
     StationBehaviour::Init(station, customer, behaviourType);
     m_bumperCars = GetStation<BumperCarsStation>();
@@ -18,7 +19,8 @@ void BumperCarsBehaviour::Init(Station* station, Customer* customer, Station::St
     m_seatMount = nullptr;
     if (m_bumperCars.Get() == nullptr || customer == nullptr)
     {
-        Engine::Debug::LogError("BumperCarsBehaviour was handed a customer for a station that is no bumper-car station");
+        Engine::Debug::LogError(
+            "BumperCarsBehaviour was handed a customer for a station that is no bumper-car station");
         HandBack();
         return;
     }

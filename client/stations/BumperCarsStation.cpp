@@ -1,7 +1,7 @@
 #include "stations/BumperCarsStation.h"
 
-#include "stations/AttractionFieldTypes.h"
 #include "simulation/Customer.h"
+#include "stations/AttractionFieldTypes.h"
 #include "stations/AttractionTuning.h"
 #include "stations/BumperCar.h"
 #include "stations/Line.h"
@@ -88,7 +88,8 @@ void BumperCarsStation::OnUpdate()
         int cars = 0;
         for (const auto& entry : m_bumperCars)
             cars += entry.Get() != nullptr ? 1 : 0;
-        if ((m_countdownTimer < 0.0f && !AreCustomersMovingToBumperCar()) || m_numberOfCustomersWaitingToStart == cars)
+        if ((m_countdownTimer < 0.0f && !AreCustomersMovingToBumperCar()) ||
+            m_numberOfCustomersWaitingToStart == cars)
             StartRide();
         return;
     }

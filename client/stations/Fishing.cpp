@@ -1,8 +1,8 @@
 #include "stations/Fishing.h"
 
-#include "stations/AttractionFieldTypes.h"
 #include "core/ListExtension.h"
 #include "simulation/Customer.h"
+#include "stations/AttractionFieldTypes.h"
 #include "stations/AttractionTuning.h"
 #include "stations/FishingBehaviour.h"
 #include "stations/Line.h"
@@ -63,11 +63,14 @@ void Fishing::ReturnFishingRod(Engine::GameObject* rod)
 
 void Fishing::StartNextCustomerInLine()
 {
-    const int chosen = AttractionTuning::NextLineToServe(GetLines(), m_lastLineIndex, [](Customer* front) {
-        const auto* waiting = dynamic_cast<FishingBehaviour*>(front->GetActiveStationBehaviour());
-        return waiting != nullptr && waiting->IsInControl() &&
-               waiting->GetState() == FishingBehaviour::EFishingState::WaitingForFishingSpot;
-    });
+    const int chosen = AttractionTuning::NextLineToServe(
+        GetLines(), m_lastLineIndex,
+        [](Customer* front)
+        {
+            const auto* waiting = dynamic_cast<FishingBehaviour*>(front->GetActiveStationBehaviour());
+            return waiting != nullptr && waiting->IsInControl() &&
+                   waiting->GetState() == FishingBehaviour::EFishingState::WaitingForFishingSpot;
+        });
     if (chosen < 0)
         return;
     m_lastLineIndex = chosen;

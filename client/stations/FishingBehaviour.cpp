@@ -39,7 +39,8 @@ void FishingBehaviour::Init(Station* station, Customer* customer, Station::Stati
     m_fishingRod = nullptr;
     if (m_fishing.Get() == nullptr || customer == nullptr)
     {
-        Engine::Debug::LogError("FishingBehaviour was handed a customer for a station that is no fishing station");
+        Engine::Debug::LogError(
+            "FishingBehaviour was handed a customer for a station that is no fishing station");
         HandBack();
         return;
     }
@@ -160,7 +161,8 @@ void FishingBehaviour::OnUpdate()
             rig->RotateArms(m_leftArmAngle, m_rightArmAngle + Engine::Vector3{swing, 0.0f, 0.0f});
         rod->UpdateFishingLineCastAngle(a);
         if (m_timer > 0.85f * length)
-            rod->UpdateFishingLineLength(length > 0.0f ? (m_timer - 0.85f * length) / (0.15f * length) : 1.0f);
+            rod->UpdateFishingLineLength(length > 0.0f ? (m_timer - 0.85f * length) / (0.15f * length)
+                                                       : 1.0f);
         if (m_timer >= length)
             EnterPhase(EFishingState::WaitingForFish, rod->GetFishWaitingTime());
         return;
@@ -180,8 +182,9 @@ void FishingBehaviour::OnUpdate()
         return;
     case EFishingState::Reel:
     {
-        const float s = Lerp(m_reelMinAngle, m_reelMaxAngle,
-                             std::abs(std::sin(kPi * static_cast<float>(m_numOfReelYanks) * Fraction(m_timer, length))));
+        const float s =
+            Lerp(m_reelMinAngle, m_reelMaxAngle,
+                 std::abs(std::sin(kPi * static_cast<float>(m_numOfReelYanks) * Fraction(m_timer, length))));
         if (rig != nullptr)
             rig->RotateArms(m_leftArmAngle + Engine::Vector3{s, 0.0f, 0.0f},
                             m_rightArmAngle + Engine::Vector3{s, 0.0f, 0.0f});

@@ -45,7 +45,8 @@ float FishingRod::GetReelTime() const
 
 int FishingRod::GetReekYanks() const
 {
-    return m_MaxReelYanks > m_MinReelYanks ? Engine::Random::Range(m_MinReelYanks, m_MaxReelYanks) : m_MinReelYanks;
+    return m_MaxReelYanks > m_MinReelYanks ? Engine::Random::Range(m_MinReelYanks, m_MaxReelYanks)
+                                           : m_MinReelYanks;
 }
 
 EmojiData* FishingRod::GetEmoji() const
@@ -76,7 +77,8 @@ void FishingRod::SetTilt(float degrees, bool keepOtherAngles)
     if (line == nullptr)
         return;
     Engine::Transform* transform = line->GetTransform();
-    const Engine::Vector3 euler = keepOtherAngles ? transform->GetLocalEulerAngles() : Engine::Vector3::Zero();
+    const Engine::Vector3 euler =
+        keepOtherAngles ? transform->GetLocalEulerAngles() : Engine::Vector3::Zero();
     transform->SetLocalEulerAngles({degrees, euler.y, euler.z});
 }
 

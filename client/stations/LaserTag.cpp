@@ -1,7 +1,7 @@
 #include "stations/LaserTag.h"
 
-#include "stations/AttractionFieldTypes.h"
 #include "simulation/Customer.h"
+#include "stations/AttractionFieldTypes.h"
 #include "stations/AttractionTuning.h"
 #include "stations/LaserTagBehaviour.h"
 #include "stations/LaserTagGun.h"
@@ -74,7 +74,8 @@ std::vector<LaserTagBehaviour*> LaserTag::TeamData::GetPlayers() const
 
 void LaserTag::TeamData::RemovePlayer(const LaserTagBehaviour* player)
 {
-    std::erase_if(Customers, [player](const Engine::WeakRef<LaserTagBehaviour>& entry) { return entry.Get() == player; });
+    std::erase_if(Customers, [player](const Engine::WeakRef<LaserTagBehaviour>& entry)
+                  { return entry.Get() == player; });
 }
 
 // ---- station -------------------------------------------------------------------------------------------
@@ -83,7 +84,8 @@ void LaserTag::Awake()
 {
     Station::Awake();
     CounterActionTime = AttractionTuning::ReadSeconds("laserTag", "counterTimer", CounterActionTime);
-    m_WaitForCustomersTime = AttractionTuning::ReadSeconds("laserTag", "waitForCustomersTimer", m_WaitForCustomersTime);
+    m_WaitForCustomersTime =
+        AttractionTuning::ReadSeconds("laserTag", "waitForCustomersTimer", m_WaitForCustomersTime);
     if (WorldRadialFill* ring = m_RadialFill.Get())
         ring->GetGameObject()->SetActive(false);
     if (m_Team1Data.Waypoints.size() != m_Team2Data.Waypoints.size())
@@ -213,8 +215,9 @@ void LaserTag::SwapRandomPlayerCover()
     const std::vector<LaserTagBehaviour*> players = team.GetPlayers();
     if (players.empty())
         return;
-    ChangePlayerCover(players[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(players.size())))],
-                      team, true);
+    ChangePlayerCover(
+        players[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(players.size())))], team,
+        true);
 }
 
 bool LaserTag::ChangePlayerCover(LaserTagBehaviour* player, TeamData& teamData, bool allowSwapWithTeammate)
@@ -228,8 +231,8 @@ bool LaserTag::ChangePlayerCover(LaserTagBehaviour* player, TeamData& teamData, 
         LaserTagWaypoint* own = player->CoverWaypoint();
         if (!teammates.empty() && own != nullptr)
         {
-            LaserTagBehaviour* teammate =
-                teammates[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(teammates.size())))];
+            LaserTagBehaviour* teammate = teammates[static_cast<std::size_t>(
+                Engine::Random::Range(0, static_cast<int>(teammates.size())))];
             cover = teammate->CoverWaypoint();
             if (cover != nullptr)
             {

@@ -23,7 +23,8 @@ constexpr float kDegrees = 57.29577951308232f;
 constexpr float kStraightArmX = 310.0f;
 } // namespace
 
-void LaserTagBehaviour::Init(Station* station, Customer* customer, Station::StationBehaviourType behaviourType)
+void LaserTagBehaviour::Init(Station* station, Customer* customer,
+                             Station::StationBehaviourType behaviourType)
 {
     StationBehaviour::Init(station, customer, behaviourType);
     m_LaserTag = GetStation<LaserTag>();
@@ -35,7 +36,8 @@ void LaserTagBehaviour::Init(Station* station, Customer* customer, Station::Stat
     LaserTag* arena = m_LaserTag.Get();
     if (arena == nullptr || customer == nullptr)
     {
-        Engine::Debug::LogError("LaserTagBehaviour was handed a customer for a station that is no laser-tag arena");
+        Engine::Debug::LogError(
+            "LaserTagBehaviour was handed a customer for a station that is no laser-tag arena");
         HandBack();
         return;
     }
@@ -78,7 +80,8 @@ bool LaserTagBehaviour::RegisterWithTeam()
         return false;
     LaserTagGun* gun = team->GetGun();
     LaserTagWaypoint* target = nullptr;
-    LaserTagWaypoint* cover = gun != nullptr ? arena->GetFreeWaypointWithOccupiedTarget(*team, target) : nullptr;
+    LaserTagWaypoint* cover =
+        gun != nullptr ? arena->GetFreeWaypointWithOccupiedTarget(*team, target) : nullptr;
     if (gun != nullptr && cover == nullptr)
     {
         cover = arena->GetFreeWaypoint(*team);
@@ -161,7 +164,8 @@ void LaserTagBehaviour::OnStateComplete()
         customer->DisableAllProps();
         if (LaserTagGun* gun = m_Gun.Get())
         {
-            customer->AttachObject(gun->GetGameObject(), cover != nullptr ? cover->GetGunArm() : HumanModel::EArms::RightArm);
+            customer->AttachObject(gun->GetGameObject(),
+                                   cover != nullptr ? cover->GetGunArm() : HumanModel::EArms::RightArm);
             gun->GetTransform()->SetLocalEulerAngles(GUN_ROTATION);
             gun->GetGameObject()->SetActive(true);
         }
@@ -230,7 +234,8 @@ void LaserTagBehaviour::SetCoverAndTarget(LaserTagWaypoint* waypoint, LaserTagWa
     if (waypoint == nullptr)
         return;
     m_State = ELaserTagState::MoveToCover;
-    if (LaserTagWaypoint* current = m_CoverWaypoint.Get(); current != nullptr && current->GetOccupyingPlayer() == this)
+    if (LaserTagWaypoint* current = m_CoverWaypoint.Get();
+        current != nullptr && current->GetOccupyingPlayer() == this)
         current->SetOccupyingPlayer(nullptr);
     m_CoverWaypoint = waypoint;
     waypoint->SetOccupyingPlayer(this);
@@ -285,8 +290,9 @@ Engine::Vector3 LaserTagBehaviour::FaceTarget()
         else
         {
             const float sign = Engine::Vector3::Cross(forwardFlat, goal).y >= 0.0f ? 1.0f : -1.0f;
-            transform->SetRotation(Engine::Quaternion::AngleAxis(sign * step * kDegrees, Engine::Vector3::Up()) *
-                                   transform->GetRotation());
+            transform->SetRotation(
+                Engine::Quaternion::AngleAxis(sign * step * kDegrees, Engine::Vector3::Up()) *
+                transform->GetRotation());
         }
     }
     return d;

@@ -41,5 +41,6 @@ void LaserTagGun::PutAway()
 
 void LaserTagGun::RegisterType()
 {
-    Engine::ComponentRegistry::RegisterComponent<LaserTagGun>("LaserTagGun").Field("m_BeamFX", &LaserTagGun::m_BeamFX);
+    Engine::ComponentRegistry::RegisterComponent<LaserTagGun>("LaserTagGun")
+        .Field("m_BeamFX", &LaserTagGun::m_BeamFX);
 }

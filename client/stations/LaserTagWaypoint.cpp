@@ -50,5 +50,6 @@ void LaserTagWaypoint::RegisterType()
 {
     auto builder = Engine::ComponentRegistry::RegisterComponent<LaserTagWaypoint>("LaserTagWaypoint");
     Waypoint::RegisterFields<LaserTagWaypoint>(builder);
-    builder.Field("m_GunArm", &LaserTagWaypoint::m_GunArm).Field("m_VisibleTargets", &LaserTagWaypoint::m_VisibleTargets);
+    builder.Field("m_GunArm", &LaserTagWaypoint::m_GunArm)
+        .Field("m_VisibleTargets", &LaserTagWaypoint::m_VisibleTargets);
 }

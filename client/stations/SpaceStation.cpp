@@ -84,7 +84,7 @@ int SpaceStation::GetFreeRide()
 SpaceStation::Ride* SpaceStation::GetRide(int index)
 {
     return index >= 0 && index < static_cast<int>(m_Rides.size()) ? &m_Rides[static_cast<std::size_t>(index)]
-                                                                    : nullptr;
+                                                                  : nullptr;
 }
 
 void SpaceStation::RegisterType()

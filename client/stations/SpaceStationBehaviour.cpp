@@ -33,7 +33,8 @@ bool IsRideKind(SpaceStationBehaviour::ESpaceStationState kind)
 }
 } // namespace
 
-void SpaceStationBehaviour::Init(Station* station, Customer* customer, Station::StationBehaviourType behaviourType)
+void SpaceStationBehaviour::Init(Station* station, Customer* customer,
+                                 Station::StationBehaviourType behaviourType)
 {
     StationBehaviour::Init(station, customer, behaviourType);
     m_SpaceStation = GetStation<SpaceStation>();
@@ -41,7 +42,8 @@ void SpaceStationBehaviour::Init(Station* station, Customer* customer, Station::
     m_Ride = -1;
     if (m_SpaceStation.Get() == nullptr || customer == nullptr)
     {
-        Engine::Debug::LogError("SpaceStationBehaviour was handed a customer for a station that is no space station");
+        Engine::Debug::LogError(
+            "SpaceStationBehaviour was handed a customer for a station that is no space station");
         HandBack();
         return;
     }

@@ -1,7 +1,7 @@
 #include "stations/TargetRange.h"
 
-#include "stations/AttractionFieldTypes.h"
 #include "simulation/Customer.h"
+#include "stations/AttractionFieldTypes.h"
 #include "stations/AttractionTuning.h"
 #include "stations/Line.h"
 #include "stations/Target.h"
@@ -90,11 +90,14 @@ void TargetRange::ReturnAxe(Engine::GameObject* axe)
 
 void TargetRange::StartNextCustomerInLine()
 {
-    const int chosen = AttractionTuning::NextLineToServe(GetLines(), m_lastLineIndex, [](Customer* front) {
-        const auto* waiting = dynamic_cast<TargetRangeBehaviour*>(front->GetActiveStationBehaviour());
-        return waiting != nullptr && waiting->IsInControl() &&
-               waiting->GetState() == TargetRangeBehaviour::ETargetRangeState::WaitForLane;
-    });
+    const int chosen = AttractionTuning::NextLineToServe(
+        GetLines(), m_lastLineIndex,
+        [](Customer* front)
+        {
+            const auto* waiting = dynamic_cast<TargetRangeBehaviour*>(front->GetActiveStationBehaviour());
+            return waiting != nullptr && waiting->IsInControl() &&
+                   waiting->GetState() == TargetRangeBehaviour::ETargetRangeState::WaitForLane;
+        });
     if (chosen < 0)
         return;
     m_lastLineIndex = chosen;

@@ -11,7 +11,8 @@
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
 
-void TargetRangeBehaviour::Init(Station* station, Customer* customer, Station::StationBehaviourType behaviourType)
+void TargetRangeBehaviour::Init(Station* station, Customer* customer,
+                                Station::StationBehaviourType behaviourType)
 {
     StationBehaviour::Init(station, customer, behaviourType);
     m_targetRange = GetStation<TargetRange>();
@@ -21,7 +22,8 @@ void TargetRangeBehaviour::Init(Station* station, Customer* customer, Station::S
     m_Throws = 0;
     if (m_targetRange.Get() == nullptr || customer == nullptr)
     {
-        Engine::Debug::LogError("TargetRangeBehaviour was handed a customer for a station that is no target range");
+        Engine::Debug::LogError(
+            "TargetRangeBehaviour was handed a customer for a station that is no target range");
         HandBack();
         return;
     }

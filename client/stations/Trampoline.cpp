@@ -1,8 +1,8 @@
 #include "stations/Trampoline.h"
 
-#include "stations/AttractionFieldTypes.h"
 #include "boot/GameManager.h"
 #include "qsdk/JSONNode.h"
+#include "stations/AttractionFieldTypes.h"
 #include "stations/AttractionTuning.h"
 #include "stations/TrampolineWaypoint.h"
 #include "tuning/MapsTuning.h"
@@ -17,7 +17,8 @@ std::vector<TrampolineWaypoint*> Trampoline::s_availableTrampolines;
 void Trampoline::Awake()
 {
     Station::Awake();
-    m_actionTimerSplitRatio = AttractionTuning::ReadRatio("trampolineRoom", "timerSplitRatio", m_actionTimerSplitRatio);
+    m_actionTimerSplitRatio =
+        AttractionTuning::ReadRatio("trampolineRoom", "timerSplitRatio", m_actionTimerSplitRatio);
 }
 
 void Trampoline::UpdateLevels(const std::string& upgradedUpgrade)

@@ -28,7 +28,10 @@ public:
     // ratio.
     float GetCounterTimer() const;
     float GetJumpTimer() const;
-    const std::vector<Engine::WeakRef<TrampolineWaypoint>>& GetTrampolines() const { return m_trampolineWaypoints; }
+    const std::vector<Engine::WeakRef<TrampolineWaypoint>>& GetTrampolines() const
+    {
+        return m_trampolineWaypoints;
+    }
 
     // Registers the component type "Trampoline" and its fields for scene and prefab files.
     static void RegisterType();

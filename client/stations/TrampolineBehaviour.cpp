@@ -14,7 +14,8 @@
 
 #include <exception>
 
-void TrampolineBehaviour::Init(Station* station, Customer* customer, Station::StationBehaviourType behaviourType)
+void TrampolineBehaviour::Init(Station* station, Customer* customer,
+                               Station::StationBehaviourType behaviourType)
 {
     StationBehaviour::Init(station, customer, behaviourType);
     m_trampoline = GetStation<Trampoline>();
@@ -22,7 +23,8 @@ void TrampolineBehaviour::Init(Station* station, Customer* customer, Station::St
     Trampoline* room = m_trampoline.Get();
     if (room == nullptr || customer == nullptr)
     {
-        Engine::Debug::LogError("TrampolineBehaviour was handed a customer for a station that is no trampoline room");
+        Engine::Debug::LogError(
+            "TrampolineBehaviour was handed a customer for a station that is no trampoline room");
         HandBack();
         return;
     }
@@ -115,7 +117,8 @@ Engine::Coroutine TrampolineBehaviour::EndJumpAnim(std::uint32_t visit)
     co_await Engine::WaitForSeconds{GET_OFF_TIMEOUT};
     if (visit != GetVisitCount() || !IsInControl() || m_state != ETrampolineState::GettingOffTrampoline)
         co_return;
-    Engine::Debug::LogWarning(GetTypeName() + ": the get-off animation sent no completion event; the customer gets off");
+    Engine::Debug::LogWarning(GetTypeName() +
+                              ": the get-off animation sent no completion event; the customer gets off");
     GetOff();
 }
 
@@ -140,7 +143,8 @@ void TrampolineBehaviour::PlayBounceSound()
 {
     ++m_BounceSounds;
     const TrampolineWaypoint* trampoline = m_trampolineWaypoint.Get();
-    auto* emitter = trampoline != nullptr ? trampoline->GetComponent<Engine::Audio::AudioEventEmitter>() : nullptr;
+    auto* emitter =
+        trampoline != nullptr ? trampoline->GetComponent<Engine::Audio::AudioEventEmitter>() : nullptr;
     if (emitter == nullptr)
         return;
     try

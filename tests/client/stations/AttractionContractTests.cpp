@@ -48,7 +48,8 @@ TEST_P(AttractionContractTest, EveryVisitIsBookedOnceAndLeavesNothingBehind)
         ASSERT_NE(customers.back(), nullptr);
         RunSeconds(0.5f);
     }
-    ASSERT_TRUE(RunUntilHandedBack(customers, station, c.m_MaxSeconds)) << c.m_Name << ": a customer was never handed back";
+    ASSERT_TRUE(RunUntilHandedBack(customers, station, c.m_MaxSeconds))
+        << c.m_Name << ": a customer was never handed back";
 
     int handedOver = 0;
     for (Customer* customer : customers)
@@ -70,13 +71,12 @@ TEST_P(AttractionContractTest, EveryVisitIsBookedOnceAndLeavesNothingBehind)
     EXPECT_EQ(LeakedSpots(station), std::vector<std::string>{}) << c.m_Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Attractions, AttractionContractTest,
-                         ::testing::Values(ContractCase{"Arcade", 4, 90.0f}, ContractCase{"SpaceStation", 4, 90.0f},
-                                           ContractCase{"BowlingAlley", 3, 120.0f},
-                                           ContractCase{"BumperCars", 3, 90.0f}, ContractCase{"Fishing", 3, 90.0f},
-                                           ContractCase{"TargetRange", 3, 90.0f},
-                                           ContractCase{"Trampoline", 3, 90.0f}, ContractCase{"AlienSpa", 3, 90.0f},
-                                           ContractCase{"LaserTag", 3, 120.0f},
-                                           ContractCase{"BoatBattle", 2, 90.0f}),
-                         [](const ::testing::TestParamInfo<ContractCase>& info) { return std::string(info.param.m_Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Attractions, AttractionContractTest,
+    ::testing::Values(ContractCase{"Arcade", 4, 90.0f}, ContractCase{"SpaceStation", 4, 90.0f},
+                      ContractCase{"BowlingAlley", 3, 120.0f}, ContractCase{"BumperCars", 3, 90.0f},
+                      ContractCase{"Fishing", 3, 90.0f}, ContractCase{"TargetRange", 3, 90.0f},
+                      ContractCase{"Trampoline", 3, 90.0f}, ContractCase{"AlienSpa", 3, 90.0f},
+                      ContractCase{"LaserTag", 3, 120.0f}, ContractCase{"BoatBattle", 2, 90.0f}),
+    [](const ::testing::TestParamInfo<ContractCase>& info) { return std::string(info.param.m_Name); });
 } // namespace

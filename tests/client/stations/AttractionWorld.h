@@ -20,7 +20,8 @@ protected:
     Options GetOptions() const override
     {
         Options options = StationContract::StationContractWorld::GetOptions();
-        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/stations/AttractionMap");
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) +
+                                     "/tests/client/stations/AttractionMap");
         return options;
     }
 
@@ -47,5 +48,8 @@ protected:
             EXPECT_TRUE(RunUntil([customer] { return customer->GetCurrentStation() != nullptr; }, 5.0f));
         return customer;
     }
-    template <class T> T* Place(const std::string& name) { return dynamic_cast<T*>(PlaceStation(Prefab(name))); }
+    template <class T> T* Place(const std::string& name)
+    {
+        return dynamic_cast<T*>(PlaceStation(Prefab(name)));
+    }
 };

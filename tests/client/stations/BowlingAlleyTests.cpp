@@ -56,10 +56,12 @@ TEST_F(BowlingAlleyTest, AThrowFellsOnlyPinsNearTheBallsPathThenResetsThemAndPoo
 
         std::set<const Engine::GameObject*> fallen;
         ASSERT_TRUE(RunUntil(
-            [&] {
+            [&]
+            {
                 for (const auto& entry : lane->m_pins)
                     if (const Engine::GameObject* pin = entry.Get();
-                        Engine::Quaternion::Angle(pin->GetTransform()->GetRotation(), Engine::Quaternion::Identity()) > 1.0f)
+                        Engine::Quaternion::Angle(pin->GetTransform()->GetRotation(),
+                                                  Engine::Quaternion::Identity()) > 1.0f)
                         fallen.insert(pin);
                 return !lane->IsBallRolling();
             },
@@ -72,8 +74,11 @@ TEST_F(BowlingAlleyTest, AThrowFellsOnlyPinsNearTheBallsPathThenResetsThemAndPoo
             if (fallen.count(pin) != 0)
                 EXPECT_LT(off, lane->m_maxDistanceToKnockPin + 0.05f) << pin->GetName() << " fell from afar";
             else
-                EXPECT_GT(off, lane->GetDistanceToKnockPin() - 0.05f) << pin->GetName() << " stood though passed closely";
-            EXPECT_LT(Engine::Quaternion::Angle(pin->GetTransform()->GetRotation(), Engine::Quaternion::Identity()), 0.01f)
+                EXPECT_GT(off, lane->GetDistanceToKnockPin() - 0.05f)
+                    << pin->GetName() << " stood though passed closely";
+            EXPECT_LT(
+                Engine::Quaternion::Angle(pin->GetTransform()->GetRotation(), Engine::Quaternion::Identity()),
+                0.01f)
                 << "the pins stand up again after the throw";
         }
         fell += static_cast<int>(fallen.size());
@@ -96,7 +101,8 @@ TEST_F(BowlingAlleyTest, ABowlerIsServedAtTheCounterThenBowlsItsShareBeforeItIsB
     Customer* customer = Send();
     auto* bowler = dynamic_cast<BowlingBehaviour*>(BehaviourOf(customer, alley));
     ASSERT_NE(bowler, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return bowler->GetState() == BowlingBehaviour::EBowlingState::AtCounter; }, 30.0f));
+    ASSERT_TRUE(
+        RunUntil([&] { return bowler->GetState() == BowlingBehaviour::EBowlingState::AtCounter; }, 30.0f));
     EXPECT_EQ(alley->NumberOfCustomers, 1);
     ASSERT_TRUE(RunUntil([&] { return bowler->GetLane() != nullptr; }, 5.0f));
     EXPECT_EQ(Bookings("BowlingAlley"), 0) << "nothing is booked before the bowling is done";

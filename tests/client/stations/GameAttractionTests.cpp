@@ -8,6 +8,9 @@
 #include "simulation/EmojiData.h"
 #include "stations/Arcade.h"
 #include "stations/ArcadeBehaviour.h"
+#include "stations/AttractionTuning.h"
+#include "stations/BowlingAlley.h"
+#include "stations/CustomerAnimEvents.h"
 #include "stations/Fishing.h"
 #include "stations/FishingBehaviour.h"
 #include "stations/FishingRod.h"
@@ -29,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -87,18 +91,21 @@ TEST_F(GameAttractionTest, ArcadePlayersQueueForABusyArcadeAndPlayFixedToAMachin
     bool mounted = false;
     bool queued = false;
     ASSERT_TRUE(RunUntil(
-        [&] {
+        [&]
+        {
             for (Customer* customer : customers)
             {
                 const auto* visit = dynamic_cast<const ArcadeBehaviour*>(BehaviourOf(customer, arcade));
                 if (visit == nullptr || !visit->IsInControl())
                     continue;
-                queued = queued || visit->GetArcadeState() == ArcadeBehaviour::ArcadeState::WaitForFreeMachine;
+                queued =
+                    queued || visit->GetArcadeState() == ArcadeBehaviour::ArcadeState::WaitForFreeMachine;
                 if (visit->GetArcadeState() == ArcadeBehaviour::ArcadeState::PlayMachine &&
                     customer->GetTransform()->GetParent() == seat)
                     mounted = true;
             }
-            return std::all_of(customers.begin(), customers.end(), [&](Customer* c) { return IsDone(c, arcade); });
+            return std::all_of(customers.begin(), customers.end(),
+                               [&](Customer* c) { return IsDone(c, arcade); });
         },
         120.0f));
     EXPECT_TRUE(queued) << "the fourth waits at the head of the line for a machine";
@@ -121,7 +128,8 @@ TEST_F(GameAttractionTest, FishingRunsItsPhasesInOrderAndReactsToTheCatch)
     std::set<int> yanks;
     std::map<int, bool> happyAfterCatch;
     ASSERT_TRUE(RunUntil(
-        [&] {
+        [&]
+        {
             if (angler->IsInControl() && angler->GetRod() != nullptr)
             {
                 const S state = angler->GetState();
@@ -153,7 +161,8 @@ TEST_F(GameAttractionTest, FishingRunsItsPhasesInOrderAndReactsToTheCatch)
         EXPECT_EQ(happy, index < 3) << "catch " << index;
     }
     EXPECT_EQ(Bookings("Fishing"), 1);
-    EXPECT_EQ(fishing->GetSpots()[0].Get()->IsOccupied() || fishing->GetSpots()[1].Get()->IsOccupied(), false);
+    EXPECT_EQ(fishing->GetSpots()[0].Get()->IsOccupied() || fishing->GetSpots()[1].Get()->IsOccupied(),
+              false);
 }
 
 // Hits lie on the target's face: within its radius of the centre and across its up direction, for
@@ -167,7 +176,8 @@ TEST_F(GameAttractionTest, TargetHitsLieOnTheTargetsFaceAcrossItsUpDirection)
     for (const float yaw : {0.0f, 35.0f})
     {
         target->GetTransform()->SetRotation(Engine::Quaternion::Euler(0.0f, yaw, 0.0f));
-        for (const Target::EDirection up : {Target::EDirection::Up, Target::EDirection::Right, Target::EDirection::Forward})
+        for (const Target::EDirection up :
+             {Target::EDirection::Up, Target::EDirection::Right, Target::EDirection::Forward})
         {
             target->m_localUpDirection = up;
             const Engine::Vector3 centre = target->GetTransform()->GetPosition();
@@ -195,10 +205,13 @@ TEST_F(GameAttractionTest, TargetRangeUsesALaneOnlyOnceItIsSwitchedOn)
     std::vector<TargetRangeBehaviour*> visits;
     for (Customer* customer : customers)
         visits.push_back(dynamic_cast<TargetRangeBehaviour*>(BehaviourOf(customer, range)));
-    auto waiting = [&] {
-        return std::any_of(visits.begin(), visits.end(), [](const TargetRangeBehaviour* v) {
-            return v->IsInControl() && v->GetState() == TargetRangeBehaviour::ETargetRangeState::WaitForLane;
-        });
+    auto waiting = [&]
+    {
+        return std::any_of(visits.begin(), visits.end(),
+                           [](const TargetRangeBehaviour* v) {
+                               return v->IsInControl() &&
+                                      v->GetState() == TargetRangeBehaviour::ETargetRangeState::WaitForLane;
+                           });
     };
     ASSERT_TRUE(RunUntil(waiting, 40.0f));
     RunSeconds(1.0f);
@@ -266,13 +279,105 @@ TEST_F(GameAttractionTest, TrampolineJumpersReserveATrampolineAndAreBookedAfterG
     ASSERT_TRUE(RunUntil([&] { return jumper->IsInControl(); }, 30.0f));
     ASSERT_NE(jumper->GetTrampoline(), nullptr);
     EXPECT_TRUE(jumper->GetTrampoline()->IsOccupied()) << "reserved before the counter time";
-    ASSERT_TRUE(RunUntil([&] { return jumper->GetState() == TrampolineBehaviour::ETrampolineState::GettingOffTrampoline; },
-                         30.0f));
+    ASSERT_TRUE(RunUntil(
+        [&] { return jumper->GetState() == TrampolineBehaviour::ETrampolineState::GettingOffTrampoline; },
+        30.0f));
     EXPECT_EQ(Bookings("Trampoline"), 0);
     Engine::LogCapture log;
     ASSERT_TRUE(RunUntilHandedBack({customer}, room, 10.0f));
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "sent no completion event"));
     EXPECT_EQ(Bookings("Trampoline"), 1);
     EXPECT_EQ(LeakedSpots(room), std::vector<std::string>{});
+}
+struct EmptyListCase
+{
+    const char* m_Station;
+    const char* m_Error;
+    std::function<void(Station*)> m_Empty;
+};
+
+// An arcade without prize counters, an alley without balls and a pier without rods: the visit still
+// ends with one booking and the hand-back, and the missing part is reported.
+TEST_F(GameAttractionTest, EmptyPrizeCounterBallAndRodListsEndTheVisitCleanly)
+{
+    const EmptyListCase cases[] = {
+        {"Arcade", "no prize counter",
+         [](Station* s)
+         {
+             PartOf(s, "PrizeCounter1")->SetActive(false);
+             PartOf(s, "PrizeCounter2")->SetActive(false);
+             s->UpdateLevels("");
+         }},
+        {"BowlingAlley", "no bowling ball",
+         [](Station* s) { dynamic_cast<BowlingAlley*>(s)->m_bowlingBalls.clear(); }},
+        {"Fishing", "no fishing rod", [](Station* s) { dynamic_cast<Fishing*>(s)->m_fishingRods.clear(); }},
+    };
+    for (const EmptyListCase& c : cases)
+    {
+        Station* station = PlaceStation(Prefab(c.m_Station));
+        ASSERT_NE(station, nullptr) << c.m_Station;
+        c.m_Empty(station);
+        Engine::LogCapture log;
+        Customer* customer = Send();
+        ASSERT_TRUE(RunUntilHandedBack({customer}, station, 60.0f)) << c.m_Station;
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, c.m_Error)) << c.m_Station;
+        EXPECT_EQ(Bookings(c.m_Station), 1) << c.m_Station;
+        Engine::Destroy(station->GetGameObject());
+        RunFrames(1);
+    }
+}
+// Freed places go to the lines in turn: the first line with people that was not served last, else
+// the last one served again; only lines whose front customer waits count.
+TEST_F(GameAttractionTest, FreedPlacesGoToTheLinesInTurn)
+{
+    auto* fishing = Place<Fishing>("Fishing");
+    ASSERT_NE(fishing, nullptr);
+    Line* first = PartOf<Line>(fishing, "Queue1");
+    Line* second = PartOf<Line>(fishing, "Queue2");
+    const std::vector<Engine::WeakRef<Line>> lines{first, second};
+    const auto always = [](Customer*) { return true; };
+    EXPECT_EQ(AttractionTuning::NextLineToServe(lines, -1, always), -1) << "every line empty";
+    Customer* a = SpawnCustomer();
+    second->AddCustomerToLine(a, nullptr);
+    EXPECT_EQ(AttractionTuning::NextLineToServe(lines, 1, always), 1) << "only the last served has people";
+    first->AddCustomerToLine(SpawnCustomer(), nullptr);
+    EXPECT_EQ(AttractionTuning::NextLineToServe(lines, -1, always), 0);
+    EXPECT_EQ(AttractionTuning::NextLineToServe(lines, 0, always), 1);
+    EXPECT_EQ(AttractionTuning::NextLineToServe(lines, 1, always), 0);
+    EXPECT_EQ(AttractionTuning::NextLineToServe(lines, 1, [a](Customer* c) { return c == a; }), 1)
+        << "a front customer still walking up is skipped";
+}
+// The model's events: each bounce asks for the trampoline's sound, and the get-off animation's
+// completion event ends the visit at once, with its one booking.
+TEST_F(GameAttractionTest, TrampolineGetOffEndsOnTheModelsCompletionEvent)
+{
+    auto* room = Place<Trampoline>("Trampoline");
+    ASSERT_NE(room, nullptr);
+    Customer* customer = SpawnCustomer();
+    auto* events = customer->GetGameObject()->AddComponent<CustomerAnimEvents>();
+    events->m_customer = customer;
+    auto* jumper = customer->GetGameObject()->AddComponent<TrampolineBehaviour>();
+    ASSERT_TRUE(customer->HandOverToBehaviour("TrampolineBehaviour", room,
+                                              Station::StationBehaviourType::HeadOfLine));
+    ASSERT_TRUE(events->IsRegisteredForEvent());
+    ASSERT_TRUE(RunUntil([&] { return jumper->GetState() == TrampolineBehaviour::ETrampolineState::Jumping; },
+                         30.0f));
+    events->OnTrampolineBounce();
+    events->OnTrampolineBounce();
+    EXPECT_EQ(jumper->GetBounceSoundCount(), 2);
+    ASSERT_TRUE(RunUntil(
+        [&] { return jumper->GetState() == TrampolineBehaviour::ETrampolineState::GettingOffTrampoline; },
+        10.0f));
+    RunSeconds(1.5f);
+    ASSERT_TRUE(jumper->IsInControl());
+    Engine::LogCapture log;
+    events->OnStateComplete();
+    EXPECT_FALSE(jumper->IsInControl());
+    EXPECT_FALSE(events->IsRegisteredForEvent());
+    EXPECT_EQ(Bookings("Trampoline"), 1);
+    RunSeconds(4.0f);
+    EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "sent no completion event"))
+        << "no fallback after the event";
+    EXPECT_EQ(Bookings("Trampoline"), 1);
 }
 } // namespace

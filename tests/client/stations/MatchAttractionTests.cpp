@@ -47,7 +47,8 @@ TEST_F(MatchAttractionTest, LaserTagFillsTwoTeamsPlaysAMatchAndTheNextCustomerWa
     EXPECT_EQ(arena->GetTeam(2).GetPlayers().size(), 3u);
     int waiting = 0;
     for (const LaserTagBehaviour* player : players)
-        waiting += player->IsInControl() && player->GetState() == LaserTagBehaviour::ELaserTagState::WaitForNextMatch;
+        waiting += player->IsInControl() &&
+                   player->GetState() == LaserTagBehaviour::ELaserTagState::WaitForNextMatch;
     EXPECT_EQ(waiting, 1);
     EXPECT_EQ(Bookings("LaserTag"), 6);
 

@@ -92,7 +92,8 @@ TEST_F(RideAttractionTest, SpaceStationRidersAreMountedAndTheRideRunsUntilItsLas
     EXPECT_EQ(ride->m_NumCustomers, 0);
     for (std::size_t i = 0; i < customers.size(); ++i)
         if (customers[i]->GetGameObject()->GetActiveInHierarchy())
-            EXPECT_EQ(customers[i]->GetTransform()->GetParent(), parents[i]) << "back under its former parent";
+            EXPECT_EQ(customers[i]->GetTransform()->GetParent(), parents[i])
+                << "back under its former parent";
     EXPECT_EQ(Bookings("SpaceStation"), 2);
 }
 
@@ -203,7 +204,8 @@ TEST_F(RideAttractionTest, BoatBattleBooksEachRideOnceAndNoneForACustomerSentToT
     const Engine::Vector2 bounds = station->GetBounds();
     bool moved = false;
     ASSERT_TRUE(RunUntil(
-        [&] {
+        [&]
+        {
             for (const BoatMovement* boat : boats)
             {
                 const Engine::Vector3 p = boat->GetTransform()->GetLocalPosition();
@@ -211,7 +213,8 @@ TEST_F(RideAttractionTest, BoatBattleBooksEachRideOnceAndNoneForACustomerSentToT
                 EXPECT_LE(std::abs(p.z), bounds.y / 2 + 1e-4f);
             }
             moved = moved || boats[0]->GetTransform()->GetLocalPosition() != idle;
-            return IsDone(customers[0], station) && IsDone(customers[1], station) && IsDone(customers[2], station);
+            return IsDone(customers[0], station) && IsDone(customers[1], station) &&
+                   IsDone(customers[2], station);
         },
         90.0f));
     EXPECT_TRUE(moved);
