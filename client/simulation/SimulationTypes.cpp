@@ -9,12 +9,7 @@
 #include "simulation/EmojiData.h"
 #include "simulation/ParkingCounter.h"
 #include "simulation/PersonFieldTypes.h"
-#include "simulation/traffic/AmbientVehiclePool.h"
-#include "simulation/traffic/AmbientWaterVehiclePool.h"
-#include "simulation/traffic/TrafficFlowBus.h"
-#include "simulation/traffic/TrafficFlowCustomerVehicle.h"
-#include "simulation/traffic/TrafficFlowParkingLot.h"
-#include "simulation/traffic/VehiclePool.h"
+#include "simulation/traffic/TrafficTypes.h"
 #include "stations/DriveIn.h"
 #include "stations/DriveInTicketBooth.h"
 #include "stations/DriveThru.h"
@@ -73,20 +68,7 @@ void Register()
     Engine::ComponentRegistry::RegisterComponent<TeleporterPad>("TeleporterPad")
         .Field("m_spawnPoint", &TeleporterPad::m_spawnPoint);
     Engine::ComponentRegistry::RegisterComponent<SpecialTicketDisplay>("SpecialTicketDisplay");
-    RegisterStation<TrafficFlowParkingLot>("TrafficFlowParkingLot")
-        .Field("m_HasUndergroundParking", &TrafficFlowParkingLot::m_HasUndergroundParking)
-        .Field("m_ParkingLotStairs", &TrafficFlowParkingLot::m_ParkingLotStairs)
-        .Field("m_ParkingLotStairsEntrance", &TrafficFlowParkingLot::m_ParkingLotStairsEntrance);
-
-    // Vehicles and their pools.
-    Engine::ComponentRegistry::RegisterComponent<TrafficFlowCustomerVehicle>("TrafficFlowCustomerVehicle")
-        .Field("m_SpawnPoints", &TrafficFlowCustomerVehicle::m_SpawnPoints);
-    Engine::ComponentRegistry::RegisterComponent<TrafficFlowBus>("TrafficFlowBus")
-        .Field("m_BusDoor", &TrafficFlowBus::m_BusDoor);
-    Engine::ComponentRegistry::RegisterComponent<TrafficFlowAmbientVehicle>("TrafficFlowAmbientVehicle");
-    Engine::ComponentRegistry::RegisterComponent<TrafficFlowAmbientWaterVehicle>("TrafficFlowAmbientWaterVehicle");
-    RegisterPool<VehiclePool>("VehiclePool");
-    RegisterPool<AmbientVehiclePool>("AmbientVehiclePool");
-    RegisterPool<AmbientWaterVehiclePool>("AmbientWaterVehiclePool");
+    // The traffic network, its vehicles and their pools, and the parking lot.
+    TrafficTypes::Register();
 }
 } // namespace SimulationTypes

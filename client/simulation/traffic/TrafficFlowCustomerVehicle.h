@@ -1,9 +1,12 @@
 #pragma once
 
-// TrafficFlowCustomerVehicle: a car that brings a group of customers, parks and takes them home.
-// Here: what the simulation manager and customers ask of it (its set-up when taken from the pool,
-// where its passengers step out, who rides in it, where they walk back to); its model, fee and
-// unloading arrive with the customer cars.
+// TrafficFlowCustomerVehicle: the car that brings a group of customers. It drives like every traffic
+// vehicle and adds what a paying car does: a random model (or a borrowed collectible one), the
+// parking fee when it takes a place, the unloading of its group when parked, the group kept so that
+// it leaves together, the no-parking report, and the money text and bubble over the car.
+//
+//   car->Init();                                  // taken from the pool: model and collectible choice
+//   car->SetCustomersInVehicle(group);            // the unloading hands its group to the car
 
 #include "simulation/Person.h"
 #include "simulation/traffic/TrafficFlowVehicle.h"
@@ -11,31 +14,94 @@
 #include "Engine/Transform.h"
 #include "Engine/WeakRef.h"
 
+#include <cstdint>
 #include <vector>
+
+namespace Engine
+{
+class GameObject;
+class ParticleSystem;
+namespace World
+{
+class TextMesh;
+}
+} // namespace Engine
+class DriveIn;
+namespace Engine
+{
+class Coroutine;
+}
+class EmojiData;
+class EmojiDisplay;
 
 class TrafficFlowCustomerVehicle : public TrafficFlowVehicle
 {
 public:
-    // Prepares a car just taken from the pool.
-    virtual void Init() { m_LeftParkingSpot = false; }
-
-    // The points where passengers step out, in seat order.
-    const std::vector<Engine::WeakRef<Engine::Transform>>& GetSpawnPoints() const { return m_SpawnPoints; }
-    // The group that came in this car.
-    void SetCustomersInVehicle(const std::vector<Person*>& customers)
+    // How a car rebuilt after a load starts.
+    enum class EVehicleBootState : std::int32_t
     {
-        m_CustomersInVehicle.assign(customers.begin(), customers.end());
-    }
+        Parked = 0,
+        Parked_Leaving = 1,
+        Arriving = 2,
+    };
+
+    // Prepares a car just taken from the pool: its model (made once), a collectible model lent by
+    // chance.
+    virtual void Init();
+
+    // The points where passengers step out, in seat order; entry 0 is also where they get back in.
+    const std::vector<Engine::WeakRef<Engine::Transform>>& GetSpawnPoints() const { return m_SpawnPoints; }
+    void SetCustomersInVehicle(const std::vector<Person*>& customers);
     const std::vector<Engine::WeakRef<Person>>& GetCustomersInVehicle() const { return m_CustomersInVehicle; }
-    // The group a scripted (tutorial) car brings.
+    void ClearCustomersInVehicle() { m_CustomersInVehicle.clear(); }
     int GetNumberOfCustomersToSpawn() const { return m_NumberOfCustomersToSpawn; }
     void SetNumberOfCustomersToSpawn(int count) { m_NumberOfCustomersToSpawn = count; }
-    // Where a returning passenger walks to.
-    virtual Engine::Vector3 GetVehiclePositionForCustomer() const { return GetTransform()->GetPosition(); }
+    void SetBootState(EVehicleBootState state) { m_bootState = state; }
+    EVehicleBootState GetBootState() const { return m_bootState; }
+    // Door 0 (the car's own position without doors).
+    Engine::Vector3 GetVehicleEntrance() const;
+    // Where a returning passenger walks to: the stairs for an underground car, else door 0.
+    virtual Engine::Vector3 GetVehiclePositionForCustomer() const;
+    // Shows the money over the car; 0 books the parking fee first. Nothing shown at 0 or less.
+    void ShowMoney(double currency);
+    // The drive-thru attendant hands over the food: the order is booked and the car drives on.
+    void ReceiveFood();
+    // Money text shown (seconds left).
+    float GetMoneyTimer() const { return m_moneyTimer; }
+    Engine::GameObject* GetCollectibleVehicle() const { return m_CollectibleVehicle.Get(); }
+    Engine::GameObject* GetVehicleModel() const { return m_VehicleModel.Get(); }
 
+    void PoolInitialize() override;
+    void OnUpdate() override;
+    void DespawnVehicle() override;
+
+    static void RegisterType();
+
+    // Scene-set.
     std::vector<Engine::WeakRef<Engine::Transform>> m_SpawnPoints;
+    Engine::WeakRef<EmojiDisplay> m_emoji;
+    Engine::WeakRef<EmojiData> m_noParkingEmoji;
+    Engine::WeakRef<Engine::GameObject> m_canvas;
+    Engine::WeakRef<Engine::World::TextMesh> m_moneyDisplay;
+    Engine::WeakRef<Engine::Transform> m_CashParticleMount;
+    Engine::WeakRef<Engine::GameObject> m_Prefab;
+
+protected:
+    void Awake() override;
+    void OnPark(bool isParkingSpace) override;
+    void OnNoParking() override;
+    void OnEnterUndergroundParking() override;
 
 private:
+    Engine::Coroutine SpawnCustomers(Engine::WeakRef<TrafficFlowCustomerVehicle> self);
+
     std::vector<Engine::WeakRef<Person>> m_CustomersInVehicle;
+    Engine::WeakRef<Engine::ParticleSystem> m_CashCollectParticle;
+    Engine::WeakRef<Engine::GameObject> m_CashCollectObject;
+    Engine::WeakRef<Engine::GameObject> m_VehicleModel;
+    Engine::WeakRef<Engine::GameObject> m_CollectibleVehicle;
+    Engine::WeakRef<DriveIn> m_driveIn;
+    EVehicleBootState m_bootState = EVehicleBootState::Parked;
+    float m_moneyTimer = 0.0f;
     int m_NumberOfCustomersToSpawn = -1;
 };

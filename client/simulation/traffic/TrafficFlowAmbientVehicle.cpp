@@ -1,0 +1,12 @@
+#include "simulation/traffic/TrafficFlowAmbientVehicle.h"
+
+#include "managers/SimManager.h"
+
+#include "Engine/GameObject.h"
+
+void TrafficFlowAmbientVehicle::PoolInitialize()
+{
+    const SimManager* sim = SimManager::Instance();
+    if (const Engine::GameObject* model = sim != nullptr ? sim->GetRandomAmbientVehicleModelPrefab() : nullptr)
+        Engine::Instantiate(model, GetTransform());
+}

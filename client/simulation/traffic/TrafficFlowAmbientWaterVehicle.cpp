@@ -1,0 +1,12 @@
+#include "simulation/traffic/TrafficFlowAmbientWaterVehicle.h"
+
+#include "managers/SimManager.h"
+
+#include "Engine/GameObject.h"
+
+void TrafficFlowAmbientWaterVehicle::PoolInitialize()
+{
+    const SimManager* sim = SimManager::Instance();
+    if (const Engine::GameObject* model = sim != nullptr ? sim->GetRandomAmbientWaterVehicleModelPrefab() : nullptr)
+        Engine::Instantiate(model, GetTransform());
+}

@@ -1,0 +1,243 @@
+#include "simulation/traffic/TrafficFlowCustomerVehicle.h"
+
+#include "core/BigNumber.h"
+#include "core/Currency.h"
+#include "core/EventManager.h"
+#include "core/GameEvents/SimulationEvents.h"
+#include "managers/CollectiblesManager.h"
+#include "managers/SimManager.h"
+#include "simulation/EmojiData.h"
+#include "simulation/EmojiDisplay.h"
+#include "simulation/ParticlePools.h"
+#include "simulation/traffic/TrafficFlowManager.h"
+#include "simulation/traffic/TrafficFlowParkingLot.h"
+#include "simulation/traffic/TrafficFlowParkingRow.h"
+#include "stations/DriveThru.h"
+#include "ui/ActiveToggler.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/ParticleSystem.h"
+#include "Engine/ComponentRegistry.h"
+#include "Engine/Coroutine.h"
+#include "Engine/GameObject.h"
+#include "Engine/Random.h"
+#include "Engine/Time.h"
+#include "Engine/World/Camera.h"
+#include "Engine/World/TextMesh.h"
+
+void TrafficFlowCustomerVehicle::Awake()
+{
+    if (Engine::GameObject* canvas = m_canvas.Get())
+    {
+        if (Engine::World::TextMesh* money = m_moneyDisplay.Get())
+            money->GetGameObject()->SetActive(false);
+        canvas->SetActive(false);
+    }
+}
+
+void TrafficFlowCustomerVehicle::PoolInitialize()
+{
+    if (const SimManager* sim = SimManager::Instance())
+        m_Prefab = sim->GetRandomVehicleModelPrefab();
+}
+
+void TrafficFlowCustomerVehicle::Init()
+{
+    m_LeftParkingSpot = false;
+    m_moneyTimer = 0.0f;
+    if (m_VehicleModel.Get() == nullptr)
+        if (const Engine::GameObject* prefab = m_Prefab.Get())
+            m_VehicleModel = Engine::Instantiate(prefab, GetTransform());
+    SimManager* sim = SimManager::Instance();
+    if (sim == nullptr || m_CollectibleVehicle.Get() != nullptr)
+        return;
+    const float u = Engine::Random::Range(0.0f, 10.0f);
+    if (u < CollectiblesManager::PoolPercentage())
+        return;
+    Engine::GameObject* collectible = sim->GetRandomCollectibleVehicleModel();
+    if (collectible == nullptr)
+        return;
+    m_CollectibleVehicle = collectible;
+    if (Engine::GameObject* own = m_VehicleModel.Get())
+        own->SetActive(false);
+    Engine::Transform* transform = collectible->GetTransform();
+    transform->SetParent(GetTransform(), false);
+    transform->SetLocalPosition(Engine::Vector3::Zero());
+    transform->SetLocalRotation(Engine::Quaternion::Identity());
+    collectible->SetActive(true);
+    GetGameObject()->SetActive(false);
+    GetGameObject()->SetActive(true);
+}
+
+void TrafficFlowCustomerVehicle::SetCustomersInVehicle(const std::vector<Person*>& customers)
+{
+    m_CustomersInVehicle.assign(customers.begin(), customers.end());
+}
+
+Engine::Vector3 TrafficFlowCustomerVehicle::GetVehicleEntrance() const
+{
+    const Engine::Transform* door = m_SpawnPoints.empty() ? nullptr : m_SpawnPoints.front().Get();
+    return door != nullptr ? door->GetPosition() : GetTransform()->GetPosition();
+}
+
+Engine::Vector3 TrafficFlowCustomerVehicle::GetVehiclePositionForCustomer() const
+{
+    if (IsParkedUnderground())
+        if (const SimManager* sim = SimManager::Instance())
+            return sim->GetParkingLotStairs();
+    return GetVehicleEntrance();
+}
+
+void TrafficFlowCustomerVehicle::OnUpdate()
+{
+    TrafficFlowVehicle::OnUpdate();
+    Engine::GameObject* canvas = m_canvas.Get();
+    if (canvas == nullptr)
+        return;
+    if (EmojiDisplay* emoji = m_emoji.Get())
+    {
+        if (emoji->IsShowing())
+            emoji->OnUpdate();
+        else if (m_moneyTimer <= 0.0f)
+            canvas->SetActive(false);
+    }
+    if (m_moneyTimer <= 0.0f)
+        return;
+    m_moneyTimer -= Engine::Time::GetDeltaTime();
+    Engine::World::TextMesh* money = m_moneyDisplay.Get();
+    if (m_moneyTimer > 0.0f)
+    {
+        if (const Engine::World::Camera* camera = Engine::World::Camera::GetMain(); camera != nullptr && money != nullptr)
+            money->GetTransform()->SetRotation(camera->GetTransform()->GetRotation());
+        return;
+    }
+    if (money != nullptr)
+        money->GetGameObject()->SetActive(false);
+    if (Engine::GameObject* fx = m_CashCollectObject.Get())
+        if (ParticlePools* pools = ParticlePools::Instance())
+            pools->ReleaseCashFX(fx);
+    m_CashCollectObject = nullptr;
+    m_CashCollectParticle = nullptr;
+}
+
+void TrafficFlowCustomerVehicle::ShowMoney(double currency)
+{
+    if (currency == 0.0)
+    {
+        const SimManager* sim = SimManager::Instance();
+        TrafficFlowParkingLot* lot = sim != nullptr ? sim->GetTrafficFlowParkingLot() : nullptr;
+        if (lot != nullptr)
+            currency = lot->OnActionTimerComplete(nullptr, false);
+    }
+    if (currency <= 0.0)
+        return;
+    Engine::World::TextMesh* money = m_moneyDisplay.Get();
+    if (money != nullptr)
+    {
+        const auto& prefixes = Currency::PREFIXES();
+        const auto prefix = prefixes.find("Regular");
+        money->SetText((prefix != prefixes.end() ? prefix->second : std::string()) + BigNumber(currency).ToString());
+        money->GetGameObject()->SetActive(true);
+        if (Engine::GameObject* canvas = m_canvas.Get())
+            canvas->SetActive(true);
+    }
+    m_moneyTimer = 1.0f;
+    if (m_CashCollectObject.Get() == nullptr)
+        if (ParticlePools* pools = ParticlePools::Instance())
+            if (Engine::GameObject* fx = pools->RequestCashFX())
+            {
+                m_CashCollectObject = fx;
+                m_CashCollectParticle = fx->GetComponent<Engine::ParticleSystem>();
+            }
+    if (Engine::GameObject* fx = m_CashCollectObject.Get())
+    {
+        Engine::Transform* transform = fx->GetTransform();
+        transform->SetParent(m_CashParticleMount.Get() != nullptr ? m_CashParticleMount.Get() : GetTransform(), false);
+        transform->SetLocalPosition(Engine::Vector3::Zero());
+        transform->SetLocalScale(Engine::Vector3::One());
+        transform->SetLocalRotation(Engine::Quaternion::Identity());
+        if (Engine::ParticleSystem* particles = m_CashCollectParticle.Get())
+            particles->Play();
+    }
+}
+
+void TrafficFlowCustomerVehicle::OnPark(bool isParkingSpace)
+{
+    if (isParkingSpace)
+    {
+        if (TrafficFlowParkingRow* row = GetParkingRow())
+            row->DecrementNumberOfAvailableSpots();
+        ShowMoney(0.0);
+    }
+    if (TrafficFlowManager* manager = GetTrafficFlowManager())
+        manager->UpdateParkingCounterText();
+    StartCoroutine(SpawnCustomers(this));
+}
+
+Engine::Coroutine TrafficFlowCustomerVehicle::SpawnCustomers(Engine::WeakRef<TrafficFlowCustomerVehicle> self)
+{
+    SimManager* sim = SimManager::Instance();
+    if (sim == nullptr)
+        co_return;
+    co_await sim->SpawnCustomersFromVehicle(self.Get(), m_NumberOfCustomersToSpawn, false);
+    TrafficFlowCustomerVehicle* car = self.Get();
+    if (car != nullptr && car->GetParkingSpot() == nullptr && !car->IsParked())
+        car->DespawnVehicle();
+}
+
+void TrafficFlowCustomerVehicle::OnNoParking()
+{
+    if (SimManager* sim = SimManager::Instance())
+        sim->AddToTurnedAway("ParkingLot");
+    if (Engine::GameObject* canvas = m_canvas.Get())
+    {
+        canvas->SetActive(true);
+        if (EmojiDisplay* emoji = m_emoji.Get())
+            emoji->ShowEmoji(m_noParkingEmoji.Get(), false);
+    }
+    EventManager::Raise(GameEvents::NoParking());
+}
+
+void TrafficFlowCustomerVehicle::OnEnterUndergroundParking()
+{
+    ShowMoney(0.0);
+}
+
+void TrafficFlowCustomerVehicle::ReceiveFood()
+{
+    const SimManager* sim = SimManager::Instance();
+    DriveThru* driveThru = sim != nullptr ? sim->GetDriveThru() : nullptr;
+    const double amount = driveThru != nullptr ? driveThru->OnActionTimerComplete(nullptr, false) : 0.0;
+    if (amount > 0.0)
+        ShowMoney(amount);
+    if (TrafficFlowPath* path = GetCurrentTrafficPath())
+        path->SetPathStopped(false);
+}
+
+void TrafficFlowCustomerVehicle::DespawnVehicle()
+{
+    if (Engine::GameObject* collectible = m_CollectibleVehicle.Get())
+    {
+        if (Engine::GameObject* own = m_VehicleModel.Get())
+            own->SetActive(true);
+        if (SimManager* sim = SimManager::Instance())
+            sim->ReturnCollectibleVehicle(collectible);
+    }
+    m_CollectibleVehicle = nullptr;
+    TrafficFlowVehicle::DespawnVehicle();
+    m_CustomersInVehicle.clear();
+    m_NumberOfCustomersToSpawn = -1;
+}
+
+void TrafficFlowCustomerVehicle::RegisterType()
+{
+    auto builder = Engine::ComponentRegistry::RegisterComponent<TrafficFlowCustomerVehicle>("TrafficFlowCustomerVehicle");
+    TrafficFlowVehicle::RegisterFields<TrafficFlowCustomerVehicle>(builder);
+    builder.Field("m_SpawnPoints", &TrafficFlowCustomerVehicle::m_SpawnPoints)
+        .Field("m_emoji", &TrafficFlowCustomerVehicle::m_emoji)
+        .Field("m_noParkingEmoji", &TrafficFlowCustomerVehicle::m_noParkingEmoji)
+        .Field("m_canvas", &TrafficFlowCustomerVehicle::m_canvas)
+        .Field("m_moneyDisplay", &TrafficFlowCustomerVehicle::m_moneyDisplay)
+        .Field("m_CashParticleMount", &TrafficFlowCustomerVehicle::m_CashParticleMount)
+        .Field("m_Prefab", &TrafficFlowCustomerVehicle::m_Prefab);
+}

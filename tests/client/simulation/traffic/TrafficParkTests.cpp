@@ -1,0 +1,246 @@
+// The parking lot and its cars on the park harness over the traffic test map (TrafficMap/): a road
+// in, a row of three places, two underground places, a row exit merging into the road out, a
+// no-parking exit and the underground ramps. Arrivals come from the lot's own clock.
+
+#include "support/ParkSimWorld.h"
+
+#include "boot/GameManager.h"
+#include "core/GameEvents/BootEvents.h"
+#include "managers/SimManager.h"
+#include "simulation/traffic/TrafficFlowCustomerVehicle.h"
+#include "simulation/traffic/TrafficFlowManager.h"
+#include "simulation/traffic/TrafficFlowParkingLot.h"
+#include "simulation/traffic/TrafficFlowParkingRow.h"
+#include "simulation/traffic/TrafficFlowParkingSpot.h"
+#include "simulation/traffic/TrafficFlowPath.h"
+#include "simulation/traffic/TrafficFlowVehicle.h"
+#include "world/CustomObjectPool.h"
+
+#include "Engine/GameObject.h"
+#include "Engine/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+class TrafficParkTest : public ParkTest::ParkSimWorld
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = ParkSimWorld::GetOptions();
+        options.m_Overlays.push_back(TRAFFIC_MAP_DIR);
+        options.m_Scene = "TrafficMap";
+        return options;
+    }
+
+    void SetUp() override
+    {
+        ParkSimWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NE(Lot(), nullptr);
+        ASSERT_NE(Network(), nullptr) << "the parking lot has no traffic network";
+        ASSERT_NE(Row(), nullptr);
+        Script().Record({"CommandStationTransaction", "CommandSaveParkingLotState"});
+    }
+
+    TrafficFlowParkingLot* Lot() const { return Sim()->GetTrafficFlowParkingLot(); }
+    TrafficFlowManager* Network() const { return Lot()->GetTrafficFlowManager(); }
+    TrafficFlowParkingRow* Row() const
+    {
+        Engine::GameObject* row = Find("TrafficNetwork/Row");
+        return row != nullptr ? row->GetComponent<TrafficFlowParkingRow>() : nullptr;
+    }
+    TrafficFlowPath* Path(const std::string& name) const
+    {
+        Engine::GameObject* object = Find("TrafficNetwork/" + name);
+        return object != nullptr ? object->GetComponent<TrafficFlowPath>() : nullptr;
+    }
+    std::vector<TrafficFlowCustomerVehicle*> Cars(bool activeOnly) const
+    {
+        std::vector<TrafficFlowCustomerVehicle*> cars;
+        Engine::GameObject* pool = Find("Cars");
+        for (TrafficFlowCustomerVehicle* car : pool->GetComponentsInChildren<TrafficFlowCustomerVehicle>(true))
+            if (!activeOnly || car->GetGameObject()->GetActiveSelf())
+                cars.push_back(car);
+        return cars;
+    }
+    int ParkingFees()
+    {
+        int fees = 0;
+        for (const auto& call : Script().Calls("CommandStationTransaction"))
+            fees += !call.m_Args.empty() && call.m_Args[0] == "\"ParkingLot\"" ? 1 : 0;
+        return fees;
+    }
+
+    // The row's two free figures agree with its places, and the lot's counts stay in range.
+    std::string RowInvariants() const
+    {
+        TrafficFlowParkingRow* row = Row();
+        int held = 0;
+        int parked = 0;
+        for (const auto& entry : row->GetParkingSpots())
+            if (const TrafficFlowParkingSpot* spot = entry.Get(); spot != nullptr && spot->GetVehicle() != nullptr)
+            {
+                ++held;
+                parked += spot->GetVehicle()->IsParked() ? 1 : 0;
+            }
+        if (row->GetNumberOfQueuedParkingSpots() + held != row->GetNumberOfParkingSpotsInRow())
+            return "queue " + std::to_string(row->GetNumberOfQueuedParkingSpots()) + " + held " + std::to_string(held) +
+                   " is not the row size";
+        if (row->GetNumberOfAvailableSpots() != row->GetNumberOfParkingSpotsInRow() - parked)
+            return "free count " + std::to_string(row->GetNumberOfAvailableSpots()) + " with " + std::to_string(parked) +
+                   " parked";
+        const TrafficFlowManager* network = Network();
+        if (network->GetNumberOfOccupiedUndergroundParkingSpots() < 0 ||
+            network->GetNumberOfOccupiedUndergroundParkingSpots() > network->GetNumberOfUndergroundParkingSpots())
+            return "underground count out of range";
+        return {};
+    }
+
+    // Runs the park with the row invariants checked after every frame.
+    bool RunTraffic(float seconds, const std::function<bool()>& until = [] { return false; })
+    {
+        std::string broken;
+        const bool reached = RunParkUntil(
+            [&]
+            {
+                broken = RowInvariants();
+                return !broken.empty() || until();
+            },
+            seconds);
+        EXPECT_EQ(broken, "") << "at " << GetParkTime() << " s";
+        return reached && broken.empty();
+    }
+};
+
+TEST_F(TrafficParkTest, TheLotReadsItsPlacesFromTheSdkAndTheActiveRows)
+{
+    EXPECT_EQ(Lot()->GetTotalCapacity(), 5);
+    EXPECT_EQ(Lot()->GetTotalNumberOfAboveGroundParkingsSpots(), 3);
+    EXPECT_EQ(Lot()->GetUndergroundParkingSpotsTotal(), 2);
+    EXPECT_TRUE(Lot()->HasUndergroundParking());
+    EXPECT_EQ(Lot()->GetTotalNumberOfAvailableParkingsSpots(), 5);
+    EXPECT_FALSE(Lot()->IsAtCapacity());
+}
+
+// The whole visit: cars come on the lot's clock, park above ground or go underground, pay the fee
+// once each, unload their groups, take them back and leave through the merge, until the lot has
+// seen more cars than it has places.
+TEST_F(TrafficParkTest, CarsParkPayUnloadPickUpAndLeave)
+{
+    std::set<const TrafficFlowCustomerVehicle*> parkedAbove;
+    int mergedOut = 0;
+    bool wasOnRoadOut = false;
+    TrafficFlowPath* roadOut = Path("RoadOut");
+    ASSERT_TRUE(RunTraffic(400.0f,
+                           [&]
+                           {
+                               for (TrafficFlowCustomerVehicle* car : Cars(true))
+                                   if (car->IsParked())
+                                       parkedAbove.insert(car);
+                               const bool onRoadOut = roadOut->GetNumberOfCarsOnPath() > 0;
+                               mergedOut += onRoadOut && !wasOnRoadOut ? 1 : 0;
+                               wasOnRoadOut = onRoadOut;
+                               return GetBookings() >= 12 && mergedOut >= 3;
+                           }));
+    EXPECT_FALSE(parkedAbove.empty());
+    EXPECT_GT(ParkingFees(), 3) << "every car that takes a place pays once";
+    EXPECT_GE(GetBookings(), 12) << "the groups were served at the stations";
+}
+
+TEST_F(TrafficParkTest, AStoppedRoadQueuesItsCarsAtTheirPlacesUntilReleased)
+{
+    TrafficFlowPath* road = Path("RoadIn");
+    road->SetPathStopped(true);
+    ASSERT_TRUE(RunTraffic(30.0f, [&] { return road->GetNumberOfCarsOnPath() >= 3; }));
+    Lot()->SetCanSpawnCustomerVehicles(false);
+    RunTraffic(20.0f);
+    std::vector<float> xs;
+    for (TrafficFlowCustomerVehicle* car : Cars(true))
+        if (car->GetCurrentTrafficPath() == road)
+        {
+            EXPECT_TRUE(car->IsStopped());
+            xs.push_back(car->GetTransform()->GetPosition().x);
+        }
+    ASSERT_GE(xs.size(), 3u);
+    std::sort(xs.begin(), xs.end());
+    for (std::size_t i = 1; i < xs.size(); ++i)
+        EXPECT_GT(xs[i] - xs[i - 1], 3.0f) << "each car waits at its own stopping place";
+    road->SetPathStopped(false);
+    EXPECT_TRUE(RunTraffic(30.0f, [&] { return road->GetNumberOfCarsOnPath() == 0; }));
+}
+
+TEST_F(TrafficParkTest, ACarWithNowhereToParkIsTurnedAwayOnce)
+{
+    Bus().Record<GameEvents::NoParking>();
+    ASSERT_TRUE(RunTraffic(120.0f, [&] { return Bus().Count<GameEvents::NoParking>() > 0; }));
+    EXPECT_EQ(Sim()->GetTurnedAwayCount("ParkingLot"), static_cast<int>(Bus().Count<GameEvents::NoParking>()));
+}
+
+TEST_F(TrafficParkTest, PausingSavesThePlacesTakenUnlessAPurchaseHoldsTheGame)
+{
+    ASSERT_TRUE(RunTraffic(60.0f, [&] { return Lot()->GetTakenParkingSpots() >= 2; }));
+    GameManager::Instance()->PurchaseStarted = true;
+    EventManager::Raise(GameEvents::ApplicationPaused(true, 0.0f));
+    EXPECT_TRUE(Script().Calls("CommandSaveParkingLotState").empty());
+    GameManager::Instance()->PurchaseStarted = false;
+    EventManager::Raise(GameEvents::ApplicationPaused(false, 0.0f));
+    EXPECT_TRUE(Script().Calls("CommandSaveParkingLotState").empty()) << "a resume saves nothing";
+
+    const int taken = Lot()->GetTakenParkingSpots();
+    EventManager::Raise(GameEvents::ApplicationPaused(true, 0.0f));
+    const auto calls = Script().Calls("CommandSaveParkingLotState");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].m_Args, (std::vector<std::string>{std::to_string(taken)}));
+    const std::string key = Call("GetActiveMapDataKey").GetString();
+    EXPECT_EQ(GameManager::Instance()->GetTeamDoc().Get({key, "SaveState", "ParkingLot"}).GetLong(), taken);
+}
+
+TEST_F(TrafficParkTest, APooledCarStartsDarkAgainSoAParkedCarIsDark)
+{
+    // Two trips on one pooled car: each start lights it at night, each parking switches it off.
+    ASSERT_TRUE(RunTraffic(200.0f,
+                           [&]
+                           {
+                               for (TrafficFlowCustomerVehicle* car : Cars(true))
+                                   if (car->IsParked() && car->AreLightsOn())
+                                       return true;
+                               return GetBookings() >= 10;
+                           }));
+    for (TrafficFlowCustomerVehicle* car : Cars(true))
+    {
+        if (car->IsParked())
+        {
+            EXPECT_FALSE(car->AreLightsOn()) << car->GetName();
+        }
+        else if (car->CanDrive())
+        {
+            EXPECT_TRUE(car->AreLightsOn()) << "a driving car is lit on a night map";
+        }
+    }
+}
+
+TEST_F(TrafficParkTest, CarsPlacedOnTheEntranceRoadAfterALoadSpreadOverItsLength)
+{
+    Lot()->SetCanSpawnCustomerVehicles(false);
+    Lot()->SetOverrideActionTime(2.0f);
+    // Let the first arrival of the lot's clock leave the road.
+    ASSERT_TRUE(RunTraffic(20.0f, [&] { return Path("RoadIn")->GetNumberOfCarsOnPath() == 0; }));
+    // Road 39 long, 2 s between arrivals at speed 8: spacing 16, two cars at 19.5 and 39.
+    Lot()->RepopulateVehiclesArriving();
+    RunFrames(1);
+    std::vector<float> xs;
+    for (TrafficFlowCustomerVehicle* car : Cars(true))
+        if (car->GetCurrentTrafficPath() == Path("RoadIn") && car->CanDrive())
+            xs.push_back(car->GetTransform()->GetPosition().x);
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(xs.size(), 1u) << "the second car starts at the road's end and takes its place at once";
+    EXPECT_NEAR(xs[0], -49.0f + 19.5f, 1.0f);
+}
+} // namespace
