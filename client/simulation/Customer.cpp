@@ -875,40 +875,48 @@ void Customer::OnUpdate()
 void Customer::UpdatePresentation()
 {
     const float delta = Engine::Time::GetDeltaTime();
-    EmojiDisplay* emoji = m_Emoji.Get();
 
     // Film emoji.
-    if (const Theater* theater = m_Theater.Get();
-        theater != nullptr && theater->GetTheaterState() == Theater::TheaterState::MoviePlaying)
+    if (m_Theater.GetInstanceID() != Engine::InstanceID{})
     {
+        const Theater* theater = m_Theater.Get();
         const auto* watching = dynamic_cast<const TheaterBehaviour*>(m_StationBehaviour.Get());
-        if (watching != nullptr &&
+        if (theater != nullptr && theater->GetTheaterState() == Theater::TheaterState::MoviePlaying &&
+            watching != nullptr &&
             watching->GetTheaterBehaviourState() == TheaterBehaviour::ETheaterState::WaitForFilmToComplete)
         {
             m_EmojiTriggerTimer -= delta;
             if (m_EmojiTriggerTimer <= 0.0f)
             {
-                if (emoji != nullptr)
-                    emoji->ShowEmoji(m_WatchingMovie.Get(), false);
+                ShowEmoji(m_WatchingMovie.Get());
                 UpdateEmojiTriggerTimer();
             }
         }
     }
 
-    // Angry emoji: its callback runs when it stops showing, or at once when it never showed.
-    const EmojiData* mad = m_MadEmoji.Get();
-    if (emoji != nullptr)
-        emoji->OnUpdate();
-    const bool madNow = emoji != nullptr && emoji->IsShowing(mad);
-    if (m_MadPending && !madNow)
+    // Angry emoji: its callback runs when it stops showing, or at once when it never showed. The
+    // display is looked at only while something may show on it.
+    bool emojiShowing = false;
+    if (m_EmojiMayShow || m_MadPending)
     {
-        m_MadPending = false;
-        if (m_OnMadComplete)
+        EmojiDisplay* emoji = m_Emoji.Get();
+        const EmojiData* mad = m_MadPending ? m_MadEmoji.Get() : nullptr;
+        if (emoji != nullptr)
+            emoji->OnUpdate();
+        const bool madNow = emoji != nullptr && emoji->IsShowing(mad);
+        if (m_MadPending && !madNow)
         {
-            // Copied: the callback may set a new angry emoji.
-            std::function<void()> callback = m_OnMadComplete;
-            callback();
+            m_MadPending = false;
+            if (m_OnMadComplete)
+            {
+                // Copied: the callback may set a new angry emoji.
+                std::function<void()> callback = m_OnMadComplete;
+                callback();
+            }
         }
+        // The callback may have shown another emoji (or despawned the customer).
+        emojiShowing = emoji != nullptr && Engine::IsAlive(emoji) && emoji->IsShowing();
+        m_EmojiMayShow = emojiShowing || m_MadPending;
     }
 
     // Money.
@@ -931,21 +939,25 @@ void Customer::UpdatePresentation()
         }
     }
 
-    // Panel.
-    if (Engine::Transform* panel = m_UITransform.Get())
+    // Panel: shown exactly while the timer runs or an emoji shows.
+    const bool shown = m_ActionTimerActive || emojiShowing;
+    if (shown || m_PanelShown)
     {
-        const bool shown = m_ActionTimerActive || (emoji != nullptr && emoji->IsShowing());
-        Engine::GameObject* object = panel->GetGameObject();
-        if (shown)
+        if (Engine::Transform* panel = m_UITransform.Get())
         {
-            if (!object->GetActiveSelf())
-                object->SetActive(true);
-            panel->SetRotation(CameraRotation());
+            Engine::GameObject* object = panel->GetGameObject();
+            if (shown)
+            {
+                if (!object->GetActiveSelf())
+                    object->SetActive(true);
+                panel->SetRotation(CameraRotation());
+            }
+            else if (object->GetActiveSelf())
+            {
+                object->SetActive(false);
+            }
         }
-        else if (object->GetActiveSelf())
-        {
-            object->SetActive(false);
-        }
+        m_PanelShown = shown;
     }
 
     if (m_PlayWaveAnim)
@@ -1029,6 +1041,7 @@ void Customer::SetBusCustomer()
 
 void Customer::SetMad(std::function<void()> onMadComplete)
 {
+    m_EmojiMayShow = true;
     if (EmojiDisplay* emoji = m_Emoji.Get())
         emoji->ShowEmoji(m_MadEmoji.Get(), true);
     m_OnMadComplete = std::move(onMadComplete);
@@ -1037,6 +1050,7 @@ void Customer::SetMad(std::function<void()> onMadComplete)
 
 void Customer::ShowEmoji(EmojiData* emoji)
 {
+    m_EmojiMayShow = true;
     if (EmojiDisplay* display = m_Emoji.Get())
         display->ShowEmoji(emoji, false);
 }
@@ -1325,6 +1339,8 @@ Teleporter* Customer::GetCustomerTeleporter() const
 
 EmojiDisplay* Customer::GetEmojiDisplay() const
 {
+    // The caller may show something on it.
+    m_EmojiMayShow = true;
     return m_Emoji.Get();
 }
 

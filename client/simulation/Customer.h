@@ -332,4 +332,8 @@ private:
 
     // An angry emoji was asked for and its callback has not run yet.
     bool m_MadPending = false;
+    // Something may show on the emoji display (the tick looks at it only then).
+    mutable bool m_EmojiMayShow = true;
+    // The panel above the head is (or may be) active: the tick switches it off once.
+    bool m_PanelShown = true;
 };

@@ -111,7 +111,7 @@ void Locomotor::OnUpdate()
 
         const float remaining = agent->GetRemainingDistance();
         const float stopping = agent->GetStoppingDistance();
-        if (m_Animator.Get() != nullptr && !m_Walking && remaining > stopping)
+        if (!m_Walking && remaining > stopping && m_Animator.Get() != nullptr)
             SetWalking(true);
 
         const bool withinStop = remaining <= stopping;
