@@ -78,5 +78,5 @@ INSTANTIATE_TEST_SUITE_P(
                       ContractCase{"Fishing", 3, 90.0f}, ContractCase{"TargetRange", 3, 90.0f},
                       ContractCase{"Trampoline", 3, 90.0f}, ContractCase{"AlienSpa", 3, 90.0f},
                       ContractCase{"LaserTag", 3, 120.0f}, ContractCase{"BoatBattle", 2, 90.0f}),
-    [](const ::testing::TestParamInfo<ContractCase>& info) { return std::string(info.param.m_Name); });
+    [](const ::testing::TestParamInfo<ContractCase>& tested) { return std::string(tested.param.m_Name); });
 } // namespace

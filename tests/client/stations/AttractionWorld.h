@@ -45,7 +45,9 @@ protected:
     {
         Customer* customer = SendCustomer();
         if (customer != nullptr)
+        {
             EXPECT_TRUE(RunUntil([customer] { return customer->GetCurrentStation() != nullptr; }, 5.0f));
+        }
         return customer;
     }
     template <class T> T* Place(const std::string& name)

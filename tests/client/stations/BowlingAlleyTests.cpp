@@ -72,10 +72,14 @@ TEST_F(BowlingAlleyTest, AThrowFellsOnlyPinsNearTheBallsPathThenResetsThemAndPoo
             const Engine::GameObject* pin = entry.Get();
             const float off = DistanceFromPath(pin->GetTransform()->GetPosition(), from, direction);
             if (fallen.count(pin) != 0)
+            {
                 EXPECT_LT(off, lane->m_maxDistanceToKnockPin + 0.05f) << pin->GetName() << " fell from afar";
+            }
             else
+            {
                 EXPECT_GT(off, lane->GetDistanceToKnockPin() - 0.05f)
                     << pin->GetName() << " stood though passed closely";
+            }
             EXPECT_LT(
                 Engine::Quaternion::Angle(pin->GetTransform()->GetRotation(), Engine::Quaternion::Identity()),
                 0.01f)

@@ -66,7 +66,9 @@ TEST_F(MatchAttractionTest, LaserTagFillsTwoTeamsPlaysAMatchAndTheNextCustomerWa
                 const LaserTagWaypoint* cover = entry.Get();
                 ASSERT_EQ(cover->IsOccupied(), cover->GetOccupyingPlayer() != nullptr);
                 if (const LaserTagBehaviour* holder = cover->GetOccupyingPlayer())
+                {
                     ASSERT_EQ(holder->CoverWaypoint(), cover) << "a cover is held by the player who has it";
+                }
             }
     }
     for (const int team : {1, 2})

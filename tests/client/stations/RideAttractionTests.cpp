@@ -86,14 +86,20 @@ TEST_F(RideAttractionTest, SpaceStationRidersAreMountedAndTheRideRunsUntilItsLas
     ASSERT_TRUE(RunUntil([&] { return !riders[0]->IsInControl() || !riders[1]->IsInControl(); }, 20.0f));
     const std::size_t still = riders[0]->IsInControl() ? 0 : 1;
     if (IsRiding(riders[still]))
+    {
         EXPECT_TRUE(fans->GetBool("StartFans")) << "the fans keep running while someone rides";
+    }
     ASSERT_TRUE(RunUntilHandedBack(customers, station, 20.0f));
     EXPECT_FALSE(fans->GetBool("StartFans"));
     EXPECT_EQ(ride->m_NumCustomers, 0);
     for (std::size_t i = 0; i < customers.size(); ++i)
+    {
         if (customers[i]->GetGameObject()->GetActiveInHierarchy())
+        {
             EXPECT_EQ(customers[i]->GetTransform()->GetParent(), parents[i])
                 << "back under its former parent";
+        }
+    }
     EXPECT_EQ(Bookings("SpaceStation"), 2);
 }
 
