@@ -21,6 +21,7 @@
 #include "simulation/HelicopterVIP.h"
 #include "simulation/SimResources.h"
 #include "simulation/VIP.h"
+#include "simulation/WorldRepopulator.h"
 #include "simulation/traffic/AmbientVehiclePool.h"
 #include "simulation/traffic/AmbientWaterVehiclePool.h"
 #include "simulation/traffic/TrafficFlowBus.h"
@@ -274,7 +275,10 @@ void SimManager::OnDestroy()
     m_HeadOfLineListener = false;
 }
 
-void SimManager::Repopulate() {}
+void SimManager::Repopulate()
+{
+    WorldRepopulator::Repopulate(this);
+}
 
 void SimManager::InitSpawnDict(const QSDK::JSONNode& gameplay, const std::string& mapTuningKey)
 {

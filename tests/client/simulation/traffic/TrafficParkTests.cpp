@@ -7,6 +7,7 @@
 #include "boot/GameManager.h"
 #include "core/GameEvents/BootEvents.h"
 #include "managers/SimManager.h"
+#include "simulation/WorldRepopulator.h"
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"
 #include "simulation/traffic/TrafficFlowManager.h"
 #include "simulation/traffic/TrafficFlowParkingLot.h"
@@ -17,6 +18,7 @@
 #include "world/CustomObjectPool.h"
 
 #include "Engine/GameObject.h"
+#include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
 
 #include <gtest/gtest.h>
@@ -242,5 +244,35 @@ TEST_F(TrafficParkTest, CarsPlacedOnTheEntranceRoadAfterALoadSpreadOverItsLength
     std::sort(xs.begin(), xs.end());
     ASSERT_EQ(xs.size(), 1u) << "the second car starts at the road's end and takes its place at once";
     EXPECT_NEAR(xs[0], -49.0f + 19.5f, 1.0f);
+}
+// The saved count comes back after a restart of the map: with every saved car returning, above
+// ground first ("aboveGround" 1) and none leaving, the row fills, the rest is counted underground
+// and the staying cars' groups step out.
+TEST_F(TrafficParkTest, ARestartRebuildsTheSavedCarsAboveGroundThenUnderground)
+{
+    ASSERT_TRUE(RunTraffic(120.0f, [&] { return Lot()->GetTakenParkingSpots() >= 4; }));
+    EventManager::Raise(GameEvents::ApplicationPaused(true, 0.0f));
+    const std::string key = Call("GetActiveMapDataKey").GetString();
+    const int saved = static_cast<int>(GameManager::Instance()->GetTeamDoc().Get({key, "SaveState", "ParkingLot"}).GetLong());
+    ASSERT_GE(saved, 4);
+
+    ASSERT_TRUE(Engine::SceneManager::LoadScene(GetWorldOptions().m_Scene).IsValid());
+    RunFrames(3);
+    ASSERT_NE(Sim(), nullptr);
+    Lot()->SetCanSpawnCustomerVehicles(false);
+    const WorldRepopulator::Counts& counts = WorldRepopulator::GetLastCounts();
+    EXPECT_EQ(counts.m_Parked, std::min(saved, 3));
+    EXPECT_EQ(counts.m_Underground, saved - std::min(saved, 3));
+    EXPECT_EQ(counts.m_ParkedLeaving + counts.m_UndergroundLeaving, 0);
+    // The entrance road is refilled too: its cars may already have gone underground, none has
+    // parked above ground yet.
+    EXPECT_EQ(Row()->GetNumberOfAvailableSpots(), 3 - counts.m_Parked);
+    EXPECT_GE(Network()->GetNumberOfOccupiedUndergroundParkingSpots(), counts.m_Underground);
+    EXPECT_LE(Network()->GetNumberOfOccupiedUndergroundParkingSpots(), counts.m_Underground + 2);
+    EXPECT_GE(counts.m_Customers, counts.m_Parked) << "every staying car brings at least one customer";
+    int walkingIn = 0;
+    for (Customer* customer : Customers(true))
+        walkingIn += customer->GetCurrentState() == Customer::CustomerState::WalkToEntrance ? 1 : 0;
+    EXPECT_GE(walkingIn, counts.m_Parked);
 }
 } // namespace
