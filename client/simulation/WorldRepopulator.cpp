@@ -22,10 +22,12 @@ namespace
 // A [a, b] pair of the tuning; `fallback` for both ends when malformed (reported).
 std::pair<float, float> ReadRange(const QSDK::JSONNode& node, const char* what)
 {
-    if (node.GetChildCount() >= 2 && node.Get(std::int64_t{0}).IsNumber() && node.Get(std::int64_t{1}).IsNumber())
+    if (node.GetChildCount() >= 2 && node.Get(std::int64_t{0}).IsNumber() &&
+        node.Get(std::int64_t{1}).IsNumber())
         return {static_cast<float>(node.Get(std::int64_t{0}).GetDouble()),
                 static_cast<float>(node.Get(std::int64_t{1}).GetDouble())};
-    Engine::Debug::LogWarning(std::string("\"gameplay\".\"repopulate\".") + what + " is not a pair [a, b]; no saved car comes back");
+    Engine::Debug::LogWarning(std::string("\"gameplay\".\"repopulate\".") + what +
+                              " is not a pair [a, b]; no saved car comes back");
     return {0.0f, 0.0f};
 }
 
@@ -78,8 +80,9 @@ WorldRepopulator::Counts WorldRepopulator::RepopulateCars(SimManager& sim, int s
     const float leavingChance = ReadNumber(tuning.Get("carLeavingSpotRange"), 0.0f);
     const bool driveIns = !sim.GetDriveIns().empty();
 
-    const int cars = std::min(lot->GetTotalNumberOfAvailableParkingsSpots(),
-                              static_cast<int>(Engine::Random::Range(low, high) * static_cast<float>(savedCars)));
+    const int cars =
+        std::min(lot->GetTotalNumberOfAvailableParkingsSpots(),
+                 static_cast<int>(Engine::Random::Range(low, high) * static_cast<float>(savedCars)));
     int aboveQuota = lot->HasAboveGroundParking()
                          ? std::min(static_cast<int>(aboveShare * static_cast<float>(cars)),
                                     lot->GetTotalNumberOfAboveGroundParkingsSpots())

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-CatmullRomSpline::CatmullRomSpline(float resolution, bool looping) : m_resolution(resolution), isLooping(looping)
+CatmullRomSpline::CatmullRomSpline(float resolution, bool looping)
+    : m_resolution(resolution), isLooping(looping)
 {
     if (m_resolution > 0.0f)
         m_splinePath.reserve(static_cast<std::size_t>(std::floor(1.0f / m_resolution)));
@@ -29,7 +30,8 @@ Engine::Vector3 CatmullRomSpline::GetCatmullRomPosition(float t, Engine::Vector3
     return 0.5f * (a + b * t + c * (t * t) + d * (t * t * t));
 }
 
-const std::vector<Engine::Vector3>& CatmullRomSpline::GenerateSplinePath(const std::vector<Engine::Vector3>& points)
+const std::vector<Engine::Vector3>&
+CatmullRomSpline::GenerateSplinePath(const std::vector<Engine::Vector3>& points)
 {
     m_splinePath.clear();
     const int count = static_cast<int>(points.size());
@@ -46,7 +48,8 @@ const std::vector<Engine::Vector3>& CatmullRomSpline::GenerateSplinePath(const s
         const Engine::Vector3 p2 = points[static_cast<std::size_t>(ClampListPos(index + 1, count))];
         const Engine::Vector3 p3 = points[static_cast<std::size_t>(ClampListPos(index + 2, count))];
         for (int i = 1; i <= steps; ++i)
-            m_splinePath.push_back(GetCatmullRomPosition(m_resolution * static_cast<float>(i), p0, p1, p2, p3));
+            m_splinePath.push_back(
+                GetCatmullRomPosition(m_resolution * static_cast<float>(i), p0, p1, p2, p3));
     }
     return m_splinePath;
 }

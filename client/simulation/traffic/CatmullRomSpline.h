@@ -19,8 +19,8 @@ public:
     // The generator's own list, cleared and refilled on every call.
     const std::vector<Engine::Vector3>& GenerateSplinePath(const std::vector<Engine::Vector3>& controlPoints);
     static int ClampListPos(int pos, int count);
-    static Engine::Vector3 GetCatmullRomPosition(float t, Engine::Vector3 p0, Engine::Vector3 p1, Engine::Vector3 p2,
-                                                 Engine::Vector3 p3);
+    static Engine::Vector3 GetCatmullRomPosition(float t, Engine::Vector3 p0, Engine::Vector3 p1,
+                                                 Engine::Vector3 p2, Engine::Vector3 p3);
 
 private:
     std::vector<Engine::Vector3> m_splinePath;

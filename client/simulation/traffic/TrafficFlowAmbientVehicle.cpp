@@ -7,6 +7,7 @@
 void TrafficFlowAmbientVehicle::PoolInitialize()
 {
     const SimManager* sim = SimManager::Instance();
-    if (const Engine::GameObject* model = sim != nullptr ? sim->GetRandomAmbientVehicleModelPrefab() : nullptr)
+    if (const Engine::GameObject* model =
+            sim != nullptr ? sim->GetRandomAmbientVehicleModelPrefab() : nullptr)
         Engine::Instantiate(model, GetTransform());
 }

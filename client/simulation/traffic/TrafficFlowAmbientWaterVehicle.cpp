@@ -7,6 +7,7 @@
 void TrafficFlowAmbientWaterVehicle::PoolInitialize()
 {
     const SimManager* sim = SimManager::Instance();
-    if (const Engine::GameObject* model = sim != nullptr ? sim->GetRandomAmbientWaterVehicleModelPrefab() : nullptr)
+    if (const Engine::GameObject* model =
+            sim != nullptr ? sim->GetRandomAmbientWaterVehicleModelPrefab() : nullptr)
         Engine::Instantiate(model, GetTransform());
 }

@@ -75,7 +75,8 @@ void TrafficFlowCurvedPath::SetCalcualtedTrafficFlowPath(const std::vector<Engin
 
 void TrafficFlowCurvedPath::RegisterType()
 {
-    auto builder = Engine::ComponentRegistry::RegisterComponent<TrafficFlowCurvedPath>("TrafficFlowCurvedPath");
+    auto builder =
+        Engine::ComponentRegistry::RegisterComponent<TrafficFlowCurvedPath>("TrafficFlowCurvedPath");
     TrafficFlowPath::RegisterFields<TrafficFlowCurvedPath>(builder);
     builder.Field("m_controlNodes", &TrafficFlowCurvedPath::m_controlNodes);
 }

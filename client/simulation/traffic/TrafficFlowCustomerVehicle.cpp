@@ -107,7 +107,8 @@ void TrafficFlowCustomerVehicle::OnUpdate()
     Engine::World::TextMesh* money = m_moneyDisplay.Get();
     if (m_moneyTimer > 0.0f)
     {
-        if (const Engine::World::Camera* camera = Engine::World::Camera::GetMain(); camera != nullptr && money != nullptr)
+        if (const Engine::World::Camera* camera = Engine::World::Camera::GetMain();
+            camera != nullptr && money != nullptr)
             money->GetTransform()->SetRotation(camera->GetTransform()->GetRotation());
         return;
     }
@@ -136,7 +137,8 @@ void TrafficFlowCustomerVehicle::ShowMoney(double currency)
     {
         const auto& prefixes = Currency::PREFIXES();
         const auto prefix = prefixes.find("Regular");
-        money->SetText((prefix != prefixes.end() ? prefix->second : std::string()) + BigNumber(currency).ToString());
+        money->SetText((prefix != prefixes.end() ? prefix->second : std::string()) +
+                       BigNumber(currency).ToString());
         money->GetGameObject()->SetActive(true);
         if (Engine::GameObject* canvas = m_canvas.Get())
             canvas->SetActive(true);
@@ -152,7 +154,8 @@ void TrafficFlowCustomerVehicle::ShowMoney(double currency)
     if (Engine::GameObject* fx = m_CashCollectObject.Get())
     {
         Engine::Transform* transform = fx->GetTransform();
-        transform->SetParent(m_CashParticleMount.Get() != nullptr ? m_CashParticleMount.Get() : GetTransform(), false);
+        transform->SetParent(
+            m_CashParticleMount.Get() != nullptr ? m_CashParticleMount.Get() : GetTransform(), false);
         transform->SetLocalPosition(Engine::Vector3::Zero());
         transform->SetLocalScale(Engine::Vector3::One());
         transform->SetLocalRotation(Engine::Quaternion::Identity());
@@ -231,7 +234,8 @@ void TrafficFlowCustomerVehicle::DespawnVehicle()
 
 void TrafficFlowCustomerVehicle::RegisterType()
 {
-    auto builder = Engine::ComponentRegistry::RegisterComponent<TrafficFlowCustomerVehicle>("TrafficFlowCustomerVehicle");
+    auto builder = Engine::ComponentRegistry::RegisterComponent<TrafficFlowCustomerVehicle>(
+        "TrafficFlowCustomerVehicle");
     TrafficFlowVehicle::RegisterFields<TrafficFlowCustomerVehicle>(builder);
     builder.Field("m_SpawnPoints", &TrafficFlowCustomerVehicle::m_SpawnPoints)
         .Field("m_emoji", &TrafficFlowCustomerVehicle::m_emoji)

@@ -122,8 +122,8 @@ TrafficFlowManager::Route TrafficFlowManager::BuildAmbientRoute(TrafficFlowPath*
     {
         if (std::find(seen.begin(), seen.end(), path) != seen.end())
         {
-            Engine::Debug::LogError("The ambient route from " + entrance->GetName() + " links back to " + path->GetName() +
-                                "; the route is cut before the repeat");
+            Engine::Debug::LogError("The ambient route from " + entrance->GetName() + " links back to " +
+                                    path->GetName() + "; the route is cut before the repeat");
             break;
         }
         seen.push_back(path);
@@ -186,7 +186,8 @@ void TrafficFlowManager::SpawnUndergroundVehicle()
         UpdateParkingCounterText();
         return;
     }
-    std::erase_if(m_undergroundParkedVehiclesWaitingToLeave, [](const auto& entry) { return entry.Get() == nullptr; });
+    std::erase_if(m_undergroundParkedVehiclesWaitingToLeave,
+                  [](const auto& entry) { return entry.Get() == nullptr; });
     m_undergroundParkedVehiclesWaitingToLeave.emplace_back(car);
     if (m_undergroundParkedVehiclesWaitingToLeave.size() > 1)
     {
@@ -208,7 +209,8 @@ void TrafficFlowManager::SpawnNextUndergroundVehicle()
         TrafficFlowCustomerVehicle* next = m_undergroundParkedVehiclesWaitingToLeave.front().Get();
         if (next == nullptr)
         {
-            m_undergroundParkedVehiclesWaitingToLeave.erase(m_undergroundParkedVehiclesWaitingToLeave.begin());
+            m_undergroundParkedVehiclesWaitingToLeave.erase(
+                m_undergroundParkedVehiclesWaitingToLeave.begin());
             continue;
         }
         next->GetGameObject()->SetActive(true);
@@ -317,7 +319,8 @@ void TrafficFlowManager::DecrementNumberOfOccupiedUndergroundParkingSpots()
 {
     if (m_numberOfOccupiedUndergroundParkingSpots <= 0)
     {
-        Engine::Debug::LogWarning("A car left the underground parking while no place there was taken; the count stays 0");
+        Engine::Debug::LogWarning(
+            "A car left the underground parking while no place there was taken; the count stays 0");
         m_numberOfOccupiedUndergroundParkingSpots = 0;
         return;
     }
@@ -338,7 +341,8 @@ void TrafficFlowManager::UpdateParkingCounter(ParkingCounter* counter)
 void TrafficFlowManager::UpdateParkingCounterText()
 {
     if (ParkingCounter* counter = m_parkingCounter.Get())
-        counter->UpdateParkingTotal(GetTotalNumberOfAvailableParkingSpots() + GetTotalNumberOfAvailableUndergroundParkingSpots());
+        counter->UpdateParkingTotal(GetTotalNumberOfAvailableParkingSpots() +
+                                    GetTotalNumberOfAvailableUndergroundParkingSpots());
 }
 
 // ---- ambient traffic -----------------------------------------------------------------------------------
@@ -387,9 +391,12 @@ void TrafficFlowManager::RegisterType()
         .Field("m_pathToExitParkingLotFromUndergroundParking",
                &TrafficFlowManager::m_pathToExitParkingLotFromUndergroundParking)
         .Field("m_pathToVIPParking", &TrafficFlowManager::m_pathToVIPParking)
-        .Field("m_pathToExitParkingLotFromVIPParking", &TrafficFlowManager::m_pathToExitParkingLotFromVIPParking)
-        .Field("m_pathToExitMapFromAboveGroundParking", &TrafficFlowManager::m_pathToExitMapFromAboveGroundParking)
-        .Field("m_pathToExitMapFromUndergroundParking", &TrafficFlowManager::m_pathToExitMapFromUndergroundParking)
+        .Field("m_pathToExitParkingLotFromVIPParking",
+               &TrafficFlowManager::m_pathToExitParkingLotFromVIPParking)
+        .Field("m_pathToExitMapFromAboveGroundParking",
+               &TrafficFlowManager::m_pathToExitMapFromAboveGroundParking)
+        .Field("m_pathToExitMapFromUndergroundParking",
+               &TrafficFlowManager::m_pathToExitMapFromUndergroundParking)
         .Field("m_pathToTicketCheck", &TrafficFlowManager::m_pathToTicketCheck)
         .Field("m_pathNoTicketsToExit", &TrafficFlowManager::m_pathNoTicketsToExit)
         .Field("m_pathToTicketBoothCheck", &TrafficFlowManager::m_pathToTicketBoothCheck)

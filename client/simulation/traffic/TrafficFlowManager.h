@@ -55,7 +55,10 @@ public:
     void IncrementNumberOfOccupiedUndergroundParkingSpots();
     // Never below 0 (a leaver of a park emptied by a new load is reported, not counted).
     void DecrementNumberOfOccupiedUndergroundParkingSpots();
-    int GetNumberOfOccupiedUndergroundParkingSpots() const { return m_numberOfOccupiedUndergroundParkingSpots; }
+    int GetNumberOfOccupiedUndergroundParkingSpots() const
+    {
+        return m_numberOfOccupiedUndergroundParkingSpots;
+    }
     int GetTotalNumberOfAvailableUndergroundParkingSpots() const
     {
         return m_numberOfUndergroundParkingSpots - m_numberOfOccupiedUndergroundParkingSpots;
@@ -106,7 +109,10 @@ public:
     // m_pathToParkingLot when it is not empty, else m_pathToTicketCheck.
     std::vector<TrafficFlowPath*> GetPathToParkingLotEntrance() const;
     std::vector<TrafficFlowPath*> GetPathToExitParkingLot() const { return Resolve(m_pathToExitParkingLot); }
-    std::vector<TrafficFlowPath*> GetPathToUndergroundParkingLot() const { return Resolve(m_pathToUndergroundParkingLot); }
+    std::vector<TrafficFlowPath*> GetPathToUndergroundParkingLot() const
+    {
+        return Resolve(m_pathToUndergroundParkingLot);
+    }
     std::vector<TrafficFlowPath*> GetPathToExitParkingLotFromUndergroundParking() const
     {
         return Resolve(m_pathToExitParkingLotFromUndergroundParking);
@@ -126,8 +132,14 @@ public:
     }
     std::vector<TrafficFlowPath*> GetPathToTicketCheck() const { return Resolve(m_pathToTicketCheck); }
     std::vector<TrafficFlowPath*> GetPathNoTicketsToExit() const { return Resolve(m_pathNoTicketsToExit); }
-    std::vector<TrafficFlowPath*> GetPathToTicketBoothCheck() const { return Resolve(m_pathToTicketBoothCheck); }
-    std::vector<TrafficFlowPath*> GetPathTicketBoothFullToExit() const { return Resolve(m_pathTicketBoothFullToExit); }
+    std::vector<TrafficFlowPath*> GetPathToTicketBoothCheck() const
+    {
+        return Resolve(m_pathToTicketBoothCheck);
+    }
+    std::vector<TrafficFlowPath*> GetPathTicketBoothFullToExit() const
+    {
+        return Resolve(m_pathTicketBoothFullToExit);
+    }
     std::vector<TrafficFlowPath*> GetPathToTicketBooth() const { return Resolve(m_pathToTicketBooth); }
     std::vector<TrafficFlowPath*> GetPathFromTicketBoothToDriveThru() const
     {

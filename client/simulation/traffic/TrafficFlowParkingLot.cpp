@@ -1,7 +1,7 @@
 #include "simulation/traffic/TrafficFlowParkingLot.h"
 
-#include "boot/GameManager.h"
 #include "Engine/Debug.h"
+#include "boot/GameManager.h"
 #include "core/GameEvents/BootEvents.h"
 #include "core/GameEvents/ManagerEvents.h"
 #include "core/Updater.h"
@@ -45,7 +45,8 @@ void TrafficFlowParkingLot::Awake()
     m_timerNoModifications = std::numeric_limits<float>::infinity();
     if (const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap())
     {
-        const QSDK::JSONNode spawnType = GameManager::GetTuning("maps").Get({map->MapTuningID(), "vip", "spawnType"});
+        const QSDK::JSONNode spawnType =
+            GameManager::GetTuning("maps").Get({map->MapTuningID(), "vip", "spawnType"});
         m_VIPSpawnType = spawnType.IsNumber() ? static_cast<int>(spawnType.GetLong()) : 0;
     }
     m_handle = EventManager::AddListener(this, &TrafficFlowParkingLot::OnApplicationPaused);
@@ -55,8 +56,9 @@ void TrafficFlowParkingLot::Awake()
     if (const QSDK::JSONNode minimum = cars.Get("MinSpawnTime"); minimum.IsNumber())
         m_minSpawnTime = static_cast<float>(minimum.GetDouble());
     else
-        Engine::Debug::LogWarning("\"gameplay\".\"cars\".\"MinSpawnTime\" is missing; the parking lot keeps " +
-                              std::to_string(m_minSpawnTime) + " s between arrivals");
+        Engine::Debug::LogWarning(
+            "\"gameplay\".\"cars\".\"MinSpawnTime\" is missing; the parking lot keeps " +
+            std::to_string(m_minSpawnTime) + " s between arrivals");
     if (TrafficFlowManager* manager = m_trafficFlowManager.Get())
     {
         if (const QSDK::JSONNode speed = cars.Get("TrafficFlowVehicleSpeed"); speed.IsNumber())
@@ -101,13 +103,15 @@ void TrafficFlowParkingLot::UpdateLevels(const std::string& upgradedUpgrade)
         QSDK::Plugin::CallQSDKFunction(QSDK::Param("GetStationStats"), QSDK::Param(m_StationID),
                                        QSDK::Param(static_cast<std::int64_t>(m_StationIndex)))
             .GetJSONNode();
-    const QSDK::JSONNode capacity = stats != nullptr ? stats.Get("capacity").Get(std::int64_t{0}) : QSDK::JSONNode();
+    const QSDK::JSONNode capacity =
+        stats != nullptr ? stats.Get("capacity").Get(std::int64_t{0}) : QSDK::JSONNode();
     if (capacity.IsNumber())
         m_totalCapacity = static_cast<int>(capacity.GetLong());
     else
         Engine::Debug::LogError("\"GetStationStats\" gave the parking lot no \"capacity\"; it keeps " +
-                            std::to_string(m_totalCapacity) + " places");
-    m_undergroundParkingSpotsTotal = std::max(0, m_totalCapacity - GetTotalNumberOfAboveGroundParkingsSpots());
+                                std::to_string(m_totalCapacity) + " places");
+    m_undergroundParkingSpotsTotal =
+        std::max(0, m_totalCapacity - GetTotalNumberOfAboveGroundParkingsSpots());
     if (manager == nullptr)
         return;
     manager->SetNumberOfUndergroundParkingSpots(m_undergroundParkingSpotsTotal);
@@ -337,7 +341,8 @@ void TrafficFlowParkingLot::RepopulateVehiclesArriving()
         return;
     TrafficFlowPath* first = route.front();
     const float length = first->GetTotalDistanceOfPath();
-    const float spacing = std::max(static_cast<float>(m_minDistanceBetweenCars), GetActionTime() * manager->GetVehicleSpeed());
+    const float spacing =
+        std::max(static_cast<float>(m_minDistanceBetweenCars), GetActionTime() * manager->GetVehicleSpeed());
     const int count = static_cast<int>(std::floor(length / spacing));
     // The progress is a fraction of the first segment: the cars are spread over its real length.
     const std::vector<Engine::Vector3>& nodes = first->GetNodesInTrafficPath();

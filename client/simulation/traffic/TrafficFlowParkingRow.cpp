@@ -43,7 +43,8 @@ void TrafficFlowParkingRow::VacateParkingSpot(TrafficFlowParkingSpot* spot)
 
 void TrafficFlowParkingRow::IncrementNumberOfAvailableSpots()
 {
-    m_numberOfAvailableParkingSpots = std::min(m_numberOfAvailableParkingSpots + 1, GetNumberOfParkingSpotsInRow());
+    m_numberOfAvailableParkingSpots =
+        std::min(m_numberOfAvailableParkingSpots + 1, GetNumberOfParkingSpotsInRow());
 }
 
 void TrafficFlowParkingRow::DecrementNumberOfAvailableSpots()
@@ -83,7 +84,8 @@ int TrafficFlowParkingRow::GetNumberOfVehiclesParkingInParkingRow() const
     int count = 0;
     for (const auto& entry : m_parkingSpots)
         if (const TrafficFlowParkingSpot* spot = entry.Get())
-            if (const TrafficFlowVehicle* vehicle = spot->GetVehicle(); vehicle != nullptr && !vehicle->IsParked())
+            if (const TrafficFlowVehicle* vehicle = spot->GetVehicle();
+                vehicle != nullptr && !vehicle->IsParked())
                 ++count;
     return count;
 }

@@ -38,7 +38,10 @@ public:
     // Cars of places whose car has not parked yet.
     std::vector<TrafficFlowVehicle*> GetVehiclesParkingInParkingRow() const;
     int GetNumberOfVehiclesParkingInParkingRow() const;
-    const std::vector<Engine::WeakRef<TrafficFlowParkingSpot>>& GetParkingSpots() const { return m_parkingSpots; }
+    const std::vector<Engine::WeakRef<TrafficFlowParkingSpot>>& GetParkingSpots() const
+    {
+        return m_parkingSpots;
+    }
 
     TrafficFlowPath* GetParkingRowEntrancePath() const { return m_parkingRowEntrancePath.Get(); }
     TrafficFlowPath* GetParkingRowExitPath() const { return m_parkingRowExitPath.Get(); }
@@ -51,7 +54,10 @@ public:
 
     void AddVehicleToWaitingList(TrafficFlowVehicle* vehicle);
     bool AreVehiclesWaitingToLeave() const;
-    int GetNumberOfVehiclesWaitingToLeave() const { return static_cast<int>(m_vehiclesWaitingToLeave.size()); }
+    int GetNumberOfVehiclesWaitingToLeave() const
+    {
+        return static_cast<int>(m_vehiclesWaitingToLeave.size());
+    }
     // The first waiting car (if any) starts leaving.
     void OnNextVehicleLeave();
 

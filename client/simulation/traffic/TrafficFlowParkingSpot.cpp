@@ -28,8 +28,8 @@ std::vector<TrafficFlowPath*> TrafficFlowParkingSpot::GetPathToEnterParkingSpot(
         {
             if (path == entrance || std::find(route.begin(), route.end(), path) != route.end())
             {
-                Engine::Debug::LogError(GetName() + ": the paths before the row's entrance link back to " + path->GetName() +
-                                    "; the chain is cut there");
+                Engine::Debug::LogError(GetName() + ": the paths before the row's entrance link back to " +
+                                        path->GetName() + "; the chain is cut there");
                 break;
             }
             route.push_back(path);

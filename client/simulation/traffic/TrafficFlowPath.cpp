@@ -51,7 +51,8 @@ void TrafficFlowPath::SetPathStopped(bool stopped)
     // One release clears the whole chain; a chain that comes back to a path already released ends
     // there (every path of a cycle is then released).
     std::vector<const TrafficFlowPath*> released{this};
-    for (TrafficFlowPath* path = linked; path != nullptr && path->m_canStopOnPath; path = path->m_linkedPath.Get())
+    for (TrafficFlowPath* path = linked; path != nullptr && path->m_canStopOnPath;
+         path = path->m_linkedPath.Get())
     {
         if (std::find(released.begin(), released.end(), path) != released.end())
             break;
@@ -92,7 +93,8 @@ void TrafficFlowPath::RemoveVehicleFromPath(TrafficFlowVehicle* vehicle)
     if (vehicle != nullptr)
         vehicle->SetAddedToPathIndex(-1);
     // Entries of vehicles destroyed without unregistering are dropped here too, so indices stay dense.
-    std::erase_if(m_vehiclesOnPath, [](const Engine::WeakRef<TrafficFlowVehicle>& entry) { return entry.Get() == nullptr; });
+    std::erase_if(m_vehiclesOnPath,
+                  [](const Engine::WeakRef<TrafficFlowVehicle>& entry) { return entry.Get() == nullptr; });
     for (std::size_t i = 0; i < m_vehiclesOnPath.size(); ++i)
         m_vehiclesOnPath[i].Get()->SetAddedToPathIndex(static_cast<int>(i));
 }

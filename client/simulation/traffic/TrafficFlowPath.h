@@ -97,7 +97,10 @@ public:
     // Removes it (its index becomes -1) and renumbers the others by their new place.
     void RemoveVehicleFromPath(TrafficFlowVehicle* vehicle);
     int GetNumberOfCarsOnPath() const { return static_cast<int>(m_vehiclesOnPath.size()); }
-    const std::vector<Engine::WeakRef<TrafficFlowVehicle>>& GetVehiclesOnPath() const { return m_vehiclesOnPath; }
+    const std::vector<Engine::WeakRef<TrafficFlowVehicle>>& GetVehiclesOnPath() const
+    {
+        return m_vehiclesOnPath;
+    }
     bool KeepTrackOfVehiclesOnPath() const { return m_keepTrackOfVehiclesOnPath || m_canStopOnPath; }
     bool CanStopOnPath() const { return m_canStopOnPath; }
 

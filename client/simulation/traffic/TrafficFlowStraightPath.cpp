@@ -45,7 +45,8 @@ Engine::Vector3 TrafficFlowStraightPath::GetStoppingPointPosition(int indexOfVeh
 {
     EnsureMeasured();
     if (indexOfVehicle >= 0 && indexOfVehicle < static_cast<int>(m_stoppingPoints.size()))
-        return Engine::Vector3::Lerp(Point1(), Point2(), m_stoppingPoints[static_cast<std::size_t>(indexOfVehicle)]);
+        return Engine::Vector3::Lerp(Point1(), Point2(),
+                                     m_stoppingPoints[static_cast<std::size_t>(indexOfVehicle)]);
     return Point1();
 }
 
@@ -56,7 +57,9 @@ Engine::Vector3 TrafficFlowStraightPath::GetIntersectionMarkerPosition()
 
 void TrafficFlowStraightPath::RegisterType()
 {
-    auto builder = Engine::ComponentRegistry::RegisterComponent<TrafficFlowStraightPath>("TrafficFlowStraightPath");
+    auto builder =
+        Engine::ComponentRegistry::RegisterComponent<TrafficFlowStraightPath>("TrafficFlowStraightPath");
     TrafficFlowPath::RegisterFields<TrafficFlowStraightPath>(builder);
-    builder.Field("point1", &TrafficFlowStraightPath::point1).Field("point2", &TrafficFlowStraightPath::point2);
+    builder.Field("point1", &TrafficFlowStraightPath::point1)
+        .Field("point2", &TrafficFlowStraightPath::point2);
 }

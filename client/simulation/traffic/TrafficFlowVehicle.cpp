@@ -1,8 +1,8 @@
 #include "simulation/traffic/TrafficFlowVehicle.h"
 
 #include "Engine/Debug.h"
-#include "core/GameEvents/SimulationEvents.h"
 #include "core/EventManager.h"
+#include "core/GameEvents/SimulationEvents.h"
 #include "core/Updater.h"
 #include "managers/SimManager.h"
 #include "simulation/VisualOverride.h"
@@ -83,7 +83,8 @@ void TrafficFlowVehicle::InitVisuals()
     static const int colourOffset = Engine::World::Shader::PropertyToID("_uvOffset");
     // One block for every vehicle: the colour row is written just before each renderer takes it.
     static Engine::World::MaterialPropertyBlock block;
-    for (Engine::World::MeshRenderer* renderer : GetGameObject()->GetComponentsInChildren<Engine::World::MeshRenderer>(true))
+    for (Engine::World::MeshRenderer* renderer :
+         GetGameObject()->GetComponentsInChildren<Engine::World::MeshRenderer>(true))
     {
         block.SetFloat(colourOffset, Engine::Random::Range(0.0f, 1.0f));
         renderer->SetPropertyBlock(block);
@@ -131,8 +132,9 @@ void TrafficFlowVehicle::SpawnVehicle(TrafficFlowManager* manager, const std::ve
 {
     if (paths.empty() || paths.front()->GetNodesInTrafficPath().size() < 2)
     {
-        Engine::Debug::LogError(GetName() + ": a route whose first path has fewer than two nodes cannot be driven; the "
-                                        "vehicle stays where it is");
+        Engine::Debug::LogError(GetName() +
+                                ": a route whose first path has fewer than two nodes cannot be driven; the "
+                                "vehicle stays where it is");
         return;
     }
     Updater::Instance()->RegisterForUpdate(this);
@@ -178,7 +180,8 @@ void TrafficFlowVehicle::SpawnParkedVehicle(TrafficFlowManager* manager, Traffic
     TrafficFlowPath* path = spot != nullptr ? spot->GetParkingSpotPath() : nullptr;
     if (path == nullptr || path->GetNodesInTrafficPath().size() < 2)
     {
-        Engine::Debug::LogError(GetName() + ": parking place without a path of two nodes; the place is given back");
+        Engine::Debug::LogError(GetName() +
+                                ": parking place without a path of two nodes; the place is given back");
         if (spot != nullptr)
             row->VacateParkingSpot(spot);
         m_parkingRow = nullptr;
@@ -199,8 +202,9 @@ void TrafficFlowVehicle::SpawnParkedVehicle(TrafficFlowManager* manager, Traffic
     m_nextPos = m_nodesInCurrentTrafficPath[1];
     m_distance = Engine::Vector3::Distance(m_currentPos, m_nextPos);
     GetTransform()->SetPosition(m_currentPos);
-    const Engine::Vector3 facing = path->GetTrafficPathType() == PathType::ParkingSpacePullInPath ? m_currentPos - m_nextPos
-                                                                                                   : m_nextPos - m_currentPos;
+    const Engine::Vector3 facing = path->GetTrafficPathType() == PathType::ParkingSpacePullInPath
+                                       ? m_currentPos - m_nextPos
+                                       : m_nextPos - m_currentPos;
     m_newRotation = LookAlong(facing, GetTransform()->GetRotation());
     GetTransform()->SetRotation(m_newRotation);
     m_isMerging = false;
@@ -261,8 +265,9 @@ void TrafficFlowVehicle::LeaveParkingSpotAndExitMap()
 void TrafficFlowVehicle::VIPLeaveParkingSpotAndExitMap()
 {
     TrafficFlowManager* manager = m_trafficFlowManager.Get();
-    const std::vector<TrafficFlowPath*> route =
-        manager != nullptr ? manager->GetPathToExitParkingLotFromVIPParking() : std::vector<TrafficFlowPath*>{};
+    const std::vector<TrafficFlowPath*> route = manager != nullptr
+                                                    ? manager->GetPathToExitParkingLotFromVIPParking()
+                                                    : std::vector<TrafficFlowPath*>{};
     if (route.empty() || route.front()->GetNodesInTrafficPath().size() < 2)
     {
         Engine::Debug::LogError(GetName() + ": no VIP exit route of two nodes; the vehicle stays parked");
@@ -433,7 +438,9 @@ void TrafficFlowVehicle::CheckForStoppedPaths(float deltaTime)
         }
         if (m_isMovingToStopPos)
         {
-            m_progress = m_distance > 0.0f ? std::clamp(m_progress + deltaTime * m_speed / m_distance, 0.0f, 1.0f) : 1.0f;
+            m_progress = m_distance > 0.0f
+                             ? std::clamp(m_progress + deltaTime * m_speed / m_distance, 0.0f, 1.0f)
+                             : 1.0f;
             if (m_progress >= 1.0f)
             {
                 if (path->IsStraight() || m_nextPos == m_stoppingPos)
@@ -513,7 +520,8 @@ bool TrafficFlowVehicle::CheckForIntersectingPath()
         if (line != nullptr && !line->GetNeighbourLines().empty())
         {
             for (const auto& entry : line->GetNeighbourLines())
-                if (const TrafficFlowVehicleLine* neighbour = entry.Get(); neighbour != nullptr && neighbour->GetIsVehicleMerging())
+                if (const TrafficFlowVehicleLine* neighbour = entry.Get();
+                    neighbour != nullptr && neighbour->GetIsVehicleMerging())
                     return true;
             line->SetVehicleIsMerging(true);
         }
@@ -637,7 +645,8 @@ void TrafficFlowVehicle::JoinIntersectingTrafficPath()
     }
     if (road == nullptr || road->GetNodesInTrafficPath().size() < 2)
     {
-        Engine::Debug::LogError(GetName() + ": the road to merge into has fewer than two nodes; the vehicle stops");
+        Engine::Debug::LogError(GetName() +
+                                ": the road to merge into has fewer than two nodes; the vehicle stops");
         m_canDrive = false;
         return;
     }
@@ -651,8 +660,10 @@ void TrafficFlowVehicle::JoinIntersectingTrafficPath()
     m_currentNodeIndex = static_cast<int>(m_nodesInCurrentTrafficPath.size()) - 2;
     m_distance = road->GetTotalDistanceOfPath();
     const Engine::Vector3 position = GetTransform()->GetPosition();
-    m_currentDistanceTraveledOnPath = Engine::Vector3::Distance(position, m_nodesInCurrentTrafficPath.front());
-    m_progress = m_distance > 0.0f ? std::clamp(m_currentDistanceTraveledOnPath / m_distance, 0.0f, 1.0f) : 1.0f;
+    m_currentDistanceTraveledOnPath =
+        Engine::Vector3::Distance(position, m_nodesInCurrentTrafficPath.front());
+    m_progress =
+        m_distance > 0.0f ? std::clamp(m_currentDistanceTraveledOnPath / m_distance, 0.0f, 1.0f) : 1.0f;
     m_newRotation = LookAlong(m_nodesInCurrentTrafficPath.back() - segmentStart, m_newRotation);
     m_currentPos = m_nodesInCurrentTrafficPath.front();
     m_nextPos = m_nodesInCurrentTrafficPath.back();
@@ -683,7 +694,8 @@ void TrafficFlowVehicle::FindParkingSpot()
     }
     const int r = Engine::Random::Range(0, 100);
     const bool undergroundFull = manager->GetTotalNumberOfAvailableUndergroundParkingSpots() <= 0;
-    const bool tryAbove = (r % 2 == 0 && manager->GetTotalNumberOfAvailableParkingSpots() != 0) || undergroundFull;
+    const bool tryAbove =
+        (r % 2 == 0 && manager->GetTotalNumberOfAvailableParkingSpots() != 0) || undergroundFull;
     if (tryAbove)
     {
         if (TrafficFlowParkingRow* row = manager->GetParkingRowWithAvailableParkingSpot())

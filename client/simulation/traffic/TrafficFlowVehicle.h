@@ -42,8 +42,8 @@ public:
     // Starts on a copy of `paths` at `progressOverride` of the first segment (clamped to 1 by the
     // first move). An empty route, or a first path with fewer than two nodes, is reported and the
     // vehicle is not started.
-    void SpawnVehicle(TrafficFlowManager* manager, const std::vector<TrafficFlowPath*>& paths, float progressOverride,
-                      bool isParkedUnderground);
+    void SpawnVehicle(TrafficFlowManager* manager, const std::vector<TrafficFlowPath*>& paths,
+                      float progressOverride, bool isParkedUnderground);
     // Placed parked in the front free place of `row` (after a load or in a tutorial).
     void SpawnParkedVehicle(TrafficFlowManager* manager, TrafficFlowParkingRow* row);
     // Leaves its above-ground place; while another car of the row is leaving it waits parked. A car

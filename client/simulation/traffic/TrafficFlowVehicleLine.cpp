@@ -18,7 +18,8 @@ void TrafficFlowVehicleLine::AddVehicleToLine(TrafficFlowVehicle* vehicle)
 
 void TrafficFlowVehicleLine::RemoveVehicleToLine(TrafficFlowVehicle* vehicle)
 {
-    std::erase_if(m_Vehicles, [vehicle](const auto& entry) { return entry.Get() == vehicle || entry.Get() == nullptr; });
+    std::erase_if(m_Vehicles,
+                  [vehicle](const auto& entry) { return entry.Get() == vehicle || entry.Get() == nullptr; });
 }
 
 void TrafficFlowVehicleLine::PopFront()

@@ -24,7 +24,10 @@ public:
     int NumVehiclesInLine() const;
     std::vector<TrafficFlowPath*> GetEnterPath() const;
     std::vector<TrafficFlowPath*> GetExitPath() const;
-    const std::vector<Engine::WeakRef<TrafficFlowVehicleLine>>& GetNeighbourLines() const { return m_NeighbourLines; }
+    const std::vector<Engine::WeakRef<TrafficFlowVehicleLine>>& GetNeighbourLines() const
+    {
+        return m_NeighbourLines;
+    }
     void SetVehicleIsMerging(bool merging) { m_isVehicleMerging = merging; }
     bool GetIsVehicleMerging() const { return m_isVehicleMerging; }
 

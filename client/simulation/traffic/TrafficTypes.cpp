@@ -1,5 +1,6 @@
 #include "simulation/traffic/TrafficTypes.h"
 
+#include "simulation/EmojiData.h"
 #include "simulation/traffic/AmbientVehiclePool.h"
 #include "simulation/traffic/AmbientWaterVehiclePool.h"
 #include "simulation/traffic/TrafficFlowAmbientVehicle.h"
@@ -15,7 +16,6 @@
 #include "simulation/traffic/TrafficFlowStraightPath.h"
 #include "simulation/traffic/TrafficFlowVehicleLine.h"
 #include "simulation/traffic/VehiclePool.h"
-#include "simulation/EmojiData.h"
 #include "stations/Waypoint.h"
 #include "ui/ActiveToggler.h"
 #include "ui/ScreenIDObject.h"
@@ -58,11 +58,13 @@ void Register()
     TrafficFlowParkingSpot::RegisterType();
     TrafficFlowVehicleLine::RegisterType();
     {
-        auto lot = Engine::ComponentRegistry::RegisterComponent<TrafficFlowParkingLot>("TrafficFlowParkingLot");
+        auto lot =
+            Engine::ComponentRegistry::RegisterComponent<TrafficFlowParkingLot>("TrafficFlowParkingLot");
         Station::RegisterFields<TrafficFlowParkingLot>(lot);
         lot.Field("m_trafficFlowManager", &TrafficFlowParkingLot::m_trafficFlowManager)
             .Field("m_undergroundParkingStairs", &TrafficFlowParkingLot::m_undergroundParkingStairs)
-            .Field("m_undergroundParkingStairsEntrance", &TrafficFlowParkingLot::m_undergroundParkingStairsEntrance)
+            .Field("m_undergroundParkingStairsEntrance",
+                   &TrafficFlowParkingLot::m_undergroundParkingStairsEntrance)
             .Field("m_helicopterVIPWaypoints", &TrafficFlowParkingLot::m_helicopterVIPWaypoints);
     }
 

@@ -60,7 +60,10 @@ protected:
         path->m_canStopOnPath = true;
         return path;
     }
-    TrafficFlowVehicle* Vehicle() { return Engine::GameObject::Create("Vehicle")->AddComponent<TrafficFlowVehicle>(); }
+    TrafficFlowVehicle* Vehicle()
+    {
+        return Engine::GameObject::Create("Vehicle")->AddComponent<TrafficFlowVehicle>();
+    }
 
     std::unique_ptr<Engine::Runtime> m_Runtime;
 };
@@ -124,8 +127,9 @@ class StopPropagationTest : public TrafficNetworkTest, public ::testing::WithPar
 
 TEST_P(StopPropagationTest, EveryArrivalPastTheLastPlaceStopsTheLinkedPath)
 {
-    TrafficFlowPath* path = GetParam().m_Straight ? static_cast<TrafficFlowPath*>(Straight({0, 0, 0}, {25, 0, 0}))
-                                                  : static_cast<TrafficFlowPath*>(Curved(15.0f, 1.0f));
+    TrafficFlowPath* path = GetParam().m_Straight
+                                ? static_cast<TrafficFlowPath*>(Straight({0, 0, 0}, {25, 0, 0}))
+                                : static_cast<TrafficFlowPath*>(Curved(15.0f, 1.0f));
     TrafficFlowStraightPath* linked = Straight({-10, 0, 0}, {0, 0, 0});
     path->SetLinkedPath(linked);
     path->SetPathStopped(true);
@@ -144,11 +148,13 @@ TEST_P(StopPropagationTest, EveryArrivalPastTheLastPlaceStopsTheLinkedPath)
     path->SetPathStopped(false);
     EXPECT_FALSE(linked->IsPathStopped()) << GetParam().m_Name << ": the release clears the chain";
     path->SetPathStopped(true);
-    EXPECT_TRUE(linked->IsPathStopped()) << GetParam().m_Name << ": stopping with three queued stops the chain";
+    EXPECT_TRUE(linked->IsPathStopped())
+        << GetParam().m_Name << ": stopping with three queued stops the chain";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StopPropagationTest,
-                         ::testing::Values(PropagationCase{"straight", true}, PropagationCase{"curved", false}),
+                         ::testing::Values(PropagationCase{"straight", true},
+                                           PropagationCase{"curved", false}),
                          [](const auto& testInfo) { return std::string(testInfo.param.m_Name); });
 
 TEST_F(TrafficNetworkTest, ReleaseClearsTheWholeChainAndEndsAtALoop)
@@ -227,7 +233,8 @@ protected:
         auto* row = object->AddComponent<TrafficFlowParkingRow>();
         for (int i = 0; i < places; ++i)
         {
-            Engine::GameObject* spotObject = Engine::GameObject::Create("Spot" + std::to_string(i), object->GetTransform());
+            Engine::GameObject* spotObject =
+                Engine::GameObject::Create("Spot" + std::to_string(i), object->GetTransform());
             auto* spot = spotObject->AddComponent<TrafficFlowParkingSpot>();
             spot->m_pullInPath = Curved(4.0f, 1.0f);
             spot->m_backInPath = Curved(4.0f, 1.0f);
@@ -268,7 +275,8 @@ TEST_F(ParkingRowTest, APlaceWithTwoCarsStillDrivingInGetsThePullInPath)
     }
     for (int draw = 0; draw < 20; ++draw)
         EXPECT_EQ(m_Spots[2]->GetParkingSpotPath(), m_Spots[2]->m_pullInPath.Get());
-    EXPECT_EQ(m_Spots[2]->m_pullInPath.Get()->GetTrafficPathType(), TrafficFlowPath::ETrafficPathType::ParkingSpacePullInPath);
+    EXPECT_EQ(m_Spots[2]->m_pullInPath.Get()->GetTrafficPathType(),
+              TrafficFlowPath::ETrafficPathType::ParkingSpacePullInPath);
 }
 
 TEST_F(TrafficNetworkTest, AnAmbientChainThatLoopsIsReportedAndCut)
@@ -292,11 +300,12 @@ TEST_F(TrafficNetworkTest, AnAmbientChainThatLoopsIsReportedAndCut)
     middle->SetLinkedPath(last);
     last->SetLinkedPath(middle);
     std::vector<std::string> errors;
-    const auto listener = Engine::Debug::AddLogListener([&](const std::string& text, const std::string&, Engine::LogType type)
-                                                        {
-                                                            if (type != Engine::LogType::Log)
-                                                                errors.push_back(text);
-                                                        });
+    const auto listener = Engine::Debug::AddLogListener(
+        [&](const std::string& text, const std::string&, Engine::LogType type)
+        {
+            if (type != Engine::LogType::Log)
+                errors.push_back(text);
+        });
     manager->Initialize();
     m_Runtime->Tick(0.0f);
     m_Runtime->Tick(0.0f);

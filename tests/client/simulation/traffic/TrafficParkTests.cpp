@@ -67,7 +67,8 @@ protected:
     {
         std::vector<TrafficFlowCustomerVehicle*> cars;
         Engine::GameObject* pool = Find("Cars");
-        for (TrafficFlowCustomerVehicle* car : pool->GetComponentsInChildren<TrafficFlowCustomerVehicle>(true))
+        for (TrafficFlowCustomerVehicle* car :
+             pool->GetComponentsInChildren<TrafficFlowCustomerVehicle>(true))
             if (!activeOnly || car->GetGameObject()->GetActiveSelf())
                 cars.push_back(car);
         return cars;
@@ -87,26 +88,29 @@ protected:
         int held = 0;
         int parked = 0;
         for (const auto& entry : row->GetParkingSpots())
-            if (const TrafficFlowParkingSpot* spot = entry.Get(); spot != nullptr && spot->GetVehicle() != nullptr)
+            if (const TrafficFlowParkingSpot* spot = entry.Get();
+                spot != nullptr && spot->GetVehicle() != nullptr)
             {
                 ++held;
                 parked += spot->GetVehicle()->IsParked() ? 1 : 0;
             }
         if (row->GetNumberOfQueuedParkingSpots() + held != row->GetNumberOfParkingSpotsInRow())
-            return "queue " + std::to_string(row->GetNumberOfQueuedParkingSpots()) + " + held " + std::to_string(held) +
-                   " is not the row size";
+            return "queue " + std::to_string(row->GetNumberOfQueuedParkingSpots()) + " + held " +
+                   std::to_string(held) + " is not the row size";
         if (row->GetNumberOfAvailableSpots() != row->GetNumberOfParkingSpotsInRow() - parked)
-            return "free count " + std::to_string(row->GetNumberOfAvailableSpots()) + " with " + std::to_string(parked) +
-                   " parked";
+            return "free count " + std::to_string(row->GetNumberOfAvailableSpots()) + " with " +
+                   std::to_string(parked) + " parked";
         const TrafficFlowManager* network = Network();
         if (network->GetNumberOfOccupiedUndergroundParkingSpots() < 0 ||
-            network->GetNumberOfOccupiedUndergroundParkingSpots() > network->GetNumberOfUndergroundParkingSpots())
+            network->GetNumberOfOccupiedUndergroundParkingSpots() >
+                network->GetNumberOfUndergroundParkingSpots())
             return "underground count out of range";
         return {};
     }
 
     // Runs the park with the row invariants checked after every frame.
-    bool RunTraffic(float seconds, const std::function<bool()>& until = [] { return false; })
+    bool RunTraffic(
+        float seconds, const std::function<bool()>& until = [] { return false; })
     {
         std::string broken;
         const bool reached = RunParkUntil(
@@ -182,7 +186,8 @@ TEST_F(TrafficParkTest, ACarWithNowhereToParkIsTurnedAwayOnce)
 {
     Bus().Record<GameEvents::NoParking>();
     ASSERT_TRUE(RunTraffic(120.0f, [&] { return Bus().Count<GameEvents::NoParking>() > 0; }));
-    EXPECT_EQ(Sim()->GetTurnedAwayCount("ParkingLot"), static_cast<int>(Bus().Count<GameEvents::NoParking>()));
+    EXPECT_EQ(Sim()->GetTurnedAwayCount("ParkingLot"),
+              static_cast<int>(Bus().Count<GameEvents::NoParking>()));
 }
 
 TEST_F(TrafficParkTest, PausingSavesThePlacesTakenUnlessAPurchaseHoldsTheGame)
@@ -253,7 +258,8 @@ TEST_F(TrafficParkTest, ARestartRebuildsTheSavedCarsAboveGroundThenUnderground)
     ASSERT_TRUE(RunTraffic(120.0f, [&] { return Lot()->GetTakenParkingSpots() >= 4; }));
     EventManager::Raise(GameEvents::ApplicationPaused(true, 0.0f));
     const std::string key = Call("GetActiveMapDataKey").GetString();
-    const int saved = static_cast<int>(GameManager::Instance()->GetTeamDoc().Get({key, "SaveState", "ParkingLot"}).GetLong());
+    const int saved = static_cast<int>(
+        GameManager::Instance()->GetTeamDoc().Get({key, "SaveState", "ParkingLot"}).GetLong());
     ASSERT_GE(saved, 4);
 
     ASSERT_TRUE(Engine::SceneManager::LoadScene(GetWorldOptions().m_Scene).IsValid());
@@ -274,5 +280,44 @@ TEST_F(TrafficParkTest, ARestartRebuildsTheSavedCarsAboveGroundThenUnderground)
     for (Customer* customer : Customers(true))
         walkingIn += customer->GetCurrentState() == Customer::CustomerState::WalkToEntrance ? 1 : 0;
     EXPECT_GE(walkingIn, counts.m_Parked);
+}
+// Underground cars are counted, not modelled: a leaver is taken from the pool and drives out, and
+// the next one starts only when the first has reached the end of the ramp out.
+TEST_F(TrafficParkTest, UndergroundLeaversDriveOutOneAfterAnother)
+{
+    Lot()->SetCanSpawnCustomerVehicles(false);
+    // The first arrival (sent at the lot's first tick) settles first.
+    RunTraffic(15.0f);
+    TrafficFlowManager* network = Network();
+    const int before = network->GetNumberOfOccupiedUndergroundParkingSpots();
+    network->IncrementNumberOfOccupiedUndergroundParkingSpots();
+    network->IncrementNumberOfOccupiedUndergroundParkingSpots();
+    for (int i = 0; i < 2; ++i)
+        Lot()->SpawnUndergroundTrafficFlowCustomerVehicle();
+    EXPECT_EQ(network->GetNumberOfOccupiedUndergroundParkingSpots(), before + 1)
+        << "only the first has started";
+    EXPECT_EQ(network->GetNumberOfUndergroundVehiclesWaitingToLeave(), 2);
+    ASSERT_TRUE(
+        RunTraffic(30.0f, [&] { return network->GetNumberOfOccupiedUndergroundParkingSpots() == before; }));
+    EXPECT_TRUE(
+        RunTraffic(30.0f, [&] { return network->GetNumberOfUndergroundVehiclesWaitingToLeave() == 0; }));
+    EXPECT_EQ(Path("UndergroundExit")->GetNumberOfCarsOnPath(), 0);
+}
+
+TEST_F(TrafficParkTest, TheLotIsAtCapacityOnlyWhenEveryPlaceAboveAndBelowIsTaken)
+{
+    Lot()->SetCanSpawnCustomerVehicles(false);
+    // The first arrival (sent at the lot's first tick) settles first.
+    RunTraffic(15.0f);
+    TrafficFlowManager* network = Network();
+    while (network->GetNumberOfOccupiedUndergroundParkingSpots() <
+           network->GetNumberOfUndergroundParkingSpots())
+        network->IncrementNumberOfOccupiedUndergroundParkingSpots();
+    EXPECT_FALSE(Lot()->IsAtCapacity()) << "above-ground places are still free";
+    for (int i = 0; i < 3; ++i)
+        Row()->DecrementNumberOfAvailableSpots();
+    EXPECT_TRUE(Lot()->IsAtCapacity());
+    EXPECT_FALSE(Lot()->HasAboveGroundParking());
+    EXPECT_EQ(Lot()->GetTotalNumberOfAvailableParkingsSpots(), 0);
 }
 } // namespace
