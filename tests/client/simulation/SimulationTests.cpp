@@ -434,9 +434,9 @@ TEST_F(ParkSimTest, TheTutorialsHoldAtTheHeadOfALineEndsWithTheMapsManager)
     EXPECT_FALSE(second->IsPaused());
 }
 
-// ---- a spawn table naming a type that does not exist ----------------------------------------------------
+// ---- a map whose tuning names a customer type that does not exist and no VIP ------------------------------
 
-class SpawnTableTest : public ParkSimTest
+class OddTuningTest : public ParkSimTest
 {
 protected:
     Options GetOptions() const override
@@ -447,7 +447,7 @@ protected:
     }
 };
 
-TEST_F(SpawnTableTest, AKeyThatIsNoCustomerTypeIsReportedAndSkipped)
+TEST_F(OddTuningTest, ASpawnTableKeyThatIsNoCustomerTypeIsReportedAndSkipped)
 {
     const auto& table = Sim()->GetSpawnDict();
     ASSERT_EQ(table.count("Vehicle"), 1u);
@@ -469,5 +469,14 @@ TEST_F(SpawnTableTest, AKeyThatIsNoCustomerTypeIsReportedAndSkipped)
     // No special pool on this map: an alien stepping out of a car is skipped, not made.
     EXPECT_FALSE(Sim()->CanSpawnCustomer(CustomerType::Alien));
     EXPECT_EQ(Sim()->GetCustomerFromPool(CustomerType::Alien), nullptr);
+}
+TEST_F(OddTuningTest, TriggeringTheVIPOnAMapWithoutOneBringsNobody)
+{
+    ASSERT_EQ(Sim()->GetVIP(), nullptr);
+    Sim()->TriggerVIP();
+    EXPECT_FALSE(Lot()->IsNextSpawnVIP());
+    EXPECT_FALSE(Sim()->IsVIPPaused());
+    RunPark(120.0f);
+    EXPECT_FALSE(Lot()->IsNextSpawnVIP()) << "the VIP timer does not run without a VIP";
 }
 } // namespace
