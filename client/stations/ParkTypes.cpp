@@ -28,6 +28,7 @@
 #include "stations/Station.h"
 #include "stations/StationConstructionManager.h"
 #include "stations/Table.h"
+#include "stations/TheaterTypes.h"
 #include "stations/TrampolineBehaviour.h"
 #include "stations/Waypoint.h"
 #include "ui/ActiveToggler.h"
@@ -77,6 +78,7 @@ void Register()
     Engine::ComponentRegistry::RegisterComponent<VIP>("VIP");
     Engine::ComponentRegistry::RegisterComponent<HelicopterVIP>("HelicopterVIP");
     SimulationTypes::Register();
+    TheaterTypes::Register();
 
     // What their scene and prefab files refer to.
     ManagerWorld::RegisterType();

@@ -1,13 +1,24 @@
 #pragma once
 
-// Theater: a movie theater station. Here: the film genres that emojis and tuning name, the phase of
-// its film cycle and what the simulation asks of it (the film emoji, cleaning, its ticket capacity);
-// the film cycle itself, seats and tickets arrive with the movie stations. Until then a theater waits
-// for people, holds no seats and shows no film emoji.
+// Theater: a movie theater station. Tickets are sold (and booked) at the ticket booth; the theater
+// keeps its ticket holders, seats one customer per seat line and books nothing itself.
+//
+// Ticket capacity: seats x the capacity multiplier (tuning "gameplay" -> "theater" ->
+// "capactiyModifier", default 1), truncated toward zero. GetCapacity (free tickets) and IsAtCapacity
+// agree on that truncated count, so a fractional multiplier never sells a ticket it did not report.
+//
+// Here: seats, cleaning positions, tickets and the phase the simulation reads; the film cycle (start,
+// film, dirt, cleaning) is to come.
 
 #include "stations/Station.h"
 
+#include "Engine/WeakRef.h"
+
+#include <vector>
+
+class Customer;
 class EmojiData;
+class Line;
 
 class Theater : public Station
 {
@@ -38,10 +49,55 @@ public:
     // The dirty phase is over: the theater waits for people again.
     virtual void MarkAsCleaned() { m_TheaterState = TheaterState::WaitingForPeople; }
     // The emoji its viewers show during the film; null when it has none.
-    virtual EmojiData* GetMovieEmojiData() const { return nullptr; }
-    // Tickets one film can sell.
-    virtual int GetCapacity() const { return 0; }
+    virtual EmojiData* GetMovieEmojiData() const;
+
+    // Free tickets: the ticket capacity minus the holders (negative when oversold).
+    virtual int GetCapacity() const;
+    // The ticket capacity of one film.
+    int GetSeatCount() const;
+    // No ticket is free.
+    bool IsAtCapacity() override;
+    // Appends the customer to the holders; the caller checks the capacity first.
+    void PurchaseTicket(Customer* customer);
+    // Forgets the customer's ticket; false when it held none.
+    bool RemoveTicketHolder(const Customer* customer);
+    int GetNumTicketHolders() const;
+    bool HoldsTicket(const Customer* customer) const;
+    // A free seat, uniformly at random, with the customer added to it; null when every seat is taken.
+    Line* FindSeat(Customer* customer);
+    // The cleaning positions, or the seats when there are none.
+    const std::vector<Engine::WeakRef<Line>>& GetCleaningPositions() const;
+    const std::vector<Engine::WeakRef<Line>>& GetSeats() const { return m_Seats; }
+    Line* GetTheaterLine() const;
+    float GetCapacityMultiplier() const { return m_CapacityMultiplier; }
+
+    bool ArePeopleInTheater = false;
+
+    // Base levels, then the active seat and cleaning-position lines (one person each), the theater line
+    // and the booth's count.
+    void UpdateLevels(const std::string& upgradedUpgrade) override;
+
+    // Registers the component type "Theater" and its fields for scene and prefab files.
+    static void RegisterType();
+    template <class T, class Builder> static void RegisterFields(Builder& builder)
+    {
+        Station::RegisterFields<T>(builder);
+        builder.Field("m_MovieGenre", &T::m_MovieGenre)
+            .Field("m_Is3D", &T::m_Is3D)
+            .Field("m_CapacityMultiplier", &T::m_CapacityMultiplier);
+    }
+
+    // Scene-set.
+    EMovieGenre m_MovieGenre = EMovieGenre::None;
+    bool m_Is3D = false;
+    float m_CapacityMultiplier = 1.0f;
 
 protected:
+    void Awake() override;
+
     TheaterState m_TheaterState = TheaterState::WaitingForPeople;
+    std::vector<Engine::WeakRef<Line>> m_Seats;
+    std::vector<Engine::WeakRef<Line>> m_CleaningPositions;
+    std::vector<Engine::WeakRef<Customer>> m_TicketHolders;
+    Engine::WeakRef<Line> m_TheaterLine;
 };

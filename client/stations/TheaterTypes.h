@@ -1,0 +1,10 @@
+#pragma once
+
+// TheaterTypes: registers the movie stations' component types (ticket booth, escalator behaviour,
+// theater) for scene and prefab files. Runs after the simulation's own registration, whose bare
+// station kinds it replaces.
+
+namespace TheaterTypes
+{
+void Register();
+}
