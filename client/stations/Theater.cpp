@@ -3,25 +3,56 @@
 #include "boot/GameManager.h"
 #include "managers/SimManager.h"
 #include "qsdk/JSONNode.h"
+#include "qsdk/Param.h"
+#include "qsdk/Plugin.h"
 #include "simulation/Customer.h"
 #include "stations/Line.h"
 #include "stations/StationFieldTypes.h"
+#include "stations/TheaterBehaviour.h"
 #include "stations/TicketBooth.h"
+#include "tuning/MapsTuning.h"
+#include "tuning/maps/Map.h"
 
+#include "Engine/Audio/AudioEventEmitter.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Random.h"
+#include "Engine/Time.h"
 #include "Engine/Transform.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <iterator>
+#include <string>
 
 void Theater::Awake()
 {
     m_TicketHolders.clear();
     Station::Awake();
-    const QSDK::JSONNode theater = GameManager::GetTuning("gameplay").Get("theater");
+    RegisterForTicks();
+    ShowMovieObjects(false);
+    if (Engine::GameObject* dirt = m_DirtyProps.Get())
+        dirt->SetActive(false);
+    const QSDK::JSONNode gameplay = GameManager::GetTuning("gameplay");
+    const QSDK::JSONNode theater = gameplay.Get("theater");
+    if (const QSDK::JSONNode start = theater.Get("StartTime"); start.IsNumber())
+        m_StartTimerDuration = static_cast<float>(start.GetDouble());
+    if (const QSDK::JSONNode delay = theater.Get("AutoCleanDelay"); delay.IsNumber())
+        m_AutoCleanDelay = static_cast<float>(delay.GetDouble());
+    if (const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
+        map != nullptr && !map->MovieGenreOverride().empty())
+    {
+        static const char* const names[] = {"None",    "Horror", "Comedy",       "Action",
+                                            "Romance", "Drama",  "Thanksgiving", "Christmas"};
+        const auto found = std::find(std::begin(names), std::end(names), map->MovieGenreOverride());
+        if (found != std::end(names))
+            m_MovieGenre = static_cast<EMovieGenre>(found - std::begin(names));
+        else
+            Engine::Debug::LogError("Tuning maps MovieGenreOverride \"" + map->MovieGenreOverride() +
+                                    "\" names no film genre; " + m_StationID + " keeps its own");
+    }
     if (theater.HasKey("capactiyModifier"))
     {
         const QSDK::JSONNode modifier = theater.Get("capactiyModifier");
@@ -144,4 +175,178 @@ void Theater::RegisterType()
 Line* Theater::GetTheaterLine() const
 {
     return m_TheaterLine.Get();
+}
+
+void Theater::OnUpdate()
+{
+    Station::OnUpdate();
+    const float delta = Engine::Time::GetDeltaTime();
+    m_Timer += m_TheaterState == TheaterState::MoviePlaying ? delta * GetDeltaTimeModifier() : delta;
+    switch (m_TheaterState)
+    {
+    case TheaterState::WaitingForPeople:
+        if (ArePeopleInTheater)
+        {
+            m_TheaterState = TheaterState::WaitingToStart;
+            m_Timer = 0.0f;
+        }
+        break;
+    case TheaterState::WaitingToStart:
+        if (CanStartMovie())
+        {
+            m_Timer = 0.0f;
+            m_TheaterState = TheaterState::MoviePlaying;
+            PlaySound(true);
+            ShowMovieObjects(true);
+        }
+        break;
+    case TheaterState::MoviePlaying:
+        if (m_Timer >= FilmLength())
+            EndFilm();
+        break;
+    case TheaterState::WaitingToBeCleaned:
+        if (const SimManager* sim = SimManager::Instance(); sim != nullptr && sim->GetAutoCleanActive())
+        {
+            m_TimeUntilAutoClean -= delta;
+            if (m_TimeUntilAutoClean <= 0.0f)
+                MarkAsCleaned();
+        }
+        else
+        {
+            m_DirtyTime += delta;
+        }
+        break;
+    }
+}
+
+bool Theater::CanStartMovie() const
+{
+    if (m_numberOfPeopleWaiting == 0)
+        return true;
+    int seated = 0;
+    for (const auto& entry : m_Seats)
+        if (const Line* seat = entry.Get())
+            if (const Customer* front = seat->GetFrontCustomer(); front != nullptr && front->GetIsSitting())
+                ++seated;
+    return seated >= m_numberOfPeopleWaiting || seated == static_cast<int>(m_Seats.size());
+}
+
+void Theater::EndFilm()
+{
+    PlaySound(false);
+    m_DirtyTime = 0.0f;
+    m_TheaterState = TheaterState::WaitingToBeCleaned;
+    SimManager* sim = SimManager::Instance();
+    if (sim != nullptr && sim->GetAutoCleanActive())
+        m_TimeUntilAutoClean = m_AutoCleanDelay;
+    if (Engine::GameObject* dirt = m_DirtyProps.Get())
+        dirt->SetActive(true);
+    ShowMovieObjects(false);
+    for (const auto& entry : m_Seats)
+    {
+        const Line* seat = entry.Get();
+        Customer* viewer = seat != nullptr ? seat->GetFrontCustomer() : nullptr;
+        if (viewer != nullptr &&
+            dynamic_cast<TheaterBehaviour*>(viewer->GetActiveStationBehaviour()) != nullptr)
+        {
+            RemoveTicketHolder(viewer);
+            viewer->OnStateComplete();
+        }
+    }
+    if (sim != nullptr)
+    {
+        if (TicketBooth* booth = sim->GetTicketBooth())
+            booth->UpdateTicketText();
+        sim->UpdateSpecialDisplays();
+    }
+    const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
+    const auto increment = [](const std::string& key)
+    {
+        return static_cast<int>(QSDK::Plugin::CallQSDKFunction(QSDK::Param("IncrementMapStat"),
+                                                               QSDK::Param(key), QSDK::Param(std::int64_t{1}))
+                                    .GetLong());
+    };
+    const int all = increment("moviesShown");
+    const int own = increment("moviesShown" + m_StationID);
+    if (map != nullptr)
+    {
+        map->SetMoviesShown("All", all);
+        map->SetMoviesShown(m_StationID, own);
+    }
+    ArePeopleInTheater = false;
+}
+
+void Theater::MarkAsCleaned()
+{
+    if (Engine::GameObject* effect = m_CleanFX.Get())
+    {
+        effect->SetActive(false);
+        effect->SetActive(true);
+    }
+    m_TheaterState = TheaterState::WaitingForPeople;
+    Line* line = m_TheaterLine.Get();
+    m_numberOfPeopleWaiting = line != nullptr ? line->GetNumPeopleInLine() : 0;
+    m_Timer = 0.0f;
+    m_DirtyTime = 0.0f;
+    if (Engine::GameObject* dirt = m_DirtyProps.Get())
+        dirt->SetActive(false);
+    if (Customer* front = line != nullptr ? line->GetFrontCustomer() : nullptr)
+        front->OnStateComplete();
+}
+
+float Theater::GetTimeRemaining() const
+{
+    switch (m_TheaterState)
+    {
+    case TheaterState::WaitingToStart:
+        return m_StartTimerDuration - m_Timer;
+    case TheaterState::MoviePlaying:
+        return FilmLength() - m_Timer;
+    case TheaterState::WaitingForPeople:
+    case TheaterState::WaitingToBeCleaned:
+        return 0.0f;
+    }
+    return 0.0f;
+}
+
+void Theater::Repopulate()
+{
+    if (!IsUnlocked())
+        return;
+    m_TheaterState = TheaterState::WaitingForPeople;
+    if (!ArePeopleInTheater)
+        return;
+    m_TheaterState = TheaterState::MoviePlaying;
+    m_Timer = FilmLength() * Engine::Random::Value();
+    ShowMovieObjects(true);
+    // The film resumes with its sound: a film playing in silence is the fault this avoids.
+    PlaySound(true);
+}
+
+void Theater::ShowMovieObjects(bool playing)
+{
+    for (const auto& entry : m_MoviePlayingObjects)
+        if (Engine::GameObject* object = entry.Get())
+            object->SetActive(playing);
+    for (const auto& entry : m_MovieNotPlayingObjects)
+        if (Engine::GameObject* object = entry.Get())
+            object->SetActive(!playing);
+}
+
+void Theater::PlaySound(bool play)
+{
+    Engine::Audio::AudioEventEmitter* emitter = m_AudioEmitter.Get();
+    if (emitter == nullptr)
+        return;
+    try
+    {
+        if (play)
+            emitter->Play();
+        else
+            emitter->Stop();
+    }
+    catch (const std::exception& error)
+    {
+        Engine::Debug::LogError(std::string("Failed to play audio event: ") + error.what());
+    }
 }

@@ -7,8 +7,11 @@
 // "capactiyModifier", default 1), truncated toward zero. GetCapacity (free tickets) and IsAtCapacity
 // agree on that truncated count, so a fractional multiplier never sells a ticket it did not report.
 //
-// Here: seats, cleaning positions, tickets and the phase the simulation reads; the film cycle (start,
-// film, dirt, cleaning) is to come.
+// Film cycle: WaitingForPeople until someone sits, WaitingToStart until enough are seated (as many as
+// queued when the last cleaning ended, or every seat), MoviePlaying for the station's SDK duration
+// (sped up by its manager), then WaitingToBeCleaned until MarkAsCleaned (a cleaner, or the cleaning
+// service after "AutoCleanDelay"). Each film shown raises "IncrementMapStat" for "moviesShown" and
+// "moviesShown<station id>".
 
 #include "stations/Station.h"
 
@@ -19,6 +22,15 @@
 class Customer;
 class EmojiData;
 class Line;
+
+namespace Engine
+{
+class GameObject;
+namespace Audio
+{
+class AudioEventEmitter;
+}
+} // namespace Engine
 
 class Theater : public Station
 {
@@ -46,8 +58,16 @@ public:
 
     TheaterState GetTheaterState() const { return m_TheaterState; }
     bool IsWaitingToBeCleaned() const { return m_TheaterState == TheaterState::WaitingToBeCleaned; }
-    // The dirty phase is over: the theater waits for people again.
-    virtual void MarkAsCleaned() { m_TheaterState = TheaterState::WaitingForPeople; }
+    // The dirty phase is over (also outside it: the cycle restarts): the theater waits for people
+    // again and the head of its line is sent in.
+    virtual void MarkAsCleaned();
+    // Seconds left of the start countdown or of the film; 0 in the other phases.
+    float GetTimeRemaining() const;
+    float GetDirtyTime() const { return m_DirtyTime; }
+    // After a load: a theater with seated people resumes its film at a random point, sound included.
+    void Repopulate();
+    bool CanStartMovie() const;
+    void OnUpdate() override;
     // The emoji its viewers show during the film; null when it has none.
     virtual EmojiData* GetMovieEmojiData() const;
 
@@ -84,13 +104,23 @@ public:
         Station::RegisterFields<T>(builder);
         builder.Field("m_MovieGenre", &T::m_MovieGenre)
             .Field("m_Is3D", &T::m_Is3D)
-            .Field("m_CapacityMultiplier", &T::m_CapacityMultiplier);
+            .Field("m_CapacityMultiplier", &T::m_CapacityMultiplier)
+            .Field("m_MoviePlayingObjects", &T::m_MoviePlayingObjects)
+            .Field("m_MovieNotPlayingObjects", &T::m_MovieNotPlayingObjects)
+            .Field("m_AudioEmitter", &T::m_AudioEmitter)
+            .Field("m_DirtyProps", &T::m_DirtyProps)
+            .Field("m_CleanFX", &T::m_CleanFX);
     }
 
     // Scene-set.
     EMovieGenre m_MovieGenre = EMovieGenre::None;
     bool m_Is3D = false;
     float m_CapacityMultiplier = 1.0f;
+    std::vector<Engine::WeakRef<Engine::GameObject>> m_MoviePlayingObjects;
+    std::vector<Engine::WeakRef<Engine::GameObject>> m_MovieNotPlayingObjects;
+    Engine::WeakRef<Engine::Audio::AudioEventEmitter> m_AudioEmitter;
+    Engine::WeakRef<Engine::GameObject> m_DirtyProps;
+    Engine::WeakRef<Engine::GameObject> m_CleanFX;
 
 protected:
     void Awake() override;
@@ -100,4 +130,16 @@ protected:
     std::vector<Engine::WeakRef<Line>> m_CleaningPositions;
     std::vector<Engine::WeakRef<Customer>> m_TicketHolders;
     Engine::WeakRef<Line> m_TheaterLine;
+    float m_StartTimerDuration = 20.0f;
+    float m_AutoCleanDelay = 0.0f;
+    float m_Timer = 0.0f;
+    float m_DirtyTime = 0.0f;
+    float m_TimeUntilAutoClean = 0.0f;
+    int m_numberOfPeopleWaiting = 0;
+
+private:
+    float FilmLength() const { return m_ActionTime; }
+    void ShowMovieObjects(bool playing);
+    void PlaySound(bool play);
+    void EndFilm();
 };

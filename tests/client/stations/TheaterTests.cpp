@@ -1,0 +1,101 @@
+// The theater's film cycle on the station contract fixture: the first seated viewer starts the film,
+// the film ends in the dirty phase with both movie statistics raised, a cleaning restarts the cycle
+// and the cleaning service cleans on its own after its delay.
+
+#include "support/StationContract.h"
+
+#include "managers/SimManager.h"
+#include "simulation/Customer.h"
+#include "stations/Line.h"
+#include "stations/Theater.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+class TheaterTest : public StationContract::StationContractWorld
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = StationContract::StationContractWorld::GetOptions();
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/stations/MovieMap");
+        return options;
+    }
+
+    void SetUp() override
+    {
+        StationContract::StationContractWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        Script().Record({"IncrementMapStat"});
+        PlaceStation("Assets/Stations/TicketBooth.prefab");
+        m_Theater = dynamic_cast<Theater*>(PlaceStation("Assets/Stations/Theater.prefab", {20, 0, 20}));
+        ASSERT_NE(m_Theater, nullptr);
+        SimManager* sim = SimManager::Instance();
+        sim->RemoveCustomEventMapPrefabData(m_Theater->GetGameObject(), ECustomEventPrefabType::Station);
+        sim->m_Theaters.emplace_back(m_Theater);
+    }
+
+    // A ticket holder seated in a free seat, as the theater behaviour seats one.
+    Customer* SeatViewer()
+    {
+        Customer* viewer = PrepareCustomer();
+        m_Theater->PurchaseTicket(viewer);
+        Line* seat = m_Theater->FindSeat(viewer);
+        EXPECT_NE(seat, nullptr);
+        if (seat != nullptr)
+            viewer->Sit(seat);
+        m_Theater->ArePeopleInTheater = true;
+        return viewer;
+    }
+
+    bool RunUntilState(Theater::TheaterState state, float maxSeconds)
+    {
+        return RunUntil([&] { return m_Theater->GetTheaterState() == state; }, maxSeconds);
+    }
+
+    Theater* m_Theater = nullptr;
+};
+
+TEST_F(TheaterTest, AFilmRunsFromTheFirstSeatedViewerToTheDirtyPhase)
+{
+    EXPECT_EQ(m_Theater->GetTheaterState(), Theater::TheaterState::WaitingForPeople);
+    RunSeconds(2.0f);
+    EXPECT_EQ(m_Theater->GetTheaterState(), Theater::TheaterState::WaitingForPeople) << "nobody sat";
+
+    SeatViewer();
+    ASSERT_TRUE(RunUntilState(Theater::TheaterState::MoviePlaying, 1.0f));
+    EXPECT_GT(m_Theater->GetTimeRemaining(), 0.0f);
+    ASSERT_TRUE(RunUntilState(Theater::TheaterState::WaitingToBeCleaned, 15.0f));
+    EXPECT_FALSE(m_Theater->ArePeopleInTheater);
+    const auto calls = Script().Calls("IncrementMapStat");
+    ASSERT_EQ(calls.size(), 2u);
+
+    // Without a cleaning service the theater stays dirty until someone cleans it.
+    RunSeconds(5.0f);
+    EXPECT_TRUE(m_Theater->IsWaitingToBeCleaned());
+    EXPECT_GT(m_Theater->GetDirtyTime(), 4.0f);
+    m_Theater->MarkAsCleaned();
+    EXPECT_EQ(m_Theater->GetTheaterState(), Theater::TheaterState::WaitingForPeople);
+    EXPECT_EQ(m_Theater->GetDirtyTime(), 0.0f);
+
+    // The second film: the waiting count is 0 (an empty line at cleaning), so one viewer starts it.
+    SeatViewer();
+    ASSERT_TRUE(RunUntilState(Theater::TheaterState::WaitingToBeCleaned, 15.0f));
+    EXPECT_EQ(Script().Calls("IncrementMapStat").size(), 4u);
+}
+
+TEST_F(TheaterTest, TheCleaningServiceCleansAfterItsDelay)
+{
+    SimManager::Instance()->SetAutoCleanActive(true);
+    SeatViewer();
+    ASSERT_TRUE(RunUntilState(Theater::TheaterState::WaitingToBeCleaned, 15.0f));
+    RunSeconds(2.5f);
+    EXPECT_TRUE(m_Theater->IsWaitingToBeCleaned()) << "the delay is 3 s";
+    ASSERT_TRUE(RunUntilState(Theater::TheaterState::WaitingForPeople, 1.0f));
+    EXPECT_EQ(m_Theater->GetDirtyTime(), 0.0f);
+}
+} // namespace
