@@ -3,6 +3,7 @@
 
 #include "support/AssetTestWorld.h"
 
+#include "audio/SceneMusic.h"
 #include "world/MapStationIconsLookup.h"
 #include "world/SpriteAssetLookup.h"
 
@@ -23,6 +24,7 @@ protected:
     void SetUp() override
     {
         AssetTest::SetUp();
+        SceneMusic::RegisterType(); // every bundled map's root plays its music
         UseBundledGame();
     }
 
