@@ -1,5 +1,6 @@
 #include "stations/TheaterTypes.h"
 
+#include "stations/Marquee.h"
 #include "stations/Theater.h"
 #include "stations/TicketBooth.h"
 #include "stations/TicketBoothEscalatorsBehaviour.h"
@@ -8,6 +9,7 @@ namespace TheaterTypes
 {
 void Register()
 {
+    Marquee::RegisterType();
     Theater::RegisterType();
     TicketBooth::RegisterType();
     TicketBoothEscalatorsBehaviour::RegisterType();

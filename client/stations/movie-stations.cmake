@@ -4,4 +4,5 @@ target_sources(client PRIVATE
     stations/Theater.cpp
     stations/TicketBooth.cpp
     stations/TicketBoothEscalatorsBehaviour.cpp
-    stations/TheaterTypes.cpp)
+    stations/TheaterTypes.cpp
+    stations/Marquee.cpp)

@@ -7,9 +7,16 @@
 #include "managers/SimManager.h"
 #include "simulation/Customer.h"
 #include "stations/Line.h"
+#include "stations/Marquee.h"
 #include "stations/Theater.h"
 
+#include "Engine/GameObject.h"
+#include "Engine/World/TextMesh.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <string>
 
@@ -97,5 +104,31 @@ TEST_F(TheaterTest, TheCleaningServiceCleansAfterItsDelay)
     EXPECT_TRUE(m_Theater->IsWaitingToBeCleaned()) << "the delay is 3 s";
     ASSERT_TRUE(RunUntilState(Theater::TheaterState::WaitingForPeople, 1.0f));
     EXPECT_EQ(m_Theater->GetDirtyTime(), 0.0f);
+}
+// The sign shows a prefix over a title and keeps them until its countdown drops below 0.
+TEST_F(TheaterTest, TheMarqueeShowsAPrefixOverATitleAndChangesOnItsTimer)
+{
+    Engine::GameObject* sign = Engine::GameObject::Create("Marquee");
+    auto* label = sign->AddComponent<Engine::World::TextMesh>();
+    auto* marquee = sign->AddComponent<Marquee>();
+    marquee->m_Text = label;
+    RunFrames(1);
+    const std::vector<std::string> texts = {"Now Showing", "Coming Soon"};
+    const auto isPair = [&](const std::string& text)
+    {
+        const auto cut = text.find('\n');
+        if (cut == std::string::npos)
+            return false;
+        const std::vector<std::string>& titles = marquee->GetMovieTitles();
+        return std::find(texts.begin(), texts.end(), text.substr(0, cut)) != texts.end() &&
+               std::find(titles.begin(), titles.end(), text.substr(cut + 1)) != titles.end();
+    };
+    ASSERT_EQ(marquee->GetMovieTitles().size(), 3u);
+    EXPECT_TRUE(isPair(label->GetText())) << label->GetText();
+    label->SetText("");
+    RunSeconds(1.5f);
+    EXPECT_EQ(label->GetText(), "") << "the countdown of 2 s has not run out";
+    RunSeconds(1.0f);
+    EXPECT_TRUE(isPair(label->GetText())) << label->GetText();
 }
 } // namespace
