@@ -9,6 +9,8 @@
 // when that car has parked, and both come back together when a car leaves. Hand-out uses the queue;
 // every count shown or compared uses the count. So queue size + places held = row size always.
 
+#include "simulation/traffic/TrafficFlowPath.h"
+
 #include "Engine/Behaviour.h"
 #include "Engine/WeakRef.h"
 
@@ -16,7 +18,6 @@
 #include <vector>
 
 class TrafficFlowParkingSpot;
-class TrafficFlowPath;
 class TrafficFlowVehicle;
 
 class TrafficFlowParkingRow : public Engine::Behaviour

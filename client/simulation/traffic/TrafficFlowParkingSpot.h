@@ -3,6 +3,8 @@
 // TrafficFlowParkingSpot: one parking place of a row, with a curved path into it for pulling in and
 // one for backing in, and the car that holds it (from hand-out until it leaves).
 
+#include "simulation/traffic/TrafficFlowVehicle.h"
+
 #include "Engine/Behaviour.h"
 #include "Engine/WeakRef.h"
 
@@ -12,7 +14,6 @@
 class TrafficFlowCurvedPath;
 class TrafficFlowParkingRow;
 class TrafficFlowPath;
-class TrafficFlowVehicle;
 
 class TrafficFlowParkingSpot : public Engine::Behaviour
 {
