@@ -26,6 +26,7 @@
 #include <exception>
 #include <iterator>
 #include <string>
+#include <utility>
 
 void Theater::Awake()
 {
@@ -260,19 +261,18 @@ void Theater::EndFilm()
         sim->UpdateSpecialDisplays();
     }
     const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
-    const auto increment = [](const std::string& key)
+    // A statistic the script did not count keeps the total the map shows.
+    const auto increment = [&map](const std::string& key, const std::string& shownKey)
     {
-        return static_cast<int>(QSDK::Plugin::CallQSDKFunction(QSDK::Param("IncrementMapStat"),
-                                                               QSDK::Param(key), QSDK::Param(std::int64_t{1}))
-                                    .GetLong());
+        const QSDK::Param total = QSDK::Plugin::CallQSDKFunction(
+            QSDK::Param("IncrementMapStat"), QSDK::Param(key), QSDK::Param(std::int64_t{1}));
+        if (!total.IsValid())
+            Engine::Debug::LogError("IncrementMapStat " + key + " gave no total");
+        else if (map != nullptr)
+            map->SetMoviesShown(shownKey, static_cast<int>(total.GetLong()));
     };
-    const int all = increment("moviesShown");
-    const int own = increment("moviesShown" + m_StationID);
-    if (map != nullptr)
-    {
-        map->SetMoviesShown("All", all);
-        map->SetMoviesShown(m_StationID, own);
-    }
+    increment("moviesShown", "All");
+    increment("moviesShown" + m_StationID, m_StationID);
     ArePeopleInTheater = false;
 }
 
@@ -349,4 +349,17 @@ void Theater::PlaySound(bool play)
     {
         Engine::Debug::LogError(std::string("Failed to play audio event: ") + error.what());
     }
+}
+
+void Theater::StationCompletePresentation()
+{
+    std::vector<Customer*> customers;
+    for (const auto& entry : m_Seats)
+        if (const Line* seat = entry.Get())
+            for (const Line::CustomerAction& action : seat->GetCustomers())
+                if (Customer* customer = action.GetCustomer())
+                    customers.push_back(customer);
+    for (Customer* customer : GetPeopleInLines())
+        customers.push_back(customer);
+    Station::StationCompletePresentation(std::move(customers));
 }

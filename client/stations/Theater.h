@@ -68,6 +68,9 @@ public:
     void Repopulate();
     bool CanStartMovie() const;
     void OnUpdate() override;
+    // The seated viewers cheer too, with everyone in the lines.
+    void StationCompletePresentation() override;
+    using Station::StationCompletePresentation;
     // The emoji its viewers show during the film; null when it has none.
     virtual EmojiData* GetMovieEmojiData() const;
 

@@ -9,6 +9,8 @@
 #include "stations/Line.h"
 #include "stations/Marquee.h"
 #include "stations/Theater.h"
+#include "tuning/MapsTuning.h"
+#include "tuning/maps/Map.h"
 
 #include "Engine/GameObject.h"
 #include "Engine/World/TextMesh.h"
@@ -93,6 +95,10 @@ TEST_F(TheaterTest, AFilmRunsFromTheFirstSeatedViewerToTheDirtyPhase)
     SeatViewer();
     ASSERT_TRUE(RunUntilState(Theater::TheaterState::WaitingToBeCleaned, 15.0f));
     EXPECT_EQ(Script().Calls("IncrementMapStat").size(), 4u);
+    const auto& shown = MapsTuning::CurrentMap()->NumberOfMoviesShown();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->at("All"), 2);
+    EXPECT_EQ(shown->at("Theater"), 2);
 }
 
 TEST_F(TheaterTest, TheCleaningServiceCleansAfterItsDelay)
