@@ -12,7 +12,9 @@
 #include "tuning/MapsTuning.h"
 #include "tuning/maps/Map.h"
 
+#include "Engine/Audio/AudioEventEmitter.h"
 #include "Engine/GameObject.h"
+#include "Engine/LogCapture.h"
 #include "Engine/World/TextMesh.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,27 @@ TEST_F(TheaterTest, TheCleaningServiceCleansAfterItsDelay)
     ASSERT_TRUE(RunUntilState(Theater::TheaterState::WaitingForPeople, 1.0f));
     EXPECT_EQ(m_Theater->GetDirtyTime(), 0.0f);
 }
+// After a load a theater with seated people resumes its film with the sound on; one whose sound cannot
+// play still resumes, with the failure logged.
+TEST_F(TheaterTest, AFilmRepopulatedIntoItsPlayingStateStartsItsSound)
+{
+    auto* emitter = m_Theater->GetGameObject()->AddComponent<Engine::Audio::AudioEventEmitter>();
+    emitter->SetEvent("event:/SoundEffects/Emitter/KaraokeBar");
+    m_Theater->m_AudioEmitter = emitter;
+    m_Theater->ArePeopleInTheater = true;
+    m_Theater->Repopulate();
+    EXPECT_EQ(m_Theater->GetTheaterState(), Theater::TheaterState::MoviePlaying);
+    EXPECT_TRUE(emitter->IsPlaying());
+    EXPECT_LE(m_Theater->GetTimeRemaining(), 10.0f);
+
+    emitter->Stop();
+    emitter->SetEvent("event:/NoSuchFilm");
+    Engine::LogCapture log;
+    m_Theater->Repopulate();
+    EXPECT_EQ(m_Theater->GetTheaterState(), Theater::TheaterState::MoviePlaying);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Failed to play audio event"));
+}
+
 // The sign shows a prefix over a title and keeps them until its countdown drops below 0.
 TEST_F(TheaterTest, TheMarqueeShowsAPrefixOverATitleAndChangesOnItsTimer)
 {
