@@ -5,8 +5,8 @@ Team document layout:
   "BusService": {"NextBusTime": server time from which the next bus may come}   (optional)
 
 Rules:
-- "GetActiveVIPPowers" answers {"SpawnRate": factor}; with no power running the factor is 1. The manager
-  feature replaces this default with the powers it runs.
+- "GetActiveVIPPowers" answers {"SpawnRate": factor}: the product of the strengths of the current map's
+  running manager powers whose stat is "VIPSpawnRate" (tuning "managers" Powers); 1 with none running.
 - "GetTimeUntilNextBus" answers the whole seconds until "NextBusTime", never below 0. Without a scheduled
   time the next bus may come "game"."bus_service_interval" seconds from now (default 300). The economy's
   bus service replaces this default when it schedules buses itself.
@@ -18,9 +18,17 @@ NEXT_BUS_TIME = "NextBusTime"
 DEFAULT_BUS_INTERVAL = 300
 
 
+VIP_SPAWN_RATE_STAT = "VIPSpawnRate"
+
+
 @qsdk.function(default=True)
 def GetActiveVIPPowers():
-    return {"SpawnRate": 1.0}
+    from features import managers
+    rate = 1.0
+    for power in managers.GetManagerPowers()["active"].values():
+        if power["stat"] == VIP_SPAWN_RATE_STAT:
+            rate *= power["strength"]
+    return {"SpawnRate": rate}
 
 
 def _bus_interval():
