@@ -85,6 +85,28 @@ template <class T> T* RandomEntry(const std::vector<Engine::WeakRef<T>>& list)
     return list[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))].Get();
 }
 
+// The live entries of a list that pass keep, as Out pointers.
+template <class Out, class T, class Keep>
+std::vector<Out*> LiveEntries(const std::vector<Engine::WeakRef<T>>& list, Keep keep)
+{
+    std::vector<Out*> live;
+    for (const auto& entry : list)
+        if (T* item = entry.Get(); item != nullptr && keep(*item))
+            live.push_back(item);
+    return live;
+}
+
+template <class T> bool IsUnlocked(T& station) { return station.IsUnlocked(); }
+template <class T> bool IsUnlockedAndFree(T& station) { return station.IsUnlocked() && !station.IsAtCapacity(); }
+
+// The entry at index, or null past either end.
+template <class T> T* EntryAt(const std::vector<Engine::WeakRef<T>>& list, int index)
+{
+    if (index < 0 || index >= static_cast<int>(list.size()))
+        return nullptr;
+    return list[static_cast<std::size_t>(index)].Get();
+}
+
 Engine::GameObject* RandomTemplate(const MapLoader::ModelList* (MapLoader::*list)() const)
 {
     const MapLoader* loader = MapLoader::Instance();
@@ -610,9 +632,7 @@ Station* SimManager::GetStationById(const std::string& stationId, int index) con
 
 Station* SimManager::GetStation(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(m_Stations.size()))
-        return nullptr;
-    return m_Stations[static_cast<std::size_t>(index)].Get();
+    return EntryAt(m_Stations, index);
 }
 
 void SimManager::GetStations(std::vector<Engine::WeakRef<Station>>& list, CustomerType type) const
@@ -638,63 +658,37 @@ void SimManager::GetStations(std::vector<Engine::WeakRef<Station>>& list, Custom
 
 std::vector<Station*> SimManager::GetPostTheaterStations() const
 {
-    std::vector<Station*> stations;
-    for (const auto& entry : m_PostTheaterStations)
-        if (Station* station = entry.Get(); station != nullptr && station->IsUnlocked())
-            stations.push_back(station);
-    return stations;
+    return LiveEntries<Station>(m_PostTheaterStations, IsUnlocked<Station>);
 }
 
 std::vector<Station*> SimManager::GetTheaters() const
 {
-    std::vector<Station*> theaters;
-    for (const auto& entry : m_Theaters)
-        if (Theater* theater = entry.Get(); theater != nullptr && theater->IsUnlocked())
-            theaters.push_back(theater);
-    return theaters;
+    return LiveEntries<Station>(m_Theaters, IsUnlocked<Theater>);
 }
 
 std::vector<Station*> SimManager::GetSpecialTheaters() const
 {
-    std::vector<Station*> theaters;
-    for (const auto& entry : m_SpecialTheaters)
-        if (Theater* theater = entry.Get(); theater != nullptr && theater->IsUnlocked())
-            theaters.push_back(theater);
-    return theaters;
+    return LiveEntries<Station>(m_SpecialTheaters, IsUnlocked<Theater>);
 }
 
 Theater* SimManager::GetTheater(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(m_Theaters.size()))
-        return nullptr;
-    return m_Theaters[static_cast<std::size_t>(index)].Get();
+    return EntryAt(m_Theaters, index);
 }
 
 Theater* SimManager::GetRandomFreeTheater() const
 {
-    std::vector<Theater*> free;
-    for (const auto& entry : m_Theaters)
-        if (Theater* theater = entry.Get(); theater != nullptr && theater->IsUnlocked() && !theater->IsAtCapacity())
-            free.push_back(theater);
-    return RandomElement(free);
+    return RandomElement(LiveEntries<Theater>(m_Theaters, IsUnlockedAndFree<Theater>));
 }
 
 Theater* SimManager::GetRandomFreeSpecialTheater() const
 {
-    std::vector<Theater*> free;
-    for (const auto& entry : m_SpecialTheaters)
-        if (Theater* theater = entry.Get(); theater != nullptr && theater->IsUnlocked() && !theater->IsAtCapacity())
-            free.push_back(theater);
-    return RandomElement(free);
+    return RandomElement(LiveEntries<Theater>(m_SpecialTheaters, IsUnlockedAndFree<Theater>));
 }
 
 DriveIn* SimManager::GetRandomFreeDriveIn() const
 {
-    std::vector<DriveIn*> free;
-    for (const auto& entry : m_DriveIns)
-        if (DriveIn* driveIn = entry.Get(); driveIn != nullptr && driveIn->IsUnlocked() && !driveIn->IsAtCapacity())
-            free.push_back(driveIn);
-    return RandomElement(free);
+    return RandomElement(LiveEntries<DriveIn>(m_DriveIns, IsUnlockedAndFree<DriveIn>));
 }
 
 Station* SimManager::GetRandomFreeStation(const std::vector<Station*>& ignoreStations) const
@@ -755,18 +749,12 @@ Teleporter* SimManager::GetRandomTeleporter() const
 
 std::vector<Teleporter*> SimManager::GetTeleporters() const
 {
-    std::vector<Teleporter*> teleporters;
-    for (const auto& entry : m_Teleporters)
-        if (Teleporter* teleporter = entry.Get(); teleporter != nullptr && teleporter->IsUnlocked())
-            teleporters.push_back(teleporter);
-    return teleporters;
+    return LiveEntries<Teleporter>(m_Teleporters, IsUnlocked<Teleporter>);
 }
 
 Teleporter* SimManager::GetTeleporter(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(m_Teleporters.size()))
-        return nullptr;
-    return m_Teleporters[static_cast<std::size_t>(index)].Get();
+    return EntryAt(m_Teleporters, index);
 }
 
 BillboardPoster* SimManager::GetRandomBillboardPoster() const
