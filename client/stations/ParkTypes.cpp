@@ -20,6 +20,7 @@
 #include "stations/ConstructionFX.h"
 #include "stations/Crowd.h"
 #include "stations/CustomerAnimEvents.h"
+#include "stations/DriveThruTypes.h"
 #include "stations/Employee.h"
 #include "stations/FoodStationTypes.h"
 #include "stations/Line.h"
@@ -79,6 +80,7 @@ void Register()
     Engine::ComponentRegistry::RegisterComponent<HelicopterVIP>("HelicopterVIP");
     SimulationTypes::Register();
     TheaterTypes::Register();
+    DriveThruTypes::Register();
 
     // What their scene and prefab files refer to.
     ManagerWorld::RegisterType();

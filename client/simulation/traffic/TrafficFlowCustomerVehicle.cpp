@@ -14,11 +14,13 @@
 #include "simulation/traffic/TrafficFlowParkingRow.h"
 #include "stations/DriveThru.h"
 #include "ui/ActiveToggler.h"
+#include "world/WorldRadialFill.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Coroutine.h"
+#include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Random.h"
 #include "Engine/Time.h"
@@ -217,6 +219,69 @@ void TrafficFlowCustomerVehicle::ReceiveFood()
         path->SetPathStopped(false);
 }
 
+void TrafficFlowCustomerVehicle::PlaceDriveThruOrder()
+{
+    if (TrafficFlowPath* path = GetCurrentTrafficPath())
+        path->SetPathStopped(true);
+    StartCoroutine(PlaceDriveThruOrderInternal(this));
+}
+
+Engine::Coroutine TrafficFlowCustomerVehicle::PlaceDriveThruOrderInternal(Engine::WeakRef<TrafficFlowCustomerVehicle> self)
+{
+    const SimManager* sim = SimManager::Instance();
+    Engine::WeakRef<DriveThru> driveThru = sim != nullptr ? sim->GetDriveThru() : nullptr;
+    WorldRadialFill* ring = m_radialFill.Get();
+    if (ring != nullptr)
+    {
+        ring->GetGameObject()->SetActive(true);
+        ring->SetFill(0.0f);
+        if (const DriveThru* station = driveThru.Get())
+            ring->SetFast(station->HasManagerAssigned());
+    }
+    float timer = 0.0f;
+    for (;;)
+    {
+        const DriveThru* station = driveThru.Get();
+        TrafficFlowCustomerVehicle* car = self.Get();
+        if (car == nullptr)
+            co_return;
+        if (station == nullptr || timer >= station->GetOrderTime())
+            break;
+        timer += Engine::Time::GetDeltaTime() * station->GetDeltaTimeModifier();
+        if (WorldRadialFill* fill = car->m_radialFill.Get())
+        {
+            const float orderTime = station->GetOrderTime();
+            fill->SetFill(orderTime > 0.0f ? timer / orderTime : 1.0f);
+            if (const Engine::World::Camera* camera = Engine::World::Camera::GetMain())
+                fill->GetTransform()->SetRotation(camera->GetTransform()->GetRotation());
+            fill->SetFast(station->HasManagerAssigned());
+        }
+        co_await Engine::NextFrame{};
+    }
+    TrafficFlowCustomerVehicle* car = self.Get();
+    if (car == nullptr)
+        co_return;
+    if (WorldRadialFill* fill = car->m_radialFill.Get())
+        fill->GetGameObject()->SetActive(false);
+    if (TrafficFlowPath* path = car->GetCurrentTrafficPath())
+        path->SetPathStopped(false);
+}
+
+void TrafficFlowCustomerVehicle::GetPathToDriveThruWindow()
+{
+    const SimManager* sim = SimManager::Instance();
+    DriveThru* driveThru = sim != nullptr ? sim->GetDriveThru() : nullptr;
+    const std::vector<TrafficFlowPath*> paths =
+        driveThru != nullptr ? driveThru->GetWindowPath(this) : std::vector<TrafficFlowPath*>{};
+    if (!paths.empty())
+    {
+        SetRoute(paths);
+        return;
+    }
+    Engine::Debug::LogError(GetName() + ": the drive-thru has no window to drive to; the car takes its exit");
+    ExitDriveThru();
+}
+
 void TrafficFlowCustomerVehicle::DespawnVehicle()
 {
     if (Engine::GameObject* collectible = m_CollectibleVehicle.Get())
@@ -243,5 +308,6 @@ void TrafficFlowCustomerVehicle::RegisterType()
         .Field("m_canvas", &TrafficFlowCustomerVehicle::m_canvas)
         .Field("m_moneyDisplay", &TrafficFlowCustomerVehicle::m_moneyDisplay)
         .Field("m_CashParticleMount", &TrafficFlowCustomerVehicle::m_CashParticleMount)
-        .Field("m_Prefab", &TrafficFlowCustomerVehicle::m_Prefab);
+        .Field("m_Prefab", &TrafficFlowCustomerVehicle::m_Prefab)
+        .Field("m_radialFill", &TrafficFlowCustomerVehicle::m_radialFill);
 }

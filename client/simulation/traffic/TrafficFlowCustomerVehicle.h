@@ -33,6 +33,7 @@ class Coroutine;
 }
 class EmojiData;
 class EmojiDisplay;
+class WorldRadialFill;
 
 class TrafficFlowCustomerVehicle : public TrafficFlowVehicle
 {
@@ -66,6 +67,12 @@ public:
     void ShowMoney(double currency);
     // The drive-thru attendant hands over the food: the order is booked and the car drives on.
     void ReceiveFood();
+    // At the drive-thru's order point: the car stands for the order time (the radial timer fills at
+    // the drive-thru's delta-time modifier), then drives on.
+    void PlaceDriveThruOrder() override;
+    // Leaving the order point: queued at the drive-thru window with the shortest queue, on its paths;
+    // without a window the car takes the drive-thru's exit.
+    void GetPathToDriveThruWindow() override;
     // Money text shown (seconds left).
     float GetMoneyTimer() const { return m_moneyTimer; }
     Engine::GameObject* GetCollectibleVehicle() const { return m_CollectibleVehicle.Get(); }
@@ -85,6 +92,8 @@ public:
     Engine::WeakRef<Engine::World::TextMesh> m_moneyDisplay;
     Engine::WeakRef<Engine::Transform> m_CashParticleMount;
     Engine::WeakRef<Engine::GameObject> m_Prefab;
+    // Service timer over the car (ticket booth, drive-thru order).
+    Engine::WeakRef<WorldRadialFill> m_radialFill;
 
 protected:
     void Awake() override;
@@ -94,6 +103,7 @@ protected:
 
 private:
     Engine::Coroutine SpawnCustomers(Engine::WeakRef<TrafficFlowCustomerVehicle> self);
+    Engine::Coroutine PlaceDriveThruOrderInternal(Engine::WeakRef<TrafficFlowCustomerVehicle> self);
 
     std::vector<Engine::WeakRef<Person>> m_CustomersInVehicle;
     Engine::WeakRef<Engine::ParticleSystem> m_CashCollectParticle;

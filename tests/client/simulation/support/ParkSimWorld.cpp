@@ -228,7 +228,7 @@ std::string ParkSimWorld::CheckInvariants()
     }
 
     // Bookings against the served counter.
-    const auto paid = static_cast<int>(Bus().Count<GameEvents::CostomerActionAtStation>());
+    const auto paid = static_cast<int>(Bus().Count<GameEvents::CostomerActionAtStation>()) + GetVehicleBookings();
     if (paid != GetBookings())
         return std::to_string(paid) + " paid services but the served counter moved by " +
                std::to_string(GetBookings());

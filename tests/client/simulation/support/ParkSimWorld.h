@@ -11,7 +11,8 @@
 //   - a customer is in at most one line, and a customer that stands in a line names that line;
 //   - no line holds (or has walking to it) more than its maximum;
 //   - every booking matches the served counter: successful "CommandStationTransaction" calls (seen as
-//     GameEvents::CostomerActionAtStation) equal the map's customers-served count;
+//     GameEvents::CostomerActionAtStation, plus GetVehicleBookings) equal the map's customers-served
+//     count;
 //   - no customer is lost: customers out in the park plus those waiting in the pool equal the pool's
 //     size;
 //   - no customer stays in one state longer than the state bound (StateBound, simulated seconds).
@@ -112,6 +113,9 @@ protected:
     float GetParkTime() const { return m_Time; }
     // Number of services booked (customers served) since set-up.
     int GetBookings() const;
+    // Customers served by bookings for a whole car (the drive-in booth books a car's group at once),
+    // which no customer event shows; the bookings invariant counts them with the paid services.
+    virtual int GetVehicleBookings() { return 0; }
     // The states every customer went through, in order, with no repeats in a row.
     const std::map<const Customer*, std::vector<Customer::CustomerState>>& GetStateHistory() const
     {
