@@ -26,6 +26,7 @@
 #include "stations/Line.h"
 #include "stations/NewStationMarker.h"
 #include "stations/Prop.h"
+#include "stations/SpecialTypes.h"
 #include "stations/Station.h"
 #include "stations/StationConstructionManager.h"
 #include "stations/Table.h"
@@ -79,6 +80,7 @@ void Register()
     Engine::ComponentRegistry::RegisterComponent<VIP>("VIP");
     Engine::ComponentRegistry::RegisterComponent<HelicopterVIP>("HelicopterVIP");
     SimulationTypes::Register();
+    SpecialTypes::Register();
     TheaterTypes::Register();
     DriveThruTypes::Register();
 
