@@ -16,7 +16,7 @@
 #include "simulation/VisualOverride.h"
 #include "simulation/VisualRandomizer.h"
 #include "stations/AttractionTypes.h"
-#include "stations/Cleaner.h"
+#include "stations/CleanerTypes.h"
 #include "stations/ConstructionFX.h"
 #include "stations/Crowd.h"
 #include "stations/CustomerAnimEvents.h"
@@ -54,7 +54,7 @@ void Register()
     Crowd::RegisterType();
     Waypoint::RegisterType();
     Employee::RegisterType();
-    Cleaner::RegisterType();
+    CleanerTypes::Register();
     CustomerAnimEvents::RegisterType();
     Prop::RegisterType();
     Table::RegisterType();
