@@ -7,11 +7,13 @@
 #include "qsdk/Plugin.h"
 #include "simulation/Customer.h"
 #include "stations/Line.h"
+#include "stations/SpecialTheaterCleaner.h"
 #include "stations/StationFieldTypes.h"
 #include "stations/TheaterBehaviour.h"
 #include "stations/TicketBooth.h"
 #include "tuning/MapsTuning.h"
 #include "tuning/maps/Map.h"
+#include "world/WorldRadialFill.h"
 
 #include "Engine/Audio/AudioEventEmitter.h"
 #include "Engine/ComponentRegistry.h"
@@ -20,6 +22,7 @@
 #include "Engine/Random.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
+#include "Engine/World/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,10 +37,13 @@ void Theater::Awake()
     Station::Awake();
     RegisterForTicks();
     ShowMovieObjects(false);
+    ShowRing(false);
     if (Engine::GameObject* dirt = m_DirtyProps.Get())
         dirt->SetActive(false);
     const QSDK::JSONNode gameplay = GameManager::GetTuning("gameplay");
     const QSDK::JSONNode theater = gameplay.Get("theater");
+    if (const QSDK::JSONNode special = gameplay.Get("SpecialTheaterCleanTime"); special.IsNumber())
+        m_SpecialCleaningTime = static_cast<float>(special.GetDouble());
     if (const QSDK::JSONNode start = theater.Get("StartTime"); start.IsNumber())
         m_StartTimerDuration = static_cast<float>(start.GetDouble());
     if (const QSDK::JSONNode delay = theater.Get("AutoCleanDelay"); delay.IsNumber())
@@ -103,16 +109,38 @@ bool Theater::RemoveTicketHolder(const Customer* customer)
     return true;
 }
 
+bool Theater::HoldsLiveTicket(const Customer* customer)
+{
+    return customer != nullptr && customer->GetCurrentState() != Customer::CustomerState::Despawn &&
+           customer->GetGameObject()->GetActiveSelf();
+}
+
 int Theater::GetNumTicketHolders() const
 {
-    return static_cast<int>(m_TicketHolders.size());
+    return static_cast<int>(std::count_if(m_TicketHolders.begin(), m_TicketHolders.end(),
+                                          [](const auto& holder) { return HoldsLiveTicket(holder.Get()); }));
 }
 
 bool Theater::HoldsTicket(const Customer* customer) const
 {
-    return customer != nullptr &&
+    return HoldsLiveTicket(customer) &&
            std::any_of(m_TicketHolders.begin(), m_TicketHolders.end(),
                        [customer](const auto& holder) { return holder.Get() == customer; });
+}
+
+void Theater::PruneTicketHolders()
+{
+    const std::size_t before = m_TicketHolders.size();
+    std::erase_if(m_TicketHolders, [](const auto& holder) { return !HoldsLiveTicket(holder.Get()); });
+    if (m_TicketHolders.size() == before)
+        return;
+    // Tickets came free: the booth's sign counts them again.
+    if (SimManager* sim = SimManager::Instance())
+    {
+        if (TicketBooth* booth = sim->GetTicketBooth())
+            booth->UpdateTicketText();
+        sim->UpdateSpecialDisplays();
+    }
 }
 
 Line* Theater::FindSeat(Customer* customer)
@@ -178,9 +206,23 @@ Line* Theater::GetTheaterLine() const
     return m_TheaterLine.Get();
 }
 
+Engine::Transform* Theater::GetCleaningPos() const
+{
+    return m_CleaningPos.Get();
+}
+
+Customer* Theater::GetEmojiCustomer() const
+{
+    return m_EmojiCustomer.Get();
+}
+
 void Theater::OnUpdate()
 {
     Station::OnUpdate();
+    if (WorldRadialFill* ring = m_RadialFill.Get())
+        if (const Engine::World::Camera* camera = Engine::World::Camera::GetMain())
+            ring->GetTransform()->SetRotation(camera->GetTransform()->GetRotation());
+    PruneTicketHolders();
     const float delta = Engine::Time::GetDeltaTime();
     m_Timer += m_TheaterState == TheaterState::MoviePlaying ? delta * GetDeltaTimeModifier() : delta;
     switch (m_TheaterState)
@@ -202,6 +244,12 @@ void Theater::OnUpdate()
         }
         break;
     case TheaterState::MoviePlaying:
+        if (WorldRadialFill* ring = m_RadialFill.Get())
+        {
+            ShowRing(true);
+            ring->SetFill(FilmLength() > 0.0f ? m_Timer / FilmLength() : 1.0f);
+            ring->SetFast(HasManagerAssigned());
+        }
         if (m_Timer >= FilmLength())
             EndFilm();
         break;
@@ -215,9 +263,44 @@ void Theater::OnUpdate()
         else
         {
             m_DirtyTime += delta;
+            UpdateComplaintEmoji();
         }
         break;
     }
+}
+
+void Theater::UpdateComplaintEmoji()
+{
+    const Line* line = m_TheaterLine.Get();
+    if (m_EmojiTime > m_DirtyTime || line == nullptr || line->GetNumPeopleInLine() == 0)
+        return;
+    ClearComplaintEmoji();
+    Customer* picked = nullptr;
+    for (int pick = 0; pick < 10 && picked == nullptr; ++pick)
+        picked = line->GetCustomerInLine(Engine::Random::Range(0, line->GetNumPeopleInLine()));
+    m_EmojiCustomer = picked;
+    const auto* visit = picked != nullptr ? dynamic_cast<const TheaterBehaviour*>(picked->GetActiveStationBehaviour())
+                                          : nullptr;
+    // Only a customer waiting for the clean theater complains; another pick follows on the next tick.
+    if (visit == nullptr || visit->GetTheaterBehaviourState() != TheaterBehaviour::ETheaterState::WaitForCleanTheater)
+        return;
+    EmojiData* emoji = m_DirtyTheaterEmoji.Get();
+    picked->ShowEmoji(emoji);
+    m_EmojiTime += emoji != nullptr ? emoji->GetWaitTime() : 0.0f;
+}
+
+void Theater::ClearComplaintEmoji()
+{
+    if (Customer* customer = m_EmojiCustomer.Get())
+        customer->ClearEmoji();
+    m_EmojiCustomer = nullptr;
+}
+
+void Theater::ShowRing(bool show)
+{
+    if (WorldRadialFill* ring = m_RadialFill.Get())
+        if (ring->GetGameObject()->GetActiveSelf() != show)
+            ring->GetGameObject()->SetActive(show);
 }
 
 bool Theater::CanStartMovie() const
@@ -234,12 +317,18 @@ bool Theater::CanStartMovie() const
 
 void Theater::EndFilm()
 {
+    ShowRing(false);
     PlaySound(false);
+    m_EmojiCustomer = nullptr;
+    EmojiData* complaint = m_DirtyTheaterEmoji.Get();
+    m_EmojiTime = complaint != nullptr ? complaint->GetWaitTime() : 0.0f;
     m_DirtyTime = 0.0f;
     m_TheaterState = TheaterState::WaitingToBeCleaned;
     SimManager* sim = SimManager::Instance();
     if (sim != nullptr && sim->GetAutoCleanActive())
         m_TimeUntilAutoClean = m_AutoCleanDelay;
+    else
+        StartSpecialCleaner();
     if (Engine::GameObject* dirt = m_DirtyProps.Get())
         dirt->SetActive(true);
     ShowMovieObjects(false);
@@ -276,8 +365,15 @@ void Theater::EndFilm()
     ArePeopleInTheater = false;
 }
 
+void Theater::StartSpecialCleaner()
+{
+    if (SpecialTheaterCleaner* robot = m_SpecialTheaterCleaner.Get())
+        robot->Clean(this, m_SpecialCleaningPos, m_SpecialCleaningTime);
+}
+
 void Theater::MarkAsCleaned()
 {
+    Cleaner = nullptr;
     if (Engine::GameObject* effect = m_CleanFX.Get())
     {
         effect->SetActive(false);
@@ -287,11 +383,12 @@ void Theater::MarkAsCleaned()
     Line* line = m_TheaterLine.Get();
     m_numberOfPeopleWaiting = line != nullptr ? line->GetNumPeopleInLine() : 0;
     m_Timer = 0.0f;
+    if (Customer* front = line != nullptr ? line->GetFrontCustomer() : nullptr)
+        front->OnStateComplete();
+    ClearComplaintEmoji();
     m_DirtyTime = 0.0f;
     if (Engine::GameObject* dirt = m_DirtyProps.Get())
         dirt->SetActive(false);
-    if (Customer* front = line != nullptr ? line->GetFrontCustomer() : nullptr)
-        front->OnStateComplete();
 }
 
 float Theater::GetTimeRemaining() const

@@ -9,9 +9,14 @@
 //
 // Film cycle: WaitingForPeople until someone sits, WaitingToStart until enough are seated (as many as
 // queued when the last cleaning ended, or every seat), MoviePlaying for the station's SDK duration
-// (sped up by its manager), then WaitingToBeCleaned until MarkAsCleaned (a cleaner, or the cleaning
-// service after "AutoCleanDelay"). Each film shown raises "IncrementMapStat" for "moviesShown" and
+// (sped up by its manager, with the progress ring over the theater), then WaitingToBeCleaned until
+// MarkAsCleaned: a staff cleaner that claims it (the public field Cleaner), its own special cleaner
+// robot, the cleaning service after "AutoCleanDelay". While dirty, a customer waiting in its line shows
+// the complaint emoji now and then. Each film shown raises "IncrementMapStat" for "moviesShown" and
 // "moviesShown<station id>".
+//
+// Ticket holders are the customers that bought a ticket for it and have not yet seen their film; one
+// that went back to the pool no longer counts, so a lost customer never takes a ticket away.
 
 #include "stations/Station.h"
 
@@ -19,13 +24,17 @@
 
 #include <vector>
 
+class Cleaner;
 class Customer;
 class EmojiData;
 class Line;
+class SpecialTheaterCleaner;
+class WorldRadialFill;
 
 namespace Engine
 {
 class GameObject;
+class Transform;
 namespace Audio
 {
 class AudioEventEmitter;
@@ -93,8 +102,15 @@ public:
     const std::vector<Engine::WeakRef<Line>>& GetSeats() const { return m_Seats; }
     Line* GetTheaterLine() const;
     float GetCapacityMultiplier() const { return m_CapacityMultiplier; }
+    // Where cleaners enter and leave the theater and park their cart.
+    Engine::Transform* GetCleaningPos() const;
+    bool Is3D() const { return m_Is3D; }
+    // The customer last picked for the complaint emoji; null when none.
+    Customer* GetEmojiCustomer() const;
 
     bool ArePeopleInTheater = false;
+    // The staff cleaner that has claimed this dirty theater; MarkAsCleaned forgets it.
+    Engine::WeakRef<::Cleaner> Cleaner;
 
     // Base levels, then the active seat and cleaning-position lines (one person each), the theater line
     // and the booth's count.
@@ -112,7 +128,12 @@ public:
             .Field("m_MovieNotPlayingObjects", &T::m_MovieNotPlayingObjects)
             .Field("m_AudioEmitter", &T::m_AudioEmitter)
             .Field("m_DirtyProps", &T::m_DirtyProps)
-            .Field("m_CleanFX", &T::m_CleanFX);
+            .Field("m_CleanFX", &T::m_CleanFX)
+            .Field("m_DirtyTheaterEmoji", &T::m_DirtyTheaterEmoji)
+            .Field("m_RadialFill", &T::m_RadialFill)
+            .Field("m_CleaningPos", &T::m_CleaningPos)
+            .Field("m_SpecialTheaterCleaner", &T::m_SpecialTheaterCleaner)
+            .Field("m_SpecialCleaningPos", &T::m_SpecialCleaningPos);
     }
 
     // Scene-set.
@@ -124,6 +145,11 @@ public:
     Engine::WeakRef<Engine::Audio::AudioEventEmitter> m_AudioEmitter;
     Engine::WeakRef<Engine::GameObject> m_DirtyProps;
     Engine::WeakRef<Engine::GameObject> m_CleanFX;
+    Engine::WeakRef<EmojiData> m_DirtyTheaterEmoji;
+    Engine::WeakRef<WorldRadialFill> m_RadialFill;
+    Engine::WeakRef<Engine::Transform> m_CleaningPos;
+    Engine::WeakRef<SpecialTheaterCleaner> m_SpecialTheaterCleaner;
+    std::vector<Engine::WeakRef<Engine::Transform>> m_SpecialCleaningPos;
 
 protected:
     void Awake() override;
@@ -138,6 +164,9 @@ protected:
     float m_Timer = 0.0f;
     float m_DirtyTime = 0.0f;
     float m_TimeUntilAutoClean = 0.0f;
+    float m_SpecialCleaningTime = 0.0f;
+    float m_EmojiTime = 0.0f;
+    Engine::WeakRef<Customer> m_EmojiCustomer;
     int m_numberOfPeopleWaiting = 0;
 
 private:
@@ -145,4 +174,12 @@ private:
     void ShowMovieObjects(bool playing);
     void PlaySound(bool play);
     void EndFilm();
+    void ShowRing(bool show);
+    void StartSpecialCleaner();
+    // While dirty, without the cleaning service: now and then a customer waiting in the line complains.
+    void UpdateComplaintEmoji();
+    void ClearComplaintEmoji();
+    // Ticket holders that went back to the pool (or are gone) are forgotten.
+    void PruneTicketHolders();
+    static bool HoldsLiveTicket(const Customer* customer);
 };

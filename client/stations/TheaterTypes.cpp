@@ -1,7 +1,10 @@
 #include "stations/TheaterTypes.h"
 
+#include "stations/DeluxeTheater.h"
+#include "stations/DeluxeTheaterEmployee.h"
 #include "stations/Marquee.h"
 #include "stations/Theater.h"
+#include "stations/TheaterBehaviour.h"
 #include "stations/TicketBooth.h"
 #include "stations/TicketBoothEscalatorsBehaviour.h"
 
@@ -9,8 +12,11 @@ namespace TheaterTypes
 {
 void Register()
 {
+    DeluxeTheater::RegisterType();
+    DeluxeTheaterEmployee::RegisterType();
     Marquee::RegisterType();
     Theater::RegisterType();
+    TheaterBehaviour::RegisterType();
     TicketBooth::RegisterType();
     TicketBoothEscalatorsBehaviour::RegisterType();
 }
