@@ -8,11 +8,10 @@
 #include "simulation/EmojiData.h"
 #include "simulation/EmojiDisplay.h"
 #include "simulation/EmojiList.h"
-#include "simulation/HelicopterVIP.h"
 #include "simulation/HumanModel.h"
 #include "simulation/ParticlePools.h"
 #include "simulation/SimulationTypes.h"
-#include "simulation/VIP.h"
+#include "simulation/VIPTypes.h"
 #include "simulation/VisualOverride.h"
 #include "simulation/VisualRandomizer.h"
 #include "stations/AttractionTypes.h"
@@ -77,8 +76,7 @@ void Register()
     EmojiDisplay::RegisterType();
     ParticlePools::RegisterType();
     SimManager::RegisterType();
-    Engine::ComponentRegistry::RegisterComponent<VIP>("VIP");
-    Engine::ComponentRegistry::RegisterComponent<HelicopterVIP>("HelicopterVIP");
+    VIPTypes::Register();
     SimulationTypes::Register();
     SpecialTypes::Register();
     TheaterTypes::Register();

@@ -4,6 +4,7 @@
 #include "core/Updater.h"
 #include "managers/SimManager.h"
 #include "simulation/ParkingCounter.h"
+#include "simulation/VIP.h"
 #include "simulation/traffic/TrafficFlowAmbientVehicle.h"
 #include "simulation/traffic/TrafficFlowAmbientWaterVehicle.h"
 #include "simulation/traffic/TrafficFlowBus.h"
@@ -228,6 +229,8 @@ void TrafficFlowManager::SpawnVIPVehicle()
     if (vip == nullptr)
         return;
     vip->SetActive(true);
+    if (VIP* visitor = vip->GetComponent<VIP>())
+        visitor->Init(Engine::Vector3::Zero());
     if (TrafficFlowVehicle* vehicle = vip->GetComponentInChildren<TrafficFlowVehicle>())
         StartVehicle(vehicle, GetPathToVipParking(), 0.0f, false);
 }

@@ -9,6 +9,7 @@
 #include "qsdk/JSONNode.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
+#include "simulation/HelicopterVIP.h"
 #include "simulation/ParkingCounter.h"
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"
 #include "simulation/traffic/TrafficFlowManager.h"
@@ -19,6 +20,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Random.h"
 #include "Engine/Time.h"
+#include "Engine/Transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,6 +123,35 @@ void TrafficFlowParkingLot::UpdateLevels(const std::string& upgradedUpgrade)
 
 // ---- arrivals ------------------------------------------------------------------------------------------
 
+namespace
+{
+// Starts the helicopter of the VIP object on the lot's three helicopter waypoints (start, hover, end).
+void StartHelicopterVIP(Engine::GameObject* vip, const std::vector<Engine::WeakRef<Engine::Transform>>& waypoints,
+                        const std::string& lotName)
+{
+    HelicopterVIP* helicopter = vip->GetComponentInChildren<HelicopterVIP>(true);
+    if (helicopter == nullptr)
+    {
+        Engine::Debug::LogError(lotName + ": the VIP template has no HelicopterVIP; no helicopter flies in");
+        return;
+    }
+    Engine::Vector3 points[3];
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        const Engine::Transform* point = i < waypoints.size() ? waypoints[i].Get() : nullptr;
+        if (point == nullptr)
+        {
+            Engine::Debug::LogError(lotName + ": helicopter waypoint " + std::to_string(i) +
+                                    " is missing; no helicopter flies in");
+            vip->SetActive(false);
+            return;
+        }
+        points[i] = point->GetPosition();
+    }
+    helicopter->Init(points[0], points[1], points[2]);
+}
+} // namespace
+
 void TrafficFlowParkingLot::SpawnVIP()
 {
     SimManager* sim = SimManager::Instance();
@@ -128,8 +159,14 @@ void TrafficFlowParkingLot::SpawnVIP()
     switch (m_VIPSpawnType)
     {
     case static_cast<int>(SimManager::EVIPSpawnType::Helicopter):
+        if (vip != nullptr)
+        {
+            vip->SetActive(true);
+            StartHelicopterVIP(vip, m_helicopterVIPWaypoints, GetName());
+        }
+        break;
     case static_cast<int>(SimManager::EVIPSpawnType::AnimDriven):
-        // The flight or the scripted arrival runs on the VIP object itself.
+        // The scripted arrival runs on the VIP object itself.
         if (vip != nullptr)
             vip->SetActive(true);
         break;

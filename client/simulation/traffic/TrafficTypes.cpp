@@ -69,11 +69,7 @@ void Register()
     }
 
     TrafficFlowCustomerVehicle::RegisterType();
-    {
-        auto bus = Engine::ComponentRegistry::RegisterComponent<TrafficFlowBus>("TrafficFlowBus");
-        TrafficFlowVehicle::RegisterFields<TrafficFlowBus>(bus);
-        bus.Field("m_BusDoor", &TrafficFlowBus::m_BusDoor);
-    }
+    TrafficFlowBus::RegisterType();
     RegisterVehicle<TrafficFlowAmbientVehicle>("TrafficFlowAmbientVehicle");
     RegisterVehicle<TrafficFlowAmbientWaterVehicle>("TrafficFlowAmbientWaterVehicle");
     RegisterPool<VehiclePool>("VehiclePool");

@@ -1,0 +1,10 @@
+# VIP visits and the bus: the car, animated and helicopter VIPs, their figure, the VIP car and the bus
+# of the bus service.
+target_sources(client PRIVATE
+    simulation/HelicopterVIP.cpp
+    simulation/VIP.cpp
+    simulation/VIPAnimDriven.cpp
+    simulation/VIPPerson.cpp
+    simulation/VIPTypes.cpp
+    simulation/traffic/TrafficFlowBus.cpp
+    simulation/traffic/TrafficFlowVIPVehicle.cpp)

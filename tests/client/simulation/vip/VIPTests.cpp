@@ -1,0 +1,358 @@
+// VIP visits and the bus on the park harness over the VIP test map (VIPMap/ over the traffic map): a
+// VIP route into a VIP place and out of the map, the VIP spot, three helicopter waypoints, a VIP car
+// whose figure gets out at its second door, a helicopter VIP (VIPHeliMap/) and a bus. The reward
+// popups are not on this map: a test opens and closes them through the screen events their layers
+// raise and answers them through SimManager and the bus service events, as the popups do.
+
+#include "support/ParkSimWorld.h"
+
+#include "core/EventManager.h"
+#include "core/GameEvents/SimulationEvents.h"
+#include "core/GameEvents/UIEvents.h"
+#include "managers/SimManager.h"
+#include "simulation/Customer.h"
+#include "simulation/HelicopterVIP.h"
+#include "simulation/Person.h"
+#include "simulation/VIP.h"
+#include "simulation/traffic/TrafficFlowBus.h"
+#include "simulation/traffic/TrafficFlowParkingLot.h"
+#include "simulation/traffic/TrafficFlowVIPVehicle.h"
+#include "ui/ScreenIDObject.h"
+
+#include "Engine/GameObject.h"
+#include "Engine/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace
+{
+class VIPParkTest : public ParkTest::ParkSimWorld
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = ParkSimWorld::GetOptions();
+        options.m_Overlays.push_back(TRAFFIC_MAP_DIR);
+        options.m_Overlays.push_back(VIP_MAP_DIR);
+        options.m_Scene = "VIPMap";
+        return options;
+    }
+
+    void SetUp() override
+    {
+        ParkSimWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NE(Sim()->GetVIP(), nullptr) << "the map's VIP template was not loaded";
+        Script().Record({"CommandCancelVIP", "CommandScheduleNextBus"});
+        Bus().Record<GameEvents::VIPActiveEvent>();
+        Bus().Record<GameEvents::BusServiceAvailableEvent>();
+        // Server time moves in these tests; the bus stays away unless a test lets it come.
+        SimManager::GetServices().IsActsEnabled = [] { return true; };
+        SimManager::GetServices().IsBusServiceUnlocked = [] { return false; };
+    }
+
+    void TearDown() override
+    {
+        SimManager::ResetServices();
+        ParkSimWorld::TearDown();
+    }
+
+    VIP* Visitor() const { return Sim()->GetVIP()->GetComponent<VIP>(); }
+    std::size_t Calls(const std::string& function) { return Script().Calls(function).size(); }
+    int VIPActive(bool active)
+    {
+        int count = 0;
+        for (const auto& record : Bus().Records<GameEvents::VIPActiveEvent>())
+            count += record.m_Active == active ? 1 : 0;
+        return count;
+    }
+
+    // What the popup's layer raises when it has pushed or popped the screen of that id.
+    static void ScreenPushed(ScreenIDObject* id)
+    {
+        EventManager::Raise(GameEvents::ScreenPush(id), id->GetName());
+    }
+    static void ScreenPopped(ScreenIDObject* id)
+    {
+        EventManager::Raise(GameEvents::ScreenPop(id), id->GetName());
+    }
+
+    // Runs until the car VIP waits at its spot.
+    bool RunUntilVIPWaits(float maxSeconds = 120.0f)
+    {
+        return RunParkUntil([&] { return Sim()->IsVipReady() && Visitor()->IsActive(); }, maxSeconds);
+    }
+    bool RunUntilVisitEnds(float maxSeconds = 60.0f)
+    {
+        return RunParkUntil([&] { return !Sim()->IsVipActive(); }, maxSeconds);
+    }
+};
+
+// ---- the car VIP ---------------------------------------------------------------------------------------
+
+TEST_F(VIPParkTest, TheCarVIPArrivesOnItsTimerGetsOutAtTheSecondDoorAndLeavesWhenItsWaitRunsOut)
+{
+    VIP* vip = Visitor();
+    ASSERT_NE(vip->GetVehicle(), nullptr);
+    EXPECT_FALSE(Sim()->IsVipActive());
+    ASSERT_TRUE(RunUntilVIPWaits(120.0f)) << "no VIP came on its 30 s timer";
+    EXPECT_GE(GetParkTime(), 29.0f);
+    const Engine::Vector3 door = vip->GetVehicle()->m_spawnPoints[1]->GetPosition();
+    EXPECT_LT(Engine::Vector3::Distance(vip->GetSpawnPos(), door), 0.01f) << "the VIP gets out at door 1";
+    EXPECT_LT(
+        Engine::Vector3::Distance(vip->m_Person->GetTransform()->GetPosition(), Sim()->GetVIPPosition()),
+        1.0f);
+    EXPECT_EQ(VIPActive(true), 1);
+    ASSERT_TRUE(vip->GetActiveTimer().has_value());
+
+    // The wait is server time: game time alone does not end it.
+    ASSERT_TRUE(RunPark(10.0f));
+    EXPECT_TRUE(Sim()->IsVipReady());
+    EXPECT_EQ(Calls("CommandCancelVIP"), 0u);
+
+    MoveServerTime(121);
+    RunFrames(2);
+    EXPECT_EQ(Calls("CommandCancelVIP"), 1u);
+    EXPECT_EQ(VIPActive(false), 1);
+    EXPECT_FALSE(Sim()->IsVipReady());
+    ASSERT_TRUE(RunUntilVisitEnds()) << "the VIP car did not leave";
+    EXPECT_FALSE(vip->m_Person->GetGameObject()->GetActiveSelf());
+
+    // The next visit follows on a fresh 30 s draw.
+    ASSERT_TRUE(RunUntilVIPWaits(120.0f)) << "no second VIP came";
+    EXPECT_EQ(VIPActive(true), 2);
+}
+
+TEST_F(VIPParkTest, ATappedVIPWaitsForItsPopupPastTheWaitAndLeavesOnItsAnswer)
+{
+    VIP* vip = Visitor();
+    ASSERT_TRUE(RunUntilVIPWaits());
+    vip->SelectScreen();
+    ScreenPushed(vip->m_VIPScreen.Get());
+    EXPECT_FALSE(vip->GetActiveTimer().has_value()) << "the open popup drops the wait";
+    EXPECT_TRUE(Sim()->IsVipReady()) << "the tap area stays on for the popup";
+    vip->SelectScreen();
+
+    MoveServerTime(300);
+    ASSERT_TRUE(RunPark(5.0f));
+    EXPECT_EQ(Calls("CommandCancelVIP"), 0u) << "the end of the wait does nothing once the popup is open";
+    EXPECT_TRUE(Sim()->IsVipActive());
+
+    // The popup's claim: the visit ends, then the popup closes.
+    Sim()->OnVIPComplete();
+    ScreenPopped(vip->m_VIPScreen.Get());
+    ASSERT_TRUE(RunUntilVisitEnds());
+    EXPECT_EQ(Calls("CommandCancelVIP"), 0u) << "a claimed visit is not cancelled";
+    EXPECT_EQ(VIPActive(false), 1);
+}
+
+TEST_F(VIPParkTest, APopupClosedWithoutAnAnswerDeclinesTheVisitAndTheNextOneComes)
+{
+    VIP* vip = Visitor();
+    ASSERT_TRUE(RunUntilVIPWaits());
+    vip->SelectScreen();
+    ScreenPushed(vip->m_VIPScreen.Get());
+    ASSERT_TRUE(RunPark(1.0f));
+    // The back key pops the popup: nothing answered it.
+    ScreenPopped(vip->m_VIPScreen.Get());
+    RunFrames(2);
+    EXPECT_EQ(Calls("CommandCancelVIP"), 1u);
+    EXPECT_FALSE(Sim()->IsVipReady());
+    ASSERT_TRUE(RunUntilVisitEnds()) << "the visit hung after its popup closed";
+    ASSERT_TRUE(RunUntilVIPWaits(120.0f)) << "no next visit";
+}
+
+TEST_F(VIPParkTest, ALateAnswerForAVisitThatAlreadyEndedChangesNothing)
+{
+    VIP* vip = Visitor();
+    ASSERT_TRUE(RunUntilVIPWaits());
+    MoveServerTime(121);
+    RunFrames(2);
+    ASSERT_EQ(VIPActive(false), 1);
+    // A popup pushed now (the player was too late) and its decline.
+    ScreenPushed(vip->m_VIPScreen.Get());
+    Sim()->OnVIPComplete();
+    ScreenPopped(vip->m_VIPScreen.Get());
+    RunFrames(2);
+    EXPECT_EQ(VIPActive(false), 1) << "the ended visit was ended again";
+    EXPECT_EQ(Calls("CommandCancelVIP"), 1u);
+    ASSERT_TRUE(RunUntilVisitEnds());
+}
+
+// ---- the bus -------------------------------------------------------------------------------------------
+
+class BusParkTest : public VIPParkTest
+{
+protected:
+    void SetUp() override
+    {
+        VIPParkTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The VIP stays away so that only the bus comes.
+        SimManager::GetServices().PauseVIP = [] { return true; };
+        Sim()->InitVipData("Map_ParkSim");
+        SimManager::GetServices().IsBusServiceUnlocked = [] { return true; };
+        ASSERT_NE(TheBus(), nullptr);
+    }
+    TrafficFlowBus* TheBus() const { return Sim()->GetTrafficFlowBus(); }
+    ScreenIDObject* Display() const { return TheBus()->m_BusServiceDisplayID.Get(); }
+
+    bool RunUntilBusWaits()
+    {
+        MoveServerTime(121);
+        return RunParkUntil([&] { return TheBus()->IsWaitingAtStop(); }, 60.0f);
+    }
+    bool RunUntilBusGone()
+    {
+        return RunParkUntil([&] { return !Sim()->IsBusActive(); }, 60.0f);
+    }
+    int BusPassengers() const
+    {
+        int count = 0;
+        for (Customer* customer : Customers(true))
+            count += customer->GetIsBusCustomer() ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(BusParkTest, AnUnclaimedBusLeavesEmptyWhenItsWaitRunsOutAndTheNextBusIsScheduled)
+{
+    ASSERT_TRUE(RunUntilBusWaits()) << "no bus came when its timer elapsed";
+    ASSERT_TRUE(TheBus()->GetActiveTimer().has_value());
+    ASSERT_TRUE(RunPark(5.0f));
+    EXPECT_EQ(Calls("CommandScheduleNextBus"), 0u);
+    MoveServerTime(61);
+    RunFrames(2);
+    EXPECT_EQ(Calls("CommandScheduleNextBus"), 1u);
+    ASSERT_TRUE(RunUntilBusGone());
+    EXPECT_EQ(BusPassengers(), 0);
+    EXPECT_TRUE(Sim()->GetBusSpawnTimer().has_value()) << "the next bus timer starts when the bus has left";
+    EXPECT_GE(Call("GetTimeUntilNextBus").GetLong(), 100) << "the script scheduled the next bus";
+}
+
+TEST_F(BusParkTest, AClaimedBusUnloadsTheGrantedPassengersAtItsDoorThenLeaves)
+{
+    ASSERT_TRUE(RunUntilBusWaits());
+    ScreenPushed(Display());
+    MoveServerTime(100);
+    ASSERT_TRUE(RunPark(1.0f));
+    EXPECT_TRUE(TheBus()->IsWaitingAtStop()) << "an open popup holds the bus past its wait";
+    EventManager::Raise(GameEvents::BusServiceClaimedEvent(3));
+    EventManager::Raise(GameEvents::BusServiceAvailableEvent(false));
+    ScreenPopped(Display());
+    ASSERT_TRUE(RunParkUntil([&] { return BusPassengers() == 3; }, 5.0f)) << BusPassengers() << " passengers";
+    ASSERT_TRUE(RunUntilBusGone());
+    EXPECT_EQ(Calls("CommandScheduleNextBus"), 0u) << "the claim is the popup's business";
+    EXPECT_TRUE(Sim()->GetBusSpawnTimer().has_value());
+}
+
+TEST_F(BusParkTest, ABusPopupClosedWithoutAnAnswerSendsTheBusAwayAndSchedulesTheNext)
+{
+    ASSERT_TRUE(RunUntilBusWaits());
+    ScreenPushed(Display());
+    ASSERT_TRUE(RunPark(1.0f));
+    ScreenPopped(Display());
+    RunFrames(2);
+    EXPECT_EQ(Calls("CommandScheduleNextBus"), 1u);
+    ASSERT_TRUE(RunUntilBusGone()) << "the bus hung at its stop after its popup closed";
+    EXPECT_EQ(BusPassengers(), 0);
+    // The next bus comes.
+    ASSERT_TRUE(RunUntilBusWaits()) << "no next bus";
+}
+
+TEST_F(BusParkTest, ADeclinedBusLeavesAndTheBusItselfSchedulesNothing)
+{
+    ASSERT_TRUE(RunUntilBusWaits());
+    ScreenPushed(Display());
+    EventManager::Raise(GameEvents::BusServiceAvailableEvent(false));
+    ScreenPopped(Display());
+    ASSERT_TRUE(RunUntilBusGone());
+    EXPECT_EQ(Calls("CommandScheduleNextBus"), 0u);
+}
+
+// ---- the helicopter VIP --------------------------------------------------------------------------------
+
+class HelicopterVIPTest : public VIPParkTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = VIPParkTest::GetOptions();
+        options.m_Overlays.push_back(VIP_HELI_MAP_DIR);
+        return options;
+    }
+    HelicopterVIP* Helicopter() const { return Sim()->GetVIP()->GetComponent<HelicopterVIP>(); }
+    bool RunUntilHelicopterWaits()
+    {
+        return RunParkUntil([&] { return Sim()->IsVipReady() && Helicopter()->IsActive(); }, 120.0f);
+    }
+};
+
+TEST_F(HelicopterVIPTest, TheHelicopterFliesInLowersTheVIPWaitsWithoutALimitAndFliesAwayAfterTheAnswer)
+{
+    HelicopterVIP* helicopter = Helicopter();
+    ASSERT_NE(helicopter, nullptr);
+    ASSERT_TRUE(RunParkUntil([&] { return helicopter->IsActive(); }, 60.0f)) << "no helicopter on its timer";
+    EXPECT_EQ(helicopter->GetState(), HelicopterVIP::EHelicopterState::FlyingToTheater);
+    helicopter->SelectScreen();
+    ASSERT_TRUE(RunUntilHelicopterWaits());
+    EXPECT_EQ(helicopter->GetState(), HelicopterVIP::EHelicopterState::WaitingAtTheater);
+    EXPECT_LT(
+        Engine::Vector3::Distance(helicopter->m_vip->GetTransform()->GetPosition(), Sim()->GetVIPPosition()),
+        1.0f);
+    EXPECT_EQ(VIPActive(true), 1);
+
+    MoveServerTime(1000);
+    ASSERT_TRUE(RunPark(5.0f));
+    EXPECT_TRUE(Sim()->IsVipReady()) << "a helicopter VIP has no waiting limit";
+    EXPECT_EQ(Calls("CommandCancelVIP"), 0u);
+
+    Sim()->OnVIPComplete();
+    EXPECT_EQ(VIPActive(false), 1);
+    ASSERT_TRUE(RunParkUntil(
+        [&] { return helicopter->GetState() == HelicopterVIP::EHelicopterState::LeavingTheater; }, 30.0f));
+    EXPECT_FALSE(helicopter->m_vip->GetGameObject()->GetActiveSelf()) << "the VIP was pulled up";
+    ASSERT_TRUE(RunUntilVisitEnds(10.0f));
+    ASSERT_TRUE(RunParkUntil([&] { return helicopter->IsActive(); }, 60.0f)) << "no next visit";
+}
+
+TEST_F(HelicopterVIPTest, TheHoverBobStaysAroundTheHoverPointAtAnyFrameRate)
+{
+    HelicopterVIP* helicopter = Helicopter();
+    ASSERT_TRUE(RunUntilHelicopterWaits());
+    const float hover = helicopter->GetHoverPosition().y;
+    const float amplitude = helicopter->m_idleBobFactor * HelicopterVIP::BOB_REFERENCE_FRAME_RATE;
+    const Engine::Transform* body = helicopter->m_helicopter->GetTransform();
+    float lowest = hover;
+    float highest = hover;
+    for (int frame = 0; frame < 30 * 20; ++frame)
+    {
+        RunFrames(1);
+        lowest = std::min(lowest, body->GetPosition().y);
+        highest = std::max(highest, body->GetPosition().y);
+    }
+    EXPECT_GE(lowest, hover - amplitude - 1e-3f);
+    EXPECT_LE(highest, hover + amplitude + 1e-3f);
+    EXPECT_NEAR(highest - hover, hover - lowest, 0.05f) << "the bob is centred on the hover point";
+    EXPECT_NEAR(helicopter->BobOffset(0.0f), 0.0f, 1e-6f);
+    EXPECT_NEAR(helicopter->BobOffset(3.14159265f / 2.0f), amplitude, 1e-4f);
+}
+
+TEST_F(HelicopterVIPTest, AHelicopterPopupClosedWithoutAnAnswerDeclinesTheVisit)
+{
+    HelicopterVIP* helicopter = Helicopter();
+    ASSERT_TRUE(RunUntilHelicopterWaits());
+    helicopter->SelectScreen();
+    ScreenPushed(helicopter->m_VIPScreen.Get());
+    EXPECT_TRUE(helicopter->IsPopupOpen());
+    ScreenPopped(helicopter->m_VIPScreen.Get());
+    RunFrames(2);
+    EXPECT_EQ(Calls("CommandCancelVIP"), 1u);
+    ASSERT_TRUE(RunUntilVisitEnds(60.0f)) << "the helicopter stayed after its popup closed";
+}
+} // namespace
