@@ -62,7 +62,7 @@ public:
     // The VIP gets out at pos and walks to the map's VIP spot.
     void SpawnPerson(Engine::Vector3 pos);
     // The tap on the figure: opens the reward popup while the VIP waits untapped.
-    void SelectScreen();
+    virtual void SelectScreen();
     // Ends the visit: the figure walks back and leaves.
     void OnVIPComplete();
     TrafficFlowVIPVehicle* GetVehicle() const;

@@ -6,7 +6,10 @@
 #include "simulation/VIPAnimDriven.h"
 #include "simulation/VIPPerson.h"
 #include "simulation/traffic/TrafficFlowVIPVehicle.h"
+#include "ui/ButtonBase.h"
+#include "ui/DynamicListItem.h"
 #include "ui/ScreenIDObject.h"
+#include "ui/VIPListener.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/ParticleSystem.h"
@@ -23,6 +26,7 @@ void Register()
     VIPPerson::RegisterType();
     HelicopterVIP::RegisterType();
     TrafficFlowVIPVehicle::RegisterType();
+    VIPListener::RegisterType();
     // The popup ids their template files name (the UI registers the same type again; the registry
     // keeps one).
     ScreenIDObject::RegisterType();

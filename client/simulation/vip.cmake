@@ -1,5 +1,5 @@
-# VIP visits and the bus: the car, animated and helicopter VIPs, their figure, the VIP car and the bus
-# of the bus service.
+# VIP visits and the bus: the car, animated and helicopter VIPs, their figure, the VIP car, the HUD
+# button of VIP visits and the bus of the bus service.
 target_sources(client PRIVATE
     simulation/HelicopterVIP.cpp
     simulation/VIP.cpp
@@ -7,4 +7,5 @@ target_sources(client PRIVATE
     simulation/VIPPerson.cpp
     simulation/VIPTypes.cpp
     simulation/traffic/TrafficFlowBus.cpp
-    simulation/traffic/TrafficFlowVIPVehicle.cpp)
+    simulation/traffic/TrafficFlowVIPVehicle.cpp
+    ui/VIPListener.cpp)
