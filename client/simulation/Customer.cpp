@@ -1,8 +1,10 @@
 #include "simulation/Customer.h"
 
+#include "boot/GameManager.h"
 #include "core/BigNumber.h"
 #include "core/EventManager.h"
 #include "managers/SimManager.h"
+#include "qsdk/JSONNode.h"
 #include "simulation/AmbientManager.h"
 #include "simulation/BillboardPoster.h"
 #include "simulation/CustomerWaveAnimData.h"
@@ -10,6 +12,7 @@
 #include "simulation/EmojiDisplay.h"
 #include "simulation/ParticlePools.h"
 #include "simulation/PersonFieldTypes.h"
+#include "simulation/RandomPoint.h"
 #include "simulation/traffic/TrafficFlowBus.h"
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"
 #include "stations/Line.h"
@@ -17,6 +20,7 @@
 #include "stations/Teleporter.h"
 #include "stations/Theater.h"
 #include "stations/TheaterBehaviour.h"
+#include "stations/TicketBooth.h"
 #include "stations/Waypoint.h"
 #include "world/WorldRadialFill.h"
 
@@ -28,6 +32,7 @@
 #include "Engine/Mathf.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Navigation/NavMeshPath.h"
 #include "Engine/Random.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
@@ -88,8 +93,9 @@ void Customer::Awake()
 void Customer::PoolInitialize()
 {
     if (SimManager* sim = SimManager::Instance())
-        m_CharacterModelPrefab = m_CustomerType != CustomerType::Normal ? sim->GetRandomSpecialCustomerModelPrefab()
-                                                                        : sim->GetRandomCustomerModelPrefab();
+        m_CharacterModelPrefab = m_CustomerType != CustomerType::Normal
+                                     ? sim->GetRandomSpecialCustomerModelPrefab()
+                                     : sim->GetRandomCustomerModelPrefab();
     // A pooled customer waits inactive until the pool hands it out.
     GetGameObject()->SetActive(false);
 }
@@ -158,13 +164,7 @@ void Customer::Init(CustomerType customerType, TrafficFlowVehicle* vehicle, Tele
         SetBusCustomer();
     }
 
-    if (sim != nullptr)
-    {
-        const std::vector<Station*> post = sim->GetPostTheaterStations();
-        if (!post.empty())
-            m_PostTheaterStation = post[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(post.size())))];
-    }
-    SetAgentMask(AreaBit("Walkable") | AreaBit("WalkablePreMovie") | AreaBit("TheaterSeats"));
+    InitPostTheaterAndMask();
     if (m_CustomerType == CustomerType::Normal)
         EventManager::Raise(spawnEvent());
 
@@ -181,6 +181,52 @@ void Customer::Init(CustomerType customerType, TrafficFlowVehicle* vehicle, Tele
     }
     MoveTo(entrance, [this] { OnStateComplete(); });
     m_StopOverride = 2.0f;
+}
+
+void Customer::InitPostTheaterAndMask()
+{
+    if (const SimManager* sim = SimManager::Instance())
+    {
+        const std::vector<Station*> post = sim->GetPostTheaterStations();
+        if (!post.empty())
+            m_PostTheaterStation =
+                post[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(post.size())))];
+    }
+    SetAgentMask(AreaBit("Walkable") | AreaBit("WalkablePreMovie") | AreaBit("TheaterSeats"));
+}
+
+void Customer::InitRepopulate(CustomerType customerType, TrafficFlowCustomerVehicle* customerVehicle,
+                              Teleporter* teleporter, bool isParkedUnderground)
+{
+    m_CustomerType = customerType;
+    InitCharacterModel(nullptr);
+    if (auto* agent = GetComponent<Engine::Navigation::NavMeshAgent>())
+        m_Agent = agent;
+    // A customer fresh from its pool has nothing of a last visit; one handed out again is reset the
+    // same way, so that no line, ticket or car of that visit carries over.
+    ResetVisit(teleporter);
+    SetState(CustomerState::WalkToEntrance);
+    if (HumanModel* rig = m_HumanModel.Get())
+    {
+        rig->EnableAll();
+        if (!rig->ShouldSkipVisualRandomization())
+            InitVisuals();
+    }
+    else
+    {
+        InitVisuals();
+    }
+    Stand();
+    if (const SimManager* sim = SimManager::Instance())
+        SetAgentSpeed(sim->GetCustomerWalkSpeed());
+    if (teleporter == nullptr && !isParkedUnderground)
+        m_CustomerVehicle = customerVehicle;
+    if (isParkedUnderground)
+    {
+        m_ParkedUnderground = true;
+        m_SpawnVehicleOnLeave = true;
+    }
+    InitPostTheaterAndMask();
 }
 
 void Customer::UpdateCustomersInVehicle(const std::vector<Person*>& customers)
@@ -605,8 +651,9 @@ void Customer::TellCustomerToLeaveBuilding()
 
     SetState(CustomerState::WalkOffScreen);
     Waypoint* exit = sim != nullptr ? sim->GetOffscreenExit() : nullptr;
-    const bool stairs = (sim != nullptr && sim->ParkingLotHasUndergroundParking() && Engine::Random::Range(0, 3) != 0) ||
-                        exit == nullptr;
+    const bool stairs =
+        (sim != nullptr && sim->ParkingLotHasUndergroundParking() && Engine::Random::Range(0, 3) != 0) ||
+        exit == nullptr;
     if (stairs)
     {
         if (sim == nullptr || sim->GetTrafficFlowParkingLot() == nullptr)
@@ -659,10 +706,21 @@ void Customer::Despawn()
         Engine::Destroy(outfit);
     m_BusOutfit = nullptr;
 
-    // Nothing of the visit outlives it: no place in a line, no timer, no pending callback.
+    // Nothing of the visit outlives it: no place in a line, no unused ticket, no timer, no pending
+    // callback.
     if (Line* line = m_Line.Get())
         line->RemoveFromLine(this);
     m_Line = nullptr;
+    if (Theater* theater = m_Theater.Get())
+    {
+        if (theater->RemoveTicketHolder(this) && sim != nullptr)
+        {
+            if (TicketBooth* booth = sim->GetTicketBooth())
+                booth->UpdateTicketText();
+            sim->UpdateSpecialDisplays();
+        }
+    }
+    m_Theater = nullptr;
     m_StationBehaviour = nullptr;
     m_ActionTimerActive = false;
     m_OnMadComplete = nullptr;
@@ -673,6 +731,373 @@ void Customer::Despawn()
         sim->DespawnCustomer(this);
     else
         GetGameObject()->SetActive(false);
+}
+
+// ---- placement after a map load ---------------------------------------------------------------------
+
+namespace
+{
+// A chance of the "gameplay"."repopulate" tuning, read at each call; 0.5 when missing or not a number.
+float RepopulateChance(const char* key)
+{
+    const QSDK::JSONNode value = GameManager::GetTuning("gameplay").Get({"repopulate", key});
+    if (value.IsNumber())
+        return static_cast<float>(value.GetDouble());
+    Engine::Debug::LogWarning(std::string("\"gameplay\".\"repopulate\".\"") + key +
+                              "\" is missing; half of the customers are placed at their stop");
+    return 0.5f;
+}
+
+// A random point within the waypoint's radius on the ground plane.
+Engine::Vector3 ScatterAround(const Waypoint& waypoint)
+{
+    const Engine::Vector2 r =
+        RandomPoint::InsideUnitCircle() * Engine::Random::Range(0.0f, waypoint.GetRadius());
+    return waypoint.GetTransform()->GetPosition() + Engine::Vector3(r.x, 0.0f, r.y);
+}
+} // namespace
+
+Engine::Vector3 Customer::FindPointAlongPath(const std::vector<Engine::Vector3>& path, float distanceToTravel)
+{
+    if (path.empty())
+        return Engine::Vector3::Zero();
+    if (distanceToTravel < 0.0f)
+        return path.front();
+    float left = distanceToTravel;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+    {
+        const Engine::Vector3 segment = path[i + 1] - path[i];
+        const float length = segment.Magnitude();
+        if (left <= length)
+            return length > 0.0f ? path[i] + segment * (left / length) : path[i];
+        left -= length;
+    }
+    return path.back();
+}
+
+bool Customer::WalkStretch(Engine::Vector3 enter, Engine::Vector3 exit, float firstWarpRadius)
+{
+    const float fraction = Engine::Random::Range(0.1f, 0.9f);
+    const float distance = Engine::Vector3::Distance(enter, exit);
+    if (!TryWarp(enter, firstWarpRadius))
+        return false;
+    SetNavAgentEnabled(true);
+    if (const SimManager* sim = SimManager::Instance())
+        SetAgentSpeed(sim->GetCustomerWalkSpeed());
+    Engine::Navigation::NavMeshPath path;
+    const Engine::Navigation::NavMeshAgent* agent = GetAgent();
+    if (agent == nullptr || !agent->CalculatePath(exit, path) || path.GetCorners().empty())
+    {
+        Engine::Debug::LogWarning(GetName() + ": no path to place it on; it goes back to its pool");
+        Despawn();
+        return false;
+    }
+    if (!TryWarp(FindPointAlongPath(path.GetCorners(), fraction * distance), 5.0f))
+        return false;
+    MoveTo(exit, [this] { OnStateComplete(); });
+    return true;
+}
+
+bool Customer::MoveBetweenEnterAndExitWithRandomPos(Engine::Vector3 enter, Engine::Vector3 exit)
+{
+    return WalkStretch(enter, exit, 5.0f);
+}
+
+void Customer::MoveBetweenEnterAndExitWithRandomPos(Waypoint* enterWaypoint, Waypoint* exitWaypoint)
+{
+    if (enterWaypoint == nullptr || exitWaypoint == nullptr)
+    {
+        Engine::Debug::LogWarning(GetName() +
+                                  ": a waypoint of its walk is missing; it goes back to its pool");
+        Despawn();
+        return;
+    }
+    const Engine::Vector3 enter = ScatterAround(*enterWaypoint);
+    const Engine::Vector3 exit = ScatterAround(*exitWaypoint);
+    WalkStretch(enter, exit, enterWaypoint->GetRadius());
+}
+
+bool Customer::PlaceInLine()
+{
+    Station* station = m_Station.Get();
+    SetState(CustomerState::WaitInLine);
+    Line* line =
+        station != nullptr ? station->AddPersonToLine(this, [this] { OnReachedHeadOfLine(); }) : nullptr;
+    m_Line = line;
+    if (line == nullptr)
+    {
+        Despawn();
+        return false;
+    }
+    FaceLine();
+    if (!Warp(line->GetNextLinePosition(), 1.0f))
+    {
+        line->RemoveFromLine(this);
+        m_Line = nullptr;
+        Despawn();
+        return false;
+    }
+    SetNavAgentEnabled(true);
+    if (line->IsHeadOfLine(this))
+    {
+        OnReachedHeadOfLine();
+        // Part of the service was already done before the save.
+        m_ActionTime = station->GetActionTime() * Engine::Random::Range(0.0f, 1.0f);
+    }
+    return true;
+}
+
+bool Customer::PlaceAtStation(bool requireFree)
+{
+    Station* station = m_Station.Get();
+    if (station == nullptr)
+        return false;
+    const float draw = Engine::Random::Range(0.0f, 1.0f);
+    const bool atStation =
+        RepopulateChance("stationsAtVsHeading") >= draw && (!requireFree || !station->IsAtCapacity());
+    if (atStation)
+    {
+        const std::string behaviour =
+            station->GetStationBehaviour(Station::StationBehaviourType::HeadToStation);
+        if (behaviour.empty())
+            return PlaceInLine();
+        const Waypoint* waypoint = station->GetStationWaypoint();
+        const Engine::Vector3 at = waypoint != nullptr ? waypoint->GetTransform()->GetPosition()
+                                                       : station->GetTransform()->GetPosition();
+        if (!TryWarp(at, 1.0f))
+            return false;
+        if (HandOverToBehaviour(behaviour, station, Station::StationBehaviourType::HeadToStation))
+            return true;
+        // Nobody would move it on from there.
+        Despawn();
+        return false;
+    }
+
+    SimManager* sim = SimManager::Instance();
+    Waypoint* from = sim != nullptr ? sim->GetRepopulateStationsPoint() : nullptr;
+    if (from == nullptr && sim != nullptr)
+        from = sim->GetBuildingEntrance();
+    if (from == nullptr)
+    {
+        Despawn();
+        return false;
+    }
+    SetState(CustomerState::WalkToStation);
+    if (!TryWarp(ScatterAround(*from), from->GetRadius()))
+        return false;
+    SetNavAgentEnabled(true);
+    WalkToStationWaypoint(station);
+    m_StopOverride = 2.0f;
+    return true;
+}
+
+bool Customer::RepopulateDriveIn()
+{
+    if (const SimManager* sim = SimManager::Instance())
+        sim->GetStations(m_Stations, m_CustomerType);
+    ShuffleStations();
+    if (m_Stations.empty())
+        return false;
+    const int i = Engine::Random::Range(0, static_cast<int>(m_Stations.size()));
+    m_Station = m_Stations[static_cast<std::size_t>(i)].Get();
+    m_StationIndex = i + 1;
+    return PlaceAtStation(true);
+}
+
+bool Customer::RepopulateEntering()
+{
+    SimManager* sim = SimManager::Instance();
+    Waypoint* entrance = sim != nullptr ? sim->GetBuildingEntrance() : nullptr;
+    if (entrance == nullptr)
+    {
+        Despawn();
+        return true;
+    }
+    Engine::Vector3 start;
+    if (const TrafficFlowCustomerVehicle* car = m_CustomerVehicle.Get())
+    {
+        start = car->GetVehiclePositionForCustomer();
+    }
+    else if (Teleporter* teleporter = m_CustomerTeleporter.Get())
+    {
+        const TeleporterPad* pad = teleporter->GetRandomTeleporterPad();
+        const Waypoint* spawn = pad != nullptr ? pad->GetSpawnPoint() : nullptr;
+        start = spawn != nullptr ? spawn->GetTransform()->GetPosition()
+                                 : teleporter->GetTransform()->GetPosition();
+    }
+    else
+    {
+        start = sim->GetParkingLotStairsEntrance();
+    }
+    MoveBetweenEnterAndExitWithRandomPos(start, entrance->GetTransform()->GetPosition());
+    m_StopOverride = 2.0f;
+    m_StationIndex = 0;
+    return true;
+}
+
+bool Customer::RepopulateLeaving()
+{
+    SimManager* sim = SimManager::Instance();
+    const Waypoint* entranceWaypoint = sim != nullptr ? sim->GetBuildingEntrance() : nullptr;
+    if (entranceWaypoint == nullptr)
+    {
+        Despawn();
+        return false;
+    }
+    const Engine::Vector3 entrance = entranceWaypoint->GetTransform()->GetPosition();
+    const Engine::Vector3 stairs = sim->GetParkingLotStairs();
+    const Engine::Vector3 stairsEntrance = sim->GetParkingLotStairsEntrance();
+    m_StopOverride = 0.0f;
+
+    TrafficFlowCustomerVehicle* car = m_CustomerVehicle.Get();
+    const bool underground = m_ParkedUnderground && m_SpawnVehicleOnLeave;
+    if (car != nullptr || underground)
+    {
+        SetState(CustomerState::WalkToCar);
+        const bool placed =
+            car == nullptr
+                ? MoveBetweenEnterAndExitWithRandomPos(entrance, stairsEntrance)
+                : MoveBetweenEnterAndExitWithRandomPos(entrance, car->GetVehiclePositionForCustomer());
+        // Reaching the stairs sends the underground car out (WalkToCar).
+        if (placed && car == nullptr)
+            MoveTo(stairs, [this] { OnStateComplete(); });
+        // The first of a group to leave takes the car; the others leave on foot. One that could not be
+        // placed leaves the car to them.
+        if (placed)
+        {
+            for (const auto& companion : m_CustomersInSameVehicle)
+            {
+                if (auto* other = dynamic_cast<Customer*>(companion.Get()))
+                {
+                    other->m_CustomerVehicle = nullptr;
+                    other->m_SpawnVehicleOnLeave = false;
+                }
+            }
+        }
+        return placed;
+    }
+
+    if (Teleporter* teleporter = m_CustomerTeleporter.Get())
+    {
+        TeleporterPad* pad = teleporter->GetRandomExitTeleporterPad();
+        if (const Waypoint* spawn = pad != nullptr ? pad->GetSpawnPoint() : nullptr)
+        {
+            SetState(CustomerState::WalkToTeleporter);
+            m_ExitPad = pad;
+            MoveBetweenEnterAndExitWithRandomPos(entrance, spawn->GetTransform()->GetPosition());
+            return true;
+        }
+        Engine::Debug::LogWarning(GetName() + ": its teleporter " + teleporter->StationID() +
+                                  " has no exit pad; it leaves on foot");
+    }
+
+    SetState(CustomerState::WalkOffScreen);
+    const Waypoint* exit = sim->GetOffscreenExit();
+    if ((sim->ParkingLotHasUndergroundParking() && Engine::Random::Range(0, 2) == 0) || exit == nullptr)
+    {
+        if (sim->GetTrafficFlowParkingLot() == nullptr)
+        {
+            Engine::Debug::LogWarning(GetName() + ": the map has neither an off-screen exit nor a parking "
+                                                  "lot; the customer is not placed");
+            Despawn();
+            return false;
+        }
+        if (!MoveBetweenEnterAndExitWithRandomPos(entrance, stairsEntrance))
+            return false;
+        MoveTo(stairs, [this] { Despawn(); });
+        return true;
+    }
+    if (!MoveBetweenEnterAndExitWithRandomPos(entrance, exit->GetTransform()->GetPosition()))
+        return false;
+    // As every walk off screen, the arrival despawns it.
+    MoveTo(exit->GetTransform()->GetPosition(), [this] { Despawn(); });
+    return true;
+}
+
+bool Customer::RepopulateTicketBooth()
+{
+    SimManager* sim = SimManager::Instance();
+    if (sim != nullptr)
+        sim->GetStations(m_Stations, m_CustomerType);
+    if (m_Stations.empty() || m_Stations.front().Get() == nullptr)
+        return false;
+    Station* booth = m_Stations.front().Get();
+    m_Station = booth;
+    m_Stations.erase(m_Stations.begin());
+    m_StationIndex = 0;
+    ShuffleStations();
+
+    if (RepopulateChance("ticketsAtVsHeading") >= Engine::Random::Range(0.0f, 1.0f))
+        return PlaceInLine();
+    SetState(CustomerState::WalkToStation);
+    MoveBetweenEnterAndExitWithRandomPos(sim->GetBuildingEntrance(), booth->GetStationWaypoint());
+    m_StopOverride = 2.0f;
+    if (m_State != CustomerState::Despawn)
+        SetNavAgentEnabled(true);
+    return true;
+}
+
+double Customer::BuyRepopulatedTicket(Station* booth)
+{
+    auto* ticketBooth = dynamic_cast<TicketBooth*>(booth);
+    if (ticketBooth == nullptr)
+        return 0.0;
+    return ticketBooth->OnActionTimerComplete(this, false);
+}
+
+bool Customer::RepopulateStation()
+{
+    if (const SimManager* sim = SimManager::Instance())
+        sim->GetStations(m_Stations, m_CustomerType);
+    if (m_Stations.empty())
+        return false;
+    Station* booth = m_Stations.front().Get();
+    m_Stations.erase(m_Stations.begin());
+    if (m_Stations.empty())
+        return false;
+    ShuffleStations();
+    const int i = Engine::Random::Range(0, static_cast<int>(m_Stations.size()));
+    Station* station = m_Stations[static_cast<std::size_t>(i)].Get();
+    m_Station = station;
+    m_StationIndex = i + 1;
+    if (BuyRepopulatedTicket(booth) <= 0.0 || station == nullptr || station->IsAtCapacity())
+        return false;
+    return PlaceAtStation(false);
+}
+
+bool Customer::RepopulateTheaters()
+{
+    if (const SimManager* sim = SimManager::Instance())
+        sim->GetStations(m_Stations, m_CustomerType);
+    if (m_Stations.empty())
+        return false;
+    Station* booth = m_Stations.front().Get();
+    m_Stations.erase(m_Stations.begin());
+    m_StationIndex = static_cast<int>(m_Stations.size());
+    if (BuyRepopulatedTicket(booth) <= 0.0)
+        return false;
+    Theater* theater = m_Theater.Get();
+    if (theater == nullptr)
+        return false;
+    m_Station = theater;
+    const std::string name = theater->GetStationBehaviour(Station::StationBehaviourType::HeadToStation);
+    if (name.empty())
+        return false;
+    m_StopOverride = 0.0f;
+    m_StationBehaviour = nullptr;
+    for (StationBehaviour* behaviour : GetComponents<StationBehaviour>())
+        if (behaviour->GetTypeName() == name)
+        {
+            m_StationBehaviour = behaviour;
+            break;
+        }
+    auto* seating = dynamic_cast<TheaterBehaviour*>(m_StationBehaviour.Get());
+    if (seating == nullptr || !seating->RepopulateTheater(theater, this))
+    {
+        m_StationBehaviour = nullptr;
+        return false;
+    }
+    return true;
 }
 
 // ---- called by stations and behaviours -----------------------------------------------------------
@@ -734,6 +1159,10 @@ void Customer::ResumeControl()
 
 void Customer::SetTheater(Theater* theater)
 {
+    // A customer holds one ticket: the one of the theater it held before goes back (for the same
+    // theater the sale just added a second entry).
+    if (Theater* previous = m_Theater.Get())
+        previous->RemoveTicketHolder(this);
     m_Theater = theater;
     if (theater != nullptr)
         if (EmojiData* emoji = theater->GetMovieEmojiData())
@@ -822,8 +1251,8 @@ void Customer::UpdateActionTimer()
             ring->SetFast(station->HasManagerAssigned());
     }
     // A special timer of length 0 ends at once, as a plain one of length 0 does.
-    const bool done = (amount > 0.0f && amount <= m_ActionTime) || (amount < 0.0f && m_ActionTime >= actionTime) ||
-                      amount == 0.0f;
+    const bool done = (amount > 0.0f && amount <= m_ActionTime) ||
+                      (amount < 0.0f && m_ActionTime >= actionTime) || amount == 0.0f;
     if (!done)
         return;
     m_ActionTimerActive = false;
@@ -971,12 +1400,13 @@ void Customer::InitCharacterModel(Engine::GameObject* overrideCharacterModel)
     SimManager* sim = SimManager::Instance();
     if (m_CharacterModel.Get() == nullptr)
     {
-        Engine::GameObject* prefab = overrideCharacterModel != nullptr ? overrideCharacterModel
-                                                                        : m_CharacterModelPrefab.Get();
+        Engine::GameObject* prefab =
+            overrideCharacterModel != nullptr ? overrideCharacterModel : m_CharacterModelPrefab.Get();
         if (prefab != nullptr)
         {
             Engine::Transform* parent = m_CharacterParent.Get();
-            Engine::GameObject* model = Engine::Instantiate(prefab, parent != nullptr ? parent : GetTransform());
+            Engine::GameObject* model =
+                Engine::Instantiate(prefab, parent != nullptr ? parent : GetTransform());
             model->SetName(CHARACTER);
             m_CharacterModel = model;
             HumanModel* rig = model->GetComponentInChildren<HumanModel>(true);

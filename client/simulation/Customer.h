@@ -103,6 +103,11 @@ public:
     // Starts a visit: the model, a reset of everything of the last visit, the walk to a building
     // entrance. The vehicle it came by (a car, parked or underground, or the bus) or the teleporter.
     virtual void Init(CustomerType customerType, TrafficFlowVehicle* vehicle, Teleporter* teleporter);
+    // Prepares a customer taken from the pool to be placed after a map load (it starts no move and
+    // raises nothing): the model, a fresh visit, the car it came by (none for a car parked underground,
+    // then isParkedUnderground) or the teleporter. One of the Repopulate... placements follows.
+    virtual void InitRepopulate(CustomerType customerType, TrafficFlowCustomerVehicle* customerVehicle,
+                                Teleporter* teleporter, bool isParkedUnderground);
     // The other listed people are its companions of the same car.
     void UpdateCustomersInVehicle(const std::vector<Person*>& customers);
     // While paused every arrival is ignored; un-pausing at the head of a line starts the service.
@@ -123,6 +128,29 @@ public:
     // The customer stands at the head of its line.
     virtual void OnReachedHeadOfLine();
     virtual void TellCustomerToLeaveBuilding();
+    // ---- placement after a map load -------------------------------------------------------------------
+    //
+    // Each drops the customer at a point of a normal visit in the state a customer walking there would
+    // have, so that it carries on from the next tick. True when placed; false when not, and then the
+    // customer is either back in its pool (a warp found no mesh, a path had no corners, a station gave
+    // no line) or untouched for another placement. Tuning "gameplay"."repopulate"."stationsAtVsHeading"
+    // and "ticketsAtVsHeading" (0..1) give the chance to be at a station or the booth rather than on
+    // the way to it.
+
+    // Maps with drive-ins: at or heading to a random station of its kind.
+    virtual bool RepopulateDriveIn();
+    // Walking from its car, its teleporter's pad or the underground stairs to a building entrance;
+    // true even when the walk could not be placed.
+    virtual bool RepopulateEntering();
+    // Walking out to its car, the underground stairs, a pad or the off-screen exit.
+    virtual bool RepopulateLeaving();
+    // In the ticket booth's line or on the way to it; true once a line place or a walk was tried.
+    virtual bool RepopulateTicketBooth();
+    // With a ticket, at or heading to a random station after the booth.
+    virtual bool RepopulateStation();
+    // With a ticket, in its theater (the theater behaviour seats it or queues it).
+    virtual bool RepopulateTheaters();
+
     // The angry emoji after a full station has ended.
     virtual void StationAtCapacity();
 
@@ -284,6 +312,26 @@ protected:
     // The state changes; the harness and tests read when.
     void SetState(CustomerState state);
 
+    // Placement helpers. A random point of the walk from `enter` to `exit` (a fraction in [0.1, 0.9]
+    // of their straight distance along the mesh path), then the walk on to `exit` with OnStateComplete
+    // on arrival; false, the customer back in its pool, when either warp finds no mesh point or the
+    // path has no corners.
+    bool MoveBetweenEnterAndExitWithRandomPos(Engine::Vector3 enter, Engine::Vector3 exit);
+    // The same between random points within the two waypoints' radii (the first warp searches within
+    // the enter waypoint's radius); a missing waypoint sends the customer back to its pool.
+    void MoveBetweenEnterAndExitWithRandomPos(Waypoint* enterWaypoint, Waypoint* exitWaypoint);
+    // The point `distanceToTravel` along the polyline: the first point for a negative distance, the
+    // last past its end (and for an empty path, the origin).
+    static Engine::Vector3 FindPointAlongPath(const std::vector<Engine::Vector3>& path,
+                                              float distanceToTravel);
+    // m_Station chosen: at it (its arrival behaviour in control, or in its line with the service partly
+    // done at the head) or walking to it from the repopulate-stations point. `requireFree`: only a
+    // station not at capacity is joined at once.
+    bool PlaceAtStation(bool requireFree);
+    // The ticket of a placed customer from the booth (the sale is not booked while IsRepopulating):
+    // the booth's payout, 0 when `booth` is no ticket booth or no theater has a free seat.
+    double BuyRepopulatedTicket(Station* booth);
+
     bool IsBusCustomer = false;
     bool m_isSitting = false;
     bool m_IsPaused = false;
@@ -329,6 +377,13 @@ private:
     void JoinLine(Line* line);
     void FaceLine();
     void ResetVisit(Teleporter* teleporter);
+    // The shared part of both stretch walks.
+    bool WalkStretch(Engine::Vector3 enter, Engine::Vector3 exit, float firstWarpRadius);
+    // In m_Line of m_Station at its next place (state WaitInLine); the head starts its service with
+    // a random part of it done. False, back in the pool, without a line or a mesh point there.
+    bool PlaceInLine();
+    // The post-theater station and the area mask, as every start sets them.
+    void InitPostTheaterAndMask();
 
     // An angry emoji was asked for and its callback has not run yet.
     bool m_MadPending = false;

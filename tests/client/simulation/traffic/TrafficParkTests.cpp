@@ -123,6 +123,66 @@ protected:
         EXPECT_EQ(broken, "") << "at " << GetParkTime() << " s";
         return reached && broken.empty();
     }
+
+    // Saves the lot with at least `cars` places taken and restarts the map; answers the saved count
+    // (-1 with a failure). Stops right after the frame of the repopulation, before anyone has moved.
+    int SaveAndRestart(int cars)
+    {
+        if (!RunTraffic(120.0f, [&] { return Lot()->GetTakenParkingSpots() >= cars; }))
+            return -1;
+        EventManager::Raise(GameEvents::ApplicationPaused(true, 0.0f));
+        const std::string key = Call("GetActiveMapDataKey").GetString();
+        const int saved = static_cast<int>(
+            GameManager::Instance()->GetTeamDoc().Get({key, "SaveState", "ParkingLot"}).GetLong());
+        const int runs = WorldRepopulator::GetRepopulationsRun();
+        if (!Engine::SceneManager::LoadScene(GetWorldOptions().m_Scene).IsValid())
+            return -1;
+        for (int frame = 0; frame < 5 && WorldRepopulator::GetRepopulationsRun() == runs; ++frame)
+            RunFrames(1);
+        if (Sim() == nullptr || WorldRepopulator::GetRepopulationsRun() == runs)
+            return -1;
+        Lot()->SetCanSpawnCustomerVehicles(false);
+        return saved;
+    }
+
+    // The customers out in the park by the stage of a visit they stand at.
+    struct Stages
+    {
+        int m_Entering = 0;
+        int m_Leaving = 0;
+        int m_AtFirstStation = 0;
+        int m_Other = 0;
+    };
+    Stages CountStages() const
+    {
+        Stages stages;
+        std::vector<Engine::WeakRef<Station>> itinerary;
+        Sim()->GetStations(itinerary, CustomerType::Normal);
+        const Station* first = itinerary.empty() ? nullptr : itinerary.front().Get();
+        for (Customer* customer : Customers(true))
+        {
+            switch (customer->GetCurrentState())
+            {
+            case Customer::CustomerState::WalkToEntrance:
+                ++stages.m_Entering;
+                break;
+            case Customer::CustomerState::WalkToCar:
+            case Customer::CustomerState::WalkToTeleporter:
+            case Customer::CustomerState::WalkOffScreen:
+                ++stages.m_Leaving;
+                break;
+            case Customer::CustomerState::WaitInLine:
+            case Customer::CustomerState::DoAction:
+            case Customer::CustomerState::WalkToStation:
+                ++(customer->GetCurrentStation() == first ? stages.m_AtFirstStation : stages.m_Other);
+                break;
+            default:
+                ++stages.m_Other;
+                break;
+            }
+        }
+        return stages;
+    }
 };
 
 TEST_F(TrafficParkTest, TheLotReadsItsPlacesFromTheSdkAndTheActiveRows)
@@ -251,21 +311,12 @@ TEST_F(TrafficParkTest, CarsPlacedOnTheEntranceRoadAfterALoadSpreadOverItsLength
     EXPECT_NEAR(xs[0], -49.0f + 19.5f, 1.0f);
 }
 // The saved count comes back after a restart of the map: with every saved car returning, above
-// ground first ("aboveGround" 1) and none leaving, the row fills, the rest is counted underground
-// and the staying cars' groups step out.
+// ground first ("aboveGround" 1) and none leaving, the row fills, the rest is counted underground, and
+// the staying cars' groups are spread over the stages of a visit.
 TEST_F(TrafficParkTest, ARestartRebuildsTheSavedCarsAboveGroundThenUnderground)
 {
-    ASSERT_TRUE(RunTraffic(120.0f, [&] { return Lot()->GetTakenParkingSpots() >= 4; }));
-    EventManager::Raise(GameEvents::ApplicationPaused(true, 0.0f));
-    const std::string key = Call("GetActiveMapDataKey").GetString();
-    const int saved = static_cast<int>(
-        GameManager::Instance()->GetTeamDoc().Get({key, "SaveState", "ParkingLot"}).GetLong());
+    const int saved = SaveAndRestart(4);
     ASSERT_GE(saved, 4);
-
-    ASSERT_TRUE(Engine::SceneManager::LoadScene(GetWorldOptions().m_Scene).IsValid());
-    RunFrames(3);
-    ASSERT_NE(Sim(), nullptr);
-    Lot()->SetCanSpawnCustomerVehicles(false);
     const WorldRepopulator::Counts& counts = WorldRepopulator::GetLastCounts();
     EXPECT_EQ(counts.m_Parked, std::min(saved, 3));
     EXPECT_EQ(counts.m_Underground, saved - std::min(saved, 3));
@@ -276,11 +327,51 @@ TEST_F(TrafficParkTest, ARestartRebuildsTheSavedCarsAboveGroundThenUnderground)
     EXPECT_GE(Network()->GetNumberOfOccupiedUndergroundParkingSpots(), counts.m_Underground);
     EXPECT_LE(Network()->GetNumberOfOccupiedUndergroundParkingSpots(), counts.m_Underground + 2);
     EXPECT_GE(counts.m_Customers, counts.m_Parked) << "every staying car brings at least one customer";
-    int walkingIn = 0;
-    for (Customer* customer : Customers(true))
-        walkingIn += customer->GetCurrentState() == Customer::CustomerState::WalkToEntrance ? 1 : 0;
-    EXPECT_GE(walkingIn, counts.m_Parked);
 }
+
+// The placed crowd is what the counts say, stage by stage ("people": a quarter entering, a quarter
+// leaving, half at the first station of the itinerary, none at stations or theaters, which this map
+// has not), and from the next tick on it is an ordinary crowd: everyone is served or leaves, each
+// leaving group takes its car (or the underground one) away, and the invariants hold throughout.
+TEST_F(TrafficParkTest, ARestartPlacesTheCustomersByStageAndTheyCarryOn)
+{
+    ASSERT_GE(SaveAndRestart(4), 4);
+    const WorldRepopulator::Counts counts = WorldRepopulator::GetLastCounts();
+    const int n = counts.m_Customers;
+    ASSERT_GE(n, 4);
+    EXPECT_EQ(counts.m_Entering + counts.m_Leaving + counts.m_TicketBooth + counts.m_Stations +
+                  counts.m_Theaters + counts.m_DriveIn + counts.m_NotPlaced,
+              n);
+    EXPECT_EQ(counts.m_Stations + counts.m_Theaters + counts.m_DriveIn, 0);
+    EXPECT_LE(counts.m_TicketBooth, n / 2) << "the first station takes no more than its quota";
+    EXPECT_GE(counts.m_Entering, n / 4);
+    EXPECT_GE(counts.m_Leaving, n / 4);
+    EXPECT_EQ(counts.m_NotPlaced, 0) << "every placement found the mesh on this map";
+
+    const Stages stages = CountStages();
+    EXPECT_EQ(stages.m_Entering, counts.m_Entering);
+    EXPECT_EQ(stages.m_Leaving, counts.m_Leaving);
+    EXPECT_EQ(stages.m_AtFirstStation, counts.m_TicketBooth);
+    EXPECT_EQ(stages.m_Other, 0);
+    EXPECT_EQ(static_cast<int>(Customers(true).size()), n - counts.m_NotPlaced);
+    for (Customer* customer : Customers(true))
+        EXPECT_FALSE(customer->IsRepopulating) << customer->GetName();
+
+    // Everyone carries on: the park empties of the placed crowd, and every car that came back leaves.
+    ASSERT_TRUE(RunTraffic(240.0f, [&] { return Customers(true).empty(); }))
+        << Customers(true).size() << " customers still out";
+    const auto carsAway = [&]
+    {
+        for (TrafficFlowCustomerVehicle* car : Cars(true))
+            if (car->IsParked() || car->GetCurrentTrafficPath() != nullptr)
+                return false;
+        return Row()->GetNumberOfAvailableSpots() == 3;
+    };
+    EXPECT_TRUE(RunTraffic(60.0f, carsAway)) << "a placed group left its car behind";
+    EXPECT_EQ(Network()->GetNumberOfOccupiedUndergroundParkingSpots(), 0)
+        << "every underground car was sent out by its group";
+}
+
 // Underground cars are counted, not modelled: a leaver is taken from the pool and drives out, and
 // the next one starts only when the first has reached the end of the ramp out.
 TEST_F(TrafficParkTest, UndergroundLeaversDriveOutOneAfterAnother)
