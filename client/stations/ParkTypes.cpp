@@ -19,6 +19,7 @@
 #include "stations/ConstructionFX.h"
 #include "stations/Crowd.h"
 #include "stations/CustomerAnimEvents.h"
+#include "stations/DriveInTypes.h"
 #include "stations/DriveThruTypes.h"
 #include "stations/Employee.h"
 #include "stations/FoodStationTypes.h"
@@ -80,6 +81,7 @@ void Register()
     SimulationTypes::Register();
     SpecialTypes::Register();
     TheaterTypes::Register();
+    DriveInTypes::Register();
     DriveThruTypes::Register();
 
     // What their scene and prefab files refer to.

@@ -12,6 +12,10 @@
 #include "simulation/traffic/TrafficFlowManager.h"
 #include "simulation/traffic/TrafficFlowParkingLot.h"
 #include "simulation/traffic/TrafficFlowParkingRow.h"
+#include "simulation/traffic/TrafficFlowParkingSpot.h"
+#include "simulation/traffic/TrafficFlowVehicleLine.h"
+#include "stations/DriveIn.h"
+#include "stations/DriveInTicketBooth.h"
 #include "stations/DriveThru.h"
 #include "ui/ActiveToggler.h"
 #include "world/WorldRadialFill.h"
@@ -282,6 +286,110 @@ void TrafficFlowCustomerVehicle::GetPathToDriveThruWindow()
     ExitDriveThru();
 }
 
+DriveIn* TrafficFlowCustomerVehicle::GetDriveIn() const
+{
+    return m_driveIn.Get();
+}
+
+void TrafficFlowCustomerVehicle::WaitForTicketBoothTransaction()
+{
+    if (TrafficFlowPath* path = GetCurrentTrafficPath())
+        path->SetPathStopped(true);
+    StartCoroutine(WaitForTicketBooth(this));
+}
+
+Engine::Coroutine TrafficFlowCustomerVehicle::WaitForTicketBooth(Engine::WeakRef<TrafficFlowCustomerVehicle> self)
+{
+    const SimManager* sim = SimManager::Instance();
+    const Engine::WeakRef<DriveInTicketBooth> boothRef = sim != nullptr ? sim->GetDriveInTicketBooth() : nullptr;
+    // A drive-in with room and a clean row with a free place; while there is none the car (and the
+    // line behind it) waits at the window and asks again next frame. A drive-in whose free places are
+    // all in rows still dirty answers no row and books nothing.
+    for (;;)
+    {
+        TrafficFlowCustomerVehicle* car = self.Get();
+        if (car == nullptr)
+            co_return;
+        if (boothRef.Get() == nullptr)
+            break;
+        const SimManager* current = SimManager::Instance();
+        if (DriveIn* driveIn = current != nullptr ? current->GetRandomFreeDriveIn() : nullptr)
+        {
+            if (TrafficFlowParkingRow* row = driveIn->PurchaseTicket(car))
+            {
+                TrafficFlowParkingSpot* spot = row->GetAvailableParkingSpot();
+                car->m_driveIn = driveIn;
+                car->m_parkingRow = row;
+                car->m_parkingSpot = spot;
+                if (spot != nullptr)
+                    spot->SetVehicle(car);
+                break;
+            }
+        }
+        co_await Engine::NextFrame{};
+    }
+
+    if (const DriveInTicketBooth* booth = boothRef.Get())
+    {
+        if (WorldRadialFill* ring = m_radialFill.Get())
+        {
+            ring->GetGameObject()->SetActive(true);
+            ring->SetFill(0.0f);
+            ring->SetFast(booth->HasManagerAssigned());
+        }
+    }
+    float timer = 0.0f;
+    for (;;)
+    {
+        const DriveInTicketBooth* booth = boothRef.Get();
+        TrafficFlowCustomerVehicle* car = self.Get();
+        if (car == nullptr)
+            co_return;
+        if (booth == nullptr || timer >= booth->GetActionTime())
+            break;
+        timer += Engine::Time::GetDeltaTime() * booth->GetDeltaTimeModifier();
+        if (WorldRadialFill* fill = car->m_radialFill.Get())
+        {
+            const float serviceTime = booth->GetActionTime();
+            fill->SetFill(serviceTime > 0.0f ? timer / serviceTime : 1.0f);
+            if (const Engine::World::Camera* camera = Engine::World::Camera::GetMain())
+                fill->GetTransform()->SetRotation(camera->GetTransform()->GetRotation());
+            fill->SetFast(booth->HasManagerAssigned());
+        }
+        co_await Engine::NextFrame{};
+    }
+
+    TrafficFlowCustomerVehicle* car = self.Get();
+    if (car == nullptr)
+        co_return;
+    if (WorldRadialFill* fill = car->m_radialFill.Get())
+        fill->GetGameObject()->SetActive(false);
+    const double money = boothRef.Get() != nullptr ? boothRef.Get()->OnActionTimerComplete(car) : 0.0;
+    if (TrafficFlowVehicleLine* line = car->GetVehicleLine())
+        line->RemoveVehicleToLine(car);
+    if (money > 0.0)
+        car->ShowMoney(money);
+    if (TrafficFlowPath* path = car->GetCurrentTrafficPath())
+        path->SetPathStopped(false);
+}
+
+void TrafficFlowCustomerVehicle::GetPathToDriveIn()
+{
+    const DriveIn* driveIn = m_driveIn.Get();
+    std::vector<TrafficFlowPath*> route;
+    if (driveIn != nullptr)
+        for (const auto& entry : driveIn->GetPathToDriveIn())
+            if (TrafficFlowPath* path = entry.Get())
+                route.push_back(path);
+    if (route.empty())
+    {
+        Engine::Debug::LogError(GetName() + ": no route into its drive-in; the car drives to the exit");
+        if (TrafficFlowManager* manager = GetTrafficFlowManager())
+            route = manager->GetPathNoTicketsToExit();
+    }
+    SetRoute(route);
+}
+
 void TrafficFlowCustomerVehicle::DespawnVehicle()
 {
     if (Engine::GameObject* collectible = m_CollectibleVehicle.Get())
@@ -293,6 +401,7 @@ void TrafficFlowCustomerVehicle::DespawnVehicle()
     }
     m_CollectibleVehicle = nullptr;
     TrafficFlowVehicle::DespawnVehicle();
+    m_driveIn = nullptr;
     m_CustomersInVehicle.clear();
     m_NumberOfCustomersToSpawn = -1;
 }

@@ -73,6 +73,13 @@ public:
     // Leaving the order point: queued at the drive-thru window with the shortest queue, on its paths;
     // without a window the car takes the drive-thru's exit.
     void GetPathToDriveThruWindow() override;
+    // At the drive-in booth's window (its path is stopped meanwhile): waits until a drive-in with room
+    // gives the car a clean row (asking again every frame while none has one), takes a place there,
+    // waits the booth's service time, books the tickets and drives on.
+    void WaitForTicketBoothTransaction() override;
+    // From the booth into the drive-in the car holds a ticket for.
+    void GetPathToDriveIn() override;
+    DriveIn* GetDriveIn() const;
     // Money text shown (seconds left).
     float GetMoneyTimer() const { return m_moneyTimer; }
     Engine::GameObject* GetCollectibleVehicle() const { return m_CollectibleVehicle.Get(); }
@@ -103,6 +110,7 @@ protected:
 
 private:
     Engine::Coroutine SpawnCustomers(Engine::WeakRef<TrafficFlowCustomerVehicle> self);
+    Engine::Coroutine WaitForTicketBooth(Engine::WeakRef<TrafficFlowCustomerVehicle> self);
     Engine::Coroutine PlaceDriveThruOrderInternal(Engine::WeakRef<TrafficFlowCustomerVehicle> self);
 
     std::vector<Engine::WeakRef<Person>> m_CustomersInVehicle;

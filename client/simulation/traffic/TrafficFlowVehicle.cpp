@@ -11,6 +11,7 @@
 #include "simulation/traffic/TrafficFlowParkingRow.h"
 #include "simulation/traffic/TrafficFlowParkingSpot.h"
 #include "simulation/traffic/TrafficFlowVehicleLine.h"
+#include "stations/DriveInTicketBooth.h"
 #include "stations/DriveThru.h"
 #include "ui/ActiveToggler.h"
 
@@ -788,10 +789,17 @@ void TrafficFlowVehicle::DespawnAmbientVehicle()
 
 void TrafficFlowVehicle::CheckTicketsAvailable()
 {
-    // The drive-in booth's ticket count belongs to the booth; without it no ticket can be sold.
     TrafficFlowManager* manager = m_trafficFlowManager.Get();
     if (manager == nullptr)
         return;
+    const SimManager* sim = SimManager::Instance();
+    DriveInTicketBooth* booth = sim != nullptr ? sim->GetDriveInTicketBooth() : nullptr;
+    if (booth != nullptr && booth->TicketsAvailable())
+    {
+        SetRoute(manager->GetPathToTicketBoothCheck());
+        return;
+    }
+    EventManager::Raise(GameEvents::CustomerRejected(booth, true));
     SetRoute(manager->GetPathNoTicketsToExit());
 }
 
@@ -800,7 +808,17 @@ void TrafficFlowVehicle::CheckTicketBoothCapacity()
     TrafficFlowManager* manager = m_trafficFlowManager.Get();
     if (manager == nullptr)
         return;
-    SetRoute(manager->GetPathTicketBoothFullToExit());
+    const SimManager* sim = SimManager::Instance();
+    DriveInTicketBooth* booth = sim != nullptr ? sim->GetDriveInTicketBooth() : nullptr;
+    if (booth == nullptr || booth->IsAtCapacity())
+    {
+        SetRoute(manager->GetPathTicketBoothFullToExit());
+        EventManager::Raise(GameEvents::CustomerRejected(booth, false));
+        return;
+    }
+    TrafficFlowVehicleLine* line = booth->AddVehicleToLine(this);
+    m_vehicleLine = line;
+    SetRoute(line != nullptr ? line->GetEnterPath() : manager->GetPathTicketBoothFullToExit());
 }
 
 void TrafficFlowVehicle::DecideOnDriveThru()
