@@ -1210,6 +1210,11 @@ void Customer::RemoveFromLine()
     m_Line = nullptr;
 }
 
+void Customer::SetLine(Line* line)
+{
+    m_Line = line;
+}
+
 // ---- action timer ----------------------------------------------------------------------------------
 
 void Customer::StartActionTimer(float time, bool fast, bool specialTimer, float yOffset)

@@ -174,6 +174,8 @@ public:
     void MoveToNewLine(Line* newLine);
     // When in a line: the line's front is popped; then no line.
     void RemoveFromLine();
+    // Names the line it stands in; the line itself is not changed.
+    void SetLine(Line* line);
 
     // Action timer: `time` seconds for a special timer, else the station's action time, which may
     // change while it runs; elapsed time is scaled by the station's time modifier. The ring shows the

@@ -9,6 +9,8 @@
 #include "simulation/Customer.h"
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"
 #include "simulation/traffic/TrafficFlowParkingLot.h"
+#include "stations/DriveIn.h"
+#include "stations/DriveInTicketBooth.h"
 #include "stations/Teleporter.h"
 #include "stations/Theater.h"
 
@@ -128,11 +130,13 @@ WorldRepopulator::Counts WorldRepopulator::RepopulateAll(SimManager& sim, int sa
     for (int i = 0; i < sim.GetNumberOfTheaters(); ++i)
         if (Theater* theater = sim.GetTheater(i))
             theater->Repopulate();
-    // DRIVEIN_REPOPULATE
+    for (DriveIn* driveIn : sim.GetDriveIns())
+        driveIn->Repopulate();
     for (const auto& entry : sim.m_SpecialTheaters)
         if (Theater* theater = entry.Get())
             theater->Repopulate();
-    // DRIVEIN_TICKETS
+    if (DriveInTicketBooth* booth = sim.GetDriveInTicketBooth())
+        booth->UpdateTicketText();
     return counts;
 }
 
