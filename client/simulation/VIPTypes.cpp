@@ -9,7 +9,10 @@
 #include "ui/ButtonBase.h"
 #include "ui/DynamicListItem.h"
 #include "ui/ScreenIDObject.h"
+#include "ui/UIAnimator.h"
+#include "ui/UIRegister.h"
 #include "ui/VIPListener.h"
+#include "ui/VIPScreen.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/ParticleSystem.h"
@@ -27,6 +30,7 @@ void Register()
     HelicopterVIP::RegisterType();
     TrafficFlowVIPVehicle::RegisterType();
     VIPListener::RegisterType();
+    VIPScreen::RegisterType();
     // The popup ids their template files name (the UI registers the same type again; the registry
     // keeps one).
     ScreenIDObject::RegisterType();

@@ -1,5 +1,6 @@
 # VIP visits and the bus: the car, animated and helicopter VIPs, their figure, the VIP car, the HUD
-# button of VIP visits and the bus of the bus service.
+# button and reward popup of VIP visits (on the base of the watch-video reward popups) and the bus
+# of the bus service.
 target_sources(client PRIVATE
     simulation/HelicopterVIP.cpp
     simulation/VIP.cpp
@@ -8,4 +9,6 @@ target_sources(client PRIVATE
     simulation/VIPTypes.cpp
     simulation/traffic/TrafficFlowBus.cpp
     simulation/traffic/TrafficFlowVIPVehicle.cpp
-    ui/VIPListener.cpp)
+    ui/VIPListener.cpp
+    ui/VIPScreen.cpp
+    ui/VideoAdPopupBase.cpp)

@@ -6,7 +6,9 @@
 
 #include "support/ParkSimWorld.h"
 
+#include "core/Currency.h"
 #include "core/EventManager.h"
+#include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/SimulationEvents.h"
 #include "core/GameEvents/UIEvents.h"
 #include "managers/SimManager.h"
@@ -18,6 +20,9 @@
 #include "simulation/traffic/TrafficFlowParkingLot.h"
 #include "simulation/traffic/TrafficFlowVIPVehicle.h"
 #include "ui/ScreenIDObject.h"
+#include "ui/VIPScreen.h"
+
+#include "Services/RewardedVideo.h"
 
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
@@ -179,6 +184,143 @@ TEST_F(VIPParkTest, ALateAnswerForAVisitThatAlreadyEndedChangesNothing)
     ScreenPopped(vip->m_VIPScreen.Get());
     RunFrames(2);
     EXPECT_EQ(VIPActive(false), 1) << "the ended visit was ended again";
+    EXPECT_EQ(Calls("CommandCancelVIP"), 1u);
+    ASSERT_TRUE(RunUntilVisitEnds());
+}
+
+// ---- the VIP reward popup ------------------------------------------------------------------------------
+
+// The popup on an object of its own, pushed and answered the way its layer and buttons do.
+class VIPPopupTest : public VIPParkTest
+{
+protected:
+    void SetUp() override
+    {
+        VIPParkTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Services::RewardedVideo::Reset();
+        Script().Record({"CommandSetVIPRewardAmount", "CommandClaimVIP", "CommandCancelVIP"});
+        Bus().Record<GameEvents::ShowRewardsEvent>();
+        Engine::GameObject* object = Engine::GameObject::Create("VIPPopup");
+        m_Popup = object->AddComponent<VIPScreen>();
+    }
+    void TearDown() override
+    {
+        Services::RewardedVideo::Reset();
+        VIPParkTest::TearDown();
+    }
+    void Open()
+    {
+        m_Popup->Push({}, false, {});
+        ScreenPushed(Visitor()->m_VIPScreen.Get());
+    }
+    double Shown()
+    {
+        const auto& shown = Bus().Records<GameEvents::ShowRewardsEvent>();
+        return shown.empty() ? -1.0 : shown.back().m_Rewards.Get({"Currencies", "Regular"}).GetDouble();
+    }
+
+    VIPScreen* m_Popup = nullptr;
+};
+
+TEST_F(VIPPopupTest, AVideoClaimGrantsTheSdkRewardOnceShowsItAndEndsTheVisit)
+{
+    ASSERT_TRUE(RunUntilVIPWaits());
+    Visitor()->SelectScreen();
+    const double before = Currency::GetCurrency("Regular");
+    Open();
+    EXPECT_EQ(Calls("CommandSetVIPRewardAmount"), 1u);
+    EXPECT_DOUBLE_EQ(m_Popup->GetFinalRewardAmount(), 1000.0);
+    m_Popup->OnWatchAd();
+    ASSERT_EQ(Services::RewardedVideo::Shown().size(), 1u);
+    EXPECT_EQ(Services::RewardedVideo::Shown()[0], "vip");
+    ASSERT_EQ(Calls("CommandClaimVIP"), 1u);
+    EXPECT_EQ(Script().Calls("CommandClaimVIP")[0].m_Args[0], "0") << "not an ad-token claim";
+    EXPECT_DOUBLE_EQ(Shown(), 1000.0);
+    EXPECT_DOUBLE_EQ(Currency::GetCurrency("Regular") - before, 1000.0);
+    EXPECT_FALSE(Sim()->IsVipReady()) << "the claim ended the visit";
+
+    m_Popup->OnWatchAd();
+    EXPECT_EQ(Calls("CommandClaimVIP"), 1u) << "a second press only closes the popup";
+    EXPECT_EQ(Calls("CommandCancelVIP"), 0u);
+    ASSERT_TRUE(RunUntilVisitEnds());
+}
+
+TEST_F(VIPPopupTest, AClaimTheSdkRefusesShowsNoRewardAndStillEndsTheVisit)
+{
+    ASSERT_TRUE(RunUntilVIPWaits());
+    Visitor()->SelectScreen();
+    Open();
+    // The offer is gone on the backend's side before the claim arrives.
+    Call("CommandCancelVIP");
+    const double before = Currency::GetCurrency("Regular");
+    m_Popup->OnWatchAd();
+    ASSERT_EQ(Calls("CommandClaimVIP"), 1u);
+    EXPECT_EQ(Bus().Count<GameEvents::ShowRewardsEvent>(), 0u) << "a refused claim showed a reward";
+    EXPECT_DOUBLE_EQ(Currency::GetCurrency("Regular"), before);
+    ASSERT_TRUE(RunUntilVisitEnds()) << "the visit hung after a refused claim";
+}
+
+TEST_F(VIPPopupTest, APopupPushedAfterTheVisitEndedClosesAndTouchesNeitherTheSdkNorTheVisit)
+{
+    ASSERT_TRUE(RunUntilVIPWaits());
+    MoveServerTime(121);
+    RunFrames(2);
+    ASSERT_EQ(Calls("CommandCancelVIP"), 1u) << "the wait ran out";
+    ASSERT_EQ(VIPActive(false), 1);
+    Open();
+    EXPECT_TRUE(m_Popup->HasClaimed());
+    EXPECT_EQ(Calls("CommandSetVIPRewardAmount"), 0u);
+    EXPECT_EQ(Calls("CommandCancelVIP"), 1u) << "the ended visit was cancelled again";
+    EXPECT_EQ(VIPActive(false), 1);
+    m_Popup->OnCancel();
+    EXPECT_EQ(Calls("CommandCancelVIP"), 1u);
+}
+
+TEST_F(VIPPopupTest, APremiumClaimPaysThePremiumPriceAndShowsTheMultipliedReward)
+{
+    RunCommand("team['Currencies']['Premium'] = 10");
+    ASSERT_TRUE(RunUntilVIPWaits());
+    Visitor()->SelectScreen();
+    Open();
+    ASSERT_TRUE(m_Popup->HasPremiumReward());
+    EXPECT_DOUBLE_EQ(m_Popup->GetPremiumRewardMultiplier(), 3.0);
+    m_Popup->OnPremiumClaim();
+    ASSERT_EQ(Calls("CommandClaimVIP"), 1u);
+    EXPECT_DOUBLE_EQ(Shown(), 3000.0);
+    EXPECT_DOUBLE_EQ(Currency::GetCurrency("Premium"), 5.0);
+    EXPECT_TRUE(Services::RewardedVideo::Shown().empty());
+    ASSERT_TRUE(RunUntilVisitEnds());
+}
+
+TEST_F(VIPPopupTest, AnAdTokenClaimPaysTheTokensWithoutAVideo)
+{
+    RunCommand("team['Currencies']['AdPassToken'] = 5");
+    Bus().Record<GameEvents::AdPassTokenUpdated>();
+    ASSERT_TRUE(RunUntilVIPWaits());
+    Visitor()->SelectScreen();
+    Open();
+    m_Popup->OnWatchAd();
+    ASSERT_EQ(Calls("CommandClaimVIP"), 1u);
+    EXPECT_EQ(Script().Calls("CommandClaimVIP")[0].m_Args[0], "1") << "an ad-token claim";
+    EXPECT_TRUE(Services::RewardedVideo::Shown().empty());
+    EXPECT_DOUBLE_EQ(Currency::GetCurrency("AdPassToken"), 3.0);
+    ASSERT_GE(Bus().Count<GameEvents::AdPassTokenUpdated>(), 1u);
+    EXPECT_DOUBLE_EQ(Bus().Records<GameEvents::AdPassTokenUpdated>().back().m_Value, 3.0);
+    EXPECT_DOUBLE_EQ(Shown(), 1000.0);
+}
+
+TEST_F(VIPPopupTest, ASkippedVideoClaimsNothingAndTheDeclineEndsTheVisit)
+{
+    Services::RewardedVideo::ScriptOutcome(Services::RewardedVideo::Outcome::Skipped);
+    ASSERT_TRUE(RunUntilVIPWaits());
+    Visitor()->SelectScreen();
+    Open();
+    m_Popup->OnWatchAd();
+    EXPECT_EQ(Calls("CommandClaimVIP"), 0u);
+    EXPECT_TRUE(Sim()->IsVipReady()) << "the popup stays open and unresolved";
+    m_Popup->OnCancel();
     EXPECT_EQ(Calls("CommandCancelVIP"), 1u);
     ASSERT_TRUE(RunUntilVisitEnds());
 }

@@ -1,0 +1,121 @@
+#include "ui/VideoAdPopupBase.h"
+
+#include "boot/GameManager.h"
+#include "core/BigNumber.h"
+#include "core/Currency.h"
+#include "core/EventManager.h"
+#include "core/GameEvents/CurrencyEvents.h"
+#include "managers/AdManager.h"
+#include "tuning/MapsTuning.h"
+#include "ui/ScreenManager.h"
+
+#include "Engine/Debug.h"
+
+#include <cstdio>
+
+void VideoAdPopupBase::Awake()
+{
+    const GameManager* game = GameManager::Instance();
+    if (game == nullptr || !game->BootflowComplete)
+        return;
+    const QSDK::JSONNode block =
+        GameManager::GetTuning("maps").Get({MapsTuning::CurrentMapTuningID(), MapTuningKey()});
+    if (block.Get("reward_amount").IsNumber())
+        m_BaseRewardAmount = block.Get("reward_amount").GetDouble();
+    const QSDK::JSONNode premiumOn = GameManager::GetTuning("game").Get(PremiumRewardTuningKey());
+    m_HasPremiumReward = !PremiumRewardTuningKey().empty() && premiumOn.IsBool() && premiumOn.GetBool();
+    if (m_HasPremiumReward)
+    {
+        m_PremiumCost.emplace(block.Get("premium_reward_cost"));
+        if (block.Get("premium_reward_multiplier").IsNumber())
+            m_PremiumRewardMultiplier = block.Get("premium_reward_multiplier").GetDouble();
+    }
+    if (!AdRewardType().empty())
+        m_AdRewardCost.emplace(AdRewardType(), 1.0);
+    OnInitialize();
+}
+
+void VideoAdPopupBase::OnPush(const ScreenInitInfo& screenInitInfo)
+{
+    (void)screenInitInfo;
+    m_FinalRewardAmount = m_BaseRewardAmount * m_AssistantMultiplier;
+}
+
+std::string VideoAdPopupBase::GetRewardText() const
+{
+    std::string amount;
+    if (UseBigNumberForRewards())
+    {
+        amount = BigNumber(m_FinalRewardAmount).ToString(false, false, false);
+    }
+    else
+    {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f", m_FinalRewardAmount);
+        amount = text;
+        while (!amount.empty() && amount.back() == '0')
+            amount.pop_back();
+        if (!amount.empty() && amount.back() == '.')
+            amount.pop_back();
+    }
+    std::string format = RewardTextFormat().empty() ? std::string("{0}") : RewardTextFormat();
+    const std::size_t slot = format.find("{0}");
+    return slot == std::string::npos ? format : format.replace(slot, 3, amount);
+}
+
+void VideoAdPopupBase::OnWatchAd()
+{
+    if (m_AdRewardCost.has_value() && m_AdRewardCost->CanAfford())
+    {
+        OnClaim(false);
+        return;
+    }
+    const QSDK::JSONNode tokenCost = GameManager::GetTuning("game").Get("vid_mult_token_cost");
+    if (tokenCost.HasKey(AD_TOKEN) && Cost(tokenCost).CanAfford())
+    {
+        OnClaim(true);
+        EventManager::Raise(GameEvents::AdPassTokenUpdated(Currency::GetCurrency(AD_TOKEN)));
+        return;
+    }
+    const Engine::WeakRef<VideoAdPopupBase> self = this;
+    AdManager::ShowAd(
+        [self](const std::string&)
+        {
+            if (VideoAdPopupBase* popup = self.Get())
+                popup->OnAdComplete();
+        },
+        AdPlacement());
+}
+
+void VideoAdPopupBase::OnAdComplete()
+{
+    OnClaim(false);
+}
+
+void VideoAdPopupBase::OnClaim(bool use_tokens)
+{
+    (void)use_tokens;
+    if (IsPushed())
+        Close();
+}
+
+bool VideoAdPopupBase::CanAffordPremium() const
+{
+    return m_PremiumCost.has_value() && m_PremiumCost->CanAfford();
+}
+
+void VideoAdPopupBase::OnPremiumClaim()
+{
+    if (CanAffordPremium())
+    {
+        Close();
+        return;
+    }
+    if (ScreenManager* screens = ScreenManager::Instance())
+        screens->ShowInsufficientCurrencyPopup("Premium", {}, false, {});
+}
+
+void VideoAdPopupBase::OnCancel()
+{
+    Close();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+// VideoAdPopupBase: the base of the popups that offer a reward for watching a video (the VIP visit
+// popup, and later the bus service, cleaning service and construction popups). It reads the reward
+// from the map's tuning block of the popup (MapTuningKey: "reward_amount", and with the premium
+// alternative switched on by "game".<PremiumRewardTuningKey> its "premium_reward_cost" and
+// "premium_reward_multiplier"), computes the final reward when pushed, and decides what the main
+// button does:
+//   one unit of AdRewardType affordable          -> OnClaim(false) at once;
+//   "game"."vid_mult_token_cost" affordable       -> OnClaim(true), then GameEvents::AdPassTokenUpdated;
+//   otherwise a rewarded video of AdPlacement     -> OnClaim(false) when it was watched to the end.
+// A derived popup grants the reward in OnClaim / OnPremiumClaim (calling the base first, which closes
+// the popup) and adds its own decline steps to OnCancel.
+//
+// Here the reward part only: the layouts, button labels, the ad-pass widget and its store hooks, the
+// limited-pass countdown, the connection check before a video, the sales offer on close and the
+// analytics of the ad opportunity arrive with the store subsystem. Without the ad-pass assistant
+// the multiplier stays 1.
+
+#include "core/Cost.h"
+#include "ui/ScreenBase.h"
+
+#include <optional>
+#include <string>
+
+class VideoAdPopupBase : public ScreenBase
+{
+public:
+    static constexpr const char* RETURN_SCREEN = "ReturnScreen";
+    static constexpr const char* SPECIAL_OFFER_TO_OPEN = "SpecialOfferToOpen";
+    static constexpr const char* ASSISTANT_OFFER_TO_OPEN = "AssistantOfferToOpen";
+    static constexpr const char* AD_TOKEN = "AdPassToken";
+
+    // Button entry points.
+    void OnWatchAd();
+    virtual void OnPremiumClaim();
+    virtual void OnCancel();
+
+    double GetBaseRewardAmount() const { return m_BaseRewardAmount; }
+    double GetFinalRewardAmount() const { return m_FinalRewardAmount; }
+    double GetPremiumRewardMultiplier() const { return m_PremiumRewardMultiplier; }
+    bool HasPremiumReward() const { return m_HasPremiumReward; }
+    // The amount text of RewardTextFormat for the final reward.
+    std::string GetRewardText() const;
+
+protected:
+    virtual std::string AdPlacement() const { return {}; }
+    virtual std::string MapTuningKey() const { return {}; }
+    virtual std::string PremiumRewardTuningKey() const { return {}; }
+    virtual std::string SAOTriggerOnClose() const { return {}; }
+    virtual std::string RewardTextFormat() const { return {}; }
+    virtual bool UseBigNumberForRewards() const { return true; }
+    virtual std::string AdRewardType() const { return {}; }
+    virtual std::string CollectStringKey() const { return "COLLECT_LABEL"; }
+    virtual void OnInitialize() {}
+    // The claim; the base closes the popup when it is pushed.
+    virtual void OnClaim(bool use_tokens);
+
+    void Awake() override;
+    void OnPush(const ScreenInitInfo& screenInitInfo) override;
+
+    // The premium price can be paid.
+    bool CanAffordPremium() const;
+
+    double m_BaseRewardAmount = 0.0;
+    double m_FinalRewardAmount = 0.0;
+    double m_PremiumRewardMultiplier = 1.0;
+    double m_AssistantMultiplier = 1.0;
+    bool m_HasPremiumReward = false;
+    std::optional<Cost> m_PremiumCost;
+    std::optional<Cost> m_AdRewardCost;
+
+private:
+    void OnAdComplete();
+};

@@ -1,0 +1,1 @@
+target_sources(services PRIVATE rewardedvideo/RewardedVideo.cpp)
