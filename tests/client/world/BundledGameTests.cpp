@@ -4,6 +4,7 @@
 #include "support/AssetTestWorld.h"
 
 #include "audio/SceneMusic.h"
+#include "stations/ParkTypes.h"
 #include "world/MapStationIconsLookup.h"
 #include "world/SpriteAssetLookup.h"
 
@@ -25,6 +26,7 @@ protected:
     {
         AssetTest::SetUp();
         SceneMusic::RegisterType(); // every bundled map's root plays its music
+        ParkTypes::Register();       // the first map's simulation, roads and parking lot
         UseBundledGame();
     }
 
