@@ -19,6 +19,7 @@
 
 #include "Engine/Bundles/AssetBundle.h"
 #include "Engine/GameObject.h"
+#include "Engine/LogCapture.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Quaternion.h"
 #include "Engine/Transform.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,7 @@ struct JobRecord
 
     std::vector<State> m_States;
     std::vector<int> m_Positions;
+    // Seconds of cleaning-clock time the cleaner had spent (counted by frame).
     float m_CleaningSeconds = 0.0f;
     float m_LastFill = 0.0f;
     bool m_ClaimedWhileCleaning = true;
@@ -210,11 +213,15 @@ TEST_F(TheaterCleanerTest, TheRobotRollsFromItsDockSpinningCleansAndDocksAgain)
     JobRecord record;
     bool spunWhileWorking = true;
     bool cleaned = false;
+    std::vector<float> positionStarts;
     ASSERT_TRUE(RunUntil(
         [&]
         {
             const State state = m_Robot->GetState();
+            const std::size_t positionsBefore = record.m_Positions.size();
             record.Note(state, m_Robot->GetCleaningPosIndex());
+            if (record.m_Positions.size() != positionsBefore)
+                positionStarts.push_back(record.m_CleaningSeconds);
             if ((state == State::MoveToTheater || state == State::CleanSeat) && !spin->IsActivated())
                 spunWhileWorking = false;
             if (m_Robot->GetTotalActionTime() > 0.0f)
@@ -228,6 +235,10 @@ TEST_F(TheaterCleanerTest, TheRobotRollsFromItsDockSpinningCleansAndDocksAgain)
                                          State::ReturnToStaffRoom, State::WaitForDirtyTheater};
     EXPECT_EQ(record.m_States, expected);
     EXPECT_EQ(record.m_Positions, (std::vector<int>{0, 1, 2}));
+    ASSERT_EQ(positionStarts.size(), 3u);
+    for (std::size_t i = 1; i < positionStarts.size(); ++i)
+        EXPECT_NEAR(positionStarts[i] - positionStarts[i - 1], STAFF_ROOM_SERVICE_TIME / 3.0f, 0.05f)
+            << "an equal share of the service time for position " << i - 1;
     EXPECT_TRUE(spunWhileWorking);
     EXPECT_NEAR(record.m_CleaningSeconds, STAFF_ROOM_SERVICE_TIME, 0.1f);
     EXPECT_FALSE(spin->IsActivated()) << "the spin stops at the dock";
@@ -453,5 +464,77 @@ TEST_F(TheaterCleanerTest, AnIdleHumanOnABenchNeverMovesToTheOtherBenchAndStands
     EXPECT_FALSE(benchToBench);
     EXPECT_FALSE(walkedSeated);
     EXPECT_EQ(m_Human->GetState(), State::WaitForDirtyTheater);
+}
+// A theater without cleaning positions is cleaned seat by seat, each seat for its share of the time.
+TEST_F(TheaterCleanerTest, ATheaterWithoutCleaningPositionsIsCleanedSeatBySeat)
+{
+    UseOnly(m_Robot);
+    Engine::GameObject* positions = Find("Stations/Theater(Clone)/CleaningPositions");
+    ASSERT_NE(positions, nullptr);
+    positions->SetActive(false);
+    m_Theater->UpdateLevels("");
+    ASSERT_EQ(m_Theater->GetCleaningPositions().size(), m_Theater->GetSeats().size());
+    Dirty(m_Theater);
+    JobRecord record;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            record.Note(m_Robot->GetState(), m_Robot->GetCleaningPosIndex());
+            return !m_Theater->IsWaitingToBeCleaned();
+        },
+        60.0f));
+    EXPECT_EQ(record.m_Positions, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(m_Robot->GetState(), State::ReturnToStaffRoom);
+}
+
+// A cleaner switched off on its way (its object paused) walks on to the same place when it is switched
+// on again, and finishes the job.
+TEST_F(TheaterCleanerTest, ACleanerPausedOnItsWayResumesTheWalk)
+{
+    UseOnly(m_Human);
+    Dirty(m_Theater);
+    ASSERT_TRUE(RunUntil([&] { return m_Human->GetState() == State::MoveToTheater; }, 30.0f));
+    RunSeconds(0.5f);
+    const Engine::Vector3 target = m_Human->GetCurrentTarget();
+    m_Human->GetGameObject()->SetActive(false);
+    RunSeconds(1.0f);
+    m_Human->GetGameObject()->SetActive(true);
+    EXPECT_EQ(m_Human->GetState(), State::MoveToTheater);
+    EXPECT_EQ(m_Human->GetCurrentTarget().x, target.x);
+    EXPECT_EQ(m_Human->GetCurrentTarget().z, target.z);
+    ASSERT_TRUE(RunUntil([&] { return !m_Theater->IsWaitingToBeCleaned(); }, 60.0f));
+    ASSERT_TRUE(RunUntil([&] { return m_Human->GetState() == State::WaitForDirtyTheater; }, 60.0f));
+}
+
+// "MoveTime" that is not two ascending numbers: the cleaners say so and keep 3 to 8 s.
+class CleanerBadTuningTest : public TheaterCleanerTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = TheaterCleanerTest::GetOptions();
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) +
+                                     "/tests/client/stations/CleanerBadTuningMap");
+        return options;
+    }
+
+    void SetUp() override
+    {
+        m_Log = std::make_unique<Engine::LogCapture>();
+        TheaterCleanerTest::SetUp();
+    }
+
+    std::unique_ptr<Engine::LogCapture> m_Log;
+};
+
+TEST_F(CleanerBadTuningTest, AMoveTimeOfOneNumberIsReportedAndTheDefaultRangeKept)
+{
+    EXPECT_TRUE(m_Log->Contains(Engine::LogType::Warning, "Tuning gameplay cleaners MoveTime"));
+    EXPECT_EQ(m_Human->m_MinMoveTime, 3.0f);
+    EXPECT_EQ(m_Human->m_MaxMoveTime, 8.0f);
+    UseOnly(m_Human);
+    ASSERT_TRUE(RunUntil([&] { return m_Human->GetSpot() != nullptr && m_Human->HasArrived(); }, 20.0f));
+    EXPECT_GE(m_Human->GetMoveTimer(), 2.9f);
+    EXPECT_LE(m_Human->GetMoveTimer(), 8.0f);
 }
 } // namespace
