@@ -372,6 +372,42 @@ TEST_F(TrafficParkTest, ARestartPlacesTheCustomersByStageAndTheyCarryOn)
         << "every underground car was sent out by its group";
 }
 
+// While a tutorial holds the simulation, a load brings the welcome tutorial's two cars instead of the
+// saved crowd: parked at once with groups of 2 and 1 that wait in them, no arrivals and no shuffled
+// itineraries until the tutorial lets the park go.
+TEST_F(TrafficParkTest, UnderATutorialPauseALoadParksTheTwoTutorialCarsAndHoldsArrivals)
+{
+    ASSERT_GE(SaveAndRestart(2), 2);
+    SimManager::GetServices().PauseSim = [] { return true; };
+    const int runs = WorldRepopulator::GetRepopulationsRun();
+    ASSERT_TRUE(Engine::SceneManager::LoadScene(GetWorldOptions().m_Scene).IsValid());
+    RunFrames(3);
+    ASSERT_NE(Sim(), nullptr);
+    EXPECT_EQ(WorldRepopulator::GetRepopulationsRun(), runs) << "the saved crowd does not come back";
+    ASSERT_EQ(Sim()->m_FTUEVehicles.size(), 2u);
+    std::vector<int> groups;
+    for (const auto& entry : Sim()->m_FTUEVehicles)
+    {
+        TrafficFlowCustomerVehicle* car = entry.Get();
+        ASSERT_NE(car, nullptr);
+        EXPECT_TRUE(car->IsParked());
+        groups.push_back(car->GetNumberOfCustomersToSpawn());
+    }
+    EXPECT_EQ(groups, (std::vector<int>{2, 1}));
+    EXPECT_FALSE(Sim()->ShouldShuffleStations());
+    EXPECT_TRUE(Customers(true).empty()) << "the groups wait in their cars for the tutorial";
+    RunTraffic(20.0f);
+    EXPECT_EQ(Path("RoadIn")->GetNumberOfCarsOnPath(), 0)
+        << "no car arrives while the tutorial holds the park";
+
+    SimManager::GetServices().PauseSim = [] { return false; };
+    WorldRepopulator::ResumeFromFTUE(*Sim());
+    EXPECT_TRUE(Sim()->ShouldShuffleStations());
+    EXPECT_TRUE(RunTraffic(30.0f, [&] { return Path("RoadIn")->GetNumberOfCarsOnPath() > 0; }))
+        << "arrivals start again";
+    SimManager::ResetServices();
+}
+
 // Underground cars are counted, not modelled: a leaver is taken from the pool and drives out, and
 // the next one starts only when the first has reached the end of the ramp out.
 TEST_F(TrafficParkTest, UndergroundLeaversDriveOutOneAfterAnother)
