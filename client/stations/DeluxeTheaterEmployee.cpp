@@ -91,7 +91,8 @@ void DeluxeTheaterEmployee::OnDisable()
 
 void DeluxeTheaterEmployee::RegisterType()
 {
-    auto builder = Engine::ComponentRegistry::RegisterComponent<DeluxeTheaterEmployee>("DeluxeTheaterEmployee");
+    auto builder =
+        Engine::ComponentRegistry::RegisterComponent<DeluxeTheaterEmployee>("DeluxeTheaterEmployee");
     Employee::RegisterFields<DeluxeTheaterEmployee>(builder);
     builder.Field("m_startPos", &DeluxeTheaterEmployee::m_startPos);
 }

@@ -279,10 +279,12 @@ void Theater::UpdateComplaintEmoji()
     for (int pick = 0; pick < 10 && picked == nullptr; ++pick)
         picked = line->GetCustomerInLine(Engine::Random::Range(0, line->GetNumPeopleInLine()));
     m_EmojiCustomer = picked;
-    const auto* visit = picked != nullptr ? dynamic_cast<const TheaterBehaviour*>(picked->GetActiveStationBehaviour())
-                                          : nullptr;
+    const auto* visit = picked != nullptr
+                            ? dynamic_cast<const TheaterBehaviour*>(picked->GetActiveStationBehaviour())
+                            : nullptr;
     // Only a customer waiting for the clean theater complains; another pick follows on the next tick.
-    if (visit == nullptr || visit->GetTheaterBehaviourState() != TheaterBehaviour::ETheaterState::WaitForCleanTheater)
+    if (visit == nullptr ||
+        visit->GetTheaterBehaviourState() != TheaterBehaviour::ETheaterState::WaitForCleanTheater)
         return;
     EmojiData* emoji = m_DirtyTheaterEmoji.Get();
     picked->ShowEmoji(emoji);

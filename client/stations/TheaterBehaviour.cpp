@@ -64,8 +64,8 @@ Line* TheaterBehaviour::GetTheaterLine() const
 
 void TheaterBehaviour::SetCustomerLine(Line* line)
 {
-    // Not yet: the customer keeps naming only the lines it joined itself.
-    (void)line;
+    if (Customer* customer = GetCustomer())
+        customer->SetLine(line);
 }
 
 void TheaterBehaviour::Init(Station* theater, Customer* customer, Station::StationBehaviourType behaviourType)
@@ -141,8 +141,8 @@ void TheaterBehaviour::OnStateComplete()
         const auto& pauseSim = SimManager::GetServices().PauseSim;
         const Theater::TheaterState phase = theater->GetTheaterState();
         Line* seat = nullptr;
-        if (!(pauseSim && pauseSim()) &&
-            (phase == Theater::TheaterState::WaitingForPeople || phase == Theater::TheaterState::WaitingToStart))
+        if (!(pauseSim && pauseSim()) && (phase == Theater::TheaterState::WaitingForPeople ||
+                                          phase == Theater::TheaterState::WaitingToStart))
             seat = theater->FindSeat(customer);
         if (seat != nullptr)
             TakeSeat(seat);
@@ -238,8 +238,9 @@ void TheaterBehaviour::OnStateComplete()
     {
         if (Waypoint* bottom = m_escalatorWaypointData.lowerEscalatorWaypoint.Get())
             bottom->SetIsOccupied(false);
-        const float speed = m_escalatorWaypointData.escalatorSpeed > 0.0f ? m_escalatorWaypointData.escalatorSpeed
-                                                                          : FALLBACK_ESCALATOR_SPEED;
+        const float speed = m_escalatorWaypointData.escalatorSpeed > 0.0f
+                                ? m_escalatorWaypointData.escalatorSpeed
+                                : FALLBACK_ESCALATOR_SPEED;
         customer->SetAgentSpeed(speed);
         if (Engine::Animator* animator = customer->GetAnimator())
             animator->SetBool("Walking", false);
