@@ -1,5 +1,6 @@
 #include "simulation/SpecialCustomer.h"
 
+#include "boot/GameManager.h"
 #include "core/EventManager.h"
 #include "managers/SimManager.h"
 #include "simulation/CustomerWaveAnimData.h"
@@ -11,14 +12,32 @@
 #include "stations/SpecialTicketDisplay.h"
 #include "stations/StationBehaviour.h"
 #include "stations/Teleporter.h"
+#include "stations/Theater.h"
+#include "stations/TheaterBehaviour.h"
 #include "stations/Waypoint.h"
 
 #include "Engine/Audio/AudioEventEmitter.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Engine/Random.h"
 #include "Engine/Transform.h"
 #include "Engine/World/TextMesh.h"
+
+namespace
+{
+// "gameplay"."repopulate".<key>, a chance in [0, 1]; one half (reported) when it is missing, as for
+// every customer.
+float RepopulateChance(const char* key)
+{
+    const QSDK::JSONNode value = GameManager::GetTuning("gameplay").Get({"repopulate", key});
+    if (value.IsNumber())
+        return static_cast<float>(value.GetDouble());
+    Engine::Debug::LogWarning(std::string("\"gameplay\".\"repopulate\".\"") + key +
+                              "\" is missing; half of the customers are placed at their stop");
+    return 0.5f;
+}
+} // namespace
 
 GameEvents::SpecialCustomerSpawned& SpecialCustomer::spawnEvent()
 {
@@ -226,6 +245,142 @@ void SpecialCustomer::GetNextStation(bool ignorePoster)
     }
     Customer::GetNextStation(ignorePoster);
 }
+
+// ---- placement after a map load ------------------------------------------------------------------
+
+void SpecialCustomer::InitRepopulate(CustomerType customerType, TrafficFlowCustomerVehicle* customerVehicle,
+                                     Teleporter* teleporter, bool)
+{
+    m_specialDisplay = nullptr;
+    m_interactWithSpecialDisplay = false;
+    // A special customer never comes from an underground place.
+    Customer::InitRepopulate(customerType, customerVehicle, teleporter, false);
+}
+
+bool SpecialCustomer::IsSpecialType() const
+{
+    return m_CustomerType == CustomerType::Alien || m_CustomerType == CustomerType::Fantasy;
+}
+
+bool SpecialCustomer::RepopulateEntering()
+{
+    if (!IsSpecialType())
+        return false;
+    const SimManager* sim = SimManager::Instance();
+    SpecialTicketDisplay* display = sim != nullptr ? sim->GetRandomSpecialDisplay() : nullptr;
+    const Waypoint* waypoint = display != nullptr ? display->GetWaypoint() : nullptr;
+    Teleporter* teleporter = m_CustomerTeleporter.Get();
+    const TeleporterPad* pad = teleporter != nullptr ? teleporter->GetRandomTeleporterPad() : nullptr;
+    // Nowhere to walk from or to: another placement is tried.
+    if (waypoint == nullptr || pad == nullptr)
+        return false;
+    m_specialDisplay = display;
+    m_StationIndex = 0;
+    SetState(CustomerState::MoveToSpecialDisplay);
+    MoveBetweenEnterAndExitWithRandomPos(pad->GetSpawnPosition(), waypoint->GetTransform()->GetPosition());
+    m_StopOverride = 2.0f;
+    return true;
+}
+
+bool SpecialCustomer::RepopulateTicketBooth()
+{
+    const SimManager* sim = SimManager::Instance();
+    SpecialTicketDisplay* display = sim != nullptr ? sim->GetRandomSpecialDisplay() : nullptr;
+    if (display == nullptr || display->GetWaypoint() == nullptr)
+        return false;
+    sim->GetStations(m_Stations, m_CustomerType);
+    m_StationIndex = 0;
+    m_interactWithSpecialDisplay = true;
+    m_specialDisplay = display;
+    if (RepopulateChance("ticketsAtVsHeading") >= Engine::Random::Range(0.0f, 1.0f))
+    {
+        SetState(CustomerState::WaitInLine);
+        Line* line = display->AddPersonToLine(this, [this] { OnReachedHeadOfLine(); });
+        m_Line = line;
+        if (line == nullptr)
+        {
+            Despawn();
+            return false;
+        }
+        GetTransform()->SetRotation(line->GetTransform()->GetRotation());
+        if (!Warp(line->GetNextLinePosition(), 1.0f))
+        {
+            line->RemoveFromLine(this);
+            m_Line = nullptr;
+            Despawn();
+            return false;
+        }
+        SetNavAgentEnabled(true);
+        if (line->IsHeadOfLine(this))
+            OnReachedHeadOfLine();
+        return true;
+    }
+    Teleporter* teleporter = sim->GetRandomTeleporter();
+    TeleporterPad* pad = teleporter != nullptr ? teleporter->GetRandomTeleporterPad() : nullptr;
+    SetState(CustomerState::MoveToSpecialDisplay);
+    MoveBetweenEnterAndExitWithRandomPos(pad != nullptr ? pad->GetSpawnWaypoint() : nullptr, display->GetWaypoint());
+    m_StopOverride = 2.0f;
+    if (m_State != CustomerState::Despawn)
+        SetNavAgentEnabled(true);
+    return true;
+}
+
+bool SpecialCustomer::BuyRepopulatedSpecialTicket()
+{
+    const SimManager* sim = SimManager::Instance();
+    SpecialTicketDisplay* display = sim != nullptr ? sim->GetRandomSpecialDisplay() : nullptr;
+    m_specialDisplay = display;
+    return display != nullptr && display->OnActionTimerComplete(this);
+}
+
+bool SpecialCustomer::RepopulateStation()
+{
+    if (const SimManager* sim = SimManager::Instance())
+        sim->GetStations(m_Stations, m_CustomerType);
+    if (m_Stations.empty())
+        return false;
+    ShuffleStations();
+    const int i = Engine::Random::Range(0, static_cast<int>(m_Stations.size()));
+    Station* station = m_Stations[static_cast<std::size_t>(i)].Get();
+    m_Station = station;
+    m_StationIndex = i + 1;
+    if (station == nullptr || !BuyRepopulatedSpecialTicket() || station->IsAtCapacity())
+        return false;
+    return PlaceAtStation(false);
+}
+
+bool SpecialCustomer::RepopulateTheaters()
+{
+    if (const SimManager* sim = SimManager::Instance())
+        sim->GetStations(m_Stations, m_CustomerType);
+    m_StationIndex = static_cast<int>(m_Stations.size());
+    if (!BuyRepopulatedSpecialTicket())
+        return false;
+    Theater* theater = GetTheater();
+    if (theater == nullptr)
+        return false;
+    m_Station = theater;
+    const std::string name = theater->GetStationBehaviour(Station::StationBehaviourType::HeadToStation);
+    if (name.empty())
+        return false;
+    m_StopOverride = 0.0f;
+    m_StationBehaviour = nullptr;
+    for (StationBehaviour* behaviour : GetComponents<StationBehaviour>())
+        if (behaviour->GetTypeName() == name)
+        {
+            m_StationBehaviour = behaviour;
+            break;
+        }
+    auto* seating = dynamic_cast<TheaterBehaviour*>(m_StationBehaviour.Get());
+    if (seating == nullptr || !seating->RepopulateTheater(theater, this))
+    {
+        m_StationBehaviour = nullptr;
+        return false;
+    }
+    return true;
+}
+
+// ---- leaving ---------------------------------------------------------------------------------------
 
 Engine::Coroutine SpecialCustomer::DespawnCustomerAndPlayEffect()
 {

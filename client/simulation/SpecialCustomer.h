@@ -33,6 +33,21 @@ public:
     void GetNextStation(bool ignorePoster) override;
     void OnReachedHeadOfLine() override;
 
+    // Placement after a map load. A special customer never comes from an underground place; the
+    // drive-in and leaving placements are the customer's own.
+    void InitRepopulate(CustomerType customerType, TrafficFlowCustomerVehicle* customerVehicle, Teleporter* teleporter,
+                        bool isParkedUnderground) override;
+    // Walking from a pad of its teleporter to a random display; false (untouched) without a display or
+    // an unlocked pad to walk from.
+    bool RepopulateEntering() override;
+    // In a display's line (the sale follows at its head) or walking from a pad of a random teleporter
+    // to the display; false (untouched) on a map without a display.
+    bool RepopulateTicketBooth() override;
+    // With a ticket from a display (unbooked), at or heading to a random special station.
+    bool RepopulateStation() override;
+    // With a ticket from a display (unbooked), seated in its theater by the theater behaviour.
+    bool RepopulateTheaters() override;
+
     SpecialTicketDisplay* GetSpecialDisplay() const;
     // The customer is in (or walking to) a display line: its next head of line is the ticket sale.
     bool IsInteractingWithSpecialDisplay() const { return m_interactWithSpecialDisplay; }
@@ -48,6 +63,9 @@ protected:
     void JoinLine();
     void WaitInLine();
     Engine::Coroutine DespawnCustomerAndPlayEffect();
+    bool IsSpecialType() const;
+    // A ticket from a random display for a customer being placed (the display books none then).
+    bool BuyRepopulatedSpecialTicket();
 
     Engine::WeakRef<SpecialTicketDisplay> m_specialDisplay;
     bool m_interactWithSpecialDisplay = false;

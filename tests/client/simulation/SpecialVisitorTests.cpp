@@ -12,6 +12,7 @@
 #include "qsdk/Plugin.h"
 #include "simulation/CustomerPool.h"
 #include "simulation/SpecialCustomer.h"
+#include "simulation/WorldRepopulator.h"
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"
 #include "stations/Line.h"
 #include "stations/SpecialTicketDisplay.h"
@@ -22,6 +23,8 @@
 #include "tuning/maps/Map.h"
 
 #include "Engine/Animation/ParticleSystem.h"
+#include "Engine/Application.h"
+#include "Engine/Bundles/AssetBundle.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Engine/World/TextMesh.h"
@@ -324,7 +327,8 @@ TEST_F(SpecialVisitorTest, TheCountIsSavedWhenTheAppPausesAndNeverDropsBelowZero
 
     teleporter->SetSpawnedCustomers(7);
     EventManager::Raise(GameEvents::ApplicationPaused(true, 0.0f));
-    EXPECT_EQ(SavedTeleporterCount(), 7) << "the next load reads the count the pause saved";
+    EXPECT_EQ(SavedTeleporterCount(), 7);
+    EXPECT_EQ(WorldRepopulator::ReadSavedTeleporterCount(), 7) << "the next load reads the count the pause saved";
 
     // Nothing is saved while a purchase runs, nor on resuming.
     teleporter->SetSpawnedCustomers(3);
@@ -479,5 +483,126 @@ TEST_F(SpecialVisitorTest, WithoutASpecialDisplayASpecialCustomerLeavesAndSendsI
         [&] { return !walker->GetGameObject()->GetActiveSelf() && !driver->GetGameObject()->GetActiveSelf(); }, 60.0f));
     EXPECT_TRUE(car->HasLeftParkingSpot()) << "the car of a special customer is sent away";
     EXPECT_EQ(TheTeleporter()->GetSpawnedCustomers(), 0);
+}
+
+// ---- placement after a map load --------------------------------------------------------------------
+
+TEST_F(SpecialVisitorTest, ACustomerPlacedInADisplayLineWithNoFreeTicketIsTurnedAwayAtOnce)
+{
+    UnlockPads(1);
+    TheTeleporter()->SetCanSpawnCustomer(false);
+    LeaveFree(0);
+    auto* customer = dynamic_cast<SpecialCustomer*>(Sim()->GetCustomerFromPool(CustomerType::Alien));
+    ASSERT_NE(customer, nullptr);
+    customer->InitRepopulate(CustomerType::Alien, nullptr, TheTeleporter(), true);
+    customer->IsRepopulating = true;
+    // "ticketsAtVsHeading" 1: in the display's line, at its head, so the sale is tried at once.
+    EXPECT_TRUE(customer->RepopulateTicketBooth());
+    customer->IsRepopulating = false;
+    EXPECT_EQ(Sim()->GetTurnedAwayCount("SpecialTicketDisplay"), 1);
+    EXPECT_EQ(customer->GetLine(), nullptr);
+    EXPECT_EQ(customer->GetCurrentState(), Customer::CustomerState::WalkToTeleporter);
+    ASSERT_TRUE(RunParkUntil([&] { return !customer->GetGameObject()->GetActiveSelf(); }, 60.0f));
+}
+
+TEST_F(SpecialVisitorTest, ACustomerPlacedAtAStationHoldsAnUnbookedTicketAndCarriesOn)
+{
+    UnlockPads(1);
+    TheTeleporter()->SetCanSpawnCustomer(false);
+    Script().Record({"CommandStationTransaction"});
+    auto* customer = dynamic_cast<SpecialCustomer*>(Sim()->GetCustomerFromPool(CustomerType::Fantasy));
+    ASSERT_NE(customer, nullptr);
+    customer->InitRepopulate(CustomerType::Fantasy, nullptr, TheTeleporter(), false);
+    customer->IsRepopulating = true;
+    ASSERT_TRUE(customer->RepopulateStation());
+    customer->IsRepopulating = false;
+    EXPECT_TRUE(SpecialTheater()->HoldsTicket(customer));
+    EXPECT_TRUE(Script().Calls("CommandStationTransaction").empty()) << "the ticket was paid before the save";
+    // "stationsAtVsHeading" 1: in the line of a special station.
+    const Station* station = customer->GetCurrentStation();
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->StationID().rfind("Special", 0), 0u);
+    EXPECT_NE(customer->GetLine(), nullptr);
+    ASSERT_TRUE(RunParkUntil([&] { return SpecialStationServices() >= 1; }, 30.0f));
+    ASSERT_TRUE(RunParkUntil([&] { return !customer->GetGameObject()->GetActiveSelf(); }, 120.0f));
+}
+
+TEST_F(SpecialVisitorTest, ACustomerPlacedEnteringWalksFromAPadToTheDisplay)
+{
+    auto* customer = dynamic_cast<SpecialCustomer*>(Sim()->GetCustomerFromPool(CustomerType::Alien));
+    ASSERT_NE(customer, nullptr);
+    customer->InitRepopulate(CustomerType::Alien, nullptr, TheTeleporter(), false);
+    // No pad unlocked: nowhere to walk from; the customer is left for another placement.
+    EXPECT_FALSE(customer->RepopulateEntering());
+    EXPECT_TRUE(customer->GetGameObject()->GetActiveSelf());
+
+    UnlockPads(1);
+    TheTeleporter()->SetCanSpawnCustomer(false);
+    ASSERT_TRUE(customer->RepopulateEntering());
+    EXPECT_EQ(customer->GetCurrentState(), Customer::CustomerState::MoveToSpecialDisplay);
+    EXPECT_EQ(customer->GetSpecialDisplay(), Display());
+    ASSERT_TRUE(RunParkUntil([&] { return customer->IsInteractingWithSpecialDisplay(); }, 30.0f));
+}
+
+TEST_F(SpecialVisitorTest, TheCountSavedOnPauseComesBackThroughTheTeleporterAfterALoad)
+{
+    UnlockPads(1);
+    TheTeleporter()->SetCanSpawnCustomer(false);
+    TheTeleporter()->SetSpawnedCustomers(4);
+    EventManager::Raise(GameEvents::ApplicationPaused(true, 0.0f));
+    TheTeleporter()->SetSpawnedCustomers(0);
+
+    // "teleporter"."range" [1, 1]: every saved customer comes back, placed along its visit.
+    const WorldRepopulator::Counts counts =
+        WorldRepopulator::RepopulateAll(*Sim(), 0, WorldRepopulator::ReadSavedTeleporterCount());
+    EXPECT_EQ(counts.m_TeleporterCustomers, 4);
+    EXPECT_EQ(TheTeleporter()->GetSpawnedCustomers(), 4);
+    EXPECT_EQ(SpecialCustomers(true).size(), 4u);
+    ASSERT_TRUE(RunSpecialUntil([&] { return SpecialCustomers(true).empty(); }, 240.0f));
+    EXPECT_EQ(TheTeleporter()->GetSpawnedCustomers(), 0) << "each warped out through the teleporter";
+}
+
+// ---- bundled prefabs -------------------------------------------------------------------------------
+
+TEST_F(SpecialVisitorTest, TheBundledTeleporterAndDisplayCarryEveryPartTheyUse)
+{
+    const std::string hash = GameManager::GetTuning("dlc_android").Get("Hashes").Get("common").GetString();
+    std::shared_ptr<Engine::AssetBundle> common =
+        Engine::AssetBundle::LoadFromFile(Engine::Application::GetPackagePath() + "/AssetBundles/" + hash);
+    ASSERT_NE(common, nullptr) << "bundle common did not load";
+    auto* teleporterPrefab = common->LoadAsset<Engine::GameObject>("Assets/Stations/Teleporter.prefab");
+    auto* displayPrefab = common->LoadAsset<Engine::GameObject>("Assets/Stations/SpecialTicketDisplay.prefab");
+    ASSERT_NE(teleporterPrefab, nullptr);
+    ASSERT_NE(displayPrefab, nullptr);
+
+    auto* teleporter = Engine::Instantiate(teleporterPrefab)->GetComponent<Teleporter>();
+    ASSERT_NE(teleporter, nullptr);
+    EXPECT_EQ(teleporter->StationID(), "Alien_Teleporter");
+    ASSERT_EQ(teleporter->m_Pads.size(), 3u) << "one pad per level of the pad upgrade";
+    ASSERT_EQ(teleporter->m_ExitPads.size(), 1u);
+    std::vector<Engine::WeakRef<TeleporterPad>> pads = teleporter->m_Pads;
+    pads.push_back(teleporter->m_ExitPads.front());
+    for (const auto& entry : pads)
+    {
+        const TeleporterPad* pad = entry.Get();
+        ASSERT_NE(pad, nullptr);
+        EXPECT_NE(pad->GetSpawnWaypoint(), nullptr) << pad->GetName();
+        EXPECT_NE(pad->warpInParticles.Get(), nullptr) << pad->GetName();
+        EXPECT_NE(pad->warpOutParticles.Get(), nullptr) << pad->GetName();
+        EXPECT_NE(pad->rampUpPartiles.Get(), nullptr) << pad->GetName();
+        EXPECT_NE(pad->idleParticles.Get(), nullptr) << pad->GetName();
+    }
+    SetPadLevel(3);
+    teleporter->UpdateLevels(Teleporter::PAD_UPGRADE);
+    EXPECT_EQ(teleporter->GetActivePads().size(), 3u);
+
+    auto* display = Engine::Instantiate(displayPrefab)->GetComponent<SpecialTicketDisplay>();
+    ASSERT_NE(display, nullptr);
+    EXPECT_NE(display->GetWaypoint(), nullptr);
+    EXPECT_NE(display->m_TicketText.Get(), nullptr);
+    EXPECT_NE(display->m_rejectionParticles.Get(), nullptr);
+    ASSERT_EQ(display->GetLines().size(), 1u);
+    EXPECT_NE(display->GetLines().front()->m_LineMoveToPosition.Get(), nullptr);
+    common->Unload(true);
 }
 } // namespace
