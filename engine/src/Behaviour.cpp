@@ -20,12 +20,6 @@ void Behaviour::SetEnabled(bool enabled)
     Lifecycle::Refresh(*this);
 }
 
-bool Behaviour::IsActiveAndEnabled() const
-{
-    return m_Enabled && GetGameObject() != nullptr && GetGameObject()->GetActiveInHierarchy() &&
-           !IsDestroyed();
-}
-
 RoutineHandle Behaviour::StartCoroutine(Coroutine routine)
 {
     if (!routine.IsValid())

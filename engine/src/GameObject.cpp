@@ -134,7 +134,9 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component)
     m_Components.push_back(std::move(component));
     if (auto* behaviour = dynamic_cast<Behaviour*>(raw))
     {
-        detail::CurrentState().Behaviours.push_back(behaviour);
+        detail::RuntimeState& state = detail::CurrentState();
+        state.Behaviours.push_back(behaviour);
+        ObjectAccess::AttachOrder(*behaviour) = state.NextAttachOrder++;
         Lifecycle::Refresh(*behaviour);
     }
 }

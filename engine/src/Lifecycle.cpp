@@ -46,10 +46,18 @@ void Lifecycle::CallStart(Behaviour& b)
 void Lifecycle::CallUpdate(Behaviour& b)
 {
     Guarded([&] { b.Update(); });
+    if (ObjectAccess::NoUpdate(b))
+    {
+        SyncPasses(b);
+    }
 }
 void Lifecycle::CallLateUpdate(Behaviour& b)
 {
     Guarded([&] { b.LateUpdate(); });
+    if (ObjectAccess::NoLateUpdate(b))
+    {
+        SyncPasses(b);
+    }
 }
 void Lifecycle::CallOnDisable(Behaviour& b)
 {
@@ -85,10 +93,56 @@ void Lifecycle::CallAssetDestroy(DataAsset& a)
     Guarded([&] { a.OnDestroy(); });
 }
 
+namespace
+{
+void Place(detail::BehaviourList& list, bool& in, bool want, Behaviour& b, std::uint64_t order)
+{
+    if (want == in)
+    {
+        return;
+    }
+    in = want;
+    if (want)
+    {
+        list.Add(b, order);
+    }
+    else
+    {
+        list.Remove(b, order);
+    }
+}
+} // namespace
+
+void Lifecycle::SyncPasses(Behaviour& b)
+{
+    detail::RuntimeState* state = detail::CurrentStatePtr();
+    const std::uint64_t order = ObjectAccess::AttachOrder(b);
+    if (state == nullptr || order == 0)
+    {
+        return;
+    }
+    const bool live = !Gone(b) && b.IsActiveAndEnabled();
+    Place(state->StartPass, ObjectAccess::InStartPass(b), live && !ObjectAccess::Started(b), b, order);
+    Place(state->UpdatePass, ObjectAccess::InUpdatePass(b), live && !ObjectAccess::NoUpdate(b), b, order);
+    Place(state->LateUpdatePass, ObjectAccess::InLateUpdatePass(b), live && !ObjectAccess::NoLateUpdate(b), b,
+          order);
+}
+
 void Lifecycle::Refresh(Behaviour& b)
 {
     detail::RuntimeState* state = detail::CurrentStatePtr();
-    if (state == nullptr || state->SuspendActivation > 0 || Gone(b))
+    if (state == nullptr)
+    {
+        return;
+    }
+    RefreshHooks(*state, b);
+    // Whatever the hooks did to b, its place in the frame passes follows its flags as they end up.
+    SyncPasses(b);
+}
+
+void Lifecycle::RefreshHooks(detail::RuntimeState& state, Behaviour& b)
+{
+    if (state.SuspendActivation > 0 || Gone(b))
     {
         return;
     }
@@ -206,6 +260,7 @@ void Lifecycle::DestroyNow(Object& object)
                 ObjectAccess::SetDying(*component);
                 if (auto* b = dynamic_cast<Behaviour*>(component.get()))
                 {
+                    SyncPasses(*b);
                     behaviours.push_back(b);
                 }
             }
@@ -272,6 +327,7 @@ void Lifecycle::DestroyNow(Object& object)
         ObjectAccess::SetDying(*component);
         if (auto* b = dynamic_cast<Behaviour*>(component))
         {
+            SyncPasses(*b);
             detail::RoutineScheduler::StopAllOf(*state, b->GetInstanceID());
             if (ObjectAccess::EnabledCalled(*b))
             {

@@ -11,6 +11,11 @@
 
 namespace Engine
 {
+namespace detail
+{
+struct RuntimeState;
+}
+
 class Lifecycle
 {
 public:
@@ -32,6 +37,8 @@ public:
     // Brings a behaviour to the state its flags ask for: Awake once when active in the hierarchy,
     // OnEnable when it becomes active and enabled, OnDisable when it stops being so.
     static void Refresh(Behaviour& b);
+    // Puts b into or takes it out of the frame passes' lists by its flags now (see RuntimeState).
+    static void SyncPasses(Behaviour& b);
     // Recomputes active-in-hierarchy below (and including) go and runs the hooks of every change.
     static void RefreshHierarchy(GameObject& go);
 
@@ -40,5 +47,9 @@ public:
 
     // Pre-order list of the hierarchy of go (go first).
     static void CollectHierarchy(GameObject& go, std::vector<GameObject*>& out);
+
+private:
+    // Refresh's hooks (none while activation is suspended).
+    static void RefreshHooks(detail::RuntimeState& state, Behaviour& b);
 };
 } // namespace Engine

@@ -14,9 +14,47 @@
 
 namespace Engine
 {
+namespace detail
+{
+std::vector<ObjectSlot> g_ObjectSlots;
+
+std::uint32_t SlotOf(const Object& object)
+{
+    return object.m_Slot;
+}
+} // namespace detail
+
 namespace
 {
 std::atomic<std::int32_t> s_LastInstanceID{0};
+// Free places of detail::g_ObjectSlots.
+std::vector<std::uint32_t> s_FreeSlots;
+
+std::uint32_t TakeSlot(Object& object)
+{
+    std::uint32_t slot = 0;
+    if (!s_FreeSlots.empty())
+    {
+        slot = s_FreeSlots.back();
+        s_FreeSlots.pop_back();
+    }
+    else
+    {
+        slot = static_cast<std::uint32_t>(detail::g_ObjectSlots.size());
+        detail::g_ObjectSlots.emplace_back();
+    }
+    detail::g_ObjectSlots[slot] = {&object, object.GetInstanceID().Value};
+    return slot;
+}
+
+void FreeSlot(const Object& object, std::uint32_t slot)
+{
+    if (slot < detail::g_ObjectSlots.size() && detail::g_ObjectSlots[slot].Target == &object)
+    {
+        detail::g_ObjectSlots[slot] = {};
+        s_FreeSlots.push_back(slot);
+    }
+}
 
 std::string Demangle(const char* name)
 {
@@ -34,11 +72,13 @@ Object::Object(std::string name) : m_InstanceID{++s_LastInstanceID}, m_Name(std:
     if (detail::RuntimeState* state = detail::CurrentStatePtr())
     {
         state->Live.emplace(m_InstanceID.Value, this);
+        m_Slot = TakeSlot(*this);
     }
 }
 
 Object::~Object()
 {
+    FreeSlot(*this, m_Slot);
     if (detail::RuntimeState* state = detail::CurrentStatePtr())
     {
         auto it = state->Live.find(m_InstanceID.Value);
@@ -109,6 +149,13 @@ void DestroyImmediate(Object* object)
 
 namespace detail
 {
+void ResetObjectSlots()
+{
+    g_ObjectSlots.clear();
+    g_ObjectSlots.shrink_to_fit();
+    s_FreeSlots.clear();
+}
+
 Object* FindRemapped(InstanceID id)
 {
     return Object::FindObjectFromInstanceID(id);

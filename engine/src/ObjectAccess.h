@@ -42,6 +42,12 @@ public:
     static bool& Started(Behaviour& b) { return b.m_Started; }
     static bool& EnabledCalled(Behaviour& b) { return b.m_EnabledCalled; }
     static bool& EnabledFlag(Behaviour& b) { return b.m_Enabled; }
+    static bool& InStartPass(Behaviour& b) { return b.m_InStartPass; }
+    static bool& InUpdatePass(Behaviour& b) { return b.m_InUpdatePass; }
+    static bool& InLateUpdatePass(Behaviour& b) { return b.m_InLateUpdatePass; }
+    static bool NoUpdate(const Behaviour& b) { return b.m_NoUpdate; }
+    static bool NoLateUpdate(const Behaviour& b) { return b.m_NoLateUpdate; }
+    static std::uint64_t& AttachOrder(Behaviour& b) { return b.m_AttachOrder; }
 
     static void SetResourcePath(DataAsset& a, std::string path) { a.m_ResourcePath = std::move(path); }
 };

@@ -25,6 +25,7 @@ namespace detail
 Debug::ListenerID LastLogListenerID();
 void RemoveLogListenersAfter(Debug::ListenerID first);
 void SavePrefsIfDirty(RuntimeState& state);
+void ResetObjectSlots();
 
 namespace
 {
@@ -255,6 +256,9 @@ Runtime::~Runtime()
     }
     detail::RoutineScheduler::StopEverything(state);
     state.PendingDestroy.clear();
+    state.StartPass.Clear();
+    state.UpdatePass.Clear();
+    state.LateUpdatePass.Clear();
     detail::ReleaseDestroyed(state);
     state.GameObjects.clear();
     state.Assets.clear();
@@ -266,6 +270,8 @@ Runtime::~Runtime()
         state.Modules.pop_back();
         module.reset();
     }
+    // Every object's memory is gone: no slot names anything any more.
+    detail::ResetObjectSlots();
     detail::SavePrefsIfDirty(state);
     detail::RemoveLogListenersAfter(state.FirstLogListener);
     Debug::FlushPending();
@@ -335,26 +341,24 @@ void Runtime::Tick(float unscaledDeltaSeconds)
     state.Input.PendingUp.clear();
     detail::RunModulePass(state, &RuntimeModule::OnPreUpdate);
 
-    // Behaviours attached during this frame wait for the next one.
-    const std::size_t count = state.Behaviours.size();
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        Behaviour* b = state.Behaviours[i];
-        if (!ObjectAccess::Started(*b) && b->IsActiveAndEnabled() && !ObjectAccess::IsDying(*b) &&
-            ObjectAccess::Awoken(*b))
+    // Behaviours attached during this frame wait for the next one. The passes walk the lists of
+    // active and enabled behaviours; the checks at each call stay, since a hook may change any of it.
+    const std::uint64_t attachedBefore = state.NextAttachOrder;
+    state.StartPass.Walk(attachedBefore, [](Behaviour& b) {
+        if (!ObjectAccess::Started(b) && b.IsActiveAndEnabled() && !ObjectAccess::IsDying(b) &&
+            ObjectAccess::Awoken(b))
         {
-            ObjectAccess::Started(*b) = true;
-            Lifecycle::CallStart(*b);
+            ObjectAccess::Started(b) = true;
+            Lifecycle::SyncPasses(b);
+            Lifecycle::CallStart(b);
         }
-    }
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        Behaviour* b = state.Behaviours[i];
-        if (ObjectAccess::Started(*b) && b->IsActiveAndEnabled() && !ObjectAccess::IsDying(*b))
+    });
+    state.UpdatePass.Walk(attachedBefore, [](Behaviour& b) {
+        if (ObjectAccess::Started(b) && b.IsActiveAndEnabled() && !ObjectAccess::IsDying(b))
         {
-            Lifecycle::CallUpdate(*b);
+            Lifecycle::CallUpdate(b);
         }
-    }
+    });
 
     detail::RunModulePass(state, &RuntimeModule::OnUpdate);
 
@@ -384,15 +388,12 @@ void Runtime::Tick(float unscaledDeltaSeconds)
 
     detail::RoutineScheduler::RunPass(state, false);
 
-    const std::size_t lateCount = state.Behaviours.size();
-    for (std::size_t i = 0; i < lateCount; ++i)
-    {
-        Behaviour* b = state.Behaviours[i];
-        if (ObjectAccess::Started(*b) && b->IsActiveAndEnabled() && !ObjectAccess::IsDying(*b))
+    state.LateUpdatePass.Walk(state.NextAttachOrder, [](Behaviour& b) {
+        if (ObjectAccess::Started(b) && b.IsActiveAndEnabled() && !ObjectAccess::IsDying(b))
         {
-            Lifecycle::CallLateUpdate(*b);
+            Lifecycle::CallLateUpdate(b);
         }
-    }
+    });
 
     detail::RunModulePass(state, &RuntimeModule::OnLateUpdate);
     detail::RoutineScheduler::RunPass(state, true);

@@ -3,6 +3,7 @@
 // Engine-internal; the static facades (Time, Application, SceneManager, ...) read it through
 // CurrentState().
 
+#include "BehaviourList.h"
 #include "Engine/Application.h"
 #include "Engine/AsyncOperation.h"
 #include "Engine/DataAsset.h"
@@ -145,6 +146,13 @@ struct RuntimeState
     // All behaviours in attach order; destroyed entries are compacted away at the end of the frame.
     std::vector<Behaviour*> Behaviours;
     bool BehavioursDirty = false;
+    // The frame passes' lists (Lifecycle::SyncPasses): active and enabled behaviours not yet started,
+    // and the active and enabled ones whose type has an Update, a LateUpdate. A behaviour's attach
+    // order is its place in each.
+    BehaviourList StartPass;
+    BehaviourList UpdatePass;
+    BehaviourList LateUpdatePass;
+    std::uint64_t NextAttachOrder = 1;
     int SuspendActivation = 0;
 
     // Scenes.

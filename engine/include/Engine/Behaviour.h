@@ -3,7 +3,8 @@
 // override the hooks you need; the engine calls them in this order:
 //   Awake (once, when the game object is first active in the hierarchy), OnEnable (each time it
 //   becomes active and enabled), Start (once, before its first Update), Update and LateUpdate (each
-//   frame while active and enabled), OnDisable (each time it stops being active and enabled),
+//   frame while active and enabled; a type that overrides neither costs the frame nothing after its
+//   first one), OnDisable (each time it stops being active and enabled),
 //   OnDestroy (once, before its memory goes; only if Awake ran).
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit: application moments, delivered to
 //   every active and enabled behaviour of the loaded scenes.
@@ -17,6 +18,8 @@
 #include "Engine/Component.h"
 #include "Engine/Coroutine.h"
 
+#include <cstdint>
+
 namespace Engine
 {
 class Behaviour : public Component
@@ -25,7 +28,11 @@ public:
     bool GetEnabled() const { return m_Enabled; }
     void SetEnabled(bool enabled);
     // Enabled and its game object active in the hierarchy.
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const
+    {
+        const GameObject* go = GetGameObject();
+        return m_Enabled && go != nullptr && go->GetActiveInHierarchy() && !IsDestroyed();
+    }
 
     // Runs the routine now up to its first wait and keeps it running on this behaviour. Refused
     // (error line, invalid handle) when the game object is inactive or the behaviour destroyed.
@@ -39,8 +46,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A behaviour whose type keeps these two as they are here leaves the pass after its first call,
+    // so an override must not call them.
+    virtual void Update() { m_NoUpdate = true; }
+    virtual void LateUpdate() { m_NoLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
@@ -55,5 +64,12 @@ private:
     bool m_Awoken = false;
     bool m_Started = false;
     bool m_EnabledCalled = false; // OnEnable ran and OnDisable has not yet
+    // The frame passes that hold it (Lifecycle::SyncPasses keeps these true).
+    bool m_InStartPass = false;
+    bool m_InUpdatePass = false;
+    bool m_InLateUpdatePass = false;
+    bool m_NoUpdate = false;     // its type does not override Update
+    bool m_NoLateUpdate = false; // nor LateUpdate
+    std::uint64_t m_AttachOrder = 0; // 0 until attached to a game object
 };
 } // namespace Engine

@@ -16,9 +16,28 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine
 {
+class Object;
+
+namespace detail
+{
+// The slot table behind WeakRef's quick look-up: each live object of the current runtime holds one
+// slot, which names it with its id until its memory goes (then the slot is free, ID 0, and may be
+// taken by another object, whose id differs). Main thread only.
+struct ObjectSlot
+{
+    Object* Target = nullptr;
+    std::int32_t ID = 0;
+};
+extern std::vector<ObjectSlot> g_ObjectSlots;
+inline constexpr std::uint32_t NoObjectSlot = 0xFFFFFFFFu;
+// The object's slot, or NoObjectSlot when it was made without a runtime.
+std::uint32_t SlotOf(const Object& object);
+} // namespace detail
+
 enum class HideFlags : std::uint32_t
 {
     None = 0,
@@ -74,8 +93,10 @@ protected:
 
 private:
     friend class ObjectAccess;
+    friend std::uint32_t detail::SlotOf(const Object& object);
 
     InstanceID m_InstanceID;
+    std::uint32_t m_Slot = detail::NoObjectSlot;
     std::string m_Name;
     HideFlags m_HideFlags = HideFlags::None;
     bool m_Destroyed = false;
