@@ -5,6 +5,8 @@
 #include "stations/DriveThru.h"
 #include "stations/DriveThruEmployee.h"
 #include "stations/DriveThruWindow.h"
+#include "stations/VIPService.h"
+#include "stations/VIPServiceEmployee.h"
 
 namespace DriveThruTypes
 {
@@ -15,5 +17,7 @@ void Register()
     DriveThruEmployee::RegisterType();
     ConcessionWaypoint::RegisterType();
     ConcessionEmployee::RegisterType();
+    VIPService::RegisterType();
+    VIPServiceEmployee::RegisterType();
 }
 } // namespace DriveThruTypes

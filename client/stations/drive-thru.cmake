@@ -7,4 +7,6 @@ target_sources(client PRIVATE
     stations/DriveThruEmployee.cpp
     stations/DriveThruTypes.cpp
     stations/DriveThruWindow.cpp
-    stations/StaffWaypoints.cpp)
+    stations/StaffWaypoints.cpp
+    stations/VIPService.cpp
+    stations/VIPServiceEmployee.cpp)

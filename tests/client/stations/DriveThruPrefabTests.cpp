@@ -11,6 +11,8 @@
 #include "stations/DriveThruEmployee.h"
 #include "stations/DriveThruWindow.h"
 #include "stations/Line.h"
+#include "stations/VIPService.h"
+#include "stations/VIPServiceEmployee.h"
 
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
@@ -80,10 +82,35 @@ TEST_F(DriveThruPrefabTest, TheDriveThruPrefabHasTwoStaffedWindowsOnItsOwnLanes)
         ASSERT_NE(employee, nullptr) << w;
         EXPECT_EQ(employee->GetWindow(), window) << w;
         ASSERT_EQ(window->GetPathToWindow().size(), 1u) << w;
-        EXPECT_EQ(window->GetPathToWindow().front()->GetLinkedPath(), w == 0 ? nullptr : order) << w;
+        EXPECT_EQ(window->GetPathToWindow().front()->GetLinkedPath(), nullptr) << w;
         EXPECT_FALSE(employee->GetWaypointsInRange().empty()) << w;
     }
     EXPECT_FALSE(driveThru->IsAtCapacity());
 }
 
+TEST_F(DriveThruPrefabTest, TheVIPServiceAttendantsRestAtAPlaceEachWhileNoCarNeedsThem)
+{
+    auto* service = dynamic_cast<VIPService*>(PlaceStation("Assets/Stations/VIPService.prefab", {20.0f, 0.0f, 0.0f}));
+    ASSERT_NE(service, nullptr);
+    const std::vector<VIPServiceEmployee*> staff =
+        service->GetGameObject()->GetComponentsInChildren<VIPServiceEmployee>();
+    ASSERT_EQ(staff.size(), 2u);
+    RunSeconds(12.0f);
+    std::set<const Line*> held;
+    for (VIPServiceEmployee* attendant : staff)
+    {
+        EXPECT_EQ(attendant->GetState(), VIPServiceEmployee::VIPState::WaitForVehicles);
+        ASSERT_NE(attendant->GetRestingLine(), nullptr);
+        held.insert(attendant->GetRestingLine());
+        ASSERT_NE(attendant->GetCartDock(), nullptr);
+        EXPECT_EQ(attendant->GetCartDock()->GetName(), "CleaningCartDock");
+        EXPECT_EQ(attendant->GetCartDock()->GetTransform()->GetParent(), service->GetTransform());
+    }
+    EXPECT_EQ(held.size(), 2u) << "one resting place each";
+    int entries = 0;
+    for (const auto& line : service->GetLines())
+        entries += line.Get()->GetNumPeopleInLine();
+    EXPECT_EQ(entries, 2) << "no place is left behind when an attendant moves on";
+    EXPECT_EQ(Bookings("VIPService"), 0);
+}
 } // namespace

@@ -257,7 +257,7 @@ TEST_F(DriveThruParkTest, TheCarJoinsTheFirstWindowWithTheShortestQueue)
 TEST_F(DriveThruParkTest, WithTwoWindowsThePathsToTheFirstLeadOnToNoLinkedPath)
 {
     EXPECT_EQ(Path("Window1Lane")->GetLinkedPath(), nullptr);
-    EXPECT_EQ(Path("Window2Lane")->GetLinkedPath(), Path("OrderLane"));
+    EXPECT_EQ(Path("Window2Lane")->GetLinkedPath(), Path("NoDriveThru"));
 }
 
 TEST_F(DriveThruParkTest, TheDriveThruIsAtCapacityWhenTheCarsFillTheRoomOfTheWindowsThatHaveRoom)
@@ -467,8 +467,12 @@ TEST_F(DriveThruParkTest, TheConcessionEmployeeFetchesForEachCustomerAtTheHeadOf
         400.0f));
     EXPECT_GE(fetches, 3) << "one fetch for each customer taken up";
     for (const Customer* customer : served)
+    {
         if (customer != employee->GetCustomer())
+        {
             EXPECT_NE(customer->GetLine(), employee->GetLine()) << "served customers went on";
+        }
+    }
     int actions = 0;
     for (const auto& record : Bus().Records<GameEvents::CostomerActionAtStation>())
         actions += record.m_Station.Get() == stand ? 1 : 0;

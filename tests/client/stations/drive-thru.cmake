@@ -13,3 +13,8 @@ marquee_add_test(NAME client_drive_thru_prefab_tests
     LIBS station_contract_support)
 target_compile_definitions(client_drive_thru_prefab_tests PRIVATE
     DRIVE_THRU_CONTRACT_MAP_DIR="${CMAKE_CURRENT_LIST_DIR}/DriveThruContractMap")
+
+# The VIP service station and its attendant on the park harness over the drive-in map.
+marquee_add_test(NAME client_vip_service_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/VIPServiceTests.cpp
+    LIBS park_test_support)
