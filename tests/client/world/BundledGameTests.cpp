@@ -4,7 +4,10 @@
 #include "support/AssetTestWorld.h"
 
 #include "audio/SceneMusic.h"
+#include "boot/GameManager.h"
+#include "managers/SimManager.h"
 #include "stations/ParkTypes.h"
+#include "stations/Station.h"
 #include "world/MapStationIconsLookup.h"
 #include "world/SpriteAssetLookup.h"
 
@@ -14,6 +17,10 @@
 #include "Engine/Transform.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 using namespace AssetTestWorld;
 
@@ -26,7 +33,7 @@ protected:
     {
         AssetTest::SetUp();
         SceneMusic::RegisterType(); // every bundled map's root plays its music
-        ParkTypes::Register();       // the first map's simulation, roads and parking lot
+        ParkTypes::Register();      // the first map's simulation, roads and parking lot
         UseBundledGame();
     }
 
@@ -110,4 +117,33 @@ TEST_F(BundledGameTest, TheSecondMapIsFetchedOnFirstPlayAndTheMapsSwitchBothWays
     ASSERT_TRUE(PumpUntil([&] { return cached->IsDone(); }));
     EXPECT_FALSE(cached->IsError()) << cached->Error();
 }
+TEST_F(BundledGameTest, TheFirstMapsSimulationListsItsStationsAndTheMapStartsWithEach)
+{
+    InitResult& init = InitializeAndWait({"map_001"});
+    ASSERT_TRUE(init.Success) << init.Error;
+    ASSERT_TRUE(LoadMapScene("Map_001"));
+    const SimManager* sim = SimManager::Instance();
+    ASSERT_NE(sim, nullptr);
+
+    std::vector<std::string> ids;
+    for (int index = 0; const Station* station = sim->GetStation(index); ++index)
+        ids.push_back(station->GetStationID());
+    EXPECT_THAT(ids, ::testing::IsSupersetOf({"GiftShop"}));
+
+    // A station the map's tuning does not list, or lists with no instance to buy, can never be owned,
+    // and one without figures serves nobody.
+    const QSDK::JSONNode allowed = GameManager::GetTuning("maps").Get("Map_001").Get("Stations");
+    for (const std::string& id : ids)
+    {
+        EXPECT_TRUE(GameManager::GetTuning("stations").Get(id).Get("BaseStats").IsObject()) << id;
+        ASSERT_TRUE(allowed.HasKey(id)) << id;
+        EXPECT_GE(allowed.Get(id).Get("MinMax").Get(std::int64_t{1}).GetLong(), 1)
+            << id << " can never be built";
+    }
+    // The park opens with these, so a new player's customers have somewhere to go.
+    for (const char* id : {"GiftShop"})
+        EXPECT_GE(allowed.Get(id).Get("MinMax").Get(std::int64_t{0}).GetLong(), 1)
+            << id << " is not owned at the start";
+}
+
 } // namespace
