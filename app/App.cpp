@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "AppArguments.h"
+#include "RunSummary.h"
 
 #include "boot/ClientEntry.h"
 #include "boot/DeveloperAutoBoot.h"
@@ -73,6 +74,8 @@ bool Run(const AppArguments& args)
     Marquee::RegisterClient();
     // Unattended: the developer configuration's automatic boot answers the consent scene.
     DeveloperAutoBoot::Install();
+    RunSummary summary;
+    summary.Start();
     runtime.Start();
 
     using Clock = std::chrono::steady_clock;
@@ -99,8 +102,10 @@ bool Run(const AppArguments& args)
             last = now;
         }
         runtime.Tick(delta);
+        summary.OnFrame();
         gameSeconds += static_cast<double>(delta);
     }
+    summary.Finish();
     const double real = std::chrono::duration<double>(Clock::now() - started).count();
     std::string scenes;
     for (int index = 0; index < Engine::SceneManager::GetSceneCount(); ++index)
@@ -114,6 +119,8 @@ bool Run(const AppArguments& args)
     std::printf("marquee: %d frames, %.2f s game time, %.2f s real time%s\n", Engine::Time::GetFrameCount(),
                 static_cast<double>(Engine::Time::GetUnscaledTime()), real, ending.c_str());
     std::printf("marquee: scenes %s\n", scenes.empty() ? "(none)" : scenes.c_str());
+    for (const std::string& line : summary.Lines())
+        std::printf("%s\n", line.c_str());
     return true;
 }
 } // namespace

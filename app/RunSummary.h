@@ -1,0 +1,67 @@
+#pragma once
+
+// RunSummary: what a run of the app did in the park, printed as a few lines when it ends: the
+// customers served per station type (each GameEvents::CostomerActionAtStation, by the station's id),
+// the "Regular" earned since the first map came up and the cars that parked.
+//
+//   RunSummary summary;
+//   summary.Start();                      // before the first frame
+//   ... runtime.Tick(delta); summary.OnFrame(); ...
+//   summary.Finish();                     // while the game still runs: reads the closing balance
+//   for (const std::string& line : summary.Lines()) std::puts(line.c_str());
+
+#include "core/EventManager.h"
+
+#include "Engine/InstanceID.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace GameEvents
+{
+struct CostomerActionAtStation;
+}
+
+namespace Marquee
+{
+class RunSummary
+{
+public:
+    RunSummary() = default;
+    RunSummary(const RunSummary&) = delete;
+    RunSummary& operator=(const RunSummary&) = delete;
+    ~RunSummary();
+
+    // Starts counting the customers served.
+    void Start();
+    // After each frame: the opening balance once a park is up, then now and then the cars parked.
+    void OnFrame();
+    // The closing balance and the end of the counting.
+    void Finish();
+
+    // "marquee: served ..." (station types in name order), "marquee: earnings ...", "marquee: cars
+    // parked ..."; before a park came up the earnings line says so.
+    std::vector<std::string> Lines() const;
+
+    const std::map<std::string, int>& ServedByStation() const { return m_Served; }
+    int CarsParked() const { return m_CarsParked; }
+
+private:
+    void OnServed(const GameEvents::CostomerActionAtStation& e);
+    void CountParkedCars();
+
+    // Frames between two looks at the cars: a car stays parked far longer than that.
+    static constexpr int PARKED_CHECK_FRAMES = 30;
+
+    EventManager::EventListenerHandle m_Handle;
+    std::map<std::string, int> m_Served;
+    std::optional<double> m_OpeningBalance;
+    std::optional<double> m_ClosingBalance;
+    std::set<Engine::InstanceID> m_Parked;
+    int m_CarsParked = 0;
+    int m_Frames = 0;
+};
+} // namespace Marquee
