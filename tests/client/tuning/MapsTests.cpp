@@ -49,10 +49,11 @@ TEST_F(MapsTuningTest, TheCurrentMapRecordHoldsOnlyStationsAndUpgradesTheMapAllo
     EXPECT_EQ(map->MapTuningID(), "Map_001");
     EXPECT_EQ(map->MapSceneID(), "Map_001");
     // "Type" and "_note" are no stations; the drive-in may be built 0 times on this map.
-    EXPECT_EQ(map->Stations().Keys(),
-              (std::vector<std::string>{"MovieTheater", "Bar", "Washroom", "GiftShop"}));
+    EXPECT_EQ(map->Stations().Keys(), (std::vector<std::string>{"MovieTheater", "Bar", "Washroom", "GiftShop",
+                                                                "TicketBooth", "StaffRoom"}));
     EXPECT_EQ(MapsTuning::GetStationIDs("Map_001"),
-              (std::vector<std::string>{"MovieTheater", "Bar", "Washroom", "DriveIn", "GiftShop"}));
+              (std::vector<std::string>{"MovieTheater", "Bar", "Washroom", "DriveIn", "GiftShop",
+                                        "TicketBooth", "StaffRoom"}));
     // Upgrades in the kind's order; "Popcorn" has the level range [1, 0] here.
     const MapsTuning::Station* theater = map->GetStation("MovieTheater");
     ASSERT_NE(theater, nullptr);
@@ -121,7 +122,8 @@ TEST_F(MapsTuningTest, StationPricesFollowTheInstancesBought)
     EXPECT_EQ(Describe(theater->GetCost()), "none") << "every priced instance is bought";
     EXPECT_EQ(Describe(bar->GetCost()), "Regular 2500");
     EXPECT_EQ(MapsTuning::StationOwned("MovieTheater"), 3);
-    EXPECT_EQ(MapsTuning::AllStationOwned(), 5) << "with the gift shop the map starts with";
+    EXPECT_EQ(MapsTuning::AllStationOwned(), 7)
+        << "with the gift shop, ticket booth and staff room the map starts with";
     EXPECT_EQ(theater->GetIndexedTitle(1), "MovieTheater_TITLE 2");
     EXPECT_EQ(map->GetStation("Washroom")->GetIndexedTitle(0), "Washroom_TITLE");
 }
@@ -219,10 +221,10 @@ TEST_F(MapsTuningTest, ProgressIsANumberForMapsAndStationsWithNothingToCount)
     EXPECT_EQ(washroom, 0.0F);
     EXPECT_EQ(total, 0);
 
-    // Stations: 1 theater + 1 washroom + the gift shop of 3 + 2 + 1 + 1.
-    EXPECT_FLOAT_EQ(map->StationsProgress(unlocked, total), 3.0F / 7.0F);
-    EXPECT_EQ(unlocked, 3);
-    EXPECT_EQ(total, 7);
+    // Stations: 1 theater + 1 washroom + the gift shop, ticket booth and staff room of 3 + 2 + 1 + 1 + 1 + 1.
+    EXPECT_FLOAT_EQ(map->StationsProgress(unlocked, total), 5.0F / 9.0F);
+    EXPECT_EQ(unlocked, 5);
+    EXPECT_EQ(total, 9);
     // Upgrades over every instance, owned or not: theater 3 x 7 levels (1 reached), bar 2 x 4.
     EXPECT_FLOAT_EQ(map->UpgradesProgress(unlocked, total), 1.0F / 29.0F);
     EXPECT_EQ(unlocked, 1);

@@ -128,7 +128,8 @@ TEST_F(BundledGameTest, TheFirstMapsSimulationListsItsStationsAndTheMapStartsWit
     std::vector<std::string> ids;
     for (int index = 0; const Station* station = sim->GetStation(index); ++index)
         ids.push_back(station->GetStationID());
-    EXPECT_THAT(ids, ::testing::IsSupersetOf({"GiftShop"}));
+    EXPECT_THAT(ids, ::testing::IsSupersetOf({"TicketBooth", "GiftShop"}));
+    EXPECT_NE(sim->GetTicketBooth(), nullptr) << "a movie park's first station sells the tickets";
 
     // A station the map's tuning does not list, or lists with no instance to buy, can never be owned,
     // and one without figures serves nobody.
@@ -141,7 +142,7 @@ TEST_F(BundledGameTest, TheFirstMapsSimulationListsItsStationsAndTheMapStartsWit
             << id << " can never be built";
     }
     // The park opens with these, so a new player's customers have somewhere to go.
-    for (const char* id : {"GiftShop"})
+    for (const char* id : {"TicketBooth", "GiftShop", "MovieTheater", "StaffRoom"})
         EXPECT_GE(allowed.Get(id).Get("MinMax").Get(std::int64_t{0}).GetLong(), 1)
             << id << " is not owned at the start";
 }
