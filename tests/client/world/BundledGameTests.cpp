@@ -12,6 +12,7 @@
 #include "world/SpriteAssetLookup.h"
 
 #include "Engine/Application.h"
+#include "Engine/Audio/AudioTypes.h"
 #include "Engine/GameObject.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
@@ -32,8 +33,9 @@ protected:
     void SetUp() override
     {
         AssetTest::SetUp();
-        SceneMusic::RegisterType(); // every bundled map's root plays its music
-        ParkTypes::Register();      // the first map's simulation, roads and parking lot
+        SceneMusic::RegisterType();     // every bundled map's root plays its music
+        Engine::Audio::RegisterTypes(); // the stations' sound emitters
+        ParkTypes::Register();          // the first map's simulation, roads and parking lot
         UseBundledGame();
     }
 
@@ -128,7 +130,7 @@ TEST_F(BundledGameTest, TheFirstMapsSimulationListsItsStationsAndTheMapStartsWit
     std::vector<std::string> ids;
     for (int index = 0; const Station* station = sim->GetStation(index); ++index)
         ids.push_back(station->GetStationID());
-    EXPECT_THAT(ids, ::testing::IsSupersetOf({"TicketBooth", "GiftShop"}));
+    EXPECT_THAT(ids, ::testing::IsSupersetOf({"TicketBooth", "GiftShop", "Bar", "Washroom"}));
     EXPECT_NE(sim->GetTicketBooth(), nullptr) << "a movie park's first station sells the tickets";
 
     // A station the map's tuning does not list, or lists with no instance to buy, can never be owned,
