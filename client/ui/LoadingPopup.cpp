@@ -114,7 +114,6 @@ EventManager::INamedListener::Handler LoadingPopup::FindEventMethod(std::string_
 
 void LoadingPopup::Update()
 {
-    ScreenBase::Update();
     if (m_ClosePending)
     {
         // The wait has ended but the layer refused the pop (a transition was running): ask again.
