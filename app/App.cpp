@@ -7,6 +7,7 @@
 #include "boot/DeveloperAutoBoot.h"
 
 #include "Engine/Application.h"
+#include "Engine/Bundles/AssetBundleDownload.h"
 #include "Engine/Runtime.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Time.h"
@@ -57,6 +58,10 @@ int Fail(const std::string& error)
     return 2;
 }
 
+// Real seconds a fixed frame waits for a bundle transfer in flight: a stalled one still times out
+// after about 36 real seconds (its 30 s of game time at 60 frames a second).
+constexpr double kFastFrameTransferWait = 0.02;
+
 // False when the device file was refused (its error line is in the log).
 bool Run(const AppArguments& args)
 {
@@ -102,6 +107,11 @@ bool Run(const AppArguments& args)
             last = now;
         }
         runtime.Tick(delta);
+        // Fixed frames outrun the bundle reader: a download's stall timeout counts game time, so
+        // a large local bundle would time out after a fraction of a real second. While a transfer
+        // is in flight each frame waits a little for its news (no wait when none is running).
+        if (args.Fast)
+            Engine::AssetBundleDownload::WaitForWorker(kFastFrameTransferWait);
         summary.OnFrame();
         gameSeconds += static_cast<double>(delta);
     }

@@ -142,7 +142,7 @@ std::string AppArguments::HelpText()
            "                 content/devices/)\n"
            "  --frames N     stop after N frames (0 to 2147483647)\n"
            "  --seconds S    stop after S seconds of in-game time (default 10)\n"
-           "  --fast         fixed 1/60 s frames without waiting for real time\n"
+           "  --fast         fixed 1/60 s frames without waiting for real time (only for bundle reads)\n"
            "  --help, -h     print this help\n";
 }
 } // namespace Marquee
