@@ -31,6 +31,31 @@
 #include "Engine/World/Camera.h"
 #include "Engine/World/TextMesh.h"
 
+namespace
+{
+// The car's timer ring over a station's wait: shown empty, fast while a manager runs the station.
+void ShowTimerRing(WorldRadialFill* ring, const Station* station)
+{
+    if (ring == nullptr)
+        return;
+    ring->GetGameObject()->SetActive(true);
+    ring->SetFill(0.0f);
+    if (station != nullptr)
+        ring->SetFast(station->HasManagerAssigned());
+}
+
+// Fills the ring to the share of the wait done and turns it to the camera.
+void FillTimerRing(WorldRadialFill* ring, float timer, float duration, const Station& station)
+{
+    if (ring == nullptr)
+        return;
+    ring->SetFill(duration > 0.0f ? timer / duration : 1.0f);
+    if (const Engine::World::Camera* camera = Engine::World::Camera::GetMain())
+        ring->GetTransform()->SetRotation(camera->GetTransform()->GetRotation());
+    ring->SetFast(station.HasManagerAssigned());
+}
+} // namespace
+
 void TrafficFlowCustomerVehicle::Awake()
 {
     if (Engine::GameObject* canvas = m_canvas.Get())
@@ -234,14 +259,7 @@ Engine::Coroutine TrafficFlowCustomerVehicle::PlaceDriveThruOrderInternal(Engine
 {
     const SimManager* sim = SimManager::Instance();
     Engine::WeakRef<DriveThru> driveThru = sim != nullptr ? sim->GetDriveThru() : nullptr;
-    WorldRadialFill* ring = m_radialFill.Get();
-    if (ring != nullptr)
-    {
-        ring->GetGameObject()->SetActive(true);
-        ring->SetFill(0.0f);
-        if (const DriveThru* station = driveThru.Get())
-            ring->SetFast(station->HasManagerAssigned());
-    }
+    ShowTimerRing(m_radialFill.Get(), driveThru.Get());
     float timer = 0.0f;
     for (;;)
     {
@@ -252,14 +270,7 @@ Engine::Coroutine TrafficFlowCustomerVehicle::PlaceDriveThruOrderInternal(Engine
         if (station == nullptr || timer >= station->GetOrderTime())
             break;
         timer += Engine::Time::GetDeltaTime() * station->GetDeltaTimeModifier();
-        if (WorldRadialFill* fill = car->m_radialFill.Get())
-        {
-            const float orderTime = station->GetOrderTime();
-            fill->SetFill(orderTime > 0.0f ? timer / orderTime : 1.0f);
-            if (const Engine::World::Camera* camera = Engine::World::Camera::GetMain())
-                fill->GetTransform()->SetRotation(camera->GetTransform()->GetRotation());
-            fill->SetFast(station->HasManagerAssigned());
-        }
+        FillTimerRing(car->m_radialFill.Get(), timer, station->GetOrderTime(), *station);
         co_await Engine::NextFrame{};
     }
     TrafficFlowCustomerVehicle* car = self.Get();
@@ -330,14 +341,7 @@ Engine::Coroutine TrafficFlowCustomerVehicle::WaitForTicketBooth(Engine::WeakRef
     }
 
     if (const DriveInTicketBooth* booth = boothRef.Get())
-    {
-        if (WorldRadialFill* ring = m_radialFill.Get())
-        {
-            ring->GetGameObject()->SetActive(true);
-            ring->SetFill(0.0f);
-            ring->SetFast(booth->HasManagerAssigned());
-        }
-    }
+        ShowTimerRing(m_radialFill.Get(), booth);
     float timer = 0.0f;
     for (;;)
     {
@@ -348,14 +352,7 @@ Engine::Coroutine TrafficFlowCustomerVehicle::WaitForTicketBooth(Engine::WeakRef
         if (booth == nullptr || timer >= booth->GetActionTime())
             break;
         timer += Engine::Time::GetDeltaTime() * booth->GetDeltaTimeModifier();
-        if (WorldRadialFill* fill = car->m_radialFill.Get())
-        {
-            const float serviceTime = booth->GetActionTime();
-            fill->SetFill(serviceTime > 0.0f ? timer / serviceTime : 1.0f);
-            if (const Engine::World::Camera* camera = Engine::World::Camera::GetMain())
-                fill->GetTransform()->SetRotation(camera->GetTransform()->GetRotation());
-            fill->SetFast(booth->HasManagerAssigned());
-        }
+        FillTimerRing(car->m_radialFill.Get(), timer, booth->GetActionTime(), *booth);
         co_await Engine::NextFrame{};
     }
 
