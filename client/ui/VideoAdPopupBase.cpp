@@ -6,12 +6,27 @@
 #include "core/EventManager.h"
 #include "core/GameEvents/CurrencyEvents.h"
 #include "managers/AdManager.h"
+#include "qsdk/QSDKStrataRequest.h"
 #include "tuning/MapsTuning.h"
+#include "ui/LoadingPopup.h"
+#include "ui/ScreenIDObject.h"
 #include "ui/ScreenManager.h"
 
 #include "Engine/Debug.h"
 
 #include <cstdio>
+
+namespace
+{
+// The loading popup's wait ends even when the popup that asked is gone by the time the answer comes.
+void EndConnectionWait()
+{
+    if (ScreenManager* screens = ScreenManager::Instance())
+        if (ScreenIDObject* loadingID = screens->LoadingID())
+            if (LoadingPopup* loading = loadingID->GetScreen<LoadingPopup>())
+                loading->Signal(VideoAdPopupBase::CONN_CHECK);
+}
+} // namespace
 
 void VideoAdPopupBase::Awake()
 {
@@ -75,6 +90,34 @@ void VideoAdPopupBase::OnWatchAd()
     {
         OnClaim(true);
         EventManager::Raise(GameEvents::AdPassTokenUpdated(Currency::GetCurrency(AD_TOKEN)));
+        return;
+    }
+    if (m_CheckingConnection)
+        return;
+    m_CheckingConnection = true;
+    if (ScreenManager* screens = ScreenManager::Instance())
+        screens->ShowLoadingPopup({std::string(LoadingPopup::WAIT_FOR_SIGNAL_KEY), std::string(CONN_CHECK)});
+    const Engine::WeakRef<VideoAdPopupBase> self = this;
+    QSDKStrataRequest::Call("GetStrataStatus",
+                            [self](bool success, QSDK::JSONNode, const std::string& errorId)
+                            {
+                                if (VideoAdPopupBase* popup = self.Get())
+                                    popup->OnCallComplete(success, errorId);
+                                else
+                                    EndConnectionWait();
+                            });
+}
+
+void VideoAdPopupBase::OnCallComplete(bool success, const std::string& errorId)
+{
+    m_CheckingConnection = false;
+    EndConnectionWait();
+    if (!success)
+    {
+        Engine::Debug::LogWarning("VideoAdPopupBase: no video for \"" + AdPlacement() +
+                                  "\": the backend is not reachable (" + errorId + ")");
+        if (GameManager* game = GameManager::Instance())
+            game->ShowServerError(GameManager::BAD_CONNECTION, "");
         return;
     }
     const Engine::WeakRef<VideoAdPopupBase> self = this;

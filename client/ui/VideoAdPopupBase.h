@@ -8,13 +8,15 @@
 // button does:
 //   one unit of AdRewardType affordable          -> OnClaim(false) at once;
 //   "game"."vid_mult_token_cost" affordable       -> OnClaim(true), then GameEvents::AdPassTokenUpdated;
-//   otherwise a rewarded video of AdPlacement     -> OnClaim(false) when it was watched to the end.
+//   otherwise, once "GetStrataStatus" found the backend reachable (behind the loading popup's
+//   "CONN_CHECK" wait; unreachable shows the "BadConnection" server error), a rewarded video of
+//   AdPlacement                                    -> OnClaim(false) when it was watched to the end.
+// Presses while a connection check is under way start nothing more.
 // A derived popup grants the reward in OnClaim / OnPremiumClaim (calling the base first, which closes
 // the popup) and adds its own decline steps to OnCancel.
 //
 // Here the reward part only: the layouts, button labels, the ad-pass widget and its store hooks, the
-// limited-pass countdown, the connection check before a video, the sales offer on close and the
-// analytics of the ad opportunity arrive with the store subsystem. Without the ad-pass assistant
+// limited-pass countdown, the sales offer on close and the analytics of the ad opportunity arrive with the store subsystem. Without the ad-pass assistant
 // the multiplier stays 1.
 
 #include "core/Cost.h"
@@ -30,6 +32,7 @@ public:
     static constexpr const char* SPECIAL_OFFER_TO_OPEN = "SpecialOfferToOpen";
     static constexpr const char* ASSISTANT_OFFER_TO_OPEN = "AssistantOfferToOpen";
     static constexpr const char* AD_TOKEN = "AdPassToken";
+    static constexpr const char* CONN_CHECK = "CONN_CHECK";
 
     // Button entry points.
     void OnWatchAd();
@@ -42,6 +45,10 @@ public:
     bool HasPremiumReward() const { return m_HasPremiumReward; }
     // The amount text of RewardTextFormat for the final reward.
     std::string GetRewardText() const;
+    bool IsCheckingConnection() const { return m_CheckingConnection; }
+
+    // The answer to the connection check: a video when the backend is reachable.
+    void OnCallComplete(bool success, const std::string& errorId);
 
 protected:
     virtual std::string AdPlacement() const { return {}; }
@@ -72,4 +79,6 @@ protected:
 
 private:
     void OnAdComplete();
+
+    bool m_CheckingConnection = false;
 };

@@ -109,6 +109,8 @@ public:
     // Restarts the sequence of generated ids (a test seed then repeats its ids).
     void ResetIds() { m_IdCounter = 0; }
     Storage& GetStorage() { return m_Storage; }
+    // The failure the next backend request meets (network down, or a scripted fault, used up here).
+    std::optional<std::string> TakeRequestFailure();
 
 private:
     struct Post {
@@ -119,7 +121,6 @@ private:
         bool interval = false;
     };
 
-    std::optional<std::string> TakeRequestFailure();
     std::string NewId(const char* prefix);
     bool TeamIdTaken(const std::string& teamId) const;
     std::string TuningSignatureOnDisk() const;

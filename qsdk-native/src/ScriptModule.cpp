@@ -286,6 +286,14 @@ PYBIND11_EMBEDDED_MODULE(_qsdk, m)
     m.def("time_save", [] { Sdk::Instance().GetBackend().TimeManagerSave(); });
     m.def("random_seed", [](const std::string& teamId) { return Sdk::Instance().GetBackend().RandomSeed(teamId); });
     m.def("notify_pending", [] { Sdk::Instance().Runtime().NotifyPending(); });
+    // A request to the backend that carries nothing: None when it would get through, else the error
+    // the network or a scripted fault gives it (the fault is used up as by any other request).
+    m.def("backend_request_failure", []() -> py::object {
+        const std::optional<std::string> failure = Sdk::Instance().GetBackend().TakeRequestFailure();
+        if (!failure)
+            return py::none();
+        return py::str(*failure);
+    });
     m.def("call_host", [](const std::string& name, const py::tuple& args) -> py::object {
         if (!RequireHost())
             return py::none();

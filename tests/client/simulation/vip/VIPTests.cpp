@@ -6,6 +6,7 @@
 
 #include "support/ParkSimWorld.h"
 
+#include "boot/GameManager.h"
 #include "core/Currency.h"
 #include "core/EventManager.h"
 #include "core/GameEvents/CurrencyEvents.h"
@@ -23,6 +24,7 @@
 #include "ui/VIPScreen.h"
 
 #include "Services/RewardedVideo.h"
+#include "qsdkplugin/TestControl.h"
 
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
@@ -30,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 namespace
@@ -233,6 +236,7 @@ TEST_F(VIPPopupTest, AVideoClaimGrantsTheSdkRewardOnceShowsItAndEndsTheVisit)
     EXPECT_EQ(Calls("CommandSetVIPRewardAmount"), 1u);
     EXPECT_DOUBLE_EQ(m_Popup->GetFinalRewardAmount(), 1000.0);
     m_Popup->OnWatchAd();
+    RunFrames(1);
     ASSERT_EQ(Services::RewardedVideo::Shown().size(), 1u);
     EXPECT_EQ(Services::RewardedVideo::Shown()[0], "vip");
     ASSERT_EQ(Calls("CommandClaimVIP"), 1u);
@@ -256,6 +260,7 @@ TEST_F(VIPPopupTest, AClaimTheSdkRefusesShowsNoRewardAndStillEndsTheVisit)
     Call("CommandCancelVIP");
     const double before = Currency::GetCurrency("Regular");
     m_Popup->OnWatchAd();
+    RunFrames(1);
     ASSERT_EQ(Calls("CommandClaimVIP"), 1u);
     EXPECT_EQ(Bus().Count<GameEvents::ShowRewardsEvent>(), 0u) << "a refused claim showed a reward";
     EXPECT_DOUBLE_EQ(Currency::GetCurrency("Regular"), before);
@@ -318,11 +323,43 @@ TEST_F(VIPPopupTest, ASkippedVideoClaimsNothingAndTheDeclineEndsTheVisit)
     Visitor()->SelectScreen();
     Open();
     m_Popup->OnWatchAd();
+    RunFrames(1);
     EXPECT_EQ(Calls("CommandClaimVIP"), 0u);
     EXPECT_TRUE(Sim()->IsVipReady()) << "the popup stays open and unresolved";
     m_Popup->OnCancel();
     EXPECT_EQ(Calls("CommandCancelVIP"), 1u);
     ASSERT_TRUE(RunUntilVisitEnds());
+}
+
+TEST_F(VIPPopupTest, AVideoWaitsForTheConnectionCheckAndAnUnreachableBackendShowsNoVideo)
+{
+    ASSERT_TRUE(RunUntilVIPWaits());
+    Visitor()->SelectScreen();
+    Open();
+    m_Popup->OnWatchAd();
+    m_Popup->OnWatchAd();
+    EXPECT_TRUE(m_Popup->IsCheckingConnection());
+    EXPECT_TRUE(Services::RewardedVideo::Shown().empty()) << "a video before the backend answered";
+    RunFrames(1);
+    EXPECT_EQ(Services::RewardedVideo::Shown().size(), 1u) << "a second press started a second check";
+
+    // With the backend out of reach the press ends on the connection error and claims nothing.
+    Call("CommandCancelVIP");
+    ASSERT_TRUE(RunUntilVisitEnds());
+    ASSERT_TRUE(RunUntilVIPWaits());
+    Visitor()->SelectScreen();
+    Open();
+    Services::RewardedVideo::Reset();
+    const std::size_t claims = Calls("CommandClaimVIP");
+    QSDKTest_SetNetworkDown(1);
+    m_Popup->OnWatchAd();
+    RunFrames(1);
+    QSDKTest_SetNetworkDown(0);
+    EXPECT_FALSE(m_Popup->IsCheckingConnection());
+    EXPECT_TRUE(Services::RewardedVideo::Shown().empty());
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    EXPECT_TRUE(GameManager::Instance()->IsBadConnectionError);
+    EXPECT_EQ(Calls("CommandClaimVIP"), claims);
 }
 
 // ---- the bus -------------------------------------------------------------------------------------------
