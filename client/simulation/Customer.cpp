@@ -336,8 +336,7 @@ void Customer::OnStateComplete()
             GetNextStation(false);
             return;
         }
-        const double payout = station->OnActionTimerComplete(this, IsBusCustomer);
-        if (payout <= 0.0)
+        if (BookStationService(*station) <= 0.0)
         {
             EventManager::Raise(GameEvents::CustomerRejected(station, true));
             SetMad([this] { ActionFailed(); });
@@ -345,9 +344,6 @@ void Customer::OnStateComplete()
                 sim->AddToTurnedAway(station->StationID());
             return;
         }
-        RemoveFromLine();
-        EventManager::Raise(GameEvents::CostomerActionAtStation(this, station));
-        ShowMoney(payout);
         GetNextStation(false);
         return;
     }
@@ -1148,6 +1144,17 @@ double Customer::OnBehaviourActionComplete()
         EventManager::Raise(GameEvents::CostomerActionAtStation(this, station));
         ShowMoney(payout);
     }
+    return payout;
+}
+
+double Customer::BookStationService(Station& station)
+{
+    const double payout = station.OnActionTimerComplete(this, IsBusCustomer);
+    if (payout <= 0.0)
+        return payout;
+    RemoveFromLine();
+    EventManager::Raise(GameEvents::CostomerActionAtStation(this, &station));
+    ShowMoney(payout);
     return payout;
 }
 

@@ -309,6 +309,10 @@ protected:
     void Despawn();
     // The post-theater station or leaving, for a customer turned away.
     void SkipToPostTheaterOrLeave(Station* fullStation);
+    // The action timer at `station` ran out: the station books the service. A paid one takes the
+    // customer out of its line, raises GameEvents::CostomerActionAtStation and shows the money; a
+    // refusal (0 or less) changes nothing. Answers the payout.
+    double BookStationService(Station& station);
     void WalkToStationWaypoint(Station* station);
     void ShuffleStations();
     // The state changes; the harness and tests read when.

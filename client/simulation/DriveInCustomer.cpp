@@ -108,15 +108,11 @@ void DriveInCustomer::OnStateComplete()
             GetNextStation(false);
             return;
         }
-        const double payout = station->OnActionTimerComplete(this, IsBusCustomer);
-        if (payout <= 0.0)
+        if (BookStationService(*station) <= 0.0)
         {
             SetMad([this] { ActionFailed(); });
             return;
         }
-        RemoveFromLine();
-        EventManager::Raise(GameEvents::CostomerActionAtStation(this, station));
-        ShowMoney(payout);
         GetNextStation(false);
         return;
     }

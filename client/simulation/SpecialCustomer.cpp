@@ -176,17 +176,13 @@ void SpecialCustomer::OnStateComplete()
             GetNextStation(false);
             return;
         }
-        const double payout = station->OnActionTimerComplete(this, IsBusCustomer);
-        if (payout <= 0.0)
+        if (BookStationService(*station) <= 0.0)
         {
             SetMad([this] { ActionFailed(); });
             if (sim != nullptr)
                 sim->AddToTurnedAway(station->StationID());
             return;
         }
-        RemoveFromLine();
-        EventManager::Raise(GameEvents::CostomerActionAtStation(this, station));
-        ShowMoney(payout);
         GetNextStation(true);
         return;
     }
