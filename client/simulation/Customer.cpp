@@ -577,16 +577,22 @@ void Customer::SkipToPostTheaterOrLeave(Station* fullStation)
         WalkToStationWaypoint(post);
         return;
     }
+    if (WalkToBuildingEntrance())
+        m_StopOverride = 2.0f;
+}
+
+bool Customer::WalkToBuildingEntrance()
+{
     SetState(CustomerState::LeaveBuilding);
     const SimManager* sim = SimManager::Instance();
     Waypoint* entrance = sim != nullptr ? sim->GetBuildingEntrance() : nullptr;
     if (entrance == nullptr)
     {
         TellCustomerToLeaveBuilding();
-        return;
+        return false;
     }
     MoveTo(entrance, [this] { OnStateComplete(); });
-    m_StopOverride = 2.0f;
+    return true;
 }
 
 void Customer::ActionFailed()
@@ -1187,15 +1193,7 @@ void Customer::LeaveTheater()
         WalkToStationWaypoint(post);
         return;
     }
-    SetState(CustomerState::LeaveBuilding);
-    const SimManager* sim = SimManager::Instance();
-    Waypoint* entrance = sim != nullptr ? sim->GetBuildingEntrance() : nullptr;
-    if (entrance == nullptr)
-    {
-        TellCustomerToLeaveBuilding();
-        return;
-    }
-    MoveTo(entrance, [this] { OnStateComplete(); });
+    WalkToBuildingEntrance();
 }
 
 void Customer::MoveToNewLine(Line* newLine)

@@ -309,6 +309,9 @@ protected:
     void Despawn();
     // The post-theater station or leaving, for a customer turned away.
     void SkipToPostTheaterOrLeave(Station* fullStation);
+    // Leaving: to the building entrance (state LeaveBuilding, OnStateComplete on arrival); a map
+    // without one sends the customer on its way out at once (false).
+    bool WalkToBuildingEntrance();
     // The action timer at `station` ran out: the station books the service. A paid one takes the
     // customer out of its line, raises GameEvents::CostomerActionAtStation and shows the money; a
     // refusal (0 or less) changes nothing. Answers the payout.
