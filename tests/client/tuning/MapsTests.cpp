@@ -50,10 +50,18 @@ TEST_F(MapsTuningTest, TheCurrentMapRecordHoldsOnlyStationsAndUpgradesTheMapAllo
     EXPECT_EQ(map->MapSceneID(), "Map_001");
     // "Type" and "_note" are no stations; the drive-in may be built 0 times on this map.
     EXPECT_EQ(map->Stations().Keys(), (std::vector<std::string>{"MovieTheater", "Bar", "Washroom", "GiftShop",
-                                                                "TicketBooth", "StaffRoom"}));
+                                                                "TicketBooth", "StaffRoom", "Alien_Teleporter",
+                                                                "AlienSpa", "SpaceStation", "MonsterPettingZoo",
+                                                                "AlienTheater", "Arcade", "Karaoke", "PettingZoo",
+                                                                "HedgeMaze", "Fishing", "TargetRange", "BumperCars",
+                                                                "Trampoline", "Buffet", "LaserTag", "BoatBattle",
+                                                                "BowlingAlley"}));
     EXPECT_EQ(MapsTuning::GetStationIDs("Map_001"),
               (std::vector<std::string>{"MovieTheater", "Bar", "Washroom", "DriveIn", "GiftShop",
-                                        "TicketBooth", "StaffRoom"}));
+                                        "TicketBooth", "StaffRoom", "Alien_Teleporter", "AlienSpa",
+                                        "SpaceStation", "MonsterPettingZoo", "AlienTheater", "Arcade", "Karaoke",
+                                        "PettingZoo", "HedgeMaze", "Fishing", "TargetRange", "BumperCars",
+                                        "Trampoline", "Buffet", "LaserTag", "BoatBattle", "BowlingAlley"}));
     // Upgrades in the kind's order; "Popcorn" has the level range [1, 0] here.
     const MapsTuning::Station* theater = map->GetStation("MovieTheater");
     ASSERT_NE(theater, nullptr);
@@ -122,8 +130,9 @@ TEST_F(MapsTuningTest, StationPricesFollowTheInstancesBought)
     EXPECT_EQ(Describe(theater->GetCost()), "none") << "every priced instance is bought";
     EXPECT_EQ(Describe(bar->GetCost()), "Regular 2500");
     EXPECT_EQ(MapsTuning::StationOwned("MovieTheater"), 3);
-    EXPECT_EQ(MapsTuning::AllStationOwned(), 7)
-        << "with the gift shop, ticket booth and staff room the map starts with";
+    EXPECT_EQ(MapsTuning::AllStationOwned(), 18)
+        << "with the gift shop, ticket booth, staff room, the alien visitors' five stations and the six walk-in "
+           "attractions the map starts with";
     EXPECT_EQ(theater->GetIndexedTitle(1), "MovieTheater_TITLE 2");
     EXPECT_EQ(map->GetStation("Washroom")->GetIndexedTitle(0), "Washroom_TITLE");
 }
@@ -221,14 +230,16 @@ TEST_F(MapsTuningTest, ProgressIsANumberForMapsAndStationsWithNothingToCount)
     EXPECT_EQ(washroom, 0.0F);
     EXPECT_EQ(total, 0);
 
-    // Stations: 1 theater + 1 washroom + the gift shop, ticket booth and staff room of 3 + 2 + 1 + 1 + 1 + 1.
-    EXPECT_FLOAT_EQ(map->StationsProgress(unlocked, total), 5.0F / 9.0F);
-    EXPECT_EQ(unlocked, 5);
-    EXPECT_EQ(total, 9);
-    // Upgrades over every instance, owned or not: theater 3 x 7 levels (1 reached), bar 2 x 4.
-    EXPECT_FLOAT_EQ(map->UpgradesProgress(unlocked, total), 1.0F / 29.0F);
-    EXPECT_EQ(unlocked, 1);
-    EXPECT_EQ(total, 29);
+    // Stations: 1 theater + 1 washroom + the gift shop, ticket booth, staff room, the five alien stations
+    // and the six walk-in attractions owned from the start, of 3 + 2 + 1 + 1 + 1 + 1 + 5 + 12 walk-ins.
+    EXPECT_FLOAT_EQ(map->StationsProgress(unlocked, total), 16.0F / 26.0F);
+    EXPECT_EQ(unlocked, 16);
+    EXPECT_EQ(total, 26);
+    // Upgrades over every instance, owned or not: theater 3 x 7 levels (1 reached), bar 2 x 4, teleporter
+    // pads 1 x 3 (1 reached).
+    EXPECT_FLOAT_EQ(map->UpgradesProgress(unlocked, total), 2.0F / 32.0F);
+    EXPECT_EQ(unlocked, 2);
+    EXPECT_EQ(total, 32);
 
     auto empty = MapsTuning::GetMap("Nowhere", "NoSuchMap", "Nowhere");
     EXPECT_TRUE(empty->Stations().Empty());
@@ -238,6 +249,20 @@ TEST_F(MapsTuningTest, ProgressIsANumberForMapsAndStationsWithNothingToCount)
     EXPECT_FALSE(std::isnan(upgrades));
     EXPECT_EQ(stations, 0.0F);
     EXPECT_EQ(upgrades, 0.0F);
+}
+
+TEST_F(MapsTuningTest, ANewTeamsTeleporterHasItsFirstPadSoAlienVisitorsArrive)
+{
+    SetBalance(100000, 0);
+    auto map = Current();
+    const MapsTuning::Station* teleporter = map->GetStation("Alien_Teleporter");
+    ASSERT_NE(teleporter, nullptr);
+    EXPECT_EQ(teleporter->GetCount(), 1);
+    const auto* pads = teleporter->Upgrades().Find("TeleporterPads");
+    ASSERT_NE(pads, nullptr);
+    EXPECT_EQ((*pads)->GetCurrentLevel(0), 1) << "a teleporter at pad level 0 never brings anyone";
+    Call("CommandUpgradeStation", {"Alien_Teleporter", 0, "TeleporterPads"});
+    EXPECT_EQ((*pads)->GetCurrentLevel(0), 2);
 }
 
 TEST_F(MapsTuningTest, CounterSettersRaiseOnlyWhenAKnownCountChanges)

@@ -8,9 +8,14 @@
 #include "managers/SimManager.h"
 #include "stations/ParkTypes.h"
 #include "stations/Station.h"
+#include "stations/StationBehaviour.h"
+#include "stations/Teleporter.h"
+#include "tuning/MapsTuning.h"
 #include "world/MapStationIconsLookup.h"
 #include "world/SpriteAssetLookup.h"
+#include "world/SpriteLookupAssetLookup.h"
 
+#include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Application.h"
 #include "Engine/Audio/AudioTypes.h"
 #include "Engine/GameObject.h"
@@ -35,6 +40,7 @@ protected:
         AssetTest::SetUp();
         SceneMusic::RegisterType();     // every bundled map's root plays its music
         Engine::Audio::RegisterTypes(); // the stations' sound emitters
+        Engine::Animation::RegisterTypes(); // the teleporter's pad effects, the stations' animators
         ParkTypes::Register();          // the first map's simulation, roads and parking lot
         UseBundledGame();
     }
@@ -133,6 +139,21 @@ TEST_F(BundledGameTest, TheFirstMapsSimulationListsItsStationsAndTheMapStartsWit
     EXPECT_THAT(ids, ::testing::IsSupersetOf({"TicketBooth", "GiftShop", "Bar", "Washroom"}));
     EXPECT_NE(sim->GetTicketBooth(), nullptr) << "a movie park's first station sells the tickets";
 
+    // Alien visitors come through a teleporter, buy their tickets at a display and visit their own
+    // stations and theater; every one of those needs figures and an instance to own as well.
+    std::vector<std::string> alienIds;
+    for (int index = 0; const Teleporter* teleporter = sim->GetTeleporter(index); ++index)
+        alienIds.push_back(teleporter->GetStationID());
+    EXPECT_EQ(alienIds, std::vector<std::string>{"Alien_Teleporter"});
+    EXPECT_NE(sim->GetRandomSpecialDisplay(), nullptr) << "alien visitors buy their tickets at a display";
+    // (The simulation's own lists hold only owned stations, and no team owns anything here.)
+    for (const Station* station : Engine::FindObjectsOfType<Station>())
+        if (const std::string& id = station->GetStationID();
+            id == "AlienSpa" || id == "SpaceStation" || id == "MonsterPettingZoo" || id == "AlienTheater")
+            alienIds.push_back(id);
+    EXPECT_THAT(alienIds, ::testing::IsSupersetOf({"AlienSpa", "SpaceStation", "MonsterPettingZoo", "AlienTheater"}));
+    ids.insert(ids.end(), alienIds.begin(), alienIds.end());
+
     // A station the map's tuning does not list, or lists with no instance to buy, can never be owned,
     // and one without figures serves nobody.
     const QSDK::JSONNode allowed = GameManager::GetTuning("maps").Get("Map_001").Get("Stations");
@@ -147,6 +168,65 @@ TEST_F(BundledGameTest, TheFirstMapsSimulationListsItsStationsAndTheMapStartsWit
     for (const char* id : {"TicketBooth", "GiftShop", "MovieTheater", "StaffRoom"})
         EXPECT_GE(allowed.Get(id).Get("MinMax").Get(std::int64_t{0}).GetLong(), 1)
             << id << " is not owned at the start";
+    for (const std::string& id : alienIds)
+        EXPECT_GE(allowed.Get(id).Get("MinMax").Get(std::int64_t{0}).GetLong(), 1)
+            << id << " is not owned at the start";
+}
+
+TEST_F(BundledGameTest, TheFirstMapsWalkInStationsAreServedWithItsOwnBundlesOnly)
+{
+    InitResult& init = InitializeAndWait({"map_001"});
+    ASSERT_TRUE(init.Success) << init.Error;
+    ASSERT_TRUE(LoadMapScene("Map_001"));
+    const SimManager* sim = SimManager::Instance();
+    ASSERT_NE(sim, nullptr);
+
+    // Every station a customer visits hands the customer to a behaviour the customer carries.
+    auto* customer = m_Assets->Load<Engine::GameObject>("Assets/People/Customer.prefab");
+    ASSERT_NE(customer, nullptr);
+    std::vector<std::string> carried;
+    for (const StationBehaviour* behaviour : customer->GetComponents<StationBehaviour>())
+        carried.push_back(behaviour->GetTypeName());
+    std::vector<std::string> ids;
+    for (int index = 0; const Station* station = sim->GetStation(index); ++index)
+    {
+        ids.push_back(station->GetStationID());
+        for (auto moment : {Station::StationBehaviourType::HeadToStation, Station::StationBehaviourType::JoinLine,
+                            Station::StationBehaviourType::HeadOfLine})
+            if (const std::string name = station->GetStationBehaviour(moment); !name.empty())
+                EXPECT_THAT(carried, ::testing::Contains(name)) << station->GetStationID();
+    }
+    const std::vector<std::string> owned{"Arcade", "Karaoke", "PettingZoo", "Fishing", "TargetRange", "BumperCars"};
+    const std::vector<std::string> locked{"HedgeMaze", "Trampoline", "Buffet", "LaserTag", "BoatBattle", "BowlingAlley"};
+    std::vector<std::string> walkIns = owned;
+    walkIns.insert(walkIns.end(), locked.begin(), locked.end());
+    EXPECT_THAT(ids, ::testing::IsSupersetOf(walkIns));
+
+    // Half of them are open from the start; the others are bought for Regular, as the bar is.
+    const QSDK::JSONNode allowed = GameManager::GetTuning("maps").Get("Map_001").Get("Stations");
+    for (const std::string& id : owned)
+        EXPECT_GE(allowed.Get(id).Get("MinMax").Get(std::int64_t{0}).GetLong(), 1) << id;
+    for (const std::string& id : locked)
+    {
+        EXPECT_EQ(allowed.Get(id).Get("MinMax").Get(std::int64_t{0}).GetLong(), 0) << id;
+        EXPECT_GT(allowed.Get(id).Get("Costs").Get(std::int64_t{0}).Get("Regular").GetLong(), 0) << id;
+    }
+
+    // The map shows its own icon for each, and neither its station icons nor any upgrade icons of its
+    // stations lie in another map's bundle: the first map plays offline from the package.
+    for (const std::string& id : walkIns)
+    {
+        EXPECT_NE(StationIcon("Map_001", id), nullptr) << id;
+        EXPECT_NE(StationIcon("Map_001", id), StationIcon(MapStationIconsLookup::DEFAULT, id)) << id;
+    }
+    const std::vector<std::string> stationIDs = MapsTuning::GetStationIDs("Map_001");
+    auto* upgrades = m_Assets->Load<SpriteLookupAssetLookup>("Assets/Lookups/StationUpgradeIcons.asset");
+    ASSERT_NE(upgrades, nullptr);
+    SpriteAssetLookup* icons = MapIcons()->GetLookup("Map_001");
+    ASSERT_NE(icons, nullptr);
+    for (const std::vector<std::string>& bundles : {upgrades->GetBundlesNeeded(stationIDs),
+                                                    icons->GetBundlesNeeded(stationIDs)})
+        EXPECT_THAT(bundles, ::testing::Each(::testing::AnyOf("common", "library", "map_001")));
 }
 
 } // namespace
