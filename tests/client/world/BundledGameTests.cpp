@@ -193,8 +193,12 @@ TEST_F(BundledGameTest, TheFirstMapsWalkInStationsAreServedWithItsOwnBundlesOnly
         ids.push_back(station->GetStationID());
         for (auto moment : {Station::StationBehaviourType::HeadToStation, Station::StationBehaviourType::JoinLine,
                             Station::StationBehaviourType::HeadOfLine})
+        {
             if (const std::string name = station->GetStationBehaviour(moment); !name.empty())
+            {
                 EXPECT_THAT(carried, ::testing::Contains(name)) << station->GetStationID();
+            }
+        }
     }
     const std::vector<std::string> owned{"Arcade", "Karaoke", "PettingZoo", "Fishing", "TargetRange", "BumperCars"};
     const std::vector<std::string> locked{"HedgeMaze", "Trampoline", "Buffet", "LaserTag", "BoatBattle", "BowlingAlley"};
