@@ -191,8 +191,9 @@ TEST_F(BundledGameTest, TheFirstMapsWalkInStationsAreServedWithItsOwnBundlesOnly
     for (int index = 0; const Station* station = sim->GetStation(index); ++index)
     {
         ids.push_back(station->GetStationID());
-        for (auto moment : {Station::StationBehaviourType::HeadToStation, Station::StationBehaviourType::JoinLine,
-                            Station::StationBehaviourType::HeadOfLine})
+        for (auto moment :
+             {Station::StationBehaviourType::HeadToStation, Station::StationBehaviourType::JoinLine,
+              Station::StationBehaviourType::HeadOfLine})
         {
             if (const std::string name = station->GetStationBehaviour(moment); !name.empty())
             {
@@ -200,8 +201,10 @@ TEST_F(BundledGameTest, TheFirstMapsWalkInStationsAreServedWithItsOwnBundlesOnly
             }
         }
     }
-    const std::vector<std::string> owned{"Arcade", "Karaoke", "PettingZoo", "Fishing", "TargetRange", "BumperCars"};
-    const std::vector<std::string> locked{"HedgeMaze", "Trampoline", "Buffet", "LaserTag", "BoatBattle", "BowlingAlley"};
+    const std::vector<std::string> owned{"Arcade",  "Karaoke",     "PettingZoo",
+                                         "Fishing", "TargetRange", "BumperCars"};
+    const std::vector<std::string> locked{"HedgeMaze", "Trampoline", "Buffet",
+                                          "LaserTag",  "BoatBattle", "BowlingAlley"};
     std::vector<std::string> walkIns = owned;
     walkIns.insert(walkIns.end(), locked.begin(), locked.end());
     EXPECT_THAT(ids, ::testing::IsSupersetOf(walkIns));
@@ -228,8 +231,8 @@ TEST_F(BundledGameTest, TheFirstMapsWalkInStationsAreServedWithItsOwnBundlesOnly
     ASSERT_NE(upgrades, nullptr);
     SpriteAssetLookup* icons = MapIcons()->GetLookup("Map_001");
     ASSERT_NE(icons, nullptr);
-    for (const std::vector<std::string>& bundles : {upgrades->GetBundlesNeeded(stationIDs),
-                                                    icons->GetBundlesNeeded(stationIDs)})
+    for (const std::vector<std::string>& bundles :
+         {upgrades->GetBundlesNeeded(stationIDs), icons->GetBundlesNeeded(stationIDs)})
         EXPECT_THAT(bundles, ::testing::Each(::testing::AnyOf("common", "library", "map_001")));
 }
 
