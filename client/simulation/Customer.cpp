@@ -1079,10 +1079,13 @@ bool Customer::RepopulateTheaters()
     if (BuyRepopulatedTicket(booth) <= 0.0)
         return false;
     Theater* theater = m_Theater.Get();
-    if (theater == nullptr)
-        return false;
-    m_Station = theater;
-    const std::string name = theater->GetStationBehaviour(Station::StationBehaviourType::HeadToStation);
+    return theater != nullptr && PlaceInTheater(*theater);
+}
+
+bool Customer::PlaceInTheater(Theater& theater)
+{
+    m_Station = &theater;
+    const std::string name = theater.GetStationBehaviour(Station::StationBehaviourType::HeadToStation);
     if (name.empty())
         return false;
     m_StopOverride = 0.0f;
@@ -1094,7 +1097,7 @@ bool Customer::RepopulateTheaters()
             break;
         }
     auto* seating = dynamic_cast<TheaterBehaviour*>(m_StationBehaviour.Get());
-    if (seating == nullptr || !seating->RepopulateTheater(theater, this))
+    if (seating == nullptr || !seating->RepopulateTheater(&theater, this))
     {
         m_StationBehaviour = nullptr;
         return false;

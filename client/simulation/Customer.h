@@ -337,6 +337,10 @@ protected:
     // done at the head) or walking to it from the repopulate-stations point. `requireFree`: only a
     // station not at capacity is joined at once.
     bool PlaceAtStation(bool requireFree);
+    // Holding a ticket of `theater`: handed to the theater's arrival behaviour, which seats it or
+    // queues it (TheaterBehaviour::RepopulateTheater). False, with no behaviour in control, when the
+    // theater names none the customer carries or it takes no one in.
+    bool PlaceInTheater(Theater& theater);
     // The ticket of a placed customer from the booth (the sale is not booked while IsRepopulating):
     // the booth's payout, 0 when `booth` is no ticket booth or no theater has a free seat.
     double BuyRepopulatedTicket(Station* booth);

@@ -13,7 +13,6 @@
 #include "stations/StationBehaviour.h"
 #include "stations/Teleporter.h"
 #include "stations/Theater.h"
-#include "stations/TheaterBehaviour.h"
 #include "stations/Waypoint.h"
 
 #include "Engine/Audio/AudioEventEmitter.h"
@@ -353,27 +352,7 @@ bool SpecialCustomer::RepopulateTheaters()
     if (!BuyRepopulatedSpecialTicket())
         return false;
     Theater* theater = GetTheater();
-    if (theater == nullptr)
-        return false;
-    m_Station = theater;
-    const std::string name = theater->GetStationBehaviour(Station::StationBehaviourType::HeadToStation);
-    if (name.empty())
-        return false;
-    m_StopOverride = 0.0f;
-    m_StationBehaviour = nullptr;
-    for (StationBehaviour* behaviour : GetComponents<StationBehaviour>())
-        if (behaviour->GetTypeName() == name)
-        {
-            m_StationBehaviour = behaviour;
-            break;
-        }
-    auto* seating = dynamic_cast<TheaterBehaviour*>(m_StationBehaviour.Get());
-    if (seating == nullptr || !seating->RepopulateTheater(theater, this))
-    {
-        m_StationBehaviour = nullptr;
-        return false;
-    }
-    return true;
+    return theater != nullptr && PlaceInTheater(*theater);
 }
 
 // ---- leaving ---------------------------------------------------------------------------------------
