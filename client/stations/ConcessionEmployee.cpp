@@ -137,10 +137,9 @@ void ConcessionEmployee::OnUpdate()
         if (front == nullptr || front->GetCurrentState() != Customer::CustomerState::DoAction || front == m_Customer.Get())
             return;
         m_Customer = front;
-        const std::vector<Waypoint*> inRange = GetWaypointsInRange();
-        if (!inRange.empty() && m_ConcessionActionTimeDuration > m_MinimumConcessionDurationToWalk)
+        if (Waypoint* spot = StaffWaypoints::SpotToWalkTo(
+                GetWaypointsInRange(), m_ConcessionActionTimeDuration, m_MinimumConcessionDurationToWalk))
         {
-            Waypoint* spot = StationRandom::Pick(inRange);
             m_CurrentWaypoint = spot;
             m_State = EmployeeState::MoveToWaypoint;
             Walk(spot->GetTransform()->GetPosition());
@@ -166,12 +165,7 @@ void ConcessionEmployee::OnUpdate()
         m_Timer -= delta;
         if (m_Timer < m_ServeTimeBuffer)
         {
-            if (auto* spot = dynamic_cast<ConcessionWaypoint*>(m_CurrentWaypoint.Get()))
-            {
-                if (HumanModel* model = m_HumanModel.Get(); model != nullptr && !spot->GetPropName().empty())
-                    model->EnableProp(spot->GetPropName(), true);
-                spot->EnableVisualFx(false);
-            }
+            StaffWaypoints::TakeProp(m_CurrentWaypoint.Get(), m_HumanModel.Get());
             WalkBackToCounter();
         }
         break;
@@ -189,12 +183,8 @@ void ConcessionEmployee::OnStateComplete()
     {
     case EmployeeState::MoveToWaypoint:
     {
-        Waypoint* spot = m_CurrentWaypoint.Get();
-        if (spot != nullptr)
-            GetTransform()->SetRotation(spot->GetTransform()->GetRotation());
         m_State = EmployeeState::WaitAtWayPoint;
-        if (auto* fetch = dynamic_cast<ConcessionWaypoint*>(spot))
-            fetch->EnableVisualFx(true);
+        StaffWaypoints::ArriveAtSpot(*GetTransform(), m_CurrentWaypoint.Get());
         const Line* line = m_Line.Get();
         Customer* front = line != nullptr ? line->GetFrontCustomer() : nullptr;
         if (front != nullptr && front != m_Customer.Get())

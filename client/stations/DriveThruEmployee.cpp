@@ -6,11 +6,11 @@
 #include "simulation/PersonFieldTypes.h"
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"
 #include "simulation/traffic/TrafficFlowPath.h"
-#include "stations/ConcessionWaypoint.h"
 #include "stations/DriveThru.h"
 #include "stations/DriveThruWindow.h"
 #include "stations/StaffWaypoints.h"
 #include "stations/StationRandom.h"
+#include "stations/Waypoint.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
@@ -177,10 +177,9 @@ void DriveThruEmployee::OnUpdate()
         if (window->GetNumVehiclessInQueue() == 0)
             return;
         m_TotalTimer = 0.0f;
-        const std::vector<Waypoint*> inRange = GetWaypointsInRange();
-        if (!inRange.empty() && m_DriveThruActionTimeDuration > m_MinimumDriveThruDurationToWalk)
+        if (Waypoint* spot = StaffWaypoints::SpotToWalkTo(
+                GetWaypointsInRange(), m_DriveThruActionTimeDuration, m_MinimumDriveThruDurationToWalk))
         {
-            Waypoint* spot = StationRandom::Pick(inRange);
             m_CurrentWaypoint = spot;
             m_State = EmployeeState::MoveToWaypoint;
             MoveTo(spot, [this] { OnStateComplete(); });
@@ -210,12 +209,7 @@ void DriveThruEmployee::OnUpdate()
         m_Timer -= delta;
         if (m_Timer < m_ServeTimeBuffer)
         {
-            if (auto* spot = dynamic_cast<ConcessionWaypoint*>(m_CurrentWaypoint.Get()))
-            {
-                if (HumanModel* model = m_HumanModel.Get(); model != nullptr && !spot->GetPropName().empty())
-                    model->EnableProp(spot->GetPropName(), true);
-                spot->EnableVisualFx(false);
-            }
+            StaffWaypoints::TakeProp(m_CurrentWaypoint.Get(), m_HumanModel.Get());
             WalkBackToCounter();
         }
         break;
@@ -251,12 +245,8 @@ void DriveThruEmployee::OnStateComplete()
     {
     case EmployeeState::MoveToWaypoint:
     {
-        Waypoint* spot = m_CurrentWaypoint.Get();
-        if (spot != nullptr)
-            GetTransform()->SetRotation(spot->GetTransform()->GetRotation());
         m_State = EmployeeState::WaitAtWayPoint;
-        if (auto* fetch = dynamic_cast<ConcessionWaypoint*>(spot))
-            fetch->EnableVisualFx(true);
+        StaffWaypoints::ArriveAtSpot(*GetTransform(), m_CurrentWaypoint.Get());
         m_Timer = PickupTime() - m_TotalTimer;
         break;
     }

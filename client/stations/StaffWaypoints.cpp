@@ -1,6 +1,9 @@
 #include "stations/StaffWaypoints.h"
 
+#include "simulation/HumanModel.h"
+#include "stations/ConcessionWaypoint.h"
 #include "stations/Station.h"
+#include "stations/StationRandom.h"
 #include "stations/Waypoint.h"
 
 #include "Engine/GameObject.h"
@@ -38,5 +41,30 @@ std::vector<Waypoint*> Live(const std::vector<Engine::WeakRef<Waypoint>>& spots)
         if (Waypoint* spot = entry.Get())
             live.push_back(spot);
     return live;
+}
+
+Waypoint* SpotToWalkTo(const std::vector<Waypoint*>& inRange, float stage, float minimumToWalk)
+{
+    if (inRange.empty() || stage <= minimumToWalk)
+        return nullptr;
+    return StationRandom::Pick(inRange);
+}
+
+void ArriveAtSpot(Engine::Transform& employee, Waypoint* spot)
+{
+    if (spot != nullptr)
+        employee.SetRotation(spot->GetTransform()->GetRotation());
+    if (auto* fetch = dynamic_cast<ConcessionWaypoint*>(spot))
+        fetch->EnableVisualFx(true);
+}
+
+void TakeProp(Waypoint* spot, HumanModel* model)
+{
+    auto* fetch = dynamic_cast<ConcessionWaypoint*>(spot);
+    if (fetch == nullptr)
+        return;
+    if (model != nullptr && !fetch->GetPropName().empty())
+        model->EnableProp(fetch->GetPropName(), true);
+    fetch->EnableVisualFx(false);
 }
 } // namespace StaffWaypoints
