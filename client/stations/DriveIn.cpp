@@ -11,6 +11,7 @@
 #include "simulation/traffic/TrafficFlowVehicle.h"
 #include "stations/DriveInRow.h"
 #include "stations/DriveInTicketBooth.h"
+#include "stations/FilmPresentation.h"
 #include "stations/StationFieldTypes.h"
 #include "tuning/MapsTuning.h"
 #include "tuning/maps/Map.h"
@@ -28,7 +29,6 @@
 #include "Engine/World/MeshRenderer.h"
 
 #include <algorithm>
-#include <exception>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -436,30 +436,12 @@ void DriveIn::Repopulate()
 
 void DriveIn::ShowMovieObjects(bool playing)
 {
-    for (const auto& entry : m_MoviePlayingObjects)
-        if (Engine::GameObject* object = entry.Get())
-            object->SetActive(playing);
-    for (const auto& entry : m_MovieNotPlayingObjects)
-        if (Engine::GameObject* object = entry.Get())
-            object->SetActive(!playing);
+    FilmPresentation::ShowMovieObjects(m_MoviePlayingObjects, m_MovieNotPlayingObjects, playing);
 }
 
 void DriveIn::PlaySound(bool play)
 {
-    Engine::Audio::AudioEventEmitter* emitter = m_AudioEmitter.Get();
-    if (emitter == nullptr)
-        return;
-    try
-    {
-        if (play)
-            emitter->Play();
-        else
-            emitter->Stop();
-    }
-    catch (const std::exception& error)
-    {
-        Engine::Debug::LogError(std::string("Failed to play audio event: ") + error.what());
-    }
+    FilmPresentation::PlaySound(m_AudioEmitter.Get(), play);
 }
 
 void DriveIn::RegisterType()

@@ -8,6 +8,7 @@
 #include "simulation/Customer.h"
 #include "stations/Line.h"
 #include "stations/SpecialTheaterCleaner.h"
+#include "stations/FilmPresentation.h"
 #include "stations/StationFieldTypes.h"
 #include "stations/TheaterBehaviour.h"
 #include "stations/TicketBooth.h"
@@ -26,7 +27,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -424,30 +424,12 @@ void Theater::Repopulate()
 
 void Theater::ShowMovieObjects(bool playing)
 {
-    for (const auto& entry : m_MoviePlayingObjects)
-        if (Engine::GameObject* object = entry.Get())
-            object->SetActive(playing);
-    for (const auto& entry : m_MovieNotPlayingObjects)
-        if (Engine::GameObject* object = entry.Get())
-            object->SetActive(!playing);
+    FilmPresentation::ShowMovieObjects(m_MoviePlayingObjects, m_MovieNotPlayingObjects, playing);
 }
 
 void Theater::PlaySound(bool play)
 {
-    Engine::Audio::AudioEventEmitter* emitter = m_AudioEmitter.Get();
-    if (emitter == nullptr)
-        return;
-    try
-    {
-        if (play)
-            emitter->Play();
-        else
-            emitter->Stop();
-    }
-    catch (const std::exception& error)
-    {
-        Engine::Debug::LogError(std::string("Failed to play audio event: ") + error.what());
-    }
+    FilmPresentation::PlaySound(m_AudioEmitter.Get(), play);
 }
 
 void Theater::StationCompletePresentation()
