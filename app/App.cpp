@@ -13,6 +13,8 @@
 #include "Engine/Time.h"
 #include "Engine/World/DeviceFile.h"
 
+#include "qsdkplugin/TestControl.h"
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -81,6 +83,13 @@ bool Run(const AppArguments& args)
     DeveloperAutoBoot::Install();
     RunSummary summary;
     summary.Start();
+    // With fixed frames the backend's clock follows the game's: the countdowns that run on server
+    // time (the bus, construction, rewards) pass as the park's own time does, not at the pace of the
+    // wall clock, which a fast run outruns many times over.
+    if (args.Fast)
+        QSDKTest_FreezeServerTime(static_cast<double>(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count()));
     runtime.Start();
 
     using Clock = std::chrono::steady_clock;
@@ -107,6 +116,8 @@ bool Run(const AppArguments& args)
             last = now;
         }
         runtime.Tick(delta);
+        if (args.Fast)
+            QSDKTest_ShiftServerTime(static_cast<double>(delta));
         // Fixed frames outrun the bundle reader: a download's stall timeout counts game time, so
         // a large local bundle would time out after a fraction of a real second. While a transfer
         // is in flight each frame waits a little for its news (no wait when none is running).

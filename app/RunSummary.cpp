@@ -21,6 +21,9 @@ constexpr const char* BALANCE = "Regular";
 RunSummary::~RunSummary()
 {
     m_Handle.Remove();
+    m_TeleportedHandle.Remove();
+    m_VIPHandle.Remove();
+    m_BusHandle.Remove();
 }
 
 void RunSummary::Start()
@@ -29,6 +32,19 @@ void RunSummary::Start()
     m_Handle = EventManager::AddListener<GameEvents::CostomerActionAtStation>(
         EventManager::EventDelegate<GameEvents::CostomerActionAtStation>(
             [this](const GameEvents::CostomerActionAtStation& e) { OnServed(e); }));
+    m_TeleportedHandle.Remove();
+    m_TeleportedHandle = EventManager::AddListener<GameEvents::SpecialCustomerSpawned>(
+        EventManager::EventDelegate<GameEvents::SpecialCustomerSpawned>(
+            [this](const GameEvents::SpecialCustomerSpawned&) { ++m_Teleported; }));
+    // A visit and a bus each say once that they began (and again, false, when they end).
+    m_VIPHandle.Remove();
+    m_VIPHandle = EventManager::AddListener<GameEvents::VIPActiveEvent>(
+        EventManager::EventDelegate<GameEvents::VIPActiveEvent>(
+            [this](const GameEvents::VIPActiveEvent& e) { m_VIPVisits += e.m_Active ? 1 : 0; }));
+    m_BusHandle.Remove();
+    m_BusHandle = EventManager::AddListener<GameEvents::BusServiceAvailableEvent>(
+        EventManager::EventDelegate<GameEvents::BusServiceAvailableEvent>(
+            [this](const GameEvents::BusServiceAvailableEvent& e) { m_Buses += e.m_Available ? 1 : 0; }));
 }
 
 void RunSummary::OnServed(const GameEvents::CostomerActionAtStation& e)
@@ -66,6 +82,9 @@ void RunSummary::CountParkedCars()
 void RunSummary::Finish()
 {
     m_Handle.Remove();
+    m_TeleportedHandle.Remove();
+    m_VIPHandle.Remove();
+    m_BusHandle.Remove();
     if (m_OpeningBalance && SimManager::Instance() != nullptr)
     {
         CountParkedCars();
@@ -93,6 +112,8 @@ std::vector<std::string> RunSummary::Lines() const
         std::snprintf(earnings, sizeof earnings, "marquee: earnings unknown (no park came up)");
     lines.emplace_back(earnings);
     lines.push_back("marquee: cars parked " + std::to_string(m_CarsParked));
+    lines.push_back("marquee: arrivals: " + std::to_string(m_Teleported) + " teleported, " +
+                    std::to_string(m_VIPVisits) + " VIP visits, " + std::to_string(m_Buses) + " buses at the stop");
     return lines;
 }
 } // namespace Marquee

@@ -2,7 +2,8 @@
 
 // RunSummary: what a run of the app did in the park, printed as a few lines when it ends: the
 // customers served per station type (each GameEvents::CostomerActionAtStation, by the station's id),
-// the "Regular" earned since the first map came up and the cars that parked.
+// the "Regular" earned since the first map came up, the cars that parked and the other arrivals: the
+// visitors teleported in, the VIP visits and the buses that came to their stop.
 //
 //   RunSummary summary;
 //   summary.Start();                      // before the first frame
@@ -22,8 +23,11 @@
 
 namespace GameEvents
 {
+struct BusServiceAvailableEvent;
 struct CostomerActionAtStation;
-}
+struct SpecialCustomerSpawned;
+struct VIPActiveEvent;
+} // namespace GameEvents
 
 namespace Marquee
 {
@@ -43,11 +47,14 @@ public:
     void Finish();
 
     // "marquee: served ..." (station types in name order), "marquee: earnings ...", "marquee: cars
-    // parked ..."; before a park came up the earnings line says so.
+    // parked ...", "marquee: arrivals ..."; before a park came up the earnings line says so.
     std::vector<std::string> Lines() const;
 
     const std::map<std::string, int>& ServedByStation() const { return m_Served; }
     int CarsParked() const { return m_CarsParked; }
+    int TeleportedIn() const { return m_Teleported; }
+    int VIPVisits() const { return m_VIPVisits; }
+    int BusesAtStop() const { return m_Buses; }
 
 private:
     void OnServed(const GameEvents::CostomerActionAtStation& e);
@@ -57,11 +64,17 @@ private:
     static constexpr int PARKED_CHECK_FRAMES = 30;
 
     EventManager::EventListenerHandle m_Handle;
+    EventManager::EventListenerHandle m_TeleportedHandle;
+    EventManager::EventListenerHandle m_VIPHandle;
+    EventManager::EventListenerHandle m_BusHandle;
     std::map<std::string, int> m_Served;
     std::optional<double> m_OpeningBalance;
     std::optional<double> m_ClosingBalance;
     std::set<Engine::InstanceID> m_Parked;
     int m_CarsParked = 0;
+    int m_Teleported = 0;
+    int m_VIPVisits = 0;
+    int m_Buses = 0;
     int m_Frames = 0;
 };
 } // namespace Marquee
