@@ -6,10 +6,12 @@
 #include "audio/SceneMusic.h"
 #include "boot/GameManager.h"
 #include "managers/SimManager.h"
+#include "stations/Line.h"
 #include "stations/ParkTypes.h"
 #include "stations/Station.h"
 #include "stations/StationBehaviour.h"
 #include "stations/Teleporter.h"
+#include "stations/Waypoint.h"
 #include "tuning/MapsTuning.h"
 #include "world/MapStationIconsLookup.h"
 #include "world/SpriteAssetLookup.h"
@@ -19,6 +21,8 @@
 #include "Engine/Application.h"
 #include "Engine/Audio/AudioTypes.h"
 #include "Engine/GameObject.h"
+#include "Engine/Navigation/NavMesh.h"
+#include "Engine/Navigation/NavMeshPath.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
 
@@ -234,6 +238,46 @@ TEST_F(BundledGameTest, TheFirstMapsWalkInStationsAreServedWithItsOwnBundlesOnly
     for (const std::vector<std::string>& bundles :
          {upgrades->GetBundlesNeeded(stationIDs), icons->GetBundlesNeeded(stationIDs)})
         EXPECT_THAT(bundles, ::testing::Each(::testing::AnyOf("common", "library", "map_001")));
+}
+
+TEST_F(BundledGameTest, EveryStationOfTheFirstMapCanBeWalkedToFromTheEntranceAndEachOfItsLines)
+{
+    InitResult& init = InitializeAndWait({"map_001"});
+    ASSERT_TRUE(init.Success) << init.Error;
+    ASSERT_TRUE(LoadMapScene("Map_001"));
+    const SimManager* sim = SimManager::Instance();
+    ASSERT_NE(sim, nullptr);
+    ASSERT_TRUE(Engine::Navigation::NavMesh::HasData()) << "the map's ground builds its walking mesh";
+    const Waypoint* entrance = sim->GetBuildingEntrance();
+    ASSERT_NE(entrance, nullptr);
+    const int walkable = Engine::Navigation::NavMesh::GetAreaMask("Walkable");
+
+    // A customer walks from the entrance to a station's waypoint and on to its lines; a station that
+    // covers either with something not walkable, or stands off the ground, leaves its customers stuck.
+    auto reachable = [&](Engine::Vector3 target)
+    {
+        Engine::Navigation::NavMeshPath path;
+        return Engine::Navigation::NavMesh::CalculatePath(entrance->GetTransform()->GetPosition(), target,
+                                                          walkable, path) &&
+               path.GetStatus() == Engine::Navigation::NavMeshPathStatus::PathComplete &&
+               !path.GetCorners().empty() &&
+               Engine::Vector3::Distance(path.GetCorners().back(), target) < 0.5f;
+    };
+    int checked = 0;
+    for (int index = 0; const Station* station = sim->GetStation(index); ++index)
+    {
+        const Waypoint* waypoint = station->GetStationWaypoint();
+        ASSERT_NE(waypoint, nullptr) << station->GetStationID();
+        EXPECT_TRUE(reachable(waypoint->GetTransform()->GetPosition())) << station->GetStationID();
+        for (const auto& entry : station->GetLines())
+            if (const Line* line = entry.Get())
+            {
+                EXPECT_TRUE(reachable(line->GetTransform()->GetPosition()))
+                    << station->GetStationID() << " line " << line->GetGameObject()->GetName();
+            }
+        ++checked;
+    }
+    EXPECT_GE(checked, 16) << "the booth, the gift shop, the bar, the washroom and the walk-in stations";
 }
 
 } // namespace
