@@ -2,6 +2,7 @@
 
 #include "managers/ManagerWorld.h"
 #include "managers/SimManager.h"
+#include "simulation/AmbientTypes.h"
 #include "simulation/Customer.h"
 #include "simulation/CustomerPool.h"
 #include "simulation/CustomerWaveAnimData.h"
@@ -79,6 +80,7 @@ void Register()
     SimManager::RegisterType();
     VIPTypes::Register();
     SimulationTypes::Register();
+    AmbientTypes::Register();
     SpecialTypes::Register();
     TheaterTypes::Register();
     DriveInTypes::Register();

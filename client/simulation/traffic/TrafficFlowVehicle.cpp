@@ -5,6 +5,7 @@
 #include "core/GameEvents/SimulationEvents.h"
 #include "core/Updater.h"
 #include "managers/SimManager.h"
+#include "simulation/ExoticVehicleAnimation.h"
 #include "simulation/VisualOverride.h"
 #include "simulation/traffic/TrafficFlowAmbientWaterVehicle.h"
 #include "simulation/traffic/TrafficFlowManager.h"
@@ -79,6 +80,7 @@ void SetAnimatorDriving(Engine::Animator* animator, bool driving)
 
 void TrafficFlowVehicle::InitVisuals()
 {
+    m_exoticAnim = GetGameObject()->GetComponentInChildren<ExoticVehicleAnimation>(true);
     if (GetGameObject()->GetComponentInChildren<VisualOverride>(true) != nullptr)
         return;
     static const int colourOffset = Engine::World::Shader::PropertyToID("_uvOffset");
@@ -366,6 +368,8 @@ void TrafficFlowVehicle::OnUpdate()
     if (m_isDebugVehicle)
         Engine::Debug::Log("im debug");
     MoveAlongPath(Engine::Time::GetDeltaTime());
+    if (ExoticVehicleAnimation* exotic = m_exoticAnim.Get())
+        exotic->PlayAnimation(m_canDrive && !m_isStopped && !m_isVehicleParked);
 }
 
 void TrafficFlowVehicle::UpdatePose(float deltaTime)

@@ -26,6 +26,7 @@ namespace Engine
 class Animator;
 }
 class ActiveToggler;
+class ExoticVehicleAnimation;
 class TrafficFlowManager;
 class TrafficFlowParkingRow;
 class TrafficFlowParkingSpot;
@@ -127,6 +128,8 @@ public:
     float m_vehicleLength = 3.0f;
     bool m_isDebugVehicle = false;
     Engine::WeakRef<ActiveToggler> m_ActiveToggler;
+    // The exotic model's driving animation among the children (taken at every start), or none.
+    Engine::WeakRef<ExoticVehicleAnimation> m_exoticAnim;
 
 protected:
     // Parked: true for an above-ground place (the lot's rows or a drive-in's).
