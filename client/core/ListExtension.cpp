@@ -1,10 +1,8 @@
 #include "core/ListExtension.h"
 
-#include <chrono>
+#include "Engine/Random.h"
 
-std::mt19937& ListExtension::Random()
+std::size_t ListExtension::DrawIndex(std::size_t count)
 {
-    static std::mt19937 random(
-        static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
-    return random;
+    return static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(count)));
 }

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -24,20 +23,20 @@ public:
         }
     }
 
-    // Fisher-Yates from the end with the class's one random generator.
+    // Fisher-Yates from the end, drawing from the engine's random source (so a seeded game shuffles
+    // the same way every time).
     template <class T> static void Shuffle(std::vector<T>& list)
     {
-        std::mt19937& random = Random();
         std::size_t n = list.size();
         while (n > 1)
         {
-            const std::size_t k = std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+            const std::size_t k = DrawIndex(n);
             --n;
             using std::swap;
             swap(list[k], list[n]);
         }
     }
 
-    // The generator, seeded once from the clock when first used; main thread only.
-    static std::mt19937& Random();
+    // A uniform index in [0, count) from Engine::Random; main thread only.
+    static std::size_t DrawIndex(std::size_t count);
 };

@@ -5,6 +5,7 @@
 #include "core/VectorExtension.h"
 
 #include "Engine/GameObject.h"
+#include "Engine/Random.h"
 #include "Engine/Runtime.h"
 #include "Engine/Transform.h"
 
@@ -50,6 +51,17 @@ TEST(ExtensionsTest, ListOperations)
     std::vector<int> one{1};
     ListExtension::Shuffle(one);
     EXPECT_EQ(one, std::vector<int>{1});
+
+    // A seeded game shuffles the same way every time: the shuffle draws from the engine's source.
+    Engine::Random::InitState(27);
+    std::vector<int> first = values;
+    ListExtension::Shuffle(first);
+    const Engine::Random::State after = Engine::Random::GetState();
+    Engine::Random::InitState(27);
+    std::vector<int> again = values;
+    ListExtension::Shuffle(again);
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(Engine::Random::GetState().s, after.s);
 
     EXPECT_EQ(VectorExtension::ToList(Engine::Vector4(1, 2, 3, 4)), (std::vector<float>{1, 2, 3, 4}));
     EXPECT_EQ(VectorExtension::ToList(Engine::Vector2(5, 6)), (std::vector<float>{5, 6}));
