@@ -1,0 +1,16 @@
+# The bundled game played headless: booted in the test's process as the app boots it, from a fresh
+# data folder, with fixed frames and seeded randomness (support/PlayedGame.h). The first map's park
+# benchmark uses the same driver.
+add_library(played_game_support STATIC ${CMAKE_CURRENT_LIST_DIR}/support/PlayedGame.cpp)
+marquee_target_defaults(played_game_support)
+target_include_directories(played_game_support PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(played_game_support PUBLIC client qsdkplugin)
+target_compile_definitions(played_game_support PRIVATE MARQUEE_PACKAGE_DIR="${MARQUEE_PACKAGE_DIR}")
+if(TARGET content_package)
+    add_dependencies(played_game_support content_package)
+endif()
+
+marquee_add_test(NAME client_world_play_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/PlayTests.cpp
+    LIBS played_game_support
+    LABELS play)

@@ -1,0 +1,402 @@
+#include "support/PlayedGame.h"
+
+#include "boot/ClientEntry.h"
+#include "boot/DeveloperAutoBoot.h"
+#include "boot/GameManager.h"
+#include "core/Currency.h"
+#include "core/GameEvents/SimulationEvents.h"
+#include "core/GameEvents/StationEvents.h"
+#include "core/ServerTime.h"
+#include "managers/SimManager.h"
+#include "qsdk/Plugin.h"
+#include "simulation/CustomerPool.h"
+#include "simulation/traffic/TrafficFlowCustomerVehicle.h"
+#include "simulation/traffic/TrafficFlowParkingLot.h"
+#include "simulation/traffic/VehiclePool.h"
+#include "stations/Cleaner.h"
+#include "stations/Station.h"
+#include "stations/Teleporter.h"
+#include "stations/Theater.h"
+
+#include "qsdkplugin/TestControl.h"
+
+#include "Engine/Application.h"
+#include "Engine/Bundles/AssetBundleDownload.h"
+#include "Engine/GameObject.h"
+#include "Engine/Random.h"
+#include "Engine/Runtime.h"
+#include "Engine/SceneManager.h"
+#include "Engine/Transform.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+namespace PlayTest
+{
+namespace
+{
+constexpr float FRAME = 1.0f / 60.0f;
+// Real seconds a frame waits for a bundle transfer in flight (none when no transfer runs).
+constexpr double TRANSFER_WAIT = 0.02;
+// Frames between two looks for customers the pools made since (a pool may grow).
+constexpr int POOL_SCAN_FRAMES = 60;
+// Frames between two looks at the cleaners (a seat takes them longer to clean).
+constexpr int CLEANER_SCAN_FRAMES = 10;
+
+std::string MakeTemporaryFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "marquee-play-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
+void RunScript(const std::string& source)
+{
+    if (QSDKTest_RunScript(source.c_str()) != 1)
+    {
+        const char* error = QSDKTest_LastError();
+        throw std::runtime_error("script failed: " + std::string(error != nullptr ? error : "(no error text)"));
+    }
+}
+
+const char* StateName(Customer::CustomerState state)
+{
+    switch (state)
+    {
+    case Customer::CustomerState::WalkToEntrance: return "WalkToEntrance";
+    case Customer::CustomerState::WalkToStation: return "WalkToStation";
+    case Customer::CustomerState::StationBehaviour: return "StationBehaviour";
+    case Customer::CustomerState::MoveToLine: return "MoveToLine";
+    case Customer::CustomerState::JoinLine: return "JoinLine";
+    case Customer::CustomerState::WaitInLine: return "WaitInLine";
+    case Customer::CustomerState::DoAction: return "DoAction";
+    case Customer::CustomerState::LeaveBuilding: return "LeaveBuilding";
+    case Customer::CustomerState::WalkToCar: return "WalkToCar";
+    case Customer::CustomerState::WalkToTeleporter: return "WalkToTeleporter";
+    case Customer::CustomerState::WalkOffScreen: return "WalkOffScreen";
+    case Customer::CustomerState::Despawn: return "Despawn";
+    case Customer::CustomerState::MoveToBillboardPoster: return "MoveToBillboardPoster";
+    case Customer::CustomerState::LookingAtBillBoardPoster: return "LookingAtBillBoardPoster";
+    case Customer::CustomerState::MoveToSpecialDisplay: return "MoveToSpecialDisplay";
+    }
+    return "?";
+}
+
+std::string Where(const Engine::Transform* transform)
+{
+    const Engine::Vector3 p = transform->GetPosition();
+    std::ostringstream text;
+    text.precision(3);
+    text << "at (" << p.x << ", " << p.y << ", " << p.z << ")";
+    return text.str();
+}
+
+std::string StationName(const Station* station)
+{
+    return station == nullptr ? "no station"
+                              : station->GetStationID() + " " + std::to_string(station->GetStationIndex());
+}
+} // namespace
+
+const char* ArrivalName(Arrival arrival)
+{
+    switch (arrival)
+    {
+    case Arrival::Car: return "car";
+    case Arrival::Bus: return "bus";
+    case Arrival::Teleporter: return "teleporter";
+    }
+    return "?";
+}
+
+PlayedGame::PlayedGame(Options options) : m_Options(std::move(options))
+{
+    m_DataFolder = MakeTemporaryFolder();
+    const std::string package = std::filesystem::absolute(m_Options.Package.empty() ? MARQUEE_PACKAGE_DIR
+                                                                                    : m_Options.Package)
+                                    .lexically_normal()
+                                    .string();
+    // As the app: the SDK serves this package's tuning; its storage is the fresh folder.
+    ::setenv("QSDK_PACKAGE_DIR", package.c_str(), 1);
+    QSDKTest_SetDataFolder(m_DataFolder.c_str());
+    QSDKTest_SetRandomSeed(m_Options.Seed);
+    QSDKTest_FreezeServerTime(m_Options.ServerStart);
+    detail::ServerTimeCache::Reset();
+
+    Engine::RuntimeOptions runtime;
+    runtime.PackagePath = package;
+    runtime.DataPath = m_DataFolder;
+    runtime.Clock = Engine::ClockMode::Fixed;
+    m_Runtime = std::make_unique<Engine::Runtime>(runtime);
+    Engine::Random::InitState(static_cast<std::int32_t>(m_Options.Seed));
+    Marquee::RegisterClient();
+    DeveloperAutoBoot::Install();
+    m_Runtime->Start();
+}
+
+PlayedGame::~PlayedGame()
+{
+    m_ServedHandle.Remove();
+    if (m_Runtime != nullptr)
+        Engine::Application::Quit();
+    m_Runtime.reset();
+    QSDKTest_Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_DataFolder, ignored);
+}
+
+SimManager* PlayedGame::Sim() const
+{
+    return SimManager::Instance();
+}
+
+bool PlayedGame::BootToFirstMap(double maxSeconds)
+{
+    const bool up = PlayUntil(
+        []
+        {
+            const GameManager* manager = GameManager::Instance();
+            return SimManager::Instance() != nullptr && manager != nullptr && manager->BootflowComplete;
+        },
+        maxSeconds);
+    if (up)
+        StartWatching();
+    return up;
+}
+
+void PlayedGame::Frame()
+{
+    m_Runtime->Tick(FRAME);
+    // As the app's fixed frames: a bundle transfer in flight gets a moment to bring its news.
+    Engine::AssetBundleDownload::WaitForWorker(TRANSFER_WAIT);
+    QSDKTest_ShiftServerTime(FRAME);
+    m_GameSeconds += FRAME;
+    ++m_Frames;
+    if (m_Watching)
+        Watch();
+}
+
+void PlayedGame::Play(double seconds)
+{
+    const double end = m_GameSeconds + seconds - 1e-6;
+    while (m_GameSeconds < end)
+        Frame();
+}
+
+bool PlayedGame::PlayUntil(const std::function<bool()>& condition, double maxSeconds)
+{
+    const double end = m_GameSeconds + maxSeconds;
+    while (!condition())
+    {
+        if (m_GameSeconds >= end)
+            return false;
+        Frame();
+    }
+    return true;
+}
+
+// ---- watching ------------------------------------------------------------------------------------
+
+void PlayedGame::StartWatching()
+{
+    // How long the boot took depends on the bundle reader's pace: the park's play starts from the seed.
+    Engine::Random::InitState(static_cast<std::int32_t>(m_Options.Seed));
+    RunScript("from qsdk import runtime\nruntime.random_for_team().seed(" + std::to_string(m_Options.Seed) + ")\n");
+    if (!m_Options.Watch)
+        return;
+    m_Watching = true;
+    m_ServedHandle = EventManager::AddListener<GameEvents::CostomerActionAtStation>(
+        EventManager::EventDelegate<GameEvents::CostomerActionAtStation>(
+            [this](const GameEvents::CostomerActionAtStation& e) { OnServed(e); }));
+    // Every booking with what it earned, as the SDK answered it.
+    RunScript(R"(import sys, types
+from qsdk import runtime
+rec = types.ModuleType("play_test_bookings")
+rec.bookings = []
+sys.modules["play_test_bookings"] = rec
+_original = runtime.FUNCTIONS["CommandStationTransaction"]
+def _booking(station_id, index, is_bus, is_special, count):
+    answer = _original(station_id, index, is_bus, is_special, count)
+    earned = float(((answer or {}).get("Currencies_Delta") or {}).get("Regular", 0.0))
+    rec.bookings.append({"station": station_id, "index": int(index), "count": int(count), "earned": earned})
+    return answer
+runtime.FUNCTIONS["CommandStationTransaction"] = _booking
+@qsdk.function("PlayTest_Bookings")
+def _bookings():
+    return rec.bookings
+)");
+    Watch();
+}
+
+void PlayedGame::OnServed(const GameEvents::CostomerActionAtStation& e)
+{
+    if (const Station* station = e.m_Station.Get())
+    {
+        ++m_Served[station];
+        m_Visited.insert(station);
+    }
+}
+
+void PlayedGame::Watch()
+{
+    if (m_Customers.empty() || m_Frames % POOL_SCAN_FRAMES == 0)
+    {
+        m_Customers.clear();
+        for (const CustomerPool* pool : Engine::FindObjectsOfType<CustomerPool>())
+            for (Customer* customer : pool->GetGameObject()->GetComponentsInChildren<Customer>(true))
+                m_Customers.push_back(customer);
+    }
+    for (Customer* customer : m_Customers)
+    {
+        const bool out = customer->GetGameObject()->GetActiveSelf();
+        const Engine::InstanceID id = customer->GetInstanceID();
+        if (!out)
+        {
+            m_Out.erase(id);
+            continue;
+        }
+        if (m_Out.insert(id).second)
+        {
+            const Arrival arrival = customer->GetIsBusCustomer()                  ? Arrival::Bus
+                                    : customer->GetCustomerTeleporter() != nullptr ? Arrival::Teleporter
+                                                                                   : Arrival::Car;
+            ++m_Arrivals[arrival];
+            if (const Station* teleporter = customer->GetCustomerTeleporter())
+                m_Visited.insert(teleporter);
+        }
+        if (const Station* station = customer->GetCurrentStation())
+            m_Visited.insert(station);
+        if (const Station* theater = customer->GetTheater())
+            if (customer->GetIsSitting())
+                m_Visited.insert(theater);
+    }
+    // A staff room serves the theaters: its cleaners at work.
+    if (m_Frames % CLEANER_SCAN_FRAMES == 0)
+        for (const Cleaner* cleaner : Engine::FindObjectsOfType<Cleaner>())
+            if (cleaner->GetState() == Cleaner::ECleanerState::CleanSeat && cleaner->GetStaffRoom() != nullptr)
+                m_Visited.insert(cleaner->GetStaffRoom());
+}
+
+int PlayedGame::ServedAt(const Station* station) const
+{
+    const auto found = m_Served.find(station);
+    return found != m_Served.end() ? found->second : 0;
+}
+
+const std::vector<Booking>& PlayedGame::Bookings() const
+{
+    m_Bookings.clear();
+    if (!m_Watching)
+        return m_Bookings;
+    const QSDK::JSONNode recorded = QSDK::Plugin::CallQSDKFunction("PlayTest_Bookings").GetJSONNode();
+    for (std::int64_t i = 0, count = recorded.GetChildCount(); i < count; ++i)
+    {
+        const QSDK::JSONNode entry = recorded.Get(i);
+        m_Bookings.push_back({entry.Get("station").GetString(), static_cast<int>(entry.Get("index").GetLong()),
+                              static_cast<int>(entry.Get("count").GetLong()), entry.Get("earned").GetDouble()});
+    }
+    return m_Bookings;
+}
+
+double PlayedGame::BookedEarnings() const
+{
+    double sum = 0.0;
+    for (const Booking& booking : Bookings())
+        sum += booking.m_Earned;
+    return sum;
+}
+
+double PlayedGame::Balance()
+{
+    return Currency::GetCurrency("Regular");
+}
+
+// ---- buying and stopping ---------------------------------------------------------------------------
+
+std::vector<std::string> PlayedGame::BuyEveryLockedStation()
+{
+    std::vector<std::string> bought;
+    SimManager* sim = Sim();
+    if (sim == nullptr)
+        return bought;
+    for (const auto& entry : sim->GetAllStations())
+    {
+        Station* station = entry.Get();
+        if (station == nullptr || station->IsUnlocked() || station->IsUnderConstruction())
+            continue;
+        const std::string& id = station->GetStationID();
+        // The price is granted first, so the purchase leaves the balance as it was.
+        RunScript("from features import economy, maps\n"
+                  "team = qsdk.team()\n"
+                  "price = maps._station_price(team, " + std::string("\"") + id + "\")\n"
+                  "if price is not None:\n"
+                  "    economy.grant(team, price)\n");
+        const QSDK::JSONNode answer =
+            QSDK::Plugin::CallQSDKFunction(QSDK::Param("CommandPurchaseStation"), QSDK::Param(id)).GetJSONNode();
+        if (answer == nullptr)
+            continue;
+        EventManager::Raise(GameEvents::UpdateStationEvent(id, station->GetStationIndex(), "", nullptr,
+                                                           QSDK::JSONNode(), false),
+                            id);
+        bought.push_back(id + " " + std::to_string(station->GetStationIndex()));
+    }
+    return bought;
+}
+
+void PlayedGame::StopArrivals()
+{
+    SimManager* sim = Sim();
+    if (sim == nullptr)
+        return;
+    if (TrafficFlowParkingLot* lot = sim->GetTrafficFlowParkingLot())
+    {
+        lot->SetCanSpawnCustomerVehicles(false);
+        lot->ClearNextSpawn();
+    }
+    for (Teleporter* teleporter : sim->GetTeleporters())
+        teleporter->SetCanSpawnCustomer(false);
+}
+
+// ---- reports -------------------------------------------------------------------------------------
+
+std::vector<std::string> PlayedGame::OutInThePark() const
+{
+    std::vector<std::string> out;
+    for (const CustomerPool* pool : Engine::FindObjectsOfType<CustomerPool>())
+        for (const Customer* customer : pool->GetGameObject()->GetComponentsInChildren<Customer>(true))
+            if (customer->GetGameObject()->GetActiveSelf())
+                out.push_back(customer->GetName() + " (" + StateName(customer->GetCurrentState()) + ", " +
+                              StationName(customer->GetCurrentStation()) + ", " +
+                              Where(customer->GetTransform()) + ")");
+    for (const VehiclePool* pool : Engine::FindObjectsOfType<VehiclePool>())
+        for (const TrafficFlowCustomerVehicle* car :
+             pool->GetGameObject()->GetComponentsInChildren<TrafficFlowCustomerVehicle>(true))
+            if (car->GetGameObject()->GetActiveSelf())
+                out.push_back("car " + car->GetName() + " (" + (car->IsParked() ? "parked" : "driving") + ", " +
+                              Where(car->GetTransform()) + ")");
+    return out;
+}
+
+std::string PlayedGame::Describe() const
+{
+    std::string text = "after " + std::to_string(m_GameSeconds) + " s of game time; scenes:";
+    for (int index = 0; index < Engine::SceneManager::GetSceneCount(); ++index)
+        text += " " + Engine::SceneManager::GetSceneAt(index).GetName();
+    if (const SimManager* sim = Sim())
+    {
+        text += "; stations:";
+        for (const auto& entry : sim->GetAllStations())
+            if (const Station* station = entry.Get())
+                text += " " + StationName(station) + (station->IsUnlocked() ? "" : " (locked)");
+    }
+    else
+    {
+        text += "; no park";
+    }
+    return text;
+}
+} // namespace PlayTest

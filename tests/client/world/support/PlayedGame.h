@@ -1,0 +1,141 @@
+#pragma once
+
+// PlayedGame: the bundled game booted in this process as the headless app boots it (the client's
+// start-up hooks, the developer automatic boot, the built package) from a fresh temporary data folder,
+// played with fixed 1/60 s frames and seeded randomness. The server clock is frozen at a fixed date and
+// moves with the frames, so every countdown of the game (the bus, construction) runs on game time.
+//
+// While it plays it watches the park without changing it: every customer's arrival (by car, bus or
+// teleporter, read when the customer comes out of its pool), every service (GameEvents::
+// CostomerActionAtStation) and every booking the SDK made ("CommandStationTransaction", wrapped in the
+// SDK after the boot), with the "Regular" each one earned.
+//
+//   PlayedGame game(PlayedGame::Options{});
+//   ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
+//   game.Play(30.0 * 60.0);
+//   game.StopArrivals();
+//   ASSERT_TRUE(game.PlayUntil([&] { return game.OutInThePark().empty(); }, 600.0));
+//
+// One PlayedGame at a time per process (it owns the one Engine::Runtime and the SDK).
+
+#include "core/EventManager.h"
+#include "simulation/Customer.h"
+
+#include "Engine/InstanceID.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+class Runtime;
+}
+namespace GameEvents
+{
+struct CostomerActionAtStation;
+}
+class SimManager;
+class Station;
+
+namespace PlayTest
+{
+enum class Arrival
+{
+    Car,
+    Bus,
+    Teleporter,
+};
+const char* ArrivalName(Arrival arrival);
+
+// One "CommandStationTransaction" the SDK answered.
+struct Booking
+{
+    std::string m_StationId;
+    int m_Index = 0;
+    int m_Count = 0;
+    double m_Earned = 0.0;
+};
+
+class PlayedGame
+{
+public:
+    struct Options
+    {
+        // The engine's random source and the SDK's (team ids and every team's rolls).
+        std::uint32_t Seed = 27;
+        // The frozen server clock at boot, in seconds since 1970 (UTC).
+        double ServerStart = 1780000000.0;
+        // The package folder; empty for the built package.
+        std::string Package;
+        // Watch the park after the boot (arrivals, services, bookings); off for a bare frame's cost.
+        bool Watch = true;
+    };
+
+    explicit PlayedGame(Options options);
+    ~PlayedGame();
+    PlayedGame(const PlayedGame&) = delete;
+    PlayedGame& operator=(const PlayedGame&) = delete;
+
+    // Frames until the first map's park is up and the boot flow has handed over; false when it never
+    // was within maxSeconds of game time. Afterwards the watching starts.
+    bool BootToFirstMap(double maxSeconds);
+
+    // One fixed frame (the server clock moves with it, the watches look after it).
+    void Frame();
+    void Play(double seconds);
+    // Frames until the condition holds (checked before each frame); false when it never did.
+    bool PlayUntil(const std::function<bool()>& condition, double maxSeconds);
+
+    double GameSeconds() const { return m_GameSeconds; }
+    SimManager* Sim() const;
+
+    // Buys, with the SDK's purchase command, every station the park lists that the team does not own
+    // yet, granting the team the price first, and lets the station hear of it; the stations bought.
+    std::vector<std::string> BuyEveryLockedStation();
+
+    // Arrivals off: no car, VIP car or bus from the parking lot, nobody from a teleporter.
+    void StopArrivals();
+
+    // ---- what was seen since the boot ----------------------------------------------------------
+
+    const std::map<Arrival, int>& Arrivals() const { return m_Arrivals; }
+    // Services by station instance (CostomerActionAtStation).
+    int ServedAt(const Station* station) const;
+    // Stations (by instance) a customer was seen at or visiting, whatever it did there.
+    bool Visited(const Station* station) const { return m_Visited.contains(station); }
+    const std::vector<Booking>& Bookings() const;
+    double BookedEarnings() const;
+    static double Balance();
+
+    // Customers and customer cars out of their pools now, each as "name (state, station)".
+    std::vector<std::string> OutInThePark() const;
+
+    // A few lines on the park (stations, customers out, the scenes) for failure messages.
+    std::string Describe() const;
+
+private:
+    void StartWatching();
+    void Watch();
+    void OnServed(const GameEvents::CostomerActionAtStation& e);
+
+    Options m_Options;
+    std::string m_DataFolder;
+    std::unique_ptr<Engine::Runtime> m_Runtime;
+    double m_GameSeconds = 0.0;
+    bool m_Watching = false;
+    int m_Frames = 0;
+
+    EventManager::EventListenerHandle m_ServedHandle;
+    std::map<Arrival, int> m_Arrivals;
+    std::map<const Station*, int> m_Served;
+    std::set<const Station*> m_Visited;
+    std::vector<Customer*> m_Customers;
+    std::set<Engine::InstanceID> m_Out;
+    mutable std::vector<Booking> m_Bookings;
+};
+} // namespace PlayTest
