@@ -2,13 +2,17 @@
 
 #include "core/Currency.h"
 #include "core/GameEvents/SimulationEvents.h"
+#include "core/GameEvents/StationEvents.h"
 #include "managers/SimManager.h"
 #include "simulation/traffic/TrafficFlowVehicle.h"
 #include "stations/Station.h"
+#include "tuning/MapsTuning.h"
+#include "tuning/maps/Map.h"
 
 #include "Engine/GameObject.h"
 
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 namespace Marquee
@@ -21,6 +25,7 @@ constexpr const char* BALANCE = "Regular";
 RunSummary::~RunSummary()
 {
     m_Handle.Remove();
+    m_BookedHandle.Remove();
     m_TeleportedHandle.Remove();
     m_VIPHandle.Remove();
     m_BusHandle.Remove();
@@ -32,6 +37,11 @@ void RunSummary::Start()
     m_Handle = EventManager::AddListener<GameEvents::CostomerActionAtStation>(
         EventManager::EventDelegate<GameEvents::CostomerActionAtStation>(
             [this](const GameEvents::CostomerActionAtStation& e) { OnServed(e); }));
+    m_BookedHandle.Remove();
+    m_BookedHandle = EventManager::AddListener<GameEvents::ServiceBookedEvent>(
+        EventManager::EventDelegate<GameEvents::ServiceBookedEvent>(
+            [this](const GameEvents::ServiceBookedEvent& e)
+            { m_Booked[e.m_StationID.empty() ? "(unknown)" : e.m_StationID] += e.m_Count; }));
     m_TeleportedHandle.Remove();
     m_TeleportedHandle = EventManager::AddListener<GameEvents::SpecialCustomerSpawned>(
         EventManager::EventDelegate<GameEvents::SpecialCustomerSpawned>(
@@ -82,6 +92,7 @@ void RunSummary::CountParkedCars()
 void RunSummary::Finish()
 {
     m_Handle.Remove();
+    m_BookedHandle.Remove();
     m_TeleportedHandle.Remove();
     m_VIPHandle.Remove();
     m_BusHandle.Remove();
@@ -89,6 +100,12 @@ void RunSummary::Finish()
     {
         CountParkedCars();
         m_ClosingBalance = Currency::GetCurrency(BALANCE);
+        // The map's own counts of the films each theater showed ("All" is their total).
+        if (const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
+            map != nullptr && map->NumberOfMoviesShown())
+            for (const auto& [theater, count] : *map->NumberOfMoviesShown())
+                if (theater != "All")
+                    m_Films[theater] = count;
     }
 }
 
@@ -104,6 +121,23 @@ std::vector<std::string> RunSummary::Lines() const
     }
     lines.push_back("marquee: customers served " + std::to_string(total) +
                     (served.empty() ? "" : " (" + served + ")"));
+    const auto listed = [](const std::map<std::string, int>& counts, int& sum)
+    {
+        std::string text;
+        sum = 0;
+        for (const auto& [station, count] : counts)
+        {
+            text += (text.empty() ? "" : ", ") + station + " " + std::to_string(count);
+            sum += count;
+        }
+        return text.empty() ? std::string() : " (" + text + ")";
+    };
+    int booked = 0;
+    const std::string bookings = listed(m_Booked, booked);
+    lines.push_back("marquee: bookings without a customer " + std::to_string(booked) + bookings);
+    int films = 0;
+    const std::string shown = listed(m_Films, films);
+    lines.push_back("marquee: films shown " + std::to_string(films) + shown);
     char earnings[96];
     if (m_OpeningBalance && m_ClosingBalance)
         std::snprintf(earnings, sizeof earnings, "marquee: earnings %.0f %s (balance %.0f to %.0f)",

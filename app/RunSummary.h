@@ -2,8 +2,11 @@
 
 // RunSummary: what a run of the app did in the park, printed as a few lines when it ends: the
 // customers served per station type (each GameEvents::CostomerActionAtStation, by the station's id),
-// the "Regular" earned since the first map came up, the cars that parked and the other arrivals: the
-// visitors teleported in, the VIP visits and the buses that came to their stop.
+// the services booked with no customer event (GameEvents::ServiceBookedEvent: cars served, drive-in
+// and alien ticket sales, by the id they are booked under), the films each theater of the map has shown
+// (the map's counts: on a new game, those of the run), the "Regular"
+// earned since the first map came up, the cars that parked and the other arrivals: the visitors
+// teleported in, the VIP visits and the buses that came to their stop.
 //
 //   RunSummary summary;
 //   summary.Start();                      // before the first frame
@@ -25,6 +28,7 @@ namespace GameEvents
 {
 struct BusServiceAvailableEvent;
 struct CostomerActionAtStation;
+struct ServiceBookedEvent;
 struct SpecialCustomerSpawned;
 struct VIPActiveEvent;
 } // namespace GameEvents
@@ -46,11 +50,14 @@ public:
     // The closing balance and the end of the counting.
     void Finish();
 
-    // "marquee: served ..." (station types in name order), "marquee: earnings ...", "marquee: cars
-    // parked ...", "marquee: arrivals ..."; before a park came up the earnings line says so.
+    // "marquee: served ..." (station types in name order), "marquee: bookings without a customer ...",
+    // "marquee: films shown ...", "marquee: earnings ...", "marquee: cars parked ...", "marquee:
+    // arrivals ..."; before a park came up the earnings line says so.
     std::vector<std::string> Lines() const;
 
     const std::map<std::string, int>& ServedByStation() const { return m_Served; }
+    const std::map<std::string, int>& BookedByStation() const { return m_Booked; }
+    const std::map<std::string, int>& FilmsByTheater() const { return m_Films; }
     int CarsParked() const { return m_CarsParked; }
     int TeleportedIn() const { return m_Teleported; }
     int VIPVisits() const { return m_VIPVisits; }
@@ -64,10 +71,13 @@ private:
     static constexpr int PARKED_CHECK_FRAMES = 30;
 
     EventManager::EventListenerHandle m_Handle;
+    EventManager::EventListenerHandle m_BookedHandle;
     EventManager::EventListenerHandle m_TeleportedHandle;
     EventManager::EventListenerHandle m_VIPHandle;
     EventManager::EventListenerHandle m_BusHandle;
     std::map<std::string, int> m_Served;
+    std::map<std::string, int> m_Booked;
+    std::map<std::string, int> m_Films;
     std::optional<double> m_OpeningBalance;
     std::optional<double> m_ClosingBalance;
     std::set<Engine::InstanceID> m_Parked;

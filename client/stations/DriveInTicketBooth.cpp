@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameEvents/CurrencyEvents.h"
+#include "core/GameEvents/StationEvents.h"
 #include "managers/SimManager.h"
 #include "qsdk/JSONNode.h"
 #include "qsdk/Param.h"
@@ -126,6 +127,7 @@ double DriveInTicketBooth::OnActionTimerComplete(TrafficFlowVehicle* vehicle)
     // A balance the answer does not carry is unknown: the HUD keeps what it shows.
     if (const QSDK::JSONNode balance = answer.Get("Currencies").Get("Regular"); balance.IsNumber())
         EventManager::Raise(GameEvents::CurrencyUpdated(balance.GetDouble()));
+    EventManager::Raise(GameEvents::ServiceBookedEvent(m_StationID, group));
     return payout;
 }
 

@@ -156,6 +156,7 @@ bool SpecialTicketDisplay::OnActionTimerComplete(Customer* customer)
     // The sale earned money: the HUD shows the balance the answer carries (it keeps its own without one).
     if (const QSDK::JSONNode balance = answer.Get("Currencies").Get("Regular"); balance.IsNumber())
         EventManager::Raise(GameEvents::CurrencyUpdated(balance.GetDouble()));
+    EventManager::Raise(GameEvents::ServiceBookedEvent(STATION_ID, 1));
     return true;
 }
 

@@ -436,6 +436,9 @@ double Station::OnActionTimerComplete(Customer* customer, bool isBusCustomer)
     const QSDK::JSONNode balance = answer.Get("Currencies").Get("Regular");
     if (balance.IsNumber())
         EventManager::Raise(GameEvents::CurrencyUpdated(balance.GetDouble()));
+    // A customer's service is told by the customer (GameEvents::CostomerActionAtStation); a car's is not.
+    if (customer == nullptr)
+        EventManager::Raise(GameEvents::ServiceBookedEvent(m_StationID, 1));
     return earned;
 }
 

@@ -349,4 +349,26 @@ TEST_F(AppProcessTest, BootsToTheMapAndASecondRunLoadsTheSavedTeam)
     }
     EXPECT_EQ(teams[0], teams[1]) << "the second run loads the saved team";
 }
+TEST_F(AppProcessTest, AFastRunsBackendClockKeepsTheGamesPaceSoTheBusComesOnItsTimer)
+{
+    // Ten minutes of fixed frames pass in a few real seconds: the bus, whose timer runs on the backend's
+    // clock, comes only if that clock keeps the game's pace. The first map's visitors also come through
+    // its teleporter and a VIP on its own timer.
+    Process process = Start(Command(MARQUEE_APP_PATH, {"--seconds", "600", "--fast"}));
+    const int status = process.Wait();
+    const std::string& out = process.Output();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << process.Errors();
+    const std::string arrivals = out.substr(std::min(out.size(), out.find("marquee: arrivals: ")));
+    ASSERT_FALSE(arrivals.empty()) << out;
+    const auto count = [&](const std::string& what)
+    {
+        const std::size_t end = arrivals.find(" " + what);
+        const std::size_t start = arrivals.find_last_of(" ", end == std::string::npos ? 0 : end - 1);
+        return end == std::string::npos ? -1 : std::stoi(arrivals.substr(start + 1, end - start - 1));
+    };
+    EXPECT_GE(count("buses at the stop"), 1) << arrivals;
+    EXPECT_GE(count("VIP visits"), 1) << arrivals;
+    EXPECT_GE(count("teleported"), 1) << arrivals;
+}
+
 } // namespace

@@ -156,6 +156,7 @@ void RegisterEventTypes()
     EventManager::RegisterEventType<ShowEventMilestoneEvent>("GameEvents.ShowEventMilestoneEvent");
     EventManager::RegisterEventType<ShowEventStartedPresentation>("GameEvents.ShowEventStartedPresentation");
     EventManager::RegisterEventType<ShowLeaderboardEvent>("GameEvents.ShowLeaderboardEvent");
+    EventManager::RegisterEventType<ServiceBookedEvent>("GameEvents.ServiceBookedEvent");
     EventManager::RegisterEventType<ShowQuestClaimEvent>("GameEvents.ShowQuestClaimEvent");
     EventManager::RegisterEventType<ShowRewardsEvent>("GameEvents.ShowRewardsEvent");
     EventManager::RegisterEventType<ShowToolTip>("GameEvents.ShowToolTip");

@@ -64,6 +64,18 @@ struct HoverManagerEvent final : EventManager::BaseEvent
     int m_StationIndex = 0;
 };
 
+// A station booked a service that no customer event shows: a car served with no customer (the
+// drive-thru, the VIP service, the parking lot), a drive-in ticket sale for a car's group or an alien
+// visitor's ticket at a display; the id the sale is booked under and the services it counts.
+struct ServiceBookedEvent final : EventManager::BaseEvent
+{
+    ServiceBookedEvent() = default;
+    ServiceBookedEvent(std::string stationId, int count) : m_StationID(std::move(stationId)), m_Count(count) {}
+
+    std::string m_StationID;
+    int m_Count = 1;
+};
+
 // The movies-shown count of a station on the current map changed.
 struct MoviesShownUpdatedEvent final : EventManager::BaseEvent
 {

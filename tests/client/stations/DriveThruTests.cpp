@@ -143,6 +143,7 @@ TEST_F(DriveThruParkTest, TheServiceTimeSplitsIntoTheOrderAndThePickupStage)
 // their food and leave by the exit; every car that queued is booked exactly once.
 TEST_F(DriveThruParkTest, CarsOrderQueueAtTheirWindowsAndAreHandedTheirFoodWithOneBookingEach)
 {
+    Bus().Record<GameEvents::ServiceBookedEvent>();
     TrafficFlowPath* order = Path("OrderLane");
     const std::vector<TrafficFlowPath*> windows = {Path("Window1Lane"), Path("Window2Lane")};
     TrafficFlowPath* exit = Path("DriveThruExit");
@@ -195,6 +196,12 @@ TEST_F(DriveThruParkTest, CarsOrderQueueAtTheirWindowsAndAreHandedTheirFoodWithO
         },
         120.0f));
     EXPECT_EQ(Bookings("DriveThru"), finished) << "one booking per car handed its food";
+    // No customer tells of a car's service: the booking itself does, once per car, under the station's id.
+    int told = 0;
+    for (const auto& record : Bus().Records<GameEvents::ServiceBookedEvent>())
+        if (record.m_StationID == "DriveThru")
+            told += record.m_Count;
+    EXPECT_EQ(told, finished);
     EXPECT_EQ(queued, finished);
     EXPECT_EQ(orderedTooShort, 0);
     EXPECT_EQ(windowsUsed.size(), 2u) << "the shorter queue takes the next car";
