@@ -36,7 +36,11 @@ public:
     static void SetOwner(Component& c, GameObject* go) { c.m_GameObject = go; }
 
     static std::vector<Transform*>& Children(Transform& t) { return t.m_Children; }
-    static void SetParentRaw(Transform& t, Transform* parent) { t.m_Parent = parent; }
+    static void SetParentRaw(Transform& t, Transform* parent)
+    {
+        t.m_Parent = parent;
+        t.MarkChanged();
+    }
 
     static bool& Awoken(Behaviour& b) { return b.m_Awoken; }
     static bool& Started(Behaviour& b) { return b.m_Started; }

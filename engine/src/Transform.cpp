@@ -27,7 +27,10 @@ float SafeDivide(float a, float b)
 }
 } // namespace
 
-Transform::Transform() = default;
+Transform::Transform()
+{
+    MarkChanged();
+}
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose)
 {
@@ -62,6 +65,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose)
     }
 
     m_Parent = parent;
+    MarkChanged();
     if (parent != nullptr)
     {
         ObjectAccess::Children(*parent).push_back(this);
@@ -90,8 +94,8 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose)
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = parent != nullptr ? parent->GetLossyScale() : Vector3::One();
-        m_LocalScale = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                        SafeDivide(worldScale.z, parentScale.z)};
+        SetLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                       SafeDivide(worldScale.z, parentScale.z)});
     }
     Lifecycle::RefreshHierarchy(*go);
 }
@@ -212,24 +216,23 @@ void Transform::SetAsLastSibling()
 
 Vector3 Transform::GetPosition() const
 {
-    return m_Parent != nullptr ? m_Parent->GetLocalToWorldMatrix().MultiplyPoint(m_LocalPosition)
-                               : m_LocalPosition;
+    return m_Parent != nullptr ? m_Parent->WorldMatrix().MultiplyPoint(m_LocalPosition) : m_LocalPosition;
 }
 
 void Transform::SetPosition(Vector3 position)
 {
-    m_LocalPosition = m_Parent != nullptr ? m_Parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(m_Parent != nullptr ? m_Parent->InverseWorldMatrix().MultiplyPoint(position) : position);
 }
 
 Quaternion Transform::GetRotation() const
 {
-    return m_Parent != nullptr ? m_Parent->GetRotation() * m_LocalRotation : m_LocalRotation;
+    return m_Parent != nullptr ? WorldRotation() : m_LocalRotation;
 }
 
 void Transform::SetRotation(Quaternion rotation)
 {
-    m_LocalRotation =
-        m_Parent != nullptr ? Quaternion::Inverse(m_Parent->GetRotation()) * rotation : rotation;
+    SetLocalRotation(m_Parent != nullptr ? Quaternion::Inverse(m_Parent->WorldRotation()) * rotation
+                                         : rotation);
 }
 
 Vector3 Transform::GetLossyScale() const
@@ -246,9 +249,53 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 up)
     }
 }
 
-Matrix4x4 Transform::GetLocalToWorldMatrix() const
+bool Transform::KeptSince(std::uint64_t computed) const
 {
-    const Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
-    return m_Parent != nullptr ? m_Parent->GetLocalToWorldMatrix() * local : local;
+    if (computed == 0)
+    {
+        return false;
+    }
+    for (const Transform* node = this; node != nullptr; node = node->m_Parent)
+    {
+        if (node->m_Changed > computed)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+const Matrix4x4& Transform::WorldMatrix() const
+{
+    if (!KeptSince(m_WorldAt))
+    {
+        const std::uint64_t now = s_ChangeCount;
+        const Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
+        m_World = m_Parent != nullptr ? m_Parent->WorldMatrix() * local : local;
+        m_WorldAt = now;
+    }
+    return m_World;
+}
+
+const Matrix4x4& Transform::InverseWorldMatrix() const
+{
+    if (!KeptSince(m_InverseAt))
+    {
+        const std::uint64_t now = s_ChangeCount;
+        m_InverseWorld = WorldMatrix().Inverse();
+        m_InverseAt = now;
+    }
+    return m_InverseWorld;
+}
+
+const Quaternion& Transform::WorldRotation() const
+{
+    if (!KeptSince(m_RotationAt))
+    {
+        const std::uint64_t now = s_ChangeCount;
+        m_WorldRotation = m_Parent != nullptr ? m_Parent->WorldRotation() * m_LocalRotation : m_LocalRotation;
+        m_RotationAt = now;
+    }
+    return m_WorldRotation;
 }
 } // namespace Engine

@@ -8,6 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace EngineTests;
 using ::testing::ElementsAre;
 
@@ -133,4 +137,104 @@ TEST_F(HierarchyTest, ActiveInHierarchyFollowsEveryAncestor)
     EXPECT_TRUE(c->GetActiveSelf());
     c->GetTransform()->SetParent(a->GetTransform());
     EXPECT_TRUE(c->GetActiveInHierarchy()) << "moving out from under an inactive parent reactivates";
+}
+
+namespace
+{
+// The world pose composed from scratch out of every local pose up the chain.
+Engine::Matrix4x4 ComposedWorld(const Engine::Transform* t)
+{
+    const Engine::Matrix4x4 local =
+        Engine::Matrix4x4::TRS(t->GetLocalPosition(), t->GetLocalRotation(), t->GetLocalScale());
+    return t->GetParent() != nullptr ? ComposedWorld(t->GetParent()) * local : local;
+}
+Engine::Quaternion ComposedRotation(const Engine::Transform* t)
+{
+    return t->GetParent() != nullptr ? ComposedRotation(t->GetParent()) * t->GetLocalRotation()
+                                     : t->GetLocalRotation();
+}
+} // namespace
+
+// World poses are kept between reads; any change up the chain must show in the next read, bit for
+// bit what composing the local poses again gives.
+TEST_F(HierarchyTest, WorldPoseReadsFollowEveryChangeUpTheChain)
+{
+    Engine::Transform* top = Engine::GameObject::Create("Top")->GetTransform();
+    Engine::Transform* middle = Engine::GameObject::Create("Middle", top)->GetTransform();
+    Engine::Transform* leaf = Engine::GameObject::Create("Leaf", middle)->GetTransform();
+    Engine::Transform* other = Engine::GameObject::Create("Other")->GetTransform();
+    top->SetPosition({3, 1, -2});
+    middle->SetLocalRotation(Engine::Quaternion::Euler(10, 35, 0));
+    middle->SetLocalPosition({0.5f, 0, 4});
+    leaf->SetLocalPosition({1, 2, 3});
+    other->SetPosition({-7, 0, 9});
+    other->SetLocalScale({0.5f, 2, 1});
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"top moved",
+         [&] {
+             top->SetPosition({-4, 2, 8});
+         }},
+        {"top turned",
+         [&] {
+             top->Rotate({0, 73, 0});
+         }},
+        {"top scaled",
+         [&] {
+             top->SetLocalScale({2, 1, 3});
+         }},
+        {"top turned by Euler angles",
+         [&] {
+             top->SetLocalEulerAngles({5, 0, 20});
+         }},
+        {"middle moved in world space",
+         [&] {
+             middle->SetPosition({1, 1, 1});
+         }},
+        {"middle turned in world space", [&] { middle->SetRotation(Engine::Quaternion::Euler(0, -40, 0)); }},
+        {"middle translated",
+         [&] {
+             middle->Translate({0, 3, 0});
+         }},
+        {"middle looks at a point",
+         [&] {
+             middle->LookAt({20, 0, 20});
+         }},
+        {"middle moved under another parent", [&] { middle->SetParent(other); }},
+        {"middle moved under another parent keeping its local pose", [&] { middle->SetParent(top, false); }},
+        {"leaf taken out to the scene", [&] { leaf->SetParent(nullptr); }},
+        {"leaf put back", [&] { leaf->SetParent(middle, false); }},
+        {"leaf moved",
+         [&] {
+             leaf->SetLocalPosition({-1, 0, 2});
+         }},
+    };
+    for (const auto& [what, change] : changes)
+    {
+        SCOPED_TRACE(what);
+        // Read first, so the pose read before the change is the one kept.
+        (void)leaf->GetPosition();
+        (void)leaf->GetRotation();
+        (void)middle->InverseTransformPoint({1, 2, 3});
+        change();
+        const Engine::Matrix4x4 expected = ComposedWorld(leaf);
+        EXPECT_EQ(leaf->GetLocalToWorldMatrix().m, expected.m);
+        EXPECT_EQ(leaf->GetWorldToLocalMatrix().m, expected.Inverse().m);
+        const Engine::Vector3 position = leaf->GetPosition();
+        const Engine::Vector3 composed =
+            leaf->GetParent() != nullptr
+                ? ComposedWorld(leaf->GetParent()).MultiplyPoint(leaf->GetLocalPosition())
+                : leaf->GetLocalPosition();
+        EXPECT_EQ(position.x, composed.x);
+        EXPECT_EQ(position.y, composed.y);
+        EXPECT_EQ(position.z, composed.z);
+        const Engine::Quaternion rotation = leaf->GetRotation();
+        const Engine::Quaternion composedRotation = ComposedRotation(leaf);
+        EXPECT_EQ(rotation.x, composedRotation.x);
+        EXPECT_EQ(rotation.y, composedRotation.y);
+        EXPECT_EQ(rotation.z, composedRotation.z);
+        EXPECT_EQ(rotation.w, composedRotation.w);
+        const Engine::Vector3 back = middle->InverseTransformPoint(middle->TransformPoint({1, 2, 3}));
+        ExpectNear(back, {1, 2, 3});
+    }
 }

@@ -12,6 +12,7 @@
 #include "Engine/Quaternion.h"
 #include "Engine/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -41,13 +42,25 @@ public:
     void SetAsLastSibling();
 
     Vector3 GetLocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(Vector3 position) { m_LocalPosition = position; }
+    void SetLocalPosition(Vector3 position)
+    {
+        m_LocalPosition = position;
+        MarkChanged();
+    }
     Quaternion GetLocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(Quaternion rotation) { m_LocalRotation = rotation; }
+    void SetLocalRotation(Quaternion rotation)
+    {
+        m_LocalRotation = rotation;
+        MarkChanged();
+    }
     Vector3 GetLocalScale() const { return m_LocalScale; }
-    void SetLocalScale(Vector3 scale) { m_LocalScale = scale; }
+    void SetLocalScale(Vector3 scale)
+    {
+        m_LocalScale = scale;
+        MarkChanged();
+    }
     Vector3 GetLocalEulerAngles() const { return m_LocalRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { m_LocalRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     Vector3 GetPosition() const;
     void SetPosition(Vector3 position);
@@ -64,25 +77,43 @@ public:
 
     void Translate(Vector3 worldDelta) { SetPosition(GetPosition() + worldDelta); }
     // Rotates by Euler degrees in local space.
-    void Rotate(Vector3 degrees) { m_LocalRotation = m_LocalRotation * Quaternion::Euler(degrees); }
+    void Rotate(Vector3 degrees) { SetLocalRotation(m_LocalRotation * Quaternion::Euler(degrees)); }
     void LookAt(Vector3 worldTarget, Vector3 up = Vector3::Up());
 
-    Matrix4x4 GetLocalToWorldMatrix() const;
-    Matrix4x4 GetWorldToLocalMatrix() const { return GetLocalToWorldMatrix().Inverse(); }
-    Vector3 TransformPoint(Vector3 local) const { return GetLocalToWorldMatrix().MultiplyPoint(local); }
-    Vector3 InverseTransformPoint(Vector3 world) const
-    {
-        return GetWorldToLocalMatrix().MultiplyPoint(world);
-    }
+    Matrix4x4 GetLocalToWorldMatrix() const { return WorldMatrix(); }
+    Matrix4x4 GetWorldToLocalMatrix() const { return InverseWorldMatrix(); }
+    Vector3 TransformPoint(Vector3 local) const { return WorldMatrix().MultiplyPoint(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return InverseWorldMatrix().MultiplyPoint(world); }
     Vector3 TransformDirection(Vector3 local) const { return GetRotation() * local; }
 
 private:
     friend class ObjectAccess;
+
+    // The world pose is kept once computed: each kept value notes the change count it was computed
+    // at and holds while neither this transform nor any ancestor changed after it (a change of the
+    // local pose or of the parent takes a new count). A kept value is exactly what computing it again
+    // would give, as it comes from the same inputs by the same operations.
+    void MarkChanged() { m_Changed = ++s_ChangeCount; }
+    bool KeptSince(std::uint64_t computed) const;
+    const Matrix4x4& WorldMatrix() const;
+    const Matrix4x4& InverseWorldMatrix() const;
+    const Quaternion& WorldRotation() const;
+
+    static inline std::uint64_t s_ChangeCount = 0;
 
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;
     Vector3 m_LocalScale = Vector3::One();
+
+    std::uint64_t m_Changed = 0;
+    // Change counts the kept values were computed at; 0: none kept.
+    mutable std::uint64_t m_WorldAt = 0;
+    mutable std::uint64_t m_InverseAt = 0;
+    mutable std::uint64_t m_RotationAt = 0;
+    mutable Matrix4x4 m_World;
+    mutable Matrix4x4 m_InverseWorld;
+    mutable Quaternion m_WorldRotation;
 };
 } // namespace Engine
