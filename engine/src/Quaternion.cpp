@@ -156,7 +156,13 @@ Vector3 Quaternion::EulerAngles() const
 
 Quaternion Quaternion::Normalized() const
 {
-    const float n = std::sqrt(Dot(*this, *this));
+    const float squared = Dot(*this, *this);
+    if (squared == 1.0f)
+    {
+        // Already of unit length: dividing by the root of 1 would give back the same values.
+        return *this;
+    }
+    const float n = std::sqrt(squared);
     return n > 0.0f ? Quaternion{x / n, y / n, z / n, w / n} : Identity();
 }
 
