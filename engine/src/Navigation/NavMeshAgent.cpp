@@ -6,6 +6,7 @@
 
 #include "NavigationModule.h"
 
+#include <cstring>
 #include <limits>
 
 namespace Engine::Navigation
@@ -51,6 +52,7 @@ bool NavMeshAgent::SetDestination(Vector3 target)
     m_HasPath = false;
     m_Corners.clear();
     m_NextCorner = 0;
+    ForgetRemainingDistance();
     m_PathPending = true;
     ++m_RequestSerial;
     navigation.RequestPath(*this);
@@ -74,6 +76,7 @@ void NavMeshAgent::ResetPath()
     m_HasPath = false;
     m_Corners.clear();
     m_NextCorner = 0;
+    ForgetRemainingDistance();
     m_PathStatus = NavMeshPathStatus::PathInvalid;
     ++m_RequestSerial;
     if (NavigationModule* navigation = RuntimeModule::Find<NavigationModule>())
@@ -107,6 +110,10 @@ float NavMeshAgent::GetRemainingDistance() const
     {
         return 0.0f;
     }
+    if (m_RemainingCorner == m_NextCorner && std::memcmp(&m_RemainingFrom, &m_Position, sizeof(Vector3)) == 0)
+    {
+        return m_Remaining;
+    }
     float remaining = 0.0f;
     Vector3 from = m_Position;
     for (std::size_t i = m_NextCorner; i < m_Corners.size(); ++i)
@@ -114,6 +121,9 @@ float NavMeshAgent::GetRemainingDistance() const
         remaining += Vector3::Distance(from, m_Corners[i]);
         from = m_Corners[i];
     }
+    m_RemainingCorner = m_NextCorner;
+    m_RemainingFrom = m_Position;
+    m_Remaining = remaining;
     return remaining;
 }
 

@@ -514,6 +514,7 @@ void NavigationModule::RemoveAgent(NavMeshAgent& agent)
     agent.m_HasPath = false;
     agent.m_Corners.clear();
     agent.m_NextCorner = 0;
+    agent.ForgetRemainingDistance();
     agent.m_CurrentSpeed = 0.0f;
     agent.m_Velocity = Vector3{};
 }
@@ -569,6 +570,7 @@ void NavigationModule::Resettle(int goneMesh)
         agent->m_HasPath = false;
         agent->m_Corners.clear();
         agent->m_NextCorner = 0;
+        agent->ForgetRemainingDistance();
         agent->m_CurrentSpeed = 0.0f;
         agent->m_Velocity = Vector3{};
         MeshPoint destination;
@@ -596,6 +598,7 @@ void NavigationModule::Finish(NavMeshAgent& agent, const std::vector<Vector3>& c
 {
     agent.m_Corners = corners;
     agent.m_NextCorner = corners.size() > 1 ? 1 : corners.size();
+    agent.ForgetRemainingDistance();
     agent.m_HasPath = !corners.empty();
     agent.m_PathPending = false;
     agent.m_PathStatus = corners.empty() ? NavMeshPathStatus::PathInvalid : status;

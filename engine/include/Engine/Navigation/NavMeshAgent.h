@@ -24,6 +24,7 @@
 #include "Engine/Navigation/NavMeshPath.h"
 #include "Engine/Vector3.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -115,5 +116,14 @@ private:
     bool m_IsStopped = false;
     float m_CurrentSpeed = 0.0f;
     Vector3 m_Velocity;
+
+    // The remaining distance is read several times a frame (the walk step, the code waiting for the
+    // arrival): the last one worked out is kept with the point and next corner it was worked out
+    // for, and dropped whenever the corners change.
+    void ForgetRemainingDistance() { m_RemainingCorner = kNoCorner; }
+    static constexpr std::size_t kNoCorner = static_cast<std::size_t>(-1);
+    mutable std::size_t m_RemainingCorner = kNoCorner;
+    mutable Vector3 m_RemainingFrom;
+    mutable float m_Remaining = 0.0f;
 };
 } // namespace Engine::Navigation
