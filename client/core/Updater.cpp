@@ -26,7 +26,7 @@ void Updater::RegisterForUpdate(Updateable* object)
                                     [id](const Entry& entry) { return entry.m_ID == id; });
     if (!queued)
     {
-        m_RegUpdateObjects.push_back(Entry{object, id});
+        m_RegUpdateObjects.push_back(Entry{object, id, Engine::WeakRef<Updateable>(object)});
     }
 }
 
@@ -34,7 +34,7 @@ void Updater::DeregisterForUpdate(Updateable* object)
 {
     if (object != nullptr)
     {
-        m_DeregUpdateObjects.push_back(Entry{object, object->GetInstanceID()});
+        m_DeregUpdateObjects.push_back(Entry{object, object->GetInstanceID(), {}});
     }
 }
 
@@ -50,8 +50,10 @@ void Updater::Tick()
     // adds to the active list.
     for (std::size_t i = 0; i < m_UpdateObjects.size(); ++i)
     {
+        // Asked of the entry in the list, so the reference keeps the slot it finds for later ticks.
+        const bool alive = m_UpdateObjects[i].m_Live.Get() != nullptr;
         const Entry entry = m_UpdateObjects[i];
-        if (Engine::Object::FindObjectFromInstanceID(entry.m_ID) == nullptr)
+        if (!alive)
         {
             m_DeregUpdateObjects.push_back(entry);
             continue;

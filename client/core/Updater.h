@@ -19,6 +19,7 @@
 #include "vantor/Singleton.h"
 
 #include "Engine/InstanceID.h"
+#include "Engine/WeakRef.h"
 
 #include <cstddef>
 #include <vector>
@@ -44,11 +45,13 @@ protected:
 
 private:
     // The object with its id: a destroyed object's memory may be gone by the time the walk reaches
-    // its entry, so liveness is asked of the engine by id, never of the pointer.
+    // its entry, so liveness is asked of the engine by id (through the weak reference, which keeps the
+    // object's slot once found), never of the pointer.
     struct Entry
     {
         Updateable* m_Object = nullptr;
         Engine::InstanceID m_ID;
+        Engine::WeakRef<Updateable> m_Live;
     };
 
     static constexpr std::size_t InitialCapacity = 512;
