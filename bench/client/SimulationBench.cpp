@@ -6,6 +6,10 @@
 // a customer back in the pool steps out again at the entrance at once. Each iteration is one game
 // frame of 1/60 s of the whole runtime (the simulation manager, every customer's movement, action
 // timer and presentation, lines and stations), measured after 30 s of warm-up.
+//
+// The "frames:3600" run steps a fixed minute of game time: its counters (with the customers' position
+// sum) are the same from run to run and from build to build, so a speed change can be checked not to
+// change what the park does (compare its --benchmark_format=json output).
 
 #include "support/ParkSimWorld.h"
 
@@ -15,6 +19,7 @@
 #include "stations/Station.h"
 
 #include "Engine/Random.h"
+#include "Engine/Transform.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,6 +65,17 @@ public:
         return count;
     }
     int Booked() const { return GetBookings(); }
+    // The sum of every out customer's world coordinates: any change in how they move shows in it.
+    double PositionSum() const
+    {
+        double sum = 0.0;
+        for (const Customer* customer : Customers(true))
+        {
+            const Engine::Vector3 at = customer->GetTransform()->GetPosition();
+            sum += static_cast<double>(at.x) + static_cast<double>(at.y) + static_cast<double>(at.z);
+        }
+        return sum;
+    }
 
 private:
     // Everyone waiting in the pool steps out near the entrance.
@@ -71,7 +87,8 @@ private:
             Customer* customer = sim->GetCustomerFromPool(CustomerType::Normal);
             if (customer == nullptr)
                 break;
-            const Engine::Vector3 at{Engine::Random::Range(-30.0f, 30.0f), 0.0f, Engine::Random::Range(-44.0f, -34.0f)};
+            const Engine::Vector3 at{Engine::Random::Range(-30.0f, 30.0f), 0.0f,
+                                     Engine::Random::Range(-44.0f, -34.0f)};
             if (!customer->TryWarp(at, 3.0f))
                 break;
             customer->Init(CustomerType::Normal, nullptr, nullptr);
@@ -90,8 +107,13 @@ void FullSimulationFrame(benchmark::State& state)
     state.counters["queueing"] = world.Queueing();
     state.counters["bookings_per_frame"] =
         static_cast<double>(world.Booked() - bookedBefore) / static_cast<double>(state.iterations());
+    state.counters["position_sum"] = world.PositionSum();
     state.SetLabel("one 1/60 s frame: 2,000 customers, 20 stations");
     world.Stop();
 }
 BENCHMARK(FullSimulationFrame)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
+BENCHMARK(FullSimulationFrame)
+    ->Name("FullSimulationFrame/frames:3600")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3600);
 } // namespace
