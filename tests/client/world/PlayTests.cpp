@@ -51,7 +51,7 @@ double PlayHalfAnHour(PlayedGame& game)
     return opening;
 }
 
-TEST(PlayTest, HalfAnHourOfTheFirstMapBringsCarsAndTeleportedVisitorsServesEveryStationAndPays)
+TEST(PlayTest, HalfAnHourOfTheFirstMapBringsCarsBusesAndTeleportedVisitorsServesEveryStationAndPays)
 {
     PlayedGame game(PlayedGame::Options{});
     const double opening = PlayHalfAnHour(game);
@@ -59,6 +59,9 @@ TEST(PlayTest, HalfAnHourOfTheFirstMapBringsCarsAndTeleportedVisitorsServesEvery
 
     EXPECT_GT(Arrived(game, Arrival::Car), 0) << "no customer arrived by car; " << game.Describe();
     EXPECT_GT(Arrived(game, Arrival::Teleporter), 0) << "no customer arrived by teleporter; " << game.Describe();
+    // The player claims every bus at its stop (as the bus service popup does).
+    EXPECT_GT(game.BusesAtStop(), 0) << "no bus came to its stop; " << game.Describe();
+    EXPECT_GT(Arrived(game, Arrival::Bus), 0) << "no customer arrived by bus; " << game.Describe();
 
     // Every station type the park lists served: a customer served there (or seated, for a theater), a
     // booking under its id (sales with no customer: the alien display, whole cars), its cleaners at work
@@ -73,6 +76,7 @@ TEST(PlayTest, HalfAnHourOfTheFirstMapBringsCarsAndTeleportedVisitorsServesEvery
     std::string summary;
     for (const auto& [id, count] : served)
         summary += "\n  " + id + " " + std::to_string(count);
+    summary += "\n  buses at the stop: " + std::to_string(game.BusesAtStop());
     for (const auto& [kind, count] : game.Arrivals())
         summary += "\n  arrived by " + std::string(PlayTest::ArrivalName(kind)) + ": " + std::to_string(count);
     std::printf("play test: served, seen or booked%s\n", summary.c_str());
@@ -83,14 +87,6 @@ TEST(PlayTest, HalfAnHourOfTheFirstMapBringsCarsAndTeleportedVisitorsServesEvery
     const double earned = game.BookedEarnings();
     EXPECT_GT(earned, 0.0);
     EXPECT_NEAR(PlayedGame::Balance() - opening, earned, 0.5) << summary;
-}
-
-// The first map has no bus stop yet.
-TEST(PlayTest, DISABLED_HalfAnHourOfTheFirstMapBringsABus)
-{
-    PlayedGame game(PlayedGame::Options{});
-    PlayHalfAnHour(game);
-    EXPECT_GT(Arrived(game, Arrival::Bus), 0) << "no customer arrived by bus; " << game.Describe();
 }
 
 // A laser tag player left alone in its line when the arrivals stop waits there for good.

@@ -10,6 +10,7 @@
 #include "managers/SimManager.h"
 #include "qsdk/Plugin.h"
 #include "simulation/CustomerPool.h"
+#include "simulation/traffic/TrafficFlowBus.h"
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"
 #include "simulation/traffic/TrafficFlowParkingLot.h"
 #include "simulation/traffic/VehiclePool.h"
@@ -241,8 +242,27 @@ void PlayedGame::OnServed(const GameEvents::CostomerActionAtStation& e)
     }
 }
 
+void PlayedGame::ClaimWaitingBus()
+{
+    const SimManager* sim = Sim();
+    TrafficFlowBus* bus = sim != nullptr ? sim->GetTrafficFlowBus() : nullptr;
+    const bool waiting = bus != nullptr && bus->IsWaitingAtStop();
+    if (waiting && !m_BusWaiting)
+    {
+        ++m_BusesAtStop;
+        if (m_Options.BusPassengers > 0)
+        {
+            // The popup's claim: the granted passengers, then the offer is gone.
+            EventManager::Raise(GameEvents::BusServiceClaimedEvent(m_Options.BusPassengers));
+            EventManager::Raise(GameEvents::BusServiceAvailableEvent(false));
+        }
+    }
+    m_BusWaiting = bus != nullptr && bus->IsWaitingAtStop();
+}
+
 void PlayedGame::Watch()
 {
+    ClaimWaitingBus();
     if (m_Customers.empty() || m_Frames % POOL_SCAN_FRAMES == 0)
     {
         m_Customers.clear();

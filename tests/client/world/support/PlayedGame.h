@@ -74,6 +74,9 @@ public:
         std::string Package;
         // Watch the park after the boot (arrivals, services, bookings); off for a bare frame's cost.
         bool Watch = true;
+        // The player claims each bus waiting at its stop for this many passengers, as the bus
+        // service popup's claim does (0: the buses are left to leave empty).
+        int BusPassengers = 4;
     };
 
     explicit PlayedGame(Options options);
@@ -104,6 +107,8 @@ public:
     // ---- what was seen since the boot ----------------------------------------------------------
 
     const std::map<Arrival, int>& Arrivals() const { return m_Arrivals; }
+    // Buses seen waiting at their stop, and those the player claimed.
+    int BusesAtStop() const { return m_BusesAtStop; }
     // Services by station instance (CostomerActionAtStation).
     int ServedAt(const Station* station) const;
     // Stations (by instance) a customer was seen at or visiting, whatever it did there.
@@ -122,6 +127,7 @@ private:
     void StartWatching();
     void Watch();
     void OnServed(const GameEvents::CostomerActionAtStation& e);
+    void ClaimWaitingBus();
 
     Options m_Options;
     std::string m_DataFolder;
@@ -129,6 +135,8 @@ private:
     double m_GameSeconds = 0.0;
     bool m_Watching = false;
     int m_Frames = 0;
+    int m_BusesAtStop = 0;
+    bool m_BusWaiting = false;
 
     EventManager::EventListenerHandle m_ServedHandle;
     std::map<Arrival, int> m_Arrivals;
