@@ -143,7 +143,10 @@ void LaserTag::OnUpdate()
     switch (m_State)
     {
     case ELaserTagState::WaitForPeople:
-        if (!BothTeamsHavePlayers() || !ArePlayersReady())
+        // A single team waits for an opponent only while someone queues: with nobody left to come
+        // (a quiet park, arrivals off) it plays after the countdown rather than holding its players
+        // for good.
+        if (AreTeamsEmpty() || !ArePlayersReady())
             return;
         if (AreTeamsFull())
         {

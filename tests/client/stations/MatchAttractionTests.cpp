@@ -82,6 +82,28 @@ TEST_F(MatchAttractionTest, LaserTagFillsTwoTeamsPlaysAMatchAndTheNextCustomerWa
     EXPECT_EQ(LeakedSpots(arena), std::vector<std::string>{});
 }
 
+// A lone player whose opponent never comes: once nobody queues and the countdown has run out it plays
+// alone, so it is handed back instead of waiting for good.
+TEST_F(MatchAttractionTest, LaserTagLonePlayerPlaysAloneOnceNobodyQueues)
+{
+    auto* arena = Place<LaserTag>("LaserTag");
+    ASSERT_NE(arena, nullptr);
+    arena->m_WaitForCustomersTime = 2.0f;
+    std::vector<Customer*> customers{Send()};
+    auto* player = dynamic_cast<LaserTagBehaviour*>(BehaviourOf(customers[0], arena));
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return player->IsReadyToStartMatch(); }, 60.0f));
+    RunSeconds(1.0f);
+    EXPECT_FALSE(arena->IsMatchInProgress()) << "the countdown had not run out";
+    ASSERT_TRUE(RunUntil([&] { return arena->IsMatchInProgress(); }, 5.0f))
+        << "a lone player with nobody queuing waits for good";
+    EXPECT_EQ(arena->GetTeam(1).GetPlayers().size() + arena->GetTeam(2).GetPlayers().size(), 1u);
+    ASSERT_TRUE(RunUntilHandedBack(customers, arena, 90.0f));
+    EXPECT_EQ(Bookings("LaserTag"), 1);
+    RunSeconds(1.0f);
+    EXPECT_EQ(LeakedSpots(arena), std::vector<std::string>{});
+}
+
 // A team with a single gun for three covers: the customer for whom its team has no gun left is not
 // given one past the end; it leaves unserved while the others play.
 TEST_F(MatchAttractionTest, LaserTagWithoutAFreeGunTurnsTheCustomerAwayUnserved)
