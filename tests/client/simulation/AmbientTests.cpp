@@ -6,6 +6,7 @@
 // Every group of the map is inactive in the scene; a test switches on what it looks at, so its start
 // time is known.
 
+#include "support/ParkSimWorld.h"
 #include "support/ParkTestWorld.h"
 
 #include "boot/GameManager.h"
@@ -17,14 +18,17 @@
 #include "simulation/ExoticVehicleAnimation.h"
 #include "simulation/SkiHill.h"
 #include "simulation/SkiHillLiftChair.h"
+#include "simulation/traffic/TrafficFlowCustomerVehicle.h"
 #include "stations/Waypoint.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Application.h"
 #include "Engine/Bundles/AssetBundle.h"
 #include "Engine/GameObject.h"
 #include "Engine/LogCapture.h"
 #include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Resources.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Time.h"
@@ -458,6 +462,65 @@ TEST_F(AmbientTest, TheExoticAnimationWritesItsBoolOnlyWhenThePlayStateChanges)
     exotic->PlayAnimation(true);
     EXPECT_TRUE(animator->GetBool("ExoticAnim"));
 }
+// A car of the traffic test map with an exotic model: its tick plays the animation exactly while it
+// drives, not while it stands in a queue or is parked.
+class ExoticCarTest : public ParkTest::ParkSimWorld
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = ParkSimWorld::GetOptions();
+        options.m_Overlays.push_back(TRAFFIC_MAP_DIR);
+        options.m_Overlays.push_back(AMBIENT_MAP_DIR);
+        options.m_Scene = "TrafficMap";
+        return options;
+    }
+};
+
+TEST_F(ExoticCarTest, TheCarsTickPlaysTheExoticAnimationWhileItDrives)
+{
+    Engine::GameObject* pool = Find("Cars");
+    ASSERT_NE(pool, nullptr);
+    auto* controller = Engine::Resources::Load<Engine::AnimatorController>("Ambient/ExoticController");
+    ASSERT_NE(controller, nullptr);
+    const std::vector<TrafficFlowCustomerVehicle*> cars =
+        pool->GetComponentsInChildren<TrafficFlowCustomerVehicle>(true);
+    ASSERT_FALSE(cars.empty());
+    for (TrafficFlowCustomerVehicle* car : cars)
+    {
+        Engine::GameObject* model = Engine::GameObject::Create("ExoticModel", car->GetTransform());
+        model->AddComponent<Engine::Animator>()->SetController(controller);
+        model->AddComponent<ExoticVehicleAnimation>();
+    }
+
+    int drivingTicks = 0;
+    int parkedTicks = 0;
+    ASSERT_TRUE(RunParkUntil(
+        [&]
+        {
+            for (TrafficFlowCustomerVehicle* car : cars)
+            {
+                if (!car->GetGameObject()->GetActiveInHierarchy())
+                    continue;
+                const ExoticVehicleAnimation* exotic = car->m_exoticAnim.Get();
+                if (exotic == nullptr)
+                    continue;
+                const bool playing = exotic->GetComponent<Engine::Animator>()->GetBool("ExoticAnim");
+                EXPECT_EQ(playing, exotic->IsPlaying());
+                if (car->IsParked() || !car->CanDrive())
+                {
+                    EXPECT_FALSE(playing) << car->GetName() << (car->IsParked() ? " parked" : " held");
+                    parkedTicks += car->IsParked() ? 1 : 0;
+                }
+                drivingTicks += playing ? 1 : 0;
+            }
+            return (drivingTicks > 0 && parkedTicks > 0) || HasFailure();
+        },
+        300.0f));
+    EXPECT_GT(drivingTicks, 0) << "a driving car plays it";
+    EXPECT_GT(parkedTicks, 0) << "a parked car does not";
+}
+
 // ---- the bundled prefabs -----------------------------------------------------------------------
 
 class BundledAmbientTest : public AmbientTest
