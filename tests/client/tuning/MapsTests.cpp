@@ -55,13 +55,15 @@ TEST_F(MapsTuningTest, TheCurrentMapRecordHoldsOnlyStationsAndUpgradesTheMapAllo
                                                                 "AlienTheater", "Arcade", "Karaoke", "PettingZoo",
                                                                 "HedgeMaze", "Fishing", "TargetRange", "BumperCars",
                                                                 "Trampoline", "Buffet", "LaserTag", "BoatBattle",
-                                                                "BowlingAlley"}));
+                                                                "BowlingAlley", "DriveThru", "DeluxeTheater",
+                                                                "ConcessionStand"}));
     EXPECT_EQ(MapsTuning::GetStationIDs("Map_001"),
               (std::vector<std::string>{"MovieTheater", "Bar", "Washroom", "DriveIn", "GiftShop",
                                         "TicketBooth", "StaffRoom", "Alien_Teleporter", "AlienSpa",
                                         "SpaceStation", "MonsterPettingZoo", "AlienTheater", "Arcade", "Karaoke",
                                         "PettingZoo", "HedgeMaze", "Fishing", "TargetRange", "BumperCars",
-                                        "Trampoline", "Buffet", "LaserTag", "BoatBattle", "BowlingAlley"}));
+                                        "Trampoline", "Buffet", "LaserTag", "BoatBattle", "BowlingAlley",
+                                        "DriveThru", "DeluxeTheater", "ConcessionStand"}));
     // Upgrades in the kind's order; "Popcorn" has the level range [1, 0] here.
     const MapsTuning::Station* theater = map->GetStation("MovieTheater");
     ASSERT_NE(theater, nullptr);
@@ -130,9 +132,9 @@ TEST_F(MapsTuningTest, StationPricesFollowTheInstancesBought)
     EXPECT_EQ(Describe(theater->GetCost()), "none") << "every priced instance is bought";
     EXPECT_EQ(Describe(bar->GetCost()), "Regular 2500");
     EXPECT_EQ(MapsTuning::StationOwned("MovieTheater"), 3);
-    EXPECT_EQ(MapsTuning::AllStationOwned(), 18)
-        << "with the gift shop, ticket booth, staff room, the alien visitors' five stations and the six walk-in "
-           "attractions the map starts with";
+    EXPECT_EQ(MapsTuning::AllStationOwned(), 21)
+        << "with the gift shop, ticket booth, staff room, the alien visitors' five stations, the six walk-in "
+           "attractions, the drive-thru, the deluxe theater and the concession stand the map starts with";
     EXPECT_EQ(theater->GetIndexedTitle(1), "MovieTheater_TITLE 2");
     EXPECT_EQ(map->GetStation("Washroom")->GetIndexedTitle(0), "Washroom_TITLE");
 }
@@ -231,10 +233,11 @@ TEST_F(MapsTuningTest, ProgressIsANumberForMapsAndStationsWithNothingToCount)
     EXPECT_EQ(total, 0);
 
     // Stations: 1 theater + 1 washroom + the gift shop, ticket booth, staff room, the five alien stations
-    // and the six walk-in attractions owned from the start, of 3 + 2 + 1 + 1 + 1 + 1 + 5 + 12 walk-ins.
-    EXPECT_FLOAT_EQ(map->StationsProgress(unlocked, total), 16.0F / 26.0F);
-    EXPECT_EQ(unlocked, 16);
-    EXPECT_EQ(total, 26);
+    // the six walk-in attractions, the drive-thru, deluxe theater and concession stand owned from the start,
+    // of 3 + 2 + 1 + 1 + 1 + 1 + 5 + 12 walk-ins + 3.
+    EXPECT_FLOAT_EQ(map->StationsProgress(unlocked, total), 19.0F / 29.0F);
+    EXPECT_EQ(unlocked, 19);
+    EXPECT_EQ(total, 29);
     // Upgrades over every instance, owned or not: theater 3 x 7 levels (1 reached), bar 2 x 4, teleporter
     // pads 1 x 3 (1 reached).
     EXPECT_FLOAT_EQ(map->UpgradesProgress(unlocked, total), 2.0F / 32.0F);

@@ -10,7 +10,9 @@
 #include "stations/ParkTypes.h"
 #include "stations/Station.h"
 #include "stations/StationBehaviour.h"
+#include "stations/DriveThru.h"
 #include "stations/Teleporter.h"
+#include "stations/Theater.h"
 #include "stations/Waypoint.h"
 #include "tuning/MapsTuning.h"
 #include "world/MapStationIconsLookup.h"
@@ -140,8 +142,16 @@ TEST_F(BundledGameTest, TheFirstMapsSimulationListsItsStationsAndTheMapStartsWit
     std::vector<std::string> ids;
     for (int index = 0; const Station* station = sim->GetStation(index); ++index)
         ids.push_back(station->GetStationID());
-    EXPECT_THAT(ids, ::testing::IsSupersetOf({"TicketBooth", "GiftShop", "Bar", "Washroom"}));
+    EXPECT_THAT(ids, ::testing::IsSupersetOf({"TicketBooth", "GiftShop", "Bar", "Washroom", "ConcessionStand"}));
     EXPECT_NE(sim->GetTicketBooth(), nullptr) << "a movie park's first station sells the tickets";
+    // Cars are served at the drive-thru; the deluxe theater is one of the map's theaters.
+    ASSERT_NE(sim->GetDriveThru(), nullptr);
+    ids.push_back(sim->GetDriveThru()->GetStationID());
+    std::vector<std::string> theaters;
+    for (int index = 0; const Theater* theater = sim->GetTheater(index); ++index)
+        theaters.push_back(theater->GetStationID());
+    EXPECT_THAT(theaters, ::testing::IsSupersetOf({"MovieTheater", "DeluxeTheater"}));
+    ids.insert(ids.end(), theaters.begin(), theaters.end());
 
     // Alien visitors come through a teleporter, buy their tickets at a display and visit their own
     // stations and theater; every one of those needs figures and an instance to own as well.
