@@ -4,6 +4,8 @@
 
 #include "support/ParkSimWorld.h"
 
+#include "core/EventManager.h"
+#include "core/GameEvents/ManagerEvents.h"
 #include "core/Updater.h"
 #include "managers/SimManager.h"
 #include "simulation/Customer.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -83,10 +86,12 @@ protected:
     DriveIn* Theater() const { return Sim()->GetDriveIns().front(); }
     TrafficFlowParkingLot* Lot() const { return Sim()->GetTrafficFlowParkingLot(); }
 
-    // A pool car parked in the row it booked, its group (one customer of the pool) back inside.
-    TrafficFlowCustomerVehicle* BookParkedCar()
+    // A pool car (or the given one) parked in the row it booked, its group (one customer of the pool)
+    // back inside.
+    TrafficFlowCustomerVehicle* BookParkedCar(TrafficFlowCustomerVehicle* car = nullptr)
     {
-        TrafficFlowCustomerVehicle* car = Sim()->RequestVehicle();
+        if (car == nullptr)
+            car = Sim()->RequestVehicle();
         EXPECT_NE(car, nullptr);
         if (car == nullptr)
             return nullptr;
@@ -104,6 +109,16 @@ protected:
             }
         m_Cars.push_back(car);
         return car;
+    }
+
+    // The managers' "Duration" power on the station: its delta-time modifier.
+    void SetServiceSpeedUp(float modifier)
+    {
+        RunScript("@qsdk.function\n"
+                  "def GetStationStatsImpactedByManagers(power_data, station_id, index):\n"
+                  "    return {\"Duration\": " +
+                  std::to_string(modifier) + "} if station_id == \"VIPService\" else {}\n");
+        EventManager::Raise(GameEvents::ManagersDataUpdated());
     }
 
     bool InSomeCar(const Customer* customer) const
@@ -181,5 +196,68 @@ TEST_F(VIPServiceTest, TheNearestUnservedCarIsChosenAndReserved)
     EXPECT_EQ(chosen, nullptr);
     EXPECT_EQ(current, nullptr) << "nothing found: no drive-in is kept";
 }
+
+// When a drive-in's film is over its served cars are forgotten, so the same car back for the next
+// showing is served again.
+TEST_F(VIPServiceTest, TheServedCarsAreForgottenWhenTheFilmEnds)
+{
+    m_Attendant->GetGameObject()->SetActive(false);
+    TrafficFlowCustomerVehicle* car = BookParkedCar();
+    ASSERT_NE(car, nullptr);
+    const Engine::Vector3 nearCar = car->GetTransform()->GetPosition() + Engine::Vector3{0.5f, 0.0f, 0.0f};
+    DriveIn* current = nullptr;
+    TrafficFlowCustomerVehicle* chosen = nullptr;
+    ASSERT_TRUE(m_Service->GetVehicleToServe(nearCar, current, chosen));
+    ASSERT_EQ(chosen, car);
+
+    ASSERT_TRUE(RunParkUntil([&] { return Theater()->IsWaitingToBeCleaned(); }, 60.0f));
+    current = Theater();
+    EXPECT_FALSE(m_Service->GetVehicleToServe(nearCar, current, chosen)) << "the film's cars have left";
+    EXPECT_FALSE(m_Service->HasServed(Theater(), car)) << "the finished showing's served list is empty";
+
+    // The car is back in the pool; the clean drive-in sells to it again for the next showing.
+    ASSERT_TRUE(RunParkUntil([&] { return !car->GetGameObject()->GetActiveSelf(); }, 60.0f));
+    Theater()->MarkAsCleaned();
+    ASSERT_EQ(BookParkedCar(car), car);
+    ASSERT_TRUE(Theater()->HoldsTicket(car));
+    ASSERT_TRUE(m_Service->GetVehicleToServe(nearCar, current, chosen));
+    EXPECT_EQ(chosen, car) << "served again in the next showing";
+}
+
+struct ServiceTimeCase
+{
+    const char* m_Name;
+    float m_Modifier;
+    float m_PlaySeconds;
+    friend void PrintTo(const ServiceTimeCase& c, std::ostream* os) { *os << c.m_Name; }
+};
+
+class VIPServiceTimeTest : public VIPServiceTest, public ::testing::WithParamInterface<ServiceTimeCase>
+{
+};
+
+// The service at a car takes the station's action time divided by its delta-time modifier (a manager's
+// speed-up): 10 s at modifier 2 is 5 s of play time.
+TEST_P(VIPServiceTimeTest, TheServiceAtACarLastsTheActionTimeOverTheModifier)
+{
+    const ServiceTimeCase& c = GetParam();
+    m_Service->SetOverrideActionTime(10.0f);
+    if (c.m_Modifier != 1.0f)
+        SetServiceSpeedUp(c.m_Modifier);
+    ASSERT_FLOAT_EQ(m_Service->GetDeltaTimeModifier(), c.m_Modifier);
+    ASSERT_FLOAT_EQ(m_Service->GetActionTime(), 10.0f);
+    ASSERT_NE(BookParkedCar(), nullptr);
+    ASSERT_TRUE(RunParkUntil([&] { return m_Attendant->GetState() == VIPState::ServeVehicle; }, 60.0f));
+    const float start = GetParkTime();
+    ASSERT_EQ(Services(), 0);
+    ASSERT_TRUE(RunParkUntil([&] { return Services() == 1; }, 30.0f));
+    EXPECT_NEAR(GetParkTime() - start, c.m_PlaySeconds, 0.05f) << c.m_Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modifiers, VIPServiceTimeTest,
+                         ::testing::Values(ServiceTimeCase{"plain", 1.0f, 10.0f},
+                                           ServiceTimeCase{"modifier 2 halves it", 2.0f, 5.0f}),
+                         [](const ::testing::TestParamInfo<ServiceTimeCase>& c)
+                         { return std::string(c.param.m_Modifier == 1.0f ? "Plain" : "Halved"); });
 
 } // namespace
