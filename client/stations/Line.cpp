@@ -11,7 +11,7 @@
 #include <utility>
 
 Line::CustomerAction::CustomerAction(Customer* customer, std::function<void()> action)
-    : m_Customer(customer), m_Action(std::move(action))
+    : m_Customer(customer), m_Action(std::move(action)), m_Placeholder(customer == nullptr)
 {
 }
 
@@ -23,6 +23,7 @@ Customer* Line::CustomerAction::GetCustomer() const
 void Line::CustomerAction::SetCustomer(Customer* customer)
 {
     m_Customer = customer;
+    m_Placeholder = customer == nullptr;
 }
 
 int Line::GetNumOfPeopleInLineAndMovingToLine() const

@@ -69,12 +69,16 @@ public:
         // Null once the customer is gone.
         Customer* GetCustomer() const;
         void SetCustomer(Customer* customer);
+        // Made (or last set) with no customer: a place held by staff, such as an attendant's resting
+        // place or a cleaner's staff-room spot. An entry whose customer is gone is no placeholder.
+        bool IsPlaceholder() const { return m_Placeholder; }
         const std::function<void()>& GetAction() const { return m_Action; }
         void SetAction(std::function<void()> action) { m_Action = std::move(action); }
 
     private:
         Engine::WeakRef<Customer> m_Customer;
         std::function<void()> m_Action;
+        bool m_Placeholder = false;
     };
 
     LineType GetLineType() const { return m_LineType; }

@@ -247,6 +247,28 @@ TEST_F(ParkSimTest, ACustomerWhoseKindHasNoUnlockedStationLeavesInsteadOfWaiting
     EXPECT_EQ(GetBookings(), 0);
 }
 
+// ---- the harness ---------------------------------------------------------------------------------------
+
+// The harness's line check: a place held with no customer by design (as staff hold their resting places
+// and staff-room spots) passes; an entry whose customer was destroyed is still reported.
+TEST_F(ParkSimTest, TheLineCheckPassesStaffPlaceholdersButNotACustomerThatIsGone)
+{
+    Line* line = FindStation("SimStandA", 0)->GetLines().front().Get();
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(CheckInvariants(), "");
+    line->AddCustomerToLine(nullptr, {});
+    EXPECT_EQ(CheckInvariants(), "") << "a staff placeholder is no customer that is gone";
+
+    Customer* customer = Sim()->GetCustomerFromPool(CustomerType::Normal);
+    ASSERT_NE(customer, nullptr);
+    ASSERT_TRUE(customer->GetGameObject()->GetActiveSelf());
+    line->AddCustomerToLine(customer, {});
+    customer->SetLine(line);
+    ASSERT_EQ(CheckInvariants(), "");
+    Engine::DestroyImmediate(customer->GetGameObject());
+    EXPECT_EQ(CheckInvariants(), "a line of SimStandA holds a customer that is gone");
+}
+
 // ---- the simulation manager --------------------------------------------------------------------------
 
 TEST_F(ParkSimTest, TheRegistryHoldsOnlyStationsOfTheMapsTuning)

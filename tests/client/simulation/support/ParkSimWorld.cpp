@@ -213,6 +213,9 @@ std::string ParkSimWorld::CheckInvariants()
             for (const Line::CustomerAction& action : line->GetCustomers())
             {
                 const Customer* customer = action.GetCustomer();
+                // Staff hold places with no customer by design (resting places, staff-room spots).
+                if (customer == nullptr && action.IsPlaceholder())
+                    continue;
                 if (customer == nullptr)
                     return "a line of " + station->StationID() + " holds a customer that is gone";
                 if (!customer->GetGameObject()->GetActiveSelf())
