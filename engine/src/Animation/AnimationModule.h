@@ -46,6 +46,11 @@ public:
         const std::size_t count = m_Items.size();
         for (std::size_t i = 0; i < count; ++i)
         {
+            // The items lie apart in memory: the one two ahead is fetched while this one steps.
+            if (i + 2 < count && m_Items[i + 2] != nullptr)
+            {
+                __builtin_prefetch(m_Items[i + 2]);
+            }
             if (T* item = m_Items[i])
             {
                 step(*item);

@@ -765,9 +765,22 @@ void NavigationModule::OnUpdate()
     FinishJobs();
     Search();
     const float delta = Time::GetDeltaTime();
-    for (NavMeshAgent* agent : m_Agents)
+    // The agents lie apart in memory and each step is short: the ones a step or two ahead are
+    // fetched while this one walks.
+    const std::size_t count = m_Agents.size();
+    for (std::size_t i = 0; i < count; ++i)
     {
-        Move(*agent, delta);
+        if (i + 2 < count)
+        {
+            const NavMeshAgent* later = m_Agents[i + 2];
+            __builtin_prefetch(&later->m_MeshID);
+            __builtin_prefetch(&later->m_Corners);
+        }
+        if (i + 1 < count)
+        {
+            __builtin_prefetch(m_Agents[i + 1]->m_Corners.data());
+        }
+        Move(*m_Agents[i], delta);
     }
 }
 } // namespace Engine::Navigation
