@@ -603,6 +603,16 @@ TEST_F(BundledAmbientTest, TheBundledSceneryLivesOnItsOwn)
             0, Engine::Animator::StringToHash(player->m_stateName)))
             << decoration->GetName() << " plays a state of its animator";
     }
+    // The exotic car variant carries its animation on its model.
+    Engine::GameObject* car = m_Common->LoadAsset<Engine::GameObject>("Assets/Ambient/ExoticCar.prefab");
+    ASSERT_NE(car, nullptr);
+    ASSERT_NE(car->GetComponent<TrafficFlowCustomerVehicle>(), nullptr);
+    const ExoticVehicleAnimation* exotic = car->GetComponentInChildren<ExoticVehicleAnimation>(true);
+    ASSERT_NE(exotic, nullptr);
+    const Engine::Animator* carAnimator = exotic->GetComponent<Engine::Animator>();
+    ASSERT_NE(carAnimator, nullptr);
+    EXPECT_TRUE(carAnimator->GetController() != nullptr);
+
     for (const Engine::LogLine& line : log.GetLines())
         if (line.Type == Engine::LogType::Error && line.Text.find("[QSDK]") == std::string::npos)
             ADD_FAILURE() << line.Text;
