@@ -116,6 +116,14 @@ TEST_F(BundledAmbientMapTest, TheFirstMapsSceneryLivesInItsCorner)
     for (const auto& skier : hill->GetAllSkiers())
         out += skier.Get()->GetGameObject()->GetActiveSelf() ? 1 : 0;
     EXPECT_GT(out, 0u) << "skiers are on the hill";
+    bool moved = false;
+    for (const auto& skier : hill->GetAllSkiers())
+        moved =
+            moved ||
+            (skier.Get()->GetGameObject()->GetActiveSelf() &&
+             (skier.Get()->GetTransform()->GetPosition() - hill->GetSpawnPoint()->GetPosition()).Magnitude() >
+                 1.0f);
+    EXPECT_TRUE(moved) << "skiers ski down from the top";
     for (const auto& skater : rinks.front()->m_animators)
         EXPECT_TRUE(skater.Get()->GetCurrentAnimatorStateInfo(0).IsName("Skate"));
     for (std::size_t i = 0; i < animals.size(); ++i)
