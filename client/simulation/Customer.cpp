@@ -135,17 +135,7 @@ void Customer::Init(CustomerType customerType, TrafficFlowVehicle* vehicle, Tele
 
     if (Engine::GameObject* model = m_CharacterModel.Get())
         model->GetTransform()->SetLocalRotation(Engine::Quaternion::Identity());
-    if (HumanModel* rig = m_HumanModel.Get())
-    {
-        rig->EnableAll();
-        if (!rig->ShouldSkipVisualRandomization())
-            InitVisuals();
-    }
-    else
-    {
-        InitVisuals();
-    }
-    Stand();
+    InitLooks();
 
     if (auto* car = dynamic_cast<TrafficFlowCustomerVehicle*>(vehicle))
     {
@@ -183,6 +173,21 @@ void Customer::Init(CustomerType customerType, TrafficFlowVehicle* vehicle, Tele
     m_StopOverride = 2.0f;
 }
 
+void Customer::InitLooks()
+{
+    if (HumanModel* rig = m_HumanModel.Get())
+    {
+        rig->EnableAll();
+        if (!rig->ShouldSkipVisualRandomization())
+            InitVisuals();
+    }
+    else
+    {
+        InitVisuals();
+    }
+    Stand();
+}
+
 void Customer::InitPostTheaterAndMask()
 {
     if (const SimManager* sim = SimManager::Instance())
@@ -206,17 +211,7 @@ void Customer::InitRepopulate(CustomerType customerType, TrafficFlowCustomerVehi
     // same way, so that no line, ticket or car of that visit carries over.
     ResetVisit(teleporter);
     SetState(CustomerState::WalkToEntrance);
-    if (HumanModel* rig = m_HumanModel.Get())
-    {
-        rig->EnableAll();
-        if (!rig->ShouldSkipVisualRandomization())
-            InitVisuals();
-    }
-    else
-    {
-        InitVisuals();
-    }
-    Stand();
+    InitLooks();
     if (const SimManager* sim = SimManager::Instance())
         SetAgentSpeed(sim->GetCustomerWalkSpeed());
     if (teleporter == nullptr && !isParkedUnderground)

@@ -397,6 +397,9 @@ private:
     bool PlaceInLine();
     // The post-theater station and the area mask, as every start sets them.
     void InitPostTheaterAndMask();
+    // A fresh look, as every start draws it: the rig's parts all shown and its visuals drawn (unless
+    // the rig keeps its own), standing.
+    void InitLooks();
 
     // An angry emoji was asked for and its callback has not run yet.
     bool m_MadPending = false;
