@@ -408,7 +408,7 @@ void Customer::WalkToStationWaypoint(Station* station)
     MoveTo(station->GetTransform()->GetPosition(), 3.0f, [this] { OnStateComplete(); });
 }
 
-void Customer::GetNextStation(bool ignorePoster)
+bool Customer::HeadToNextStation(bool ignorePoster)
 {
     while (m_StationIndex < static_cast<int>(m_Stations.size()))
     {
@@ -421,12 +421,19 @@ void Customer::GetNextStation(bool ignorePoster)
         if (!next->IsAtCapacity())
         {
             MoveToStation(ignorePoster);
-            return;
+            return true;
         }
         SetState(CustomerState::WalkToStation);
         WalkToStationWaypoint(next);
-        return;
+        return true;
     }
+    return false;
+}
+
+void Customer::GetNextStation(bool ignorePoster)
+{
+    if (HeadToNextStation(ignorePoster))
+        return;
     if (Theater* theater = m_Theater.Get())
     {
         m_Station = theater;

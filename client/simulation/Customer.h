@@ -317,6 +317,9 @@ protected:
     // refusal (0 or less) changes nothing. Answers the payout.
     double BookStationService(Station& station);
     void WalkToStationWaypoint(Station* station);
+    // On to the next station of the itinerary that still exists: to it now (MoveToStation) when it
+    // has room, else to its waypoint (WalkToStation). False when the itinerary is done.
+    bool HeadToNextStation(bool ignorePoster);
     void ShuffleStations();
     // The state changes; the harness and tests read when.
     void SetState(CustomerState state);

@@ -143,25 +143,9 @@ void DriveInCustomer::OnStateComplete()
 void DriveInCustomer::GetNextStation(bool ignorePoster)
 {
     (void)ignorePoster;
-    while (m_StationIndex < static_cast<int>(m_Stations.size()))
-    {
-        Station* next = m_Stations[static_cast<std::size_t>(m_StationIndex)].Get();
-        m_StopOverride = 0.0f;
-        ++m_StationIndex;
-        if (next == nullptr)
-            continue;
-        m_Station = next;
-        // The argument is not passed on: a billboard may catch the customer on its way.
-        if (!next->IsAtCapacity())
-        {
-            MoveToStation(false);
-            return;
-        }
-        SetState(CustomerState::WalkToStation);
-        WalkToStationWaypoint(next);
-        return;
-    }
-    WalkToCar();
+    // The argument is not passed on: a billboard may catch the customer on its way.
+    if (!HeadToNextStation(false))
+        WalkToCar();
 }
 
 void DriveInCustomer::StationAtCapacity()
