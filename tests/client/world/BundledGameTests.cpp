@@ -10,11 +10,19 @@
 #include "stations/ParkTypes.h"
 #include "stations/Station.h"
 #include "stations/StationBehaviour.h"
+#include "simulation/HelicopterVIP.h"
+#include "simulation/Person.h"
+#include "simulation/VIP.h"
+#include "simulation/traffic/TrafficFlowVIPVehicle.h"
+#include "simulation/traffic/TrafficFlowBus.h"
+#include "simulation/traffic/TrafficFlowManager.h"
+#include "simulation/traffic/TrafficFlowParkingLot.h"
 #include "stations/DriveThru.h"
 #include "stations/Teleporter.h"
 #include "stations/Theater.h"
 #include "stations/Waypoint.h"
 #include "tuning/MapsTuning.h"
+#include "ui/ScreenIDObject.h"
 #include "world/MapStationIconsLookup.h"
 #include "world/SpriteAssetLookup.h"
 #include "world/SpriteLookupAssetLookup.h"
@@ -288,6 +296,45 @@ TEST_F(BundledGameTest, EveryStationOfTheFirstMapCanBeWalkedToFromTheEntranceAnd
         ++checked;
     }
     EXPECT_GE(checked, 16) << "the booth, the gift shop, the bar, the washroom and the walk-in stations";
+}
+
+TEST_F(BundledGameTest, TheFirstMapsBusAndVIPTemplatesComeFromTheBundledGame)
+{
+    InitResult& init = InitializeAndWait({"map_001"});
+    ASSERT_TRUE(init.Success) << init.Error;
+    ASSERT_TRUE(LoadMapScene("Map_001"));
+
+    // The map's tuning names the templates the simulation loads from the sim resources.
+    const QSDK::JSONNode map = GameManager::GetTuning("maps").Get("Map_001");
+    const std::string busName = map.Get({"BusService", "prefab"}).GetString();
+    const std::string vipName = map.Get({"vip", "prefab"}).GetString();
+    auto* bus = m_Assets->Load<Engine::GameObject>("Assets/SimResources/Cars/" + busName + ".prefab");
+    auto* car = m_Assets->Load<Engine::GameObject>("Assets/SimResources/VIP/" + vipName + ".prefab");
+    auto* heli = m_Assets->Load<Engine::GameObject>("Assets/SimResources/VIP/VIPHeli.prefab");
+    ASSERT_NE(bus, nullptr) << busName;
+    ASSERT_NE(car, nullptr) << vipName;
+    ASSERT_NE(heli, nullptr);
+    const TrafficFlowBus* trafficBus = bus->GetComponent<TrafficFlowBus>();
+    ASSERT_NE(trafficBus, nullptr);
+    EXPECT_NE(trafficBus->m_BusDoor.Get(), nullptr) << "the passengers step out at its door";
+    EXPECT_NE(trafficBus->m_BusServiceDisplayID.Get(), nullptr) << "its popup says when the bus waits";
+    const VIP* vip = car->GetComponent<VIP>();
+    ASSERT_NE(vip, nullptr);
+    EXPECT_NE(vip->m_Vehicle.Get(), nullptr);
+    EXPECT_NE(vip->m_Person.Get(), nullptr);
+    EXPECT_NE(vip->m_VIPScreen.Get(), nullptr);
+    EXPECT_NE(heli->GetComponent<HelicopterVIP>(), nullptr);
+
+    // Both come in on the VIP road and the VIP walks to its spot; a flying VIP has its three waypoints.
+    const SimManager* sim = SimManager::Instance();
+    ASSERT_NE(sim, nullptr);
+    const TrafficFlowParkingLot* lot = sim->GetTrafficFlowParkingLot();
+    ASSERT_NE(lot, nullptr);
+    ASSERT_NE(lot->GetTrafficFlowManager(), nullptr);
+    EXPECT_FALSE(lot->GetTrafficFlowManager()->GetPathToVipParking().empty());
+    EXPECT_FALSE(lot->GetTrafficFlowManager()->GetPathToExitParkingLotFromVIPParking().empty());
+    EXPECT_EQ(lot->m_helicopterVIPWaypoints.size(), 3u);
+    EXPECT_NE(Engine::GameObject::Find("VIPSpot"), nullptr);
 }
 
 } // namespace
