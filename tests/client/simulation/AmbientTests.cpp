@@ -568,7 +568,8 @@ TEST_F(BundledAmbientTest, TheBundledSceneryLivesOnItsOwn)
     Engine::GameObject* glade = Place("DeerGlade", {20.0f, 0.0f, 20.0f});
     Engine::GameObject* pond = Place("DuckPond", {-20.0f, 0.0f, -20.0f});
     std::vector<Engine::GameObject*> decorations;
-    for (const char* name : {"PigeonLady", "Pigeons", "PlaygroundRideA", "SewerProp"})
+    for (const char* name :
+         {"PigeonLady", "Pigeons", "PlaygroundRideA", "PlaygroundRideB", "Guppy", "YetiProp", "SewerProp"})
         decorations.push_back(Place(name, {0.0f, 0.0f, 30.0f}));
     ASSERT_TRUE(hillObject && rink && glade && pond);
     for (Engine::GameObject* decoration : decorations)
