@@ -1,7 +1,8 @@
 // The bundled game played headless for half an hour of game time: booted as the app boots it from a
-// fresh data folder, the first map's park with every station bought, seeded randomness. Customers come
-// by car, bus and teleporter, every station of the park serves, the balance rises by exactly what the
-// SDK booked, and with the arrivals off everyone goes home and back into the pools.
+// fresh data folder, the first map's park with every station bought, seeded randomness, the player
+// claiming every bus. Customers come by car, bus and teleporter, every station of the park serves, the
+// balance rises by exactly what the SDK booked, and with the arrivals off everyone goes home and back
+// into the pools within ten minutes.
 
 #include "support/PlayedGame.h"
 
@@ -51,7 +52,7 @@ double PlayHalfAnHour(PlayedGame& game)
     return opening;
 }
 
-TEST(PlayTest, HalfAnHourOfTheFirstMapBringsCarsBusesAndTeleportedVisitorsServesEveryStationAndPays)
+TEST(PlayTest, HalfAnHourOfTheFirstMapBringsEveryArrivalServesEveryStationPaysAndEndsWithEveryoneHome)
 {
     PlayedGame game(PlayedGame::Options{});
     const double opening = PlayHalfAnHour(game);
@@ -87,14 +88,9 @@ TEST(PlayTest, HalfAnHourOfTheFirstMapBringsCarsBusesAndTeleportedVisitorsServes
     const double earned = game.BookedEarnings();
     EXPECT_GT(earned, 0.0);
     EXPECT_NEAR(PlayedGame::Balance() - opening, earned, 0.5) << summary;
-}
 
-// A laser tag player left alone in its line when the arrivals stop waits there for good.
-TEST(PlayTest, DISABLED_WithTheArrivalsOffAfterHalfAnHourEveryCustomerAndCarIsBackInItsPool)
-{
-    PlayedGame game(PlayedGame::Options{});
-    PlayHalfAnHour(game);
-    ASSERT_NE(game.Sim(), nullptr);
+    // Arrivals off: everyone goes home, every customer and car is back in its pool, the bus and the
+    // VIP are gone.
     game.StopArrivals();
     const bool home = game.PlayUntil([&] { return game.OutInThePark().empty(); }, HOME_SECONDS);
     EXPECT_TRUE(home) << "still out after " << HOME_SECONDS << " s without arrivals:" << Lines(game.OutInThePark());

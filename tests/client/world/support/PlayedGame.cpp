@@ -398,6 +398,13 @@ std::vector<std::string> PlayedGame::OutInThePark() const
             if (car->GetGameObject()->GetActiveSelf())
                 out.push_back("car " + car->GetName() + " (" + (car->IsParked() ? "parked" : "driving") + ", " +
                               Where(car->GetTransform()) + ")");
+    if (const SimManager* sim = Sim())
+    {
+        if (sim->IsBusActive())
+            out.push_back("the bus (" + Where(sim->GetTrafficFlowBus()->GetTransform()) + ")");
+        if (sim->IsVipActive())
+            out.push_back("the VIP visit");
+    }
     return out;
 }
 

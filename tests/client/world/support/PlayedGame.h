@@ -117,7 +117,8 @@ public:
     double BookedEarnings() const;
     static double Balance();
 
-    // Customers and customer cars out of their pools now, each as "name (state, station)".
+    // Customers and customer cars out of their pools now, each as "name (state, station, place)", and
+    // the bus or the VIP while a visit is under way.
     std::vector<std::string> OutInThePark() const;
 
     // A few lines on the park (stations, customers out, the scenes) for failure messages.
