@@ -89,7 +89,8 @@ public:
     // Every ticket-holding car that is parked, has a group and has all of it back inside (true without
     // ticket holders).
     bool CanStartMovie() const;
-    // Ticket-holding cars with at least one of their group out of the car, each once.
+    // Ticket-holding cars with people in them, each once: at least one of the group is not shown in
+    // the scene (it sits in the car) or is no longer linked to the car.
     void GetVehiclesWithPeople(std::vector<TrafficFlowCustomerVehicle*>& list) const;
 
     // ---- the cycle ---------------------------------------------------------------------------------
