@@ -18,6 +18,7 @@
 #include "stations/Station.h"
 #include "stations/Teleporter.h"
 #include "stations/Theater.h"
+#include "tuning/maps/Map.h"
 
 #include "qsdkplugin/TestControl.h"
 
@@ -177,6 +178,8 @@ void PlayedGame::Frame()
     QSDKTest_ShiftServerTime(FRAME);
     m_GameSeconds += FRAME;
     ++m_Frames;
+    if (m_Started)
+        ClaimWaitingBus();
     if (m_Watching)
         Watch();
 }
@@ -206,7 +209,23 @@ void PlayedGame::StartWatching()
 {
     // How long the boot took depends on the bundle reader's pace: the park's play starts from the seed.
     Engine::Random::InitState(static_cast<std::int32_t>(m_Options.Seed));
+    m_Started = true;
     RunScript("from qsdk import runtime\nruntime.random_for_team().seed(" + std::to_string(m_Options.Seed) + ")\n");
+    // The player's purse for buying: the next price granted, so buying leaves the balance as it was.
+    RunScript(R"(from features import economy, maps
+@qsdk.function("PlayTest_GrantStationPrice")
+def _grant_station(station_id):
+    price = maps._station_price(qsdk.team(), station_id)
+    if price is not None:
+        economy.grant(qsdk.team(), price)
+    return price is not None
+@qsdk.function("PlayTest_GrantUpgradePrice")
+def _grant_upgrade(station_id, index, upgrade_id):
+    prices = maps._upgrade_price(qsdk.team(), station_id, int(index), upgrade_id)
+    if prices is not None:
+        economy.grant(qsdk.team(), prices[0])
+    return prices is not None
+)");
     if (!m_Options.Watch)
         return;
     m_Watching = true;
@@ -262,7 +281,6 @@ void PlayedGame::ClaimWaitingBus()
 
 void PlayedGame::Watch()
 {
-    ClaimWaitingBus();
     if (m_Customers.empty() || m_Frames % POOL_SCAN_FRAMES == 0)
     {
         m_Customers.clear();
@@ -349,12 +367,8 @@ std::vector<std::string> PlayedGame::BuyEveryLockedStation()
         if (station == nullptr || station->IsUnlocked() || station->IsUnderConstruction())
             continue;
         const std::string& id = station->GetStationID();
-        // The price is granted first, so the purchase leaves the balance as it was.
-        RunScript("from features import economy, maps\n"
-                  "team = qsdk.team()\n"
-                  "price = maps._station_price(team, " + std::string("\"") + id + "\")\n"
-                  "if price is not None:\n"
-                  "    economy.grant(team, price)\n");
+        if (!QSDK::Plugin::CallQSDKFunction(QSDK::Param("PlayTest_GrantStationPrice"), QSDK::Param(id)).GetBool())
+            continue;
         const QSDK::JSONNode answer =
             QSDK::Plugin::CallQSDKFunction(QSDK::Param("CommandPurchaseStation"), QSDK::Param(id)).GetJSONNode();
         if (answer == nullptr)
@@ -365,6 +379,43 @@ std::vector<std::string> PlayedGame::BuyEveryLockedStation()
         bought.push_back(id + " " + std::to_string(station->GetStationIndex()));
     }
     return bought;
+}
+
+int PlayedGame::UpgradeEveryStation()
+{
+    int levels = 0;
+    SimManager* sim = Sim();
+    const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
+    if (sim == nullptr || map == nullptr)
+        return levels;
+    const QSDK::JSONNode stations = GameManager::GetTuning("maps").Get(map->MapTuningID()).Get("Stations");
+    for (const auto& entry : sim->GetAllStations())
+    {
+        Station* station = entry.Get();
+        if (station == nullptr || !station->IsUnlocked())
+            continue;
+        const std::string& id = station->GetStationID();
+        const auto index = static_cast<std::int64_t>(station->GetStationIndex());
+        for (const std::string& upgrade : stations.Get(id).Get("Upgrades").GetKeys())
+        {
+            while (QSDK::Plugin::CallQSDKFunction(QSDK::Param("PlayTest_GrantUpgradePrice"), QSDK::Param(id),
+                                                  QSDK::Param(index), QSDK::Param(upgrade))
+                       .GetBool())
+            {
+                const QSDK::JSONNode answer =
+                    QSDK::Plugin::CallQSDKFunction(QSDK::Param("CommandUpgradeStation"), QSDK::Param(id),
+                                                   QSDK::Param(index), QSDK::Param(upgrade))
+                        .GetJSONNode();
+                if (answer == nullptr)
+                    break;
+                EventManager::Raise(GameEvents::UpdateStationEvent(id, station->GetStationIndex(), upgrade, nullptr,
+                                                                   QSDK::JSONNode(), false),
+                                    id);
+                ++levels;
+            }
+        }
+    }
+    return levels;
 }
 
 void PlayedGame::StopArrivals()

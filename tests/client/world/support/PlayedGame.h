@@ -101,6 +101,10 @@ public:
     // yet, granting the team the price first, and lets the station hear of it; the stations bought.
     std::vector<std::string> BuyEveryLockedStation();
 
+    // Every upgrade of every owned station to its last level, the same way (the busiest park); the
+    // levels bought.
+    int UpgradeEveryStation();
+
     // Arrivals off: no car, VIP car or bus from the parking lot, nobody from a teleporter.
     void StopArrivals();
 
@@ -134,6 +138,7 @@ private:
     std::string m_DataFolder;
     std::unique_ptr<Engine::Runtime> m_Runtime;
     double m_GameSeconds = 0.0;
+    bool m_Started = false;
     bool m_Watching = false;
     int m_Frames = 0;
     int m_BusesAtStop = 0;
