@@ -193,6 +193,14 @@ TEST_F(BundledGameTest, TheFirstMapsSimulationListsItsStationsAndTheMapStartsWit
     for (const std::string& id : alienIds)
         EXPECT_GE(allowed.Get(id).Get("MinMax").Get(std::int64_t{0}).GetLong(), 1)
             << id << " is not owned at the start";
+    // The map's menus show its own icon for each of the stations it starts with.
+    std::vector<std::string> shown = alienIds;
+    shown.insert(shown.end(), {"DriveThru", "DeluxeTheater", "ConcessionStand"});
+    for (const std::string& id : shown)
+    {
+        EXPECT_NE(StationIcon("Map_001", id), nullptr) << id;
+        EXPECT_NE(StationIcon("Map_001", id), StationIcon(MapStationIconsLookup::DEFAULT, id)) << id;
+    }
 }
 
 TEST_F(BundledGameTest, TheFirstMapsWalkInStationsAreServedWithItsOwnBundlesOnly)
