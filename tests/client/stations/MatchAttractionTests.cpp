@@ -104,6 +104,25 @@ TEST_F(MatchAttractionTest, LaserTagLonePlayerPlaysAloneOnceNobodyQueues)
     EXPECT_EQ(LeakedSpots(arena), std::vector<std::string>{});
 }
 
+// The seventh customer, come while a full match runs, plays the next match even when nobody else comes
+// (alone, after the countdown), so every one of the seven is handed back.
+TEST_F(MatchAttractionTest, LaserTagCustomerWhoCameDuringAMatchPlaysTheNextOneWithNobodyElseComing)
+{
+    auto* arena = Place<LaserTag>("LaserTag");
+    ASSERT_NE(arena, nullptr);
+    arena->m_WaitForCustomersTime = 2.0f;
+    std::vector<Customer*> customers;
+    for (int i = 0; i < 7; ++i)
+        customers.push_back(Send());
+    ASSERT_TRUE(RunUntil([&] { return arena->IsMatchInProgress(); }, 90.0f));
+    ASSERT_TRUE(RunUntil([&] { return !arena->IsMatchInProgress(); }, 90.0f));
+    ASSERT_TRUE(RunUntilHandedBack(customers, arena, 120.0f))
+        << "the customer who came during the match never played";
+    EXPECT_EQ(Bookings("LaserTag"), 7);
+    RunSeconds(1.0f);
+    EXPECT_EQ(LeakedSpots(arena), std::vector<std::string>{});
+}
+
 // A team with a single gun for three covers: the customer for whom its team has no gun left is not
 // given one past the end; it leaves unserved while the others play.
 TEST_F(MatchAttractionTest, LaserTagWithoutAFreeGunTurnsTheCustomerAwayUnserved)
