@@ -39,7 +39,7 @@ public:
     static void SetParentRaw(Transform& t, Transform* parent)
     {
         t.m_Parent = parent;
-        t.MarkChanged();
+        t.MarkTurned();
     }
 
     static bool& Awoken(Behaviour& b) { return b.m_Awoken; }

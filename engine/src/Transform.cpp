@@ -29,7 +29,7 @@ float SafeDivide(float a, float b)
 
 Transform::Transform()
 {
-    MarkChanged();
+    MarkTurned();
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose)
@@ -65,7 +65,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose)
     }
 
     m_Parent = parent;
-    MarkChanged();
+    MarkTurned();
     if (parent != nullptr)
     {
         ObjectAccess::Children(*parent).push_back(this);
@@ -249,7 +249,7 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 up)
     }
 }
 
-bool Transform::KeptSince(std::uint64_t computed) const
+bool Transform::KeptSince(std::uint64_t computed, std::uint64_t Transform::*change) const
 {
     if (computed == 0)
     {
@@ -257,7 +257,7 @@ bool Transform::KeptSince(std::uint64_t computed) const
     }
     for (const Transform* node = this; node != nullptr; node = node->m_Parent)
     {
-        if (node->m_Changed > computed)
+        if (node->*change > computed)
         {
             return false;
         }
@@ -267,7 +267,7 @@ bool Transform::KeptSince(std::uint64_t computed) const
 
 const Matrix4x4& Transform::WorldMatrix() const
 {
-    if (!KeptSince(m_WorldAt))
+    if (!KeptSince(m_WorldAt, &Transform::m_Changed))
     {
         const std::uint64_t now = s_ChangeCount;
         const Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
@@ -279,7 +279,7 @@ const Matrix4x4& Transform::WorldMatrix() const
 
 const Matrix4x4& Transform::InverseWorldMatrix() const
 {
-    if (!KeptSince(m_InverseAt))
+    if (!KeptSince(m_InverseAt, &Transform::m_Changed))
     {
         const std::uint64_t now = s_ChangeCount;
         m_InverseWorld = WorldMatrix().Inverse();
@@ -290,7 +290,7 @@ const Matrix4x4& Transform::InverseWorldMatrix() const
 
 const Quaternion& Transform::WorldRotation() const
 {
-    if (!KeptSince(m_RotationAt))
+    if (!KeptSince(m_RotationAt, &Transform::m_Turned))
     {
         const std::uint64_t now = s_ChangeCount;
         m_WorldRotation = m_Parent != nullptr ? m_Parent->WorldRotation() * m_LocalRotation : m_LocalRotation;

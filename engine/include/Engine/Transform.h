@@ -45,19 +45,19 @@ public:
     void SetLocalPosition(Vector3 position)
     {
         m_LocalPosition = position;
-        MarkChanged();
+        MarkMoved();
     }
     Quaternion GetLocalRotation() const { return m_LocalRotation; }
     void SetLocalRotation(Quaternion rotation)
     {
         m_LocalRotation = rotation;
-        MarkChanged();
+        MarkTurned();
     }
     Vector3 GetLocalScale() const { return m_LocalScale; }
     void SetLocalScale(Vector3 scale)
     {
         m_LocalScale = scale;
-        MarkChanged();
+        MarkMoved();
     }
     Vector3 GetLocalEulerAngles() const { return m_LocalRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
@@ -91,10 +91,12 @@ private:
 
     // The world pose is kept once computed: each kept value notes the change count it was computed
     // at and holds while neither this transform nor any ancestor changed after it (a change of the
-    // local pose or of the parent takes a new count). A kept value is exactly what computing it again
-    // would give, as it comes from the same inputs by the same operations.
-    void MarkChanged() { m_Changed = ++s_ChangeCount; }
-    bool KeptSince(std::uint64_t computed) const;
+    // local pose or of the parent takes a new count; the world rotation looks only at turns, changes
+    // of the local rotation or of the parent). A kept value is exactly what computing it again would
+    // give, as it comes from the same inputs by the same operations.
+    void MarkMoved() { m_Changed = ++s_ChangeCount; }
+    void MarkTurned() { m_Changed = m_Turned = ++s_ChangeCount; }
+    bool KeptSince(std::uint64_t computed, std::uint64_t Transform::*change) const;
     const Matrix4x4& WorldMatrix() const;
     const Matrix4x4& InverseWorldMatrix() const;
     const Quaternion& WorldRotation() const;
@@ -108,6 +110,7 @@ private:
     Vector3 m_LocalScale = Vector3::One();
 
     std::uint64_t m_Changed = 0;
+    std::uint64_t m_Turned = 0;
     // Change counts the kept values were computed at; 0: none kept.
     mutable std::uint64_t m_WorldAt = 0;
     mutable std::uint64_t m_InverseAt = 0;
