@@ -35,19 +35,6 @@ Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale)
     return r;
 }
 
-Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const
-{
-    const Vector4 v = *this * Vector4{p.x, p.y, p.z, 1.0f};
-    const float w = v.w != 0.0f ? v.w : 1.0f;
-    return {v.x / w, v.y / w, v.z / w};
-}
-
-Vector3 Matrix4x4::MultiplyVector(Vector3 d) const
-{
-    const Vector4 v = *this * Vector4{d.x, d.y, d.z, 0.0f};
-    return {v.x, v.y, v.z};
-}
-
 Matrix4x4 Matrix4x4::Inverse() const
 {
     const auto& a = m;
@@ -113,19 +100,5 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b)
         }
     }
     return r;
-}
-
-Vector4 operator*(const Matrix4x4& a, Vector4 v)
-{
-    const float in[4] = {v.x, v.y, v.z, v.w};
-    float out[4] = {};
-    for (int row = 0; row < 4; ++row)
-    {
-        for (int k = 0; k < 4; ++k)
-        {
-            out[row] += a.Get(row, k) * in[k];
-        }
-    }
-    return {out[0], out[1], out[2], out[3]};
 }
 } // namespace Engine

@@ -166,19 +166,6 @@ Quaternion Quaternion::Normalized() const
     return n > 0.0f ? Quaternion{x / n, y / n, z / n, w / n} : Identity();
 }
 
-Quaternion operator*(Quaternion a, Quaternion b)
-{
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-Vector3 operator*(Quaternion q, Vector3 v)
-{
-    const Vector3 u{q.x, q.y, q.z};
-    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * q.w + Vector3::Cross(u, t);
-}
-
 bool operator==(Quaternion a, Quaternion b)
 {
     return std::fabs(Quaternion::Dot(a, b)) > 1.0f - 1e-6f;

@@ -33,8 +33,18 @@ struct Quaternion
     Vector3 EulerAngles() const;
     Quaternion Normalized() const;
 
-    friend Quaternion operator*(Quaternion a, Quaternion b);
-    friend Vector3 operator*(Quaternion q, Vector3 v);
+    // Defined here so that the many products of a frame's poses are inlined.
+    friend Quaternion operator*(Quaternion a, Quaternion b)
+    {
+        return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+                a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    }
+    friend Vector3 operator*(Quaternion q, Vector3 v)
+    {
+        const Vector3 u{q.x, q.y, q.z};
+        const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * q.w + Vector3::Cross(u, t);
+    }
     // Equal when they describe the same rotation within a small tolerance.
     friend bool operator==(Quaternion a, Quaternion b);
 };
