@@ -50,6 +50,12 @@ void Updater::Tick()
     // adds to the active list.
     for (std::size_t i = 0; i < m_UpdateObjects.size(); ++i)
     {
+        // The objects lie apart in memory: the one two entries ahead is fetched while this one is
+        // ticked (a fetch of memory that is gone does no harm; it is never read through).
+        if (i + 2 < m_UpdateObjects.size())
+        {
+            __builtin_prefetch(m_UpdateObjects[i + 2].m_Object);
+        }
         // Asked of the entry in the list, so the reference keeps the slot it finds for later ticks.
         const bool alive = m_UpdateObjects[i].m_Live.Get() != nullptr;
         const Entry entry = m_UpdateObjects[i];
