@@ -43,6 +43,22 @@ void Person::MoveTo(Engine::Vector3 target, ArrivalCallback onArrive)
     Locomotor::MoveTo(target, std::move(onArrive));
 }
 
+Engine::GameObject* Person::ShowOneLook(const std::vector<Engine::WeakRef<Engine::GameObject>>& looks)
+{
+    std::vector<Engine::GameObject*> live;
+    for (const auto& look : looks)
+        if (Engine::GameObject* object = look.Get())
+            live.push_back(object);
+    for (Engine::GameObject* object : live)
+        object->SetActive(false);
+    if (live.empty())
+        return nullptr;
+    Engine::GameObject* shown =
+        live[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(live.size())))];
+    shown->SetActive(true);
+    return shown;
+}
+
 void Person::InitVisuals()
 {
     Engine::World::MaterialPropertyBlock& block = SharedPropertyBlock();

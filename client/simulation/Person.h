@@ -12,6 +12,8 @@
 
 #include "Engine/WeakRef.h"
 
+#include <vector>
+
 namespace Engine
 {
 class Transform;
@@ -63,6 +65,10 @@ public:
 
 protected:
     Person();
+
+    // Staff with alternative looks: every live look hidden and one of them, drawn uniformly at
+    // random, shown. Answers the look shown; null (nothing drawn) without a live one.
+    static Engine::GameObject* ShowOneLook(const std::vector<Engine::WeakRef<Engine::GameObject>>& looks);
 
     // Length of a special action timer; -1 while the timer follows the station's action time.
     float m_ActionTimeAmount = -1.0f;

@@ -29,14 +29,7 @@ bool BootflowComplete()
 void VIPServiceEmployee::Awake()
 {
     Person::Awake();
-    std::vector<Engine::GameObject*> looks;
-    for (const auto& look : m_Visuals)
-        if (Engine::GameObject* live = look.Get())
-            looks.push_back(live);
-    for (Engine::GameObject* look : looks)
-        look->SetActive(false);
-    if (!looks.empty())
-        looks[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(looks.size())))]->SetActive(true);
+    ShowOneLook(m_Visuals);
     m_HumanModel = GetComponentInChildren<HumanModel>(true);
     CreateCleaningCartDock();
 }
