@@ -9,6 +9,7 @@
 #include "core/ServerTime.h"
 #include "managers/SimManager.h"
 #include "qsdk/Plugin.h"
+#include "simulation/Customer.h"
 #include "simulation/CustomerPool.h"
 #include "simulation/traffic/TrafficFlowBus.h"
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"

@@ -19,7 +19,6 @@
 // One PlayedGame at a time per process (it owns the one Engine::Runtime and the SDK).
 
 #include "core/EventManager.h"
-#include "simulation/Customer.h"
 
 #include "Engine/InstanceID.h"
 
@@ -39,6 +38,7 @@ namespace GameEvents
 {
 struct CostomerActionAtStation;
 }
+class Customer;
 class SimManager;
 class Station;
 
