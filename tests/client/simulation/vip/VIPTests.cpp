@@ -156,6 +156,8 @@ TEST_F(VIPParkTest, ATappedVIPWaitsForItsPopupPastTheWaitAndLeavesOnItsAnswer)
     ASSERT_TRUE(RunUntilVisitEnds());
     EXPECT_EQ(Calls("CommandCancelVIP"), 0u) << "a claimed visit is not cancelled";
     EXPECT_EQ(VIPActive(false), 1);
+    ASSERT_TRUE(RunUntilVIPWaits(120.0f)) << "no next visit after a claimed one";
+    EXPECT_EQ(VIPActive(true), 2);
 }
 
 TEST_F(VIPParkTest, APopupClosedWithoutAnAnswerDeclinesTheVisitAndTheNextOneComes)
@@ -428,6 +430,7 @@ TEST_F(BusParkTest, AClaimedBusUnloadsTheGrantedPassengersAtItsDoorThenLeaves)
     ASSERT_TRUE(RunUntilBusGone());
     EXPECT_EQ(Calls("CommandScheduleNextBus"), 0u) << "the claim is the popup's business";
     EXPECT_TRUE(Sim()->GetBusSpawnTimer().has_value());
+    ASSERT_TRUE(RunUntilBusWaits()) << "no next bus after a claimed one";
 }
 
 TEST_F(BusParkTest, ABusPopupClosedWithoutAnAnswerSendsTheBusAwayAndSchedulesTheNext)
@@ -452,6 +455,7 @@ TEST_F(BusParkTest, ADeclinedBusLeavesAndTheBusItselfSchedulesNothing)
     ScreenPopped(Display());
     ASSERT_TRUE(RunUntilBusGone());
     EXPECT_EQ(Calls("CommandScheduleNextBus"), 0u);
+    ASSERT_TRUE(RunUntilBusWaits()) << "no next bus after a declined one";
 }
 
 // ---- the helicopter VIP --------------------------------------------------------------------------------
@@ -533,5 +537,6 @@ TEST_F(HelicopterVIPTest, AHelicopterPopupClosedWithoutAnAnswerDeclinesTheVisit)
     RunFrames(2);
     EXPECT_EQ(Calls("CommandCancelVIP"), 1u);
     ASSERT_TRUE(RunUntilVisitEnds(60.0f)) << "the helicopter stayed after its popup closed";
+    ASSERT_TRUE(RunParkUntil([&] { return helicopter->IsActive(); }, 60.0f)) << "no next visit";
 }
 } // namespace
