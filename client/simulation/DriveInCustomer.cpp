@@ -6,6 +6,8 @@
 #include "simulation/EmojiDisplay.h"
 #include "simulation/PersonFieldTypes.h"
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"
+#include "simulation/traffic/TrafficFlowParkingRow.h"
+#include "stations/DriveInRow.h"
 #include "stations/Line.h"
 #include "stations/StationBehaviour.h"
 #include "stations/StationFieldTypes.h"
@@ -16,15 +18,36 @@
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
 
+namespace
+{
+// A car at a drive-in bought its tickets there or stands in one of a drive-in's rows.
+bool HoldsDriveInTickets(const TrafficFlowVehicle* vehicle)
+{
+    const auto* car = dynamic_cast<const TrafficFlowCustomerVehicle*>(vehicle);
+    if (car == nullptr)
+        return false;
+    if (car->GetDriveIn() != nullptr)
+        return true;
+    const TrafficFlowParkingRow* row = car->GetParkingRow();
+    return row != nullptr && row->GetComponent<DriveInRow>() != nullptr;
+}
+} // namespace
+
 void DriveInCustomer::Init(CustomerType customerType, TrafficFlowVehicle* vehicle, Teleporter* teleporter)
 {
+    m_AtDriveIn = HoldsDriveInTickets(vehicle);
+    m_StuckTimer = 0.0f;
+    if (!m_AtDriveIn)
+    {
+        Customer::Init(customerType, vehicle, teleporter);
+        return;
+    }
     // The plain start announces a spawned customer; a drive-in customer's car was announced instead,
     // so nothing raised during it is delivered.
     const bool ignoring = EventManager::IgnoreRaisedEvents();
     EventManager::IgnoreRaisedEvents(true);
     Customer::Init(customerType, vehicle, teleporter);
     EventManager::IgnoreRaisedEvents(ignoring);
-    m_StuckTimer = 0.0f;
     m_PreviousPos = GetTransform()->GetPosition();
 
     if (SimManager* sim = SimManager::Instance())
@@ -48,9 +71,28 @@ void DriveInCustomer::Init(CustomerType customerType, TrafficFlowVehicle* vehicl
     m_StopOverride = 2.0f;
 }
 
+void DriveInCustomer::InitRepopulate(CustomerType customerType, TrafficFlowCustomerVehicle* customerVehicle,
+                                     Teleporter* teleporter, bool isParkedUnderground)
+{
+    m_AtDriveIn = HoldsDriveInTickets(customerVehicle);
+    m_StuckTimer = 0.0f;
+    Customer::InitRepopulate(customerType, customerVehicle, teleporter, isParkedUnderground);
+    m_PreviousPos = GetTransform()->GetPosition();
+}
+
+bool DriveInCustomer::RepopulateDriveIn()
+{
+    // Placed at a station of a drive-in map: it goes back to its car as a drive-in customer does.
+    m_AtDriveIn = true;
+    m_PreviousPos = GetTransform()->GetPosition();
+    return Customer::RepopulateDriveIn();
+}
+
 void DriveInCustomer::OnUpdate()
 {
     Customer::OnUpdate();
+    if (!m_AtDriveIn)
+        return;
     if (!GetGameObject()->GetActiveInHierarchy())
         return;
     const StationBehaviour* behaviour = m_StationBehaviour.Get();
@@ -73,6 +115,11 @@ void DriveInCustomer::OnUpdate()
 
 void DriveInCustomer::OnStateComplete()
 {
+    if (!m_AtDriveIn)
+    {
+        Customer::OnStateComplete();
+        return;
+    }
     if (m_IsPaused)
         return;
     if (StationBehaviour* behaviour = m_StationBehaviour.Get())
@@ -142,7 +189,11 @@ void DriveInCustomer::OnStateComplete()
 
 void DriveInCustomer::GetNextStation(bool ignorePoster)
 {
-    (void)ignorePoster;
+    if (!m_AtDriveIn)
+    {
+        Customer::GetNextStation(ignorePoster);
+        return;
+    }
     // The argument is not passed on: a billboard may catch the customer on its way.
     if (!HeadToNextStation(false))
         WalkToCar();
@@ -150,6 +201,11 @@ void DriveInCustomer::GetNextStation(bool ignorePoster)
 
 void DriveInCustomer::StationAtCapacity()
 {
+    if (!m_AtDriveIn)
+    {
+        Customer::StationAtCapacity();
+        return;
+    }
     const Station* full = m_Station.Get();
     ShowEmoji(full != nullptr ? full->GetAtCapacityEmoji() : nullptr);
     m_StationIndex = static_cast<int>(m_Stations.size());

@@ -423,3 +423,45 @@ TEST_F(DriveInTest, TheProjectionistsDurationListenerIsRemovedWithIt)
     EventManager::Raise(GameEvents::StationActionDurationChanged());
 }
 } // namespace
+
+// One pool serves the parking lot and the drive-in: a customer of a car without drive-in tickets is a
+// plain customer (the building entrance first), one of a car in a drive-in row goes straight to a
+// stand; both are served and leave by their car.
+TEST_F(DriveInTest, ACustomerIsADriveInCustomerOnlyWhileItsCarIsAtTheDriveIn)
+{
+    StopArrivals();
+    StopCleaner();
+    StateBound = 300.0f;
+    struct Case
+    {
+        const char* m_Name;
+        bool m_Booked;
+    };
+    for (const Case& c : {Case{"parking-lot car", false}, Case{"drive-in car", true}})
+    {
+        SCOPED_TRACE(c.m_Name);
+        TrafficFlowCustomerVehicle* car = c.m_Booked ? BookParkedCar() : Sim()->RequestVehicle();
+        ASSERT_NE(car, nullptr);
+        auto* customer = dynamic_cast<DriveInCustomer*>(SpawnCustomer());
+        ASSERT_NE(customer, nullptr);
+        customer->Init(CustomerType::Normal, car, nullptr);
+        EXPECT_EQ(customer->IsAtDriveIn(), c.m_Booked);
+        EXPECT_EQ(customer->GetCurrentState(), c.m_Booked ? Customer::CustomerState::WalkToStation
+                                                          : Customer::CustomerState::WalkToEntrance);
+        std::vector<Customer::CustomerState> states;
+        ASSERT_TRUE(RunParkUntil(
+            [&]
+            {
+                if (states.empty() || states.back() != customer->GetCurrentState())
+                    states.push_back(customer->GetCurrentState());
+                return !customer->GetGameObject()->GetActiveSelf();
+            },
+            300.0f))
+            << "the customer got home";
+        const auto seen = [&](Customer::CustomerState state)
+        { return std::find(states.begin(), states.end(), state) != states.end(); };
+        EXPECT_TRUE(seen(Customer::CustomerState::DoAction)) << "it was served";
+        EXPECT_EQ(seen(Customer::CustomerState::WalkToEntrance), !c.m_Booked);
+        EXPECT_TRUE(seen(Customer::CustomerState::WalkToCar)) << "both leave by their car";
+    }
+}
