@@ -1,5 +1,6 @@
 #include "simulation/VIPAnimDriven.h"
 
+#include "Engine/Animation/AnimationEventRegistry.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/ComponentRegistry.h"
@@ -43,4 +44,7 @@ void VIPAnimDriven::RegisterType()
     VIP::RegisterFields<VIPAnimDriven>(builder);
     builder.Field("m_Animator", &VIPAnimDriven::m_Animator)
         .Field("m_SpawnPoint", &VIPAnimDriven::m_SpawnPoint);
+    // The arrival clip on the VIP object calls these at its stop point and at its end.
+    Engine::AnimationEventRegistry::Register<VIPAnimDriven>("OnPark", &VIPAnimDriven::OnPark);
+    Engine::AnimationEventRegistry::Register<VIPAnimDriven>("OnDespawn", &VIPAnimDriven::OnDespawn);
 }

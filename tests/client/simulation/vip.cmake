@@ -6,4 +6,5 @@ marquee_add_test(NAME client_vip_park_tests
 target_compile_definitions(client_vip_park_tests PRIVATE
     TRAFFIC_MAP_DIR="${CMAKE_CURRENT_LIST_DIR}/traffic/TrafficMap"
     VIP_MAP_DIR="${CMAKE_CURRENT_LIST_DIR}/vip/VIPMap"
-    VIP_HELI_MAP_DIR="${CMAKE_CURRENT_LIST_DIR}/vip/VIPHeliMap")
+    VIP_HELI_MAP_DIR="${CMAKE_CURRENT_LIST_DIR}/vip/VIPHeliMap"
+    VIP_ANIM_MAP_DIR="${CMAKE_CURRENT_LIST_DIR}/vip/VIPAnimMap")

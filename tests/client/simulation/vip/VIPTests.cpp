@@ -1,8 +1,9 @@
 // VIP visits and the bus on the park harness over the VIP test map (VIPMap/ over the traffic map): a
 // VIP route into a VIP place and out of the map, the VIP spot, three helicopter waypoints, a VIP car
-// whose figure gets out at its second door, a helicopter VIP (VIPHeliMap/) and a bus. The reward
-// popups are not on this map: a test opens and closes them through the screen events their layers
-// raise and answers them through SimManager and the bus service events, as the popups do.
+// whose figure gets out at its second door, a helicopter VIP (VIPHeliMap/), the VIP of a scripted
+// arrival animation (VIPAnimMap/) and a bus. The reward popups are not on this map: a test opens and
+// closes them through the screen events their layers raise and answers them through SimManager and the
+// bus service events, as the popups do.
 
 #include "support/ParkSimWorld.h"
 
@@ -17,6 +18,7 @@
 #include "simulation/HelicopterVIP.h"
 #include "simulation/Person.h"
 #include "simulation/VIP.h"
+#include "simulation/VIPAnimDriven.h"
 #include "simulation/traffic/TrafficFlowBus.h"
 #include "simulation/traffic/TrafficFlowParkingLot.h"
 #include "simulation/traffic/TrafficFlowVIPVehicle.h"
@@ -26,6 +28,7 @@
 #include "Services/RewardedVideo.h"
 #include "qsdkplugin/TestControl.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 
@@ -538,5 +541,72 @@ TEST_F(HelicopterVIPTest, AHelicopterPopupClosedWithoutAnAnswerDeclinesTheVisit)
     EXPECT_EQ(Calls("CommandCancelVIP"), 1u);
     ASSERT_TRUE(RunUntilVisitEnds(60.0f)) << "the helicopter stayed after its popup closed";
     ASSERT_TRUE(RunParkUntil([&] { return helicopter->IsActive(); }, 60.0f)) << "no next visit";
+}
+
+// ---- the VIP of the scripted arrival -------------------------------------------------------------------
+
+// The VIP object of VIPAnimMap/ plays one clip: "OnPark" at its stop (2 s), "OnDespawn" at its end (6 s).
+class AnimDrivenVIPTest : public VIPParkTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = VIPParkTest::GetOptions();
+        options.m_Overlays.push_back(VIP_ANIM_MAP_DIR);
+        return options;
+    }
+    VIPAnimDriven* Animated() const { return Sim()->GetVIP()->GetComponent<VIPAnimDriven>(); }
+};
+
+TEST_F(AnimDrivenVIPTest, ItArrivesOnItsTimerParksByItsAnimationAndAClaimPlaysItsDepartureToTheEnd)
+{
+    VIPAnimDriven* vip = Animated();
+    ASSERT_NE(vip, nullptr) << "the map's VIP is not the animated one";
+    ASSERT_NE(vip->m_Animator.Get(), nullptr);
+    EXPECT_FALSE(Sim()->IsVipActive());
+    ASSERT_TRUE(RunParkUntil([&] { return vip->IsActive(); }, 60.0f)) << "no VIP on its 30 s timer";
+    EXPECT_GE(GetParkTime(), 29.0f);
+    EXPECT_FALSE(Sim()->IsVipReady()) << "the VIP is out before the animation reached its stop";
+
+    ASSERT_TRUE(RunUntilVIPWaits(30.0f)) << "the arrival's OnPark did not let the VIP out";
+    EXPECT_FALSE(vip->m_Animator->GetEnabled()) << "the animation holds while the VIP is out";
+    EXPECT_LT(Engine::Vector3::Distance(vip->GetSpawnPos(), vip->m_SpawnPoint->GetPosition()), 0.01f);
+    EXPECT_LT(
+        Engine::Vector3::Distance(vip->m_Person->GetTransform()->GetPosition(), Sim()->GetVIPPosition()),
+        1.0f);
+    EXPECT_EQ(VIPActive(true), 1);
+
+    // The popup's claim: the VIP walks back, the departure plays to "OnDespawn".
+    vip->SelectScreen();
+    ScreenPushed(vip->m_VIPScreen.Get());
+    Sim()->OnVIPComplete();
+    ScreenPopped(vip->m_VIPScreen.Get());
+    ASSERT_TRUE(RunUntilVisitEnds(30.0f)) << "the departure never reached OnDespawn";
+    EXPECT_FALSE(Sim()->GetVIP()->GetActiveSelf());
+    EXPECT_EQ(Calls("CommandCancelVIP"), 0u) << "a claimed visit is not cancelled";
+    EXPECT_EQ(VIPActive(false), 1);
+
+    // The next visit plays the arrival from its start again.
+    ASSERT_TRUE(RunParkUntil([&] { return vip->IsActive(); }, 60.0f)) << "no next visit";
+    EXPECT_FALSE(Sim()->IsVipReady());
+    ASSERT_TRUE(RunUntilVIPWaits(30.0f));
+    EXPECT_EQ(VIPActive(true), 2);
+}
+
+TEST_F(AnimDrivenVIPTest, APopupClosedWithoutAnAnswerDeclinesAndTheNextVisitFollows)
+{
+    VIPAnimDriven* vip = Animated();
+    ASSERT_NE(vip, nullptr);
+    ASSERT_TRUE(RunUntilVIPWaits());
+    vip->SelectScreen();
+    ScreenPushed(vip->m_VIPScreen.Get());
+    ASSERT_TRUE(RunPark(1.0f));
+    ScreenPopped(vip->m_VIPScreen.Get());
+    RunFrames(2);
+    EXPECT_EQ(Calls("CommandCancelVIP"), 1u);
+    EXPECT_FALSE(Sim()->IsVipReady());
+    ASSERT_TRUE(RunUntilVisitEnds(30.0f)) << "the visit hung after its popup closed";
+    ASSERT_TRUE(RunUntilVIPWaits(120.0f)) << "no next visit";
+    EXPECT_EQ(VIPActive(true), 2);
 }
 } // namespace
