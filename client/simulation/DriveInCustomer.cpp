@@ -11,6 +11,7 @@
 #include "stations/Line.h"
 #include "stations/StationBehaviour.h"
 #include "stations/StationFieldTypes.h"
+#include "stations/TicketBooth.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
@@ -54,6 +55,10 @@ void DriveInCustomer::Init(CustomerType customerType, TrafficFlowVehicle* vehicl
         sim->GetStations(m_Stations, m_CustomerType);
     else
         m_Stations.clear();
+    // The car bought the tickets: a theater ticket from the building's booth would hold a seat that
+    // nobody comes to.
+    std::erase_if(m_Stations, [](const Engine::WeakRef<Station>& entry)
+                  { return dynamic_cast<const TicketBooth*>(entry.Get()) != nullptr; });
     // The whole list is shuffled: no station comes first on these maps.
     ShuffleStations();
     if (m_Stations.empty())

@@ -48,22 +48,24 @@ TEST_F(MapsTuningTest, TheCurrentMapRecordHoldsOnlyStationsAndUpgradesTheMapAllo
     EXPECT_EQ(map->MapDataID(), "Map_001");
     EXPECT_EQ(map->MapTuningID(), "Map_001");
     EXPECT_EQ(map->MapSceneID(), "Map_001");
-    // "Type" and "_note" are no stations; the drive-in may be built 0 times on this map.
-    EXPECT_EQ(map->Stations().Keys(), (std::vector<std::string>{"MovieTheater", "Bar", "Washroom", "GiftShop",
+    // "Type" and "_note" are no stations.
+    EXPECT_EQ(map->Stations().Keys(), (std::vector<std::string>{"MovieTheater", "Bar", "Washroom", "DriveIn", "GiftShop",
                                                                 "TicketBooth", "StaffRoom", "Alien_Teleporter",
                                                                 "AlienSpa", "SpaceStation", "MonsterPettingZoo",
                                                                 "AlienTheater", "Arcade", "Karaoke", "PettingZoo",
                                                                 "HedgeMaze", "Fishing", "TargetRange", "BumperCars",
                                                                 "Trampoline", "Buffet", "LaserTag", "BoatBattle",
                                                                 "BowlingAlley", "DriveThru", "DeluxeTheater",
-                                                                "ConcessionStand"}));
+                                                                "ConcessionStand", "DriveInTicketBooth", "TechTower",
+                                                                "VIPService"}));
     EXPECT_EQ(MapsTuning::GetStationIDs("Map_001"),
               (std::vector<std::string>{"MovieTheater", "Bar", "Washroom", "DriveIn", "GiftShop",
                                         "TicketBooth", "StaffRoom", "Alien_Teleporter", "AlienSpa",
                                         "SpaceStation", "MonsterPettingZoo", "AlienTheater", "Arcade", "Karaoke",
                                         "PettingZoo", "HedgeMaze", "Fishing", "TargetRange", "BumperCars",
                                         "Trampoline", "Buffet", "LaserTag", "BoatBattle", "BowlingAlley",
-                                        "DriveThru", "DeluxeTheater", "ConcessionStand"}));
+                                        "DriveThru", "DeluxeTheater", "ConcessionStand", "DriveInTicketBooth",
+                                        "TechTower", "VIPService"}));
     // Upgrades in the kind's order; "Popcorn" has the level range [1, 0] here.
     const MapsTuning::Station* theater = map->GetStation("MovieTheater");
     ASSERT_NE(theater, nullptr);
@@ -132,9 +134,10 @@ TEST_F(MapsTuningTest, StationPricesFollowTheInstancesBought)
     EXPECT_EQ(Describe(theater->GetCost()), "none") << "every priced instance is bought";
     EXPECT_EQ(Describe(bar->GetCost()), "Regular 2500");
     EXPECT_EQ(MapsTuning::StationOwned("MovieTheater"), 3);
-    EXPECT_EQ(MapsTuning::AllStationOwned(), 21)
+    EXPECT_EQ(MapsTuning::AllStationOwned(), 25)
         << "with the gift shop, ticket booth, staff room, the alien visitors' five stations, the six walk-in "
-           "attractions, the drive-thru, the deluxe theater and the concession stand the map starts with";
+           "attractions, the drive-thru, the deluxe theater, the concession stand, the drive-in with its booth "
+           "and tech tower and the VIP service the map starts with";
     EXPECT_EQ(theater->GetIndexedTitle(1), "MovieTheater_TITLE 2");
     EXPECT_EQ(map->GetStation("Washroom")->GetIndexedTitle(0), "Washroom_TITLE");
 }
@@ -233,11 +236,11 @@ TEST_F(MapsTuningTest, ProgressIsANumberForMapsAndStationsWithNothingToCount)
     EXPECT_EQ(total, 0);
 
     // Stations: 1 theater + 1 washroom + the gift shop, ticket booth, staff room, the five alien stations
-    // the six walk-in attractions, the drive-thru, deluxe theater and concession stand owned from the start,
-    // of 3 + 2 + 1 + 1 + 1 + 1 + 5 + 12 walk-ins + 3.
-    EXPECT_FLOAT_EQ(map->StationsProgress(unlocked, total), 19.0F / 29.0F);
-    EXPECT_EQ(unlocked, 19);
-    EXPECT_EQ(total, 29);
+    // the six walk-in attractions, the drive-thru, deluxe theater, concession stand, drive-in, its booth and
+    // tech tower and the VIP service owned from the start, of 3 + 2 + 1 + 1 + 1 + 1 + 5 + 12 walk-ins + 3 + 4.
+    EXPECT_FLOAT_EQ(map->StationsProgress(unlocked, total), 23.0F / 33.0F);
+    EXPECT_EQ(unlocked, 23);
+    EXPECT_EQ(total, 33);
     // Upgrades over every instance, owned or not: theater 3 x 7 levels (1 reached), bar 2 x 4, teleporter
     // pads 1 x 3 (1 reached).
     EXPECT_FLOAT_EQ(map->UpgradesProgress(unlocked, total), 2.0F / 32.0F);

@@ -17,6 +17,8 @@
 #include "simulation/traffic/TrafficFlowBus.h"
 #include "simulation/traffic/TrafficFlowManager.h"
 #include "simulation/traffic/TrafficFlowParkingLot.h"
+#include "stations/DriveIn.h"
+#include "stations/DriveInTicketBooth.h"
 #include "stations/DriveThru.h"
 #include "stations/Teleporter.h"
 #include "stations/Theater.h"
@@ -160,6 +162,16 @@ TEST_F(BundledGameTest, TheFirstMapsSimulationListsItsStationsAndTheMapStartsWit
         theaters.push_back(theater->GetStationID());
     EXPECT_THAT(theaters, ::testing::IsSupersetOf({"MovieTheater", "DeluxeTheater"}));
     ids.insert(ids.end(), theaters.begin(), theaters.end());
+    // Cars with drive-in tickets buy them at the booth and park at the drive-in, whose film the tech
+    // tower projects and whose cars the VIP service serves.
+    ASSERT_EQ(sim->GetDriveIns().size(), 1U);
+    ASSERT_NE(sim->GetDriveInTicketBooth(), nullptr);
+    ids.push_back(sim->GetDriveIns().front()->GetStationID());
+    ids.push_back(sim->GetDriveInTicketBooth()->GetStationID());
+    for (const Station* station : Engine::FindObjectsOfType<Station>())
+        if (const std::string& id = station->GetStationID(); id == "TechTower" || id == "VIPService")
+            ids.push_back(id);
+    EXPECT_THAT(ids, ::testing::IsSupersetOf({"DriveIn", "DriveInTicketBooth", "TechTower", "VIPService"}));
 
     // Alien visitors come through a teleporter, buy their tickets at a display and visit their own
     // stations and theater; every one of those needs figures and an instance to own as well.
@@ -195,7 +207,8 @@ TEST_F(BundledGameTest, TheFirstMapsSimulationListsItsStationsAndTheMapStartsWit
             << id << " is not owned at the start";
     // The map's menus show its own icon for each of the stations it starts with.
     std::vector<std::string> shown = alienIds;
-    shown.insert(shown.end(), {"DriveThru", "DeluxeTheater", "ConcessionStand"});
+    shown.insert(shown.end(), {"DriveThru", "DeluxeTheater", "ConcessionStand", "DriveIn", "DriveInTicketBooth",
+                               "TechTower", "VIPService"});
     for (const std::string& id : shown)
     {
         EXPECT_NE(StationIcon("Map_001", id), nullptr) << id;

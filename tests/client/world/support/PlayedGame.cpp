@@ -16,6 +16,7 @@
 #include "simulation/traffic/TrafficFlowParkingLot.h"
 #include "simulation/traffic/VehiclePool.h"
 #include "stations/Cleaner.h"
+#include "stations/DriveIn.h"
 #include "stations/Station.h"
 #include "stations/Teleporter.h"
 #include "stations/Theater.h"
@@ -313,11 +314,18 @@ void PlayedGame::Watch()
             if (customer->GetIsSitting())
                 m_Visited.insert(theater);
     }
-    // A staff room serves the theaters: its cleaners at work.
+    // A staff room serves the theaters: its cleaners at work. A drive-in serves the cars watching its
+    // film (the booth books them).
     if (m_Frames % CLEANER_SCAN_FRAMES == 0)
+    {
         for (const Cleaner* cleaner : Engine::FindObjectsOfType<Cleaner>())
             if (cleaner->GetState() == Cleaner::ECleanerState::CleanSeat && cleaner->GetStaffRoom() != nullptr)
                 m_Visited.insert(cleaner->GetStaffRoom());
+        if (const SimManager* sim = Sim())
+            for (const DriveIn* driveIn : sim->GetDriveIns())
+                if (driveIn->GetTheaterState() == DriveIn::TheaterState::MoviePlaying)
+                    m_Visited.insert(driveIn);
+    }
 }
 
 int PlayedGame::ServedAt(const Station* station) const
