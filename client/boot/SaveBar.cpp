@@ -124,13 +124,7 @@ void SaveBar::OnConfirm()
 void SaveBar::TeamRecoved(bool success)
 {
     m_Recovering = false;
-    ScreenManager* screens = ScreenManager::Instance();
-    if (screens != nullptr)
-    {
-        if (ScreenIDObject* loadingID = screens->LoadingID())
-            if (LoadingPopup* loading = loadingID->GetScreen<LoadingPopup>())
-                loading->Signal(RECOVER_TEAM);
-    }
+    LoadingPopup::SignalShown(RECOVER_TEAM);
     if (!success)
     {
         Engine::Debug::LogWarning("SaveBar: the team " + m_Team.id + " could not be recovered");

@@ -739,10 +739,7 @@ void Customer::Despawn()
 
 // ---- placement after a map load ---------------------------------------------------------------------
 
-namespace
-{
-// A chance of the "gameplay"."repopulate" tuning, read at each call; 0.5 when missing or not a number.
-float RepopulateChance(const char* key)
+float Customer::RepopulateChance(const char* key)
 {
     const QSDK::JSONNode value = GameManager::GetTuning("gameplay").Get({"repopulate", key});
     if (value.IsNumber())
@@ -752,6 +749,8 @@ float RepopulateChance(const char* key)
     return 0.5f;
 }
 
+namespace
+{
 // A random point within the waypoint's radius on the ground plane.
 Engine::Vector3 ScatterAround(const Waypoint& waypoint)
 {

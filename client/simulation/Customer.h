@@ -292,6 +292,10 @@ public:
     Engine::WeakRef<Engine::GameObject> m_BusCustomerOutfitPrefab;
 
 protected:
+    // A chance of the "gameplay"."repopulate" tuning, read at each call; 0.5 (reported) when missing
+    // or not a number.
+    static float RepopulateChance(const char* key);
+
     // The creation hook: the movement's, then the ring's own parent is kept.
     void Awake() override;
 

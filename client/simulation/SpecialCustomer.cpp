@@ -1,6 +1,5 @@
 #include "simulation/SpecialCustomer.h"
 
-#include "boot/GameManager.h"
 #include "core/EventManager.h"
 #include "managers/SimManager.h"
 #include "simulation/CustomerWaveAnimData.h"
@@ -22,21 +21,6 @@
 #include "Engine/Random.h"
 #include "Engine/Transform.h"
 #include "Engine/World/TextMesh.h"
-
-namespace
-{
-// "gameplay"."repopulate".<key>, a chance in [0, 1]; one half (reported) when it is missing, as for
-// every customer.
-float RepopulateChance(const char* key)
-{
-    const QSDK::JSONNode value = GameManager::GetTuning("gameplay").Get({"repopulate", key});
-    if (value.IsNumber())
-        return static_cast<float>(value.GetDouble());
-    Engine::Debug::LogWarning(std::string("\"gameplay\".\"repopulate\".\"") + key +
-                              "\" is missing; half of the customers are placed at their stop");
-    return 0.5f;
-}
-} // namespace
 
 GameEvents::SpecialCustomerSpawned& SpecialCustomer::spawnEvent()
 {

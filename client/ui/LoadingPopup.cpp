@@ -1,6 +1,7 @@
 #include "ui/LoadingPopup.h"
 
 #include "ui/ScreenIDObject.h"
+#include "ui/ScreenManager.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIRegister.h"
 
@@ -76,6 +77,14 @@ void LoadingPopup::OnPush(const ScreenInitInfo& screenInitInfo)
                 }
             }
         });
+}
+
+void LoadingPopup::SignalShown(const std::string& signal)
+{
+    if (ScreenManager* screens = ScreenManager::Instance())
+        if (ScreenIDObject* loadingID = screens->LoadingID())
+            if (LoadingPopup* loading = loadingID->GetScreen<LoadingPopup>())
+                loading->Signal(signal);
 }
 
 void LoadingPopup::Signal(const std::string& signal)

@@ -13,7 +13,7 @@
 //
 //   screens->ShowLoadingPopup({std::string("WaitForSignal"), std::string("CONN_CHECK"),
 //                              std::string("TimeOut"), 10.0f, std::string("OnComplete"), onDone});
-//   if (auto* loading = screens->LoadingID()->GetScreen<LoadingPopup>()) loading->Signal("CONN_CHECK");
+//   LoadingPopup::SignalShown("CONN_CHECK");   // the screen manager's loading popup, when there is one
 //
 // Each push starts a fresh wait: the subscriptions of an earlier wait are ended, so a stale event
 // cannot end a later wait. Without any key that can end it the popup stays until code closes it.
@@ -40,6 +40,8 @@ public:
 
     // Ends the wait (not timed out) when the signal is not blank and equals the awaited one.
     void Signal(const std::string& signal);
+    // Signal on the screen manager's loading popup; nothing without a screen manager or popup.
+    static void SignalShown(const std::string& signal);
     // The listener of the event waits; ends the wait (not timed out).
     void OnEventCall(const EventManager::BaseEvent& record, Engine::Object* sender);
 

@@ -9,24 +9,12 @@
 #include "qsdk/QSDKStrataRequest.h"
 #include "tuning/MapsTuning.h"
 #include "ui/LoadingPopup.h"
-#include "ui/ScreenIDObject.h"
 #include "ui/ScreenManager.h"
 
 #include "Engine/Debug.h"
 
 #include <cstdio>
 
-namespace
-{
-// The loading popup's wait ends even when the popup that asked is gone by the time the answer comes.
-void EndConnectionWait()
-{
-    if (ScreenManager* screens = ScreenManager::Instance())
-        if (ScreenIDObject* loadingID = screens->LoadingID())
-            if (LoadingPopup* loading = loadingID->GetScreen<LoadingPopup>())
-                loading->Signal(VideoAdPopupBase::CONN_CHECK);
-}
-} // namespace
 
 void VideoAdPopupBase::Awake()
 {
@@ -104,14 +92,14 @@ void VideoAdPopupBase::OnWatchAd()
                                 if (VideoAdPopupBase* popup = self.Get())
                                     popup->OnCallComplete(success, errorId);
                                 else
-                                    EndConnectionWait();
+                                    LoadingPopup::SignalShown(CONN_CHECK);
                             });
 }
 
 void VideoAdPopupBase::OnCallComplete(bool success, const std::string& errorId)
 {
     m_CheckingConnection = false;
-    EndConnectionWait();
+    LoadingPopup::SignalShown(CONN_CHECK);
     if (!success)
     {
         Engine::Debug::LogWarning("VideoAdPopupBase: no video for \"" + AdPlacement() +
