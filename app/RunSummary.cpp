@@ -3,7 +3,7 @@
 #include "core/Currency.h"
 #include "core/GameEvents/SimulationEvents.h"
 #include "core/GameEvents/StationEvents.h"
-#include "managers/SimManager.h"
+#include "simulation/SimManager.h"
 #include "simulation/traffic/TrafficFlowVehicle.h"
 #include "stations/Station.h"
 #include "tuning/MapsTuning.h"

@@ -8,9 +8,9 @@
 
 #include "support/PlayedGame.h"
 
-#include "managers/SimManager.h"
 #include "simulation/Customer.h"
 #include "simulation/CustomerPool.h"
+#include "simulation/SimManager.h"
 #include "simulation/traffic/TrafficFlowParkingLot.h"
 
 #include "Engine/GameObject.h"

@@ -13,8 +13,8 @@
 
 #include "support/ParkSimWorld.h"
 
-#include "managers/SimManager.h"
 #include "simulation/Customer.h"
+#include "simulation/SimManager.h"
 #include "stations/Line.h"
 #include "stations/Station.h"
 

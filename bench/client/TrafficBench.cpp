@@ -8,7 +8,7 @@
 
 #include "support/ParkSimWorld.h"
 
-#include "managers/SimManager.h"
+#include "simulation/SimManager.h"
 #include "simulation/traffic/TrafficFlowParkingLot.h"
 #include "simulation/traffic/TrafficFlowStraightPath.h"
 #include "simulation/traffic/TrafficFlowVehicle.h"

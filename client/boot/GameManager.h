@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/EventManager.h"
-#include "managers/AnalyticsManager.h"
+#include "platform/AnalyticsManager.h"
 #include "qsdk/JSONNode.h"
 
 #include "Services/HostedAnalytics.h"

@@ -2,8 +2,8 @@
 
 #include "boot/BuildConfig.h"
 #include "boot/GameManager.h"
-#include "managers/AnalyticsManager.h"
-#include "managers/SlackNotifications.h"
+#include "platform/AnalyticsManager.h"
+#include "platform/SlackNotifications.h"
 #include "qsdk/Plugin.h"
 #include "ui/Fade.h"
 #include "ui/LocalizationManager.h"

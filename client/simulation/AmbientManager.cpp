@@ -1,12 +1,12 @@
 #include "simulation/AmbientManager.h"
 
 #include "boot/GameManager.h"
-#include "managers/SimManager.h"
 #include "qsdk/JSONNode.h"
 #include "simulation/AmbientPerson.h"
 #include "simulation/AmbientPersonPool.h"
 #include "simulation/AmbientWaypoint.h"
 #include "simulation/RandomPoint.h"
+#include "simulation/SimManager.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Random.h"

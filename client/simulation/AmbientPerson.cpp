@@ -1,10 +1,10 @@
 #include "simulation/AmbientPerson.h"
 
-#include "managers/SimManager.h"
 #include "simulation/AmbientManager.h"
 #include "simulation/AmbientWaypoint.h"
 #include "simulation/HumanModel.h"
 #include "simulation/PersonFieldTypes.h"
+#include "simulation/SimManager.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"

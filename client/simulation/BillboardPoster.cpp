@@ -1,9 +1,9 @@
 #include "simulation/BillboardPoster.h"
 
 #include "core/Updater.h"
-#include "managers/SimManager.h"
 #include "simulation/Customer.h"
 #include "simulation/EmojiData.h"
+#include "simulation/SimManager.h"
 #include "stations/Waypoint.h"
 
 #include "Engine/ComponentRegistry.h"

@@ -1,10 +1,10 @@
 #include "simulation/DriveInCustomer.h"
 
 #include "core/EventManager.h"
-#include "managers/SimManager.h"
 #include "simulation/CustomerWaveAnimData.h"
 #include "simulation/EmojiDisplay.h"
 #include "simulation/PersonFieldTypes.h"
+#include "simulation/SimManager.h"
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"
 #include "simulation/traffic/TrafficFlowParkingRow.h"
 #include "stations/DriveInRow.h"

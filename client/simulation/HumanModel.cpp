@@ -1,6 +1,6 @@
 #include "simulation/HumanModel.h"
 
-#include "managers/SimManager.h"
+#include "simulation/SimManager.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"

@@ -1,9 +1,9 @@
 #include "simulation/Locomotor.h"
 
 #include "core/Updater.h"
-#include "managers/SimManager.h"
 #include "simulation/Customer.h"
 #include "simulation/RandomPoint.h"
+#include "simulation/SimManager.h"
 #include "stations/StationBehaviour.h"
 #include "stations/Waypoint.h"
 

@@ -1,12 +1,12 @@
 #include "simulation/SpecialCustomer.h"
 
 #include "core/EventManager.h"
-#include "managers/SimManager.h"
 #include "simulation/CustomerWaveAnimData.h"
 #include "simulation/EmojiData.h"
 #include "simulation/EmojiDisplay.h"
 #include "simulation/HumanModel.h"
 #include "simulation/PersonFieldTypes.h"
+#include "simulation/SimManager.h"
 #include "stations/Line.h"
 #include "stations/SpecialTicketDisplay.h"
 #include "stations/StationBehaviour.h"

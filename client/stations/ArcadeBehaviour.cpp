@@ -2,8 +2,8 @@
 
 #include "core/EventManager.h"
 #include "core/GameEvents/SimulationEvents.h"
-#include "managers/SimManager.h"
 #include "simulation/Customer.h"
+#include "simulation/SimManager.h"
 #include "stations/Arcade.h"
 #include "stations/Line.h"
 

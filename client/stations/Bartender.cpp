@@ -1,8 +1,8 @@
 #include "stations/Bartender.h"
 
-#include "managers/SimManager.h"
 #include "simulation/Customer.h"
 #include "simulation/PersonFieldTypes.h"
+#include "simulation/SimManager.h"
 #include "stations/BarBehaviour.h"
 #include "stations/BarLine.h"
 #include "stations/BarWaypoint.h"

@@ -1,10 +1,10 @@
 #include "stations/Cleaner.h"
 
 #include "boot/GameManager.h"
-#include "managers/SimManager.h"
 #include "qsdk/JSONNode.h"
 #include "simulation/HumanModel.h"
 #include "simulation/PersonFieldTypes.h"
+#include "simulation/SimManager.h"
 #include "stations/Line.h"
 #include "stations/RoboSpin.h"
 #include "stations/Station.h"

@@ -1,10 +1,10 @@
 #include "stations/ConcessionEmployee.h"
 
 #include "core/GameEvents/StationEvents.h"
-#include "managers/SimManager.h"
 #include "simulation/Customer.h"
 #include "simulation/HumanModel.h"
 #include "simulation/PersonFieldTypes.h"
+#include "simulation/SimManager.h"
 #include "stations/ConcessionWaypoint.h"
 #include "stations/Line.h"
 #include "stations/StaffWaypoints.h"

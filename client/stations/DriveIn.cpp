@@ -1,9 +1,9 @@
 #include "stations/DriveIn.h"
 
 #include "boot/GameManager.h"
-#include "managers/SimManager.h"
 #include "qsdk/JSONNode.h"
 #include "simulation/Customer.h"
+#include "simulation/SimManager.h"
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"
 #include "simulation/traffic/TrafficFlowParkingRow.h"
 #include "simulation/traffic/TrafficFlowParkingSpot.h"

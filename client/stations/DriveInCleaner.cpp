@@ -1,8 +1,8 @@
 #include "stations/DriveInCleaner.h"
 
-#include "managers/SimManager.h"
 #include "simulation/HumanModel.h"
 #include "simulation/PersonFieldTypes.h"
+#include "simulation/SimManager.h"
 #include "stations/DriveIn.h"
 #include "stations/DriveInRow.h"
 #include "stations/Line.h"

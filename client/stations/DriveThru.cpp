@@ -1,6 +1,6 @@
 #include "stations/DriveThru.h"
 
-#include "managers/SimManager.h"
+#include "simulation/SimManager.h"
 #include "simulation/traffic/TrafficFlowPath.h"
 #include "stations/DriveThruWindow.h"
 #include "stations/StationFieldTypes.h"

@@ -1,9 +1,9 @@
 #include "stations/DriveThruEmployee.h"
 
 #include "core/GameEvents/StationEvents.h"
-#include "managers/SimManager.h"
 #include "simulation/HumanModel.h"
 #include "simulation/PersonFieldTypes.h"
+#include "simulation/SimManager.h"
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"
 #include "simulation/traffic/TrafficFlowPath.h"
 #include "stations/DriveThru.h"

@@ -1,7 +1,6 @@
 #include "stations/ParkTypes.h"
 
 #include "managers/ManagerWorld.h"
-#include "managers/SimManager.h"
 #include "simulation/AmbientTypes.h"
 #include "simulation/Customer.h"
 #include "simulation/CustomerPool.h"
@@ -11,6 +10,7 @@
 #include "simulation/EmojiList.h"
 #include "simulation/HumanModel.h"
 #include "simulation/ParticlePools.h"
+#include "simulation/SimManager.h"
 #include "simulation/SimulationTypes.h"
 #include "simulation/VIPTypes.h"
 #include "simulation/VisualOverride.h"

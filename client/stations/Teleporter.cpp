@@ -2,10 +2,10 @@
 
 #include "boot/GameManager.h"
 #include "core/GameEvents/BootEvents.h"
-#include "managers/SimManager.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
 #include "simulation/CustomerType.h"
+#include "simulation/SimManager.h"
 #include "stations/StationFieldTypes.h"
 #include "tuning/MapsTuning.h"
 #include "tuning/maps/Map.h"

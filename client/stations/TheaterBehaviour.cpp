@@ -1,7 +1,7 @@
 #include "stations/TheaterBehaviour.h"
 
-#include "managers/SimManager.h"
 #include "simulation/Customer.h"
+#include "simulation/SimManager.h"
 #include "stations/Line.h"
 #include "stations/Theater.h"
 #include "stations/Waypoint.h"

@@ -1,6 +1,6 @@
 #include "stations/VIPService.h"
 
-#include "managers/SimManager.h"
+#include "simulation/SimManager.h"
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"
 #include "stations/DriveIn.h"
 #include "stations/StationFieldTypes.h"

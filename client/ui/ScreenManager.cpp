@@ -1,8 +1,8 @@
 #include "ui/ScreenManager.h"
 
-#include "managers/LocalNotificationManager.h"
-#include "managers/TutorialManager.h"
+#include "platform/LocalNotificationManager.h"
 #include "tutorials/TutorialHandlerReference.h"
+#include "tutorials/TutorialManager.h"
 #include "ui/IScreenHandler.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenBase.h"

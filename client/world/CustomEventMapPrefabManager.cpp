@@ -2,9 +2,9 @@
 
 #include "boot/GameManager.h"
 #include "core/GameDebug.h"
-#include "managers/MapLoader.h"
-#include "managers/SimManager.h"
+#include "simulation/SimManager.h"
 #include "tuning/MapsTuning.h"
+#include "world/MapLoader.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"

@@ -1,12 +1,12 @@
 #include "world/DecorationsLoader.h"
 
-#include "managers/MapLoader.h"
 #include "qsdk/JSONNode.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
 #include "tuning/JSONNodeExtension.h"
 #include "tuning/MapsTuning.h"
 #include "world/AssetManager.h"
+#include "world/MapLoader.h"
 
 #include "boot/GameManager.h"
 #include "core/GameDebug.h"

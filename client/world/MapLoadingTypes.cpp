@@ -1,10 +1,10 @@
 #include "world/MapLoadingTypes.h"
 
-#include "managers/MapLoader.h"
 #include "world/CustomEventMapData.h"
 #include "world/CustomEventMapPrefabManager.h"
 #include "world/DecorationsLoader.h"
 #include "world/DownloadProgress.h"
+#include "world/MapLoader.h"
 
 #include "Engine/Navigation/NavigationTypes.h"
 

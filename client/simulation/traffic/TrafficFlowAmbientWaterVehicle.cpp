@@ -1,6 +1,6 @@
 #include "simulation/traffic/TrafficFlowAmbientWaterVehicle.h"
 
-#include "managers/SimManager.h"
+#include "simulation/SimManager.h"
 
 #include "Engine/GameObject.h"
 

@@ -4,9 +4,9 @@
 #include "core/GameEvents/SimulationEvents.h"
 #include "core/GameEvents/UIEvents.h"
 #include "core/Updater.h"
-#include "managers/SimManager.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
+#include "simulation/SimManager.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenIDObject.h"
 

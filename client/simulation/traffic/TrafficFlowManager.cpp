@@ -2,8 +2,8 @@
 
 #include "Engine/Debug.h"
 #include "core/Updater.h"
-#include "managers/SimManager.h"
 #include "simulation/ParkingCounter.h"
+#include "simulation/SimManager.h"
 #include "simulation/VIP.h"
 #include "simulation/traffic/TrafficFlowAmbientVehicle.h"
 #include "simulation/traffic/TrafficFlowAmbientWaterVehicle.h"

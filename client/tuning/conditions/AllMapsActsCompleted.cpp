@@ -1,7 +1,7 @@
 #include "tuning/conditions/AllMapsActsCompleted.h"
 
 #include "core/GameEvents/GoalEvents.h"
-#include "managers/ActsManager.h"
+#include "goals/ActsManager.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "tuning/conditions/AlreadyClaimedFirstFranchise.h"
 
 #include "core/GameEvents/OfferEvents.h"
-#include "managers/FranchiseManager.h"
+#include "offers/FranchiseManager.h"
 #include "ui/TheaterSelect.h"
 
 #include <utility>

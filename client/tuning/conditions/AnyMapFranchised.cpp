@@ -1,6 +1,6 @@
 #include "tuning/conditions/AnyMapFranchised.h"
 
-#include "managers/FranchiseManager.h"
+#include "offers/FranchiseManager.h"
 #include "ui/TheaterSelect.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 #include "tuning/conditions/CanClaimAct.h"
 
 #include "core/GameEvents/GoalEvents.h"
-#include "managers/ActsManager.h"
+#include "goals/ActsManager.h"
 
 #include <utility>
 

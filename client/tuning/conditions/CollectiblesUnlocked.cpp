@@ -1,7 +1,7 @@
 #include "tuning/conditions/CollectiblesUnlocked.h"
 
+#include "collectibles/CollectiblesManager.h"
 #include "core/GameEvents/CollectibleEvents.h"
-#include "managers/CollectiblesManager.h"
 
 #include <utility>
 

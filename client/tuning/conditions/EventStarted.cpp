@@ -1,7 +1,7 @@
 #include "tuning/conditions/EventStarted.h"
 
 #include "core/GameEvents/LiveEventEvents.h"
-#include "managers/EventsManager.h"
+#include "events/EventsManager.h"
 
 #include <utility>
 

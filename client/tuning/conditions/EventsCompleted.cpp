@@ -3,7 +3,7 @@
 #include "tuning/detail/Documents.h"
 
 #include "core/GameEvents/LiveEventEvents.h"
-#include "managers/EventsManager.h"
+#include "events/EventsManager.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include "tuning/detail/Documents.h"
 
 #include "core/GameEvents/TutorialEvents.h"
-#include "managers/TutorialManager.h"
+#include "tutorials/TutorialManager.h"
 
 #include <utility>
 

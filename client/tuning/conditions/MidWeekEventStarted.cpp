@@ -1,7 +1,7 @@
 #include "tuning/conditions/MidWeekEventStarted.h"
 
 #include "core/GameEvents/LiveEventEvents.h"
-#include "managers/EventsManager.h"
+#include "events/EventsManager.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #include "tuning/conditions/NoScreens.h"
 
 #include "core/GameEvents/UIEvents.h"
-#include "managers/MapLoader.h"
 #include "ui/ScreenManager.h"
+#include "world/MapLoader.h"
 
 Conditions::NoScreens::NoScreens(ICondition* parent, const QSDK::JSONNode&) : ConditionBase(parent)
 {

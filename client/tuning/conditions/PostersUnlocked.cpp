@@ -1,7 +1,7 @@
 #include "tuning/conditions/PostersUnlocked.h"
 
+#include "collectibles/CollectiblesManager.h"
 #include "core/GameEvents/CollectibleEvents.h"
-#include "managers/CollectiblesManager.h"
 
 #include <utility>
 

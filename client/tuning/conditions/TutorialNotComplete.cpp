@@ -1,6 +1,6 @@
 #include "tuning/conditions/TutorialNotComplete.h"
 
-#include "managers/TutorialManager.h"
+#include "tutorials/TutorialManager.h"
 
 #include <utility>
 

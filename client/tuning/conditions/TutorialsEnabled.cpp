@@ -1,7 +1,7 @@
 #include "tuning/conditions/TutorialsEnabled.h"
 
 #include "core/GameEvents/TutorialEvents.h"
-#include "managers/TutorialManager.h"
+#include "tutorials/TutorialManager.h"
 
 #include <utility>
 

@@ -11,8 +11,8 @@
 #include "core/GameEvents/ManagerEvents.h"
 #include "core/ServerTime.h"
 #include "core/ServerTimer.h"
-#include "managers/AnalyticsManager.h"
-#include "managers/SimManager.h"
+#include "platform/AnalyticsManager.h"
+#include "simulation/SimManager.h"
 #include "ui/LocalizationManager.h"
 
 #include "Engine/Debug.h"

@@ -11,7 +11,7 @@
 #include "core/GameEvents/ManagerEvents.h"
 #include "core/GameEvents/SimulationEvents.h"
 #include "core/GameEvents/StationEvents.h"
-#include "managers/EventsManager.h"
+#include "events/EventsManager.h"
 
 #include "Engine/Debug.h"
 

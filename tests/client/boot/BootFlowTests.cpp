@@ -6,7 +6,7 @@
 
 #include "boot/BootflowSceneController.h"
 #include "boot/GameManager.h"
-#include "managers/GameStatsManager.h"
+#include "goals/GameStatsManager.h"
 #include "qsdk/Plugin.h"
 #include "tuning/MapsTuning.h"
 

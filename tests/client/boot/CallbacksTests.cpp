@@ -7,7 +7,7 @@
 #include "core/GameEvents/CollectibleEvents.h"
 #include "core/GameEvents/OfferEvents.h"
 #include "core/GameEvents/SimulationEvents.h"
-#include "managers/BoostManager.h"
+#include "economy/BoostManager.h"
 
 #include "qsdkplugin/TestControl.h"
 

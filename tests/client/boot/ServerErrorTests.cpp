@@ -6,7 +6,7 @@
 #include "boot/GameManager.h"
 #include "boot/ServerErrorSceneController.h"
 #include "core/GameEvents/BootEvents.h"
-#include "managers/SlackNotifications.h"
+#include "platform/SlackNotifications.h"
 #include "qsdk/Plugin.h"
 #include "ui/LocalizationManager.h"
 

@@ -5,9 +5,9 @@
 #include "support/ParkTestWorld.h"
 
 #include "core/Updater.h"
-#include "managers/SimManager.h"
 #include "simulation/Customer.h"
 #include "simulation/PersonFieldTypes.h"
+#include "simulation/SimManager.h"
 #include "stations/Waypoint.h"
 #include "world/CustomEventMapPrefabManager.h"
 

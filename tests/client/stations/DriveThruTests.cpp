@@ -8,8 +8,8 @@
 
 #include "core/EventManager.h"
 #include "core/GameEvents/StationEvents.h"
-#include "managers/SimManager.h"
 #include "simulation/Customer.h"
+#include "simulation/SimManager.h"
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"
 #include "simulation/traffic/TrafficFlowManager.h"
 #include "simulation/traffic/TrafficFlowParkingLot.h"

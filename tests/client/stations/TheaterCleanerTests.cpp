@@ -6,9 +6,9 @@
 
 #include "support/StationContract.h"
 
-#include "managers/SimManager.h"
 #include "simulation/Customer.h"
 #include "simulation/HumanModel.h"
+#include "simulation/SimManager.h"
 #include "stations/Cleaner.h"
 #include "stations/Line.h"
 #include "stations/RoboSpin.h"

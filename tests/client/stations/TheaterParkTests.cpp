@@ -7,9 +7,9 @@
 #include "support/ParkSimWorld.h"
 
 #include "boot/GameManager.h"
-#include "managers/SimManager.h"
 #include "qsdk/JSONNode.h"
 #include "simulation/Customer.h"
+#include "simulation/SimManager.h"
 #include "stations/Cleaner.h"
 #include "stations/DeluxeTheater.h"
 #include "stations/DeluxeTheaterEmployee.h"

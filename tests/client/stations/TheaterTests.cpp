@@ -4,10 +4,10 @@
 
 #include "support/StationContract.h"
 
-#include "managers/SimManager.h"
 #include "simulation/Customer.h"
 #include "simulation/EmojiData.h"
 #include "simulation/EmojiDisplay.h"
+#include "simulation/SimManager.h"
 #include "stations/DeluxeTheater.h"
 #include "stations/DeluxeTheaterEmployee.h"
 #include "stations/Line.h"

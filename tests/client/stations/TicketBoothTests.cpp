@@ -5,8 +5,8 @@
 #include "support/StationContract.h"
 
 #include "core/GameEvents/StationEvents.h"
-#include "managers/SimManager.h"
 #include "simulation/Customer.h"
+#include "simulation/SimManager.h"
 #include "stations/Line.h"
 #include "stations/Theater.h"
 #include "stations/TicketBooth.h"

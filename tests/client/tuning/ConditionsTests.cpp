@@ -15,11 +15,11 @@
 #include "core/GameEvents/TutorialEvents.h"
 #include "core/GameEvents/UIEvents.h"
 
-#include "managers/MapLoader.h"
 #include "ui/IScreenHandler.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenManager.h"
 #include "ui/UIRegister.h"
+#include "world/MapLoader.h"
 
 #include "Engine/GameObject.h"
 #include "Engine/LogCapture.h"

@@ -3,8 +3,8 @@
 
 #include "support/AssetTestWorld.h"
 
-#include "managers/MapLoader.h"
 #include "world/DecorationsLoader.h"
+#include "world/MapLoader.h"
 
 #include "Engine/GameObject.h"
 #include "Engine/Random.h"

@@ -6,7 +6,7 @@
 
 #include "support/PlayedGame.h"
 
-#include "managers/SimManager.h"
+#include "simulation/SimManager.h"
 #include "stations/Station.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "support/ParkSimWorld.h"
 
-#include "managers/SimManager.h"
 #include "simulation/CustomerPool.h"
+#include "simulation/SimManager.h"
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"
 #include "simulation/traffic/TrafficFlowParkingLot.h"
 #include "stations/Line.h"

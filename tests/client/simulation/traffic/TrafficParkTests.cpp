@@ -6,7 +6,7 @@
 
 #include "boot/GameManager.h"
 #include "core/GameEvents/BootEvents.h"
-#include "managers/SimManager.h"
+#include "simulation/SimManager.h"
 #include "simulation/WorldRepopulator.h"
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"
 #include "simulation/traffic/TrafficFlowManager.h"

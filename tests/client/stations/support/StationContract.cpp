@@ -2,9 +2,9 @@
 
 #include "boot/GameManager.h"
 #include "core/GameEvents/SimulationEvents.h"
-#include "managers/SimManager.h"
 #include "qsdk/JSONNode.h"
 #include "simulation/Customer.h"
+#include "simulation/SimManager.h"
 #include "stations/Line.h"
 #include "stations/Station.h"
 #include "stations/StationBehaviour.h"

@@ -1,0 +1,3 @@
+# Collectibles and gacha.
+target_sources(client PRIVATE
+    collectibles/CollectiblesManager.cpp)

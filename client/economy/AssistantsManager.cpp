@@ -1,0 +1,6 @@
+#include "economy/AssistantsManager.h"
+
+void AssistantsManager::Initialize()
+{
+    ++s_InitializeCount;
+}

@@ -1,0 +1,115 @@
+#include "events/EventsManager.h"
+
+#include "tuning/detail/Documents.h"
+
+#include "core/GameEvents/LiveEventEvents.h"
+#include "core/ServerTime.h"
+#include "platform/AnalyticsManager.h"
+
+#include <algorithm>
+
+bool EventsManager::s_IsEnabled = false;
+bool EventsManager::s_IsLeaderboardEventsEnabled = false;
+bool EventsManager::s_IsInEvent = false;
+std::vector<std::string> EventsManager::m_AllActiveEventKeys;
+std::vector<std::string> EventsManager::m_AllParticipatingEventKeys;
+std::vector<std::string> EventsManager::m_AllParticipatingMidWeekEventKeys;
+std::map<std::string, std::int64_t> EventsManager::m_StartTimes;
+std::map<std::string, std::int64_t> EventsManager::m_EndTimes;
+
+namespace
+{
+constexpr std::string_view MID_WEEK = "MidWeek";
+}
+
+bool EventsManager::IsEnabled()
+{
+    return s_IsEnabled;
+}
+
+bool EventsManager::IsLeaderboardEventsEnabled()
+{
+    return s_IsLeaderboardEventsEnabled;
+}
+
+bool EventsManager::IsInEvent()
+{
+    return s_IsInEvent;
+}
+
+std::string EventsManager::GetActiveMapTuningKey()
+{
+    QSDK::JSONNode tuning = TuningDetail::TeamDoc().Get({"ActiveMapData", "Tuning"});
+    return tuning.IsValid() ? tuning.GetString() : std::string();
+}
+
+std::vector<std::string> EventsManager::ActiveKeysOfType(bool includeFuture, bool midWeek)
+{
+    std::vector<std::string> keys;
+    if (m_AllActiveEventKeys.empty())
+        return keys;
+    QSDK::JSONNode view = TuningDetail::CallScript("GetCachedDoc", {"MyEventsStateView"}).GetJSONNode();
+    QSDK::JSONNode schedules = view != nullptr ? view.Get("schedules") : QSDK::JSONNode();
+    const std::int64_t now = ServerTime::GetCurrentTime();
+    for (const std::string& key : m_AllActiveEventKeys)
+    {
+        auto end = m_EndTimes.find(key);
+        auto start = m_StartTimes.find(key);
+        if (end == m_EndTimes.end() || now >= end->second)
+            continue;
+        if (!includeFuture && (start == m_StartTimes.end() || now < start->second))
+            continue;
+        bool isMidWeek = false;
+        if (schedules != nullptr && schedules.HasKey(key))
+            isMidWeek = schedules.Get({key, "type"}).GetString() == MID_WEEK;
+        if (isMidWeek == midWeek)
+            keys.push_back(key);
+    }
+    return keys;
+}
+
+std::vector<std::string> EventsManager::GetAllActiveMidWeekEventKeys(bool includeFuture)
+{
+    return ActiveKeysOfType(includeFuture, true);
+}
+
+std::vector<std::string> EventsManager::GetAllActiveNonMidWeekEventKeys(bool includeFuture)
+{
+    return ActiveKeysOfType(includeFuture, false);
+}
+
+const std::vector<std::string>& EventsManager::GetAllParticipatingMidWeekEventKeys()
+{
+    return m_AllParticipatingMidWeekEventKeys;
+}
+
+std::vector<std::string> EventsManager::GetAllParticipatingNonMidWeekEventKeys()
+{
+    std::vector<std::string> keys;
+    for (const std::string& key : m_AllParticipatingEventKeys)
+        if (std::find(m_AllParticipatingMidWeekEventKeys.begin(), m_AllParticipatingMidWeekEventKeys.end(),
+                      key) == m_AllParticipatingMidWeekEventKeys.end())
+            keys.push_back(key);
+    return keys;
+}
+
+void EventsManager::Initialize()
+{
+    QSDK::JSONNode events = TuningDetail::TeamDoc().Get("Events");
+    s_IsDocEmpty = !events.IsValid() || events.GetChildCount() == 0;
+}
+
+void EventsManager::CheckForReinitialize()
+{
+    if (!s_IsDocEmpty)
+        return;
+    TuningDetail::CallScript("RetrieveViews");
+    Initialize();
+    if (!s_IsDocEmpty)
+        EventManager::Raise(GameEvents::EventsDataRefreshed());
+}
+
+void EventsManager::EventJoined(const std::string& eventID, const QSDK::JSONNode& eventData)
+{
+    AnalyticsManager::OnEventJoined(eventID, eventData);
+}

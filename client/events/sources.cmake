@@ -1,0 +1,3 @@
+# Live events.
+target_sources(client PRIVATE
+    events/EventsManager.cpp)

@@ -1,0 +1,6 @@
+#include "goals/ChallengesManager.h"
+
+void ChallengesManager::Initialize()
+{
+    ++s_InitializeCount;
+}

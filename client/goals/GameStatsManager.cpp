@@ -1,0 +1,6 @@
+#include "goals/GameStatsManager.h"
+
+void GameStatsManager::Initialize()
+{
+    ++s_InitializeCount;
+}

@@ -1,6 +1,0 @@
-#include "managers/AssistantsManager.h"
-
-void AssistantsManager::Initialize()
-{
-    ++s_InitializeCount;
-}

@@ -1,6 +1,0 @@
-#include "managers/ChallengesManager.h"
-
-void ChallengesManager::Initialize()
-{
-    ++s_InitializeCount;
-}

@@ -1,6 +1,0 @@
-#include "managers/GameStatsManager.h"
-
-void GameStatsManager::Initialize()
-{
-    ++s_InitializeCount;
-}

@@ -1,8 +1,0 @@
-#include "managers/SingularManager.h"
-
-#include "Services/Attribution.h"
-
-void SingularManager::SetGDPRStatus(bool consent)
-{
-    Services::Attribution::SetConsent(consent);
-}

@@ -1,6 +1,0 @@
-#include "managers/TipsManager.h"
-
-Engine::Coroutine TipsManager::LoadAssets()
-{
-    co_await Engine::NextFrame{};
-}

@@ -1,0 +1,6 @@
+#include "tutorials/TipsManager.h"
+
+Engine::Coroutine TipsManager::LoadAssets()
+{
+    co_await Engine::NextFrame{};
+}

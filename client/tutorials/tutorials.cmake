@@ -1,0 +1,4 @@
+# The tutorials and tips.
+target_sources(client PRIVATE
+    tutorials/TipsManager.cpp
+    tutorials/TutorialManager.cpp)

@@ -1,0 +1,4 @@
+# The events manager's queries over the team and the script.
+marquee_add_test(NAME client_events_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventsManagerTests.cpp
+    LIBS maps_test_support)

@@ -1,0 +1,45 @@
+#include "support/MapsTestWorld.h"
+
+#include "tutorials/TutorialManager.h"
+
+#include "core/GameEvents/BootEvents.h"
+#include "core/GameEvents/SimulationEvents.h"
+#include "core/GameEvents/TutorialEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+class TutorialManagerTest : public MapsTestWorld::MapsTest
+{
+};
+
+TEST_F(TutorialManagerTest, TutorialsAreEnabledFromTheOfflineEarningsPresentationUntilTheNextBoot)
+{
+    TutorialManager& tutorials = TutorialManager::Instance();
+    Record<GameEvents::TutorialEnabled>("TutorialEnabled");
+    EventManager::Raise(GameEvents::WarmBootCompleteEvent());
+    EXPECT_FALSE(tutorials.TutorialsEnabled());
+    EventManager::Raise(GameEvents::PostOfflineEarnings());
+    EXPECT_TRUE(tutorials.TutorialsEnabled());
+    EXPECT_EQ(Raised(), (std::vector<std::string>{"TutorialEnabled"}));
+    EventManager::Raise(GameEvents::ColdBootCompleteEvent());
+    EXPECT_FALSE(tutorials.TutorialsEnabled());
+}
+
+TEST_F(TutorialManagerTest, ATutorialIsCompleteOnceTheScriptMarksIt)
+{
+    TutorialManager& tutorials = TutorialManager::Instance();
+    EXPECT_FALSE(tutorials.IsTutorialComplete("Tutorial_Welcome"));
+    tutorials.MarkTutorialComplete("Tutorial_Welcome");
+    EXPECT_TRUE(TutorialManager::IsTutorialMarkedComplete("Tutorial_Welcome"));
+    EXPECT_TRUE(tutorials.IsTutorialComplete("Tutorial_Welcome"));
+    EXPECT_FALSE(tutorials.IsTutorialComplete("Tutorial_Other"));
+    // No tutorial runs: a blank id is never the running one.
+    EXPECT_FALSE(tutorials.IsInTutorial());
+    EXPECT_FALSE(tutorials.IsInTutorial("  "));
+}
+} // namespace
