@@ -13,6 +13,7 @@
 #include "qsdk/QSDKInit.h"
 #include "stations/ParkTypes.h"
 #include "ui/AnimationBehaviourTypes.h"
+#include "ui/LocalizationManager.h"
 #include "ui/UITypes.h"
 #include "ui/WidgetTypes.h"
 #include "vantor/CommonInit.h"
@@ -64,6 +65,7 @@ void RegisterClient()
     RegisterAnimationBehaviourTypes();
     RegisterWidgetTypes(); // lists, buttons, tooltips, panels, UI effects, notch adapters
     RegisterAudioTypes(); // and the persistent audio manager, made before the first scene
+    LocalizationManager::InstallTextLookup();
     Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, ProcessStartupHookName,
                                     &ProcessStartup);
 }

@@ -86,7 +86,7 @@ GameManager* GameManager::Instance()
 
 QSDK::JSONNode GameManager::GetTuning(std::string_view rootName)
 {
-    return QSDK::JSONNode::GetJSONTuningRoot(rootName);
+    return GameDocuments::GetTuning(rootName);
 }
 
 QSDK::JSONNode GameManager::GetTeamDoc() const
@@ -94,10 +94,20 @@ QSDK::JSONNode GameManager::GetTeamDoc() const
     return QSDK::JSONNode::GetJSONDocRoot(TEAM_DOC_TYPE, mLoadedTeamId);
 }
 
+bool GameManager::PublishedTeamDoc(QSDK::JSONNode& team)
+{
+    const GameManager* manager = Instance();
+    if (manager == nullptr)
+        return false;
+    team = manager->GetTeamDoc();
+    return true;
+}
+
 void GameManager::Awake()
 {
     if (Instance() == nullptr)
         s_Instance = this;
+    GameDocuments::SetTeamSource(&GameManager::PublishedTeamDoc);
 }
 
 void GameManager::OnDestroy()

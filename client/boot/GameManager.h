@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EventManager.h"
+#include "core/GameDocuments.h"
 #include "platform/AnalyticsManager.h"
 #include "qsdk/JSONNode.h"
 
@@ -135,7 +136,7 @@ public:
     using AssetManagerInitializer =
         std::function<void(const AssetStartupRequest&, AssetStartupComplete, AssetDownloadStarted)>;
 
-    static constexpr const char* TEAM_DOC_TYPE = "Team";
+    static constexpr const char* TEAM_DOC_TYPE = GameDocuments::TEAM_DOC_TYPE;
     static constexpr const char* OBJECT_NAME = "GameManager";
     static constexpr const char* APP_VERSION = "2.0.3";
     static constexpr const char* APP_NAME = "bramblecove";
@@ -291,6 +292,9 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // The team source published to GameDocuments: the loaded team of the live game manager.
+    static bool PublishedTeamDoc(QSDK::JSONNode& team);
+
     // How far the current boot has come past the team load (see the class comment).
     enum class BootProgress
     {

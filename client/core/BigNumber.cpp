@@ -1,7 +1,7 @@
 #include "core/BigNumber.h"
 
 #include "core/NumberFormat.h"
-#include "ui/LocalizationManager.h"
+#include "core/TextLookup.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -79,7 +79,7 @@ std::string Abbreviation(int power)
     {
         return std::string();
     }
-    return LocalizationManager::Get(BigNumber::NUMBER_ABRV + std::to_string(power));
+    return TextLookup::Get(BigNumber::NUMBER_ABRV + std::to_string(power));
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "core/Inventory.h"
 
-#include "boot/GameManager.h"
+#include "core/GameDocuments.h"
 #include "core/InventoryItem.h"
 #include "qsdk/JSONNode.h"
 #include "qsdk/Param.h"
@@ -80,7 +80,7 @@ std::shared_ptr<InventoryItem> Inventory::GetItem(const std::string& inventoryId
     {
         return cached->second;
     }
-    const QSDK::JSONNode items = GameManager::GetTuning(INVENTORY).Get(ITEMS);
+    const QSDK::JSONNode items = GameDocuments::GetTuning(INVENTORY).Get(ITEMS);
     if (!items.HasKey(inventoryId))
     {
         // Made from the absent node (no type or texts, limit 1, duration 0) so that callers always get
@@ -106,7 +106,7 @@ std::vector<std::shared_ptr<InventoryItem>> Inventory::GetItems(const QSDK::JSON
 std::vector<std::shared_ptr<InventoryItem>> Inventory::GetItemsFromType(const std::string& type)
 {
     std::vector<std::shared_ptr<InventoryItem>> result;
-    const QSDK::JSONNode items = GameManager::GetTuning(INVENTORY).Get(ITEMS);
+    const QSDK::JSONNode items = GameDocuments::GetTuning(INVENTORY).Get(ITEMS);
     for (const std::string& key : items.GetKeys())
     {
         auto item = GetItem(key);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/IInventoryItem.h"
-#include "tuning/ITypeNameDescription.h"
-#include "tuning/TypeNameDescription.h"
+#include "core/ITypeNameDescription.h"
+#include "core/TypeNameDescription.h"
 
 #include <cstdint>
 #include <string>

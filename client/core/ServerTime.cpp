@@ -1,6 +1,6 @@
 #include "core/ServerTime.h"
 
-#include "boot/GameManager.h"
+#include "core/GameDocuments.h"
 #include "core/ServerTimer.h"
 #include "qsdk/JSONNode.h"
 #include "qsdk/Param.h"
@@ -108,13 +108,8 @@ ServerTimer ServerTime::CreateTimerFromTuning(const std::string& timerName)
 
 TimeSpan ServerTime::GetTimeTravel()
 {
-    const GameManager* manager = GameManager::Instance();
-    if (manager == nullptr)
-    {
-        return TimeSpan();
-    }
-    const QSDK::JSONNode team = manager->GetTeamDoc();
-    if (!team.HasKey(DEBUG_TIME_OFFSET))
+    QSDK::JSONNode team;
+    if (!GameDocuments::TryGetTeamDoc(team) || !team.HasKey(DEBUG_TIME_OFFSET))
     {
         return TimeSpan();
     }

@@ -1,7 +1,7 @@
 #include "core/TimerUtils.h"
 
+#include "core/TextLookup.h"
 #include "core/TimeSpan.h"
-#include "ui/LocalizationManager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -49,7 +49,7 @@ std::string FormatTrimmed(const TimeSpan& span, bool hundredths)
 
 std::string SecondsAbbreviation()
 {
-    return LocalizationManager::Get(TimerUtils::SECONDS_ABBREVIATED);
+    return TextLookup::Get(TimerUtils::SECONDS_ABBREVIATED);
 }
 } // namespace
 

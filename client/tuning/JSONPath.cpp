@@ -1,6 +1,6 @@
 #include "tuning/JSONPath.h"
 
-#include "boot/GameManager.h"
+#include "core/GameDocuments.h"
 
 #include "Engine/Debug.h"
 
@@ -45,12 +45,9 @@ QSDK::JSONNode JSONPath::Root() const
 {
     if (m_Tuning == TEAM_DOC)
     {
-        const GameManager* manager = GameManager::Instance();
-        // Without a game manager no team is loaded: the document of the empty team id names no node.
-        return manager != nullptr ? manager->GetTeamDoc()
-                                  : QSDK::JSONNode::GetJSONDocRoot(GameManager::TEAM_DOC_TYPE, "");
+        return GameDocuments::GetTeamDoc();
     }
-    return GameManager::GetTuning(m_Tuning);
+    return GameDocuments::GetTuning(m_Tuning);
 }
 
 QSDK::JSONNode JSONPath::Get() const

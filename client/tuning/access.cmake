@@ -1,6 +1,5 @@
-# Reading tuning and the player document: node extensions, paths, item descriptions, rarity assets.
+# Reading tuning and the player document: node extensions, paths, rarity assets.
 target_sources(client PRIVATE
     tuning/JSONNodeExtension.cpp
     tuning/JSONPath.cpp
-    tuning/Rarity.cpp
-    tuning/TypeNameDescription.cpp)
+    tuning/Rarity.cpp)

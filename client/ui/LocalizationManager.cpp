@@ -2,6 +2,7 @@
 
 #include "boot/GameManager.h"
 #include "core/GameEvents/BootEvents.h"
+#include "core/TextLookup.h"
 #include "qsdk/JSONNode.h"
 #include "ui/LocalizationSystem.h"
 
@@ -15,7 +16,15 @@ bool IsBlank(const std::string& text)
 {
     return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
 }
+
+// The foundation's formats read their texts through this table wherever it is linked in.
+const bool s_TextLookupInstalled = (LocalizationManager::InstallTextLookup(), true);
 } // namespace
+
+void LocalizationManager::InstallTextLookup()
+{
+    TextLookup::Install(&LocalizationManager::Get);
+}
 
 LocalizationManager* LocalizationManager::Manager()
 {

@@ -37,6 +37,9 @@ public:
     static std::string Get(const std::string& id);
     // Whether the table has an entry for the id; false without a manager.
     static bool Contains(const std::string& id);
+    // Makes the foundation's formats (TextLookup) read their texts through Get. Done when the program
+    // starts and again by the client's registration.
+    static void InstallTextLookup();
 
     std::string GetText(const std::string& id) const;
     bool ContainsText(const std::string& id) const;

@@ -1,6 +1,6 @@
 #include "tuning/detail/Documents.h"
 
-#include "boot/GameManager.h"
+#include "core/GameDocuments.h"
 #include "qsdk/Plugin.h"
 #include "ui/LocalizationManager.h"
 
@@ -12,16 +12,12 @@ namespace TuningDetail
 {
 QSDK::JSONNode Tuning(std::string_view rootName)
 {
-    return GameManager::GetTuning(rootName);
+    return GameDocuments::GetTuning(rootName);
 }
 
 QSDK::JSONNode TeamDoc()
 {
-    // Without the game manager there is no loaded team: a handle that names no node, so that every
-    // read of the document takes its written default.
-    if (GameManager* manager = GameManager::Instance())
-        return manager->GetTeamDoc();
-    return QSDK::JSONNode::GetJSONDocRoot(GameManager::TEAM_DOC_TYPE, "");
+    return GameDocuments::GetTeamDoc();
 }
 
 QSDK::Param CallScript(std::string_view functionName, std::initializer_list<QSDK::Param> arguments)

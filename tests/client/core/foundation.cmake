@@ -15,3 +15,8 @@ find_package(nlohmann_json REQUIRED)
 marquee_add_test(NAME client_core_foundation_sdk_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameEventsNodeTests.cpp ${CMAKE_CURRENT_LIST_DIR}/TelemetryTests.cpp
     LIBS client_test_support nlohmann_json::nlohmann_json)
+
+# The foundation stands alone: client/vantor, client/qsdk and client/core include nothing above them.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME FoundationLayers.IncludeNothingAboveThem
+    COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/tools/check_layers.py" "${PROJECT_SOURCE_DIR}/client")

@@ -1,13 +1,13 @@
 #include "EconomyTestWorld.h"
 
 #include "boot/GameManager.h"
+#include "core/TypeNameDescription.h"
 #include "qsdk/Plugin.h"
 #include "support/TestCallbacks.h"
 #include "tuning/JSONNodeExtension.h"
 #include "tuning/JSONPath.h"
 #include "tuning/Rarity.h"
 #include "tuning/RarityLookup.h"
-#include "tuning/TypeNameDescription.h"
 
 #include "ui/ColorObject.h"
 

@@ -2,8 +2,12 @@
 #include "support/ClientTestSession.h"
 
 #include "boot/GameManager.h"
+#include "core/BigNumber.h"
 #include "core/EventManager.h"
 #include "core/GameEvents/BootEvents.h"
+#include "core/TimeSpan.h"
+#include "core/TimerUtils.h"
+#include "core/TypeNameDescription.h"
 #include "ui/LocToText.h"
 #include "ui/LocalizationManager.h"
 #include "ui/LocalizationSystem.h"
@@ -54,6 +58,15 @@ TEST_F(BuiltInTablesTest, TheDeviceLanguagesTableServesAndEnglishStandsInForAMis
     EXPECT_FALSE(LocalizationManager::Contains("NO_SUCH_TEXT"));
     EXPECT_EQ(m_Log->Count(Engine::LogType::Warning), 1u);
     EXPECT_TRUE(m_Log->Contains(Engine::LogType::Warning, "Missing localization id: NO_SUCH_TEXT"));
+}
+
+TEST_F(BuiltInTablesTest, TheFoundationsNumberTimerAndItemTextsComeFromTheTable)
+{
+    EXPECT_EQ(BigNumber(2.5e6).ToString(true, false, true), "2.5M");
+    EXPECT_EQ(TimerUtils::TimeSpanToString(TimeSpan::FromWholeSeconds(42)), "42s");
+    TypeNameDescription item;
+    item.SetNameID("QUIT_TITLE");
+    EXPECT_EQ(item.Name(), "Leave the park?");
 }
 
 TEST_F(BuiltInTablesTest, AFrenchDeviceReadsFrenchAndADutchOneReadsEnglish)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tuning/ITypeNameDescription.h"
+#include "core/ITypeNameDescription.h"
 
 #include <string>
 #include <utility>

@@ -1,7 +1,7 @@
-#include "tuning/TypeNameDescription.h"
+#include "core/TypeNameDescription.h"
 
+#include "core/TextLookup.h"
 #include "qsdk/JSONNode.h"
-#include "ui/LocalizationManager.h"
 
 TypeNameDescription::TypeNameDescription(const QSDK::JSONNode& node, bool useOverrides)
     : m_Type(node.Get(TYPE).GetString()), m_NameID(node.Get(NAME).GetString()),
@@ -23,10 +23,10 @@ TypeNameDescription::TypeNameDescription(const QSDK::JSONNode& node, bool useOve
 
 std::string TypeNameDescription::Name() const
 {
-    return LocalizationManager::Get(m_NameID);
+    return TextLookup::Get(m_NameID);
 }
 
 std::string TypeNameDescription::Description() const
 {
-    return LocalizationManager::Get(m_DescriptionID);
+    return TextLookup::Get(m_DescriptionID);
 }
