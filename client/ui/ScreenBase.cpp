@@ -10,6 +10,49 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+namespace
+{
+// The type of the exception being handled, as C++ spells it; called inside a handler.
+std::string CurrentExceptionType()
+{
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    if (type == nullptr)
+    {
+        return "unknown exception";
+    }
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name != nullptr ? name.get() : type->name();
+}
+
+// "<thrown type>: <message>\n<stack>". A C++ exception carries no stack of its throw, so the stack
+// part names the thrown type and where it was caught: "<thrown type> caught in <where>".
+std::string FailureText(std::exception_ptr failure, const std::string& caughtIn)
+{
+    try
+    {
+        std::rethrow_exception(failure);
+    }
+    catch (const std::exception& e)
+    {
+        const std::string type = CurrentExceptionType();
+        return type + ": " + e.what() + "\n" + type + " caught in " + caughtIn;
+    }
+    catch (...)
+    {
+        const std::string type = CurrentExceptionType();
+        return type + ": no message\n" + type + " caught in " + caughtIn;
+    }
+}
+} // namespace
+
 const AnimationKey ScreenBase::PUSH_IN{"PushIn"};
 const AnimationKey ScreenBase::POP_OUT{"PopOut"};
 const AnimationKey ScreenBase::SLIDE_IN{"SlideIn"};
@@ -167,7 +210,9 @@ void ScreenBase::Push(ScreenCallback onPushIn, bool slide, const ScreenInitInfo&
     }
     catch (...)
     {
-        LogFailure("OnPush", std::current_exception());
+        // The push goes on with whatever OnPush set up before it failed.
+        Engine::Debug::LogError(
+            FailureText(std::current_exception(), "ScreenBase::Push of " + GetGameObject()->GetName()));
     }
     m_OnPushInNonPersistent = std::move(onPushIn);
     OnWillPush.Raise();

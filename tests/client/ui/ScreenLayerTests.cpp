@@ -402,7 +402,17 @@ TEST_F(ScreenLayerTest, FailuresInAScreensOwnHooksAreLoggedAndTheTransitionsStil
     fragile->m_ThrowInOnPopOut = true;
     fragile->ScreenID()->Show();
     ASSERT_TRUE(FramesUntil([&] { return fragile->IsPushed(); }));
-    EXPECT_TRUE(m_Log->Contains(Engine::LogType::Error, "OnPush failed"));
+    std::vector<std::string> errors;
+    for (const Engine::LogLine& line : m_Log->GetLines())
+    {
+        if (line.Type == Engine::LogType::Error)
+        {
+            errors.push_back(line.Text);
+        }
+    }
+    // The exception, its message, and where it was caught in place of a stack of its throw.
+    EXPECT_EQ(errors, std::vector<std::string>{"std::runtime_error: OnPush failed\n"
+                                               "std::runtime_error caught in ScreenBase::Push of Fragile"});
     fragile->Close();
     ASSERT_TRUE(FramesUntil([&] { return m_Main.Handler->ActiveScreen() == nullptr; }));
     EXPECT_TRUE(Locks().empty());
