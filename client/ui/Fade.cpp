@@ -91,6 +91,7 @@ void Fade::Toggle(ScreenBase* screen)
     {
         // A new screen becomes active; a fade that was on stays on for it.
         m_CurrentScreen = screen;
+        m_ScreenDecidesTouches = true;
         if (!m_OnFlag && screen->ShowFade())
         {
             m_OnFlag = true;
@@ -128,6 +129,7 @@ void Fade::Toggle(bool on)
     }
     m_OnFlag = on;
     m_Timer = Length() - m_Timer;
+    m_ScreenDecidesTouches = false;
     RaycastTarget(false);
     if (m_Timer <= 0.0f)
     {
@@ -158,9 +160,13 @@ void Fade::Step(float dt)
 void Fade::Finish()
 {
     m_Timer = 0.0f;
-    // A screen that arrived while the fade was running out keeps its own touch catching.
+    // A fade that is on catches touches unless its screen lets them through. One that ends off
+    // catches none, unless the last toggle was a screen's: a screen without a fade that arrived while
+    // the fade ran out still wants the touches outside it caught, as it would on a still fade. A fade
+    // turned off by Toggle(false) stays clear of touches even with a screen current.
     const ScreenBase* screen = m_CurrentScreen.Get();
-    RaycastTarget(screen != nullptr ? !screen->DisableFadeTouchBlock() : m_OnFlag);
+    const bool screenCatches = screen == nullptr || !screen->DisableFadeTouchBlock();
+    RaycastTarget(m_OnFlag ? screenCatches : screen != nullptr && m_ScreenDecidesTouches && screenCatches);
     SetAlpha(m_FadeValue * CurveValue(m_OnFlag ? Length() : 0.0f));
 }
 

@@ -81,4 +81,7 @@ private:
     float m_Timer = 0.0f;
     bool m_OnFlag = false;
     Engine::WeakRef<ScreenBase> m_CurrentScreen;
+    // The last toggle was a screen's (not Toggle(bool)): the end of a fade-out leaves touch catching
+    // to the current screen.
+    bool m_ScreenDecidesTouches = false;
 };

@@ -17,6 +17,7 @@
 
 #include "Engine/GameObject.h"
 #include "Engine/Time.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/HitTest.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
@@ -425,6 +426,19 @@ class FadeTest : public ScreenLayerTest
 {
 protected:
     float FadeAlpha() const { return m_Main.Fade->FadeImage()->GetColor().a; }
+    // A button behind the layer, over the whole screen, that taps must not reach while the fade
+    // catches them; it counts its clicks in m_BehindClicks.
+    void PutSomethingBehind()
+    {
+        Engine::UI::RectTransform* behind = Engine::UI::RectTransform::Create("Behind", CanvasRect());
+        behind->GetTransform()->SetAsFirstSibling();
+        behind->SetSizeDelta({1080.0f, 1920.0f});
+        behind->GetGameObject()->AddComponent<Engine::UI::Image>();
+        behind->GetGameObject()->AddComponent<Engine::UI::Button>()->GetOnClick().AddListener(
+            [this] { ++m_BehindClicks; });
+    }
+    static constexpr Engine::Vector2 Corner{60.0f, 60.0f};
+    int m_BehindClicks = 0;
 };
 
 TEST_F(FadeTest, AFadeTurnedOffHalfwayRunsBackFromTheAlphaItHad)
@@ -447,11 +461,7 @@ TEST_F(FadeTest, AFadeTurnedOffHalfwayRunsBackFromTheAlphaItHad)
 
 TEST_F(FadeTest, AnInvisibleFadeStillCatchesTouchesAndATapOnItClosesADismissableScreen)
 {
-    // Something behind the layer that taps must not reach.
-    Engine::UI::RectTransform* behind = Engine::UI::RectTransform::Create("Behind", CanvasRect());
-    behind->GetTransform()->SetAsFirstSibling();
-    behind->SetSizeDelta({1080.0f, 1920.0f});
-    behind->GetGameObject()->AddComponent<Engine::UI::Image>();
+    PutSomethingBehind();
     TestScreen* sheet = MakeScreen(m_Main, "Sheet", Transitions::None(), ScreenFlags{.FadeDismiss = true});
     WakeLayer(m_Main);
     int dismissed = 0;
@@ -464,10 +474,10 @@ TEST_F(FadeTest, AnInvisibleFadeStillCatchesTouchesAndATapOnItClosesADismissable
 
     sheet->ScreenID()->Show();
     EXPECT_FLOAT_EQ(FadeAlpha(), 0.0f) << "no ShowFade: invisible";
-    EXPECT_EQ(ClickTargetAt({60.0f, 60.0f}), "ScreenCanvas/Main/Fade")
-        << "the corner is the fade's, not Behind's";
-    TapAt({60.0f, 60.0f});
+    EXPECT_EQ(ClickTargetAt(Corner), "ScreenCanvas/Main/Fade") << "the corner is the fade's, not Behind's";
+    TapAt(Corner);
     EXPECT_EQ(m_Main.Handler->ActiveScreen(), nullptr) << "the tap closed the sheet";
+    EXPECT_EQ(m_BehindClicks, 0);
     EXPECT_EQ(dismissed, 1);
     EXPECT_FALSE(m_Main.Fade->RaycastTarget());
     Registry()->RemoveEvent(Fade::DISMISS, entry->GetPath(), onDismiss);
@@ -487,6 +497,49 @@ TEST_F(FadeTest, AFadeThatIsOnStaysOnForTheNextScreenWhoseFlagDecidesTouches)
     EXPECT_TRUE(m_Main.Fade->IsOn()) << "the fade stays on";
     EXPECT_FALSE(m_Main.Fade->RaycastTarget()) << "the second screen lets touches through";
     EXPECT_EQ(m_Main.Fade->CurrentScreen(), second);
+}
+
+TEST_F(FadeTest, AFadeTurnedOffWhileAScreenIsShownLetsTouchesThroughOnceItHasFaded)
+{
+    PutSomethingBehind();
+    TestScreen* popup =
+        MakeScreen(m_Main, "Popup", Transitions::None(), ScreenFlags{.ShowFade = true, .FadeDismiss = true});
+    WakeLayer(m_Main);
+    popup->ScreenID()->Show();
+    ASSERT_TRUE(FramesUntil([&] { return m_Main.Fade->Timer() == 0.0f; }));
+    ASSERT_EQ(ClickTargetAt(Corner), "ScreenCanvas/Main/Fade");
+
+    m_Main.Fade->Toggle(false); // as the server-error scene and the tutorials turn it off
+    ASSERT_TRUE(FramesUntil([&] { return m_Main.Fade->Timer() == 0.0f; }));
+    EXPECT_FLOAT_EQ(FadeAlpha(), 0.0f);
+    EXPECT_EQ(m_Main.Fade->CurrentScreen(), popup);
+    EXPECT_FALSE(m_Main.Fade->RaycastTarget()) << "a fade that ends off catches nothing";
+    EXPECT_EQ(ClickTargetAt(Corner), "ScreenCanvas/Behind");
+    TapAt(Corner);
+    EXPECT_EQ(m_BehindClicks, 1) << "the tap reached what lies behind";
+    EXPECT_EQ(m_Main.Handler->ActiveScreen(), popup) << "and did not close the popup";
+}
+
+TEST_F(FadeTest, AScreenWithoutAFadeArrivingWhileTheFadeRunsOutStillHasTouchesAroundItCaught)
+{
+    PutSomethingBehind();
+    TestScreen* popup = MakeScreen(m_Main, "Popup", Transitions::None(), ScreenFlags{.ShowFade = true});
+    TestScreen* sheet = MakeScreen(m_Main, "Sheet", Transitions::None(), ScreenFlags{.FadeDismiss = true});
+    WakeLayer(m_Main);
+    popup->ScreenID()->Show();
+    ASSERT_TRUE(FramesUntil([&] { return m_Main.Fade->Timer() == 0.0f; }));
+    popup->Close();
+    ASSERT_GT(m_Main.Fade->Timer(), 0.0f) << "fading out";
+    sheet->ScreenID()->Show();
+    EXPECT_FALSE(m_Main.Fade->IsOn()) << "the sheet asks for no fade";
+
+    ASSERT_TRUE(FramesUntil([&] { return m_Main.Fade->Timer() == 0.0f; }));
+    EXPECT_FLOAT_EQ(FadeAlpha(), 0.0f);
+    EXPECT_TRUE(m_Main.Fade->RaycastTarget()) << "the sheet's touch catching outlasts the fade-out";
+    EXPECT_EQ(ClickTargetAt(Corner), "ScreenCanvas/Main/Fade");
+    TapAt(Corner);
+    EXPECT_EQ(m_Main.Handler->ActiveScreen(), nullptr) << "the tap on the invisible fade closed the sheet";
+    EXPECT_EQ(m_BehindClicks, 0);
 }
 
 TEST_F(FadeTest, AFadeWithoutImageOrCanvasGroupReportsAndGoesOn)
