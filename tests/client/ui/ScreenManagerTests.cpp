@@ -4,6 +4,7 @@
 #include "tutorials/TutorialHandlerReference.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/LoadingPopup.h"
+#include "ui/PushScreen.h"
 #include "ui/ScreenAssetLookup.h"
 #include "ui/ScreenHandler.h"
 #include "ui/ScreenIDObject.h"
@@ -14,6 +15,9 @@
 #include "Engine/Input.h"
 #include "Engine/Resources.h"
 #include "Engine/Time.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace
 {
@@ -63,6 +67,65 @@ TEST_F(ScreenManagerTest, ActiveIsTheMainScreenTopIsThePopupAndTheBackKeyClosesT
     Back();
     EXPECT_EQ(m_Popups.Handler->ActiveScreen(), nullptr) << "the back key closed the top screen";
     EXPECT_EQ(m_Main.Handler->ActiveScreen(), map);
+}
+
+// A menu button above the layers that opens a screen through PushScreen, bound to its click as scene
+// data binds it.
+Engine::UI::RectTransform* MenuButton(Engine::UI::RectTransform* canvas, const std::string& name,
+                                      ScreenIDObject* id, const char* method, float x)
+{
+    Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Create(name, canvas);
+    rect->SetSizeDelta({200.0f, 100.0f});
+    rect->SetAnchoredPosition({x, 800.0f});
+    rect->GetGameObject()->AddComponent<Engine::UI::Image>();
+    auto* opener = rect->GetGameObject()->AddComponent<PushScreen>();
+    opener->SetScreenID(id);
+    EXPECT_TRUE(rect->GetGameObject()->AddComponent<Engine::UI::Button>()->GetOnClick().AddPersistentCall(
+        opener, method))
+        << method;
+    return rect;
+}
+
+TEST_F(ScreenManagerTest, MenuButtonsOpenTheirScreenOnTheMainLayerOnceAndOnThePopupsLayerEachTime)
+{
+    TestScreen* store = MakeScreen(m_Main, "Store", Transitions::None());
+    TestScreen* offer = MakeScreen(m_Popups, "Offer", Transitions::None());
+    WakeLayer(m_Main);
+    WakeLayer(m_Popups);
+    MenuButton(CanvasRect(), "StoreButton", store->ScreenID(), "PushMainScreen", -300.0f);
+    MenuButton(CanvasRect(), "OfferButton", offer->ScreenID(), "PushPopupScreen", 300.0f);
+
+    Tap("ScreenCanvas/StoreButton");
+    EXPECT_EQ(m_Main.Handler->ActiveScreen(), store);
+    EXPECT_TRUE(store->m_LastInfo.empty());
+    Tap("ScreenCanvas/StoreButton");
+    EXPECT_EQ(store->m_Pushes, 1) << "the main layer's push skips the screen already active";
+
+    Tap("ScreenCanvas/OfferButton");
+    EXPECT_EQ(m_Popups.Handler->ActiveScreen(), offer);
+    EXPECT_EQ(m_Main.Handler->ActiveScreen(), store) << "the popup opens over the store";
+    EXPECT_TRUE(offer->m_LastInfo.empty());
+    Tap("ScreenCanvas/OfferButton");
+    EXPECT_EQ(offer->m_Pushes, 2) << "the popups layer has no such guard";
+    EXPECT_EQ(m_Log->CountErrors(), 0u);
+}
+
+TEST_F(ScreenManagerTest, TheScreenNameLookupGivesTheIdOfEachNamedScreen)
+{
+    ScreenManager::ScreenNameLookup& names = Screens()->ScreenLookup();
+    for (const char* name : {"ConfirmPopup", "OkPopup", "GenericPopup", "LoadingPopup"})
+    {
+        ScreenIDObject* id = names.Get(name).Get();
+        EXPECT_EQ(id, StandardID(name)) << name;
+        EXPECT_EQ(id != nullptr ? id->GetName() : "", name);
+    }
+    Engine::WeakRef<ScreenIDObject> none;
+    EXPECT_FALSE(names.TryGetValue("Store", none)) << "a name the table does not hold";
+
+    // A screen named in tuning opens by its name.
+    names.Get("OkPopup")->Show({std::string("Title"), std::string("Kept")});
+    ASSERT_TRUE(FramesUntil([&] { return ShownPopup("OkPopup"); }));
+    EXPECT_EQ(TextAt("OkPopup/Title"), "Kept");
 }
 
 TEST_F(ScreenManagerTest, PushSkipsTheScreenThatIsAlreadyActive)
