@@ -21,6 +21,18 @@ namespace
 using Engine::Vector2;
 using Engine::UI::RectTransform;
 
+// A widget that notes when the list has opened or closed its space.
+class RecordingItem : public Engine::Behaviour, public IDynamicListItem
+{
+public:
+    Engine::UI::RectTransform* RectTransform() const override { return RectTransform::Of(this); }
+    void OnIn() override { ++m_Ins; }
+    void OnOut() override { ++m_Outs; }
+
+    int m_Ins = 0;
+    int m_Outs = 0;
+};
+
 class DynamicListTest : public WidgetTest
 {
 protected:
@@ -145,6 +157,42 @@ TEST_F(DynamicListTest, HiddenItemsPlayTheirExitFirstAndTheLastOneLeavesAtOnce)
     bare->SetInList(true);
     bare->Enable(false);
     EXPECT_FALSE(m_List->IsItemEnabled(bare));
+}
+
+TEST_F(DynamicListTest, AnItemShownAgainWhileItsSpaceClosesOpensAfreshWithoutHearingItClosed)
+{
+    m_List->m_FlowUp = true; // the item below A closes and opens along the curves
+    auto* item = Rect("Toaster", m_ListRect, {100, 40})->GetGameObject()->AddComponent<RecordingItem>();
+    m_List->m_Items.emplace_back(item);
+    Item(0)->SetInList(true);
+    m_List->SetInList(item, true);
+
+    m_List->DisableItem(item);
+    Frames(12); // 0.2 s of the 0.5 s out curve
+    const float closing = m_List->GetHeightPercent(item);
+    ASSERT_GT(closing, 0.5f);
+    ASSERT_TRUE(m_List->IsItemMoving(item));
+
+    m_List->EnableItem(item);
+    EXPECT_TRUE(m_List->IsItemEnabled(item));
+    EXPECT_LT(m_List->GetHeightPercent(item), 0.1f) << "the opening starts again from nothing";
+    float last = m_List->GetHeightPercent(item);
+    while (m_List->IsItemMoving(item))
+    {
+        Frames(1);
+        const float now = m_List->GetHeightPercent(item);
+        EXPECT_GE(now, last) << "only the opening moves the item";
+        last = now;
+        if (now < 1.0f)
+        {
+            EXPECT_TRUE(m_List->IsItemMoving(item)) << "the item is still opening at " << now;
+        }
+    }
+    EXPECT_FLOAT_EQ(m_List->GetHeightPercent(item), 1.0f);
+    EXPECT_EQ(item->m_Ins, 1);
+    Frames(30);
+    EXPECT_EQ(item->m_Outs, 0) << "the stopped closing never tells the item it closed";
+    EXPECT_FLOAT_EQ(m_List->GetHeightPercent(item), 1.0f);
 }
 
 TEST_F(DynamicListTest, ACurveEndingAtZeroFinishesInOneStepAndUnscaledListsMoveWhilePaused)
