@@ -230,7 +230,20 @@ private:
             }
             if (snapshots)
             {
+                // A snapshot holds its mix until stopped unless the project gives it a timeline that
+                // ends ("oneShot": true with its "length"), as a duck under a sting does.
                 def.OneShot = false;
+                if (const FieldValue* oneShot = entry.Find("oneShot"))
+                {
+                    if (oneShot->GetKind() == FieldValue::Kind::Bool)
+                    {
+                        def.OneShot = oneShot->AsBool();
+                    }
+                    else
+                    {
+                        Fail(where + ".oneShot", "expected true or false; taken as false");
+                    }
+                }
             }
             else
             {

@@ -22,6 +22,7 @@ constexpr const char* kClaim = "event:/Interface/ButtonClaim"; // one-shot, 0.5 
 constexpr const char* kMusic = "event:/Music/Gameplay";        // loop, fades out over 2 s
 constexpr const char* kVoice = "event:/SoundEffects/VO/Manager_Start";
 constexpr const char* kDuck = "snapshot:/PosterDuck";
+constexpr const char* kStingerDuck = "snapshot:/StingerDuck"; // the project marks it one-shot, 4 s
 
 class EventWrapperTest : public ::testing::Test
 {
@@ -117,14 +118,28 @@ TEST_F(EventWrapperTest, StopFadesOnlyWhenTheWrapperAllowsIt)
     EXPECT_TRUE(fading.instance.IsValid());
 }
 
-TEST_F(EventWrapperTest, ASnapshotKeepsOneInstance)
+TEST_F(EventWrapperTest, ASnapshotKeepsOneInstanceEvenWhenTheMiddlewareCallsItOneShot)
 {
-    Vantor::FMODEventWrapper duck(kDuck);
-    duck.Play();
-    const Audio::EventInstance instance = duck.instance;
-    duck.Play();
-    EXPECT_EQ(duck.instance, instance);
-    EXPECT_EQ(Audio::AudioSystem::GetLiveInstanceCount(kDuck), 1);
+    bool oneShot = false;
+    Audio::AudioSystem::GetEvent(kStingerDuck).IsOneshot(oneShot);
+    ASSERT_TRUE(oneShot) << "the middleware reports the stinger duck as one-shot";
+
+    for (const char* path : {kDuck, kStingerDuck})
+    {
+        Vantor::FMODEventWrapper duck(path);
+        duck.Play();
+        const Audio::EventInstance instance = duck.instance;
+        duck.Play();
+        EXPECT_EQ(duck.instance, instance) << path << ": a second play starts the same instance again";
+        EXPECT_EQ(Audio::AudioSystem::GetLiveInstanceCount(path), 1) << path;
+        EXPECT_EQ(Count(Audio::AudioLogKind::Start, path), 2) << path;
+        EXPECT_EQ(Count(Audio::AudioLogKind::Release, path), 0) << path << ": never let go to end by itself";
+
+        m_Runtime->AdvanceSeconds(4.5f); // past the stinger duck's own end
+        duck.Play();
+        EXPECT_EQ(duck.instance, instance) << path << ": still the one instance";
+        EXPECT_EQ(Audio::AudioSystem::GetLiveInstanceCount(path), 1) << path;
+    }
     EXPECT_TRUE(Vantor::FMODEventWrapper::IsSnapshotPath("SNAPSHOT:/PosterDuck"));
     EXPECT_FALSE(Vantor::FMODEventWrapper::IsSnapshotPath("event:/snapshot"));
 }

@@ -40,7 +40,8 @@ const char* const kProject = R"({
                                    "sustainPoint": 0.5},
     "event:/Late/Thing": {"bank": "Late", "bus": "bus:/SoundEffects", "oneShot": true, "length": 1.0}
   },
-  "snapshots": {"snapshot:/PosterDuck": {"bank": "Master", "fadeOut": 0.5}}
+  "snapshots": {"snapshot:/PosterDuck": {"bank": "Master", "fadeOut": 0.5},
+                "snapshot:/StingerDuck": {"bank": "Master", "oneShot": true, "length": 1.0}}
 })";
 
 class AudioTest : public EngineTest
@@ -111,7 +112,9 @@ TEST_F(AudioTest, LookupsAnswerByPathAndReportWhatIsMissing)
     EXPECT_EQ(AudioSystem::GetEvent("event:/Music/Gameplay").IsOneshot(oneShot), Result::Ok);
     EXPECT_FALSE(oneShot);
     EXPECT_EQ(AudioSystem::GetEvent("snapshot:/PosterDuck").IsOneshot(oneShot), Result::Ok);
-    EXPECT_FALSE(oneShot) << "a snapshot never ends by itself";
+    EXPECT_FALSE(oneShot) << "a snapshot holds its mix until stopped";
+    EXPECT_EQ(AudioSystem::GetEvent("snapshot:/StingerDuck").IsOneshot(oneShot), Result::Ok);
+    EXPECT_TRUE(oneShot) << "unless the project marks it one-shot";
     int length = 0;
     EXPECT_EQ(AudioSystem::GetEvent("event:/Interface/Click").GetLength(length), Result::Ok);
     EXPECT_EQ(length, 500);
@@ -407,7 +410,8 @@ TEST_F(AudioTest, ABadProjectIsReportedAndWhatCanBeReadIsKept)
         "events": {"event:/A": {"bank": "Main", "bus": "bus:/Nowhere", "length": -3},
                    "event:/B": {"bank": "Elsewhere"},
                    "music:/C": {"bank": "Main"},
-                   "event:/D": {"bank": "Main", "parameters": {"P": {"min": 5, "max": 1}}, "volume": 3}}})",
+                   "event:/D": {"bank": "Main", "parameters": {"P": {"min": 5, "max": 1}}, "volume": 3}},
+        "snapshots": {"snapshot:/E": {"bank": "Main", "oneShot": "yes"}}})",
                                                  "mended"));
     const char* expected[] = {
         "bank 'Main' is listed twice",
@@ -417,6 +421,7 @@ TEST_F(AudioTest, ABadProjectIsReportedAndWhatCanBeReadIsKept)
         "a path there begins with \"event:/\"",
         "min is above max; they are swapped",
         "events \"event:/D\".volume: unknown key",
+        "snapshots \"snapshot:/E\".oneShot: expected true or false; taken as false",
     };
     for (const char* line : expected)
     {
@@ -425,6 +430,9 @@ TEST_F(AudioTest, ABadProjectIsReportedAndWhatCanBeReadIsKept)
     EXPECT_EQ(AudioSystem::TryGetEvent("event:/A", description), Result::Ok);
     EXPECT_EQ(AudioSystem::TryGetEvent("event:/B", description), Result::EventNotFound);
     EXPECT_EQ(AudioSystem::TryGetEvent("event:/D", description), Result::Ok);
+    bool oneShot = true;
+    EXPECT_EQ(AudioSystem::GetEvent("snapshot:/E").IsOneshot(oneShot), Result::Ok);
+    EXPECT_FALSE(oneShot);
 }
 
 TEST_F(AudioTest, TheLogKeepsItsLatestEntries)

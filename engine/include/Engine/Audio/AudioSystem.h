@@ -33,8 +33,11 @@
 //               "event:/SoundEffects/VO/Manager_Start": {"bank": "SoundEffects", "bus": "bus:/SoundEffects",
 //                   "oneShot": true, "length": 1.5,
 //                   "parameters": {"Gender": {"min": 0, "max": 1, "default": 0, "seekSpeed": 0}}}},
-//    "snapshots": {"snapshot:/PosterDuck": {"bank": "Master", "fadeOut": 0.5}}}
-// Lengths and fades in seconds; "sustainPoint" (seconds) makes an event sustain there until KeyOff.
+//    "snapshots": {"snapshot:/PosterDuck": {"bank": "Master", "fadeOut": 0.5},
+//                  "snapshot:/StingerDuck": {"bank": "Master", "oneShot": true, "length": 4}}}
+// A snapshot is one-shot only when marked so ("oneShot" defaults to false for snapshots, to true for
+// events). Lengths and fades in seconds; "sustainPoint" (seconds) makes an event sustain there until
+// KeyOff.
 // Buses are created with their parents; an event on an unknown bus is routed to "bus:/" with an
 // error line. Buses belong to the master bank: without it loaded, bus lookups fail.
 

@@ -26,8 +26,8 @@ public:
 
     bool IsValid() const;
     Result GetPath(std::string& path) const;
-    // One-shot events end by themselves after their length; others (loops, music, snapshots) play
-    // until stopped.
+    // One-shot events end by themselves after their length; others (loops, music) play until
+    // stopped. Snapshots are not one-shot unless the project marks them so.
     Result IsOneshot(bool& oneShot) const;
     Result IsSnapshot(bool& snapshot) const;
     // Milliseconds of the event's timeline (0 for endless events without a set length).
