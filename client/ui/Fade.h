@@ -7,7 +7,8 @@
 // from the alpha it has: a fade-in runs the curve forwards, a fade-out backwards.
 //
 //   fade->Toggle(screen);     // the layer: each screen that becomes active, each last screen leaving
-//   fade->Toggle(false);      // without a screen (server-error scene, tutorials)
+//   fade->Toggle(false);      // without a screen (server-error scene, tutorials): from then on it
+//                             // catches no touches until a fade-in ends or another screen arrives
 //
 // alpha = m_FadeValue x curve(Length - timer) while on, x curve(timer) while off, where Length is the
 // time of the curve's last key (0 without a curve: the fade switches at once, alpha 0 or m_FadeValue).
