@@ -10,7 +10,10 @@
 //   Vantor::EncryptedFile::Save(path, text, password);                              // a new vector each time
 //
 // Load and Decrypt throw Vantor::EncryptedFile::Error for a file that cannot be read or decrypted
-// (truncated, damaged, wrong password); Save throws it when the file cannot be written.
+// (truncated, not whole blocks, padding that does not check); Save throws it when the file cannot be
+// written. The format carries no checksum: a wrong password or a damaged block almost always breaks the
+// padding, but about once in 256 it checks and the answer is garbage, which the caller's reading of the
+// text (the configuration's JSON) then refuses. Neither ever gives back the text that was saved.
 
 #include <cstddef>
 #include <cstdint>

@@ -14,8 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -138,15 +140,32 @@ TEST(EncryptedFileTest, RoundTripsWithAFreshVectorEachTime)
     EXPECT_EQ(first.size() % 16, 0u);
 }
 
-TEST(EncryptedFileTest, WrongPasswordTruncatedAndDamagedFilesThrow)
+// Without a checksum a wrong password or a damaged last block breaks the padding only about 255 times
+// in 256 (the vector is new each time): what always holds is that the saved text never comes back.
+bool GivesBackTheText(std::span<const std::uint8_t> bytes, std::string_view password, const std::string& text)
 {
-    std::vector<std::uint8_t> bytes = EncryptedFile::Encrypt(std::string(100, 'x'), "pw");
-    EXPECT_THROW(EncryptedFile::Decrypt(bytes, "other"), EncryptedFile::Error);
+    try
+    {
+        return EncryptedFile::Decrypt(bytes, password) == text;
+    }
+    catch (const EncryptedFile::Error&)
+    {
+        return false;
+    }
+}
+
+TEST(EncryptedFileTest, WrongPasswordTruncatedAndDamagedFilesNeverGiveBackTheText)
+{
+    const std::string text(100, 'x');
+    std::vector<std::uint8_t> bytes = EncryptedFile::Encrypt(text, "pw");
+    ASSERT_TRUE(GivesBackTheText(bytes, "pw", text));
+    EXPECT_FALSE(GivesBackTheText(bytes, "other", text));
+    // Cut inside a block, or shorter than the vector: refused outright.
     EXPECT_THROW(EncryptedFile::Decrypt(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 40), "pw"),
                  EncryptedFile::Error);
     EXPECT_THROW(EncryptedFile::Decrypt(std::vector<std::uint8_t>(10, 0), "pw"), EncryptedFile::Error);
-    bytes.back() ^= 0x5A; // the last block's padding no longer checks
-    EXPECT_THROW(EncryptedFile::Decrypt(bytes, "pw"), EncryptedFile::Error);
+    bytes.back() ^= 0x5A;
+    EXPECT_FALSE(GivesBackTheText(bytes, "pw", text));
 }
 
 TEST(EncryptedFileTest, AMissingFileIsNone)
