@@ -1,5 +1,7 @@
-# UI canvas tests: rect transforms, canvases, graphics, text, layout, scroll views, the event system and
-# a prefab screen driven by scripted taps.
+# UI canvas tests: rect transforms, canvases (also seen through cameras), graphics, text, layout, scroll
+# views, the event system, the view tree and what a tap presses, and a prefab screen driven by scripted
+# taps.
+find_package(nlohmann_json REQUIRED)
 marquee_add_test(NAME engine_ui_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/UI/RectTransformTests.cpp
@@ -10,5 +12,7 @@ marquee_add_test(NAME engine_ui_tests
         ${CMAKE_CURRENT_LIST_DIR}/UI/ScrollRectTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/UI/GraphicTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/UI/PrefabScreenTests.cpp
-    LIBS engine_ui
+        ${CMAKE_CURRENT_LIST_DIR}/UI/CameraCanvasTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/UI/ViewTreeTests.cpp
+    LIBS engine_ui engine_world nlohmann_json::nlohmann_json
     LABELS engine)

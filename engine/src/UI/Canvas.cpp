@@ -6,6 +6,7 @@
 #include "Engine/Transform.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/World/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,86 @@ void Canvas::SetRenderMode(RenderMode mode)
         m_RenderMode = mode;
         BumpSizes(*this);
     }
+}
+
+World::Camera* Canvas::GetWorldCamera() const
+{
+    return m_Camera.Get();
+}
+
+void Canvas::SetWorldCamera(World::Camera* camera)
+{
+    m_Camera = camera;
+    BumpSizes(*this);
+}
+
+void Canvas::SetPlaneDistance(float distance)
+{
+    if (!(distance > 0.0f) || !std::isfinite(distance))
+    {
+        Debug::LogError("Canvas '" + GetName() + "': plane distance " + std::to_string(distance) +
+                        " refused; it stays " + std::to_string(m_PlaneDistance));
+        return;
+    }
+    m_PlaneDistance = distance;
+    if (CanvasModule* module = CanvasModule::Current())
+    {
+        module->Touch();
+    }
+}
+
+float Canvas::GetUsedPlaneDistance() const
+{
+    if (m_PlaneDistance > 0.0f && std::isfinite(m_PlaneDistance))
+    {
+        return m_PlaneDistance;
+    }
+    // Only a file can bring this value (the setter refuses it).
+    if (!m_ReportedPlaneDistance)
+    {
+        Debug::LogError("Canvas '" + GetName() + "': plane distance " + std::to_string(m_PlaneDistance) +
+                        " unusable; 100 used");
+        m_ReportedPlaneDistance = true;
+    }
+    return 100.0f;
+}
+
+World::Camera* Canvas::GetEventCamera() const
+{
+    const Canvas* root = GetRootCanvas();
+    if (root == nullptr)
+    {
+        root = this;
+    }
+    if (root->m_RenderMode == RenderMode::ScreenSpaceOverlay)
+    {
+        return nullptr;
+    }
+    World::Camera* camera = root->m_Camera.Get();
+    return camera != nullptr && camera->HasValidProjection() ? camera : nullptr;
+}
+
+bool Canvas::IsScreenCanvas() const
+{
+    const Canvas* root = GetRootCanvas();
+    if (root == nullptr)
+    {
+        root = this;
+    }
+    return root->m_RenderMode != RenderMode::WorldSpace;
+}
+
+Vector2 Canvas::GetPixelSize() const
+{
+    if (IsScreenCanvas())
+    {
+        if (const World::Camera* camera = GetEventCamera())
+        {
+            const Rect pixels = camera->GetPixelRect();
+            return {pixels.width, pixels.height};
+        }
+    }
+    return {static_cast<float>(Screen::GetWidth()), static_cast<float>(Screen::GetHeight())};
 }
 
 void Canvas::SetSortingOrder(int order)
@@ -139,8 +220,8 @@ RectTransform* Canvas::GetRectTransform() const
 Vector2 Canvas::GetRootSize() const
 {
     const float factor = GetScaleFactor();
-    return {static_cast<float>(Screen::GetWidth()) / factor,
-            static_cast<float>(Screen::GetHeight()) / factor};
+    const Vector2 pixels = GetPixelSize();
+    return {pixels.x / factor, pixels.y / factor};
 }
 
 Canvas* Canvas::FindCanvas(const GameObject* gameObject)

@@ -1,6 +1,8 @@
 #include "CanvasModule.h"
 
 #include "Engine/Debug.h"
+#include "Engine/Plane.h"
+#include "Engine/Ray.h"
 #include "Engine/Screen.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
@@ -11,6 +13,7 @@
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/World/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +78,51 @@ std::uint64_t CanvasModule::GetSizeEpoch()
         m_ScreenHeight = height;
         BumpSizeEpoch();
     }
+    CheckCameraViews();
     return m_SizeEpoch;
+}
+
+void CanvasModule::CheckCameraViews()
+{
+    if (!m_CameraCanvasesKnown)
+    {
+        m_CameraCanvases.clear();
+        for (Canvas* canvas : m_Canvases)
+        {
+            if (IsAlive(canvas) && canvas->GetRenderMode() == RenderMode::ScreenSpaceCamera)
+            {
+                m_CameraCanvases.push_back(canvas);
+            }
+        }
+        m_CameraCanvasesKnown = true;
+    }
+    bool changed = false;
+    for (Canvas* canvas : m_CameraCanvases)
+    {
+        if (!IsAlive(canvas))
+        {
+            continue;
+        }
+        const World::Camera* camera = canvas->IsRootCanvas() ? canvas->GetEventCamera() : nullptr;
+        Vector2 pixels;
+        if (camera != nullptr)
+        {
+            const Rect view = camera->GetPixelRect();
+            pixels = {view.width, view.height};
+        }
+        const bool bound = camera != nullptr;
+        if (bound != canvas->m_ViewBound || pixels.x != canvas->m_ViewPixels.x ||
+            pixels.y != canvas->m_ViewPixels.y)
+        {
+            canvas->m_ViewBound = bound;
+            canvas->m_ViewPixels = pixels;
+            changed = true;
+        }
+    }
+    if (changed)
+    {
+        BumpSizeEpoch();
+    }
 }
 
 void CanvasModule::AddCanvas(Canvas* canvas)
@@ -269,6 +316,8 @@ void CanvasModule::Traverse(RectTransform* rect, const Matrix4x4& parentWorld, c
         // A nested canvas with its own sorting draws in a batch of its own; masks and groups above it
         // no longer filter its raycasts.
         Batch nested;
+        nested.Camera = m_Batches[batch].Camera;
+        nested.CameraDepth = m_Batches[batch].CameraDepth;
         nested.Layer = Canvas::GetSortingLayerIndex(canvas->GetSortingLayerName());
         nested.Order = canvas->GetSortingOrder();
         nested.Sequence = static_cast<int>(m_Batches.size());
@@ -282,10 +331,17 @@ void CanvasModule::Traverse(RectTransform* rect, const Matrix4x4& parentWorld, c
                                                           : inherited.Blocks && group->GetBlocksRaycasts();
     }
 
-    const Vector3 c0 = world.MultiplyPoint({local.XMin(), local.YMin(), 0.0f});
-    const Vector3 c1 = world.MultiplyPoint({local.XMin(), local.YMax(), 0.0f});
-    const Vector3 c2 = world.MultiplyPoint({local.XMax(), local.YMax(), 0.0f});
-    const Vector3 c3 = world.MultiplyPoint({local.XMax(), local.YMin(), 0.0f});
+    // Through a camera, the corners are projected onto the screen; otherwise world space is the screen.
+    const World::Camera* camera = batch != SIZE_MAX ? m_Batches[batch].Camera : nullptr;
+    auto onScreen = [&world, camera](Vector3 corner)
+    {
+        const Vector3 point = world.MultiplyPoint(corner);
+        return camera != nullptr ? camera->WorldToScreenPoint(point) : point;
+    };
+    const Vector3 c0 = onScreen({local.XMin(), local.YMin(), 0.0f});
+    const Vector3 c1 = onScreen({local.XMin(), local.YMax(), 0.0f});
+    const Vector3 c2 = onScreen({local.XMax(), local.YMax(), 0.0f});
+    const Vector3 c3 = onScreen({local.XMax(), local.YMin(), 0.0f});
     const float minX = std::min({c0.x, c1.x, c2.x, c3.x});
     const float maxX = std::max({c0.x, c1.x, c2.x, c3.x});
     const float minY = std::min({c0.y, c1.y, c2.y, c3.y});
@@ -321,6 +377,15 @@ void CanvasModule::Traverse(RectTransform* rect, const Matrix4x4& parentWorld, c
         entry.BlocksRaycasts = inherited.Blocks;
         entry.SortingLayer = m_Batches[batch].Layer;
         entry.SortingOrder = m_Batches[batch].Order;
+        if (camera != nullptr)
+        {
+            entry.AxisAligned = false;
+            entry.ThroughCamera = true;
+            entry.Camera = m_Batches[batch].Camera;
+            entry.WorldOrigin = world.MultiplyPoint({0.0f, 0.0f, 0.0f});
+            entry.WorldAxisX = world.MultiplyVector({1.0f, 0.0f, 0.0f});
+            entry.WorldAxisY = world.MultiplyVector({0.0f, 1.0f, 0.0f});
+        }
         m_Batches[batch].Entries.push_back(entry);
     }
 
@@ -359,22 +424,41 @@ void CanvasModule::RefreshDrawList(bool force)
         Transform* parent = rect->GetTransform()->GetParent();
         const Matrix4x4 parentWorld =
             parent != nullptr ? parent->GetLocalToWorldMatrix() : Matrix4x4::Identity();
-        const bool screen = canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay;
+        // Overlays (and ScreenSpaceCamera canvases without a usable camera) are drawn on the screen;
+        // canvases with a camera only when that camera renders to the screen.
+        World::Camera* camera = canvas->GetEventCamera();
+        const bool overlay = camera == nullptr && canvas->IsScreenCanvas();
+        const bool seen =
+            camera != nullptr && camera->IsActiveAndEnabled() && camera->GetTargetTexture() == nullptr;
+        const bool drawn = overlay || seen;
         std::size_t batch = SIZE_MAX;
-        if (screen)
+        if (drawn)
         {
             Batch root;
+            root.Camera = seen ? camera : nullptr;
+            root.CameraDepth = seen ? camera->GetDepth() : 0.0f;
             root.Layer = Canvas::GetSortingLayerIndex(canvas->GetSortingLayerName());
             root.Order = canvas->GetSortingOrder();
             root.Sequence = static_cast<int>(m_Batches.size());
             m_Batches.push_back(std::move(root));
             batch = m_Batches.size() - 1;
         }
-        Traverse(rect, parentWorld, Rect{}, Inherited{}, batch, screen, force);
+        Traverse(rect, parentWorld, Rect{}, Inherited{}, batch, drawn, force);
     }
     std::stable_sort(m_Batches.begin(), m_Batches.end(),
                      [](const Batch& a, const Batch& b)
                      {
+                         // What cameras draw lies under the overlays, cameras by depth.
+                         const bool aCamera = a.Camera != nullptr;
+                         const bool bCamera = b.Camera != nullptr;
+                         if (aCamera != bCamera)
+                         {
+                             return aCamera;
+                         }
+                         if (aCamera && a.CameraDepth != b.CameraDepth)
+                         {
+                             return a.CameraDepth < b.CameraDepth;
+                         }
                          if (a.Layer != b.Layer)
                          {
                              return a.Layer < b.Layer;
@@ -398,6 +482,41 @@ void CanvasModule::RefreshDrawList(bool force)
 
 bool CanvasModule::EntryContains(const DrawEntry& entry, Vector2 p)
 {
+    if (entry.ThroughCamera)
+    {
+        const World::Camera* camera = entry.Camera.Get();
+        if (camera == nullptr || !camera->GetPixelRect().Contains(p))
+        {
+            return false;
+        }
+        const Vector3 normal = Vector3::Cross(entry.WorldAxisX, entry.WorldAxisY);
+        const Ray ray = camera->ScreenPointToRay(p);
+        float enter = 0.0f;
+        if (normal.SqrMagnitude() < 1e-20f || !Plane(normal, entry.WorldOrigin).Raycast(ray, enter))
+        {
+            return false;
+        }
+        const Vector3 hit = ray.GetPoint(enter);
+        const float depth = camera->WorldToScreenPoint(hit).z;
+        if (depth < camera->GetNearClipPlane() || depth > camera->GetFarClipPlane())
+        {
+            return false;
+        }
+        // Solve hit = origin + a * axisX + b * axisY for the local point (a, b).
+        const Vector3 d = hit - entry.WorldOrigin;
+        const float xx = Vector3::Dot(entry.WorldAxisX, entry.WorldAxisX);
+        const float xy = Vector3::Dot(entry.WorldAxisX, entry.WorldAxisY);
+        const float yy = Vector3::Dot(entry.WorldAxisY, entry.WorldAxisY);
+        const float dx = Vector3::Dot(d, entry.WorldAxisX);
+        const float dy = Vector3::Dot(d, entry.WorldAxisY);
+        const float det = xx * yy - xy * xy;
+        if (!(std::fabs(det) > 0.0f))
+        {
+            return false;
+        }
+        const Vector2 local{(dx * yy - dy * xy) / det, (dy * xx - dx * xy) / det};
+        return std::isfinite(local.x) && std::isfinite(local.y) && entry.LocalRect.Contains(local);
+    }
     if (entry.AxisAligned)
     {
         return entry.ScreenBounds.Contains(p);

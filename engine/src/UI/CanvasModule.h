@@ -1,9 +1,10 @@
 #pragma once
 // CanvasModule: the per-runtime state of the UI canvas. It keeps the enabled canvases and event
 // systems, the queued pointer input and the state of every known pointer, the pending layout and vertex
-// rebuilds, the running cross-fades, and the draw list: every drawn graphic of the screen canvases in
-// draw order with its screen bounds and the inherited raycast rules, rebuilt when a UI change was made
-// (and always before pointer input is dispatched, to take up direct Transform changes).
+// rebuilds, the running cross-fades, and the draw list: every drawn graphic of the screen canvases and
+// of the canvases seen through a camera, in draw order, with its screen bounds and the inherited
+// raycast rules, rebuilt when a UI change was made (and always before pointer input is dispatched, to
+// take up direct Transform and camera changes).
 // Frame passes: pre-update dispatches pointer input; update steps cross-fades; late update runs the
 // canvas update (layout, vertices, draw list). Module-internal.
 
@@ -17,6 +18,11 @@
 #include <cstdint>
 #include <map>
 #include <vector>
+
+namespace Engine::World
+{
+class Camera;
+}
 
 namespace Engine::UI
 {
@@ -42,6 +48,13 @@ struct DrawEntry
     bool BlocksRaycasts = true;
     int SortingLayer = 0;
     int SortingOrder = 0;
+    // Seen through a camera: the screen point is cast through it onto the graphic's plane, spanned by
+    // the world origin and axes of its local space, and taken back into that space.
+    bool ThroughCamera = false;
+    WeakRef<World::Camera> Camera;
+    Vector3 WorldOrigin;
+    Vector3 WorldAxisX;
+    Vector3 WorldAxisY;
 };
 
 struct PointerCommand
@@ -95,6 +108,7 @@ public:
     {
         ++m_SizeEpoch;
         ++m_Version;
+        m_CameraCanvasesKnown = false;
     }
 
     void AddCanvas(Canvas* canvas);
@@ -139,6 +153,9 @@ public:
 private:
     struct Batch
     {
+        // Null for an overlay batch; valid while the list is built.
+        World::Camera* Camera = nullptr;
+        float CameraDepth = 0.0f;
         int Layer = 0;
         int Order = 0;
         int Sequence = 0;
@@ -154,6 +171,8 @@ private:
                   Inherited inherited, std::size_t batch, bool collect, bool invalidate);
     void RunLayoutRebuilds();
     void RunGraphicRebuilds();
+    // Bumps the size epoch when a ScreenSpaceCamera canvas's camera came, went or changed its viewport.
+    void CheckCameraViews();
 
     std::uint64_t m_Version = 1;
     std::uint64_t m_SizeEpoch = 1;
@@ -161,6 +180,9 @@ private:
     int m_ScreenHeight = -1;
 
     std::vector<Canvas*> m_Canvases;
+    // The enabled ScreenSpaceCamera canvases, found again after every size bump.
+    std::vector<Canvas*> m_CameraCanvases;
+    bool m_CameraCanvasesKnown = false;
     std::vector<EventSystem*> m_EventSystems;
     std::vector<WeakRef<RectTransform>> m_LayoutRoots;
     int m_RebuildingLayout = 0;

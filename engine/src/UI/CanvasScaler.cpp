@@ -2,6 +2,7 @@
 
 #include "CanvasModule.h"
 #include "Engine/Debug.h"
+#include "Engine/GameObject.h"
 #include "Engine/Mathf.h"
 #include "Engine/Screen.h"
 #include "Engine/UI/Canvas.h"
@@ -53,8 +54,14 @@ float CanvasScaler::ScaleForScreen(Vector2 screen, Vector2 reference, ScreenMatc
 
 float CanvasScaler::ComputeScaleFactor() const
 {
-    const int width = Screen::GetWidth();
-    const int height = Screen::GetHeight();
+    int width = Screen::GetWidth();
+    int height = Screen::GetHeight();
+    if (const Canvas* canvas = GetGameObject()->GetComponent<Canvas>(); canvas != nullptr)
+    {
+        const Vector2 pixels = canvas->GetPixelSize();
+        width = static_cast<int>(pixels.x);
+        height = static_cast<int>(pixels.y);
+    }
     if (m_CacheValid && width == m_CacheWidth && height == m_CacheHeight)
     {
         return m_CacheFactor;

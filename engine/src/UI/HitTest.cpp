@@ -5,6 +5,9 @@
 #include "Engine/Transform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/ExecuteEvents.h"
+#include "Engine/UI/ViewTree.h"
+
+#include <cstdio>
 
 #include <vector>
 
@@ -58,5 +61,45 @@ HitTestResult HitTest::At(Vector2 screenPoint)
     result.DragHandler = PathOf(ExecuteEvents::GetEventHandler<IDragHandler>(top));
     result.ScrollHandler = PathOf(ExecuteEvents::GetEventHandler<IScrollHandler>(top));
     return result;
+}
+
+TapCheck HitTest::CheckTap(const ViewNode& node)
+{
+    TapCheck check;
+    check.Point = node.ScreenRect.Center();
+    if (!node.Active)
+    {
+        check.Reason = node.Path + " is inactive";
+        return check;
+    }
+    if (!node.Visible)
+    {
+        check.Reason = node.Path + " is not visible";
+        return check;
+    }
+    if (!node.Control)
+    {
+        check.Reason = node.Path + " carries no control";
+        return check;
+    }
+    if (!node.Interactable)
+    {
+        check.Reason = node.Path + " is not interactable";
+        return check;
+    }
+    const HitTestResult hit = At(check.Point);
+    // What takes the press: the down handler, or the click handler when there is none.
+    const std::string& pressed = hit.DownHandler.empty() ? hit.ClickHandler : hit.DownHandler;
+    if (pressed != node.Path)
+    {
+        char point[64];
+        std::snprintf(point, sizeof point, "(%.1f, %.1f)", check.Point.x, check.Point.y);
+        check.Reason = "a tap at " + std::string(point) + " on " + node.Path + " reaches " +
+                       (hit.Target.empty() ? std::string("nothing") : hit.Target) + " and presses " +
+                       (pressed.empty() ? std::string("nothing") : pressed);
+        return check;
+    }
+    check.Pressable = true;
+    return check;
 }
 } // namespace Engine::UI

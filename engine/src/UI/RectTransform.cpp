@@ -2,13 +2,16 @@
 
 #include "CanvasModule.h"
 #include "Engine/GameObject.h"
+#include "Engine/Mathf.h"
 #include "Engine/Screen.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/LayoutRebuilder.h"
+#include "Engine/World/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -36,8 +39,23 @@ void Touch()
 
 bool IsRootScreenCanvas(const Canvas* canvas)
 {
-    return canvas != nullptr && canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay &&
-           canvas->IsRootCanvas();
+    return canvas != nullptr && canvas->GetRenderMode() != RenderMode::WorldSpace && canvas->IsRootCanvas();
+}
+
+// A root ScreenSpaceCamera canvas with its camera: on the plane at the canvas's distance, turned as the
+// camera is, scaled so that its rectangle (the viewport's pixels over the scale factor) fills the view.
+void PlaceBeforeCamera(Transform* transform, const Canvas& canvas, const World::Camera& camera)
+{
+    const Transform* eye = camera.GetTransform();
+    const float distance = canvas.GetUsedPlaneDistance();
+    const float viewHeight =
+        camera.GetOrthographic()
+            ? 2.0f * camera.GetOrthographicSize()
+            : 2.0f * distance * std::tan(camera.GetFieldOfView() * 0.5f * Mathf::Deg2Rad);
+    const float scale = viewHeight / camera.GetPixelRect().height * canvas.GetScaleFactor();
+    transform->SetRotation(eye->GetRotation());
+    transform->SetLocalScale({scale, scale, scale});
+    transform->SetPosition(eye->GetPosition() + eye->GetForward() * distance);
 }
 
 // Which object has which RectTransform (or none), remembered between changes of any RectTransform's
@@ -231,7 +249,11 @@ void RectTransform::ApplyLocalPosition(const Rect& parentRect) const
     {
         return;
     }
-    if (IsRootScreenCanvas(m_Canvas))
+    if (const World::Camera* camera = IsRootScreenCanvas(m_Canvas) ? m_Canvas->GetEventCamera() : nullptr)
+    {
+        PlaceBeforeCamera(transform, *m_Canvas, *camera);
+    }
+    else if (IsRootScreenCanvas(m_Canvas))
     {
         // A root screen canvas covers the screen: centred on it, scaled by the canvas's factor.
         const float factor = m_Canvas->GetScaleFactor();

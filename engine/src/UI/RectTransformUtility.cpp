@@ -1,7 +1,11 @@
 #include "Engine/UI/RectTransformUtility.h"
 
+#include "Engine/Plane.h"
+#include "Engine/Ray.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/World/Camera.h"
 
 #include <cmath>
 
@@ -16,8 +20,21 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     }
     (void)rect->GetWorldCorners(); // brings the chain's positions up to date
     const Transform* transform = rect->GetTransform();
-    // The screen ray runs along +z through the point; intersect it with the rectangle's plane.
     const Vector3 normal = transform->GetRotation() * Vector3{0.0f, 0.0f, -1.0f};
+    const Canvas* canvas = Canvas::FindCanvas(rect->GetGameObject());
+    if (const World::Camera* camera = canvas != nullptr ? canvas->GetEventCamera() : nullptr)
+    {
+        // Seen through a camera: its ray through the point, in front of it, meets the plane.
+        const Ray ray = camera->ScreenPointToRay(screenPoint);
+        float enter = 0.0f;
+        if (!Plane(normal, transform->GetPosition()).Raycast(ray, enter))
+        {
+            return false;
+        }
+        world = ray.GetPoint(enter);
+        return true;
+    }
+    // The screen ray runs along +z through the point; intersect it with the rectangle's plane.
     const Vector3 origin{screenPoint.x, screenPoint.y, 0.0f};
     const Vector3 direction{0.0f, 0.0f, 1.0f};
     const float denominator = Vector3::Dot(direction, normal);

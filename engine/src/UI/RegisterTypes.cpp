@@ -1,6 +1,7 @@
 #include "Engine/UI/RegisterTypes.h"
 
 #include "Engine/ComponentRegistry.h"
+#include "Engine/Texture.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -17,11 +18,11 @@
 #include "Engine/UI/RectOffset.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
-#include "Engine/Texture.h"
 #include "Engine/UI/Sprite.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/UIEvent.h"
+#include "Engine/World/Camera.h"
 
 namespace Engine::UI
 {
@@ -43,7 +44,9 @@ struct Registration
             .Field("m_SortingOrder", &Canvas::m_SortingOrder)
             .Field("m_OverrideSorting", &Canvas::m_OverrideSorting)
             .Field("m_SortingLayerName", &Canvas::m_SortingLayerName)
-            .Field("m_ScaleFactor", &Canvas::m_ScaleFactor);
+            .Field("m_ScaleFactor", &Canvas::m_ScaleFactor)
+            .Field("m_Camera", &Canvas::m_Camera)
+            .Field("m_PlaneDistance", &Canvas::m_PlaneDistance);
         ComponentRegistry::RegisterComponent<CanvasScaler>("CanvasScaler")
             .Field("m_UiScaleMode", &CanvasScaler::m_UiScaleMode)
             .Field("m_ScaleFactor", &CanvasScaler::m_ScaleFactor)

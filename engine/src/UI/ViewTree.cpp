@@ -14,8 +14,12 @@
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/Sprite.h"
 #include "Engine/UI/Text.h"
+#include "Engine/World/Camera.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <optional>
 
@@ -56,23 +60,93 @@ bool IsClipping(const GameObject* go)
            graphic->IsActiveAndEnabled();
 }
 
-void Describe(const RectTransform* rect, int depth, std::optional<Rect> clip, std::vector<ViewNode>& out)
+// How the nodes of one root canvas reach the screen.
+struct View
+{
+    // The camera the canvas is seen through; null for an overlay (world space is the screen).
+    const World::Camera* Camera = nullptr;
+    // False for a ScreenSpaceCamera canvas whose camera does not render to the screen.
+    bool Seen = true;
+};
+
+View ViewOf(const Canvas* canvas)
+{
+    View view;
+    if (canvas == nullptr)
+    {
+        return view;
+    }
+    view.Camera = canvas->GetEventCamera();
+    if (view.Camera != nullptr && canvas->IsScreenCanvas())
+    {
+        view.Seen = view.Camera->IsActiveAndEnabled() && view.Camera->GetTargetTexture() == nullptr;
+    }
+    return view;
+}
+
+Rect ScreenRectOf(const RectTransform* rect, const View& view)
+{
+    if (view.Camera == nullptr)
+    {
+        return rect->GetWorldRect();
+    }
+    const std::array<Vector3, 4> corners = rect->GetWorldCorners();
+    Vector3 first = view.Camera->WorldToScreenPoint(corners[0]);
+    float minX = first.x, maxX = first.x, minY = first.y, maxY = first.y;
+    for (const Vector3& corner : corners)
+    {
+        const Vector3 p = view.Camera->WorldToScreenPoint(corner);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+// The control on the object and whether it takes presses now: a Selectable, else the first enabled
+// IViewControl.
+void DescribeControl(const GameObject* go, ViewNode& node)
+{
+    if (const Selectable* selectable = go->GetComponent<Selectable>())
+    {
+        node.Control = true;
+        node.Interactable = node.Interactable && selectable->GetInteractable() && selectable->GetEnabled();
+        return;
+    }
+    for (Component* component : go->GetAllComponents())
+    {
+        const auto* control = dynamic_cast<const IViewControl*>(component);
+        if (control == nullptr)
+        {
+            continue;
+        }
+        const auto* behaviour = dynamic_cast<const Behaviour*>(component);
+        if (behaviour != nullptr && !behaviour->GetEnabled())
+        {
+            continue;
+        }
+        node.Control = true;
+        node.Interactable = node.Interactable && control->IsViewInteractable();
+        return;
+    }
+}
+
+void Describe(const RectTransform* rect, int depth, std::optional<Rect> clip, const View& view,
+              std::vector<ViewNode>& out)
 {
     GameObject* go = rect->GetGameObject();
     ViewNode node;
     node.Path = HitTest::PathOf(go);
     node.Name = go->GetName();
     node.Depth = depth;
-    node.ScreenRect = rect->GetWorldRect();
+    node.ScreenRect = ScreenRectOf(rect, view);
     node.Active = go->GetActiveInHierarchy();
     node.Clipped = clip.has_value() && OutsideOf(node.ScreenRect, *clip);
     float alpha = CanvasGroup::GetEffectiveAlpha(go);
     node.Interactable = CanvasGroup::GetEffectiveInteractable(go);
     node.BlocksRaycasts = CanvasGroup::GetEffectiveBlocksRaycasts(go);
-    if (const Selectable* selectable = go->GetComponent<Selectable>())
-    {
-        node.Interactable = node.Interactable && selectable->GetInteractable() && selectable->GetEnabled();
-    }
+    DescribeControl(go, node);
     bool graphicShown = true;
     if (Graphic* graphic = go->GetComponent<Graphic>())
     {
@@ -101,12 +175,17 @@ void Describe(const RectTransform* rect, int depth, std::optional<Rect> clip, st
         }
     }
     node.Alpha = alpha;
-    node.Visible = node.Active && alpha > 0.0f && !node.Clipped && graphicShown;
+    node.Visible = node.Active && alpha > 0.0f && !node.Clipped && graphicShown && view.Seen;
     for (Component* component : go->GetAllComponents())
     {
         if (const auto* describer = dynamic_cast<const IViewDescriber*>(component))
         {
             describer->DescribeView(node.Extra);
+        }
+        if (const auto* entry = dynamic_cast<const IViewRegistryEntry*>(component);
+            entry != nullptr && node.RegistryPath.empty())
+        {
+            node.RegistryPath = entry->GetViewRegistryPath();
         }
     }
     const Rect ownRect = node.ScreenRect;
@@ -118,7 +197,7 @@ void Describe(const RectTransform* rect, int depth, std::optional<Rect> clip, st
     }
     for (const RectTransform* childRect : rect->GetChildRects())
     {
-        Describe(childRect, depth + 1, clip, out);
+        Describe(childRect, depth + 1, clip, view, out);
     }
 }
 } // namespace
@@ -134,9 +213,20 @@ ViewTree ViewTree::Capture()
             roots.push_back(canvas);
         }
     }
+    // As the draw list orders them: canvases seen through cameras (by camera depth), then overlays.
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b)
                      {
+                         const World::Camera* ca = a->GetEventCamera();
+                         const World::Camera* cb = b->GetEventCamera();
+                         if ((ca != nullptr) != (cb != nullptr))
+                         {
+                             return ca != nullptr;
+                         }
+                         if (ca != nullptr && ca->GetDepth() != cb->GetDepth())
+                         {
+                             return ca->GetDepth() < cb->GetDepth();
+                         }
                          const int la = Canvas::GetSortingLayerIndex(a->GetSortingLayerName());
                          const int lb = Canvas::GetSortingLayerIndex(b->GetSortingLayerName());
                          return la != lb ? la < lb : a->GetSortingOrder() < b->GetSortingOrder();
@@ -146,7 +236,7 @@ ViewTree ViewTree::Capture()
     {
         if (const RectTransform* rect = canvas->GetRectTransform())
         {
-            Describe(rect, 0, std::nullopt, tree.m_Nodes);
+            Describe(rect, 0, std::nullopt, ViewOf(canvas), tree.m_Nodes);
         }
     }
     return tree;
@@ -158,7 +248,9 @@ ViewTree ViewTree::Capture(const GameObject* root)
     ViewTree tree;
     if (const RectTransform* rect = RectTransform::Of(root))
     {
-        Describe(rect, 0, std::nullopt, tree.m_Nodes);
+        const Canvas* canvas = Canvas::FindCanvas(root);
+        Describe(rect, 0, std::nullopt, ViewOf(canvas != nullptr ? canvas->GetRootCanvas() : nullptr),
+                 tree.m_Nodes);
     }
     return tree;
 }
@@ -184,6 +276,22 @@ const ViewNode* ViewTree::Find(const std::string& path) const
     return nullptr;
 }
 
+const ViewNode* ViewTree::FindRegistered(const std::string& registryPath) const
+{
+    if (registryPath.empty())
+    {
+        return nullptr;
+    }
+    for (const ViewNode& node : m_Nodes)
+    {
+        if (node.RegistryPath == registryPath)
+        {
+            return &node;
+        }
+    }
+    return nullptr;
+}
+
 std::string ViewTree::ToString() const
 {
     std::string out;
@@ -192,10 +300,10 @@ std::string ViewTree::ToString() const
     {
         out.append(static_cast<std::size_t>(node.Depth) * 2, ' ');
         out += node.Name;
-        std::snprintf(buffer, sizeof buffer, " [%.1f, %.1f, %.1f x %.1f]%s%s alpha %.2f", node.ScreenRect.x,
+        std::snprintf(buffer, sizeof buffer, " [%.1f, %.1f, %.1f x %.1f]%s%s%s alpha %.2f", node.ScreenRect.x,
                       node.ScreenRect.y, node.ScreenRect.width, node.ScreenRect.height,
-                      node.Visible ? "" : " hidden", node.Interactable ? "" : " not-interactable",
-                      node.Alpha);
+                      node.Visible ? "" : " hidden", node.Control ? " control" : "",
+                      node.Interactable ? "" : " not-interactable", node.Alpha);
         out += buffer;
         if (!node.Graphic.empty())
         {
@@ -209,6 +317,10 @@ std::string ViewTree::ToString() const
         {
             out += " sprite " + node.Sprite;
         }
+        if (!node.RegistryPath.empty())
+        {
+            out += " registry " + node.RegistryPath;
+        }
         for (const auto& [key, value] : node.Extra)
         {
             out += " " + key + "=" + value;
@@ -216,5 +328,54 @@ std::string ViewTree::ToString() const
         out += '\n';
     }
     return out;
+}
+
+std::string ViewTree::ToJson() const
+{
+    nlohmann::json nodes = nlohmann::json::array();
+    for (const ViewNode& node : m_Nodes)
+    {
+        nlohmann::json entry = {
+            {"path", node.Path},
+            {"name", node.Name},
+            {"depth", node.Depth},
+            {"rect", {node.ScreenRect.x, node.ScreenRect.y, node.ScreenRect.width, node.ScreenRect.height}},
+            {"active", node.Active},
+            {"visible", node.Visible},
+            {"clipped", node.Clipped},
+            {"alpha", node.Alpha},
+            {"control", node.Control},
+            {"interactable", node.Interactable},
+            {"blocksRaycasts", node.BlocksRaycasts},
+            {"raycastTarget", node.RaycastTarget},
+        };
+        if (!node.Graphic.empty())
+        {
+            entry["graphic"] = node.Graphic;
+        }
+        if (!node.Text.empty())
+        {
+            entry["text"] = node.Text;
+        }
+        if (!node.Sprite.empty())
+        {
+            entry["sprite"] = node.Sprite;
+        }
+        if (node.Filled)
+        {
+            entry["fillAmount"] = node.FillAmount;
+        }
+        if (!node.RegistryPath.empty())
+        {
+            entry["registryPath"] = node.RegistryPath;
+        }
+        if (!node.Extra.empty())
+        {
+            entry["extra"] = node.Extra;
+        }
+        nodes.push_back(std::move(entry));
+    }
+    // Texts are the game's own and may hold anything; invalid UTF-8 is replaced, never thrown.
+    return nodes.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 } // namespace Engine::UI

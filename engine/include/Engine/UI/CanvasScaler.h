@@ -4,7 +4,8 @@
 //   ScaleWithScreenSize, by m_ScreenMatchMode:
 //     MatchWidthOrHeight: 2 ^ lerp(log2(W / refW), log2(H / refH), match), match clamped to [0, 1]
 //     Expand: min(W / refW, H / refH);   Shrink: max(W / refW, H / refH)
-// W, H are the screen size in pixels. The factor follows the screen at once (every read computes it;
+// W, H are the canvas's pixels: the screen's size, or the viewport of a ScreenSpaceCamera canvas's
+// camera. The factor follows them at once (every read computes it;
 // the result is cached for unchanged inputs).
 //
 //   auto* scaler = canvasObject->AddComponent<Engine::UI::CanvasScaler>();

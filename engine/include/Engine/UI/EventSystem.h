@@ -20,11 +20,13 @@
 // A press of a pointer that is down already, or a move or release of a touch that is not down, is
 // ignored with a warning.
 //
-// Raycasts: the graphics of enabled screen canvases, topmost first in draw order (see Canvas.h); a
-// graphic counts when it is enabled and active, a raycast target, inside its rectangle, inside the
-// masks above it, and every canvas group above it blocks raycasts (up to and including one that
-// ignores parent groups; a nested canvas with override sorting ends the search for masks and groups).
-// The alpha of a graphic or group does not matter.
+// Raycasts: the graphics of enabled overlay canvases and of canvases seen through a camera, topmost
+// first in draw order (see Canvas.h); a graphic counts when it is enabled and active, a raycast target,
+// inside its rectangle (through a camera: where the camera's ray through the point meets the graphic's
+// plane, within the camera's viewport and clip planes), inside the masks above it (tested on the
+// screen, with the masks' projected bounds), and every canvas group above it blocks raycasts (up to and
+// including one that ignores parent groups; a nested canvas with override sorting ends the search for
+// masks and groups). The alpha of a graphic or group does not matter.
 
 #include "Engine/Behaviour.h"
 #include "Engine/UI/PointerEventData.h"

@@ -7,6 +7,13 @@
 //   EXPECT_EQ(hit.ClickHandler, "HUD/Canvas/Fade");     // what a tap would click
 //
 // Paths are object names from the hierarchy root joined by '/'; empty when nothing.
+//
+// CheckTap tells whether a tap at the centre of a view-tree element would press it now, and why not:
+//
+//   const Engine::UI::ViewNode* buy = Engine::UI::ViewTree::Capture().FindRegistered("Menu/Store/Buy");
+//   Engine::UI::TapCheck check = Engine::UI::HitTest::CheckTap(*buy);
+//   ASSERT_TRUE(check.Pressable) << check.Reason;
+//   Engine::UI::PointerInput::Tap(check.Point);
 
 #include "Engine/Vector2.h"
 
@@ -20,6 +27,8 @@ class GameObject;
 
 namespace Engine::UI
 {
+struct ViewNode;
+
 struct HitTestResult
 {
     // Every raycast target under the point, topmost first.
@@ -37,10 +46,23 @@ struct HitTestResult
     bool Hit() const { return !Target.empty(); }
 };
 
+struct TapCheck
+{
+    bool Pressable = false;
+    // The element's centre on screen: where the tap goes.
+    Vector2 Point;
+    // Why a tap there would not press the element (for failure messages); empty when it would.
+    std::string Reason;
+};
+
 class HitTest
 {
 public:
     static HitTestResult At(Vector2 screenPoint);
+    // Pressable when the element is active and visible, carries a control that takes presses now inside
+    // canvas groups that allow interaction (ViewNode::Control and Interactable), and a tap at its centre
+    // reaches it: the press there goes to the element itself, not to something drawn over it.
+    static TapCheck CheckTap(const ViewNode& node);
     // The path of an object as the results give it.
     static std::string PathOf(const GameObject* gameObject);
 };

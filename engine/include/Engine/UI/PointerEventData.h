@@ -2,7 +2,7 @@
 // PointerEventData: what the event system knows about one pointer (a finger, or a mouse button) while
 // it dispatches an event. Handlers get it by reference; they may mark it used, and may hand the drag
 // to another object with SetPointerDrag (later drag steps and the drag end go to that object).
-// Screen canvases have no camera: positions are screen pixels, y up from the bottom edge.
+// Positions are screen pixels, y up from the bottom edge, also for canvases seen through a camera.
 // Objects it names are kept as weak references: a destroyed object reads null.
 //
 // Pointer ids: touches are 0, 1, 2...; the mouse uses -1 (left button), -2 (right), -3 (middle).

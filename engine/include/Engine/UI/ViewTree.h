@@ -6,13 +6,22 @@
 //   Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
 //   const Engine::UI::ViewNode* title = tree.Find("Popups/ConfirmPopup/Title");
 //   EXPECT_EQ(title->Text, "Buy?");
-//   EXPECT_TRUE(tree.Find("Popups/ConfirmPopup/Yes")->Interactable);
+//   const Engine::UI::ViewNode* buy = tree.FindRegistered("Menu/Store/Buy");   // by registry path
+//   Engine::UI::TapCheck check = Engine::UI::HitTest::CheckTap(*buy);           // HitTest.h
+//   ASSERT_TRUE(check.Pressable) << check.Reason;
+//   Engine::UI::PointerInput::Tap(check.Point);
 //
-// Paths are the object names from the root of the hierarchy, joined by '/'. Components that implement
-// IViewDescriber add entries of their own (a state, a registry path) to Extra.
+// Paths are the object names from the root of the hierarchy, joined by '/'. Components describe their
+// object through the interfaces of ViewDescriber.h: entries of their own (Extra), a control that is no
+// Selectable, and the object's path in the game's element registry (RegistryPath).
+//
+// On a canvas seen through a camera (Canvas.h), ScreenRect is the bounds of the rectangle's projected
+// corners; nothing of a ScreenSpaceCamera canvas is visible while its camera does not render to the
+// screen. Without a camera, a world-space canvas's ScreenRect is in world units.
 
 #include "Engine/Color.h"
 #include "Engine/Rect.h"
+#include "Engine/UI/ViewDescriber.h"
 
 #include <map>
 #include <string>
@@ -40,8 +49,11 @@ struct ViewNode
     bool Clipped = false;
     // Canvas-group alpha x graphic colour alpha x renderer alpha (canvas-group alpha without a graphic).
     float Alpha = 1.0f;
-    // Canvas groups allow interaction (and the selectable on the object, when there is one, is
-    // interactable).
+    // Whether the object carries a control a tap presses: a Selectable (Button, Toggle) or a component
+    // that is an IViewControl.
+    bool Control = false;
+    // Canvas groups allow interaction, and the control on the object, when there is one, takes presses
+    // now (an enabled Selectable that is interactable; an enabled IViewControl that says so).
     bool Interactable = true;
     bool BlocksRaycasts = true;
     bool RaycastTarget = false;
@@ -52,15 +64,10 @@ struct ViewNode
     std::string Sprite;
     bool Filled = false;
     float FillAmount = 1.0f;
+    // The object's path in the game's element registry while it is registered there (the first
+    // IViewRegistryEntry that answers one); empty otherwise.
+    std::string RegistryPath;
     std::map<std::string, std::string> Extra;
-};
-
-// Implemented by components that add entries to their object's view node.
-class IViewDescriber
-{
-public:
-    virtual ~IViewDescriber() = default;
-    virtual void DescribeView(std::map<std::string, std::string>& extra) const = 0;
 };
 
 class ViewTree
@@ -73,8 +80,15 @@ public:
     const std::vector<ViewNode>& GetNodes() const { return m_Nodes; }
     // The node with exactly this path, or one whose path ends with "/" + path; null when none.
     const ViewNode* Find(const std::string& path) const;
+    // The first node whose registry path is exactly this one; null when none.
+    const ViewNode* FindRegistered(const std::string& registryPath) const;
     // One line per node, indented by depth (for failure messages).
     std::string ToString() const;
+    // The nodes as a JSON array, one object per node in order, for tools and scripted players:
+    // "path", "name", "depth", "rect" ([x, y, width, height]), "active", "visible", "clipped",
+    // "alpha", "control", "interactable", "blocksRaycasts", "raycastTarget", and, when set, "graphic",
+    // "text", "sprite", "fillAmount" (filled images), "registryPath" and "extra" (an object).
+    std::string ToJson() const;
 
 private:
     std::vector<ViewNode> m_Nodes;
