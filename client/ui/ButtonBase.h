@@ -26,10 +26,14 @@
 //
 // The control keeps the drag itself (it is the drag target of its pointer); handing it on makes the
 // parent's scroll view the drag target and starts its drag from this pointer.
+//
+// In the view tree the control is a control whose interactable flag is Interactive (ButtonBase itself
+// does not look at canvas groups; the view tree's flag adds theirs).
 
 #include "Engine/Behaviour.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/UI/EventSystemHandlers.h"
+#include "Engine/UI/ViewDescriber.h"
 #include "Engine/Vector2.h"
 
 namespace Engine
@@ -43,7 +47,8 @@ class ButtonBase : public Engine::Behaviour,
                    public Engine::UI::IPointerExitHandler,
                    public Engine::UI::IPointerClickHandler,
                    public Engine::UI::IBeginDragHandler,
-                   public Engine::UI::IDragHandler
+                   public Engine::UI::IDragHandler,
+                   public Engine::UI::IViewControl
 {
 public:
     // Squared distance in the rectangle's local units a pressed pointer must exceed before a drag may
@@ -77,6 +82,8 @@ public:
     void OnPointerClick(Engine::UI::PointerEventData& eventData) override;
     void OnBeginDrag(Engine::UI::PointerEventData& eventData) override;
     void OnDrag(Engine::UI::PointerEventData& eventData) override;
+
+    bool IsViewInteractable() const override { return m_Interactive; }
 
     // The fields every control carries, for the registrations of derived types.
     template <class B> static Engine::TypeBuilder<B>& RegisterButtonFields(Engine::TypeBuilder<B>& builder)

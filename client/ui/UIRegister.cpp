@@ -108,6 +108,21 @@ std::string UIRegister::ToString() const
     return PathToString(GetPath());
 }
 
+std::string UIRegister::GetViewRegistryPath() const
+{
+    // The same conditions as a registration, so that nothing is looked up for an element that never
+    // registered.
+    UIRegistry* registry = m_Registry.Get();
+    if (registry == nullptr || !IsActiveAndEnabled() || (m_UseDynamic && !m_DynamicKeys) ||
+        m_RegisterKeys.empty())
+    {
+        return {};
+    }
+    const Path path = GetPath();
+    Engine::Transform* stored = nullptr;
+    return registry->GetObject(path, stored) && stored == GetTransform() ? PathToString(path) : std::string{};
+}
+
 UIRegistry* UIRegister::GetRegistry() const
 {
     return m_Registry.Get();

@@ -15,11 +15,15 @@
 //   register->AddEvent("OnPush", onPush);                            // at the current path
 //
 // Registration problems are logged, never thrown. Main thread only.
+//
+// In the view tree (Engine/UI/ViewTree.h) the element's node carries its path text as its registry
+// path while the element is registered at that path, so tests and scripted players find it by path.
 
 #include "core/AnimationKey.h"
 #include "ui/TransformRegistryObject.h"
 
 #include "Engine/Behaviour.h"
+#include "Engine/UI/ViewDescriber.h"
 #include "Engine/WeakRef.h"
 
 #include <optional>
@@ -32,7 +36,7 @@ class JSONNode;
 }
 class UIRegistry;
 
-class UIRegister : public Engine::Behaviour
+class UIRegister : public Engine::Behaviour, public Engine::UI::IViewRegistryEntry
 {
 public:
     using Path = std::vector<AnimationKey>;
@@ -58,6 +62,8 @@ public:
     bool Compare(const Path* path) const;
     // The path text of the element's path.
     std::string ToString() const;
+    // The path text while the element is registered at its path in its registry, else empty.
+    std::string GetViewRegistryPath() const override;
 
     const std::vector<AnimationKey>& GetRegisterKeys() const { return m_RegisterKeys; }
     void SetRegisterKeys(std::vector<AnimationKey> keys) { m_RegisterKeys = std::move(keys); }

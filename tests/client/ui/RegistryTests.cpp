@@ -1,5 +1,7 @@
 #include "ScreenTestHarness.h"
 
+#include "ui/AnimatedButton.h"
+#include "ui/ScreenIDObject.h"
 #include "ui/TransformRegistryComponent.h"
 #include "ui/TransformRegistryObject.h"
 #include "ui/UIRegister.h"
@@ -8,11 +10,15 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ViewTree.h"
 
 namespace
 {
+using Engine::UI::RectTransform;
 using UITestSupport::ScreenTest;
+using UITestSupport::TestScreen;
 using Path = std::vector<AnimationKey>;
 
 class RegistryTest : public ScreenTest
@@ -210,5 +216,92 @@ TEST_F(RegistryTest, UIElementsAreFoundAsRectanglesByTheirPath)
     EXPECT_EQ(Registry()->GetRectTransform({"Grid", "Tile"}), rect);
     MakeElement("World", nullptr, {"Station", "Bar"});
     EXPECT_EQ(Registry()->GetRectTransform({"Station", "Bar"}), nullptr) << "a world object has no rectangle";
+}
+
+TEST_F(RegistryTest, TheViewTreeCarriesAnElementsPathWhileItIsRegisteredThere)
+{
+    auto element = [this](const std::string& name, RectTransform* parent, Path keys, bool useDynamic = false)
+    {
+        RectTransform* rect = RectTransform::Create(name, parent);
+        rect->GetGameObject()->SetActive(false);
+        auto* entry = rect->GetGameObject()->AddComponent<UIRegister>();
+        entry->SetRegistry(Registry());
+        entry->SetRegisterKeys(std::move(keys));
+        entry->SetUseDynamic(useDynamic);
+        rect->GetGameObject()->SetActive(true);
+        return entry;
+    };
+    UIRegister* menu = element("Menu", nullptr, {"Menu"});
+    RectTransform* menuRect = RectTransform::Of(menu->GetGameObject());
+    UIRegister* buy = element("Buy", menuRect, {"Store", "Buy"});
+    UIRegister* slot = element("Slot", menuRect, {"Slot"}, true);
+    m_Log->Clear();
+    element("Twin", menuRect, {"Store", "Buy"});
+    EXPECT_EQ(m_Log->CountErrors(), 1u) << "the registry refuses a second object at a used path";
+    auto pathOf = [menu](const std::string& node)
+    {
+        const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture(menu->GetGameObject());
+        const Engine::UI::ViewNode* found = tree.Find(node);
+        return found != nullptr ? found->RegistryPath : "<no node " + node + ">";
+    };
+
+    const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture(menu->GetGameObject());
+    ASSERT_NE(tree.FindRegistered("Menu/Store/Buy"), nullptr) << tree.ToString();
+    EXPECT_EQ(tree.FindRegistered("Menu/Store/Buy")->Path, "Menu/Buy");
+    EXPECT_EQ(pathOf("Menu"), "Menu");
+    EXPECT_EQ(pathOf("Menu/Twin"), "") << "refused at its path: not registered";
+    EXPECT_EQ(pathOf("Menu/Slot"), "") << "waits for its dynamic keys";
+    slot->SetDynamicKeys({"7"});
+    EXPECT_EQ(pathOf("Menu/Slot"), "Menu/Slot/7");
+
+    buy->SetEnabled(false);
+    EXPECT_EQ(pathOf("Menu/Buy"), "") << "a disabled element is unregistered";
+    buy->SetEnabled(true);
+    EXPECT_EQ(pathOf("Menu/Buy"), "Menu/Store/Buy");
+    buy->GetGameObject()->SetActive(false);
+    EXPECT_EQ(pathOf("Menu/Buy"), "") << "an inactive element is unregistered";
+}
+
+// Screens with a registered button, in the game's screen canvas.
+class RegisteredTapTest : public ScreenTest
+{
+};
+
+TEST_F(RegisteredTapTest, AButtonOnAScreenIsTappedByItsRegistryPathOnceTheScreenIsIn)
+{
+    LayerParts main = MakeLayer(ScreenManager::Layer::MainScreen, "Main");
+    TestScreen* store = MakeScreen(main, "Store");
+    RectTransform* rect = RectTransform::Create("Buy", RectTransform::Of(store->GetGameObject()));
+    rect->SetSizeDelta({200, 100});
+    rect->GetGameObject()->AddComponent<Engine::UI::Image>();
+    auto* button = rect->GetGameObject()->AddComponent<AnimatedButton>();
+    int clicks = 0;
+    button->AddListener([&clicks] { ++clicks; });
+    auto* entry = rect->GetGameObject()->AddComponent<UIRegister>();
+    entry->SetRegistry(Registry());
+    entry->SetRegisterKeys({"Buy"});
+    WakeLayer(main);
+
+    EXPECT_NE(CheckTapRegistered("Test/Store/Buy").Reason.find("nothing in the view tree is registered"),
+              std::string::npos)
+        << "a screen waiting hidden has nothing registered";
+
+    store->ScreenID()->Show();
+    Frames(1);
+    ASSERT_TRUE(store->IsTransitioning());
+    const Engine::UI::TapCheck during = CheckTapRegistered("Test/Store/Buy");
+    EXPECT_FALSE(during.Pressable);
+    EXPECT_NE(during.Reason.find("TouchBlocker"), std::string::npos) << during.Reason;
+
+    ASSERT_TRUE(FramesUntil([&] { return store->IsPushed() && !store->IsTransitioning(); }));
+    ASSERT_TRUE(TapRegistered("Test/Store/Buy"));
+    EXPECT_EQ(clicks, 1);
+
+    button->SetInteractive(false, true);
+    const Engine::UI::TapCheck off = CheckTapRegistered("Test/Store/Buy");
+    EXPECT_FALSE(off.Pressable);
+    EXPECT_NE(off.Reason.find("is not interactable"), std::string::npos) << off.Reason;
+    TapAt(off.Point);
+    EXPECT_EQ(clicks, 1) << "the tap the check advised against does not click";
 }
 } // namespace

@@ -234,6 +234,30 @@ void ScreenTest::TapAt(Engine::Vector2 screenPoint)
     Frames(1);
 }
 
+Engine::UI::TapCheck ScreenTest::CheckTapRegistered(const std::string& registryPath)
+{
+    const Engine::UI::ViewTree tree = View();
+    if (const Engine::UI::ViewNode* node = tree.FindRegistered(registryPath))
+    {
+        return Engine::UI::HitTest::CheckTap(*node);
+    }
+    Engine::UI::TapCheck none;
+    none.Reason = "nothing in the view tree is registered at " + registryPath;
+    return none;
+}
+
+bool ScreenTest::TapRegistered(const std::string& registryPath)
+{
+    const Engine::UI::TapCheck check = CheckTapRegistered(registryPath);
+    if (!check.Pressable)
+    {
+        ADD_FAILURE() << "cannot tap " << registryPath << ": " << check.Reason << "\n" << View().ToString();
+        return false;
+    }
+    TapAt(check.Point);
+    return true;
+}
+
 std::string ScreenTest::ClickTarget(const std::string& path)
 {
     return ClickTargetAt(CentreOf(path));

@@ -12,6 +12,7 @@
 //       Tap("Store");                                        // the centre of the object, one frame
 //       ASSERT_TRUE(FramesUntil([&] { return ShownPopup("ConfirmPopup"); }));
 //       Tap("ConfirmPopup/Buttons/Yes");
+//       TapRegistered("Test/Store/Buy");                     // by UI-registry path, when pressable
 //   }
 //
 // What SetUp makes, in order: a fresh engine runtime over the bundled package (MARQUEE_PACKAGE_DIR:
@@ -33,6 +34,7 @@
 
 #include "Engine/LogCapture.h"
 #include "Engine/Runtime.h"
+#include "Engine/UI/HitTest.h"
 #include "Engine/UI/ViewTree.h"
 #include "Engine/Vector2.h"
 
@@ -154,6 +156,13 @@ protected:
     void TapAt(Engine::Vector2 screenPoint);
     // The centre of the object at this path on screen.
     Engine::Vector2 CentreOf(const std::string& path);
+    // Whether a tap at the centre of the element registered at this UI-registry path presses it now
+    // (Engine::UI::HitTest::CheckTap; the reason says why not, also when nothing is registered there).
+    Engine::UI::TapCheck CheckTapRegistered(const std::string& registryPath);
+    // Taps the element registered at this path and runs the frame that dispatches it, when the tap
+    // presses it; otherwise fails the test with the reason and the view tree, taps nothing and answers
+    // false.
+    bool TapRegistered(const std::string& registryPath);
     // What a tap at the centre of the object would click (the click handler's path).
     std::string ClickTarget(const std::string& path);
     std::string ClickTargetAt(Engine::Vector2 screenPoint);
