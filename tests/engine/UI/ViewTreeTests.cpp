@@ -15,6 +15,7 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 
 using namespace UITests;
@@ -69,6 +70,11 @@ Engine::UI::Image* Place(const std::string& name, RectTransform* parent)
     rect->SetAnchorMax({1, 1});
     rect->SetSizeDelta({0, 0});
     return rect->GetGameObject()->AddComponent<Engine::UI::Image>();
+}
+
+void PrintTo(const TapCase& c, std::ostream* out)
+{
+    *out << c.Name;
 }
 
 void WithButton(RectTransform*, RectTransform*, Element& target)
