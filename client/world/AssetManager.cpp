@@ -532,13 +532,7 @@ void AssetManager::UnloadAssetBundle(const std::vector<std::string>& names)
 
 void AssetManager::UnloadAll()
 {
-    ++m_Generation;
     StopAllCoroutines();
-    std::vector<std::weak_ptr<BundleRequestInternal>> bundleRequests;
-    std::vector<std::weak_ptr<AssetRequestTarget>> assetRequests;
-    bundleRequests.swap(m_RunningBundleRequests);
-    assetRequests.swap(m_RunningAssetRequests);
-
     std::map<std::string, AssetBundleLoadData> loaded;
     loaded.swap(m_LoadedBundles);
     for (auto& [name, entry] : loaded)
@@ -553,14 +547,23 @@ void AssetManager::UnloadAll()
     m_MandatoryList.clear();
     m_LocalList.reset();
     m_AssetLibrary = nullptr;
+    // After the clean-up, so that a waiter that resumes finds the manager as it is now.
+    FailRunningRequests();
+}
 
-    // The stopped requests end as failed, on a manager that is already clean, so that no waiter hangs.
+void AssetManager::FailRunningRequests()
+{
+    // Taken first: a callback may start new requests, which belong to the manager as it is now.
+    std::vector<std::weak_ptr<BundleRequestInternal>> bundleRequests;
+    std::vector<std::weak_ptr<AssetRequestTarget>> assetRequests;
+    bundleRequests.swap(m_RunningBundleRequests);
+    assetRequests.swap(m_RunningAssetRequests);
     for (const auto& weak : bundleRequests)
     {
         if (auto request = weak.lock(); request != nullptr && !request->m_Complete)
         {
             if (request->m_Error.empty())
-                request->m_Error = REINITIALISED;
+                request->m_Error = LOADING_STOPPED;
             request->Finish();
         }
     }

@@ -44,11 +44,12 @@ class JSONNode;
 //   auto* icon = assets->Load<Engine::World::Sprite>("Assets/Icons/Bar.png");      // bundle loaded already
 //   auto pending = assets->LoadAsync<Customer>("Assets/SimResources/People/Man.prefab");
 //
-// Every request ends, complete or failed: a re-initialisation (or UnloadAll) fails the requests it
-// stops and calls their callbacks with (false, "Asset loading was stopped by a re-initialisation"),
-// except the completion callback of the initialisation it replaces. A bundle fetch that fails
-// (network, HTTP status, content that does not match its hash, a corrupt archive) is a failed bundle;
-// a local bundle that cannot be read is fetched from the server instead. Main thread only.
+// Every request ends, complete or failed: UnloadAll (run by every initialisation and when the
+// manager is destroyed) fails the requests it stops and calls their callbacks with (false,
+// LOADING_STOPPED). The completion callback of an initialisation that UnloadAll stops is not called:
+// the initialisation that replaces it reports instead. A bundle fetch that fails (network, HTTP
+// status, content that does not match its hash, a corrupt archive) is a failed bundle; a local
+// bundle that cannot be read is fetched from the server instead. Main thread only.
 class AssetManager final : public Singleton<AssetManager>
 {
 public:
@@ -142,7 +143,9 @@ public:
     static constexpr const char* LIBRARY_BUNDLE = "library";
     static constexpr const char* LIBRARY_ASSET = "AssetLibrary.asset";
     static constexpr const char* ASSET_KEY = "Asset";
-    static constexpr const char* REINITIALISED = "Asset loading was stopped by a re-initialisation";
+    // The error of a bundle request that UnloadAll stopped.
+    static constexpr const char* LOADING_STOPPED =
+        "Asset loading was stopped: the asset manager unloaded everything";
 
     // The instance, or a new one on a persistent object "AssetManager" when there is none.
     static AssetManager* EnsureInstance();
@@ -270,6 +273,10 @@ private:
     bool IsLocalBundle(const std::string& name) const;
     std::shared_ptr<Engine::AssetBundle> FindBundle(const std::string& name) const;
     bool ReadManifest(CompletionCallback& onComplete, const std::vector<std::string>& additional);
+    // Ends every bundle and asset request still running as failed: bundle requests complete with
+    // LOADING_STOPPED (unless they failed already) and call their completion callbacks, asset
+    // requests complete without an asset. UnloadAll calls it once the routines behind them are
+    // stopped, so that whoever waits on one resumes instead of waiting for ever.
     void FailRunningRequests();
 
     // The loaded bundle that holds the key's asset, and the asset's path; null with an error line.
@@ -312,8 +319,7 @@ private:
     std::optional<std::vector<std::string>> m_LocalList;
     Engine::WeakRef<AssetLibrary> m_AssetLibrary;
     std::map<std::string, AssetBundleLoadData> m_LoadedBundles;
-    // Requests and loads in flight: failed when a re-initialisation stops them.
+    // Requests and loads in flight: failed when UnloadAll stops them.
     std::vector<std::weak_ptr<BundleRequestInternal>> m_RunningBundleRequests;
     std::vector<std::weak_ptr<AssetRequestTarget>> m_RunningAssetRequests;
-    std::uint64_t m_Generation = 0;
 };

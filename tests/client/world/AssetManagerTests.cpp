@@ -28,6 +28,21 @@ public:
     int m_Size = 0;
 };
 
+// A routine of another object that waits on a request, as the map loader and the screens wait.
+class RequestWaiter : public Engine::Behaviour
+{
+public:
+    void Wait(std::shared_ptr<Engine::AsyncOperation> request) { StartCoroutine(Run(std::move(request))); }
+    int m_Resumed = 0;
+
+private:
+    Engine::Coroutine Run(std::shared_ptr<Engine::AsyncOperation> request)
+    {
+        co_await request;
+        ++m_Resumed;
+    }
+};
+
 const char* ProbePrefab =
     R"({"prefab": {"name": "Probe", "components": [{"type": "WorldProbe", "fields": {"m_Size": 3}}]}})";
 
@@ -297,12 +312,55 @@ TEST_F(AssetManagerTest, StoppedRequestsEndAsFailedSoThatNoWaiterHangs)
     EXPECT_TRUE(again.Success);
     EXPECT_TRUE(pending->IsDone());
     EXPECT_TRUE(pending->IsError());
-    EXPECT_EQ(reported, std::string("failed: ") + AssetManager::REINITIALISED);
+    EXPECT_EQ(reported, std::string("failed: ") + AssetManager::LOADING_STOPPED);
     EXPECT_TRUE(asset->IsDone());
     EXPECT_TRUE(asset->Failed());
     EXPECT_EQ(asset->Asset(), nullptr);
     EXPECT_EQ(delivered, nullptr) << "a callback load is told it ended without an asset";
     m_Server.Release(ServerPath("extra"));
+}
+
+TEST_F(AssetManagerTest, RequestsRunningWhenTheManagerUnloadsOrIsDestroyedEndFailedAndTheirWaitersResume)
+{
+    MakeStandardSet();
+    m_Server.Hang(ServerPath("extra"));
+    auto* waiter = Engine::GameObject::Create("Waiter")->AddComponent<RequestWaiter>();
+    for (const bool destroy : {false, true})
+    {
+        SCOPED_TRACE(destroy ? "the manager is destroyed" : "the manager unloads everything");
+        ASSERT_TRUE(InitializeAndWait({}).Success);
+        waiter->m_Resumed = 0;
+        std::vector<std::string> reported;
+        std::shared_ptr<BundleRequest> bundle =
+            m_Assets->LoadAssetBundle("extra", [&](bool ok, const std::string& error)
+                                      { reported.push_back((ok ? "ok: " : "failed: ") + error); });
+        auto asset = m_Assets->LoadAsync<Engine::World::Texture2D>("Assets/Extra/Extra.png");
+        waiter->Wait(bundle);
+        waiter->Wait(asset);
+        Session().PumpFrames(3);
+        ASSERT_FALSE(bundle->IsDone()) << "the server never answers";
+        ASSERT_EQ(waiter->m_Resumed, 0);
+
+        if (destroy)
+            Engine::DestroyImmediate(m_Assets->GetGameObject());
+        else
+            m_Assets->UnloadAll();
+        EXPECT_TRUE(bundle->IsDone());
+        EXPECT_TRUE(bundle->IsError());
+        EXPECT_EQ(bundle->Error(), AssetManager::LOADING_STOPPED);
+        EXPECT_EQ(reported, std::vector<std::string>{std::string("failed: ") + AssetManager::LOADING_STOPPED})
+            << "the completion callback is told once";
+        EXPECT_TRUE(asset->IsDone());
+        EXPECT_TRUE(asset->Failed());
+        EXPECT_EQ(asset->Asset(), nullptr);
+        Session().PumpFrames(1);
+        EXPECT_EQ(waiter->m_Resumed, 2) << "both waiting routines went on";
+        if (destroy)
+            EXPECT_EQ(AssetManager::Instance(), nullptr);
+        else
+            EXPECT_TRUE(m_Assets->LoadedBundles().empty());
+        m_Assets = AssetManager::EnsureInstance();
+    }
 }
 
 TEST_F(AssetManagerTest, LoadsByKeyAdaptTheLoadedObjectToTheTypeAskedFor)
