@@ -13,6 +13,8 @@
 #include "Engine/Transform.h"
 #include "Engine/World/LayerMask.h"
 
+#include <algorithm>
+
 namespace
 {
 // Where a station that stops being placed waits, out of sight.
@@ -102,7 +104,6 @@ void MapEditorManager::SpawnItem(const std::string& key)
             m_spawnedStations[key] = station;
         }
         m_currentlySpawnedItem = station;
-        m_currentlySpawnedKey = key;
         if (m_shouldFocusCamera)
         {
             EventManager::Raise(GameEvents::FocusCameraEvent(station->GetTransform()->GetPosition(),
@@ -124,7 +125,6 @@ void MapEditorManager::DespawnItem()
     station->GetTransform()->SetPosition(kHiddenPosition);
     station->SetActive(false);
     m_currentlySpawnedItem = nullptr;
-    m_currentlySpawnedKey.clear();
 }
 
 void MapEditorManager::BuildItem()
@@ -137,11 +137,12 @@ void MapEditorManager::BuildItem()
     }
     if (MapEditorStationBlockout* plot = m_selectedStationBlockout.Get())
         plot->SetVacant(false);
-    m_builtStations.emplace_back(station);
-    // The built copy stays where it is: the next placement of this key makes a new one.
-    m_spawnedStations.erase(m_currentlySpawnedKey);
+    // The copy of a key that was built before is placed again: it is listed once.
+    const bool listed = std::any_of(m_builtStations.begin(), m_builtStations.end(),
+                                    [station](const auto& built) { return built.Get() == station; });
+    if (!listed)
+        m_builtStations.emplace_back(station);
     m_currentlySpawnedItem = nullptr;
-    m_currentlySpawnedKey.clear();
     m_selectedStationBlockout = nullptr;
 }
 

@@ -8,8 +8,8 @@
 //   manager->BuildItem();           // the plot is taken and the station joins the built ones
 //   manager->DespawnItem();         // or: the station being placed goes away (hidden below ground)
 //
-// One placed copy is kept per key and reused while it is only being placed; a built station keeps its
-// place (placing the same key again makes a new copy). Placed stations go on the "Ignore Raycast"
+// One copy is kept per key and reused: choosing a key again, built or not, moves that copy to the
+// first free plot (a built copy leaves its plot taken). Placed stations go on the "Ignore Raycast"
 // layer, so that taps and ground casts pass through them.
 
 #include "core/BaseReference.h"
@@ -50,7 +50,7 @@ public:
     void SpawnItem(const std::string& key);
     // Hides the station being placed at (0, -10, 0) and forgets it.
     void DespawnItem();
-    // Takes the chosen plot and adds the station being placed to the built ones.
+    // Takes the chosen plot and adds the station being placed to the built ones (once).
     void BuildItem();
     // The next placement glides the camera again.
     void ResetCameraFocus() { m_shouldFocusCamera = true; }
@@ -94,6 +94,5 @@ private:
     Engine::WeakRef<MapEditorStationBlockout> m_selectedStationBlockout;
     BuildCategory m_activeBuildCategory = BuildCategory::EStation;
     Engine::WeakRef<Engine::GameObject> m_currentlySpawnedItem;
-    std::string m_currentlySpawnedKey;
     bool m_shouldFocusCamera = true;
 };

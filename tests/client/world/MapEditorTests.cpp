@@ -141,7 +141,7 @@ TEST_F(MapEditorTest, ChoosingAgainReusesTheCopyAndAnotherItemHidesItBelowTheGro
     EXPECT_TRUE(m_Log->Contains(Engine::LogType::Warning, "no station template for 'Carousel'"));
 }
 
-TEST_F(MapEditorTest, BuildingTakesThePlotUntilNoneIsFreeAndABuiltStationKeepsItsPlace)
+TEST_F(MapEditorTest, BuildingTakesThePlotUntilNoneIsFreeAndEachKeyKeepsOneCopy)
 {
     std::vector<Engine::GameObject*> built;
     for (const char* key : {"Bar", "DriveIn", "MovieTheater", "Washroom"})
@@ -153,23 +153,19 @@ TEST_F(MapEditorTest, BuildingTakesThePlotUntilNoneIsFreeAndABuiltStationKeepsIt
     }
     EXPECT_EQ(m_Manager->GetBuiltStations(), built);
 
-    // Every plot is taken: the next station goes to the plots' parent. Placing a built key again
-    // makes a new copy; the built one stays where it was built.
+    // Every plot is taken: choosing a built key again moves its one copy to the plots' parent, and
+    // building it again lists it once.
     m_Manager->SpawnItem("Bar");
-    Engine::GameObject* second = m_Manager->GetCurrentlySpawnedItem();
-    ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, built[0]);
-    EXPECT_TRUE(Near(second->GetTransform()->GetPosition(), Vector3::Zero()));
-    EXPECT_TRUE(Near(built[0]->GetTransform()->GetPosition(), kPlots[0]));
+    EXPECT_EQ(m_Manager->GetCurrentlySpawnedItem(), built[0]) << "one copy per key";
+    EXPECT_TRUE(Near(built[0]->GetTransform()->GetPosition(), Vector3::Zero()));
+    EXPECT_EQ(m_Manager->GetSpawnedStations().size(), 4u);
+    m_Manager->BuildItem();
+    EXPECT_EQ(m_Manager->GetBuiltStations(), built);
 
-    // Taking the station away again leaves the built ones alone.
-    m_Manager->DespawnItem();
-    EXPECT_EQ(m_Manager->GetCurrentlySpawnedItem(), nullptr);
-    EXPECT_FALSE(second->GetActiveSelf());
-    EXPECT_EQ(m_Manager->GetBuiltStations().size(), 4u);
+    // Nothing is being placed now: there is nothing to build.
     m_Manager->BuildItem();
     EXPECT_TRUE(m_Log->Contains(Engine::LogType::Warning, "nothing is being placed"));
-    EXPECT_EQ(m_Manager->GetBuiltStations().size(), 4u);
+    EXPECT_EQ(m_Manager->GetBuiltStations(), built);
 }
 
 TEST_F(MapEditorTest, ADragMovesABuiltStationOverTheGroundAndLocksTheCameraMeanwhile)
