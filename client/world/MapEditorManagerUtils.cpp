@@ -1,7 +1,7 @@
 #include "world/MapEditorManagerUtils.h"
 
+#include "qsdk/Plugin.h"
 #include "tuning/MapsTuning.h"
-#include "tuning/maps/Map.h"
 
 #include <utility>
 
@@ -9,8 +9,11 @@ std::string MapEditorManagerUtils::s_ActiveItemId;
 
 bool MapEditorManagerUtils::GetIsMapEditor()
 {
-    const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
-    return map != nullptr && map->MapTuningID() == MAP_EDITOR_TUNING_ID;
+    // Without a running SDK there is no current map (worlds built without the game).
+    const QSDK::Plugin* plugin = QSDK::Plugin::ExistingInstance();
+    if (plugin == nullptr || !plugin->IsInitialized())
+        return false;
+    return MapsTuning::CurrentMapTuningID() == MAP_EDITOR_TUNING_ID;
 }
 
 const std::string& MapEditorManagerUtils::GetActiveItemId()

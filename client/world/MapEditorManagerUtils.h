@@ -1,6 +1,7 @@
 #pragma once
 
-// MapEditorManagerUtils: questions about the custom-map editor that other areas ask. Class-wide;
+// MapEditorManagerUtils: questions about the custom-map editor that other areas ask (stations on every
+// map, the HUD). Class-wide, so that it answers on every map, also where no editor scene is loaded;
 // main thread only.
 
 #include <string>
@@ -12,7 +13,8 @@ public:
 
     MapEditorManagerUtils() = delete;
 
-    // The current map's tuning id is "Map_Custom" (false while no map is current).
+    // The script's current map has the tuning id "Map_Custom" (asked afresh at each call; false
+    // without a running SDK).
     static bool GetIsMapEditor();
     // The id of the item being edited ("" when none); the editor sets it.
     static const std::string& GetActiveItemId();

@@ -20,6 +20,6 @@ TEST_F(ActsManagerTest, ActQueriesReadTheTeamAndTheScript)
     Call("CommandClaimAct", {"act_1"});
     EXPECT_EQ(ActsManager::GetClaimedActsCount(), 1);
     EXPECT_FALSE(ActsManager::HasClaimableActs());
-    EXPECT_EQ(TheaterSelect::MapsList(), (std::vector<std::string>{"Map_001", "Map_002"}));
+    EXPECT_EQ(TheaterSelect::MapsList(), (std::vector<std::string>{"Map_001", "Map_002", "Map_Custom"}));
 }
 } // namespace
