@@ -1,5 +1,9 @@
 #include "world/MapEditorBuildMenu.h"
 
+#include "ui/MapEditorBuildMenuItemList.h"
+#include "ui/ScreenIDObject.h"
+#include "ui/UIAnimator.h"
+#include "ui/UIRegister.h"
 #include "world/MapEditorBuildMenuDetailsBar.h"
 #include "world/MapEditorBuildMenuItem.h"
 #include "world/MapEditorManager.h"
@@ -8,7 +12,6 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
-#include "Engine/Transform.h"
 #include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransform.h"
@@ -17,7 +20,7 @@
 #include <algorithm>
 #include <string>
 
-void MapEditorBuildMenu::Push()
+void MapEditorBuildMenu::OnPush(const ScreenInitInfo&)
 {
     if (Engine::UI::ScrollRect* scroll = m_scrollRect.Get())
         scroll->SetVerticalNormalizedPosition(1.0f);
@@ -39,13 +42,14 @@ void MapEditorBuildMenu::Push()
     }
 }
 
-void MapEditorBuildMenu::OnPushedIn()
+void MapEditorBuildMenu::OnPushIn()
 {
     SetScrolling(true);
 }
 
-void MapEditorBuildMenu::OnPoppedOut()
+void MapEditorBuildMenu::OnPopOut()
 {
+    ScreenBase::OnPopOut();
     SetScrolling(false);
 }
 
@@ -61,34 +65,25 @@ void MapEditorBuildMenu::FillItems()
     std::vector<std::string> keys =
         manager != nullptr ? manager->GetBuildItemKeys() : std::vector<std::string>{};
     std::sort(keys.begin(), keys.end());
-    MapEditorBuildMenuItem* prototype = m_buildItemTemplate.Get();
-    if (prototype != nullptr)
-        prototype->GetGameObject()->SetActive(false);
-    Engine::UI::GridLayoutGroup* grid = m_buildItemsList.Get();
-    Engine::Transform* parent = grid != nullptr ? grid->GetTransform() : nullptr;
+    MapEditorBuildMenuItemList* list = m_buildItemButtons.Get();
+    if (list == nullptr)
+    {
+        if (!keys.empty())
+            Engine::Debug::LogError("Map editor build menu: no item list; the items are not shown");
+        return;
+    }
     for (std::size_t i = 0; i < keys.size(); ++i)
     {
-        if (i >= m_buildItemButtons.size() || m_buildItemButtons[i].Get() == nullptr)
-        {
-            if (prototype == nullptr)
-            {
-                Engine::Debug::LogError("Map editor build menu: no item template; the items are not shown");
-                break;
-            }
-            auto* item = Engine::Instantiate(prototype, parent);
-            if (i >= m_buildItemButtons.size())
-                m_buildItemButtons.emplace_back(item);
-            else
-                m_buildItemButtons[i] = item;
-        }
-        MapEditorBuildMenuItem* item = m_buildItemButtons[i].Get();
-        item->GetGameObject()->SetActive(true);
+        MapEditorBuildMenuItem* item = list->Item(static_cast<int>(i));
+        if (item == nullptr)
+            break; // the list has said why
         item->Initialize(this, keys[i]);
+        item->GetGameObject()->SetActive(true);
     }
-    for (std::size_t i = keys.size(); i < m_buildItemButtons.size(); ++i)
-        if (MapEditorBuildMenuItem* item = m_buildItemButtons[i].Get())
+    for (int i = static_cast<int>(keys.size()); i < list->Count(); ++i)
+        if (MapEditorBuildMenuItem* item = list->Item(i))
             item->GetGameObject()->SetActive(false);
-    if (grid != nullptr)
+    if (Engine::UI::GridLayoutGroup* grid = m_buildItemsList.Get())
         if (Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(grid->GetGameObject()))
             Engine::UI::LayoutRebuilder::MarkLayoutForRebuild(rect);
 }
@@ -96,8 +91,9 @@ void MapEditorBuildMenu::FillItems()
 std::vector<MapEditorBuildMenuItem*> MapEditorBuildMenu::GetShownItems() const
 {
     std::vector<MapEditorBuildMenuItem*> shown;
-    for (const Engine::WeakRef<MapEditorBuildMenuItem>& ref : m_buildItemButtons)
-        if (MapEditorBuildMenuItem* item = ref.Get();
+    MapEditorBuildMenuItemList* list = m_buildItemButtons.Get();
+    for (int i = 0; list != nullptr && i < list->Count(); ++i)
+        if (MapEditorBuildMenuItem* item = list->Item(i);
             item != nullptr && item->GetGameObject()->GetActiveSelf())
             shown.push_back(item);
     return shown;
@@ -134,7 +130,10 @@ void MapEditorBuildMenu::OnBuild()
 
 void MapEditorBuildMenu::Close()
 {
-    GetGameObject()->SetActive(false);
+    // A pop the layer refuses (a transition is running) leaves the menu and its placed station as
+    // they are.
+    if (!TryClose())
+        return;
     if (MapEditorManager* manager = m_mapEditorManager.Get())
     {
         manager->DespawnItem();
@@ -144,10 +143,11 @@ void MapEditorBuildMenu::Close()
 
 void MapEditorBuildMenu::RegisterType()
 {
-    Engine::ComponentRegistry::RegisterComponent<MapEditorBuildMenu>("MapEditorBuildMenu")
+    RegisterScreenFields(
+        Engine::ComponentRegistry::RegisterComponent<MapEditorBuildMenu>("MapEditorBuildMenu"))
         .Field("m_buildDetailsBar", &MapEditorBuildMenu::m_buildDetailsBar)
         .Field("m_buildItemsList", &MapEditorBuildMenu::m_buildItemsList)
-        .Field("m_buildItemTemplate", &MapEditorBuildMenu::m_buildItemTemplate)
+        .Field("m_buildItemButtons", &MapEditorBuildMenu::m_buildItemButtons)
         .Field("m_scrollRect", &MapEditorBuildMenu::m_scrollRect)
         .Field("m_mapEditorManagerReference", &MapEditorBuildMenu::m_mapEditorManagerReference);
 }

@@ -5,16 +5,22 @@
 // station on the first free plot; building confirms it and closes the menu; closing without building
 // takes the placed station away again.
 //
-// The screen operations (Push, OnPushedIn, OnPoppedOut, Close) are called by whoever shows the menu;
-// items are copies of the template item, made on demand and hidden when not needed.
+// It is a screen of the main layer, opened through its id (the HUD's build button does so):
+//
+//   Engine::Resources::Load<ScreenIDObject>("ui/ids/MapEditorBuildMenu")->Show();
+//
+// The items come from the item list (copies of its template item, made on demand); items beyond the
+// keys are hidden. Scrolling is off until the push has ended and again from the end of the pop.
 
-#include "Engine/Behaviour.h"
+#include "ui/ScreenBase.h"
+
 #include "Engine/WeakRef.h"
 
 #include <vector>
 
 class MapEditorBuildMenuDetailsBar;
 class MapEditorBuildMenuItem;
+class MapEditorBuildMenuItemList;
 class MapEditorManager;
 class MapEditorManagerReference;
 
@@ -24,19 +30,17 @@ class GridLayoutGroup;
 class ScrollRect;
 } // namespace Engine::UI
 
-class MapEditorBuildMenu final : public Engine::Behaviour
+class MapEditorBuildMenu final : public ScreenBase
 {
 public:
-    // Scrolls to the top with scrolling off, takes the editor from the reference asset, fills the
-    // items and sets the build action.
-    void Push();
-    void OnPushedIn();
-    void OnPoppedOut();
-    // Closes the menu; the station being placed (none after a build) goes away and the next placement
-    // glides the camera again.
-    void Close();
+    // Closes the menu; once the layer has taken the pop, the station being placed (none after a
+    // build) goes away and the next placement glides the camera again.
+    void Close() override;
 
+    // Un-selects the chosen item and takes its station away, then selects the item, places its
+    // station and names it in the details bar.
     void SelectBuildItem(MapEditorBuildMenuItem* item);
+    // The build button: builds the station being placed, then closes.
     void OnBuild();
 
     // The shown items, in key order.
@@ -48,16 +52,21 @@ public:
 
     Engine::WeakRef<MapEditorBuildMenuDetailsBar> m_buildDetailsBar;
     Engine::WeakRef<Engine::UI::GridLayoutGroup> m_buildItemsList;
-    // The item copied for each key (kept hidden itself).
-    Engine::WeakRef<MapEditorBuildMenuItem> m_buildItemTemplate;
+    Engine::WeakRef<MapEditorBuildMenuItemList> m_buildItemButtons;
     Engine::WeakRef<Engine::UI::ScrollRect> m_scrollRect;
     Engine::WeakRef<MapEditorManagerReference> m_mapEditorManagerReference;
+
+protected:
+    // Scrolls to the top with scrolling off, takes the editor from the reference asset, fills the
+    // items and sets the build action.
+    void OnPush(const ScreenInitInfo& screenInitInfo) override;
+    void OnPushIn() override;
+    void OnPopOut() override;
 
 private:
     void FillItems();
     void SetScrolling(bool enabled) const;
 
-    std::vector<Engine::WeakRef<MapEditorBuildMenuItem>> m_buildItemButtons;
     Engine::WeakRef<MapEditorBuildMenuItem> m_selectedBuildItem;
     Engine::WeakRef<MapEditorManager> m_mapEditorManager;
 };

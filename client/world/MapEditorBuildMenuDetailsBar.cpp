@@ -1,31 +1,21 @@
 #include "world/MapEditorBuildMenuDetailsBar.h"
 
-#include "Engine/ComponentRegistry.h"
-#include "Engine/UI/Button.h"
-#include "Engine/UI/Text.h"
+#include "core/AnimationKey.h"
+#include "ui/UIRegister.h"
 
-void MapEditorBuildMenuDetailsBar::Awake()
-{
-    if (Engine::UI::Button* button = m_buildButton.Get())
-    {
-        Engine::WeakRef<MapEditorBuildMenuDetailsBar> self = this;
-        button->GetOnClick().AddListener(
-            [self]
-            {
-                if (MapEditorBuildMenuDetailsBar* bar = self.Get())
-                    bar->OnPress();
-            });
-    }
-}
+#include "Engine/ComponentRegistry.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UIEvent.h"
 
 void MapEditorBuildMenuDetailsBar::UpdateBuildItemDetails(const std::string& itemId, const std::string& name,
                                                           const std::string& description)
 {
-    m_ItemId = itemId;
     if (Engine::UI::Text* label = m_itemNameLabel.Get())
         label->SetText(name);
     if (Engine::UI::Text* label = m_itemDescriptionLabel.Get())
         label->SetText(description);
+    if (UIRegister* entry = m_buildButtonRegister.Get())
+        entry->SetDynamicKeys({AnimationKey(itemId)});
 }
 
 void MapEditorBuildMenuDetailsBar::OnPress()
@@ -40,5 +30,7 @@ void MapEditorBuildMenuDetailsBar::RegisterType()
     Engine::ComponentRegistry::RegisterComponent<MapEditorBuildMenuDetailsBar>("MapEditorBuildMenuDetailsBar")
         .Field("m_itemNameLabel", &MapEditorBuildMenuDetailsBar::m_itemNameLabel)
         .Field("m_itemDescriptionLabel", &MapEditorBuildMenuDetailsBar::m_itemDescriptionLabel)
-        .Field("m_buildButton", &MapEditorBuildMenuDetailsBar::m_buildButton);
+        .Field("m_buildButtonRegister", &MapEditorBuildMenuDetailsBar::m_buildButtonRegister);
+    Engine::UI::EventMethodRegistry::Register<MapEditorBuildMenuDetailsBar>(
+        "OnPress", &MapEditorBuildMenuDetailsBar::OnPress);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // MapEditorBuildMenuDetailsBar: the build menu's bar that names the chosen item and holds the build
-// button; pressing the button runs the build action when one is set.
+// button; the button's registry entry takes the item id as its dynamic key. The button's click (bound
+// in the menu's prefab to "OnPress") runs the build action when one is set.
 
 #include "Engine/Behaviour.h"
 #include "Engine/WeakRef.h"
@@ -9,9 +10,10 @@
 #include <functional>
 #include <string>
 
+class UIRegister;
+
 namespace Engine::UI
 {
-class Button;
 class Text;
 } // namespace Engine::UI
 
@@ -21,20 +23,16 @@ public:
     void UpdateBuildItemDetails(const std::string& itemId, const std::string& name,
                                 const std::string& description);
     void SetOnBuildCallback(std::function<void()> onBuild) { m_onBuild = std::move(onBuild); }
+    // The build button's click.
     void OnPress();
-    const std::string& GetItemId() const { return m_ItemId; }
 
-    // Registers the component type "MapEditorBuildMenuDetailsBar" and its fields.
+    // Registers the component type "MapEditorBuildMenuDetailsBar", its fields and its event method.
     static void RegisterType();
 
     Engine::WeakRef<Engine::UI::Text> m_itemNameLabel;
     Engine::WeakRef<Engine::UI::Text> m_itemDescriptionLabel;
-    Engine::WeakRef<Engine::UI::Button> m_buildButton;
-
-protected:
-    void Awake() override;
+    Engine::WeakRef<UIRegister> m_buildButtonRegister;
 
 private:
     std::function<void()> m_onBuild;
-    std::string m_ItemId;
 };

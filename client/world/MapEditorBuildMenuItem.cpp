@@ -2,24 +2,16 @@
 
 #include "world/MapEditorBuildMenu.h"
 
+#include "core/AnimationKey.h"
+#include "ui/AnimatedButton.h"
+#include "ui/ButtonBase.h"
+#include "ui/UIAnimator.h"
+#include "ui/UIRegister.h"
+
 #include "Engine/ComponentRegistry.h"
-#include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-
-void MapEditorBuildMenuItem::Awake()
-{
-    if (Engine::UI::Button* button = m_animatedButton.Get())
-    {
-        Engine::WeakRef<MapEditorBuildMenuItem> self = this;
-        button->GetOnClick().AddListener(
-            [self]
-            {
-                if (MapEditorBuildMenuItem* item = self.Get())
-                    item->OnPress();
-            });
-    }
-}
+#include "Engine/UI/UIEvent.h"
 
 void MapEditorBuildMenuItem::Initialize(MapEditorBuildMenu* menu, const std::string& itemId)
 {
@@ -27,6 +19,8 @@ void MapEditorBuildMenuItem::Initialize(MapEditorBuildMenu* menu, const std::str
     m_itemId = itemId;
     if (Engine::UI::Text* label = m_itemName.Get())
         label->SetText(itemId);
+    if (UIRegister* entry = m_UIRegister.Get())
+        entry->SetDynamicKeys({AnimationKey(itemId)});
     SetSelected(false);
 }
 
@@ -35,13 +29,16 @@ void MapEditorBuildMenuItem::Select(bool selected)
     m_IsSelected = selected;
     if (Engine::UI::Image* hitbox = m_hitbox.Get())
         hitbox->SetRaycastTarget(!selected);
-    if (Engine::UI::Button* button = m_animatedButton.Get())
-        button->SetInteractable(!selected);
+    if (ButtonBase* button = m_animatedButton.Get())
+        button->SetInteractive(!selected, true);
 }
 
 void MapEditorBuildMenuItem::SetSelected(bool selected)
 {
     Select(selected);
+    if (auto* button = dynamic_cast<AnimatedButton*>(m_animatedButton.Get()))
+        if (UIAnimator* animator = button->Animator())
+            animator->EndAnim(selected ? AnimatedButton::ANIM_RELEASE : AnimatedButton::ANIM_ENABLE);
 }
 
 void MapEditorBuildMenuItem::OnPress()
@@ -56,5 +53,8 @@ void MapEditorBuildMenuItem::RegisterType()
         .Field("m_itemName", &MapEditorBuildMenuItem::m_itemName)
         .Field("m_icon", &MapEditorBuildMenuItem::m_icon)
         .Field("m_hitbox", &MapEditorBuildMenuItem::m_hitbox)
-        .Field("m_animatedButton", &MapEditorBuildMenuItem::m_animatedButton);
+        .Field("m_animatedButton", &MapEditorBuildMenuItem::m_animatedButton)
+        .Field("m_UIRegister", &MapEditorBuildMenuItem::m_UIRegister);
+    Engine::UI::EventMethodRegistry::Register<MapEditorBuildMenuItem>("OnPress",
+                                                                      &MapEditorBuildMenuItem::OnPress);
 }

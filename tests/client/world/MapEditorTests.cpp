@@ -1,18 +1,14 @@
 // The custom-map editor on the bundled "Map_Custom" scene: placing stations on plots (with the camera
 // gliding to them), building and taking them away, dragging built stations with recorded touches
-// inside the map's bounds and on a grid, and the build menu's items and build button.
+// inside the map's bounds and on a grid. The build menu in the bundled game: MapEditorBuildMenuTests.
 
 #include "support/WorldViewTest.h"
 
 #include "world/CameraHandler.h"
 #include "world/CameraHandlerReference.h"
 #include "world/InputHandler.h"
-#include "world/MapEditorBuildMenu.h"
-#include "world/MapEditorBuildMenuDetailsBar.h"
 #include "world/MapEditorBuildMenuHudButton.h"
-#include "world/MapEditorBuildMenuItem.h"
 #include "world/MapEditorManager.h"
-#include "world/MapEditorManagerReference.h"
 #include "world/MapEditorManagerUtils.h"
 #include "world/MapEditorSelectAndMove.h"
 #include "world/MapEditorStationBlockout.h"
@@ -21,15 +17,9 @@
 #include "core/GameEvents/CameraEvents.h"
 
 #include "Engine/GameObject.h"
-#include "Engine/Resources.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
-#include "Engine/UI/Button.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/Image.h"
 #include "Engine/UI/PointerInput.h"
-#include "Engine/UI/RectTransform.h"
-#include "Engine/UI/Text.h"
 #include "Engine/World/Camera.h"
 #include "Engine/World/LayerMask.h"
 
@@ -266,92 +256,6 @@ TEST_F(MapEditorTest, TheMouseDragSnapsInsideAPlotAndMovesFreelyOutsideIt)
         << bar->GetTransform()->GetPosition().x << ", " << bar->GetTransform()->GetPosition().z;
     m_Tool->HandleMouseInput(false, false, true, ScreenOfGround({-20.0f, 0.0f, 12.0f}));
     EXPECT_FALSE(m_Tool->IsSelected());
-}
-
-class BuildMenuTest : public MapEditorTest
-{
-protected:
-    void SetUp() override
-    {
-        MapEditorTest::SetUp();
-        Engine::UI::RectTransform* canvas = Engine::UI::RectTransform::Create("Screens");
-        canvas->GetGameObject()->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(10);
-        Engine::GameObject* prefab =
-            Engine::Resources::Load<Engine::GameObject>("Map_Custom/MapEditorBuildMenu");
-        ASSERT_NE(prefab, nullptr);
-        Engine::GameObject* menu = Engine::Instantiate(prefab, canvas->GetTransform());
-        m_Menu = menu->GetComponent<MapEditorBuildMenu>();
-        ASSERT_NE(m_Menu, nullptr);
-        m_Menu->Push();
-        m_Menu->OnPushedIn();
-        Frames(1);
-    }
-
-    MapEditorBuildMenuItem* Item(const std::string& key) const
-    {
-        for (MapEditorBuildMenuItem* item : m_Menu->GetShownItems())
-            if (item->GetItemId() == key)
-                return item;
-        return nullptr;
-    }
-
-    MapEditorBuildMenu* m_Menu = nullptr;
-};
-
-TEST_F(BuildMenuTest, TheMenuListsTheTemplatesInTextOrder)
-{
-    std::vector<std::string> shown;
-    for (MapEditorBuildMenuItem* item : m_Menu->GetShownItems())
-    {
-        shown.push_back(item->GetItemId());
-        EXPECT_EQ(item->m_itemName.Get()->GetText(), item->GetItemId());
-        EXPECT_FALSE(item->IsSelected());
-    }
-    EXPECT_EQ(shown, (std::vector<std::string>{"Bar", "DriveIn", "MovieTheater", "Washroom"}));
-}
-
-TEST_F(BuildMenuTest, ChoosingAnItemPlacesItsStationAndBuildConfirmsItAndCloses)
-{
-    MapEditorBuildMenuItem* theater = Item("MovieTheater");
-    ASSERT_NE(theater, nullptr);
-    theater->m_animatedButton.Get()->Press();
-    EXPECT_TRUE(theater->IsSelected());
-    EXPECT_FALSE(theater->m_hitbox.Get()->GetRaycastTarget()) << "the chosen item takes no touches";
-    EXPECT_FALSE(theater->m_animatedButton.Get()->GetInteractable());
-    Engine::GameObject* placed = m_Manager->GetCurrentlySpawnedItem();
-    ASSERT_NE(placed, nullptr);
-    EXPECT_EQ(placed->GetName(), "MovieTheater(Clone)");
-    auto* bar = m_Menu->GetComponentInChildren<MapEditorBuildMenuDetailsBar>(true);
-    EXPECT_EQ(bar->m_itemNameLabel.Get()->GetText(), "MovieTheater");
-    EXPECT_EQ(bar->m_itemDescriptionLabel.Get()->GetText(), "MovieTheater");
-
-    // Another choice: the first item is released and its station taken away.
-    Item("Bar")->m_animatedButton.Get()->Press();
-    EXPECT_FALSE(theater->IsSelected());
-    EXPECT_FALSE(placed->GetActiveSelf());
-
-    bar->m_buildButton.Get()->Press();
-    EXPECT_FALSE(m_Menu->GetGameObject()->GetActiveSelf()) << "building closes the menu";
-    ASSERT_EQ(m_Manager->GetBuiltStations().size(), 1u);
-    EXPECT_EQ(m_Manager->GetBuiltStations()[0]->GetName(), "Bar(Clone)");
-    EXPECT_TRUE(m_Manager->GetBuiltStations()[0]->GetActiveSelf()) << "closing keeps a built station";
-}
-
-TEST_F(BuildMenuTest, ClosingWithoutBuildingTakesThePlacedStationAwayAndTheNextChoiceGlidesAgain)
-{
-    Item("DriveIn")->OnPress();
-    Engine::GameObject* placed = m_Manager->GetCurrentlySpawnedItem();
-    ASSERT_NE(placed, nullptr);
-    Frames(40);
-    m_Menu->Close();
-    EXPECT_FALSE(placed->GetActiveSelf());
-    EXPECT_TRUE(m_Manager->GetBuiltStations().empty());
-
-    m_Camera->LerpTo(Vector3::Zero(), 20.0f, -1.0f);
-    m_Menu->GetGameObject()->SetActive(true);
-    m_Menu->Push();
-    Item("DriveIn")->OnPress();
-    EXPECT_TRUE(m_Camera->IsLerping()) << "the camera glides to the next placement";
 }
 
 TEST_F(MapEditorTest, TheHudButtonIsHiddenOffTheEditorMap)

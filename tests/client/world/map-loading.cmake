@@ -19,3 +19,8 @@ marquee_add_test(NAME client_world_map_loader_tests
 marquee_add_test(NAME client_world_map_loader_lock_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapLoaderLockTests.cpp
     LIBS maps_test_support)
+
+# The custom-map editor's build menu in the bundled game.
+marquee_add_test(NAME client_world_map_editor_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapEditorBuildMenuTests.cpp
+    LIBS map_loader_test_support)
