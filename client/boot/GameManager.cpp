@@ -40,7 +40,9 @@
 #include "Engine/GameObject.h"
 #include "Engine/GarbageCollector.h"
 #include "Engine/PlayerPrefs.h"
+#include "Engine/Resources.h"
 #include "Engine/SceneManager.h"
+#include "Engine/Texture.h"
 #include "Engine/Time.h"
 #include "Engine/WeakRef.h"
 
@@ -195,6 +197,19 @@ std::string GameManager::GetRatingsURL()
     if (url.IsString() && !url.GetString().empty())
         return url.GetString();
     return vantor::game::AppInfo::GetAppRatingURL();
+}
+
+Engine::Texture2D* GameManager::GetTexture(const std::string& resourceKey)
+{
+    auto it = mLoadedTextures.find(resourceKey);
+    if (it == mLoadedTextures.end())
+    {
+        Engine::Texture2D* texture = Engine::Resources::Load<Engine::Texture2D>(resourceKey);
+        if (texture == nullptr)
+            Engine::Debug::LogWarning("GetTexture: no texture \"" + resourceKey + "\" in the resources");
+        it = mLoadedTextures.emplace(resourceKey, texture).first;
+    }
+    return it->second.Get();
 }
 
 // ---- hosted analytics ----------------------------------------------------------------------------

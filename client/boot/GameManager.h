@@ -8,6 +8,7 @@
 #include "Services/HostedAnalytics.h"
 
 #include "Engine/Behaviour.h"
+#include "Engine/WeakRef.h"
 
 #include <atomic>
 #include <cstdint>
@@ -16,10 +17,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 class BundleRequest;
+
+namespace Engine
+{
+class Texture2D;
+}
 
 namespace GameEvents
 {
@@ -179,6 +186,11 @@ public:
     static bool ShowNewUI();
     // Tuning "game" -> "RateAppURL" -> "Google" when not empty, else the built-in store link.
     static std::string GetRatingsURL();
+    // The texture at this path of the app's built-in resources, loaded on its first request and
+    // answered from the cache afterwards. What the first load gave is kept, also null for a key
+    // without a texture (logged once): a later request does not look again. A cached texture that has
+    // since been destroyed reads null.
+    Engine::Texture2D* GetTexture(const std::string& resourceKey);
 
     // The packed version: major << 24 | (minor & 0xFF) << 16 | (patch & 0xFFFF). Missing parts are
     // 0; parts beyond the third are ignored; a part that is not a number throws std::invalid_argument.
@@ -324,6 +336,7 @@ private:
     std::string mLoadedTeamId;
     std::string mCipheredTeamId;
     bool m_Initialized = false;
+    std::unordered_map<std::string, Engine::WeakRef<Engine::Texture2D>> mLoadedTextures;
 
     // One boot (reset by Bootflow_Start).
     std::uint64_t m_BootGeneration = 0;
