@@ -77,6 +77,32 @@ void Log(const std::string& line)
 {
     Engine::Debug::Log(line);
 }
+
+// The game managers' start-up, in the order each relies on the ones before it.
+struct ManagerStartup
+{
+    const char* Name;
+    void (*Initialize)();
+};
+constexpr ManagerStartup MANAGER_STARTUP[] = {
+    {"MapsTuning.Clean", &MapsTuning::Clean},
+    {"MapsTuning.SetCurrentMap", &MapsTuning::SetCurrentMap},
+    {"ServerTime", &ServerTime::Initialize},
+    {"Currency", &Currency::Initialize},
+    {"Catalog", &Catalog::Initialise},
+    {"Inventory", &Inventory::Initialize},
+    {"SalesOffersManager", &SalesOffersManager::Initialize},
+    {"BoostManager", &BoostManager::Initialize},
+    {"GameStatsManager", &GameStatsManager::Initialize},
+    {"QuestManager", &QuestManager::Initialize},
+    {"GoldDropManager", &GoldDropManager::Initialize},
+    {"PiggyBankManager", [] { PiggyBankManager::Instance().Initialize(); }},
+    {"EventsManager", &EventsManager::Initialize},
+    {"AssistantsManager", &AssistantsManager::Initialize},
+    {"CollectiblesManager", &CollectiblesManager::Initialize},
+    {"ChallengesManager", &ChallengesManager::Initialize},
+    {"FranchiseManager", [] { FranchiseManager::Instance().Initialize(); }},
+};
 } // namespace
 
 // ---- start-up ------------------------------------------------------------------------------------
@@ -829,24 +855,13 @@ void GameManager::RunAssetStartupSteps()
         QSDK::Plugin::CallQSDKFunction("CommandLeaveExpiredChallenge");
     }
 
-    // The game managers, in this order.
-    MapsTuning::Clean();
-    MapsTuning::SetCurrentMap();
-    ServerTime::Initialize();
-    Currency::Initialize();
-    Catalog::Initialise();
-    Inventory::Initialize();
-    SalesOffersManager::Initialize();
-    BoostManager::Initialize();
-    GameStatsManager::Initialize();
-    QuestManager::Initialize();
-    GoldDropManager::Initialize();
-    PiggyBankManager::Instance().Initialize();
-    EventsManager::Initialize();
-    AssistantsManager::Initialize();
-    CollectiblesManager::Initialize();
-    ChallengesManager::Initialize();
-    FranchiseManager::Instance().Initialize();
+    std::string started;
+    for (const ManagerStartup& manager : MANAGER_STARTUP)
+    {
+        manager.Initialize();
+        started += (started.empty() ? "" : ", ") + std::string(manager.Name);
+    }
+    Log("Boot flow: managers initialised: " + started);
 
     if (QSDK::Plugin::CallQSDKFunction("IsPendingOptimisticRewards").GetBool())
         QSDK::Plugin::CallQSDKFunction("CommandRewardPendingOptimisticReward");
