@@ -844,12 +844,16 @@ void GameManager::RunAssetStartupSteps()
         rollback = TutorialManager::CheckRollback();
     }
 
-    if (MapsTuning::CurrentMapIsExpiredEvent())
+    // Both are asked before either map is left: a map that is an expired event and an expired
+    // challenge is left as both, whatever the first leave changes on the script's side.
+    const bool expiredEvent = MapsTuning::CurrentMapIsExpiredEvent();
+    const bool expiredChallenge = MapsTuning::CurrentMapIsExpiredChallenge();
+    if (expiredEvent)
     {
         AnalyticsManager::OnSwitchMap(MapsTuning::CurrentMapDataID(), MapsTuning::LastNonEventMapDataID());
         QSDK::Plugin::CallQSDKFunction("CommandLeaveExpiredEvent");
     }
-    if (MapsTuning::CurrentMapIsExpiredChallenge())
+    if (expiredChallenge)
     {
         AnalyticsManager::OnSwitchMap(MapsTuning::CurrentMapDataID(), MapsTuning::LastNonEventMapDataID());
         QSDK::Plugin::CallQSDKFunction("CommandLeaveExpiredChallenge");

@@ -94,6 +94,7 @@ def CommandNewGame(time_zone_offset_hours):
         team["TimeZoneOffset"] = float(time_zone_offset_hours or 0.0)
 
 
+# Without the maps feature there is no event or challenge map to leave.
 @qsdk.command(default=True)
 def CommandLeaveExpiredEvent():
     pass

@@ -1,7 +1,8 @@
 """Maps, the current map, stations and their upgrades.
 
 Team document layout (shared with managers.py and progress.py):
-  "ActiveMapData": {"DataKey", "Tuning", "Scene", "InEvent", "InChallenge"}   the map the player is on
+  "ActiveMapData": {"DataKey", "Tuning", "Scene", "InEvent", "InChallenge", "EndTime"}   the map the player
+      is on; "EndTime" (server seconds) is when the event or challenge of an event or challenge map ends
   "LastNonEventMapDataKey": data key of the last ordinary map
   <map data key>: {
       "Stations": {station id: [ {upgrade id: current level - 1}, ... one object per owned instance ]},
@@ -12,7 +13,8 @@ Team document layout (shared with managers.py and progress.py):
   }
   "Created": seconds of the account's creation
 
-Rules: an instance starts with every upgrade of the map at its minimum level. Buying the next level of
+Rules: an event or challenge map has expired once the server time has reached its "EndTime"; leaving an
+expired one takes the player back to the last ordinary map. An instance starts with every upgrade of the map at its minimum level. Buying the next level of
 an upgrade costs the level entry numbered by the current level (the last entry repeats); its effect
 (the entry's element 1) then adds to the station's figures. Instances are bought in order at the
 price of "Costs"[owned count].
@@ -151,14 +153,42 @@ def IsActiveMapInEvent():
     return bool(active().get("InEvent", False))
 
 
+def _expired(entry, kind):
+    """Whether the map entry is an event ("InEvent") or challenge ("InChallenge") map whose end has come."""
+    end = entry.get("EndTime")
+    if not entry.get(kind, False) or end is None:
+        return False
+    return qsdk.now() >= qsdk.checked(end, float, float("inf"), "ActiveMapData EndTime")
+
+
+def _leave_expired(kind):
+    team = qsdk.team()
+    if team is None or not _expired(active(team), kind):
+        return None
+    back = team.get("LastNonEventMapDataKey") or starting_map()
+    ensure_map(team, back)
+    team[ACTIVE] = {"DataKey": back, "Tuning": back, "Scene": back, "InEvent": False, "InChallenge": False}
+    return None
+
+
 @qsdk.function
 def IsActiveMapExpiredEvent():
-    return False
+    return _expired(active(), "InEvent")
 
 
 @qsdk.function
 def IsActiveMapExpiredChallenge():
-    return False
+    return _expired(active(), "InChallenge")
+
+
+@qsdk.command
+def CommandLeaveExpiredEvent():
+    return _leave_expired("InEvent")
+
+
+@qsdk.command
+def CommandLeaveExpiredChallenge():
+    return _leave_expired("InChallenge")
 
 
 @qsdk.function
