@@ -113,3 +113,18 @@ void EventsManager::EventJoined(const std::string& eventID, const QSDK::JSONNode
 {
     AnalyticsManager::OnEventJoined(eventID, eventData);
 }
+
+QSDK::JSONNode EventsManager::GetEventTuningNode(const std::string& eventKey)
+{
+    QSDK::JSONNode registered = TuningDetail::TeamDoc().Get({"Events", "Registered"});
+    if (registered.HasKey(eventKey))
+        return registered.Get(eventKey);
+    QSDK::JSONNode view = TuningDetail::CallScript("GetCachedDoc", {"MyEventsStateView"}).GetJSONNode();
+    return view != nullptr ? view.Get({"schedules", eventKey}) : QSDK::JSONNode();
+}
+
+std::string EventsManager::GetEventType(const std::string& eventID)
+{
+    QSDK::JSONNode type = GetEventTuningNode(eventID).Get("type");
+    return type.IsString() ? type.GetString() : std::string();
+}

@@ -41,6 +41,12 @@ public:
     static void CheckForReinitialize();
     // Reports a join to analytics.
     static void EventJoined(const std::string& eventID, const QSDK::JSONNode& eventData);
+    // The event's node: the team document's "Events" -> "Registered" -> key when the player has
+    // registered for it, else the key's entry of the view "MyEventsStateView" -> "schedules" (a node
+    // that is not valid when neither holds the key).
+    static QSDK::JSONNode GetEventTuningNode(const std::string& eventKey);
+    // The "type" of the event's node ("" when it has none).
+    static std::string GetEventType(const std::string& eventID);
     static bool IsDocEmpty() { return s_IsDocEmpty; }
 
 private:

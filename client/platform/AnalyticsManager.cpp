@@ -1,6 +1,8 @@
 #include "platform/AnalyticsManager.h"
 
 #include "boot/GameManager.h"
+#include "boot/VTGAnalytics.h"
+#include "events/EventsManager.h"
 
 #include "Engine/Time.h"
 
@@ -32,7 +34,20 @@ void AnalyticsManager::BootflowTiming(BootflowMeasurer& measurer)
     measurer.Add("Total");
 }
 
-void AnalyticsManager::OnEventJoined(const std::string&, const QSDK::JSONNode&) {}
+// One native "EventMilestoneAvailable" per child of the event's data, each a milestone. The hosted
+// service's "event_milestone_available" needs parameters, which the hosted stand-in does not take yet.
+void AnalyticsManager::OnEventJoined(const std::string& eventID, const QSDK::JSONNode& eventData)
+{
+    const std::int64_t milestones = eventData != nullptr ? eventData.GetChildCount() : 0;
+    if (milestones == 0)
+        return;
+    const std::string eventType = EventsManager::GetEventType(eventID);
+    for (std::int64_t i = 0; i < milestones; ++i)
+        VTGAnalytics::Corvid::newEvent("EventMilestoneAvailable", "milestone_" + std::to_string(i), 1)
+            .addParameter("event_id", eventID)
+            .addParameter("event_type", eventType)
+            .record();
+}
 
 AnalyticsManager& AnalyticsManager::Instance()
 {
