@@ -34,30 +34,13 @@ using MarqueeTest::BootTestSession;
 namespace BootFaults = MarqueeTest::BootFaults;
 using State = GameManager::BootFlowState;
 
-// Logs every call of a script function with its arguments ("spy AcceptPrivacy [1]") in the SDK's
-// log records, then runs it.
-void Spy(const std::string& function)
-{
-    BootTestSession::RunScript("from qsdk import runtime\n"
-                               "_original = runtime.FUNCTIONS['" +
-                               function +
-                               "']\n"
-                               "def _spy(*args):\n"
-                               "    qsdk.log('spy " +
-                               function +
-                               " ' + repr(list(args)))\n"
-                               "    return _original(*args)\n"
-                               "qsdk.function('" +
-                               function + "')(_spy)\n");
-}
-
 TEST(BootFlowTest, AFreshDeviceAsksConsentThenCreatesTheInstallationAndANewTeam)
 {
     BootTestSession session;
     EXPECT_EQ(session.ActiveSceneName(), "GDPR");
     EXPECT_EQ(GameManager::CurrentBootType(), GameManager::BootType::Cold);
     EXPECT_EQ(GameManager::CurrentBootReason(), GameManager::BootReason::GDPR);
-    Spy("AcceptPrivacy");
+    BootTestSession::Spy("AcceptPrivacy");
     const int statsRuns = GameStatsManager::InitializeCount();
 
     session.PumpFrames(5); // nothing happens until the player continues
@@ -105,7 +88,7 @@ TEST(BootFlowTest, AReturningPlayerBootsColdIntoTheSameTeam)
     BootTestSession session;
     std::string teamId;
     BootFreshThenRestart(session, teamId);
-    Spy("AcceptPrivacy");
+    BootTestSession::Spy("AcceptPrivacy");
     EXPECT_EQ(session.ActiveSceneName(), "Splash");
     EXPECT_EQ(GameManager::CurrentBootReason(), GameManager::BootReason::MainStart);
     MarqueeTest::EventRecorder<GameEvents::ColdBootCompleteEvent> cold;
@@ -226,8 +209,8 @@ TEST(BootFlowTest, TheCatchUpPostDoesNotRerunConsentOrTheSessionStart)
         {
             // The asset manager never answers.
         });
-    Spy("AcceptPrivacy");
-    Spy("BootFlow_LoadCode");
+    BootTestSession::Spy("AcceptPrivacy");
+    BootTestSession::Spy("BootFlow_LoadCode");
     ASSERT_TRUE(session.PressConsentContinue());
     ASSERT_TRUE(session.PumpUntil([&] { return session.State() == State::DownloadAssetBundles; }));
     session.AdvanceSeconds(65.0f); // two timeouts
@@ -262,7 +245,7 @@ TEST(BootFlowTest, ASecondTeamCreatedCallbackDoesNotSetUpTheTeamAgain)
     BootTestSession::Options options;
     options.BeforeStart = [] { QSDKTest_SetTeamCallbackMode(1); };
     BootTestSession session(options);
-    Spy("RetrieveTeamDocs");
+    BootTestSession::Spy("RetrieveTeamDocs");
     ASSERT_TRUE(session.BootToCompletion());
     const std::string teamId = session.Manager().TeamID();
     EXPECT_FALSE(teamId.empty());
@@ -284,7 +267,7 @@ TEST(BootFlowTest, AScriptErrorAtTheTeamLoadRebootsWithoutRunningLaterSteps)
     ASSERT_TRUE(
         session.PumpUntil([] { return !Engine::SceneManager::GetSceneByName("BootflowScene").IsValid(); }));
     BootFaults::Fail("RetrieveTeamDocs");
-    Spy("AcceptPrivacy");
+    BootTestSession::Spy("AcceptPrivacy");
     session.Manager().Reboot(GameManager::BootReason::StrataError, false);
     EXPECT_EQ(session.ActiveSceneName(), "BootflowScene");
     ASSERT_TRUE(session.PumpUntil([&] { return session.State() == State::TeamLoadFailed; }));
@@ -308,7 +291,7 @@ TEST(BootFlowTest, OldVersionCommandsAreRepostedAndTheBootGoesOn)
     GameManager::SetAssetManagerInitializer([&](const GameManager::AssetStartupRequest&,
                                                 GameManager::AssetStartupComplete complete,
                                                 GameManager::AssetDownloadStarted) { pending = complete; });
-    Spy("AcceptPrivacy");
+    BootTestSession::Spy("AcceptPrivacy");
     ASSERT_TRUE(session.PressConsentContinue());
     ASSERT_TRUE(session.PumpUntil([&] { return session.Manager().IsAssetStartupRunning(); }));
     // As the privacy step finds old commands in the queue.

@@ -267,6 +267,21 @@ void BootTestSession::RunScript(const std::string& source)
     }
 }
 
+void BootTestSession::Spy(const std::string& function)
+{
+    RunScript("from qsdk import runtime\n"
+              "_original = runtime.FUNCTIONS['" +
+              function +
+              "']\n"
+              "def _spy(*args):\n"
+              "    qsdk.log('spy " +
+              function +
+              " ' + repr(list(args)))\n"
+              "    return _original(*args)\n"
+              "qsdk.function('" +
+              function + "')(_spy)\n");
+}
+
 std::string BootTestSession::GetRecords(const std::string& kind)
 {
     const char* records = QSDKTest_GetRecords(kind.c_str());

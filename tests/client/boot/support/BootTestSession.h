@@ -86,6 +86,9 @@ public:
 
     // Runs Python source in the SDK (throws with the error on failure).
     static void RunScript(const std::string& source);
+    // Logs every call of a script function with its arguments ("spy AcceptPrivacy [1]") in the SDK's
+    // log records, then runs it (until the SDK ends).
+    static void Spy(const std::string& function);
     // Records of the stand-in SDK as JSON text ("posts", "commands", ...).
     static std::string GetRecords(const std::string& kind);
     static int CountInRecords(const std::string& kind, const std::string& text);
