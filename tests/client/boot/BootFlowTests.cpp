@@ -1,6 +1,7 @@
 #include "support/BootFaults.h"
 #include "support/BootTestSession.h"
 #include "support/EventRecorder.h"
+#include "support/FolderCopy.h"
 
 #include "core/GameEvents/BootEvents.h"
 
@@ -9,6 +10,7 @@
 #include "goals/GameStatsManager.h"
 #include "qsdk/Plugin.h"
 #include "tuning/MapsTuning.h"
+#include "tuning/maps/Map.h"
 
 #include "qsdkplugin/TestControl.h"
 
@@ -18,7 +20,9 @@
 #include "Engine/GameObject.h"
 #include "Engine/Input.h"
 #include "Engine/PlayerPrefs.h"
+#include "Engine/Resources.h"
 #include "Engine/SceneManager.h"
+#include "Engine/Texture.h"
 #include "Engine/Time.h"
 
 #include <gtest/gtest.h>
@@ -425,5 +429,203 @@ TEST(BootFlowTest, TheBackKeyOnTheConsentSceneQuits)
     Engine::Input::PressKey(Engine::KeyCode::Escape);
     session.PumpFrames(1);
     EXPECT_TRUE(Engine::Application::IsQuitting());
+}
+// The game managers start in a fixed order, each after the ones it relies on, at every boot.
+TEST(BootFlowTest, TheGameManagersStartInTheirFixedOrderAtEveryBoot)
+{
+    const std::string expected =
+        "Boot flow: managers initialised: MapsTuning.Clean, MapsTuning.SetCurrentMap, ServerTime, Currency, "
+        "Catalog, Inventory, SalesOffersManager, BoostManager, GameStatsManager, QuestManager, "
+        "GoldDropManager, PiggyBankManager, EventsManager, AssistantsManager, CollectiblesManager, "
+        "ChallengesManager, FranchiseManager";
+    BootTestSession session;
+    ASSERT_TRUE(session.BootToCompletion());
+    EXPECT_EQ(session.CountLog(expected), 1);
+    session.Manager().Reboot(GameManager::BootReason::TeamRecovery, false);
+    ASSERT_TRUE(session.BootToCompletion());
+    EXPECT_EQ(session.CountLog(expected), 2);
+    EXPECT_EQ(session.CountLog("Boot flow: managers initialised: "), 2);
+}
+
+// A device whose team id is the SDK's "offline_team" has no team on the backend: a new one is made.
+TEST(BootFlowTest, TheOfflineTeamIdCountsAsNoTeam)
+{
+    BootTestSession session;
+    std::string teamId;
+    ASSERT_TRUE(session.BootToCompletion());
+    teamId = session.Manager().TeamID();
+    QSDK::Plugin::AddKeychainTeamId(GameManager::OFFLINE_TEAM);
+    session.Restart();
+    EXPECT_EQ(QSDK::Plugin::GetTeamId(), GameManager::OFFLINE_TEAM);
+    ASSERT_TRUE(session.BootToCompletion());
+    const std::vector<std::string> expected = {"CreatingNewTeam", "DownloadAssetBundles", "TeamLoaded"};
+    EXPECT_EQ(session.StateLog(), expected);
+    const std::string newTeam = session.Manager().TeamID();
+    EXPECT_NE(newTeam, GameManager::OFFLINE_TEAM);
+    EXPECT_NE(newTeam, teamId);
+    EXPECT_EQ(QSDK::Plugin::GetTeamId(), newTeam);
+    EXPECT_TRUE(session.Manager().IsNewGame);
+}
+
+// A post has succeeded only when the SDK says so and its API error is empty or "0"; any other text
+// is a failure even with the success flag. The boot post and ordinary posts judge alike.
+TEST(BootFlowTest, OnlyAnEmptyOrZeroApiErrorIsASuccessfulPost)
+{
+    struct PostCase
+    {
+        const char* Name;
+        std::int32_t IsSuccess;
+        const char* ApiError;
+        bool Succeeded;
+    };
+    const PostCase cases[] = {
+        {"SuccessWithoutError", 1, "", true},       {"SuccessWithZero", 1, "0", true},
+        {"SuccessWithText", 1, "Throttled", false}, {"SuccessWithZeroes", 1, "00", false},
+        {"FailureWithZero", 0, "0", false},         {"FailureWithoutError", 0, "", false},
+    };
+    BootTestSession session;
+    ASSERT_TRUE(session.BootToCompletion());
+    const std::string teamId = session.Manager().TeamID();
+    for (const PostCase& c : cases)
+    {
+        // The boot post of a returning player, answered as the SDK answers it (its own answer held back).
+        session.Restart();
+        QSDK::Plugin* plugin = QSDK::Plugin::ExistingInstance();
+        ASSERT_NE(plugin, nullptr);
+        plugin->SetEnabled(false);
+        ASSERT_EQ(session.State(), State::PostingFirstBulkCommand) << c.Name;
+        GameManager::BootFlow_OnExistingTeamLoaded(c.IsSuccess, c.ApiError);
+        EXPECT_EQ(session.CountLog("Boot flow: team " + teamId + " loaded"), c.Succeeded ? 1 : 0) << c.Name;
+        EXPECT_EQ(session.State() == State::PostFirstBulkCommandFailed, !c.Succeeded) << c.Name;
+        plugin->SetEnabled(true);
+        ASSERT_TRUE(session.BootToCompletion(60 * 40)) << c.Name;
+        ASSERT_TRUE(session.PumpUntil(
+            [] { return !Engine::SceneManager::GetSceneByName("BootflowScene").IsValid(); }))
+            << c.Name;
+
+        // An ordinary post.
+        MarqueeTest::EventRecorder<GameEvents::PostBulkCommandCompleted> completed;
+        GameManager::OnPostBulkCommandQueueCompleted(c.IsSuccess, c.ApiError);
+        EXPECT_EQ(completed.Count(), c.Succeeded ? 1u : 0u) << c.Name;
+        EXPECT_EQ(session.Manager().ServerErrorShown, !c.Succeeded) << c.Name;
+    }
+}
+
+// At boot a map whose event or challenge has ended is left for the last ordinary map before the
+// managers start; a running challenge stays.
+TEST(BootFlowTest, AnExpiredChallengeOrEventMapIsLeftAtBoot)
+{
+    struct MapCase
+    {
+        const char* Name;
+        bool InEvent;
+        bool InChallenge;
+        int SecondsLeft;
+        int EventLeaves;
+        int ChallengeLeaves;
+        const char* MapAfterBoot;
+    };
+    const MapCase cases[] = {
+        {"ExpiredChallenge", false, true, -60, 0, 1, "Map_001"},
+        {"RunningChallenge", false, true, 3600, 0, 0, "Timed_1"},
+        {"ExpiredEvent", true, false, -60, 1, 0, "Map_001"},
+        {"ExpiredEventAndChallenge", true, true, -60, 1, 1, "Map_001"},
+    };
+    for (const MapCase& c : cases)
+    {
+        BootTestSession session;
+        ASSERT_TRUE(session.BootToCompletion()) << c.Name;
+        // The player is moved onto a timed map of the first map's tuning and scene.
+        BootTestSession::RunScript(
+            "@qsdk.command('TestEnterTimedMap')\n"
+            "def _enter(in_event, in_challenge, seconds_left):\n"
+            "    qsdk.team()['ActiveMapData'] = {'DataKey': 'Timed_1', 'Tuning': 'Map_001',\n"
+            "        'Scene': 'Map_001', 'InEvent': bool(in_event),\n"
+            "        'InChallenge': bool(in_challenge), 'EndTime': qsdk.now() + seconds_left}\n");
+        QSDK::Plugin::CallQSDKFunction("TestEnterTimedMap", c.InEvent, c.InChallenge,
+                                       static_cast<std::int64_t>(c.SecondsLeft));
+        session.Restart();
+        ASSERT_TRUE(session.BootToCompletion()) << c.Name;
+        EXPECT_EQ(BootTestSession::CountInRecords("commands", "\"CommandLeaveExpiredEvent\""), c.EventLeaves)
+            << c.Name;
+        EXPECT_EQ(BootTestSession::CountInRecords("commands", "\"CommandLeaveExpiredChallenge\""),
+                  c.ChallengeLeaves)
+            << c.Name;
+        EXPECT_EQ(MapsTuning::CurrentMapDataID(), c.MapAfterBoot) << c.Name;
+        ASSERT_NE(MapsTuning::CurrentMap(), nullptr) << c.Name;
+        EXPECT_EQ(MapsTuning::CurrentMap()->MapDataID(), c.MapAfterBoot) << c.Name;
+    }
+}
+
+// A returning player whose first tutorial is not complete is rolled back to it, and then earns
+// nothing offline at that boot.
+TEST(BootFlowTest, ATutorialRollbackLeavesOutTheOfflineEarnings)
+{
+    struct RollbackCase
+    {
+        const char* Name;
+        bool FirstTutorialComplete;
+        int Rollbacks;
+        int OfflineEarnings;
+    };
+    const RollbackCase cases[] = {
+        {"FirstTutorialOpen", false, 1, 0},
+        {"FirstTutorialComplete", true, 0, 1},
+    };
+    MarqueeTest::FolderCopy tuning(std::string(MARQUEE_PACKAGE_DIR) + "/tuning");
+    tuning.Write("tutorials.json", R"({"FirstTutorial": "Tutorial_Welcome"})");
+    for (const RollbackCase& c : cases)
+    {
+        BootTestSession::Options options;
+        options.BeforeStart = [&tuning] { QSDKTest_SetTuningFolder(tuning.Path().c_str()); };
+        BootTestSession session(options);
+        ASSERT_TRUE(session.BootToCompletion()) << c.Name;
+        if (c.FirstTutorialComplete)
+            QSDK::Plugin::CallQSDKFunction("CommandSetTutorialComplete", "Tutorial_Welcome");
+        session.Restart();
+        // The backend's rollback, as a command of its own.
+        BootTestSession::RunScript("@qsdk.command('CommandRollBackWelcomeTutorial')\n"
+                                   "def _rollback():\n"
+                                   "    return None\n");
+        ASSERT_TRUE(session.BootToCompletion()) << c.Name;
+        EXPECT_FALSE(session.Manager().IsNewGame) << c.Name;
+        EXPECT_EQ(BootTestSession::CountInRecords("commands", "\"CommandRollBackWelcomeTutorial\""),
+                  c.Rollbacks)
+            << c.Name;
+        EXPECT_EQ(BootTestSession::CountInRecords("commands", "\"CommandSetOfflineEarnings\""),
+                  c.OfflineEarnings)
+            << c.Name;
+    }
+}
+
+// Textures of the built-in resources are loaded once per key; what the first load gave is kept, also
+// nothing for a key without a texture.
+TEST(GameManagerTextureTest, ATextureIsLoadedOnceAndAMissingOneIsNotLookedForAgain)
+{
+    MarqueeTest::FolderCopy package(MARQUEE_PACKAGE_DIR);
+    package.Write("resources/Textures/Badge.json",
+                  R"({"type": "Texture2D", "fields": {"m_Width": 64, "m_Height": 32}})");
+    BootTestSession::Options options;
+    options.PackageFolder = package.Path();
+    BootTestSession session(options);
+    GameManager& manager = session.Manager();
+
+    Engine::Texture2D* badge = manager.GetTexture("Textures/Badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->GetWidth(), 64);
+    EXPECT_EQ(badge->GetHeight(), 32);
+    EXPECT_EQ(manager.GetTexture("Textures/Badge"), badge);
+
+    EXPECT_EQ(manager.GetTexture("Textures/Later"), nullptr);
+    EXPECT_EQ(session.CountLog("GetTexture: no texture \"Textures/Later\" in the resources"), 1);
+    package.Write("resources/Textures/Later.json", R"({"type": "Texture2D", "fields": {"m_Width": 8}})");
+    ASSERT_NE(Engine::Resources::Load<Engine::Texture2D>("Textures/Later"), nullptr);
+    EXPECT_EQ(manager.GetTexture("Textures/Later"), nullptr);
+    EXPECT_EQ(session.CountLog("GetTexture: no texture \"Textures/Later\""), 1);
+
+    // The cached texture is the one answered: once it is gone, it reads null rather than loading anew.
+    Engine::DestroyImmediate(badge);
+    ASSERT_NE(Engine::Resources::Load<Engine::Texture2D>("Textures/Badge"), nullptr);
+    EXPECT_EQ(manager.GetTexture("Textures/Badge"), nullptr);
 }
 } // namespace

@@ -3,11 +3,15 @@
 
 #include "boot/GameManager.h"
 #include "boot/QSDKCallbacks.h"
+#include "boot/VTGAnalytics.h"
 #include "core/GameEvents/BootEvents.h"
 #include "core/GameEvents/CollectibleEvents.h"
+#include "core/GameEvents/LiveEventEvents.h"
 #include "core/GameEvents/OfferEvents.h"
 #include "core/GameEvents/SimulationEvents.h"
 #include "economy/BoostManager.h"
+#include "events/EventsManager.h"
+#include "qsdk/Plugin.h"
 
 #include "qsdkplugin/TestControl.h"
 
@@ -19,6 +23,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -218,5 +223,95 @@ TEST_F(CallbacksTest, APrivacyAcceptanceNobodyAskedForIsIgnored)
     m_Session->PumpFrames(1);
     EXPECT_EQ(BootTestSession::CountInRecords("commands", "\"CommandOnApplicationBooted\""), booted);
     EXPECT_EQ(m_Session->CountLog("no consent is awaited in this boot; ignored"), 1);
+}
+// Joining a live event reports one available milestone per entry of the event's data, with the
+// event's type from its schedule.
+TEST_F(CallbacksTest, JoiningAnEventReportsEachOfItsMilestones)
+{
+    BootTestSession::RunScript("@qsdk.view_provider('MyEventsStateView')\n"
+                               "def _events_view():\n"
+                               "    return {'schedules': {'summer_1': {'type': 'MidWeek'}}}\n");
+    QSDK::Plugin::CallQSDKFunction("RetrieveViews");
+    VTGAnalytics::Corvid::ClearRecorded();
+    CallFromScript("HandleJoinEvent", "'summer_1', [{'goal': 10}, {'goal': 20}, {'goal': 40}]");
+    m_Session->PumpFrames(1);
+    EXPECT_EQ(m_Session->CountLog("HandleJoinEvent event_id=summer_1"), 1);
+    const std::vector<VTGAnalytics::Event>& events = VTGAnalytics::Corvid::Recorded();
+    ASSERT_EQ(events.size(), 3u);
+    for (std::size_t i = 0; i < events.size(); ++i)
+    {
+        EXPECT_EQ(events[i].Name(), "EventMilestoneAvailable") << i;
+        EXPECT_EQ(events[i].Instance(), "milestone_" + std::to_string(i));
+        EXPECT_EQ(events[i].Parameter("event_id"), "summer_1") << i;
+        EXPECT_EQ(events[i].Parameter("event_type"), "MidWeek") << i;
+    }
+}
+
+TEST_F(CallbacksTest, LeaderboardDataIsRaisedWithItsSuccessAndEntries)
+{
+    struct LeaderboardCase
+    {
+        const char* Name;
+        const char* Data;
+        bool Success;
+        std::int64_t Entries; // -1: no node at all
+    };
+    const LeaderboardCase cases[] = {
+        {"Answered", "{'success': True, 'entries': [{'rank': 1}, {'rank': 2}]}", true, 2},
+        {"Refused", "{'success': False, 'entries': [{'rank': 1}]}", false, 1},
+        {"WithoutSuccessFlag", "{'entries': []}", false, 0},
+        {"NotANode", "'no data'", false, -1},
+    };
+    for (const LeaderboardCase& c : cases)
+    {
+        MarqueeTest::EventRecorder<GameEvents::LeaderboardRefreshed> refreshed;
+        CallFromScript("HandleLeaderboardData", c.Data);
+        m_Session->PumpFrames(1);
+        ASSERT_EQ(refreshed.Count(), 1u) << c.Name;
+        const GameEvents::LeaderboardRefreshed& record = refreshed.Records()[0];
+        EXPECT_EQ(record.Success, c.Success) << c.Name;
+        if (c.Entries < 0)
+        {
+            EXPECT_EQ(record.Entries, nullptr) << c.Name;
+            continue;
+        }
+        ASSERT_TRUE(record.Entries.IsArray()) << c.Name;
+        EXPECT_EQ(record.Entries.GetChildCount(), c.Entries) << c.Name;
+        if (c.Entries > 0)
+        {
+            EXPECT_EQ(record.Entries.Get(0).Get("rank").GetLong(), 1) << c.Name;
+        }
+    }
+}
+
+// The SDK's interval posts reload the live events while their document is empty, and stop once it
+// has arrived (refreshed once).
+TEST_F(CallbacksTest, IntervalPostsReloadTheLiveEventsUntilTheirDocumentArrives)
+{
+    ASSERT_TRUE(EventsManager::IsDocEmpty());
+    BootTestSession::Spy("RetrieveViews");
+    MarqueeTest::EventRecorder<GameEvents::EventsDataRefreshed> refreshed;
+    const int posts = BootTestSession::CountInRecords("posts", "\"reason\":\"Interval\"");
+    m_Session->AdvanceSeconds(31.0f);
+    ASSERT_EQ(BootTestSession::CountInRecords("posts", "\"reason\":\"Interval\""), posts + 1);
+    EXPECT_EQ(m_Session->CountLog("OnPostBulkCommandIntervalComplete 1"), 1);
+    EXPECT_EQ(BootTestSession::CountInRecords("logs", "spy RetrieveViews"), 1);
+    EXPECT_EQ(refreshed.Count(), 0u);
+
+    // The backend registers the player for an event.
+    BootTestSession::RunScript("@qsdk.command('TestRegisterEvent')\n"
+                               "def _register(key):\n"
+                               "    qsdk.team().setdefault('Events', {}).setdefault('Registered', {})[key] = "
+                               "{'type': 'Weekend'}\n");
+    QSDK::Plugin::CallQSDKFunction("TestRegisterEvent", "summer_1");
+    m_Session->AdvanceSeconds(31.0f);
+    EXPECT_EQ(BootTestSession::CountInRecords("logs", "spy RetrieveViews"), 2);
+    EXPECT_EQ(refreshed.Count(), 1u);
+    EXPECT_FALSE(EventsManager::IsDocEmpty());
+
+    m_Session->AdvanceSeconds(31.0f);
+    EXPECT_EQ(m_Session->CountLog("OnPostBulkCommandIntervalComplete 1"), 3);
+    EXPECT_EQ(BootTestSession::CountInRecords("logs", "spy RetrieveViews"), 2);
+    EXPECT_EQ(refreshed.Count(), 1u);
 }
 } // namespace
