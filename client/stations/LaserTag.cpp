@@ -143,10 +143,8 @@ void LaserTag::OnUpdate()
     switch (m_State)
     {
     case ELaserTagState::WaitForPeople:
-        // A single team waits for an opponent only while someone queues: with nobody left to come
-        // (a quiet park, arrivals off) it plays after the countdown rather than holding its players
-        // for good.
-        if (AreTeamsEmpty() || !ArePlayersReady())
+        // A lone team waits for an opponent, however long: a match is two teams.
+        if (!BothTeamsHavePlayers() || !ArePlayersReady())
             return;
         if (AreTeamsFull())
         {

@@ -83,6 +83,7 @@ public:
     float GetTimeUntilCoverSwap() const { return m_TimeUntilCoverSwap; }
     int GetCoverSwaps() const { return m_CoverSwaps; }
     TeamData& GetTeam(int team) { return team == 2 ? m_Team2Data : m_Team1Data; }
+    const TeamData& GetTeam(int team) const { return team == 2 ? m_Team2Data : m_Team1Data; }
     // 1 or 2 for a team of this station, 0 otherwise.
     int TeamNumber(const TeamData* teamData) const;
 

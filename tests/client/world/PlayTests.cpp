@@ -2,7 +2,7 @@
 // fresh data folder, the first map's park with every station bought, seeded randomness, the player
 // claiming every bus. Customers come by car, bus and teleporter, every station of the park serves, the
 // balance rises by exactly what the SDK booked, and with the arrivals off everyone goes home and back
-// into the pools within ten minutes.
+// into the pools within fifteen minutes, but for a laser-tag team left waiting for an opponent.
 
 #include "support/PlayedGame.h"
 
@@ -23,7 +23,9 @@ namespace
 {
 constexpr double BOOT_SECONDS = 120.0;
 constexpr double PLAY_SECONDS = 30.0 * 60.0;
-constexpr double HOME_SECONDS = 10.0 * 60.0;
+// Ten minutes and five more: a lone laser-tag team waits until one of the customers still out takes
+// the other team, and a drive-in showing waits with it for any of its passengers.
+constexpr double HOME_SECONDS = 15.0 * 60.0;
 
 std::string Lines(const std::vector<std::string>& lines)
 {
@@ -90,9 +92,16 @@ TEST(PlayTest, HalfAnHourOfTheFirstMapBringsEveryArrivalServesEveryStationPaysAn
     EXPECT_NEAR(PlayedGame::Balance() - opening, earned, 0.5) << summary;
 
     // Arrivals off: everyone goes home, every customer and car is back in its pool, the bus and the
-    // VIP are gone.
+    // VIP are gone. A laser-tag team waits for an opponent that can no longer come: its players (in
+    // cover, in the only team with players, nobody queuing) wait, and so do the cars that wait for them
+    // alone; nothing else may be left.
     game.StopArrivals();
-    const bool home = game.PlayUntil([&] { return game.OutInThePark().empty(); }, HOME_SECONDS);
-    EXPECT_TRUE(home) << "still out after " << HOME_SECONDS << " s without arrivals:" << Lines(game.OutInThePark());
+    const double stopped = game.GameSeconds();
+    const bool home = game.PlayUntil([&] { return game.StuckInThePark().empty(); }, HOME_SECONDS);
+    EXPECT_TRUE(home) << "still out after " << HOME_SECONDS
+                      << " s without arrivals:" << Lines(game.StuckInThePark())
+                      << "\nwaiting in laser tag for an opponent:" << Lines(game.WaitingForAnOpponent());
+    std::printf("play test: after %.0f s without arrivals, waiting in laser tag for an opponent%s\n",
+                game.GameSeconds() - stopped, Lines(game.WaitingForAnOpponent()).c_str());
 }
 } // namespace

@@ -17,6 +17,9 @@
 #include "simulation/traffic/VehiclePool.h"
 #include "stations/Cleaner.h"
 #include "stations/DriveIn.h"
+#include "stations/LaserTag.h"
+#include "stations/LaserTagBehaviour.h"
+#include "stations/LaserTagWaypoint.h"
 #include "stations/Station.h"
 #include "stations/Teleporter.h"
 #include "stations/Theater.h"
@@ -445,20 +448,120 @@ void PlayedGame::StopArrivals()
 
 std::vector<std::string> PlayedGame::OutInThePark() const
 {
+    return Out(false);
+}
+
+std::vector<std::string> PlayedGame::StuckInThePark() const
+{
+    return Out(true);
+}
+
+std::set<const Customer*> PlayedGame::OpponentWaiters() const
+{
+    std::set<const Customer*> waiters;
+    for (const LaserTag* arena : Engine::FindObjectsOfType<LaserTag>())
+    {
+        if (arena->IsMatchInProgress() || arena->AreTeamsEmpty() || arena->BothTeamsHavePlayers() ||
+            !arena->ArePlayersReady() || !arena->AreLinesEmpty())
+            continue;
+        for (const int team : {1, 2})
+            for (const LaserTagBehaviour* player : arena->GetTeam(team).GetPlayers())
+            {
+                const Customer* customer = player->GetCustomer();
+                const LaserTagWaypoint* cover = player->CoverWaypoint();
+                if (customer != nullptr && customer->GetActiveStationBehaviour() == player &&
+                    cover != nullptr && cover->GetOccupyingPlayer() == player)
+                    waiters.insert(customer);
+            }
+    }
+    return waiters;
+}
+
+std::vector<std::string> PlayedGame::WaitingForAnOpponent() const
+{
+    std::vector<std::string> waiting;
+    for (const Customer* customer : OpponentWaiters())
+    {
+        const auto* player = dynamic_cast<const LaserTagBehaviour*>(customer->GetActiveStationBehaviour());
+        waiting.push_back(customer->GetName() + " (" + StationName(customer->GetCurrentStation()) +
+                          ", team " + std::to_string(player != nullptr ? player->GetTeam() : 0) + ", " +
+                          Where(customer->GetTransform()) + ")");
+    }
+    return waiting;
+}
+
+namespace
+{
+// A customer in the park that still belongs to the car: out of the car and not gone another way.
+bool IsOutOf(const Person* passenger, const TrafficFlowCustomerVehicle* car)
+{
+    const auto* customer = dynamic_cast<const Customer*>(passenger);
+    return customer != nullptr && customer->GetGameObject()->GetActiveSelf() &&
+           customer->GetTrafficFlowVehicle() == car;
+}
+
+// Every passenger of the cars that is still out is a waiter, and at least one is out.
+bool WaitsOnlyFor(const std::vector<const TrafficFlowCustomerVehicle*>& cars,
+                  const std::set<const Customer*>& waiters)
+{
+    bool any = false;
+    for (const TrafficFlowCustomerVehicle* car : cars)
+        for (const auto& member : car->GetCustomersInVehicle())
+            if (IsOutOf(member.Get(), car))
+            {
+                if (!waiters.contains(dynamic_cast<const Customer*>(member.Get())))
+                    return false;
+                any = true;
+            }
+    return any;
+}
+} // namespace
+
+std::vector<std::string> PlayedGame::Out(bool excludeWaiters) const
+{
+    const std::set<const Customer*> waiters =
+        excludeWaiters ? OpponentWaiters() : std::set<const Customer*>{};
     std::vector<std::string> out;
     for (const CustomerPool* pool : Engine::FindObjectsOfType<CustomerPool>())
         for (const Customer* customer : pool->GetGameObject()->GetComponentsInChildren<Customer>(true))
-            if (customer->GetGameObject()->GetActiveSelf())
+            if (customer->GetGameObject()->GetActiveSelf() && !waiters.contains(customer))
                 out.push_back(customer->GetName() + " (" + StateName(customer->GetCurrentState()) + ", " +
                               StationName(customer->GetCurrentStation()) + ", " +
                               Where(customer->GetTransform()) + ")");
+    std::vector<const TrafficFlowCustomerVehicle*> cars;
     for (const VehiclePool* pool : Engine::FindObjectsOfType<VehiclePool>())
         for (const TrafficFlowCustomerVehicle* car :
              pool->GetGameObject()->GetComponentsInChildren<TrafficFlowCustomerVehicle>(true))
             if (car->GetGameObject()->GetActiveSelf())
-                out.push_back("car " + car->GetName() + " (" + (car->IsParked() ? "parked" : "driving") + ", " +
-                              Where(car->GetTransform()) + ")");
-    if (const SimManager* sim = Sim())
+                cars.push_back(car);
+    const SimManager* sim = Sim();
+    for (const TrafficFlowCustomerVehicle* car : cars)
+    {
+        if (!waiters.empty() && car->IsParked())
+        {
+            if (WaitsOnlyFor({car}, waiters))
+                continue;
+            // A drive-in's showing waits for every ticket car's people: its cars wait for the waiters
+            // when they are all it waits for.
+            const DriveIn* holder = nullptr;
+            if (sim != nullptr)
+                for (const DriveIn* driveIn : sim->GetDriveIns())
+                    if (driveIn->HoldsTicket(car))
+                        holder = driveIn;
+            if (holder != nullptr && holder->GetTheaterState() == DriveIn::TheaterState::WaitingForPeople)
+            {
+                std::vector<const TrafficFlowCustomerVehicle*> ticketCars;
+                for (const TrafficFlowCustomerVehicle* other : cars)
+                    if (holder->HoldsTicket(other))
+                        ticketCars.push_back(other);
+                if (WaitsOnlyFor(ticketCars, waiters))
+                    continue;
+            }
+        }
+        out.push_back("car " + car->GetName() + " (" + (car->IsParked() ? "parked" : "driving") + ", " +
+                      Where(car->GetTransform()) + ")");
+    }
+    if (sim != nullptr)
     {
         if (sim->IsBusActive())
             out.push_back("the bus (" + Where(sim->GetTrafficFlowBus()->GetTransform()) + ")");

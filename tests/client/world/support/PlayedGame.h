@@ -124,11 +124,24 @@ public:
     // Customers and customer cars out of their pools now, each as "name (state, station, place)", and
     // the bus or the VIP while a visit is under way.
     std::vector<std::string> OutInThePark() const;
+    // Customers waiting in a laser-tag team for an opponent: the arena has players in one team only,
+    // all of them in cover waiting for the match, and nobody in its lines, so that only a newcomer can
+    // start the match. Each as "name (LaserTag 0, team 1, place)".
+    std::vector<std::string> WaitingForAnOpponent() const;
+    // What is out in the park (as OutInThePark) less the customers waiting for an opponent and the
+    // cars that wait only for them: a car whose passengers still out are all such customers, or a
+    // drive-in ticket car while its drive-in waits for its people and every passenger it waits for is
+    // one.
+    std::vector<std::string> StuckInThePark() const;
 
     // A few lines on the park (stations, customers out, the scenes) for failure messages.
     std::string Describe() const;
 
 private:
+    // The customers of WaitingForAnOpponent.
+    std::set<const Customer*> OpponentWaiters() const;
+    // OutInThePark, less the waiters and the cars held for them when `excludeWaiters`.
+    std::vector<std::string> Out(bool excludeWaiters) const;
     void StartWatching();
     void Watch();
     void OnServed(const GameEvents::CostomerActionAtStation& e);
