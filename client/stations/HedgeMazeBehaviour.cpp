@@ -103,7 +103,7 @@ void HedgeMazeBehaviour::OnStateComplete()
         m_HedgeMazeLine = nullptr;
         m_HedgeMazeCurrentDestination = nullptr;
         // Booked before the walk is ordered: a maze without points or exit hands the customer back.
-        BookService();
+        BookServiceAtStation();
         WalkToPoint(HedgeMazeState::GoToHedgeMazeWaypoint1);
         return;
     case HedgeMazeState::GoToHedgeMazeWaypoint1:

@@ -2,10 +2,11 @@
 
 // HedgeMazeBehaviour: a customer's visit of the hedge maze, taken over at the head of the station's
 // line. The customer waits at the head for a free ticket post (retrying every frame), walks there and
-// leaves the line, spends one second at the post, pays as it leaves the post (booked through the
-// customer, so the visit is an action at the station and its money shows before the walk), walks to
-// three maze points, each different from the one before, and leaves by the exit. A maze without points
-// sends it straight to the exit; one without an exit hands it back after the walk.
+// leaves the line, spends one second at the post, pays as it leaves the post (booked straight through
+// the station, so the visit raises no GameEvents::CostomerActionAtStation; its money shows before the
+// walk, and a payout of 0 or less changes nothing of it), walks to three maze points, each different
+// from the one before, and leaves by the exit. A maze without points sends it straight to the exit;
+// one without an exit hands it back after the walk.
 
 #include "stations/StationBehaviour.h"
 

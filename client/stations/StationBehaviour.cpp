@@ -51,22 +51,39 @@ void StationBehaviour::StartActionTimer(float time, bool fast, bool specialTimer
         customer->StartActionTimer(time, fast, specialTimer, yOffset);
 }
 
-double StationBehaviour::BookService()
+Customer* StationBehaviour::TakeBooking()
 {
     Customer* customer = IsInControl() ? GetCustomer() : nullptr;
     if (customer == nullptr)
     {
         Engine::Debug::LogError(GetTypeName() + " booked a service outside a visit");
-        return 0.0;
+        return nullptr;
     }
     if (m_Booked)
     {
         Engine::Debug::LogError(GetTypeName() + " booked a second service in one visit of " +
                                 customer->GetName());
-        return 0.0;
+        return nullptr;
     }
     m_Booked = true;
-    return customer->OnBehaviourActionComplete();
+    return customer;
+}
+
+double StationBehaviour::BookService()
+{
+    Customer* customer = TakeBooking();
+    return customer != nullptr ? customer->OnBehaviourActionComplete() : 0.0;
+}
+
+double StationBehaviour::BookServiceAtStation()
+{
+    Customer* customer = TakeBooking();
+    Station* station = m_Station.Get();
+    if (customer == nullptr || station == nullptr)
+        return 0.0;
+    const double payout = station->OnActionTimerComplete(customer, customer->GetIsBusCustomer());
+    customer->ShowMoney(payout);
+    return payout;
 }
 
 void StationBehaviour::HandBack()

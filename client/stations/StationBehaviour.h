@@ -14,7 +14,10 @@
 //      and give the next order.
 //   3. BookService() books the service once per visit (Station::OnActionTimerComplete through the
 //      customer, which raises GameEvents::CostomerActionAtStation for a paid service and shows the
-//      money). A second booking in the same visit is refused with an error line.
+//      money). A station that books straight through itself (the washroom, the hedge maze) uses
+//      BookServiceAtStation() instead: the same booking and money, no GameEvents::
+//      CostomerActionAtStation. A second booking in the same visit, either way, is refused with an
+//      error line.
 //   4. HandBack() ends the visit: the customer gets its own control back (Customer::ResumeControl)
 //      and the behaviour leaves the tick list. Nothing reaches the behaviour after that.
 // Registration and deregistration with the Updater happen one frame after they are asked; the last
@@ -79,6 +82,10 @@ protected:
     // Books the visit's service and answers the payout (0 or less is a refusal for the behaviour to
     // handle); 0 without booking outside a visit or for a second booking.
     double BookService();
+    // Books the visit's service straight through the station (Station::OnActionTimerComplete with
+    // the customer's bus flag) and shows the money; raises no GameEvents::CostomerActionAtStation.
+    // Answers as BookService, and shares its once-per-visit guard.
+    double BookServiceAtStation();
     // Ends the visit and gives the customer back its own control.
     void HandBack();
 
@@ -88,6 +95,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // The customer of a visit that has not booked yet, now marked booked; null (error line) otherwise.
+    Customer* TakeBooking();
     void RequestUpdateChange();
     Engine::Coroutine ApplyUpdateRequest();
     void EndVisit();

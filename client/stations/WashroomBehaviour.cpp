@@ -100,7 +100,7 @@ void WashroomBehaviour::OnStateComplete()
         m_Sink = sink;
         if (sink != nullptr)
             WalkTo(sink->GetTransform()->GetPosition());
-        BookService();
+        BookServiceAtStation();
         if (auto* door = dynamic_cast<Stall*>(stall))
         {
             door->Flush();

@@ -7,9 +7,9 @@
 // and leaves by the exit; without an exit it is handed back at the sink, without a sink straight from
 // the stall.
 //
-// The booking goes through the customer like every behaviour's, so a paid washroom visit is an action
-// at the station (GameEvents::CostomerActionAtStation) and shows its money as the customer leaves the
-// stall; a payout of 0 or less changes nothing of the visit.
+// The service is booked straight through the station as the customer leaves the stall, and its money
+// shows then; the visit raises no GameEvents::CostomerActionAtStation, and a payout of 0 or less
+// changes nothing of it.
 
 #include "stations/StationBehaviour.h"
 

@@ -1,7 +1,8 @@
 // The behaviour contract over every food, drink and walk-through station, each from its bundled
 // prefab on the park harness: every customer sent is handed back (or turned away), every visit that is
-// served is booked exactly once and is an action at the station, and the station holds no place, seat,
-// spot or walker once everyone has gone, whether the station had room for all or was over-full.
+// served is booked exactly once and is an action at the station (but at the washroom and the hedge
+// maze, which book straight through the station), and the station holds no place, seat, spot or
+// walker once everyone has gone, whether the station had room for all or was over-full.
 
 #include "support/StationContract.h"
 
@@ -31,6 +32,9 @@ struct ContractCase
     int m_Room;
     // Customers sent at once to an over-full station.
     int m_Crowd;
+    // A paid visit is an action at the station (GameEvents::CostomerActionAtStation, raised by the
+    // customer); a station that books straight through itself raises none.
+    bool m_ActionEvent;
 };
 
 std::ostream& operator<<(std::ostream& out, const ContractCase& c)
@@ -39,14 +43,14 @@ std::ostream& operator<<(std::ostream& out, const ContractCase& c)
 }
 
 const ContractCase kCases[] = {
-    {"Bar", "Assets/Stations/Bar.prefab", "Bar", 2, 9},
-    {"Buffet", "Assets/Stations/Buffet.prefab", "Buffet", 2, 8},
-    {"Washroom", "Assets/Stations/Washroom.prefab", "Washroom", 2, 7},
-    {"HedgeMaze", "Assets/Stations/HedgeMaze.prefab", "HedgeMaze", 2, 6},
-    {"GiftShop", "Assets/Stations/GiftShop.prefab", "GiftShop", 2, 7},
-    {"PettingZoo", "Assets/Stations/PettingZoo.prefab", "PettingZoo", 2, 7},
-    {"MonsterPettingZoo", "Assets/Stations/MonsterPettingZoo.prefab", "MonsterPettingZoo", 2, 7},
-    {"Karaoke", "Assets/Stations/Karaoke.prefab", "Karaoke", 2, 9},
+    {"Bar", "Assets/Stations/Bar.prefab", "Bar", 2, 9, true},
+    {"Buffet", "Assets/Stations/Buffet.prefab", "Buffet", 2, 8, true},
+    {"Washroom", "Assets/Stations/Washroom.prefab", "Washroom", 2, 7, false},
+    {"HedgeMaze", "Assets/Stations/HedgeMaze.prefab", "HedgeMaze", 2, 6, false},
+    {"GiftShop", "Assets/Stations/GiftShop.prefab", "GiftShop", 2, 7, true},
+    {"PettingZoo", "Assets/Stations/PettingZoo.prefab", "PettingZoo", 2, 7, true},
+    {"MonsterPettingZoo", "Assets/Stations/MonsterPettingZoo.prefab", "MonsterPettingZoo", 2, 7, true},
+    {"Karaoke", "Assets/Stations/Karaoke.prefab", "Karaoke", 2, 9, true},
 };
 
 class StationContractTest : public StationContract::StationContractWorld,
@@ -101,7 +105,9 @@ TEST_P(StationContractTest, EveryCustomerWithRoomIsServedBookedOnceAndHandedBack
 
     ExpectHandedBack(customers, station);
     EXPECT_EQ(Bookings(c.m_StationID), c.m_Room) << "one booking per served visit";
-    EXPECT_EQ(StationActions(station), c.m_Room) << "every paid visit is an action at the station";
+    EXPECT_EQ(StationActions(station), c.m_ActionEvent ? c.m_Room : 0)
+        << (c.m_ActionEvent ? "every paid visit is an action at the station"
+                            : "a visit booked straight through the station is no action at it");
     EXPECT_EQ(Rejections(station), 0);
     EXPECT_EQ(LeakedSpots(station, StaffSpots(station)), std::vector<std::string>{});
 }
@@ -122,7 +128,7 @@ TEST_P(StationContractTest, AnOverFullStationNeverBooksTwiceAndLeavesNothingHeld
             ++served;
     EXPECT_GE(served, c.m_Room) << "those with room are served";
     EXPECT_EQ(Bookings(c.m_StationID), served) << "one booking per served visit, none for the others";
-    EXPECT_EQ(StationActions(station), served);
+    EXPECT_EQ(StationActions(station), c.m_ActionEvent ? served : 0);
     EXPECT_EQ(LeakedSpots(station, StaffSpots(station)), std::vector<std::string>{});
 }
 

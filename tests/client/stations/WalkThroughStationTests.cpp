@@ -75,7 +75,7 @@ TEST_F(WashroomTest, TheDoorShutsOnArrivalTheCustomerIsBookedAndFlushesThenWashe
         [&] { return Visit(customer)->GetWashroomState() == WashroomBehaviour::WashroomState::GoToSink; },
         5.0f));
     EXPECT_EQ(Bookings("Washroom"), 1) << "booked as it leaves the stall, before washing";
-    EXPECT_EQ(StationActions(washroom), 1) << "a washroom visit is an action at the station";
+    EXPECT_EQ(StationActions(washroom), 0) << "booked straight through the station: no action event";
     EXPECT_TRUE(customer->HasMoneyShowing());
     EXPECT_TRUE(stall->IsDoorOpening()) << "the flush swings the door open";
     EXPECT_EQ(stall->GetNumPeopleInLine(), 0);
@@ -150,7 +150,8 @@ TEST_F(HedgeMazeTest, ACustomerPaysLeavingThePostThenWalksThreePointsEachDiffere
         },
         2.0f));
     EXPECT_EQ(Bookings("HedgeMaze"), 1) << "booked as it leaves the post, before the walk";
-    EXPECT_EQ(StationActions(maze), 1);
+    EXPECT_EQ(StationActions(maze), 0) << "booked straight through the station: no action event";
+    EXPECT_TRUE(customer->HasMoneyShowing());
 
     std::vector<const Waypoint*> points{Visit(customer)->GetCurrentDestination()};
     auto state = Visit(customer)->GetHedgeMazeState();
