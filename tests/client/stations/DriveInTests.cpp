@@ -23,9 +23,11 @@
 #include "stations/DriveInCleaner.h"
 #include "stations/DriveInRow.h"
 #include "stations/DriveInTicketBooth.h"
+#include "stations/Line.h"
 #include "stations/TechTowerEmployee.h"
 
 #include "Engine/GameObject.h"
+#include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Engine/World/TextMesh.h"
 
@@ -35,6 +37,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -294,6 +297,104 @@ TEST_F(DriveInTest, ACarAtTheWindowWaitsForAFreeCleanPlaceInsteadOfTakingOneFrom
     EXPECT_TRUE(Theater()->HoldsTicket(waiting));
     EXPECT_EQ(BoothSales().size(), 1u);
     EXPECT_EQ(Theater()->GetTheaterState(), State::SellingTickets);
+}
+
+// Selling runs for the sale time from the first ticket (the clock waiting for cars before does not
+// count), whatever the sales in between: the sale that takes the last place does not end it.
+TEST_F(DriveInTest, SellingEndsTheSaleTimeAfterTheFirstTicketAndTheLastPlaceSoldDoesNotEndIt)
+{
+    StopArrivals();
+    StopCleaner();
+    ASSERT_TRUE(RunPark(15.0f));
+    ASSERT_EQ(Theater()->GetTheaterState(), State::WaitingForCars);
+    BookParkedCar();
+    ASSERT_EQ(Theater()->GetTheaterState(), State::SellingTickets);
+    const float firstSale = Engine::Time::GetTime();
+    for (int place = 1; place < Theater()->GetTotalCapacity(); ++place)
+    {
+        BookParkedCar();
+        EXPECT_EQ(Theater()->GetTheaterState(), State::SellingTickets)
+            << "after the sale of place " << place + 1;
+    }
+    EXPECT_EQ(Theater()->GetAvailableCapacity(), 0);
+    EXPECT_TRUE(Theater()->IsAtCapacity()) << "a full drive-in is not offered again";
+    ASSERT_TRUE(RunParkUntil([&] { return Theater()->GetTheaterState() != State::SellingTickets; }, 20.0f));
+    EXPECT_NEAR(Engine::Time::GetTime() - firstSale, 10.0f, 0.05f) << "TicketSaleTime is 10 s";
+}
+
+// A ticket car waits parked for its group: while one passenger is still out at the stands, the
+// drive-in waits for its people, though the other passenger is back in; the film is prepared once the
+// last one is back.
+TEST_F(DriveInTest, APassengerStillOutHoldsTheShowingUntilItIsBackInTheCar)
+{
+    StopArrivals();
+    StopCleaner();
+    StateBound = 300.0f;
+    auto* out = dynamic_cast<DriveInCustomer*>(SpawnCustomer());
+    ASSERT_NE(out, nullptr);
+    TrafficFlowCustomerVehicle* car = BookParkedCar();
+    ASSERT_NE(car, nullptr);
+    ASSERT_EQ(car->GetCustomersInVehicle().size(), 1u);
+    Person* inside = car->GetCustomersInVehicle().front().Get();
+    ASSERT_NE(inside, out);
+    out->Init(CustomerType::Normal, car, nullptr);
+    car->SetCustomersInVehicle({inside, out});
+    ASSERT_TRUE(out->IsAtDriveIn());
+
+    ASSERT_TRUE(RunUntilState(State::WaitingForPeople, 15.0f));
+    const float saleOver = Engine::Time::GetTime();
+    ASSERT_TRUE(RunParkUntil(
+        [&]
+        {
+            if (!out->GetGameObject()->GetActiveSelf())
+                return true;
+            EXPECT_EQ(Theater()->GetTheaterState(), State::WaitingForPeople) << "the film started without it";
+            return HasFailure();
+        },
+        300.0f))
+        << "the passenger never got back to its car";
+    ASSERT_FALSE(HasFailure());
+    EXPECT_GT(Engine::Time::GetTime() - saleOver, 5.0f) << "the passenger was out a while after the sale";
+    ASSERT_TRUE(RunUntilState(State::WaitingForTech, 0.1f)) << "everyone is back: the film is prepared";
+}
+
+// The cleaner cleans a row's positions from the end nearer to it: from the staff room the first row
+// from its first position; from there, at the first row's last position, the other row from its last.
+TEST_F(DriveInTest, TheCleanerStartsEachRowFromItsNearerEnd)
+{
+    StopArrivals();
+    BookParkedCar();
+    ASSERT_TRUE(RunUntilState(State::WaitingToBeCleaned, 60.0f));
+    // Each position cleaned: its row and its index among the row's cleaning positions.
+    std::vector<std::pair<const DriveInRow*, int>> cleaned;
+    ASSERT_TRUE(RunParkUntil(
+        [&]
+        {
+            const DriveInRow* row = Cleaner()->GetDriveInRow();
+            if (Cleaner()->GetState() == DriveInCleaner::ECleanerState::CleanSeat && row != nullptr)
+            {
+                const Engine::Vector3 at = Cleaner()->GetTransform()->GetPosition();
+                const auto& positions = row->GetCleaningPositions();
+                int nearest = 0;
+                for (int i = 1; i < static_cast<int>(positions.size()); ++i)
+                    if ((positions[static_cast<std::size_t>(i)].Get()->GetLinePosition(0) - at)
+                            .SqrMagnitude() <
+                        (positions[static_cast<std::size_t>(nearest)].Get()->GetLinePosition(0) - at)
+                            .SqrMagnitude())
+                        nearest = i;
+                if (cleaned.empty() || cleaned.back() != std::pair<const DriveInRow*, int>{row, nearest})
+                    cleaned.emplace_back(row, nearest);
+            }
+            return !Theater()->IsWaitingToBeCleaned();
+        },
+        60.0f))
+        << "the cleaner cleaned both rows";
+    ASSERT_EQ(cleaned.size(), 4u);
+    const DriveInRow* first = cleaned[0].first;
+    const DriveInRow* second = first == Row(0) ? Row(1) : Row(0);
+    const std::vector<std::pair<const DriveInRow*, int>> expected{
+        {first, 0}, {first, 1}, {second, 1}, {second, 0}};
+    EXPECT_EQ(cleaned, expected);
 }
 
 // The cleaning service's clean cleans the rows as well, so sales find rows again.
