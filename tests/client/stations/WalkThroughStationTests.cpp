@@ -90,6 +90,74 @@ TEST_F(WashroomTest, TheDoorShutsOnArrivalTheCustomerIsBookedAndFlushesThenWashe
     EXPECT_TRUE(LeakedSpots(washroom).empty());
 }
 
+// Both stalls taken: the customer at the head of the line waits there, going nowhere, keeping the head
+// (the customer behind it waits in line), and walks to the first stall that frees the next frame.
+TEST_F(WashroomTest, TheHeadOfTheLineWaitsWhileEveryStallIsTakenAndTakesTheFirstThatFrees)
+{
+    auto* washroom = dynamic_cast<Washroom*>(PlaceStation("Assets/Stations/Washroom.prefab"));
+    ASSERT_NE(washroom, nullptr);
+    ASSERT_EQ(washroom->GetStalls().size(), 2u);
+    std::vector<Customer*> customers;
+    for (int i = 0; i < 4; ++i)
+    {
+        customers.push_back(SendCustomer());
+        RunFrames(18);
+    }
+    Customer* head = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            for (Customer* customer : customers)
+                if (Visit(customer)->IsInControl() &&
+                    Visit(customer)->GetWashroomState() == WashroomBehaviour::WashroomState::WaitForFreeStall)
+                    head = customer;
+            return head != nullptr;
+        },
+        30.0f));
+    // Every stall held by another customer.
+    const auto stallsTaken = [&]
+    {
+        for (const Line* stall : washroom->GetStalls())
+            if (stall->GetNumPeopleInLine() == 0 || stall->GetFrontCustomer() == head)
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(stallsTaken()) << "the head waits only while every stall is taken";
+    const Line* line = head->GetLine();
+    ASSERT_NE(line, nullptr);
+    // Its walk ends at the head of the line, wherever it stands now.
+    const Engine::Vector3 target = head->GetCurrentTarget();
+    EXPECT_LT((target - line->GetLinePosition(0)).Magnitude(), 0.5f) << "the head waits at the head";
+    int waitedFrames = 0;
+    while (stallsTaken())
+    {
+        ASSERT_EQ(Visit(head)->GetWashroomState(), WashroomBehaviour::WashroomState::WaitForFreeStall);
+        ASSERT_LT((head->GetCurrentTarget() - target).Magnitude(), 0.01f) << "the head stays put";
+        ASSERT_EQ(line->GetFrontCustomer(), head) << "and keeps the head of the line";
+        for (Customer* customer : customers)
+            if (customer != head && Visit(customer)->IsInControl())
+            {
+                ASSERT_NE(Visit(customer)->GetWashroomState(),
+                          WashroomBehaviour::WashroomState::WaitForFreeStall)
+                    << "only the head is handed over";
+            }
+        RunFrames(1);
+        ASSERT_LT(++waitedFrames, 600) << "no stall freed in 10 s";
+    }
+    EXPECT_GT(waitedFrames, 10);
+    Line* freed = nullptr;
+    for (Line* stall : washroom->GetStalls())
+        if (stall->GetNumPeopleInLine() == 0 || stall->GetFrontCustomer() == head)
+            freed = stall;
+    ASSERT_NE(freed, nullptr);
+    RunFrames(2);
+    EXPECT_EQ(Visit(head)->GetWashroomState(), WashroomBehaviour::WashroomState::GoToStall);
+    EXPECT_EQ(Visit(head)->GetStall(), freed);
+    ASSERT_TRUE(RunUntilHandedBack(customers, washroom, 60.0f));
+    EXPECT_EQ(Bookings("Washroom"), 4);
+    EXPECT_TRUE(LeakedSpots(washroom).empty());
+}
+
 TEST_F(WashroomTest, TwoWashroomsKeepTheirOwnStallsAndSinksAndOneWithoutSinksHandsBackFromTheStall)
 {
     auto* first =
