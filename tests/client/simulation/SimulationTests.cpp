@@ -1,13 +1,17 @@
 // The park simulation end to end on the park test map: customers arriving by car visit their
 // itineraries, are served, pay and leave, under the harness's invariants; the simulation manager's
-// registry, spawn table, group sizes, VIP and bus timers, turned-away counts, tips and the tutorial's
-// holds; customers that are turned away, refused or have nowhere to go still go home.
+// registry and its lookups, manager assignment, pool sizes, spawn table, group sizes, VIP and bus
+// timers, turned-away counts, tips and the tutorial's holds; the billboard detour; customers that are
+// turned away, refused or have nowhere to go still go home.
 
 #include "support/ParkSimWorld.h"
 
 #include "core/EventManager.h"
+#include "core/GameDebug.h"
+#include "core/GameEvents/ManagerEvents.h"
 #include "core/GameEvents/SimulationEvents.h"
 #include "core/GameEvents/StationEvents.h"
+#include "simulation/BillboardPoster.h"
 #include "simulation/Customer.h"
 #include "simulation/CustomerPool.h"
 #include "simulation/EmojiData.h"
@@ -16,11 +20,21 @@
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"
 #include "simulation/traffic/TrafficFlowParkingLot.h"
 #include "simulation/traffic/VehiclePool.h"
+#include "stations/DriveIn.h"
+#include "stations/DriveInTicketBooth.h"
+#include "stations/DriveThru.h"
 #include "stations/Line.h"
 #include "stations/Station.h"
+#include "stations/Teleporter.h"
+#include "stations/Theater.h"
+#include "stations/Waypoint.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
+#include "Engine/LogCapture.h"
+#include "Engine/Random.h"
+#include "Engine/SceneManager.h"
+#include "Engine/Transform.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +52,50 @@ using State = Customer::CustomerState;
 
 const std::vector<std::string> kStands = {"SimStandA", "SimStandB", "SimStandC"};
 
+// The random state whose next draw (Engine::Random::NextUInt) gives exactly these bits: the xorshift
+// step run backwards with a last word of 0. Each of its two shift-xors is undone by repeating it.
+Engine::Random::State StateDrawingNext(std::uint32_t bits)
+{
+    const std::uint32_t t = bits ^ (bits >> 8) ^ (bits >> 16) ^ (bits >> 24);
+    Engine::Random::State state;
+    state.s = {t ^ (t << 11) ^ (t << 22), 0x9E3779B9u, 0x7F4A7C15u, 0u};
+    return state;
+}
+
+float ValueDrawnFrom(std::uint32_t bits)
+{
+    Engine::Random::SetState(StateDrawingNext(bits));
+    return Engine::Random::Value();
+}
+
+// The first draw of Engine::Random::Value whose value is at least (or, with above, greater than) v.
+std::uint32_t FirstDraw(float v, bool above)
+{
+    std::uint32_t low = 0;
+    std::uint32_t high = 0x7FFFFFu;
+    while (low < high)
+    {
+        const std::uint32_t mid = low + (high - low) / 2;
+        const float value = ValueDrawnFrom(mid);
+        if (above ? value > v : value >= v)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return low;
+}
+
+// A station object of type T that never wakes (its object stays inactive), with that id and index.
+template <class T> T* DormantStation(const std::string& stationID, int stationIndex)
+{
+    Engine::GameObject* object = Engine::GameObject::Create(stationID + "#" + std::to_string(stationIndex));
+    object->SetActive(false);
+    T* station = object->AddComponent<T>();
+    station->m_StationID = stationID;
+    station->m_StationIndex = stationIndex;
+    return station;
+}
+
 class ParkSimTest : public ParkTest::ParkSimWorld
 {
 protected:
@@ -48,6 +106,13 @@ protected:
     }
 
     TrafficFlowParkingLot* Lot() const { return Sim()->GetTrafficFlowParkingLot(); }
+
+    // Whether the SDK was sent an error report holding the text (JSON text: a line break is "\\n").
+    // Errors are not printed; each one is sent once per source line until the counters are flushed.
+    static bool ReportedError(const std::string& text)
+    {
+        return MarqueeTest::ClientTestSession::GetRecords("commands").find(text) != std::string::npos;
+    }
 
     int Rejected(const std::string& stationId, bool onTickets)
     {
@@ -63,8 +128,8 @@ protected:
     void ExpectEveryoneGoesHome(float maxSeconds)
     {
         Arrivals().SetEnabled(false);
-        EXPECT_TRUE(RunParkUntil(
-            [&] { return Customers(true).empty() && Arrivals().GetCarsParked() == 0; }, maxSeconds))
+        EXPECT_TRUE(RunParkUntil([&] { return Customers(true).empty() && Arrivals().GetCarsParked() == 0; },
+                                 maxSeconds))
             << Customers(true).size() << " customers and " << Arrivals().GetCarsParked() << " cars still out";
         EXPECT_EQ(Sim()->GetNumberCustomersAvailable(), PoolSize());
     }
@@ -204,9 +269,11 @@ TEST_P(TurnedAwayTest, TurnedAwayCustomersMoveOnAndReturnToThePool)
 }
 
 INSTANTIATE_TEST_SUITE_P(AngryEmoji, TurnedAwayTest,
-                         ::testing::Values(AngryEmojiCase{"Shown", true, 1.0f}, AngryEmojiCase{"Disabled", false, 1.0f},
+                         ::testing::Values(AngryEmojiCase{"Shown", true, 1.0f},
+                                           AngryEmojiCase{"Disabled", false, 1.0f},
                                            AngryEmojiCase{"ChanceMissed", true, 0.0f}),
-                         [](const ::testing::TestParamInfo<AngryEmojiCase>& param) { return std::string(param.param.m_Name); });
+                         [](const ::testing::TestParamInfo<AngryEmojiCase>& param)
+                         { return std::string(param.param.m_Name); });
 
 TEST_F(ParkSimTest, ARefusedServiceFreesTheHeadOfTheLineAndTheCustomerLeaves)
 {
@@ -226,9 +293,11 @@ runtime.FUNCTIONS["CommandStationTransaction"] = _refusing
     Arrivals().SetEnabled(true);
     ASSERT_TRUE(RunPark(150.0f));
     EXPECT_GT(Rejected("SimStandC", true), 0);
-    EXPECT_EQ(Sim()->GetTurnedAwayCount("SimStandC"), Rejected("SimStandC", true) + Rejected("SimStandC", false));
+    EXPECT_EQ(Sim()->GetTurnedAwayCount("SimStandC"),
+              Rejected("SimStandC", true) + Rejected("SimStandC", false));
     for (const auto& record : Bus().Records<GameEvents::CostomerActionAtStation>())
-        EXPECT_NE(record.m_Station.Get()->StationID(), "SimStandC") << "a refused service was announced as paid";
+        EXPECT_NE(record.m_Station.Get()->StationID(), "SimStandC")
+            << "a refused service was announced as paid";
     ExpectEveryoneGoesHome(240.0f);
     for (const auto& line : FindStation("SimStandC", 0)->GetLines())
         EXPECT_EQ(line.Get()->GetNumOfPeopleInLineAndMovingToLine(), 0);
@@ -292,6 +361,126 @@ TEST_F(ParkSimTest, TheRegistryHoldsOnlyStationsOfTheMapsTuning)
     EXPECT_EQ(Sim()->GetRandomBillboardPoster(), nullptr);
 }
 
+// A manager set up on the station lists a test gives it (the scene's manager goes first; pools,
+// parking lot and markers are left out).
+SimManager* ManagerOnLists(const std::function<void(SimManager&)>& lists)
+{
+    Engine::DestroyImmediate(SimManager::Instance()->GetGameObject());
+    Engine::GameObject* object = Engine::GameObject::Create("HandMadeSimManager");
+    object->SetActive(false);
+    auto* sim = object->AddComponent<SimManager>();
+    lists(*sim);
+    object->SetActive(true);
+    return sim;
+}
+
+TEST_F(ParkSimTest, InstanceIndexesAreKeptInPlaceWithHolesAndBadLookupsAreLogged)
+{
+    Station* first = FindStation("SimStandA", 0);
+    Station* third = DormantStation<Station>("SimStandA", 2);
+    // The third instance is registered before the first.
+    SimManager* sim = ManagerOnLists(
+        [&](SimManager& lists)
+        {
+            lists.m_Stations.emplace_back(third);
+            lists.m_Stations.emplace_back(first);
+        });
+    ASSERT_EQ(SimManager::Instance(), sim);
+    const std::vector<Engine::WeakRef<Station>>* instances = sim->GetStationsById("SimStandA");
+    ASSERT_NE(instances, nullptr);
+    ASSERT_EQ(instances->size(), 3u);
+    EXPECT_EQ((*instances)[0].Get(), first);
+    EXPECT_EQ((*instances)[1].Get(), nullptr);
+    EXPECT_EQ((*instances)[2].Get(), third);
+    EXPECT_EQ(sim->GetStationById("SimStandA", 2), third);
+
+    Engine::LogCapture log;
+    EXPECT_EQ(sim->GetStationById("SimStandA", 1), nullptr);
+    EXPECT_TRUE(log.GetLines().empty()) << "a hole in the list is no error";
+    EXPECT_EQ(sim->GetStationById("SimStandA", 3), nullptr);
+    EXPECT_EQ(sim->GetStationById("Nowhere", 0), nullptr);
+    EXPECT_EQ(sim->GetStationsById("Nowhere"), nullptr);
+    std::vector<std::string> lines;
+    for (const Engine::LogLine& line : log.GetLines())
+        lines.push_back(line.Text);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "The index : 3is greater then the number of stations in list. Station Id is: SimStandA",
+                  "Station: Nowhere does not exist in AllStations dictionary",
+                  "Station: Nowhere does not exist in AllStations dictionary"}));
+}
+
+// Every list holds a station "ParkingLot" 5 and a decoy "ParkingLot" 6; the single stations (the scene's
+// parking lot at index 0, the staff room, the drive-in ticket booth and the drive-thru) stand at other
+// indexes and are matched by the id alone. One station stands in two lists and is told twice.
+TEST_F(ParkSimTest, AnAssignmentReachesEveryMatchingStationInSearchOrder)
+{
+    SimManager* sim = Sim();
+    TrafficFlowParkingLot* lot = Lot();
+    ASSERT_EQ(lot->StationIndex(), 0);
+    std::vector<std::pair<std::string, Station*>> named{{"ParkingLot", lot}};
+    std::vector<Station*> decoys;
+    const auto listed = [&]<class T>(std::vector<Engine::WeakRef<T>>& list, const std::string& name)
+    {
+        T* station = DormantStation<T>("ParkingLot", 5);
+        T* decoy = DormantStation<T>("ParkingLot", 6);
+        list.emplace_back(decoy);
+        list.emplace_back(station);
+        named.emplace_back(name, station);
+        decoys.push_back(decoy);
+        return station;
+    };
+    Station* regular = listed(sim->m_Stations, "Stations");
+    listed(sim->m_Theaters, "Theaters");
+    listed(sim->m_PostTheaterStations, "PostTheaterStations");
+    listed(sim->m_DriveIns, "DriveIns");
+    listed(sim->m_NonInteractiveStations, "NonInteractiveStations");
+    sim->m_NonInteractiveStations.emplace_back(regular);
+    listed(sim->m_Teleporters, "Teleporters");
+    listed(sim->m_SpecialTheaters, "SpecialTheaters");
+    listed(sim->m_SpecialStations, "SpecialStations");
+    Station* staffRoom = DormantStation<Station>("ParkingLot", 9);
+    sim->m_StaffRoom = staffRoom;
+    DriveInTicketBooth* booth = DormantStation<DriveInTicketBooth>("ParkingLot", 8);
+    sim->m_DriveInTicketBooth = booth;
+    DriveThru* driveThru = DormantStation<DriveThru>("ParkingLot", 7);
+    sim->m_DriveThru = driveThru;
+    named.emplace_back("StaffRoom", staffRoom);
+    named.emplace_back("DriveInTicketBooth", booth);
+    named.emplace_back("DriveThru", driveThru);
+
+    // Each told station re-reads its stats, which raises the duration record once.
+    std::vector<std::string> told;
+    auto handle = EventManager::AddListener<GameEvents::StationActionDurationChanged>(
+        EventManager::EventDelegate<GameEvents::StationActionDurationChanged>(
+            [&](const GameEvents::StationActionDurationChanged&)
+            {
+                for (const auto& [name, station] : named)
+                    if (station->GetManagerID() == "mgr_test" &&
+                        std::find(told.begin(), told.end(), name) == told.end())
+                    {
+                        told.push_back(name);
+                        return;
+                    }
+                told.push_back("(again)");
+            }));
+    sim->AssignManager("ParkingLot", 5, "mgr_test");
+    EventManager::RemoveListener(handle);
+
+    EXPECT_EQ(told, (std::vector<std::string>{"Stations", "Theaters", "PostTheaterStations", "StaffRoom",
+                                              "ParkingLot", "DriveIns", "NonInteractiveStations", "(again)",
+                                              "Teleporters", "SpecialTheaters", "SpecialStations",
+                                              "DriveInTicketBooth", "DriveThru"}));
+    for (const Station* decoy : decoys)
+        EXPECT_EQ(decoy->GetManagerID(), "") << decoy->GetName() << " stands at another index";
+
+    sim->AssignManager("ParkingLot", 5, "");
+    for (const auto& [name, station] : named)
+        EXPECT_EQ(station->GetManagerID(), "") << name << " keeps its manager";
+    sim->AssignManager("Nowhere", 5, "mgr_test");
+    EXPECT_EQ(lot->GetManagerID(), "");
+}
+
 TEST_F(ParkSimTest, GroupSizesFollowThePeoplePerCarTableWhenEnoughCustomersWait)
 {
     const auto& odds = Sim()->GetOdds();
@@ -341,6 +530,34 @@ TEST_F(ParkSimTest, TheVIPTimerRunsOnlyWhileNothingElseIsOnItsWay)
     EXPECT_LT(Sim()->GetVIPSpawnTimer(), 60.0f);
 }
 
+// The VIP timer runs at the managers' spawn rate: as the SDK gives it at set-up ("GetActiveVIPPowers"),
+// then as each GameEvents::ManagersDataChanged carries it (1 when built without one).
+TEST_F(ParkSimTest, TheVIPTimerRunsAtTheManagersSpawnRate)
+{
+    EXPECT_EQ(Sim()->GetVIPSpawnMultiplier(), 1.0f) << "no VIP power is active";
+    EventManager::Raise(GameEvents::ManagersDataChanged(2.0));
+    EXPECT_EQ(Sim()->GetVIPSpawnMultiplier(), 2.0f);
+    float before = Sim()->GetVIPSpawnTimer();
+    RunPark(5.0f);
+    EXPECT_NEAR(Sim()->GetVIPSpawnTimer(), before - 10.0f, 0.1f) << "5 s at twice the rate";
+
+    EventManager::Raise(GameEvents::ManagersDataChanged(0.5));
+    before = Sim()->GetVIPSpawnTimer();
+    RunPark(4.0f);
+    EXPECT_NEAR(Sim()->GetVIPSpawnTimer(), before - 2.0f, 0.1f) << "4 s at half the rate";
+    EventManager::Raise(GameEvents::ManagersDataChanged());
+    EXPECT_EQ(Sim()->GetVIPSpawnMultiplier(), 1.0f);
+
+    // A map loaded while a VIP power is active starts at its rate.
+    RunScript(R"(from qsdk import runtime
+runtime.FUNCTIONS["GetActiveVIPPowers"] = lambda: {"SpawnRate": 3.0}
+)");
+    ASSERT_TRUE(Engine::SceneManager::LoadScene(GetWorldOptions().m_Scene).IsValid());
+    RunFrames(1);
+    ASSERT_NE(Sim(), nullptr);
+    EXPECT_EQ(Sim()->GetVIPSpawnMultiplier(), 3.0f);
+}
+
 TEST_F(ParkSimTest, TheBusComesWhenItsTimerElapsedAndTheActsAllowIt)
 {
     TrafficFlowBus* bus = Sim()->GetTrafficFlowBus();
@@ -376,12 +593,13 @@ TEST_F(ParkSimTest, TipsFollowTheirConditions)
         bool m_Allowed;
     };
     const Case cases[] = {
-        {"TipAlways", "HUD", true},      {"TipOnHud", "HUD", true},       {"TipOnHud", "Shop", false},
-        {"TipMalformed", "HUD", false},  {"TipNotANumber", "HUD", false}, {"TipOtherKind", "HUD", true},
-        {"TipUnknown", "HUD", false},    {"TipStandBFull", "HUD", false},
+        {"TipAlways", "HUD", true},     {"TipOnHud", "HUD", true},       {"TipOnHud", "Shop", false},
+        {"TipMalformed", "HUD", false}, {"TipNotANumber", "HUD", false}, {"TipOtherKind", "HUD", true},
+        {"TipUnknown", "HUD", false},   {"TipStandBFull", "HUD", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Sim()->CanTriggerTip(c.m_Tip, c.m_Context), c.m_Allowed) << c.m_Tip << " in " << c.m_Context;
+        EXPECT_EQ(Sim()->CanTriggerTip(c.m_Tip, c.m_Context), c.m_Allowed)
+            << c.m_Tip << " in " << c.m_Context;
 
     // Three customers turned away at stand B make its tip show; buying or upgrading the stand resets it.
     Sim()->AddToTurnedAway("SimStandB");
@@ -418,6 +636,7 @@ TEST_F(ParkSimTest, RequestVehicleNeverHandsOutACarWhoseSetUpThrew)
     Sim()->m_VehiclesPool = pool;
 
     // Both broken cars are tried in turn and each goes back; the pool never loses one.
+    GameDebug::ClearLogs();
     for (int i = 0; i < 3; ++i)
     {
         EXPECT_EQ(Sim()->RequestVehicle(), nullptr);
@@ -425,9 +644,15 @@ TEST_F(ParkSimTest, RequestVehicleNeverHandsOutACarWhoseSetUpThrew)
     }
     for (ThrowingCar* car : pool->GetGameObject()->GetComponentsInChildren<ThrowingCar>(true))
         EXPECT_FALSE(car->GetGameObject()->GetActiveSelf());
+    EXPECT_TRUE(
+        ReportedError("Second exception caught which means it's likely the go is null or something inside "
+                      "Init: True\\nbroken car"));
 
     Sim()->m_VehiclesPool = nullptr;
     EXPECT_EQ(Sim()->RequestVehicle(), nullptr);
+    EXPECT_TRUE(ReportedError(
+        "First exception caught which means it's likely the m_VehiclesPool is null or something "
+        "inside RequestObject: False\\n"));
 }
 
 TEST_F(ParkSimTest, TheTutorialsHoldAtTheHeadOfALineEndsWithTheMapsManager)
@@ -456,7 +681,167 @@ TEST_F(ParkSimTest, TheTutorialsHoldAtTheHeadOfALineEndsWithTheMapsManager)
     EXPECT_FALSE(second->IsPaused());
 }
 
-// ---- a map whose tuning names a customer type that does not exist and no VIP ------------------------------
+// A tutorial holds a customer at the head of its line (as SimManager's head-of-line hold does): the
+// service waits, and starts the moment the customer is let go.
+TEST_F(ParkSimTest, ACustomerHeldAtTheHeadOfItsLineIsServedTheMomentItIsLetGo)
+{
+    SimManager::GetServices().PauseSim = [] { return true; };
+    auto hold = EventManager::AddListener<GameEvents::ReachedHeadOfLine>(
+        EventManager::EventDelegate<GameEvents::ReachedHeadOfLine>(
+            [](const GameEvents::ReachedHeadOfLine& e)
+            {
+                if (Customer* customer = e.m_Customer.Get())
+                    customer->SetPaused(true);
+            }));
+    Customer* customer = SpawnCustomer();
+    ASSERT_NE(customer, nullptr);
+    customer->Init(CustomerType::Normal, nullptr, nullptr);
+    ASSERT_TRUE(RunParkUntil([&] { return customer->IsPaused(); }, 60.0f));
+    EventManager::RemoveListener(hold);
+    const Line* line = customer->GetLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->IsHeadOfLine(customer));
+
+    RunPark(10.0f);
+    EXPECT_EQ(customer->GetCurrentState(), State::WaitInLine);
+    EXPECT_FALSE(customer->IsActionTimerActive());
+    EXPECT_EQ(GetBookings(), 0);
+
+    customer->SetPaused(false);
+    EXPECT_EQ(customer->GetCurrentState(), State::DoAction);
+    EXPECT_TRUE(customer->IsActionTimerActive());
+    EXPECT_TRUE(RunParkUntil([&] { return GetBookings() == 1; }, 10.0f));
+}
+
+// ---- the billboard detour ------------------------------------------------------------------------------
+
+// A billboard beside the entrance path whose look never ends by itself (a test ends it as the billboard
+// does, through the customer's OnStateComplete).
+class BillboardTest : public ParkSimTest
+{
+protected:
+    void SetUp() override
+    {
+        ParkSimTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Engine::GameObject* board = Engine::GameObject::Create("Billboard");
+        board->GetTransform()->SetPosition({-25.0f, 0.0f, -10.0f});
+        Engine::GameObject* spot = Engine::GameObject::Create("LookAt");
+        spot->GetTransform()->SetParent(board->GetTransform(), false);
+        auto* waypoint = spot->AddComponent<Waypoint>();
+        m_Poster = board->AddComponent<BillboardPoster>();
+        m_Poster->m_LookAtWaypoint = waypoint;
+        m_Poster->m_lookAtTimer = 1000.0f;
+        Sim()->m_BillboardPosters.emplace_back(m_Poster);
+        m_AtFourTenths = FirstDraw(0.4f, false);
+        m_AtMostHalf = FirstDraw(0.5f, true) - 1;
+    }
+
+    // A Normal customer started at the entrance and walking to the first station of its itinerary.
+    Customer* CustomerOnItsWay()
+    {
+        Customer* customer = SpawnCustomer();
+        if (customer == nullptr)
+            return nullptr;
+        customer->Init(CustomerType::Normal, nullptr, nullptr);
+        EXPECT_TRUE(RunParkUntil([&] { return customer->GetCurrentState() == State::WalkToStation; }, 30.0f));
+        EXPECT_EQ(customer->GetRemainingStations().size(), 2u);
+        return customer;
+    }
+
+    BillboardPoster* m_Poster = nullptr;
+    // The first draw from 0.4 and the last up to 0.5 (the engine's draws step by 1 / (2^23 - 1), so
+    // neither bound is drawn exactly).
+    std::uint32_t m_AtFourTenths = 0;
+    std::uint32_t m_AtMostHalf = 0;
+};
+
+enum class DrawFrom
+{
+    FourTenths,
+    Half,
+};
+
+struct DetourCase
+{
+    const char* m_Name;
+    DrawFrom m_From;
+    int m_Offset;
+    CustomerType m_Type;
+    // The draw is made on arrival at the station's waypoint rather than on the way on after a service.
+    bool m_OnArrival;
+    bool m_Detour;
+};
+
+class BillboardDetourTest : public BillboardTest, public ::testing::WithParamInterface<DetourCase>
+{
+};
+
+// The draw made when a customer goes on to a station decides the detour: from 0.4 to 0.5, both
+// included, for Normal customers, and never on arrival at the station's waypoint.
+TEST_P(BillboardDetourTest, TheDrawOnTheWayToAStationDecidesTheDetour)
+{
+    const DetourCase& c = GetParam();
+    Customer* customer = CustomerOnItsWay();
+    ASSERT_NE(customer, nullptr);
+    customer->SetCustomerType(c.m_Type);
+    const std::uint32_t draw = static_cast<std::uint32_t>(
+        static_cast<int>(c.m_From == DrawFrom::FourTenths ? m_AtFourTenths : m_AtMostHalf) + c.m_Offset);
+    Engine::Random::SetState(StateDrawingNext(draw));
+    if (c.m_OnArrival)
+        customer->OnStateComplete();
+    else
+        customer->GetNextStation(false);
+    EXPECT_EQ(customer->GetCurrentState() == State::MoveToBillboardPoster, c.m_Detour)
+        << "draw " << ValueDrawnFrom(draw) << ", state " << static_cast<int>(customer->GetCurrentState());
+}
+
+// 419430 draws are 0.05.
+INSTANTIATE_TEST_SUITE_P(
+    Draws, BillboardDetourTest,
+    ::testing::Values(
+        DetourCase{"JustUnderFourTenths", DrawFrom::FourTenths, -1, CustomerType::Normal, false, false},
+        DetourCase{"FirstDrawFromFourTenths", DrawFrom::FourTenths, 0, CustomerType::Normal, false, true},
+        DetourCase{"Between", DrawFrom::FourTenths, 419430, CustomerType::Normal, false, true},
+        DetourCase{"LastDrawNotOverHalf", DrawFrom::Half, 0, CustomerType::Normal, false, true},
+        DetourCase{"JustOverHalf", DrawFrom::Half, 1, CustomerType::Normal, false, false},
+        DetourCase{"AlienCustomer", DrawFrom::FourTenths, 419430, CustomerType::Alien, false, false},
+        DetourCase{"FantasyCustomer", DrawFrom::FourTenths, 419430, CustomerType::Fantasy, false, false},
+        DetourCase{"OnArrivalAtTheWaypoint", DrawFrom::FourTenths, 419430, CustomerType::Normal, true,
+                   false}),
+    [](const ::testing::TestParamInfo<DetourCase>& param) { return std::string(param.param.m_Name); });
+
+// A customer looks at a billboard at most once per visit: after the look it goes on to the station it
+// was heading for, whatever the next draw.
+TEST_F(BillboardTest, ACustomerLooksAtABillboardOncePerVisit)
+{
+    Customer* customer = CustomerOnItsWay();
+    ASSERT_NE(customer, nullptr);
+    Engine::Random::SetState(StateDrawingNext(m_AtFourTenths));
+    customer->GetNextStation(false);
+    ASSERT_EQ(customer->GetCurrentState(), State::MoveToBillboardPoster);
+    Station* heading = customer->GetCurrentStation();
+    ASSERT_NE(heading, nullptr);
+
+    ASSERT_TRUE(
+        RunParkUntil([&] { return customer->GetCurrentState() == State::LookingAtBillBoardPoster; }, 30.0f));
+    EXPECT_EQ(m_Poster->GetNumberOfCustomersLooking(), 1);
+
+    // The look ends; the next draw would take it to a billboard again.
+    Engine::Random::SetState(StateDrawingNext(m_AtFourTenths));
+    customer->OnStateComplete();
+    EXPECT_NE(customer->GetCurrentState(), State::MoveToBillboardPoster);
+    EXPECT_EQ(customer->GetCurrentStation(), heading);
+    EXPECT_EQ(customer->GetLine() != nullptr, true) << "on its way to the station's line";
+
+    // Later stations of the visit: no detour either.
+    Engine::Random::SetState(StateDrawingNext(m_AtFourTenths));
+    customer->GetNextStation(false);
+    EXPECT_NE(customer->GetCurrentState(), State::MoveToBillboardPoster);
+}
+
+// ---- a map whose tuning names a customer type that does not exist, no VIP and pool sizes of 0 ------------
 
 class OddTuningTest : public ParkSimTest
 {
@@ -476,7 +861,8 @@ TEST_F(OddTuningTest, ASpawnTableKeyThatIsNoCustomerTypeIsReportedAndSkipped)
     // The entries keep the order in which the SDK lists the keys.
     std::vector<std::pair<CustomerType, int>> vehicle = table.at("Vehicle");
     std::sort(vehicle.begin(), vehicle.end());
-    const std::vector<std::pair<CustomerType, int>> expected{{CustomerType::Normal, 70}, {CustomerType::Alien, 10}};
+    const std::vector<std::pair<CustomerType, int>> expected{{CustomerType::Normal, 70},
+                                                             {CustomerType::Alien, 10}};
     EXPECT_EQ(vehicle, expected);
     EXPECT_TRUE(Logged("\"Robot\""));
 
@@ -492,6 +878,15 @@ TEST_F(OddTuningTest, ASpawnTableKeyThatIsNoCustomerTypeIsReportedAndSkipped)
     EXPECT_FALSE(Sim()->CanSpawnCustomer(CustomerType::Alien));
     EXPECT_EQ(Sim()->GetCustomerFromPool(CustomerType::Alien), nullptr);
 }
+
+TEST_F(OddTuningTest, PoolSizesOfZeroKeepTheScenesDefaultSizes)
+{
+    // "MaxTotalPeople" and "MaxTotalCars" are 0 on this map; the scene's pools hold 8 and 4.
+    EXPECT_EQ(PoolSize(), 8);
+    EXPECT_EQ(Sim()->GetNumberCustomersAvailable(), 8);
+    EXPECT_EQ(Sim()->m_VehiclesPool.Get()->GetNumberOfAvailableObjects(), 4);
+}
+
 TEST_F(OddTuningTest, TriggeringTheVIPOnAMapWithoutOneBringsNobody)
 {
     ASSERT_EQ(Sim()->GetVIP(), nullptr);
@@ -499,6 +894,57 @@ TEST_F(OddTuningTest, TriggeringTheVIPOnAMapWithoutOneBringsNobody)
     EXPECT_FALSE(Lot()->IsNextSpawnVIP());
     EXPECT_FALSE(Sim()->IsVIPPaused());
     RunPark(120.0f);
+    EXPECT_FALSE(Lot()->IsNextSpawnVIP()) << "the VIP timer does not run without a VIP";
+}
+
+// ---- a map whose VIP template is missing ----------------------------------------------------------------
+
+// The park map with its VIP named "NoSuchVIP"; with the backup laid over it, the package holds the
+// backup VIP template.
+class MissingVIPTest : public ParkSimTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = ParkSimTest::GetOptions();
+        options.m_Overlays.push_back(ParkTest::ParkSimMapFolder() + "/../ParkSimMissingVIP");
+        if (m_WithBackup)
+            options.m_Overlays.push_back(ParkTest::ParkSimMapFolder() + "/../ParkSimBackupVIP");
+        return options;
+    }
+
+    void SetUp() override
+    {
+        // The error below may have been sent by an earlier test of this process.
+        GameDebug::ClearLogs();
+        ParkSimTest::SetUp();
+    }
+
+    // Made before set-up, so it hears the manager's set-up.
+    Engine::LogCapture m_Log;
+    bool m_WithBackup = false;
+};
+
+class BackupVIPTest : public MissingVIPTest
+{
+protected:
+    BackupVIPTest() { m_WithBackup = true; }
+};
+
+TEST_F(BackupVIPTest, AMissingVIPTemplateFallsBackToTheBackupVIP)
+{
+    EXPECT_TRUE(m_Log.Contains(Engine::LogType::Log, "VIP not found, trying backup: NoSuchVIP"));
+    ASSERT_NE(Sim()->GetVIP(), nullptr);
+    EXPECT_EQ(Sim()->GetVIP()->GetName().rfind("map1vip", 0), 0u) << Sim()->GetVIP()->GetName();
+    EXPECT_FALSE(ReportedError("VIP and backup VIP failed to load"));
+}
+
+TEST_F(MissingVIPTest, WithoutTheBackupEitherTheMapHasNoVIP)
+{
+    EXPECT_TRUE(m_Log.Contains(Engine::LogType::Log, "VIP not found, trying backup: NoSuchVIP"));
+    EXPECT_TRUE(ReportedError("VIP and backup VIP failed to load, no VIP will spawn, definitely fix this"));
+    EXPECT_EQ(Sim()->GetVIP(), nullptr);
+    RunPark(70.0f);
     EXPECT_FALSE(Lot()->IsNextSpawnVIP()) << "the VIP timer does not run without a VIP";
 }
 } // namespace

@@ -1,9 +1,11 @@
 // The theater's film cycle on the station contract fixture: the first seated viewer starts the film,
 // the film ends in the dirty phase with both movie statistics raised, a cleaning restarts the cycle
-// and the cleaning service cleans on its own after its delay.
+// and the cleaning service cleans on its own after its delay, and at once when it starts.
 
 #include "support/StationContract.h"
 
+#include "core/EventManager.h"
+#include "core/GameEvents/SimulationEvents.h"
 #include "simulation/Customer.h"
 #include "simulation/EmojiData.h"
 #include "simulation/EmojiDisplay.h"
@@ -171,6 +173,31 @@ TEST_F(TheaterTest, TheCleaningServiceCleansAfterItsDelay)
     ASSERT_TRUE(RunUntilState(Theater::TheaterState::WaitingForPeople, 1.0f));
     EXPECT_EQ(m_Theater->GetDirtyTime(), 0.0f);
 }
+
+// The cleaning service turning on cleans every theater waiting for it at once; a theater whose film
+// runs is left alone, and with the service off a dirty theater stays dirty.
+TEST_F(TheaterTest, TheCleaningServiceCleansEveryDirtyTheaterTheMomentItStarts)
+{
+    SimManager* sim = SimManager::Instance();
+    SeatViewer();
+    ASSERT_TRUE(RunUntilState(Theater::TheaterState::MoviePlaying, 1.0f));
+    EventManager::Raise(GameEvents::CleaningServiceActiveEvent(true));
+    EXPECT_TRUE(sim->GetAutoCleanActive());
+    EXPECT_EQ(m_Theater->GetTheaterState(), Theater::TheaterState::MoviePlaying);
+
+    EventManager::Raise(GameEvents::CleaningServiceActiveEvent(false));
+    EXPECT_FALSE(sim->GetAutoCleanActive());
+    ASSERT_TRUE(RunUntilState(Theater::TheaterState::WaitingToBeCleaned, 15.0f));
+    RunSeconds(4.0f);
+    EXPECT_TRUE(m_Theater->IsWaitingToBeCleaned()) << "no service, no cleaning";
+
+    EventManager::Raise(GameEvents::CleaningServiceActiveEvent(true));
+    EXPECT_TRUE(sim->GetAutoCleanActive());
+    EXPECT_EQ(m_Theater->GetTheaterState(), Theater::TheaterState::WaitingForPeople)
+        << "cleaned without a delay";
+    EXPECT_EQ(m_Theater->GetDirtyTime(), 0.0f);
+}
+
 // After a load a theater with seated people resumes its film with the sound on; one whose sound cannot
 // play still resumes, with the failure logged.
 TEST_F(TheaterTest, AFilmRepopulatedIntoItsPlayingStateStartsItsSound)

@@ -1,6 +1,7 @@
 # The widgets: layout lists and grids, dynamic lists, item pools and virtualised lists and grids,
 # buttons, toggles and tabs, page-snapping scroll views, tooltips, bars and panels, the UI visual
-# effects and the screen-shape adapters, driven through the event system where a player would.
+# effects, the screen-shape adapters and the HUD's VIP button, driven through the event system where
+# a player would.
 marquee_add_test(NAME client_ui_list_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/LayoutListTests.cpp
@@ -13,4 +14,5 @@ marquee_add_test(NAME client_ui_widget_tests
         ${CMAKE_CURRENT_LIST_DIR}/ToolTipTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PanelWidgetTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/UIEffectTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/VIPListenerTests.cpp
     LIBS ui_test_support)

@@ -20,9 +20,11 @@
 #include "Engine/GameObject.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
+#include "Engine/World/TextMesh.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -193,6 +195,53 @@ TEST_F(TrafficParkTest, TheLotReadsItsPlacesFromTheSdkAndTheActiveRows)
     EXPECT_TRUE(Lot()->HasUndergroundParking());
     EXPECT_EQ(Lot()->GetTotalNumberOfAvailableParkingsSpots(), 5);
     EXPECT_FALSE(Lot()->IsAtCapacity());
+}
+
+// The number over the car park is the free places above ground and below: set when the lot reads its
+// places, and after every car that parks, goes underground or leaves.
+TEST_F(TrafficParkTest, TheCounterOverTheLotShowsTheFreePlacesAboveAndBelowGround)
+{
+    Engine::GameObject* object = Find("ParkingLot/Counter");
+    ASSERT_NE(object, nullptr);
+    const Engine::World::TextMesh* counter = object->GetComponent<Engine::World::TextMesh>();
+    ASSERT_NE(counter, nullptr);
+    TrafficFlowManager* network = Network();
+    const auto freePlaces = [&]
+    {
+        return std::to_string(Row()->GetNumberOfAvailableSpots() +
+                              network->GetNumberOfUndergroundParkingSpots() -
+                              network->GetNumberOfOccupiedUndergroundParkingSpots());
+    };
+    // Read before the lot's first arrival: three places in the row and two underground.
+    EXPECT_EQ(counter->GetText(), "5");
+
+    // Cars come and go; the counter says what is free whenever no car is on its way down the ramp (a
+    // car takes its underground place at the top and is counted once it has parked below).
+    std::set<std::string> shown;
+    ASSERT_TRUE(RunTraffic(200.0f,
+                           [&]
+                           {
+                               const std::vector<TrafficFlowCustomerVehicle*> cars = Cars(true);
+                               const bool settled = std::none_of(
+                                   cars.begin(), cars.end(),
+                                   [&](const TrafficFlowCustomerVehicle* car)
+                                   { return car->GetCurrentTrafficPath() == Path("UndergroundRamp"); });
+                               if (settled)
+                               {
+                                   EXPECT_EQ(counter->GetText(), freePlaces())
+                                       << "at " << GetParkTime() << " s";
+                                   shown.insert(counter->GetText());
+                               }
+                               return shown.size() >= 3 && GetBookings() >= 6;
+                           }));
+
+    // The welcome tutorial's cars ask for the text themselves.
+    Lot()->SetCanSpawnCustomerVehicles(false);
+    const std::string before = counter->GetText();
+    network->IncrementNumberOfOccupiedUndergroundParkingSpots();
+    Lot()->UpdateParkingCounterText();
+    EXPECT_EQ(counter->GetText(), freePlaces());
+    EXPECT_NE(counter->GetText(), before);
 }
 
 // The whole visit: cars come on the lot's clock, park above ground or go underground, pay the fee
