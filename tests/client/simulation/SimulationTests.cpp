@@ -26,6 +26,7 @@
 #include "stations/Line.h"
 #include "stations/Station.h"
 #include "stations/Teleporter.h"
+#include "stations/TeleporterPad.h"
 #include "stations/Theater.h"
 #include "stations/Waypoint.h"
 
@@ -655,6 +656,33 @@ TEST_F(ParkSimTest, RequestVehicleNeverHandsOutACarWhoseSetUpThrew)
         "inside RequestObject: False\\n"));
 }
 
+// A customer stepping out of a car or off a teleporter pad with no walkable ground within reach is
+// reported and started all the same.
+TEST_F(ParkSimTest, CustomersAppearingOffTheWalkableGroundAreReportedAndStillStart)
+{
+    GameDebug::ClearLogs();
+    TrafficFlowCustomerVehicle* car = Sim()->RequestVehicle();
+    ASSERT_NE(car, nullptr);
+    car->GetTransform()->SetPosition({500.0f, 0.0f, 500.0f});
+    Sim()->StartCoroutine(Sim()->SpawnCustomersFromVehicle(car, 1, true));
+    std::vector<Customer*> out = Customers(true);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0]->GetCurrentState(), State::WalkToEntrance);
+    EXPECT_TRUE(ReportedError(Sim()->GetName() + " " + out[0]->GetName() +
+                              " FAILED TO WARP !!!!!!!!!!!!!!!!!!!!!!!!!!!!! From Parking Lot"));
+
+    Engine::GameObject* padObject = Engine::GameObject::Create("FarPad");
+    padObject->GetTransform()->SetPosition({-500.0f, 0.0f, 500.0f});
+    auto* pad = padObject->AddComponent<TeleporterPad>();
+    Sim()->SpawnCustomersOnTeleporter(nullptr, pad);
+    out = Customers(true);
+    ASSERT_EQ(out.size(), 2u);
+    Customer* teleported = out[0]->GetTrafficFlowVehicle() == car ? out[1] : out[0];
+    EXPECT_EQ(teleported->GetCurrentState(), State::WalkToEntrance);
+    EXPECT_TRUE(ReportedError(Sim()->GetName() + " " + teleported->GetName() +
+                              " FAILED TO TELEPORT !!!!!!!!!!!!!!!!!!!!!!!!!!!!!"));
+}
+
 TEST_F(ParkSimTest, TheTutorialsHoldAtTheHeadOfALineEndsWithTheMapsManager)
 {
     SimManager::GetServices().PauseSim = [] { return true; };
@@ -813,7 +841,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DetourCase>& param) { return std::string(param.param.m_Name); });
 
 // A customer looks at a billboard at most once per visit: after the look it goes on to the station it
-// was heading for, whatever the next draw.
+// was heading for, whatever the next draw; on its next visit it may look again.
 TEST_F(BillboardTest, ACustomerLooksAtABillboardOncePerVisit)
 {
     Customer* customer = CustomerOnItsWay();
@@ -833,12 +861,27 @@ TEST_F(BillboardTest, ACustomerLooksAtABillboardOncePerVisit)
     customer->OnStateComplete();
     EXPECT_NE(customer->GetCurrentState(), State::MoveToBillboardPoster);
     EXPECT_EQ(customer->GetCurrentStation(), heading);
-    EXPECT_EQ(customer->GetLine() != nullptr, true) << "on its way to the station's line";
+    EXPECT_NE(customer->GetLine(), nullptr) << "on its way to the station's line";
 
-    // Later stations of the visit: no detour either.
+    // The visit ends; the same pooled customer comes again.
+    ASSERT_TRUE(RunParkUntil([&] { return !customer->GetGameObject()->GetActiveSelf(); }, 120.0f));
+    std::vector<Customer*> others;
+    Customer* again = nullptr;
+    while (again != customer)
+    {
+        again = Pool()->RequestObject();
+        ASSERT_NE(again, nullptr);
+        if (again != customer)
+            others.push_back(again);
+    }
+    for (Customer* other : others)
+        Pool()->ReturnObject(other);
+    ASSERT_TRUE(customer->Warp(ParkTest::ParkTestWorld::EntrancePosition(), 3.0f));
+    customer->Init(CustomerType::Normal, nullptr, nullptr);
+    ASSERT_TRUE(RunParkUntil([&] { return customer->GetCurrentState() == State::WalkToStation; }, 30.0f));
     Engine::Random::SetState(StateDrawingNext(m_AtFourTenths));
     customer->GetNextStation(false);
-    EXPECT_NE(customer->GetCurrentState(), State::MoveToBillboardPoster);
+    EXPECT_EQ(customer->GetCurrentState(), State::MoveToBillboardPoster);
 }
 
 // ---- a map whose tuning names a customer type that does not exist, no VIP and pool sizes of 0 ------------

@@ -218,6 +218,9 @@ TEST_F(TrafficParkTest, TheCounterOverTheLotShowsTheFreePlacesAboveAndBelowGroun
     // Cars come and go; the counter says what is free whenever no car is on its way down the ramp (a
     // car takes its underground place at the top and is counted once it has parked below).
     std::set<std::string> shown;
+    std::string wrong;
+    int leaves = 0;
+    int freeInRow = Row()->GetNumberOfAvailableSpots();
     ASSERT_TRUE(RunTraffic(200.0f,
                            [&]
                            {
@@ -226,14 +229,16 @@ TEST_F(TrafficParkTest, TheCounterOverTheLotShowsTheFreePlacesAboveAndBelowGroun
                                    cars.begin(), cars.end(),
                                    [&](const TrafficFlowCustomerVehicle* car)
                                    { return car->GetCurrentTrafficPath() == Path("UndergroundRamp"); });
+                               if (settled && counter->GetText() != freePlaces())
+                                   wrong = "at " + std::to_string(GetParkTime()) + " s the counter shows \"" +
+                                           counter->GetText() + "\" with " + freePlaces() + " places free";
                                if (settled)
-                               {
-                                   EXPECT_EQ(counter->GetText(), freePlaces())
-                                       << "at " << GetParkTime() << " s";
                                    shown.insert(counter->GetText());
-                               }
-                               return shown.size() >= 3 && GetBookings() >= 6;
+                               leaves += Row()->GetNumberOfAvailableSpots() > freeInRow ? 1 : 0;
+                               freeInRow = Row()->GetNumberOfAvailableSpots();
+                               return !wrong.empty() || (shown.size() >= 3 && leaves >= 2);
                            }));
+    ASSERT_EQ(wrong, "");
 
     // The welcome tutorial's cars ask for the text themselves.
     Lot()->SetCanSpawnCustomerVehicles(false);
