@@ -41,7 +41,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -801,6 +804,11 @@ struct DetourCase
     bool m_OnArrival;
     bool m_Detour;
 };
+
+void PrintTo(const DetourCase& c, std::ostream* os)
+{
+    *os << c.m_Name;
+}
 
 class BillboardDetourTest : public BillboardTest, public ::testing::WithParamInterface<DetourCase>
 {
