@@ -2,46 +2,172 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unordered_map>
+
 namespace Engine
 {
 namespace
 {
-FieldValue FromJson(const nlohmann::ordered_json& j)
+// Builds FieldValues as the parser meets them, with no recursion of its own: each open array or
+// object is a frame on a heap stack, so the nesting the text may have is bounded by MaxDepth alone.
+class FieldValueBuilder
 {
-    switch (j.type())
+public:
+    using Json = nlohmann::ordered_json;
+
+    bool null() { return Add(FieldValue()); }
+    bool boolean(bool value) { return Add(FieldValue::MakeBool(value)); }
+    bool number_integer(Json::number_integer_t value) { return Add(FieldValue::MakeInt(value)); }
+    bool number_unsigned(Json::number_unsigned_t value)
     {
-    case nlohmann::ordered_json::value_t::boolean:
-        return FieldValue::MakeBool(j.get<bool>());
-    case nlohmann::ordered_json::value_t::number_integer:
-        return FieldValue::MakeInt(j.get<std::int64_t>());
-    case nlohmann::ordered_json::value_t::number_unsigned:
-        return FieldValue::MakeInt(static_cast<std::int64_t>(j.get<std::uint64_t>()));
-    case nlohmann::ordered_json::value_t::number_float:
-        return FieldValue::MakeFloat(j.get<double>());
-    case nlohmann::ordered_json::value_t::string:
-        return FieldValue::MakeString(j.get<std::string>());
-    case nlohmann::ordered_json::value_t::array:
+        return Add(FieldValue::MakeInt(static_cast<std::int64_t>(value)));
+    }
+    bool number_float(Json::number_float_t value, const Json::string_t&)
     {
-        std::vector<FieldValue> items;
-        items.reserve(j.size());
-        for (const auto& item : j)
+        return Add(FieldValue::MakeFloat(value));
+    }
+    bool string(Json::string_t& value) { return Add(FieldValue::MakeString(std::move(value))); }
+    bool binary(Json::binary_t&) { return Add(FieldValue()); }
+    bool start_object(std::size_t) { return Open(true); }
+    bool key(Json::string_t& name)
+    {
+        m_Open.back().Key = std::move(name);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(false); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& failure)
+    {
+        m_Error = failure.what();
+        return false;
+    }
+
+    bool DepthExceeded() const { return m_DepthExceeded; }
+    const std::string& Error() const { return m_Error; }
+    FieldValue TakeRoot() { return std::move(m_Root); }
+
+private:
+    struct Frame
+    {
+        bool IsObject = false;
+        std::vector<FieldValue> Items;
+        FieldValue::Members Members;
+        std::string Key;
+        // Member positions by name, made once an object grows past a few members; a repeated name
+        // keeps its first position and takes the later value, as the file order reader does.
+        std::unordered_map<std::string, std::size_t> Index;
+    };
+    static constexpr std::size_t IndexFrom = 16;
+
+    bool Open(bool isObject)
+    {
+        if (m_Open.size() >= static_cast<std::size_t>(FieldValue::MaxDepth))
         {
-            items.push_back(FromJson(item));
+            m_DepthExceeded = true;
+            return false;
         }
-        return FieldValue::MakeArray(std::move(items));
+        m_Open.emplace_back();
+        m_Open.back().IsObject = isObject;
+        return true;
     }
-    case nlohmann::ordered_json::value_t::object:
+
+    bool Close()
     {
-        FieldValue::Members members;
-        for (auto it = j.begin(); it != j.end(); ++it)
+        Frame frame = std::move(m_Open.back());
+        m_Open.pop_back();
+        return Add(frame.IsObject ? FieldValue::MakeObject(std::move(frame.Members))
+                                  : FieldValue::MakeArray(std::move(frame.Items)));
+    }
+
+    bool Add(FieldValue value)
+    {
+        if (m_Open.empty())
         {
-            members.emplace_back(it.key(), FromJson(it.value()));
+            m_Root = std::move(value);
+            return true;
         }
-        return FieldValue::MakeObject(std::move(members));
+        Frame& top = m_Open.back();
+        if (!top.IsObject)
+        {
+            top.Items.push_back(std::move(value));
+            return true;
+        }
+        if (top.Members.size() >= IndexFrom && top.Index.empty())
+        {
+            for (std::size_t i = 0; i < top.Members.size(); ++i)
+            {
+                top.Index.emplace(top.Members[i].first, i);
+            }
+        }
+        if (!top.Index.empty())
+        {
+            const auto [at, added] = top.Index.emplace(top.Key, top.Members.size());
+            if (!added)
+            {
+                top.Members[at->second].second = std::move(value);
+                return true;
+            }
+        }
+        else
+        {
+            for (auto& [name, existing] : top.Members)
+            {
+                if (name == top.Key)
+                {
+                    existing = std::move(value);
+                    return true;
+                }
+            }
+        }
+        top.Members.emplace_back(std::move(top.Key), std::move(value));
+        return true;
     }
-    default:
-        return {};
+
+    std::vector<Frame> m_Open;
+    FieldValue m_Root;
+    bool m_DepthExceeded = false;
+    std::string m_Error;
+};
+
+// Where the text first opens an array or object deeper than MaxDepth: "line L, column C". Only
+// called once the parser stopped there, so the text before that point is well formed.
+std::string DeepestOpening(std::string_view json)
+{
+    int depth = 0;
+    int line = 1;
+    int column = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : json)
+    {
+        ++column;
+        if (c == '\n')
+        {
+            ++line;
+            column = 0;
+        }
+        if (inString)
+        {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+        {
+            if (++depth > FieldValue::MaxDepth)
+                return "line " + std::to_string(line) + ", column " + std::to_string(column);
+        }
+        else if (c == ']' || c == '}')
+            --depth;
     }
+    return "the end";
 }
 
 nlohmann::ordered_json ToJsonValue(const FieldValue& v)
@@ -131,16 +257,30 @@ FieldValue FieldValue::MakeObject(Members members)
 
 bool FieldValue::Parse(std::string_view json, FieldValue& out, std::string& error)
 {
+    FieldValueBuilder builder;
+    bool parsed = false;
     try
     {
-        out = FromJson(nlohmann::ordered_json::parse(json.begin(), json.end()));
-        return true;
+        parsed = nlohmann::ordered_json::sax_parse(json.begin(), json.end(), &builder);
     }
     catch (const nlohmann::json::exception& e)
     {
         error = e.what();
         return false;
     }
+    if (builder.DepthExceeded())
+    {
+        error = "arrays and objects nest deeper than the limit of " + std::to_string(MaxDepth) +
+                " levels (at " + DeepestOpening(json) + ")";
+        return false;
+    }
+    if (!parsed)
+    {
+        error = builder.Error();
+        return false;
+    }
+    out = builder.TakeRoot();
+    return true;
 }
 
 std::string FieldValue::ToJson() const

@@ -185,8 +185,8 @@ bool ObjectFileReader::BuildObjects(const FieldValue& objects, const std::string
     }
     for (std::size_t i = 0; i < objects.AsArray().size(); ++i)
     {
-        GameObject* root =
-            BuildTree(objects.AsArray()[i], jsonPath + "[" + std::to_string(i) + "]", sceneHandle, nullptr);
+        GameObject* root = BuildTree(objects.AsArray()[i], jsonPath + "[" + std::to_string(i) + "]",
+                                     sceneHandle, nullptr, 1);
         if (root == nullptr)
         {
             DestroyBuilt();
@@ -205,7 +205,7 @@ bool ObjectFileReader::BuildObjects(const FieldValue& objects, const std::string
 bool ObjectFileReader::BuildOne(const FieldValue& object, const std::string& jsonPath, int sceneHandle,
                                 GameObject*& root)
 {
-    root = BuildTree(object, jsonPath, sceneHandle, nullptr);
+    root = BuildTree(object, jsonPath, sceneHandle, nullptr, 1);
     if (root == nullptr || !ResolveFields())
     {
         DestroyBuilt();
@@ -216,8 +216,14 @@ bool ObjectFileReader::BuildOne(const FieldValue& object, const std::string& jso
 }
 
 GameObject* ObjectFileReader::BuildTree(const FieldValue& desc, const std::string& path, int sceneHandle,
-                                        Transform* parent)
+                                        Transform* parent, int depth)
 {
+    if (depth > ComponentRegistry::MaxObjectDepth)
+    {
+        Fail(path, "objects nest deeper than the limit of " +
+                       std::to_string(ComponentRegistry::MaxObjectDepth) + " levels of children");
+        return nullptr;
+    }
     if (desc.GetKind() != FieldValue::Kind::Object)
     {
         Fail(path, std::string("expected object, found ") + desc.GetKindName());
@@ -410,7 +416,7 @@ GameObject* ObjectFileReader::BuildTree(const FieldValue& desc, const std::strin
         for (std::size_t i = 0; i < children->AsArray().size(); ++i)
         {
             if (BuildTree(children->AsArray()[i], path + ".children[" + std::to_string(i) + "]", sceneHandle,
-                          go->GetTransform()) == nullptr)
+                          go->GetTransform(), depth + 1) == nullptr)
             {
                 return nullptr;
             }

@@ -53,8 +53,9 @@ private:
         std::string Path;
     };
 
-    GameObject* BuildTree(const FieldValue& desc, const std::string& path, int sceneHandle,
-                          Transform* parent);
+    // depth: 1 for a root object, one more for each level of "children".
+    GameObject* BuildTree(const FieldValue& desc, const std::string& path, int sceneHandle, Transform* parent,
+                          int depth);
     bool Fail(const std::string& path, const std::string& message);
     bool ResolveFields();
     void DestroyBuilt();

@@ -2,6 +2,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
+#include "Engine/FieldValue.h"
 #include "RuntimeState.h"
 
 #include <nlohmann/json.hpp>
@@ -176,7 +177,20 @@ void Load(RuntimeState& state)
     nlohmann::json document;
     try
     {
-        document = nlohmann::json::parse(text.str());
+        // Nested no deeper than any file the engine reads (the library's parser itself has no limit).
+        document = nlohmann::json::parse(text.str(),
+                                         [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&)
+                                         {
+                                             if ((event == nlohmann::json::parse_event_t::object_start ||
+                                                  event == nlohmann::json::parse_event_t::array_start) &&
+                                                 depth >= FieldValue::MaxDepth)
+                                             {
+                                                 throw std::runtime_error(
+                                                     "arrays and objects nest deeper than the limit of " +
+                                                     std::to_string(FieldValue::MaxDepth) + " levels");
+                                             }
+                                             return true;
+                                         });
         if (!document.is_object())
         {
             throw std::runtime_error("the top is not an object");

@@ -4,6 +4,7 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Lifecycle.h"
+#include "LoadReport.h"
 #include "ObjectAccess.h"
 #include "ObjectFileReader.h"
 #include "RuntimeState.h"
@@ -66,6 +67,12 @@ Object* LoadAnyResource(std::string_view path, std::string& error)
     // Read through the package, which refuses a path that climbs out of it.
     if (!Application::ReadPackageFile(label, text))
     {
+        return nullptr;
+    }
+    const NestedLoad nested(state);
+    if (nested.TooDeep())
+    {
+        error = NestedLoad::TooDeepError(label);
         return nullptr;
     }
     FieldValue document;
@@ -146,26 +153,35 @@ Object* LoadAnyResource(std::string_view path, std::string& error)
 }
 } // namespace detail
 
-DataAsset* Resources::LoadAsset(std::string_view path)
+namespace
+{
+// Loads through LoadAnyResource; its error line is logged once per file however often it comes
+// (a caller may ask every frame).
+Object* LoadReported(std::string_view path)
 {
     std::string error;
     Object* found = detail::LoadAnyResource(path, error);
+    const std::string key = detail::ResourceFile(path);
     if (!error.empty())
     {
-        Debug::LogError(error);
+        detail::ReportLoadError(key, error);
     }
-    return dynamic_cast<DataAsset*>(found);
+    else
+    {
+        detail::ClearLoadError(key);
+    }
+    return found;
+}
+} // namespace
+
+DataAsset* Resources::LoadAsset(std::string_view path)
+{
+    return dynamic_cast<DataAsset*>(LoadReported(path));
 }
 
 GameObject* Resources::LoadPrefab(std::string_view path)
 {
-    std::string error;
-    Object* found = detail::LoadAnyResource(path, error);
-    if (!error.empty())
-    {
-        Debug::LogError(error);
-    }
-    return dynamic_cast<GameObject*>(found);
+    return dynamic_cast<GameObject*>(LoadReported(path));
 }
 
 bool Resources::Exists(std::string_view path)

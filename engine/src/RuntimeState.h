@@ -11,8 +11,8 @@
 #include "Engine/GameObject.h"
 #include "Engine/GarbageCollector.h"
 #include "Engine/Rect.h"
-#include "Engine/RuntimeModule.h"
 #include "Engine/Runtime.h"
+#include "Engine/RuntimeModule.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 
@@ -20,9 +20,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <typeindex>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -168,6 +168,15 @@ struct RuntimeState
     // Resources: path -> asset id; path -> prefab template.
     std::unordered_map<std::string, InstanceID> AssetCache;
     std::unordered_map<std::string, GameObject*> PrefabCache;
+    // Files being read one inside another now (LoadReport's NestedLoad).
+    int NestedLoads = 0;
+    // Load error lines already logged, by the file that failed (LoadReport).
+    struct RepeatedError
+    {
+        std::string Text;
+        std::uint64_t Count = 0;
+    };
+    std::unordered_map<std::string, RepeatedError> LoadErrors;
 
     // Routines.
     std::vector<std::shared_ptr<Routine>> Routines;

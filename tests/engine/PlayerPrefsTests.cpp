@@ -110,8 +110,10 @@ TEST_F(PlayerPrefsTest, EveryBrokenFileIsKeptUnderItsOwnName)
     m_Runtime.reset();
     const std::filesystem::path file = m_Data.Path() / "userdata" / "playerprefs.json";
     std::filesystem::create_directories(file.parent_path());
-    const std::string broken[] = {"{\"ints\": {\"Lev", "[1, 2]", "not json at all"};
-    const std::string kept[] = {".bad", ".bad.1", ".bad.2"};
+    const std::string broken[] = {"{\"ints\": {\"Lev", "[1, 2]", "not json at all",
+                                  "{\"strings\": {\"Deep\": " + std::string(50000, '[') +
+                                      std::string(50000, ']') + "}}"};
+    const std::string kept[] = {".bad", ".bad.1", ".bad.2", ".bad.3"};
     for (std::size_t i = 0; i < std::size(broken); ++i)
     {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << broken[i];
@@ -119,6 +121,11 @@ TEST_F(PlayerPrefsTest, EveryBrokenFileIsKeptUnderItsOwnName)
         MakeRuntime();
         EXPECT_FALSE(Engine::PlayerPrefs::HasKey("Level")) << "loading breaks nothing further";
         EXPECT_TRUE(log.Contains(Engine::LogType::Error, "kept aside as playerprefs.json" + kept[i])) << i;
+        if (i == 3)
+        {
+            EXPECT_TRUE(log.Contains(Engine::LogType::Error,
+                                     "(arrays and objects nest deeper than the limit of 256 levels)"));
+        }
         m_Runtime.reset();
     }
     for (std::size_t i = 0; i < std::size(broken); ++i)

@@ -189,6 +189,13 @@ public:
     static const TypeInfo* Find(std::type_index type);
     static bool Unregister(std::string_view name);
 
+    // Limits of the files built through the registry (scenes, prefabs, data assets, bundle members),
+    // whose readers walk them by recursion: objects nest at most MaxObjectDepth levels of "children",
+    // and a reference may load a file whose references load another, at most MaxNestedLoads files
+    // one inside another. A file past either is refused whole, with an error naming the limit.
+    static constexpr int MaxObjectDepth = 64;
+    static constexpr int MaxNestedLoads = 32;
+
 private:
     static StructInfo& AddStruct(std::string name, std::type_index type);
     static TypeInfo& Add(std::string name, std::type_index type, TypeInfo::Category kind,

@@ -33,7 +33,13 @@ public:
     static FieldValue MakeArray(std::vector<FieldValue> items);
     static FieldValue MakeObject(Members members);
 
-    // Parses JSON text; false with a message (line and column) when it is malformed.
+    // Arrays and objects nest at most this deep in parsed text. Deeper text is refused as malformed,
+    // with a message naming the limit, so that no reader of a file (all of which walk values by
+    // recursion) can be driven past the stack.
+    static constexpr int MaxDepth = 256;
+
+    // Parses JSON text; false with a message (line and column) when it is malformed or nests deeper
+    // than MaxDepth.
     static bool Parse(std::string_view json, FieldValue& out, std::string& error);
     std::string ToJson() const;
 

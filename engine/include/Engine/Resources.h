@@ -9,9 +9,10 @@
 // Asset file:  {"type": "<registered asset type>", "fields": {"m_Name": "x", ...}}
 // Prefab file: {"prefab": <object as in scene files>}
 // A missing file answers null without a log line (callers may look again); a malformed one answers
-// null with an error line naming the file and the field. An asset of another type than T answers
-// null. Prefab templates belong to no scene: they are never found by FindObjectsOfType and their
-// behaviours never run; instantiate them.
+// null with an error line naming the file and the field. Asked for again and failing the same way,
+// it is not logged again but counted (the count is logged at 10, 100, 1000, ... failures). An asset of
+// another type than T answers null. Prefab templates belong to no scene: they are never found by
+// FindObjectsOfType and their behaviours never run; instantiate them.
 
 #include "Engine/DataAsset.h"
 

@@ -128,6 +128,16 @@ private:
                 Fail("buses", "a bus path begins with \"bus:/\"; entry left out");
                 continue;
             }
+            const std::string& path = bus.AsString();
+            if (std::count(path.begin() + static_cast<std::ptrdiff_t>(kMasterBus.size()), path.end(), '/') >=
+                Audio::AudioSystem::MaxBusDepth)
+            {
+                // Each level is a bus of its own, added parent first by recursion.
+                Fail("buses", "bus path \"" + (path.size() > 60 ? path.substr(0, 60) + "..." : path) +
+                                  "\" has more levels than the limit of " +
+                                  std::to_string(Audio::AudioSystem::MaxBusDepth) + "; entry left out");
+                continue;
+            }
             m_Project.AddBus(bus.AsString());
         }
     }

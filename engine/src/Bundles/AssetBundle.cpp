@@ -8,6 +8,7 @@
 #include "Engine/World/Sprite.h"
 #include "Engine/World/Texture.h"
 #include "Lifecycle.h"
+#include "LoadReport.h"
 #include "ObjectAccess.h"
 #include "ObjectFileReader.h"
 #include "RuntimeState.h"
@@ -185,12 +186,22 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std:
 {
     auto archive = std::make_shared<detail::BundleArchive>();
     std::string error;
-    if (!detail::ReadBundleArchive(bytes, *archive, error))
+    if (!detail::ReadBundleArchive(bytes, GetUnpackLimits(), *archive, error))
     {
         Debug::LogError("The asset bundle '" + name + "' cannot be loaded: " + error);
         return nullptr;
     }
     return FromArchive(std::move(archive), std::move(name));
+}
+
+void AssetBundle::SetUnpackLimits(UnpackLimits limits)
+{
+    detail::BundleModule::Get().SetUnpackLimits(limits);
+}
+
+AssetBundle::UnpackLimits AssetBundle::GetUnpackLimits()
+{
+    return detail::BundleModule::Get().UnpackLimits();
 }
 
 std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles()
@@ -308,17 +319,22 @@ Object* AssetBundle::LoadAsset(std::string_view path)
     if (member == nullptr)
         return nullptr;
     const std::string label = m_Name + ":" + member->Path;
+    // Logged once per member however often it is asked for; the bundle's content never changes.
+    const std::string reportKey = "bundle " + m_Hash.ToString() + ":" + member->Path;
+    const auto fail = [&reportKey](const std::string& text) -> Object*
+    {
+        detail::ReportLoadError(reportKey, text);
+        return nullptr;
+    };
     const MemberKind kind = KindOf(member->Path);
     if (kind == MemberKind::Scene)
     {
-        Debug::LogError(label + ": a scene is loaded through SceneManager by its name '" +
-                        StemOf(member->Path) + "'");
-        return nullptr;
+        return fail(label + ": a scene is loaded through SceneManager by its name '" + StemOf(member->Path) +
+                    "'");
     }
     if (kind == MemberKind::Unknown)
     {
-        Debug::LogError(label + ": not an asset kind that bundles hold (.prefab, .asset, .png, .scene)");
-        return nullptr;
+        return fail(label + ": not an asset kind that bundles hold (.prefab, .asset, .png, .scene)");
     }
     if (kind == MemberKind::Texture)
     {
@@ -326,8 +342,7 @@ Object* AssetBundle::LoadAsset(std::string_view path)
         int height = 0;
         if (!ReadPngSize(member->Bytes, width, height))
         {
-            Debug::LogError(label + ": not a PNG image");
-            return nullptr;
+            return fail(label + ": not a PNG image");
         }
         const std::string name = StemOf(member->Path);
         World::Texture2D* texture = World::Texture2D::Create(width, height, name);
@@ -338,22 +353,23 @@ Object* AssetBundle::LoadAsset(std::string_view path)
         return texture;
     }
 
+    detail::RuntimeState& state = detail::CurrentState();
+    const detail::NestedLoad nested(state);
+    if (nested.TooDeep())
+        return fail(detail::NestedLoad::TooDeepError(label));
     FieldValue document;
     std::string error;
     if (!FieldValue::Parse(member->Bytes, document, error))
     {
-        Debug::LogError(label + ": malformed JSON: " + error);
-        return nullptr;
+        return fail(label + ": malformed JSON: " + error);
     }
     if (document.GetKind() != FieldValue::Kind::Object)
     {
-        Debug::LogError(label + ": expected a JSON object at the top");
-        return nullptr;
+        return fail(label + ": expected a JSON object at the top");
     }
     ObjectFileReader reader(label);
     reader.SetExternalReferences("asset", [this](const FieldValue& value, Object*& out, std::string& why)
                                  { return ResolveReference(value, out, why); });
-    detail::RuntimeState& state = detail::CurrentState();
     const std::string key = member->Path;
     m_Content->Reading.insert(key);
     struct ReadingGuard
@@ -368,8 +384,7 @@ Object* AssetBundle::LoadAsset(std::string_view path)
         const FieldValue* prefab = document.Find("prefab");
         if (prefab == nullptr || document.AsObject().size() != 1)
         {
-            Debug::LogError(label + ": prefab: a prefab file is an object with only a \"prefab\" object");
-            return nullptr;
+            return fail(label + ": prefab: a prefab file is an object with only a \"prefab\" object");
         }
         ++state.SuspendActivation;
         GameObject* root = nullptr;
@@ -377,31 +392,28 @@ Object* AssetBundle::LoadAsset(std::string_view path)
         --state.SuspendActivation;
         if (!ok)
         {
-            Debug::LogError(reader.GetError());
-            return nullptr;
+            return fail(reader.GetError());
         }
         m_Content->Objects[key] = {root->GetInstanceID(), {}};
+        detail::ClearLoadError(reportKey);
         return root;
     }
 
     const FieldValue* type = document.Find("type");
     if (type == nullptr || type->GetKind() != FieldValue::Kind::String)
     {
-        Debug::LogError(label + ": type: an asset file needs \"type\" (a registered asset type)");
-        return nullptr;
+        return fail(label + ": type: an asset file needs \"type\" (a registered asset type)");
     }
     const TypeInfo* info = ComponentRegistry::Find(type->AsString());
     if (info == nullptr || info->Kind != TypeInfo::Category::Asset)
     {
-        Debug::LogError(label + ": type: unknown asset type '" + type->AsString() + "'");
-        return nullptr;
+        return fail(label + ": type: unknown asset type '" + type->AsString() + "'");
     }
     for (const auto& [name, value] : document.AsObject())
     {
         if (name != "type" && name != "fields")
         {
-            Debug::LogError(label + ": " + name + ": unknown key");
-            return nullptr;
+            return fail(label + ": " + name + ": unknown key");
         }
     }
     std::string createError;
@@ -409,10 +421,9 @@ Object* AssetBundle::LoadAsset(std::string_view path)
     auto* asset = dynamic_cast<DataAsset*>(made.get());
     if (asset == nullptr)
     {
-        Debug::LogError(
+        return fail(
             label + ": type: " +
             (createError.empty() ? "'" + type->AsString() + "' does not make a data asset" : createError));
-        return nullptr;
     }
     made.release();
     asset->SetName(StemOf(key));
@@ -425,12 +436,12 @@ Object* AssetBundle::LoadAsset(std::string_view path)
         {
             m_Content->Objects.erase(key);
             Discard(state, asset);
-            Debug::LogError(reader.GetError());
-            return nullptr;
+            return fail(reader.GetError());
         }
     }
     Lifecycle::CallAssetAfterLoad(*asset);
     Lifecycle::CallAssetEnable(*asset);
+    detail::ClearLoadError(reportKey);
     return asset;
 }
 

@@ -63,6 +63,7 @@ std::shared_ptr<AssetBundleDownload> AssetBundleDownload::Get(std::string url, H
     auto job = std::make_shared<detail::DownloadJob>();
     job->URL = url;
     job->Hash = hash;
+    job->Limits = module.UnpackLimits();
     if (IsNetworkURL(url))
     {
         job->Network = true;

@@ -2,7 +2,9 @@
 
 #include <zip.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Engine::detail
 {
@@ -22,7 +24,8 @@ struct ArchiveCloser
 };
 } // namespace
 
-bool ReadBundleArchive(const std::string& bytes, BundleArchive& out, std::string& error)
+bool ReadBundleArchive(const std::string& bytes, const AssetBundle::UnpackLimits& limits, BundleArchive& out,
+                       std::string& error)
 {
     zip_error_t zipError;
     zip_error_init(&zipError);
@@ -43,7 +46,18 @@ bool ReadBundleArchive(const std::string& bytes, BundleArchive& out, std::string
         return false;
     }
     zip_error_fini(&zipError);
-    BundleArchive result;
+
+    // Every member's declared size is checked before anything is unpacked. libzip refuses to give
+    // more bytes than a member declares (its read below would not reach the end), so the declared
+    // sizes bound what the archive takes in memory.
+    struct Entry
+    {
+        zip_uint64_t Index;
+        std::string Name;
+        zip_uint64_t Size;
+    };
+    std::vector<Entry> entries;
+    std::uint64_t total = 0; // never above limits.TotalBytes
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i)
     {
@@ -66,13 +80,39 @@ bool ReadBundleArchive(const std::string& bytes, BundleArchive& out, std::string
             error = "the archive is corrupt: " + name + " claims an impossible size";
             return false;
         }
-        zip_file_t* file = zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0);
-        if (file == nullptr)
+        if (stat.size > limits.MemberBytes)
         {
-            error = "the archive is corrupt: " + name + ": " + zip_strerror(archive.get());
+            error = "the archive unpacks past its limits: " + name + " unpacks to " +
+                    std::to_string(stat.size) + " bytes, more than the " +
+                    std::to_string(limits.MemberBytes) + " a member may hold";
             return false;
         }
-        std::string data(static_cast<std::size_t>(stat.size), '\0');
+        if (stat.size > limits.TotalBytes - total)
+        {
+            error = "the archive unpacks past its limits: its members unpack to more than the " +
+                    std::to_string(limits.TotalBytes) + " bytes a bundle may hold (" + name + " passes it)";
+            return false;
+        }
+        total += stat.size;
+        entries.push_back({static_cast<zip_uint64_t>(i), std::move(name), stat.size});
+    }
+    if (entries.empty())
+    {
+        error = "the archive holds no assets";
+        return false;
+    }
+
+    BundleArchive result;
+    result.Members.reserve(entries.size());
+    for (Entry& entry : entries)
+    {
+        zip_file_t* file = zip_fopen_index(archive.get(), entry.Index, 0);
+        if (file == nullptr)
+        {
+            error = "the archive is corrupt: " + entry.Name + ": " + zip_strerror(archive.get());
+            return false;
+        }
+        std::string data(static_cast<std::size_t>(entry.Size), '\0');
         const zip_int64_t read = data.empty() ? 0 : zip_fread(file, data.data(), data.size());
         // One more read reaches the end of the member, where libzip checks its CRC.
         char beyond = 0;
@@ -82,15 +122,10 @@ bool ReadBundleArchive(const std::string& bytes, BundleArchive& out, std::string
         zip_fclose(file);
         if (!complete)
         {
-            error = "the archive is corrupt: " + name + ": " + fileError;
+            error = "the archive is corrupt: " + entry.Name + ": " + fileError;
             return false;
         }
-        result.Members.push_back({std::move(name), std::move(data)});
-    }
-    if (result.Members.empty())
-    {
-        error = "the archive holds no assets";
-        return false;
+        result.Members.push_back({std::move(entry.Name), std::move(data)});
     }
     result.Hash = Hash128::OfContent(bytes);
     out = std::move(result);

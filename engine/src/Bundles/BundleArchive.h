@@ -2,6 +2,7 @@
 // BundleArchive: the members of a bundle's zip archive, read whole (safe on any thread).
 // Engine-internal.
 
+#include "Engine/Bundles/AssetBundle.h"
 #include "Engine/Bundles/Hash128.h"
 
 #include <string>
@@ -23,7 +24,8 @@ struct BundleArchive
     const Member* Find(std::string_view path) const;
 };
 
-// Reads every member of the zip in `bytes`; false with the reason for a truncated or corrupt archive
-// or one without members. Directory entries are skipped.
-bool ReadBundleArchive(const std::string& bytes, BundleArchive& out, std::string& error);
+// Reads every member of the zip in `bytes`; false with the reason for a truncated or corrupt archive,
+// one without members, or one that would unpack past the limits. Directory entries are skipped.
+bool ReadBundleArchive(const std::string& bytes, const AssetBundle::UnpackLimits& limits, BundleArchive& out,
+                       std::string& error);
 } // namespace Engine::detail

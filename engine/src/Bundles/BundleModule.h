@@ -43,6 +43,9 @@ public:
     void SetDefaultTimeout(float seconds) { m_DefaultTimeout = seconds; }
     float DefaultTimeout() const { return m_DefaultTimeout; }
 
+    void SetUnpackLimits(AssetBundle::UnpackLimits limits) { m_UnpackLimits = limits; }
+    AssetBundle::UnpackLimits UnpackLimits() const { return m_UnpackLimits; }
+
 protected:
     void OnUpdate() override;
 
@@ -52,5 +55,6 @@ private:
     std::vector<std::shared_ptr<AssetBundle>> m_Loaded;
     std::map<std::string, const AssetBundle*> m_SceneOwners;
     float m_DefaultTimeout = 30.0f;
+    AssetBundle::UnpackLimits m_UnpackLimits;
 };
 } // namespace Engine::detail

@@ -193,7 +193,7 @@ AssetBundleDownload::Result DownloadWorker::Check(const DownloadJob& job, const 
     }
     auto opened = std::make_shared<BundleArchive>();
     std::string reason;
-    if (!ReadBundleArchive(bytes, *opened, reason))
+    if (!ReadBundleArchive(bytes, job.Limits, *opened, reason))
     {
         error = "The asset bundle cannot be loaded: " + reason;
         return AssetBundleDownload::Result::DataProcessingError;

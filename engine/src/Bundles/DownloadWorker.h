@@ -28,6 +28,7 @@ struct DownloadJob
     std::string CacheFile;
     bool TryCacheFirst = false;
     Hash128 Hash;
+    AssetBundle::UnpackLimits Limits;
 
     // Guarded by the worker's mutex.
     std::uint64_t Received = 0;

@@ -7,6 +7,7 @@
 #include "Engine/LogCapture.h"
 #include "Engine/Runtime.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -87,6 +88,30 @@ TEST_F(ConfigSystemTest, AConfigurationIsLoadedOnceByItsTypeName)
     EXPECT_EQ(config->m_Value, 7);
     EXPECT_EQ(Vantor::ConfigSystem::GetConfig<FoundationTests::LoadCountedConfig>(), config);
     EXPECT_EQ(FoundationTests::LoadCountedConfig::s_Loads, 1);
+}
+
+TEST_F(ConfigSystemTest, ADamagedConfigurationAskedForEveryFrameIsLoggedOnceWithACount)
+{
+    WriteResource("FoundationTests.LoadCountedConfig",
+                  R"({"type": "FoundationTests.LoadCountedConfig", "fields": )");
+    Engine::LogCapture log;
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        EXPECT_EQ(Vantor::ConfigSystem::GetConfig<FoundationTests::LoadCountedConfig>(), nullptr);
+        m_Runtime->AdvanceFrames(1);
+    }
+    ASSERT_EQ(log.CountErrors(), 3u) << "the error, then its count at 10 and 100";
+    for (const Engine::LogLine& line : log.GetLines())
+        EXPECT_THAT(line.Text, ::testing::StartsWith(
+                                   "resources/FoundationTests.LoadCountedConfig.json: malformed JSON"));
+    EXPECT_THAT(log.GetLines()[1].Text, ::testing::EndsWith("(the same error 10 times so far)"));
+    EXPECT_THAT(log.GetLines()[2].Text, ::testing::EndsWith("(the same error 100 times so far)"));
+
+    WriteResource("FoundationTests.LoadCountedConfig",
+                  R"({"type": "FoundationTests.LoadCountedConfig", "fields": {"m_Value": 3}})");
+    auto* config = Vantor::ConfigSystem::GetConfig<FoundationTests::LoadCountedConfig>();
+    ASSERT_NE(config, nullptr) << "a mended file is read on the next request";
+    EXPECT_EQ(config->m_Value, 3);
 }
 
 TEST_F(ConfigSystemTest, CommonConfigFillsItsMissingRuleSets)

@@ -435,6 +435,39 @@ TEST_F(AudioTest, ABadProjectIsReportedAndWhatCanBeReadIsKept)
     EXPECT_FALSE(oneShot);
 }
 
+TEST_F(AudioTest, AProjectNestedPastTheLimitsIsRefusedOrHasItsDeepBusesLeftOut)
+{
+    Engine::LogCapture log;
+    EXPECT_FALSE(AudioSystem::LoadProjectFromText(
+        R"({"events": )" + std::string(50000, '[') + std::string(50000, ']') + "}", "deep"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error,
+                             "Audio project 'deep' is not valid JSON: arrays and objects "
+                             "nest deeper than the limit of 256 levels"));
+
+    // Each level of a bus path is a bus of its own.
+    const auto path = [](int levels)
+    {
+        std::string bus = "bus:/";
+        for (int i = 0; i < levels; ++i)
+            bus += (i == 0 ? "L" : "/L") + std::to_string(i);
+        return bus;
+    };
+    const std::string deepest = path(AudioSystem::MaxBusDepth);
+    const std::string tooDeep = path(AudioSystem::MaxBusDepth + 1);
+    log.Clear();
+    EXPECT_TRUE(AudioSystem::LoadProjectFromText(R"({"banks": [{"name": "Main", "loadAtStart": true}],
+        "buses": [")" + deepest + R"(", ")" + tooDeep +
+                                                     R"(", ")" + path(5000) + R"("]})",
+                                                 "buses"));
+    EXPECT_EQ(log.CountErrors(), 2u);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error,
+                             "Audio project 'buses' buses: bus path \"" + tooDeep.substr(0, 60) +
+                                 "...\" has more levels than the limit of 32; entry left out"));
+    Bus bus;
+    EXPECT_EQ(AudioSystem::TryGetBus(deepest, bus), Result::Ok) << "a bus as deep as the limit is kept";
+    EXPECT_EQ(AudioSystem::TryGetBus(tooDeep, bus), Result::BusNotFound);
+}
+
 TEST_F(AudioTest, TheLogKeepsItsLatestEntries)
 {
     AudioSystem::SetLogCapacity(8);

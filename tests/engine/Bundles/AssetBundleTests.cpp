@@ -197,6 +197,137 @@ TEST_F(AssetBundleTest, CorruptArchivesAreRefused)
     EXPECT_TRUE(Engine::AssetBundle::GetAllLoadedAssetBundles().empty());
 }
 
+TEST_F(AssetBundleTest, ArchivesThatWouldUnpackPastTheLimitsAreRefusedWhole)
+{
+    const auto zeros = [](std::uint64_t bytes) { return std::string(static_cast<std::size_t>(bytes), '\0'); };
+    const Engine::AssetBundle::UnpackLimits defaults = Engine::AssetBundle::GetUnpackLimits();
+    EXPECT_EQ(defaults.MemberBytes, 64u * 1024 * 1024);
+    EXPECT_EQ(defaults.TotalBytes, 256u * 1024 * 1024);
+    {
+        // 64 MiB and one byte of zeros pack to some 64 KB.
+        const std::string bomb = MakeBundle(
+            {{"Assets/A.asset", ConfigA}, {"Assets/Zeros.asset", zeros(defaults.MemberBytes + 1)}});
+        ASSERT_LT(bomb.size(), 1024u * 1024);
+        Engine::LogCapture log;
+        EXPECT_EQ(Engine::AssetBundle::LoadFromMemory(bomb, "bomb"), nullptr);
+        EXPECT_TRUE(
+            log.Contains(Engine::LogType::Error,
+                         "The asset bundle 'bomb' cannot be loaded: the archive unpacks past its limits: "
+                         "Assets/Zeros.asset unpacks to 67108865 bytes, more than the 67108864 a member "
+                         "may hold"));
+    }
+
+    const std::uint64_t MiB = 1024 * 1024;
+    Engine::AssetBundle::SetUnpackLimits({MiB, 2 * MiB});
+    const struct
+    {
+        const char* Name;
+        std::vector<std::pair<std::string, std::string>> Members;
+        const char* Refusal; // null: loads
+    } cases[] = {
+        {"members at the limits", {{"Assets/A.bin", zeros(MiB)}, {"Assets/B.bin", zeros(MiB)}}, nullptr},
+        {"a member one byte past its limit",
+         {{"Assets/A.bin", zeros(1)}, {"Assets/B.bin", zeros(MiB + 1)}},
+         "Assets/B.bin unpacks to 1048577 bytes, more than the 1048576 a member may hold"},
+        {"members each within the limit, past it together",
+         {{"Assets/A.bin", zeros(MiB)}, {"Assets/B.bin", zeros(MiB)}, {"Assets/C.bin", zeros(1)}},
+         "its members unpack to more than the 2097152 bytes a bundle may hold (Assets/C.bin passes it)"},
+    };
+    for (const auto& c : cases)
+    {
+        Engine::LogCapture log;
+        std::shared_ptr<Engine::AssetBundle> bundle =
+            Engine::AssetBundle::LoadFromMemory(MakeBundle(c.Members), c.Name);
+        if (c.Refusal == nullptr)
+        {
+            EXPECT_NE(bundle, nullptr) << c.Name;
+            EXPECT_EQ(log.CountErrors(), 0u) << c.Name;
+            if (bundle != nullptr)
+                bundle->Unload(true);
+            continue;
+        }
+        EXPECT_EQ(bundle, nullptr) << c.Name;
+        EXPECT_TRUE(
+            log.Contains(Engine::LogType::Error, std::string("The asset bundle '") + c.Name +
+                                                     "' cannot be loaded: the archive unpacks past its "
+                                                     "limits: " +
+                                                     c.Refusal))
+            << c.Name;
+    }
+    EXPECT_TRUE(Engine::AssetBundle::GetAllLoadedAssetBundles().empty());
+
+    MakeRuntime();
+    EXPECT_EQ(Engine::AssetBundle::GetUnpackLimits().MemberBytes, defaults.MemberBytes)
+        << "each runtime starts anew";
+    EXPECT_EQ(Engine::AssetBundle::GetUnpackLimits().TotalBytes, defaults.TotalBytes);
+}
+
+TEST_F(AssetBundleTest, MembersNestedPastTheLimitsAreRefusedNamingBundleMemberAndLimit)
+{
+    std::vector<std::pair<std::string, std::string>> members = {
+        {"Assets/Maps/Deep.scene",
+         R"({"objects": )" + std::string(60000, '[') + std::string(60000, ']') + "}"},
+        {"Assets/Deep.asset", R"({"type": "BundleConfig", "fields": {"m_Value": )" + std::string(300, '[') +
+                                  std::string(300, ']') + "}}"},
+    };
+    // A chain of data assets, each naming the next.
+    const int chain = 20000;
+    for (int i = 0; i < chain; ++i)
+        members.emplace_back("Assets/Chain/" + std::to_string(i) + ".asset",
+                             R"({"type": "BundleConfig", "fields": {"m_Other": )" +
+                                 (i + 1 < chain
+                                      ? R"({"asset": "Assets/Chain/)" + std::to_string(i + 1) + R"(.asset"})"
+                                      : std::string("null")) +
+                                 "}}");
+    std::shared_ptr<Engine::AssetBundle> bundle =
+        Engine::AssetBundle::LoadFromMemory(MakeBundle(members), "deep");
+    ASSERT_NE(bundle, nullptr);
+    const std::string depthLimit =
+        "malformed JSON: arrays and objects nest deeper than the limit of 256 levels";
+    {
+        Engine::LogCapture log;
+        EXPECT_FALSE(Engine::SceneManager::LoadScene("Deep", Engine::LoadSceneMode::Additive).IsValid());
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "deep:Assets/Maps/Deep.scene: " + depthLimit));
+        EXPECT_EQ(Engine::SceneManager::GetSceneCount(), 1);
+    }
+    {
+        Engine::LogCapture log;
+        EXPECT_EQ(bundle->LoadAsset("Assets/Deep.asset"), nullptr);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "deep:Assets/Deep.asset: " + depthLimit));
+    }
+    {
+        Engine::LogCapture log;
+        EXPECT_EQ(bundle->LoadAsset("Assets/Chain/0.asset"), nullptr);
+        EXPECT_TRUE(
+            log.Contains(Engine::LogType::Error,
+                         "deep:Assets/Chain/32.asset: references load files one inside another deeper "
+                         "than the limit of 32 files"));
+        EXPECT_TRUE(
+            log.Contains(Engine::LogType::Error,
+                         "deep:Assets/Chain/0.asset: fields.m_Other: asset 'Assets/Chain/1.asset' could "
+                         "not be loaded"));
+    }
+    auto* tail = bundle->LoadAsset<BundleConfig>("Assets/Chain/19990.asset");
+    ASSERT_NE(tail, nullptr) << "the chain's end loads alone";
+    EXPECT_NE(tail->m_Other.Get(), nullptr);
+}
+
+TEST_F(AssetBundleTest, AMemberFailingTheSameWayIsLoggedOnceAndCounted)
+{
+    std::shared_ptr<Engine::AssetBundle> bundle =
+        Engine::AssetBundle::LoadFromMemory(MakeBundle({{"Assets/Broken.asset", "{\"type\": "}}), "bad");
+    ASSERT_NE(bundle, nullptr);
+    Engine::LogCapture log;
+    for (int frame = 0; frame < 100; ++frame)
+    {
+        EXPECT_EQ(bundle->LoadAsset("Assets/Broken.asset"), nullptr);
+        Frame();
+    }
+    ASSERT_EQ(log.CountErrors(), 3u) << "the first failure, then the count at 10 and 100";
+    EXPECT_THAT(log.GetLines()[0].Text, ::testing::StartsWith("bad:Assets/Broken.asset: malformed JSON"));
+    EXPECT_THAT(log.GetLines()[2].Text, ::testing::EndsWith("(the same error 100 times so far)"));
+}
+
 TEST_F(AssetBundleTest, ABundleSceneLoadsByNameWhileTheBundleIsLoaded)
 {
     std::shared_ptr<Engine::AssetBundle> bundle = Engine::AssetBundle::LoadFromMemory(FullBundle(), "full");

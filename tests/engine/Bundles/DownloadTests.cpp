@@ -236,6 +236,34 @@ TEST_F(DownloadTest, LocalFilesAreCheckedAgainstTheirHashToo)
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "already loaded"));
 }
 
+TEST_F(DownloadTest, ABundleMatchingItsHashIsStillRefusedPastTheUnpackLimits)
+{
+    // Three members each within the member limit, over the bundle's limit together; the limits in
+    // force when the download was asked for hold, whatever is set after.
+    const std::string bytes = MakeBundle({{"Assets/A.bin", std::string(40000, '\0')},
+                                          {"Assets/B.bin", std::string(40000, '\0')},
+                                          {"Assets/C.bin", std::string(40000, '\0')}});
+    m_Server.Serve("/bomb", bytes);
+    const std::string file = (m_Package.Path() / "bomb").string();
+    m_Package.Write("bomb", bytes);
+    Engine::AssetBundle::SetUnpackLimits({50000, 100000});
+    auto fetched = Engine::AssetBundleDownload::Get(m_Server.URL("/bomb"), HashOf(bytes));
+    auto local = Engine::AssetBundleDownload::Get(file, HashOf(bytes));
+    Engine::AssetBundle::SetUnpackLimits({1000000, 1000000});
+    for (const auto& download : {fetched, local})
+    {
+        ASSERT_TRUE(Finish(download));
+        EXPECT_EQ(download->GetResult(), Result::DataProcessingError);
+        EXPECT_EQ(
+            download->GetError(),
+            "The asset bundle cannot be loaded: the archive unpacks past its limits: its members unpack to "
+            "more than the 100000 bytes a bundle may hold (Assets/C.bin passes it)");
+        EXPECT_EQ(download->GetAssetBundle(), nullptr);
+    }
+    EXPECT_FALSE(Engine::Caching::IsVersionCached(m_Server.URL("/bomb"), HashOf(bytes)))
+        << "nothing is cached";
+}
+
 TEST_F(DownloadTest, ARoutineWaitsOnADownload)
 {
     const std::string bytes = Bundle("routine");

@@ -189,6 +189,17 @@ TEST_F(QualityTest, ABadDeviceFileIsRefusedWholeWithTheMemberNamed)
     Engine::LogCapture log;
     EXPECT_FALSE(LoadDeviceFile((m_Package.Path() / "devices/missing.json").string()));
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "cannot be read"));
+
+    // 50,000 arrays inside one member.
+    m_Package.Write("devices/deep.json",
+                    R"({"device": {"model": )" + std::string(50000, '[') + std::string(50000, ']') + "}}");
+    const std::string deep = (m_Package.Path() / "devices/deep.json").string();
+    EXPECT_FALSE(LoadDeviceFile(deep));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Error, "Device file " + deep +
+                                                 ": not JSON (arrays and objects nest deeper than the "
+                                                 "limit of 256 levels"));
+    EXPECT_EQ(Engine::SystemInfo::GetDeviceModel(), "Marquee Phone 7");
 }
 
 TEST_F(QualityTest, UnknownMembersAreReportedAndTheRestApplied)

@@ -96,6 +96,10 @@ struct AudioLogEntry
 class AudioSystem
 {
 public:
+    // A bus path names at most this many levels below "bus:/"; a deeper one in a project file is
+    // left out with an error line naming the limit.
+    static constexpr int MaxBusDepth = 32;
+
     // Replaces the project (every instance is freed, every handle goes invalid) and loads its banks
     // marked "loadAtStart". False, with an error line, for a missing or malformed file; the project
     // is then empty.

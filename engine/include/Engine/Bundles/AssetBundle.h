@@ -34,6 +34,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/InstanceID.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,19 @@ class BundleContent;
 class AssetBundle : public std::enable_shared_from_this<AssetBundle>
 {
 public:
+    // How much one bundle may unpack to in memory: each member at most MemberBytes, all of them
+    // together at most TotalBytes. The sizes an archive declares are checked before anything is
+    // unpacked, and an archive past either limit is refused whole as a damaged one is (a few
+    // megabytes of packed zeros can unpack to gigabytes). Per runtime: each starts with these values;
+    // a download keeps the limits in force when it was asked for.
+    struct UnpackLimits
+    {
+        std::uint64_t MemberBytes = 64ull * 1024 * 1024;
+        std::uint64_t TotalBytes = 256ull * 1024 * 1024;
+    };
+    static void SetUnpackLimits(UnpackLimits limits);
+    static UnpackLimits GetUnpackLimits();
+
     ~AssetBundle();
     AssetBundle(const AssetBundle&) = delete;
     AssetBundle& operator=(const AssetBundle&) = delete;
