@@ -54,8 +54,8 @@ private:
         std::vector<FieldValue> Items;
         FieldValue::Members Members;
         std::string Key;
-        // Member positions by name, made once an object grows past a few members; a repeated name
-        // keeps its first position and takes the later value, as the file order reader does.
+        // Member positions by name, made once an object grows past a few members. A repeated name
+        // keeps its first position and takes its last value.
         std::unordered_map<std::string, std::size_t> Index;
     };
     static constexpr std::size_t IndexFrom = 16;

@@ -25,7 +25,8 @@
 // name; {"resource": ...} and {"object": ...} work as in the package's files.
 //
 // Loading a path again answers the same object. A missing path answers null without a log line; a
-// malformed member answers null with an error line naming the bundle, the member and the field. Two
+// malformed member answers null with an error line naming the bundle, the member and the field (asked
+// for again, it is not logged again but counted, as Resources does). Two
 // bundles with the same content cannot be loaded at once. Main thread only; the handle stays safe to
 // hold after Unload (it then reads IsLoaded() == false and loads nothing).
 
