@@ -70,8 +70,9 @@ void Teleporter::OnDestroy()
 int Teleporter::GetUnlockedPadCount() const
 {
     const MapsTuning::Upgrade* upgrade = PadUpgrade(m_StationID);
-    return upgrade != nullptr ? static_cast<int>(std::max<std::int64_t>(0, upgrade->GetCurrentLevel(m_StationIndex)))
-                              : 0;
+    return upgrade != nullptr
+               ? static_cast<int>(std::max<std::int64_t>(0, upgrade->GetCurrentLevel(m_StationIndex)))
+               : 0;
 }
 
 void Teleporter::UpdateLevels(const std::string& upgradedUpgrade)
@@ -81,8 +82,9 @@ void Teleporter::UpdateLevels(const std::string& upgradedUpgrade)
         return;
     const int level = GetUnlockedPadCount();
     if (level > static_cast<int>(m_Pads.size()))
-        Engine::Debug::LogError(m_StationID + " has " + std::to_string(m_Pads.size()) + " pads for pad level " +
-                                std::to_string(level) + "; only those pads are used");
+        Engine::Debug::LogError(m_StationID + " has " + std::to_string(m_Pads.size()) +
+                                " pads for pad level " + std::to_string(level) +
+                                "; only those pads are used");
     const int count = std::min(level, static_cast<int>(m_Pads.size()));
     for (int i = 0; i < count; ++i)
     {
@@ -119,9 +121,16 @@ void Teleporter::PlayDespawnEffects(TeleporterPad* pad)
 
 // ---- arrivals --------------------------------------------------------------------------------------
 
+void Teleporter::SetCanSpawnCustomer(bool canSpawn)
+{
+    m_ArrivalsOn = canSpawn;
+    m_spawnCustomer = m_ArrivalsOn && !m_WarmingUp;
+}
+
 float Teleporter::GetSpawnInterval() const
 {
-    return std::max(m_ActionTime / static_cast<float>(std::max(m_MaxActive, 1)) - m_WarmUpTime, m_minSpawnTime);
+    return std::max(m_ActionTime / static_cast<float>(std::max(m_MaxActive, 1)) - m_WarmUpTime,
+                    m_minSpawnTime);
 }
 
 void Teleporter::OnUpdate()
@@ -147,6 +156,7 @@ void Teleporter::OnUpdate()
         else
         {
             m_spawnCustomer = false;
+            m_WarmingUp = true;
             if (m_ActivePads.empty())
             {
                 m_ActivePads.push_back(m_InactivePads.front());
@@ -173,7 +183,9 @@ Engine::Coroutine Teleporter::Arrive(Engine::WeakRef<TeleporterPad> padRef)
         if (SimManager* sim = SimManager::Instance())
             sim->SpawnCustomersOnTeleporter(this, pad);
     }
-    m_spawnCustomer = true;
+    // Arrivals switched off during the warm-up stay off.
+    m_WarmingUp = false;
+    m_spawnCustomer = m_ArrivalsOn;
     m_spawnTimer = 0.0f;
     if (pad == nullptr)
         co_return;

@@ -46,7 +46,11 @@ public:
     int GetSpawnedCustomers() const { return m_CurrentSpawnCount; }
     // A customer leaves through the pad: its warp-out effect; the count drops by 1, never below 0.
     void PlayDespawnEffects(TeleporterPad* pad);
-    void SetCanSpawnCustomer(bool canSpawn) { m_spawnCustomer = canSpawn; }
+    // Arrivals on or off. Off holds until it is switched on again, also when it comes while a pad
+    // warms up: that pad's customer still arrives, and no warm-up follows it. On never starts a
+    // second warm-up beside one under way.
+    void SetCanSpawnCustomer(bool canSpawn);
+    // A new arrival may start: arrivals are on and no pad is warming up.
     bool GetCanSpawnCustomer() const { return m_spawnCustomer; }
     float GetTeleporterSpawnRate() const { return m_ActionTime; }
     // Developer tools: lengthens (or with a negative amount shortens) the SDK duration.
@@ -91,6 +95,10 @@ private:
     std::vector<float> m_CoolDownTimes;
     float m_spawnTimer = 0.0f;
     bool m_spawnCustomer = true;
+    // What SetCanSpawnCustomer last said, and an arrival routine is under way: m_spawnCustomer is
+    // true exactly when arrivals are on and no pad warms up.
+    bool m_ArrivalsOn = true;
+    bool m_WarmingUp = false;
     int m_CurrentSpawnCount = 0;
     bool m_Created = false;
     EventManager::EventListenerHandle m_PausedHandle;

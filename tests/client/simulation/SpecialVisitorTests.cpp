@@ -45,7 +45,8 @@ protected:
     Options GetOptions() const override
     {
         Options options = ParkTest::ParkSimWorld::GetOptions();
-        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/simulation/SpecialParkMap");
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) +
+                                     "/tests/client/simulation/SpecialParkMap");
         options.m_Scene = "SpecialParkMap";
         return options;
     }
@@ -66,12 +67,12 @@ protected:
     // Ticket sales at the display are bookings without a customer action (the harness counts them with
     // the bookings no customer event shows): the special counter moved
     // by every special booking, less the services at special stations.
-    int GetVehicleBookings() override
-    {
-        return SpecialServed() - SpecialStationServices();
-    }
+    int GetVehicleBookings() override { return SpecialServed() - SpecialStationServices(); }
 
-    static Teleporter* TheTeleporter() { return dynamic_cast<Teleporter*>(FindStation("Alien_Teleporter", 0)); }
+    static Teleporter* TheTeleporter()
+    {
+        return dynamic_cast<Teleporter*>(FindStation("Alien_Teleporter", 0));
+    }
     static SpecialTicketDisplay* Display()
     {
         Engine::GameObject* object = Find("SpecialDisplay");
@@ -138,8 +139,10 @@ protected:
     }
     int SavedTeleporterCount()
     {
-        const std::string key = QSDK::Plugin::CallQSDKFunction(QSDK::Param("GetActiveMapDataKey")).GetString();
-        const QSDK::JSONNode saved = GameManager::Instance()->GetTeamDoc().Get({key, "SaveState", "Teleporter"});
+        const std::string key =
+            QSDK::Plugin::CallQSDKFunction(QSDK::Param("GetActiveMapDataKey")).GetString();
+        const QSDK::JSONNode saved =
+            GameManager::Instance()->GetTeamDoc().Get({key, "SaveState", "Teleporter"});
         return saved.IsNumber() ? static_cast<int>(saved.GetLong()) : -1;
     }
     // The map starts with the pad upgrade at level 0 (no pad, so no arrival); this sets the level.
@@ -179,8 +182,8 @@ protected:
             }
             else if (GetParkTime() - m_SpecialSince[customer] > StateBound)
             {
-                ADD_FAILURE() << customer->GetName() << " stayed in state " << static_cast<int>(state) << " past "
-                              << StateBound << " s";
+                ADD_FAILURE() << customer->GetName() << " stayed in state " << static_cast<int>(state)
+                              << " past " << StateBound << " s";
                 return false;
             }
         }
@@ -200,7 +203,8 @@ protected:
     // RunParkUntil with the special customers tracked.
     bool RunSpecialUntil(const std::function<bool()>& condition, float maxSeconds)
     {
-        return RunParkUntil([&] { return !TrackSpecialCustomers() || condition(); }, maxSeconds) && !HasFailure();
+        return RunParkUntil([&] { return !TrackSpecialCustomers() || condition(); }, maxSeconds) &&
+               !HasFailure();
     }
 
     int m_SpecialServedAtStart = 0;
@@ -242,6 +246,36 @@ TEST_F(SpecialVisitorTest, TheTeleporterWarmsUpDeliversAndCoolsItsPadDown)
     ASSERT_TRUE(RunParkUntil([&] { return Bus().Count<GameEvents::SpecialCustomerSpawned>() == 2; }, 5.0f));
 }
 
+TEST_F(SpecialVisitorTest, ArrivalsSwitchedOffDuringAWarmUpStayOffAndSwitchedOnStartNoSecondWarmUp)
+{
+    Teleporter* teleporter = TheTeleporter();
+    UnlockPads(2);
+    // Pad0 warms up when the arrivals are switched off.
+    RunFrames(2);
+    ASSERT_TRUE(Playing("Teleporter/Pad0/RampUp"));
+    teleporter->SetCanSpawnCustomer(false);
+
+    // That pad's customer still arrives, and none after it, for many intervals of 3 s.
+    ASSERT_TRUE(RunParkUntil([&] { return Bus().Count<GameEvents::SpecialCustomerSpawned>() == 1; }, 2.0f));
+    ASSERT_TRUE(RunPark(20.0f));
+    EXPECT_EQ(Bus().Count<GameEvents::SpecialCustomerSpawned>(), 1u) << "the arrivals went on after the stop";
+    EXPECT_FALSE(teleporter->GetCanSpawnCustomer());
+    EXPECT_EQ(teleporter->GetActivePads().size(), 2u) << "both pads rest ready";
+
+    // Switched on, the next warm-up starts at once; switched on again while it runs, the other pad
+    // stays ready.
+    teleporter->SetCanSpawnCustomer(true);
+    RunFrames(2);
+    ASSERT_FALSE(teleporter->GetCanSpawnCustomer());
+    ASSERT_EQ(teleporter->GetActivePads().size(), 1u);
+    teleporter->SetCanSpawnCustomer(true);
+    EXPECT_FALSE(teleporter->GetCanSpawnCustomer()) << "a pad is still warming up";
+    RunFrames(2);
+    EXPECT_EQ(teleporter->GetActivePads().size(), 1u) << "a second pad warmed up beside the first";
+    ASSERT_TRUE(RunParkUntil([&] { return Bus().Count<GameEvents::SpecialCustomerSpawned>() == 2; }, 2.0f));
+    EXPECT_TRUE(teleporter->GetCanSpawnCustomer());
+}
+
 TEST_F(SpecialVisitorTest, TheIntervalSpreadsTheDurationOverTheCapacityLessTheWarmUp)
 {
     struct Case
@@ -258,9 +292,10 @@ TEST_F(SpecialVisitorTest, TheIntervalSpreadsTheDurationOverTheCapacityLessTheWa
     Teleporter* teleporter = TheTeleporter();
     for (const Case& c : cases)
     {
-        RunScript("import qsdk\n@qsdk.function\ndef GetStationStats(station_id, index):\n    return {'duration': " +
-                  std::to_string(c.duration) + ", 'value': 1.0, 'capacity': [" + std::to_string(c.capacity) +
-                  ", 3], 'efficiency': 1.0}\n");
+        RunScript(
+            "import qsdk\n@qsdk.function\ndef GetStationStats(station_id, index):\n    return {'duration': " +
+            std::to_string(c.duration) + ", 'value': 1.0, 'capacity': [" + std::to_string(c.capacity) +
+            ", 3], 'efficiency': 1.0}\n");
         teleporter->SetStationStats();
         teleporter->m_WarmUpTime = c.warmUp;
         EXPECT_NEAR(teleporter->GetSpawnInterval(), c.interval, 1e-4f) << c.name;
@@ -328,7 +363,8 @@ TEST_F(SpecialVisitorTest, TheCountIsSavedWhenTheAppPausesAndNeverDropsBelowZero
     teleporter->SetSpawnedCustomers(7);
     EventManager::Raise(GameEvents::ApplicationPaused(true, 0.0f));
     EXPECT_EQ(SavedTeleporterCount(), 7);
-    EXPECT_EQ(WorldRepopulator::ReadSavedTeleporterCount(), 7) << "the next load reads the count the pause saved";
+    EXPECT_EQ(WorldRepopulator::ReadSavedTeleporterCount(), 7)
+        << "the next load reads the count the pause saved";
 
     // Nothing is saved while a purchase runs, nor on resuming.
     teleporter->SetSpawnedCustomers(3);
@@ -403,7 +439,8 @@ TEST_F(SpecialVisitorTest, SpecialCustomersBuyAtTheDisplayVisitTheirStationsAndW
     UnlockPads(2);
     Arrivals().SetEnabled(true);
     ASSERT_TRUE(RunSpecialUntil(
-        [&] { return SpecialStationServices() >= 4 && SpecialServed() - SpecialStationServices() >= 3; }, 240.0f));
+        [&] { return SpecialStationServices() >= 4 && SpecialServed() - SpecialStationServices() >= 3; },
+        240.0f));
     RunSpecialUntil([] { return false; }, 30.0f);
     ASSERT_FALSE(HasFailure());
 
@@ -427,8 +464,8 @@ TEST_F(SpecialVisitorTest, SpecialCustomersBuyAtTheDisplayVisitTheirStationsAndW
         const Station* station = action.m_Station.Get();
         if (dynamic_cast<const SpecialCustomer*>(customer) != nullptr && station != nullptr)
         {
-            EXPECT_EQ(station->StationID().rfind("Special", 0), 0u) << "a special customer served at "
-                                                                    << station->StationID();
+            EXPECT_EQ(station->StationID().rfind("Special", 0), 0u)
+                << "a special customer served at " << station->StationID();
         }
     }
 
@@ -440,7 +477,8 @@ TEST_F(SpecialVisitorTest, SpecialCustomersBuyAtTheDisplayVisitTheirStationsAndW
         if (history.empty())
             continue;
         EXPECT_EQ(history.front(), Customer::CustomerState::MoveToSpecialDisplay) << customer->GetName();
-        if (std::find(history.begin(), history.end(), Customer::CustomerState::WalkToTeleporter) != history.end())
+        if (std::find(history.begin(), history.end(), Customer::CustomerState::WalkToTeleporter) !=
+            history.end())
             ++warpedOut;
     }
     EXPECT_GT(warpedOut, 0);
@@ -480,7 +518,9 @@ TEST_F(SpecialVisitorTest, WithoutASpecialDisplayASpecialCustomerLeavesAndSendsI
     EXPECT_EQ(driver->GetCurrentState(), Customer::CustomerState::WalkToCar);
 
     ASSERT_TRUE(RunSpecialUntil(
-        [&] { return !walker->GetGameObject()->GetActiveSelf() && !driver->GetGameObject()->GetActiveSelf(); }, 60.0f));
+        [&]
+        { return !walker->GetGameObject()->GetActiveSelf() && !driver->GetGameObject()->GetActiveSelf(); },
+        60.0f));
     EXPECT_TRUE(car->HasLeftParkingSpot()) << "the car of a special customer is sent away";
     EXPECT_EQ(TheTeleporter()->GetSpawnedCustomers(), 0);
 }
@@ -571,7 +611,8 @@ TEST_F(SpecialVisitorTest, TheBundledTeleporterAndDisplayCarryEveryPartTheyUse)
         Engine::AssetBundle::LoadFromFile(Engine::Application::GetPackagePath() + "/AssetBundles/" + hash);
     ASSERT_NE(common, nullptr) << "bundle common did not load";
     auto* teleporterPrefab = common->LoadAsset<Engine::GameObject>("Assets/Stations/Teleporter.prefab");
-    auto* displayPrefab = common->LoadAsset<Engine::GameObject>("Assets/Stations/SpecialTicketDisplay.prefab");
+    auto* displayPrefab =
+        common->LoadAsset<Engine::GameObject>("Assets/Stations/SpecialTicketDisplay.prefab");
     ASSERT_NE(teleporterPrefab, nullptr);
     ASSERT_NE(displayPrefab, nullptr);
 
