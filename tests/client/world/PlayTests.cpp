@@ -1,8 +1,9 @@
 // The bundled game played headless for half an hour of game time: booted as the app boots it from a
-// fresh data folder, the first map's park with every station bought, seeded randomness, the player
-// claiming every bus. Customers come by car, bus and teleporter, every station of the park serves, the
-// balance rises by exactly what the SDK booked, and with the arrivals off everyone goes home and back
-// into the pools within fifteen minutes, but for a laser-tag team left waiting for an opponent.
+// fresh data folder, the first map's park with every station bought, seeded randomness (the harness's
+// seed and two more), the player claiming every bus. Customers come by car, bus and teleporter, every station
+// of the park serves, the balance rises by exactly what the SDK booked, and with the arrivals off everyone
+// goes home and back into the pools within fifteen minutes, but for a laser-tag team left waiting for an
+// opponent.
 
 #include "support/PlayedGame.h"
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -54,14 +56,19 @@ double PlayHalfAnHour(PlayedGame& game)
     return opening;
 }
 
-TEST(PlayTest, HalfAnHourOfTheFirstMapBringsEveryArrivalServesEveryStationPaysAndEndsWithEveryoneHome)
+// The half hour and the way home with the game's randomness (the engine's and the SDK's) seeded.
+void PlayHalfAnHourAndSendEveryoneHome(std::uint32_t seed)
 {
-    PlayedGame game(PlayedGame::Options{});
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    PlayedGame::Options options;
+    options.Seed = seed;
+    PlayedGame game(options);
     const double opening = PlayHalfAnHour(game);
     ASSERT_NE(game.Sim(), nullptr);
 
     EXPECT_GT(Arrived(game, Arrival::Car), 0) << "no customer arrived by car; " << game.Describe();
-    EXPECT_GT(Arrived(game, Arrival::Teleporter), 0) << "no customer arrived by teleporter; " << game.Describe();
+    EXPECT_GT(Arrived(game, Arrival::Teleporter), 0)
+        << "no customer arrived by teleporter; " << game.Describe();
     // The player claims every bus at its stop (as the bus service popup does).
     EXPECT_GT(game.BusesAtStop(), 0) << "no bus came to its stop; " << game.Describe();
     EXPECT_GT(Arrived(game, Arrival::Bus), 0) << "no customer arrived by bus; " << game.Describe();
@@ -81,7 +88,8 @@ TEST(PlayTest, HalfAnHourOfTheFirstMapBringsEveryArrivalServesEveryStationPaysAn
         summary += "\n  " + id + " " + std::to_string(count);
     summary += "\n  buses at the stop: " + std::to_string(game.BusesAtStop());
     for (const auto& [kind, count] : game.Arrivals())
-        summary += "\n  arrived by " + std::string(PlayTest::ArrivalName(kind)) + ": " + std::to_string(count);
+        summary +=
+            "\n  arrived by " + std::string(PlayTest::ArrivalName(kind)) + ": " + std::to_string(count);
     std::printf("play test: served, seen or booked%s\n", summary.c_str());
     for (const auto& [id, count] : served)
         EXPECT_GT(count, 0) << id << " never served anyone in half an hour" << summary;
@@ -104,4 +112,24 @@ TEST(PlayTest, HalfAnHourOfTheFirstMapBringsEveryArrivalServesEveryStationPaysAn
     std::printf("play test: after %.0f s without arrivals, waiting in laser tag for an opponent%s\n",
                 game.GameSeconds() - stopped, Lines(game.WaitingForAnOpponent()).c_str());
 }
+
+TEST(PlayTest, HalfAnHourOfTheFirstMapBringsEveryArrivalServesEveryStationPaysAndEndsWithEveryoneHome)
+{
+    PlayHalfAnHourAndSendEveryoneHome(PlayedGame::Options{}.Seed);
+}
+
+// Other seeds play other parks, and the arrivals stop at other moments: a teleporter pad may be
+// warming up then, or a car or the bus be on its way in.
+class PlayTestSeed : public testing::TestWithParam<std::uint32_t>
+{
+};
+
+TEST_P(PlayTestSeed, HalfAnHourOfTheFirstMapBringsEveryArrivalServesEveryStationPaysAndEndsWithEveryoneHome)
+{
+    PlayHalfAnHourAndSendEveryoneHome(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherSeeds, PlayTestSeed, testing::Values(5u, 8u),
+                         [](const testing::TestParamInfo<std::uint32_t>& param)
+                         { return "Seed" + std::to_string(param.param); });
 } // namespace
