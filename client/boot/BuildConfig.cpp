@@ -113,9 +113,13 @@ void BuildConfig::InitFromText(const std::optional<std::string>& text)
     std::string error;
     if (!Engine::FieldValue::Parse(*text, root, error) || root.GetKind() != Engine::FieldValue::Kind::Object)
     {
-        Engine::Debug::LogError(std::string("BuildConfig: ") + FileName + " is not a JSON object (" +
-                                (error.empty() ? "wrong type" : error) +
-                                "); using the fallback configuration without a developer server");
+        // The parser's message quotes what it read, and the decrypted text is the build's secret: only
+        // what went wrong is said. The tool that writes the file checks its JSON first, so a text that
+        // does not parse is a damaged file or one written with another password.
+        Engine::Debug::LogError(
+            std::string("BuildConfig: ") + FileName + " is not a JSON object (" +
+            (error.empty() ? "a JSON value of another type" : "damaged, or written with another password") +
+            "); using the fallback configuration without a developer server");
         UseFallback(ReadStatus::Unreadable);
         return;
     }

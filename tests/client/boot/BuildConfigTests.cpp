@@ -245,6 +245,10 @@ TEST(BuildConfigStartupTest, ADamagedConfigurationNeverFallsOntoTheStoredDevelop
         {"Truncated", truncated, false},
         {"Damaged", flipped, false},
         {"WrongPassword", EncryptedFile::Encrypt(R"({"Active": "local"})", "not-the-build-password"), false},
+        // Decrypts, but to a text that does not parse: what a damaged block gives when its padding
+        // happens to check.
+        {"DamagedText",
+         EncryptedFile::Encrypt(R"({"Active": "local", "Secret": "kept-4711)", BuildConfig::Key()), false},
     };
     for (const DamagedCase& c : cases)
     {
@@ -260,6 +264,8 @@ TEST(BuildConfigStartupTest, ADamagedConfigurationNeverFallsOntoTheStoredDevelop
         EXPECT_EQ(Engine::PlayerPrefs::GetString(GameManager::STRATA_HOST_PREFS), "") << c.Name;
         EXPECT_EQ(Engine::PlayerPrefs::GetString(GameManager::STRATA_HOST_LABEL_PREFS), "dev") << c.Name;
         EXPECT_GE(session.CountLog("buildconfig.bin"), 1) << c.Name;
+        // The decrypted text is the build's secret: no line quotes any of it.
+        EXPECT_EQ(session.CountLog("kept-4711"), 0) << c.Name;
         // Start-up went on: the boot runs.
         EXPECT_TRUE(session.BootToCompletion()) << c.Name;
     }
