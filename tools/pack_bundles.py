@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Packs the asset bundles of content/bundles/ and writes their manifest into the package's tuning.
 
-Usage: pack_bundles.py BUNDLES_DIR PACKAGE_DIR SERVER_DIR
+Usage: pack_bundles.py BUNDLES_DIR PACKAGE_DIR SERVER_DIR [SERVER_URL]
 
 - every folder BUNDLES_DIR/<name>/ is one bundle: a zip archive whose members are the folder's files,
   by their path inside the folder ("Assets/Maps/Map_001/Map_001.scene"), written with fixed times in
@@ -10,11 +10,14 @@ Usage: pack_bundles.py BUNDLES_DIR PACKAGE_DIR SERVER_DIR
 - the bundle "library" is generated: its one member "AssetLibrary.asset" is the asset library with a
   record {g: GUID, p: path, b: bundle} for every asset of every other bundle (scenes are loaded by name
   and have no record);
-- BUNDLES_DIR/manifest.json gives "ProdURL", "Ver", "Local", "Mandatory" and "Dependencies" (a bundle
-  it does not list depends on nothing); the tuning root PACKAGE_DIR/tuning/dlc_android.json receives
-  those and "Hashes";
-- bundles named in "Local" go to PACKAGE_DIR/AssetBundles/<hash>; every bundle goes to SERVER_DIR/<hash>,
-  the folder a content server serves at "ProdURL".
+- BUNDLES_DIR/manifest.json gives "Ver", "Local", "Mandatory" and "Dependencies" (a bundle it does not
+  list depends on nothing); the tuning root PACKAGE_DIR/tuning/dlc_android.json receives those,
+  "Hashes" and "ProdURL";
+- bundles named in "Local" go to PACKAGE_DIR/AssetBundles/<hash>; every bundle goes to SERVER_DIR/<hash>;
+- "ProdURL", where the game fetches the bundles that are not local, is SERVER_URL: the address of a
+  content server that serves SERVER_DIR (a deployment's choice). Without one it is the file URL of
+  SERVER_DIR itself, so that a build plays every bundle from its own files and makes no network
+  request for them.
 """
 import hashlib
 import json
@@ -83,7 +86,7 @@ def write_if_changed(path, data):
     os.replace(tmp, path)
 
 
-def pack(bundles_dir, package_dir, server_dir):
+def pack(bundles_dir, package_dir, server_dir, server_url=None):
     with open(os.path.join(bundles_dir, "manifest.json"), encoding="utf-8") as source:
         manifest = json.load(source)
     bundles = {}
@@ -120,7 +123,7 @@ def pack(bundles_dir, package_dir, server_dir):
 
     root = {
         "Local": manifest.get("Local", []),
-        "ProdURL": manifest.get("ProdURL", ""),
+        "ProdURL": server_url or "file://" + os.path.abspath(server_dir).rstrip("/") + "/",
         "Ver": str(manifest.get("Ver", "0")),
         "Hashes": hashes,
         "Dependencies": dependencies,
@@ -133,10 +136,10 @@ def pack(bundles_dir, package_dir, server_dir):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (4, 5):
         print(__doc__, file=sys.stderr)
         return 2
-    pack(sys.argv[1], sys.argv[2], sys.argv[3])
+    pack(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4] if len(sys.argv) == 5 else None)
     return 0
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the client's read-only package folder from content/.
 
-Usage: pack_content.py CONTENT_DIR PACKAGE_DIR [SERVER_DIR]
+Usage: pack_content.py CONTENT_DIR PACKAGE_DIR [SERVER_DIR [SERVER_URL]]
 
 - content/script/** is packed into PACKAGE_DIR/code.vta, a zip of Python sources with their
   paths relative to content/script (so "client/qsdk_strata.py" is a member of the archive).
@@ -9,7 +9,9 @@ Usage: pack_content.py CONTENT_DIR PACKAGE_DIR [SERVER_DIR]
   except content/buildconfig/, the plain source of the encrypted buildconfig.bin (written by
   tools/make_buildconfig.py), which never enters the package, and content/bundles/, whose asset
   bundles tools/pack_bundles.py packs into PACKAGE_DIR/AssetBundles and SERVER_DIR (the content
-  server's folder; PACKAGE_DIR-server by default), with their manifest in the package's tuning.
+  server's folder; PACKAGE_DIR-server by default), with their manifest in the package's tuning
+  (SERVER_URL, the content server's address, is the manifest's "ProdURL"; without it, the file
+  URL of SERVER_DIR).
 The zip is written with fixed timestamps so that an unchanged tree gives identical bytes.
 """
 import os
@@ -45,11 +47,12 @@ def mirror(src, dst):
 
 
 def main():
-    if len(sys.argv) not in (3, 4):
+    if len(sys.argv) not in (3, 4, 5):
         print(__doc__, file=sys.stderr)
         return 2
     content_dir, package_dir = sys.argv[1], sys.argv[2]
-    server_dir = sys.argv[3] if len(sys.argv) == 4 else package_dir.rstrip("/") + "-server"
+    server_dir = sys.argv[3] if len(sys.argv) >= 4 else package_dir.rstrip("/") + "-server"
+    server_url = sys.argv[4] if len(sys.argv) == 5 and sys.argv[4] else None
     os.makedirs(package_dir, exist_ok=True)
     for entry in sorted(os.listdir(content_dir)):
         path = os.path.join(content_dir, entry)
@@ -67,7 +70,7 @@ def main():
         sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
         sys.dont_write_bytecode = True  # no __pycache__ in the source tree
         import pack_bundles
-        pack_bundles.pack(bundles_dir, package_dir, server_dir)
+        pack_bundles.pack(bundles_dir, package_dir, server_dir, server_url)
     return 0
 
 

@@ -507,6 +507,10 @@ Engine::Coroutine AssetManager::WaitForBundles(std::shared_ptr<BundleRequestInte
             request->SetError(name, error);
             continue;
         }
+        // A transfer over the network is said, whoever asked for it; files and the cache are not.
+        if (web->GetURL().rfind("http", 0) == 0 && !web->IsFromCache())
+            Logger().Log("Asset bundle fetched: " + name + " from " + web->GetURL() + " (" +
+                         std::to_string(web->GetDownloadedBytes()) + " bytes)");
         found->second.m_AssetBundle = std::move(bundle);
     }
 }
