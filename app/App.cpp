@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "AppArguments.h"
+#include "RunOutcome.h"
 #include "RunSummary.h"
 
 #include "boot/ClientEntry.h"
@@ -60,36 +61,52 @@ int Fail(const std::string& error)
     return 2;
 }
 
+// The exit status of a run that ended before the park came up.
+constexpr int kParkNeverCameUp = 1;
+
 // Real seconds a fixed frame waits for a bundle transfer in flight: a stalled one still times out
 // after about 36 real seconds (its 30 s of game time at 60 frames a second).
 constexpr double kFastFrameTransferWait = 0.02;
 
-// False when the device file was refused (its error line is in the log).
-bool Run(const AppArguments& args)
+// How a run ended.
+enum class RunResult
+{
+    ParkCameUp,
+    ParkNeverCameUp,
+    DeviceRefused,
+};
+
+RunResult Run(const AppArguments& args)
 {
     Engine::RuntimeOptions options;
     // Absolute folders: the bundles of the package are addressed by links made from its path.
     options.PackagePath = std::filesystem::absolute(args.Package).lexically_normal().string();
     options.DataPath = std::filesystem::absolute(args.Data).lexically_normal().string();
-    options.Clock = args.Fast ? Engine::ClockMode::Fixed : Engine::ClockMode::Real;
+    const bool fixed = !args.RealTime;
+    options.Clock = fixed ? Engine::ClockMode::Fixed : Engine::ClockMode::Real;
+    // Said before anything is written there: the saved team and the preferences live in it.
+    std::printf("marquee: data folder %s\n", options.DataPath.c_str());
+    std::fflush(stdout);
     // The SDK reads its archive from a copy in the data folder on this platform, so it is told which
     // package (and so which tuning) it serves.
     ::setenv("QSDK_PACKAGE_DIR", options.PackagePath.c_str(), 1);
     Engine::Runtime runtime(options);
     if (!args.Device.empty() && !Engine::World::LoadDeviceFile(args.Device))
-        return false;
+        return RunResult::DeviceRefused;
     Marquee::RegisterClient();
     // Unattended: the developer configuration's automatic boot answers the consent scene.
     DeveloperAutoBoot::Install();
     RunSummary summary;
     summary.Start();
+    RunOutcome outcome;
+    outcome.Start();
     // With fixed frames the backend's clock follows the game's: the countdowns that run on server
     // time (the bus, construction, rewards) pass as the park's own time does, not at the pace of the
-    // wall clock, which a fast run outruns many times over.
-    if (args.Fast)
-        QSDKTest_FreezeServerTime(static_cast<double>(
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count()));
+    // wall clock, which a fixed-frame run outruns many times over.
+    if (fixed)
+        QSDKTest_FreezeServerTime(static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(
+                                                          std::chrono::system_clock::now().time_since_epoch())
+                                                          .count()));
     runtime.Start();
 
     using Clock = std::chrono::steady_clock;
@@ -104,7 +121,7 @@ bool Run(const AppArguments& args)
         if (args.Frames ? Engine::Time::GetFrameCount() >= *args.Frames : gameSeconds >= args.Seconds - 1e-6)
             break;
         float delta = 1.0f / 60.0f;
-        if (!args.Fast)
+        if (!fixed)
         {
             const int rate = Engine::Application::GetTargetFrameRate() > 0
                                  ? Engine::Application::GetTargetFrameRate()
@@ -116,14 +133,15 @@ bool Run(const AppArguments& args)
             last = now;
         }
         runtime.Tick(delta);
-        if (args.Fast)
+        if (fixed)
             QSDKTest_ShiftServerTime(static_cast<double>(delta));
         // Fixed frames outrun the bundle reader: a download's stall timeout counts game time, so
         // a large local bundle would time out after a fraction of a real second. While a transfer
         // is in flight each frame waits a little for its news (no wait when none is running).
-        if (args.Fast)
+        if (fixed)
             Engine::AssetBundleDownload::WaitForWorker(kFastFrameTransferWait);
         summary.OnFrame();
+        outcome.OnFrame(static_cast<double>(delta));
         gameSeconds += static_cast<double>(delta);
     }
     summary.Finish();
@@ -132,17 +150,32 @@ bool Run(const AppArguments& args)
     for (int index = 0; index < Engine::SceneManager::GetSceneCount(); ++index)
         scenes += (scenes.empty() ? "" : ", ") + Engine::SceneManager::GetSceneAt(index).GetName();
     const bool quitByGame = runtime.IsQuitRequested();
+    const int signal = s_StopSignal.load(std::memory_order_relaxed);
+    const int frames = Engine::Time::GetFrameCount();
+    // Read while the game still runs: the quit moment tears the boot down.
+    outcome.Finish(frames, gameSeconds, quitByGame, signal);
     // However the run ends, the quit moment reaches the game as on a platform exit.
     Engine::Application::Quit();
     std::string ending = quitByGame ? ", quit" : "";
-    if (const int signal = s_StopSignal.load(std::memory_order_relaxed); signal != 0)
+    if (signal != 0)
         ending += std::string(", stopped by ") + SignalName(signal);
-    std::printf("marquee: %d frames, %.2f s game time, %.2f s real time%s\n", Engine::Time::GetFrameCount(),
-                static_cast<double>(Engine::Time::GetUnscaledTime()), real, ending.c_str());
+    std::printf("marquee: %d frames, %.2f s game time, %.2f s real time%s\n", frames, gameSeconds, real,
+                ending.c_str());
+    if (outcome.ParkCameUp())
+        std::printf("marquee: the park was open %.2f s of game time, after a boot of %.2f s (%s)\n",
+                    outcome.ParkSeconds(), outcome.BootSeconds(),
+                    fixed ? "fixed 1/60 s frames" : "frames paced to real time");
+    else
+        std::printf("marquee: the park never came up\n");
     std::printf("marquee: scenes %s\n", scenes.empty() ? "(none)" : scenes.c_str());
     for (const std::string& line : summary.Lines())
         std::printf("%s\n", line.c_str());
-    return true;
+    if (outcome.ParkCameUp())
+        return RunResult::ParkCameUp;
+    // The last line of the log, so that it is found at the end of a long one.
+    std::fflush(stdout);
+    std::fprintf(stderr, "marquee: %s\n", outcome.Reason().c_str());
+    return RunResult::ParkNeverCameUp;
 }
 } // namespace
 
@@ -162,7 +195,8 @@ int App::Main(int argc, char** argv)
     if (!args->CheckFolders(error))
         return Fail(error);
 
-    if (!Run(*args))
+    const RunResult result = Run(*args);
+    if (result == RunResult::DeviceRefused)
         return Fail("--device '" + args->Device + "' is not a device file this engine can play");
 
     if (const int signal = s_StopSignal.load(std::memory_order_relaxed); signal != 0)
@@ -173,6 +207,6 @@ int App::Main(int argc, char** argv)
         std::raise(signal);
         return 128 + signal;
     }
-    return 0;
+    return result == RunResult::ParkCameUp ? 0 : kParkNeverCameUp;
 }
 } // namespace Marquee

@@ -1,15 +1,17 @@
 #pragma once
 
-// Marquee::App: the marquee program. Main checks the arguments (Marquee::AppArguments), makes the
-// engine runtime, registers the client, runs frames until the frame count, the in-game duration or
-// a quit, raises the quit moment, prints a one-line summary and ends the runtime.
+// Marquee::App: the marquee program. Main checks the arguments (Marquee::AppArguments), prints the
+// data folder, makes the engine runtime, registers the client, runs frames (fixed 1/60 s frames
+// unless --real-time) until the frame count, the in-game duration or a quit, raises the quit moment,
+// prints the summary of the run on standard output and ends the runtime.
 //
 //   int main(int argc, char** argv) { return Marquee::App::Main(argc, argv); }
 //
-// Exit status: 0 after a run, 0 for --help, 2 for a bad argument (named, with the usage line, on
-// standard error). SIGINT and SIGTERM end the run as its end does (the quit moment, preferences
-// saved, the summary); the process then ends by that same signal, as a shell expects of an
-// interrupted program. A second such signal ends the process at once.
+// Exit status: 0 after a run that reached the park, 1 after a run that ended before the park came
+// up (Marquee::RunOutcome's reason is the last line on standard error), 0 for --help, 2 for a bad
+// argument (named, with the usage line, on standard error). SIGINT and SIGTERM end the run as its end
+// does (the quit moment, preferences saved, the summary); the process then ends by that same signal,
+// as a shell expects of an interrupted program. A second such signal ends the process at once.
 //
 // Start-up hooks registered before Main (Engine::Runtime::AddStartupHook) run with the client's.
 

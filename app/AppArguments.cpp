@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string_view>
@@ -32,6 +33,8 @@ std::optional<AppArguments> AppArguments::Parse(std::span<const char* const> arg
 {
     AppArguments args;
     bool secondsGiven = false;
+    bool fastGiven = false;
+    bool dataGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i)
     {
         const std::string_view flag = arguments[i];
@@ -42,7 +45,12 @@ std::optional<AppArguments> AppArguments::Parse(std::span<const char* const> arg
         }
         if (flag == "--fast")
         {
-            args.Fast = true;
+            fastGiven = true;
+            continue;
+        }
+        if (flag == "--real-time")
+        {
+            args.RealTime = true;
             continue;
         }
         if (flag != "--package" && flag != "--data" && flag != "--device" && flag != "--frames" &&
@@ -69,6 +77,7 @@ std::optional<AppArguments> AppArguments::Parse(std::span<const char* const> arg
         else if (flag == "--data")
         {
             args.Data = value;
+            dataGiven = true;
         }
         else if (flag == "--device")
         {
@@ -102,6 +111,18 @@ std::optional<AppArguments> AppArguments::Parse(std::span<const char* const> arg
         error = "--frames and --seconds exclude each other";
         return std::nullopt;
     }
+    if (fastGiven && args.RealTime)
+    {
+        error = "--fast and --real-time exclude each other";
+        return std::nullopt;
+    }
+    if (!dataGiven && !args.Help)
+    {
+        std::optional<std::string> data = DefaultDataFolder(error);
+        if (!data)
+            return std::nullopt;
+        args.Data = std::move(*data);
+    }
     return args;
 }
 
@@ -113,6 +134,20 @@ bool AppArguments::CheckFolders(std::string& error) const
     {
         error = "--package " + Quoted(Package) +
                 (std::filesystem::exists(package) ? " is not a folder" : ": no such folder");
+        return false;
+    }
+    // Checked before anything runs: the SDK would otherwise make its database in a folder without
+    // a script archive, and the client would boot an empty scene.
+    const bool scripts = std::filesystem::is_regular_file(
+        std::filesystem::status(std::filesystem::path(Package) / "code.vta", failure));
+    const bool tuning = std::filesystem::is_directory(
+        std::filesystem::status(std::filesystem::path(Package) / "tuning", failure));
+    if (!scripts || !tuning)
+    {
+        error = "--package " + Quoted(Package) + " is not a package: it has no " +
+                (!scripts && !tuning ? "script archive code.vta and no tuning folder"
+                 : !scripts          ? "script archive code.vta"
+                                     : "tuning folder");
         return false;
     }
     const std::filesystem::file_status data = std::filesystem::status(Data, failure);
@@ -130,19 +165,44 @@ bool AppArguments::CheckFolders(std::string& error) const
     return true;
 }
 
+std::optional<std::string> AppArguments::DefaultDataFolder(std::string& error)
+{
+    // A relative XDG_DATA_HOME is invalid and ignored, as the base-directory convention says.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME");
+        xdg != nullptr && *xdg != '\0' && std::filesystem::path(xdg).is_absolute())
+        return (std::filesystem::path(xdg) / "marquee").lexically_normal().string();
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return (std::filesystem::absolute(home) / ".local" / "share" / "marquee").lexically_normal().string();
+    error = "no data folder: neither XDG_DATA_HOME nor HOME is set; name one with --data";
+    return std::nullopt;
+}
+
 std::string AppArguments::HelpText()
 {
+    std::string ignored;
+    const std::optional<std::string> data = DefaultDataFolder(ignored);
     return std::string(Usage) +
            "\n"
-           "Runs the client headless until the frame count, the in-game duration or a quit, then\n"
-           "prints a one-line summary. SIGINT and SIGTERM end the run as a quit does.\n"
-           "  --package DIR  the app package folder (default \"package\")\n"
-           "  --data DIR     the writable data folder, made when missing (default \"userdata\")\n"
+           "Boots the client headless on the package and plays the park until the frame count, the\n"
+           "in-game duration or a quit. Standard output gets the data folder at start and a summary\n"
+           "at the end (frames and time played, how long the park was open, the scenes, customers\n"
+           "served, bookings, films, earnings, cars parked, arrivals); standard error gets the log.\n"
+           "Exit status: 0 once the park came up, 1 when the run ended before it did (the reason is\n"
+           "the last line on standard error), 2 for a bad argument. SIGINT and SIGTERM end the run\n"
+           "as its end does (preferences saved, the summary printed), then the process ends by that\n"
+           "signal.\n"
+           "  --package DIR  the app package folder (default \"package\"; ./run.sh names build/package)\n"
+           "  --data DIR     the writable data folder with the preferences and the saved team, made\n"
+           "                 when missing (default $XDG_DATA_HOME/marquee, else\n"
+           "                 ~/.local/share/marquee; here " +
+           (data ? *data : std::string("none: set HOME or XDG_DATA_HOME")) +
+           ")\n"
            "  --device FILE  a device file to play (device, screen, quality levels; see\n"
            "                 content/devices/)\n"
            "  --frames N     stop after N frames (0 to 2147483647)\n"
-           "  --seconds S    stop after S seconds of in-game time (default 10)\n"
-           "  --fast         fixed 1/60 s frames without waiting for real time (only for bundle reads)\n"
+           "  --seconds S    stop after S seconds of in-game time, the boot included (default 600)\n"
+           "  --fast         fixed 1/60 s frames run as fast as the machine allows (the default)\n"
+           "  --real-time    frames paced to the target frame rate with real deltas, as on a device\n"
            "  --help, -h     print this help\n";
 }
 } // namespace Marquee

@@ -19,29 +19,39 @@ namespace Marquee
 struct AppArguments
 {
     static constexpr const char* Usage =
-        "usage: marquee [--package DIR] [--data DIR] [--device FILE] [--frames N | --seconds S] [--fast] "
-        "[--help]";
+        "usage: marquee [--package DIR] [--data DIR] [--device FILE] [--frames N | --seconds S] "
+        "[--fast | --real-time] [--help]";
 
-    // The read-only app package (bundled content and the script archive); it must exist.
+    // The in-game seconds a run plays when neither --frames nor --seconds is given: ten minutes,
+    // enough for the first map's buses, VIP visits and films after the boot's few seconds.
+    static constexpr double DefaultSeconds = 600.0;
+
+    // The read-only app package (bundled content, the tuning and the script archive "code.vta").
     std::string Package = "package";
-    // The writable data folder (preferences, the SDK's files); made when missing.
-    std::string Data = "userdata";
+    // The writable data folder (preferences, the SDK's files); made when missing. Without --data,
+    // DefaultDataFolder().
+    std::string Data;
     // A device file (device information, screen, quality levels) to play; empty for the engine's
     // default device. It must exist.
     std::string Device;
     // Stop after this many frames; without it, after Seconds of in-game time.
     std::optional<int> Frames;
-    double Seconds = 10.0;
-    // Fixed 1/60 s frames without waiting, in place of frames paced to the target frame rate.
-    bool Fast = false;
+    double Seconds = DefaultSeconds;
+    // Frames paced to the target frame rate with real deltas, in place of fixed 1/60 s frames run
+    // without waiting (the default, also named by --fast).
+    bool RealTime = false;
     // Print the help and run nothing.
     bool Help = false;
 
     // The arguments after the program name. Null, with `error` set, when one is wrong.
     static std::optional<AppArguments> Parse(std::span<const char* const> arguments, std::string& error);
-    // The folders as the file system has them: the package folder exists, the data path is not a
-    // file, a device file given is a file. False, with `error` set, otherwise.
+    // The folders as the file system has them: the package folder is a package (it holds the script
+    // archive "code.vta" and the "tuning" folder), the data path is not a file, a device file given
+    // is a file. False, with `error` set, otherwise.
     bool CheckFolders(std::string& error) const;
+    // Where a desktop program keeps its data: "$XDG_DATA_HOME/marquee" when that variable names an
+    // absolute path, else "$HOME/.local/share/marquee". None, with `error` set, when neither is set.
+    static std::optional<std::string> DefaultDataFolder(std::string& error);
     // The usage line followed by a line per flag.
     static std::string HelpText();
 };

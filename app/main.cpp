@@ -1,5 +1,5 @@
-// marquee [--package DIR] [--data DIR] [--frames N | --seconds S] [--fast] [--help]
-// Runs the client headless; see Marquee::App.
+// marquee [--package DIR] [--data DIR] [--device FILE] [--frames N | --seconds S] [--fast | --real-time]
+// [--help] Runs the client headless; see Marquee::App.
 
 #include "App.h"
 

@@ -979,6 +979,8 @@ void GameManager::ShowServerError(const std::string& error, const std::string& m
     }
     if (vantor::game::BuildConfig::IsDevServer())
         ErrorMessage = message;
+    LastServerError = error;
+    LastServerErrorMessage = message;
     ServerErrorShown = true;
     Log("ShowServerError: \"" + error + "\"");
     Engine::SceneManager::LoadScene(SERVER_ERROR_SCENE, Engine::LoadSceneMode::Additive);

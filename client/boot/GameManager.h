@@ -270,6 +270,10 @@ public:
     bool IsBadInstallError = false;
     bool IsMaintenanceError = false;
     std::string ErrorMessage;
+    // The kind and the message of the last server error that reached the popup (ErrorMessage keeps
+    // the message for developer servers only, to show it); for whoever reports why a boot stopped.
+    std::string LastServerError;
+    std::string LastServerErrorMessage;
 
     // ---- pause, resume and quit ------------------------------------------------------------------
 

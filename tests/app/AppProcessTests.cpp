@@ -1,12 +1,17 @@
 // The marquee program as a user runs it: a real process with real arguments, files and signals.
 
-#include <gtest/gtest.h>
+#include "support/TestBundleServer.h"
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <spawn.h>
 #include <stdexcept>
@@ -49,12 +54,34 @@ std::string ReadFile(const std::filesystem::path& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// This process's environment with `changes` applied: "NAME=value" sets, "NAME" alone removes.
+std::vector<std::string> Environment(const std::vector<std::string>& changes)
+{
+    std::vector<std::string> result;
+    const auto named = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+    for (char** entry = environ; *entry != nullptr; ++entry)
+    {
+        const std::string text = *entry;
+        bool changed = false;
+        for (const std::string& change : changes)
+            changed = changed || named(change) == named(text);
+        if (!changed)
+            result.push_back(text);
+    }
+    for (const std::string& change : changes)
+        if (change.find('=') != std::string::npos)
+            result.push_back(change);
+    return result;
+}
+
 // A child process with its standard output on a pipe and its standard error in a file. SIGINT and
-// SIGTERM start with their default action and unblocked, whatever the test runner has set.
+// SIGTERM start with their default action and unblocked, whatever the test runner has set. Without
+// `environment` it gets this process's.
 class Process
 {
 public:
-    Process(const std::vector<std::string>& arguments, std::filesystem::path errorFile)
+    Process(const std::vector<std::string>& arguments, std::filesystem::path errorFile,
+            const std::vector<std::string>* environment = nullptr)
         : m_ErrorFile(std::move(errorFile))
     {
         int pipe[2];
@@ -79,7 +106,15 @@ public:
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
-        const int failure = ::posix_spawn(&m_Pid, argv[0], &files, &attributes, argv.data(), environ);
+        std::vector<char*> envp;
+        if (environment != nullptr)
+        {
+            for (const std::string& entry : *environment)
+                envp.push_back(const_cast<char*>(entry.c_str()));
+            envp.push_back(nullptr);
+        }
+        const int failure = ::posix_spawn(&m_Pid, argv[0], &files, &attributes, argv.data(),
+                                          environment != nullptr ? envp.data() : environ);
         posix_spawn_file_actions_destroy(&files);
         posix_spawnattr_destroy(&attributes);
         ::close(pipe[1]);
@@ -161,22 +196,74 @@ protected:
     // The program with the built package and this test's data folder, then `extra`.
     std::vector<std::string> Command(const char* program, const std::vector<std::string>& extra) const
     {
-        std::vector<std::string> command{program, "--package", MARQUEE_PACKAGE_DIR, "--data",
+        return CommandOn(program, MARQUEE_PACKAGE_DIR, extra);
+    }
+    std::vector<std::string> CommandOn(const char* program, const std::filesystem::path& package,
+                                       const std::vector<std::string>& extra) const
+    {
+        std::vector<std::string> command{program, "--package", package.string(), "--data",
                                          DataFolder().string()};
         command.insert(command.end(), extra.begin(), extra.end());
         return command;
     }
-    Process Start(const std::vector<std::string>& command) const
+    Process Start(const std::vector<std::string>& command,
+                  const std::vector<std::string>* environment = nullptr) const
     {
-        return Process(command, m_Folder.Path() / "stderr");
+        return Process(command, m_Folder.Path() / "stderr", environment);
+    }
+
+    // A copy of the built package in this test's folder, changed by `edit`.
+    std::filesystem::path CopyOfThePackage(const std::function<void(const std::filesystem::path&)>& edit)
+    {
+        const std::filesystem::path copy = m_Folder.Path() / ("package-" + std::to_string(++m_Copies));
+        std::filesystem::copy(MARQUEE_PACKAGE_DIR, copy, std::filesystem::copy_options::recursive);
+        if (edit)
+            edit(copy);
+        return copy;
     }
 
     TempFolder m_Folder;
+    int m_Copies = 0;
 };
+
+nlohmann::json ReadManifest(const std::filesystem::path& package)
+{
+    return nlohmann::json::parse(ReadFile(package / "tuning" / "dlc_android.json"));
+}
+
+void WriteManifest(const std::filesystem::path& package, const nlohmann::json& manifest)
+{
+    std::ofstream(package / "tuning" / "dlc_android.json", std::ios::trunc) << manifest.dump(2);
+}
+
+bool ExitedWith(int status, int code)
+{
+    return WIFEXITED(status) && WEXITSTATUS(status) == code;
+}
+
+// The last line of a text, without its end.
+std::string LastLine(const std::string& text)
+{
+    const std::size_t end = text.find_last_not_of('\n');
+    if (end == std::string::npos)
+        return "";
+    const std::size_t start = text.rfind('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1,
+                       end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
 
 TEST_F(AppProcessTest, BadArgumentsAreNamedWithTheUsageLineAndExit2)
 {
     const std::string missing = (m_Folder.Path() / "no-such-package").string();
+    // Folders that are not packages: nothing may be made in them.
+    const std::filesystem::path empty = m_Folder.Path() / "empty";
+    const std::filesystem::path onlyTuning = m_Folder.Path() / "only-tuning";
+    const std::filesystem::path onlyScripts = m_Folder.Path() / "only-scripts";
+    std::filesystem::create_directories(empty);
+    std::filesystem::create_directories(onlyTuning / "tuning");
+    std::filesystem::create_directories(onlyScripts);
+    std::filesystem::copy_file(std::filesystem::path(MARQUEE_PACKAGE_DIR) / "code.vta",
+                               onlyScripts / "code.vta");
     struct Case
     {
         std::vector<std::string> Arguments;
@@ -195,7 +282,12 @@ TEST_F(AppProcessTest, BadArgumentsAreNamedWithTheUsageLineAndExit2)
         {{"--frames", ""}, "--frames needs a value"},
         {{"--frames"}, "--frames needs a value"},
         {{"--frames", "5", "--seconds", "1"}, "--frames and --seconds"},
+        {{"--fast", "--real-time"}, "--fast and --real-time exclude each other"},
         {{"--package", missing}, missing},
+        {{"--package", empty.string()},
+         "is not a package: it has no script archive code.vta and no tuning folder"},
+        {{"--package", onlyTuning.string()}, "is not a package: it has no script archive code.vta"},
+        {{"--package", onlyScripts.string()}, "is not a package: it has no tuning folder"},
         {{"--data", MARQUEE_PACKAGE_DIR "/code.vta"}, "code.vta' is not a folder"},
         {{"--device", missing}, missing},
         {{"--device", MARQUEE_PACKAGE_DIR}, "is not a file"},
@@ -208,34 +300,94 @@ TEST_F(AppProcessTest, BadArgumentsAreNamedWithTheUsageLineAndExit2)
         const int status = process.Wait();
         const std::string errors = process.Errors();
         const std::string name = c.Arguments.front() + (c.Arguments.size() > 1 ? " " + c.Arguments[1] : "");
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << name << ": status " << status;
+        EXPECT_TRUE(ExitedWith(status, 2)) << name << ": status " << status;
         EXPECT_NE(errors.find(c.Named), std::string::npos) << name << ": " << errors;
         EXPECT_NE(errors.find("usage: marquee"), std::string::npos) << name << ": " << errors;
         EXPECT_EQ(process.Output(), "") << name << ": nothing ran";
     }
     EXPECT_FALSE(std::filesystem::exists(DataFolder())) << "no run touched the data folder";
+    EXPECT_TRUE(std::filesystem::is_empty(empty)) << "no database in a folder that is not a package";
+    EXPECT_TRUE(std::filesystem::is_empty(onlyTuning / "tuning"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(onlyScripts), {}), 1);
 }
 
 TEST_F(AppProcessTest, HelpPrintsTheUsageAndExits0)
 {
+    const std::vector<std::string> environment =
+        Environment({"HOME=" + (m_Folder.Path() / "home").string(), "XDG_DATA_HOME"});
     for (const char* flag : {"--help", "-h"})
     {
-        Process process = Start({MARQUEE_APP_PATH, flag});
+        Process process = Start({MARQUEE_APP_PATH, flag}, &environment);
         const int status = process.Wait();
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << flag << ": status " << status;
-        EXPECT_EQ(process.Output().rfind("usage: marquee", 0), 0u) << flag << ": " << process.Output();
-        EXPECT_NE(process.Output().find("--seconds S"), std::string::npos) << flag;
+        const std::string& out = process.Output();
+        EXPECT_TRUE(ExitedWith(status, 0)) << flag << ": status " << status;
+        EXPECT_EQ(out.rfind("usage: marquee", 0), 0u) << flag << ": " << out;
+        for (const std::string& said : {std::string("--seconds S"), std::string("--real-time"),
+                                        std::string("Standard output gets"), std::string("(default 600)"),
+                                        "here " + (m_Folder.Path() / "home/.local/share/marquee").string()})
+            EXPECT_NE(out.find(said), std::string::npos) << flag << " says \"" << said << "\"\n" << out;
         EXPECT_EQ(process.Errors(), "") << flag;
     }
+    EXPECT_FALSE(std::filesystem::exists(m_Folder.Path() / "home")) << "help makes no folder";
 }
 
-TEST_F(AppProcessTest, TheEndOfTheFramesSavesThePreferences)
+// Without --data the save lives where a desktop program keeps its data, not beside the build, and the
+// run says where at its start.
+TEST_F(AppProcessTest, TheDataFolderIsTheUsersDataFolderUnlessNamed)
 {
-    Process process = Start(Command(MARQUEE_PROBE_PATH, {"--frames", "3", "--fast"}));
+    const std::filesystem::path home = m_Folder.Path() / "home";
+    const std::filesystem::path xdg = m_Folder.Path() / "xdg";
+    struct Case
+    {
+        const char* Name;
+        std::vector<std::string> Environment;
+        bool NamedData;
+        std::filesystem::path Expected;
+    };
+    const Case cases[] = {
+        {"HomeOnly", {"HOME=" + home.string(), "XDG_DATA_HOME"}, false, home / ".local/share/marquee"},
+        {"XdgDataHome", {"HOME=" + home.string(), "XDG_DATA_HOME=" + xdg.string()}, false, xdg / "marquee"},
+        // A relative XDG_DATA_HOME is not a base folder: it is ignored.
+        {"RelativeXdgIgnored",
+         {"HOME=" + home.string(), "XDG_DATA_HOME=relative/data"},
+         false,
+         home / ".local/share/marquee"},
+        {"DataNamed", {"HOME=" + home.string(), "XDG_DATA_HOME=" + xdg.string()}, true, DataFolder()},
+    };
+    for (const Case& c : cases)
+    {
+        const std::vector<std::string> environment = Environment(c.Environment);
+        std::vector<std::string> command{MARQUEE_APP_PATH, "--package", MARQUEE_PACKAGE_DIR, "--seconds",
+                                         "5"};
+        if (c.NamedData)
+            command.insert(command.end(), {"--data", DataFolder().string()});
+        Process process = Start(command, &environment);
+        const int status = process.Wait();
+        EXPECT_TRUE(ExitedWith(status, 0)) << c.Name << ": status " << status << "\n" << process.Errors();
+        EXPECT_EQ(process.Output().rfind("marquee: data folder " + c.Expected.string() + "\n", 0), 0u)
+            << c.Name << ": the first line names the folder\n"
+            << process.Output();
+        EXPECT_TRUE(std::filesystem::is_regular_file(c.Expected / "playerprefs.json")) << c.Name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(c.Expected / "qsdk.db")) << c.Name << ": the saved team";
+        std::filesystem::remove_all(c.Expected);
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "relative"));
+
+    const std::vector<std::string> nowhere = Environment({"HOME", "XDG_DATA_HOME"});
+    Process process = Start({MARQUEE_APP_PATH, "--package", MARQUEE_PACKAGE_DIR, "--seconds", "5"}, &nowhere);
     const int status = process.Wait();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n"
-                                                               << process.Errors();
-    EXPECT_NE(process.Output().find("marquee: 3 frames"), std::string::npos) << process.Output();
+    EXPECT_TRUE(ExitedWith(status, 2)) << "status " << status;
+    EXPECT_NE(process.Errors().find("no data folder"), std::string::npos) << process.Errors();
+    EXPECT_EQ(process.Output(), "");
+}
+
+TEST_F(AppProcessTest, TheEndOfTheRunSavesThePreferences)
+{
+    Process process = Start(Command(MARQUEE_PROBE_PATH, {"--seconds", "5"}));
+    const int status = process.Wait();
+    EXPECT_TRUE(ExitedWith(status, 0)) << "status " << status << "\n" << process.Errors();
+    EXPECT_NE(process.Output().find("marquee: 300 frames, 5.00 s game time"), std::string::npos)
+        << process.Output();
     EXPECT_NE(ReadFile(PrefsFile()).find("\"ProbeRun\": \"saved\""), std::string::npos);
 }
 
@@ -250,7 +402,7 @@ TEST_F(AppProcessTest, SigintAndSigtermEndTheRunThroughTheQuitMoment)
     {
         std::filesystem::remove(PrefsFile());
         // Real-time frames for an hour: only the signal ends this run.
-        Process process = Start(Command(MARQUEE_PROBE_PATH, {"--seconds", "3600"}));
+        Process process = Start(Command(MARQUEE_PROBE_PATH, {"--seconds", "3600", "--real-time"}));
         std::optional<std::string> line;
         while ((line = process.ReadLine()) && *line != "ready")
         {
@@ -275,19 +427,98 @@ namespace
 TEST_F(AppProcessTest, ADeviceFileIsPlayedOrRefusedWithExit2)
 {
     Process good = Start(
-        Command(MARQUEE_APP_PATH, {"--device", MARQUEE_SOURCE_DIR "/content/devices/low-end-android.json",
-                                   "--frames", "2", "--fast"}));
+        Command(MARQUEE_APP_PATH,
+                {"--device", MARQUEE_SOURCE_DIR "/content/devices/low-end-android.json", "--seconds", "5"}));
     const int goodStatus = good.Wait();
-    EXPECT_TRUE(WIFEXITED(goodStatus) && WEXITSTATUS(goodStatus) == 0) << good.Errors();
-    EXPECT_NE(good.Output().find("marquee: 2 frames"), std::string::npos) << good.Output();
+    EXPECT_TRUE(ExitedWith(goodStatus, 0)) << good.Errors();
+    EXPECT_NE(good.Output().find("marquee: 300 frames"), std::string::npos) << good.Output();
 
     const std::filesystem::path broken = m_Folder.Path() / "broken-device.json";
     std::ofstream(broken) << "{\"Screen\": ";
-    Process bad = Start(Command(MARQUEE_APP_PATH, {"--device", broken.string(), "--frames", "2", "--fast"}));
+    Process bad = Start(Command(MARQUEE_APP_PATH, {"--device", broken.string(), "--seconds", "5"}));
     const int badStatus = bad.Wait();
-    EXPECT_TRUE(WIFEXITED(badStatus) && WEXITSTATUS(badStatus) == 2) << "status " << badStatus;
+    EXPECT_TRUE(ExitedWith(badStatus, 2)) << "status " << badStatus;
     EXPECT_NE(bad.Errors().find("broken-device.json"), std::string::npos) << bad.Errors();
     EXPECT_EQ(bad.Output().find("frames"), std::string::npos) << "nothing ran: " << bad.Output();
+}
+
+// However the boot stops, a run that never reached the park exits 1 and its last line says why.
+TEST_F(AppProcessTest, ARunThatNeverReachesTheParkExits1AndSaysWhy)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(const std::filesystem::path&)> Edit;
+        std::vector<std::string> Arguments;
+        std::string Why;
+    };
+    const Case cases[] = {
+        {"BundlesUnreadable",
+         [](const std::filesystem::path& package)
+         {
+             for (const auto& bundle : std::filesystem::directory_iterator(package / "AssetBundles"))
+                 std::ofstream(bundle.path(), std::ios::trunc) << "not a bundle";
+             nlohmann::json manifest = ReadManifest(package);
+             manifest["ProdURL"] = "file://" + (package / "no-server").string() + "/";
+             WriteManifest(package, manifest);
+         },
+         {"--seconds", "60"},
+         "the server error \"DLCFailure\" is shown"},
+        {"BootSceneMissing",
+         [](const std::filesystem::path& package)
+         { std::filesystem::remove(package / "scenes/BootflowScene.json"); },
+         {"--seconds", "60"},
+         "the first error: Scene 'BootflowScene' couldn't be loaded"},
+        {"ScriptArchiveBroken",
+         [](const std::filesystem::path& package)
+         {
+             const std::string archive = ReadFile(package / "code.vta");
+             std::ofstream(package / "code.vta", std::ios::trunc) << archive.substr(0, archive.size() / 3);
+         },
+         {"--seconds", "60"},
+         "code.vta is not a readable zip archive"},
+        {"TooShort",
+         nullptr,
+         {"--frames", "5"},
+         "the run ended after 5 frames (0.08 s of game time) before the boot finished"},
+    };
+    for (const Case& c : cases)
+    {
+        std::filesystem::remove_all(DataFolder());
+        const std::filesystem::path package = c.Edit ? CopyOfThePackage(c.Edit) : MARQUEE_PACKAGE_DIR;
+        Process process = Start(CommandOn(MARQUEE_APP_PATH, package, c.Arguments));
+        const int status = process.Wait();
+        const std::string errors = process.Errors();
+        EXPECT_TRUE(ExitedWith(status, 1)) << c.Name << ": status " << status;
+        const std::string last = LastLine(errors);
+        EXPECT_EQ(last.rfind("marquee: the park never came up: ", 0), 0u) << c.Name << ": " << last;
+        EXPECT_NE(last.find(c.Why), std::string::npos) << c.Name << ": " << last;
+        EXPECT_NE(last.find("the boot flow is at "), std::string::npos) << c.Name << ": " << last;
+        EXPECT_NE(process.Output().find("marquee: the park never came up\n"), std::string::npos)
+            << c.Name << ": the summary says it too\n"
+            << process.Output();
+        EXPECT_NE(process.Output().find("marquee: earnings unknown"), std::string::npos) << c.Name;
+    }
+}
+
+// The folder lock of the first process holds: the second one's boot stops, and it says so.
+TEST_F(AppProcessTest, ASecondProcessOnTheDataFolderExits1AndSaysTheFolderIsInUse)
+{
+    Process first = Start(Command(MARQUEE_PROBE_PATH, {"--seconds", "3600", "--real-time"}));
+    std::optional<std::string> line;
+    while ((line = first.ReadLine()) && *line != "ready")
+    {
+    }
+    ASSERT_TRUE(line) << "the first run ended before it was under way";
+    Process second(Command(MARQUEE_APP_PATH, {"--seconds", "30"}), m_Folder.Path() / "second-stderr");
+    const int status = second.Wait();
+    const std::string last = LastLine(second.Errors());
+    EXPECT_TRUE(ExitedWith(status, 1)) << "status " << status;
+    EXPECT_EQ(last.rfind("marquee: the park never came up: ", 0), 0u) << last;
+    EXPECT_NE(last.find("is in use by another process"), std::string::npos) << last;
+    first.Signal(SIGTERM);
+    const int firstStatus = first.Wait();
+    EXPECT_TRUE(WIFSIGNALED(firstStatus) && WTERMSIG(firstStatus) == SIGTERM) << first.Errors();
 }
 } // namespace
 
@@ -315,7 +546,7 @@ TEST_F(AppProcessTest, BootsToTheMapAndASecondRunLoadsTheSavedTeam)
     {
         // Real-time frames: the bundle worker gets the time it would have on a device. The second run
         // names its folders relative to the working folder, as ./run.sh does.
-        std::vector<std::string> command = Command(MARQUEE_APP_PATH, {"--seconds", "8"});
+        std::vector<std::string> command = Command(MARQUEE_APP_PATH, {"--seconds", "8", "--real-time"});
         if (run == 1)
         {
             command[2] = std::filesystem::relative(MARQUEE_PACKAGE_DIR).string();
@@ -325,9 +556,7 @@ TEST_F(AppProcessTest, BootsToTheMapAndASecondRunLoadsTheSavedTeam)
         const int status = process.Wait();
         const std::string log = process.Errors();
         const std::string& out = process.Output();
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << "run " << run << ": status " << status << "\n"
-            << log;
+        EXPECT_TRUE(ExitedWith(status, 0)) << "run " << run << ": status " << status << "\n" << log;
         for (const char* step :
              {"Boot flow: start (Cold, ", "Boot flow: DownloadAssetBundles", "Boot flow: TeamLoaded",
               "Boot flow: cold boot complete", "BootFlow_FinishLoadingMap"})
@@ -346,9 +575,72 @@ TEST_F(AppProcessTest, BootsToTheMapAndASecondRunLoadsTheSavedTeam)
         EXPECT_NE(out.find("MainMenuRedux"), std::string::npos) << "run " << run << ": " << out;
         EXPECT_NE(out.find("Map_"), std::string::npos) << "run " << run << ": the map scene is up\n" << out;
         EXPECT_EQ(out.find("BootflowScene"), std::string::npos) << "run " << run << ": " << out;
+        EXPECT_NE(out.find("(frames paced to real time)"), std::string::npos) << "run " << run << ": " << out;
     }
     EXPECT_EQ(teams[0], teams[1]) << "the second run loads the saved team";
 }
+
+// The newcomer's first run: no --seconds, no --fast. It plays ten minutes of the park at fixed frames
+// (a second or so of real time), says how long the park was open, and asks nothing of the network:
+// every bundle of the build is read from its files. Any HTTP request the program made would reach
+// the proxy the environment names.
+TEST_F(AppProcessTest, TheDefaultRunPlaysTheParkAtFixedFramesWithNoNetworkRequest)
+{
+    BundleTests::TestBundleServer proxy;
+    const std::vector<std::string> environment =
+        Environment({"http_proxy=" + proxy.URL(""), "HTTP_PROXY", "https_proxy=" + proxy.URL(""),
+                     "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "no_proxy", "NO_PROXY"});
+    Process process = Start(Command(MARQUEE_APP_PATH, {}), &environment);
+    const int status = process.Wait();
+    const std::string& out = process.Output();
+    ASSERT_TRUE(ExitedWith(status, 0)) << status << "\n" << process.Errors();
+    EXPECT_NE(out.find("marquee: 36000 frames, 600.00 s game time"), std::string::npos) << out;
+    const std::string open = After(out, "marquee: the park was open ");
+    ASSERT_FALSE(open.empty()) << out;
+    EXPECT_GT(std::stod(open), 590.0) << out;
+    EXPECT_LT(std::stod(open), 600.0) << out;
+    EXPECT_NE(out.find("(fixed 1/60 s frames)"), std::string::npos) << out;
+    EXPECT_NE(out.find("marquee: customers served "), std::string::npos) << out;
+    EXPECT_NE(After(out, "marquee: customers served "), "0") << "the park is at work\n" << out;
+
+    const nlohmann::json manifest = ReadManifest(MARQUEE_PACKAGE_DIR);
+    const std::string base = manifest.at("ProdURL").get<std::string>();
+    for (const auto& [name, hash] : manifest.at("Hashes").items())
+        EXPECT_EQ(proxy.RequestCount(base + hash.get<std::string>()), 0) << name << " from " << base;
+    EXPECT_EQ(base.rfind("file://", 0), 0u) << "the build names its own bundles: " << base;
+    EXPECT_EQ(process.Errors().find("Asset bundle fetched"), std::string::npos) << process.Errors();
+}
+
+// A bundle the package does not hold is fetched from the content server the manifest names, and the
+// run says what it fetched.
+TEST_F(AppProcessTest, ABundleFetchedFromTheContentServerIsSaid)
+{
+    BundleTests::TestBundleServer server;
+    const std::filesystem::path served = std::filesystem::path(MARQUEE_BINARY_DIR) / "content-server";
+    for (const auto& file : std::filesystem::directory_iterator(served))
+        server.Serve("/bundles/" + file.path().filename().string(), ReadFile(file.path()));
+    std::string hash;
+    const std::filesystem::path package = CopyOfThePackage(
+        [&](const std::filesystem::path& copy)
+        {
+            nlohmann::json manifest = ReadManifest(copy);
+            hash = manifest.at("Hashes").at("map_001").get<std::string>();
+            manifest["ProdURL"] = server.URL("/bundles/");
+            auto& local = manifest.at("Local");
+            local.erase(std::remove(local.begin(), local.end(), "map_001"), local.end());
+            WriteManifest(copy, manifest);
+            std::filesystem::remove(copy / "AssetBundles" / hash);
+        });
+    Process process = Start(CommandOn(MARQUEE_APP_PATH, package, {"--seconds", "10"}));
+    const int status = process.Wait();
+    const std::string errors = process.Errors();
+    EXPECT_TRUE(ExitedWith(status, 0)) << status << "\n" << errors;
+    EXPECT_EQ(server.RequestCount("/bundles/" + hash), 1);
+    EXPECT_NE(errors.find("Asset bundle fetched: map_001 from " + server.URL("/bundles/" + hash) + " ("),
+              std::string::npos)
+        << errors;
+}
+
 TEST_F(AppProcessTest, AFastRunsBackendClockKeepsTheGamesPaceSoTheBusComesOnItsTimer)
 {
     // Ten minutes of fixed frames pass in a few real seconds: the bus, whose timer runs on the backend's
