@@ -341,7 +341,7 @@ const char* _QSDK_GetRegisteredString(int64_t id)
 
 void _QSDK_UnregisterString(int64_t id)
 {
-    S().Strings().Unregister(id);
+    S().UnregisterString(id);
 }
 
 // ---- calls into the script ------------------------------------------------------------------------

@@ -160,6 +160,15 @@ const char* Sdk::RegisteredString(int64_t id)
     return "";
 }
 
+void Sdk::UnregisterString(int64_t id)
+{
+    if (!m_Strings.Unregister(id))
+        ReportError(0,
+                    "_QSDK_UnregisterString: the string id " + std::to_string(id) +
+                        " is not registered (already unregistered, or never registered); nothing was freed",
+                    "_QSDK_UnregisterString");
+}
+
 void Sdk::ClearStaged()
 {
     m_Staged.clear();

@@ -68,6 +68,8 @@ public:
     // The text of a string id for the game (_QSDK_GetRegisteredString): "" and a report when the id is
     // not registered.
     const char* RegisteredString(int64_t id);
+    // _QSDK_UnregisterString: an id that is not registered is reported and changes nothing.
+    void UnregisterString(int64_t id);
     std::vector<StagedParam> TakeStaged();
 
     void HostUpdate(double time, double deltaTime);

@@ -61,18 +61,19 @@ std::optional<std::string> StringRegistry::Take(int64_t id)
     return text;
 }
 
-void StringRegistry::Unregister(int64_t id)
+bool StringRegistry::Unregister(int64_t id)
 {
     if (id == 0)
-        return;
+        return true;
     std::lock_guard lock(m_Mutex);
     Slot* slot = FindLocked(id);
     if (slot == nullptr)
-        return;
+        return false;
     slot->text.clear();
     slot->id = 0;
     m_Free.push_back(static_cast<uint32_t>(static_cast<uint64_t>(id) & 0xFFFFFFFFu));
     --m_Live;
+    return true;
 }
 
 int64_t StringRegistry::LiveCount() const

@@ -23,7 +23,9 @@ public:
     // Reads and unregisters in one step (the receiver's side of the ownership rule): "" for id 0,
     // nullopt for an id that is not registered.
     std::optional<std::string> Take(int64_t id);
-    void Unregister(int64_t id);
+    // False for an id that is not registered (never was, or already unregistered): nothing changes.
+    // Id 0 stands for the empty text and answers true.
+    bool Unregister(int64_t id);
     int64_t LiveCount() const;
     void Clear();
 

@@ -17,7 +17,39 @@ TEST_F(StringsTest, IdsNameTheirTextUntilUnregistered)
     EXPECT_EQ(_QSDK_RegisterString(nullptr), 0);
     EXPECT_STREQ(_QSDK_GetRegisteredString(0), "");
     _QSDK_UnregisterString(id);
-    _QSDK_UnregisterString(id);
+    _QSDK_UnregisterString(0);
+    EXPECT_EQ(QSDKTest_LiveStringCount(), 0);
+    ExpectNoErrors();
+}
+
+// The entry point the game frees received texts with: a stray id (a second unregister, one never handed
+// out, the old id of a slot that holds a new text now) is told through the error slot, and frees nothing.
+TEST_F(StringsTest, UnregisteringAnIdThatIsNotRegisteredIsReportedAndFreesNoLiveText)
+{
+    const int64_t first = _QSDK_RegisterString("first");
+    _QSDK_UnregisterString(first);
+    const int64_t kept = _QSDK_RegisterString("kept");
+    const int64_t other = _QSDK_RegisterString("other");
+    ASSERT_EQ(kept & 0xFFFFFFFF, first & 0xFFFFFFFF) << "the freed slot holds the new text";
+    m_Host.errors.clear();
+
+    for (const int64_t stray : {first, int64_t{424242}, int64_t{-7}, kept + (int64_t{1} << 32)})
+    {
+        _QSDK_UnregisterString(stray);
+        ASSERT_EQ(m_Host.errors.size(), 1u) << stray;
+        const ErrorReport& report = m_Host.errors[0];
+        EXPECT_NE(report.message.find("_QSDK_UnregisterString: the string id " + std::to_string(stray) +
+                                      " is not registered"),
+                  std::string::npos)
+            << report.message;
+        EXPECT_EQ(report.native, "_QSDK_UnregisterString");
+        m_Host.errors.clear();
+        EXPECT_STREQ(_QSDK_GetRegisteredString(kept), "kept") << stray;
+        EXPECT_STREQ(_QSDK_GetRegisteredString(other), "other") << stray;
+        EXPECT_EQ(QSDKTest_LiveStringCount(), 2) << stray;
+    }
+    _QSDK_UnregisterString(kept);
+    _QSDK_UnregisterString(other);
     EXPECT_EQ(QSDKTest_LiveStringCount(), 0);
     ExpectNoErrors();
 }
