@@ -1,19 +1,24 @@
 #include "Backend.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 
 #include "ChangeText.h"
 #include "Sdk.h"
 
-namespace QSDKNative {
+namespace QSDKNative
+{
 
-namespace {
+namespace
+{
 
 namespace fs = std::filesystem;
 
@@ -22,7 +27,8 @@ constexpr const char* TimeOffsetKey = "time_manager_offset";
 
 uint64_t Fnv1a(std::string_view text, uint64_t hash = 14695981039346656037ull)
 {
-    for (const unsigned char c : text) {
+    for (const unsigned char c : text)
+    {
         hash ^= c;
         hash *= 1099511628211ull;
     }
@@ -51,52 +57,235 @@ std::vector<fs::path> TuningFiles(const std::string& folder)
     return files;
 }
 
+} // namespace
+
+Backend::Backend(Sdk& sdk) : m_Sdk(sdk) {}
+
+namespace
+{
+
+bool IsReadOnlyError(int error)
+{
+    return error == EROFS || error == EACCES || error == EPERM;
 }
 
-Backend::Backend(Sdk& sdk) : m_Sdk(sdk)
+// Whether the data folder is there to be used (made when missing); `why` tells why not.
+bool UsableFolder(const std::string& folder, std::string& why)
 {
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(folder, error)))
+    {
+        std::error_code target;
+        const fs::file_status status = fs::status(folder, target);
+        if (target == std::errc::too_many_symbolic_link_levels)
+        {
+            why = "its symbolic links form a loop";
+            return false;
+        }
+        if (!fs::exists(status))
+        {
+            std::error_code ignored;
+            why = "it is a symbolic link to " + fs::read_symlink(folder, ignored).string() +
+                  ", which does not exist";
+            return false;
+        }
+    }
+    std::error_code made;
+    if (fs::exists(folder, made) && !fs::is_directory(folder, made))
+    {
+        why = "it is not a folder";
+        return false;
+    }
+    fs::create_directories(folder, made);
+    std::error_code isFolder;
+    if (fs::is_directory(folder, isFolder))
+        return true;
+    why = isFolder ? isFolder.message() : made ? made.message() : std::string("it is not a folder");
+    return false;
 }
+
+// The app's package as the host names it: read-only, whatever its file system allows.
+bool IsPackageFolder(const std::string& folder)
+{
+    const char* package = std::getenv("QSDK_PACKAGE_DIR");
+    std::error_code error;
+    return package != nullptr && *package != '\0' && fs::equivalent(folder, package, error) && !error;
+}
+
+} // namespace
 
 void Backend::Start(const std::string& dataFolder, const std::string& tuningFolder)
 {
     Stop();
     m_DataFolder = dataFolder;
     m_TuningFolder = tuningFolder;
-    std::error_code error;
-    fs::create_directories(dataFolder, error);
+    std::string why;
+    if (!UsableFolder(dataFolder, why))
+    {
+        Refuse("The SDK data folder " + dataFolder + " cannot be used (" + why + ")");
+        return;
+    }
+    if (IsPackageFolder(dataFolder))
+    {
+        Refuse("The SDK data folder " + dataFolder + " is the app's package, which the SDK never writes");
+        return;
+    }
     const std::string path = (fs::path(dataFolder) / "qsdk.db").string();
     // Taken before the database is even checked: a second process on the same folder would lose the
     // first one's commits (or see its half-written state as damage).
     std::string owner;
     const FolderLock::Result lock = m_FolderLock.Acquire(dataFolder, owner);
-    if (lock == FolderLock::Result::InUse) {
-        m_FolderInUse = true;
-        m_Sdk.ReportError(0, "The SDK data folder " + dataFolder + " is in use by another process" +
-                                 (owner.empty() ? std::string() : " (process " + owner + ")") +
-                                 "; this run stores nothing and refuses commands, teams and installations",
-                          "_QSDK_Init");
+    if (lock == FolderLock::Result::InUse)
+    {
+        Refuse("The SDK data folder " + dataFolder + " is in use by another process" +
+               (owner.empty() ? std::string() : " (process " + owner + ")"));
+        return;
+    }
+    if (lock == FolderLock::Result::Failed && IsReadOnlyError(m_FolderLock.LastError()))
+    {
+        ReadSaveOnly(path, owner);
         return;
     }
     if (lock == FolderLock::Result::Failed)
         m_Sdk.Log(QSDK_LOG_WARNING, "The SDK data folder " + dataFolder + " cannot be locked (" + owner +
                                         "); another process could use it at the same time");
-    try {
+    try
+    {
         m_Storage.Open(path);
-    } catch (const std::exception& failure) {
-        m_Sdk.ReportError(0, std::string(failure.what()) + "; the SDK keeps this run's data in memory only",
-                          "_QSDK_Init");
-        try {
-            m_Storage.OpenInMemory();
-        } catch (const std::exception&) {
+    }
+    catch (const StorageError& failure)
+    {
+        switch (failure.GetKind())
+        {
+        case StorageError::Kind::Damaged:
+            SetDamagedSaveAside(path, failure.what());
+            return;
+        case StorageError::Kind::Full:
+        case StorageError::Kind::ReadOnly:
+            ReadSaveOnly(path,
+                         std::string(StorageError::Describe(failure.GetKind())) + ": " + failure.what());
+            return;
+        default:
+            m_Sdk.ReportError(0,
+                              std::string(failure.what()) + "; the SDK keeps this run's data in memory only",
+                              "_QSDK_Init");
+            try
+            {
+                m_Storage.OpenInMemory();
+            }
+            catch (const std::exception&)
+            {
+            }
+            return;
         }
     }
+    ReportMissingTables();
+}
+
+void Backend::Refuse(const std::string& reason)
+{
+    m_Refusal = reason;
+    m_Storage.Close();
+    m_Sdk.ReportError(0, reason + "; this run stores nothing and refuses commands, teams and installations",
+                      "_QSDK_Init");
+}
+
+void Backend::ReadSaveOnly(const std::string& path, const std::string& reason)
+{
+    const std::string folder = m_DataFolder;
+    std::error_code error;
+    if (!fs::exists(path, error))
+    {
+        Refuse("The SDK data folder " + folder + " cannot be written (" + reason + ") and holds no save");
+        return;
+    }
+    try
+    {
+        m_Storage.OpenCopyInMemory(path);
+    }
+    catch (const StorageError& failure)
+    {
+        Refuse("The SDK data folder " + folder + " cannot be written (" + reason +
+               ") and its save cannot be read: " + failure.what());
+        return;
+    }
+    m_Sdk.ReportError(0,
+                      "The SDK data folder " + folder + " cannot be written (" + reason + "): the save in " +
+                          path +
+                          " is read as it stands, and this run keeps what changes in memory only (nothing of "
+                          "it is stored; the save stays as it is)",
+                      "_QSDK_Init");
+    ReportMissingTables();
+}
+
+void Backend::SetDamagedSaveAside(const std::string& path, const std::string& damage)
+{
+    std::string kept;
+    try
+    {
+        kept = Storage::SetAside(path);
+    }
+    catch (const StorageError& failure)
+    {
+        m_Sdk.ReportError(0,
+                          damage + " and cannot be set aside (" + failure.what() +
+                              "); it is left untouched and the SDK keeps this run's data in memory only",
+                          "_QSDK_Init");
+        try
+        {
+            m_Storage.OpenInMemory();
+        }
+        catch (const std::exception&)
+        {
+        }
+        return;
+    }
+    const std::string told =
+        damage + ". It was set aside as " + kept +
+        ": the earlier progress is in that file, and this run starts with a fresh database";
+    try
+    {
+        m_Storage.Open(path);
+    }
+    catch (const StorageError& failure)
+    {
+        m_Sdk.ReportError(
+            0, told + ", which cannot be opened (" + failure.what() + "); it keeps its data in memory only",
+            "_QSDK_Init");
+        try
+        {
+            m_Storage.OpenInMemory();
+        }
+        catch (const std::exception&)
+        {
+        }
+        return;
+    }
+    m_Sdk.ReportError(0, told, "_QSDK_Init");
+}
+
+void Backend::ReportMissingTables()
+{
+    const std::vector<std::string>& missing = m_Storage.MissingTables();
+    if (missing.empty())
+        return;
+    std::string names;
+    for (const std::string& table : missing)
+        names += (names.empty() ? "" : ", ") + table;
+    m_Sdk.ReportError(0,
+                      "The SDK database " + m_Storage.Path() + " is damaged: it has lost its table(s) " +
+                          names +
+                          ". They were made again (teams found again from their documents, the device's team "
+                          "ids from the teams); what else they held is gone",
+                      "_QSDK_Init");
 }
 
 void Backend::Stop()
 {
     m_Storage.Close();
     m_FolderLock.Release();
-    m_FolderInUse = false;
+    m_Refusal.clear();
+    m_TeamLoadProblem.clear();
     m_ActiveTeam.clear();
     m_TuningSignature.clear();
     m_QueueInitialized = false;
@@ -114,22 +303,42 @@ void Backend::Stop()
 
 void Backend::RequireStorage() const
 {
-    if (m_FolderInUse)
-        throw std::runtime_error("the data folder " + m_DataFolder + " is in use by another process");
+    if (!m_Refusal.empty())
+        throw StorageError(StorageError::Kind::Refused, m_Refusal);
     if (!m_Storage.IsOpen())
-        throw std::runtime_error("no storage is open");
+        throw StorageError(StorageError::Kind::Refused, "no storage is open");
 }
 
-bool Backend::Guard(const char* what, const std::function<void()>& operation)
+bool Backend::Guard(const char* what, const std::function<void()>& operation, std::string* failure)
 {
-    try {
+    try
+    {
         RequireStorage();
         operation();
+        m_Sdk.EndRepeated(what);
         return true;
-    } catch (const std::exception& failure) {
+    }
+    catch (const StorageError& error)
+    {
+        // Its text names the file. A full disk (or a refused folder) meets every later operation of the
+        // kind as well, such as the queue's post every 30 s: one report, then a count.
+        const std::string text = std::string("SDK storage failed while ") + what + ": " + error.what();
+        if (failure != nullptr)
+            *failure = text;
+        m_Sdk.ReportRepeated(what,
+                             std::string("storage failed while ") + what + ": " +
+                                 StorageError::Describe(error.GetKind()),
+                             0, text, "Backend");
+        return false;
+    }
+    catch (const std::exception& error)
+    {
         const std::string where = m_Storage.IsPersistent() ? m_Storage.Path() : std::string("in memory");
-        m_Sdk.ReportError(0, std::string("SDK storage failed while ") + what + ": " + failure.what() + " (" + where + ")",
-                          "Backend");
+        const std::string text =
+            std::string("SDK storage failed while ") + what + ": " + error.what() + " (" + where + ")";
+        if (failure != nullptr)
+            *failure = text;
+        m_Sdk.ReportError(0, text, "Backend");
         return false;
     }
 }
@@ -140,7 +349,8 @@ std::optional<std::string> Backend::TakeRequestFailure()
     auto& settings = m_Sdk.Settings();
     if (settings.networkDown)
         return std::string("NetworkUnavailable");
-    if (settings.failNextRequest) {
+    if (settings.failNextRequest)
+    {
         std::string error = *settings.failNextRequest;
         settings.failNextRequest.reset();
         return error;
@@ -156,9 +366,12 @@ std::string Backend::NewId(const char* prefix)
         seed = m_Sdk.Settings().randomSeed.value_or(0);
     }
     uint64_t bits;
-    if (seed != 0) {
+    if (seed != 0)
+    {
         bits = Fnv1a(std::to_string(seed) + ":" + std::to_string(++m_IdCounter) + ":" + prefix);
-    } else {
+    }
+    else
+    {
         std::random_device device;
         bits = (static_cast<uint64_t>(device()) << 32) ^ device();
     }
@@ -173,31 +386,41 @@ bool Backend::HasInstallation() const
 {
     if (!m_Storage.IsOpen())
         return false;
-    try {
+    try
+    {
         return m_Storage.GetMeta(InstallationKey).has_value();
-    } catch (const std::exception&) {
+    }
+    catch (const std::exception&)
+    {
         return false;
     }
 }
 
 void Backend::CreateInstallation(QSDK_CreateInstallationCallback callback)
 {
-    m_Requests.push_back([this, callback] {
-        std::string id;
-        bool success = false;
-        if (const auto failure = TakeRequestFailure()) {
-            m_Sdk.Log(QSDK_LOG_WARNING, "Installation request failed: " + *failure);
-        } else {
-            id = NewId("inst");
-            success = Guard("storing the installation", [&] { m_Storage.SetMeta(InstallationKey, id); });
-            if (!success)
-                id.clear();
-        }
-        m_Completions.push_back([callback, success, id] {
-            if (callback != nullptr)
-                callback(success ? 1 : 0, id.c_str());
+    m_Requests.push_back(
+        [this, callback]
+        {
+            std::string id;
+            bool success = false;
+            if (const auto failure = TakeRequestFailure())
+            {
+                m_Sdk.Log(QSDK_LOG_WARNING, "Installation request failed: " + *failure);
+            }
+            else
+            {
+                id = NewId("inst");
+                success = Guard("storing the installation", [&] { m_Storage.SetMeta(InstallationKey, id); });
+                if (!success)
+                    id.clear();
+            }
+            m_Completions.push_back(
+                [callback, success, id]
+                {
+                    if (callback != nullptr)
+                        callback(success ? 1 : 0, id.c_str());
+                });
         });
-    });
 }
 
 void Backend::DeleteInstallation()
@@ -211,10 +434,13 @@ std::string Backend::TeamId() const
 {
     if (!m_ActiveTeam.empty() || !m_Storage.IsOpen())
         return m_ActiveTeam;
-    try {
+    try
+    {
         const auto ids = m_Storage.KeychainTeamIds();
         return ids.empty() ? std::string() : ids.back();
-    } catch (const std::exception&) {
+    }
+    catch (const std::exception&)
+    {
         return {};
     }
 }
@@ -225,49 +451,63 @@ void Backend::AddKeychainTeamId(const std::string& teamId)
         Guard("adding a team id to the keychain", [&] { m_Storage.AddKeychainTeamId(teamId); });
 }
 
-void Backend::CreateTeam(QSDK_CreateNewTeamCompleteCallback created, QSDK_BlockingRequestCompleteCallback blocking)
+void Backend::CreateTeam(QSDK_CreateNewTeamCompleteCallback created,
+                         QSDK_BlockingRequestCompleteCallback blocking)
 {
-    m_Requests.push_back([this, created, blocking] {
-        std::string teamId;
-        std::string apiError;
-        if (const auto failure = TakeRequestFailure()) {
-            apiError = *failure;
-        } else {
-            teamId = NewId("team");
-            // Generated ids are random, or repeat a test seed's sequence: never reuse a stored one.
-            for (int attempt = 0; attempt < 16 && TeamIdTaken(teamId); ++attempt)
-                teamId = NewId("team");
-            std::vector<Storage::Document> documents;
-            std::string error;
-            if (!m_Sdk.Runtime().BuildNewTeam(teamId, documents, error)) {
-                apiError = "TeamSetupFailed";
-            } else if (!Guard("creating a team",
-                              [&] { m_Storage.CreateTeam(teamId, m_Sdk.Clock().Now(), documents); })) {
-                apiError = "StorageError";
-            }
-            if (!apiError.empty())
-                teamId.clear();
-        }
-        int mode;
+    m_Requests.push_back(
+        [this, created, blocking]
         {
-            std::lock_guard lock(m_Sdk.SettingsMutex());
-            mode = m_Sdk.Settings().teamCallbackMode;
-        }
-        const int success = apiError.empty() ? 1 : 0;
-        m_Completions.push_back([created, blocking, success, apiError, teamId, mode] {
-            if (created != nullptr)
-                created(success, apiError.c_str(), teamId.c_str());
-            if (mode == 1 && blocking != nullptr)
-                blocking(success, apiError.c_str());
+            std::string teamId;
+            std::string apiError;
+            if (const auto failure = TakeRequestFailure())
+            {
+                apiError = *failure;
+            }
+            else
+            {
+                teamId = NewId("team");
+                // Generated ids are random, or repeat a test seed's sequence: never reuse a stored one.
+                for (int attempt = 0; attempt < 16 && TeamIdTaken(teamId); ++attempt)
+                    teamId = NewId("team");
+                std::vector<Storage::Document> documents;
+                std::string error;
+                if (!m_Sdk.Runtime().BuildNewTeam(teamId, documents, error))
+                {
+                    apiError = "TeamSetupFailed";
+                }
+                else if (!Guard("creating a team",
+                                [&] { m_Storage.CreateTeam(teamId, m_Sdk.Clock().Now(), documents); }))
+                {
+                    apiError = "StorageError";
+                }
+                if (!apiError.empty())
+                    teamId.clear();
+            }
+            int mode;
+            {
+                std::lock_guard lock(m_Sdk.SettingsMutex());
+                mode = m_Sdk.Settings().teamCallbackMode;
+            }
+            const int success = apiError.empty() ? 1 : 0;
+            m_Completions.push_back(
+                [created, blocking, success, apiError, teamId, mode]
+                {
+                    if (created != nullptr)
+                        created(success, apiError.c_str(), teamId.c_str());
+                    if (mode == 1 && blocking != nullptr)
+                        blocking(success, apiError.c_str());
+                });
         });
-    });
 }
 
 bool Backend::TeamIdTaken(const std::string& teamId) const
 {
-    try {
+    try
+    {
         return m_Storage.IsOpen() && m_Storage.TeamExists(teamId);
-    } catch (const std::exception&) {
+    }
+    catch (const std::exception&)
+    {
         return false;
     }
 }
@@ -288,7 +528,8 @@ void Backend::DeleteTeam()
 std::string Backend::TuningSignatureOnDisk() const
 {
     uint64_t hash = Fnv1a("tuning");
-    for (const fs::path& file : TuningFiles(m_TuningFolder)) {
+    for (const fs::path& file : TuningFiles(m_TuningFolder))
+    {
         std::string text;
         ReadFile(file, text);
         hash = Fnv1a(file.filename().string(), hash);
@@ -300,13 +541,17 @@ std::string Backend::TuningSignatureOnDisk() const
 int Backend::RetrieveTuning()
 {
     std::error_code error;
-    if (m_TuningFolder.empty()) {
-        m_Sdk.ReportError(0, "No tuning folder is known (no QSDK_TUNING_DIR, no QSDK_PACKAGE_DIR and no tuning folder "
-                             "beside the script archive); no tuning was loaded",
-                          "RetrieveTuning");
+    if (m_TuningFolder.empty())
+    {
+        m_Sdk.ReportError(
+            0,
+            "No tuning folder is known (no QSDK_TUNING_DIR, no QSDK_PACKAGE_DIR and no tuning folder "
+            "beside the script archive); no tuning was loaded",
+            "RetrieveTuning");
         return 0;
     }
-    if (!fs::is_directory(m_TuningFolder, error)) {
+    if (!fs::is_directory(m_TuningFolder, error))
+    {
         m_Sdk.ReportError(0, "The tuning folder " + m_TuningFolder + " does not exist; no tuning was loaded",
                           "RetrieveTuning");
         return 0;
@@ -318,19 +563,25 @@ int Backend::RetrieveTuning()
     const std::vector<fs::path> files = TuningFiles(m_TuningFolder);
     // A root whose file is gone from the server's tuning is gone from the client's too.
     for (const std::string& key : m_Sdk.Store().TuningKeys())
-        if (std::none_of(files.begin(), files.end(), [&](const fs::path& file) { return file.stem() == key; }))
+        if (std::none_of(files.begin(), files.end(),
+                         [&](const fs::path& file) { return file.stem() == key; }))
             m_Sdk.Store().SetTuningRoot(key, nullptr);
-    for (const fs::path& file : files) {
+    for (const fs::path& file : files)
+    {
         std::string text;
-        if (!ReadFile(file, text)) {
+        if (!ReadFile(file, text))
+        {
             m_Sdk.ReportError(0, "The tuning file " + file.string() + " cannot be read", "RetrieveTuning");
             continue;
         }
-        try {
+        try
+        {
             auto root = std::make_shared<const Json>(Json::parse(text));
             m_Sdk.Store().SetTuningRoot(file.stem().string(), std::move(root));
             ++loaded;
-        } catch (const std::exception& failure) {
+        }
+        catch (const std::exception& failure)
+        {
             // The root keeps what it held before.
             m_Sdk.ReportError(0, "The tuning file " + file.string() + " does not parse: " + failure.what(),
                               "RetrieveTuning");
@@ -354,10 +605,14 @@ void Backend::ClearCachedViews()
 
 void Backend::StoreView(const std::string& name, const std::string& text)
 {
-    try {
+    try
+    {
         m_Sdk.Store().SetDocument("View", name, std::make_shared<const Json>(Json::parse(text)));
-    } catch (const std::exception& failure) {
-        m_Sdk.ReportError(QSDK_ERROR_SCRIPT, "The view " + name + " is not JSON: " + failure.what(), "RetrieveViews");
+    }
+    catch (const std::exception& failure)
+    {
+        m_Sdk.ReportError(QSDK_ERROR_SCRIPT, "The view " + name + " is not JSON: " + failure.what(),
+                          "RetrieveViews");
     }
 }
 
@@ -367,78 +622,160 @@ std::optional<std::vector<Backend::DocumentKey>> Backend::LoadTeam(const std::st
     m_StoredSizes.clear();
     m_OutOfStep.clear();
     m_Damaged = false;
+    m_TeamLoadProblem.clear();
     std::vector<Storage::Document> stored;
     std::vector<Storage::Changes> journal;
     bool exists = false;
-    if (!Guard("loading a team", [&] {
-            exists = m_Storage.TeamExists(teamId);
-            if (exists) {
-                stored = m_Storage.TeamDocuments(teamId);
-                journal = m_Storage.TeamChanges(teamId);
-            }
-        }))
+    std::string failure;
+    if (!Guard(
+            "loading a team",
+            [&]
+            {
+                exists = m_Storage.TeamExists(teamId);
+                if (exists)
+                {
+                    stored = m_Storage.TeamDocuments(teamId);
+                    journal = m_Storage.TeamChanges(teamId);
+                }
+            },
+            &failure))
+    {
+        if (!teamId.empty())
+            m_TeamLoadProblem = failure;
         return std::nullopt;
+    }
     if (!exists)
+    {
+        if (!teamId.empty())
+            m_TeamLoadProblem = "team " + teamId + " is not stored on this device (" +
+                                (m_Storage.IsPersistent() ? m_Storage.Path() : std::string("in memory")) +
+                                ")";
         return std::nullopt;
-    const auto damaged = [&](const std::string& type, const std::string& why) {
+    }
+    const std::string where = m_Storage.IsPersistent() ? m_Storage.Path() : std::string("memory");
+    const auto damaged = [&](const std::string& type, const std::string& why)
+    {
         // Left as stored; not loaded, so nothing can overwrite it by accident (and no snapshot is
         // written for the team, which would drop the journal's changes of it).
         m_Damaged = true;
-        m_Sdk.ReportError(0, "The stored " + type + " document of team " + teamId + " in " + m_Storage.Path() +
-                                 " is damaged (" + why + "); it was not loaded",
-                          "RetrieveTeamDocs");
+        const std::string text = "the stored " + type + " document of team " + teamId + " in " + where +
+                                 " is damaged (" + why + ")";
+        if (type == "Team")
+            m_TeamLoadProblem = text;
+        m_Sdk.ReportError(0, "The" + text.substr(3) + "; it was not loaded", "RetrieveTeamDocs");
     };
-    struct Loaded {
+    struct Loaded
+    {
         Json document;
         int64_t snapshotSeq = 0;
     };
-    std::map<DocumentKey, Loaded> documents;
-    for (Storage::Document& document : stored) {
-        try {
-            DocumentKey key{document.type, document.id};
-            documents.emplace(key, Loaded{Json::parse(document.body), document.snapshotSeq});
-            m_StoredSizes[key].snapshot = document.body.size();
-        } catch (const std::exception& failure) {
-            damaged(document.type, failure.what());
+    using Documents = std::map<DocumentKey, Loaded>;
+    const auto snapshots = [&](bool report)
+    {
+        Documents documents;
+        for (const Storage::Document& document : stored)
+        {
+            const DocumentKey key{document.type, document.id};
+            try
+            {
+                Json body = Json::parse(document.body);
+                if (document.type == "Team" ? !body.is_object() : !body.is_structured())
+                    throw std::runtime_error(std::string("its body is ") + body.type_name() + ", not " +
+                                             (document.type == "Team" ? "an object" : "an object or a list"));
+                documents.emplace(key, Loaded{std::move(body), document.snapshotSeq});
+            }
+            catch (const std::exception& error)
+            {
+                if (report)
+                    damaged(document.type, error.what());
+            }
         }
-    }
-    for (const Storage::Changes& entry : journal) {
-        // Counted whole against each document it changes (most entries change one).
-        const size_t entryBytes = entry.text.size();
-        std::vector<JournalChanges> parsed;
-        try {
-            parsed = ParseJournalChanges(entry.text);
-        } catch (const std::exception& failure) {
-            // Which documents it changed is unknown: none that it may have changed is loaded.
-            for (auto at = documents.begin(); at != documents.end();) {
-                if (at->second.snapshotSeq < entry.seq) {
-                    damaged(at->first.first, "its change " + std::to_string(entry.seq) + ": " + failure.what());
-                    at = documents.erase(at);
-                } else {
-                    ++at;
+        return documents;
+    };
+    // Applies the journal's entries below `limit` in order; answers the seq of the first entry that
+    // cannot be used (0 when every one was), its reason in `why`. Bytes of changes per document in `sizes`.
+    const auto replay = [&](Documents& documents, int64_t limit, std::map<DocumentKey, size_t>& sizes,
+                            std::string& why) -> int64_t
+    {
+        for (const Storage::Changes& entry : journal)
+        {
+            if (entry.seq >= limit)
+                break;
+            // Counted whole against each document it changes (most entries change one).
+            const size_t entryBytes = entry.text.size();
+            std::vector<JournalChanges> parsed;
+            try
+            {
+                parsed = ParseJournalChanges(entry.text);
+            }
+            catch (const std::exception& error)
+            {
+                // Which documents it changed is unknown: it counts when it may have changed any.
+                if (std::any_of(documents.begin(), documents.end(),
+                                [&](const auto& document)
+                                { return document.second.snapshotSeq < entry.seq; }))
+                {
+                    why = std::string("it is not a list of document changes: ") + error.what();
+                    return entry.seq;
                 }
-            }
-            continue;
-        }
-        for (JournalChanges& change : parsed) {
-            const auto found = documents.find({change.type, change.id});
-            if (found == documents.end() || found->second.snapshotSeq >= entry.seq)
                 continue;
-            try {
-                std::vector<DocumentStore::Change> operations = ParseOperations(std::move(change.operations));
-                if (!DocumentStore::ApplyTo(found->second.document, operations))
-                    throw std::runtime_error("it does not apply to the document");
-                m_StoredSizes[found->first].changes += entryBytes;
-            } catch (const std::exception& failure) {
-                damaged(change.type, "its change " + std::to_string(entry.seq) + ": " + failure.what());
-                documents.erase(found);
+            }
+            for (JournalChanges& change : parsed)
+            {
+                const auto found = documents.find({change.type, change.id});
+                if (found == documents.end() || found->second.snapshotSeq >= entry.seq)
+                    continue;
+                try
+                {
+                    std::vector<DocumentStore::Change> operations =
+                        ParseOperations(std::move(change.operations));
+                    if (!DocumentStore::ApplyTo(found->second.document, operations))
+                        throw std::runtime_error("it does not apply to the " + change.type + " document");
+                }
+                catch (const std::exception& error)
+                {
+                    why = error.what();
+                    return entry.seq;
+                }
+                sizes[found->first] += entryBytes;
             }
         }
+        return 0;
+    };
+    Documents documents = snapshots(true);
+    std::map<DocumentKey, size_t> changeSizes;
+    std::string why;
+    const int64_t cut = replay(documents, std::numeric_limits<int64_t>::max(), changeSizes, why);
+    if (cut != 0)
+    {
+        // The entry may have been applied in part: the documents are made again up to the one before it
+        // (every earlier entry applied the first time).
+        documents = snapshots(false);
+        changeSizes.clear();
+        std::string unused;
+        replay(documents, cut, changeSizes, unused);
     }
     std::vector<DocumentKey> loaded;
-    for (auto& [key, document] : documents) {
-        m_Sdk.Store().SetDocument(key.first, key.second, std::make_shared<const Json>(std::move(document.document)));
+    for (auto& [key, document] : documents)
+    {
+        m_StoredSizes[key] = StoredSize{changeSizes[key], 0};
+        m_Sdk.Store().SetDocument(key.first, key.second,
+                                  std::make_shared<const Json>(std::move(document.document)));
         loaded.push_back(key);
+    }
+    for (const Storage::Document& document : stored)
+        if (m_StoredSizes.count({document.type, document.id}) != 0)
+            m_StoredSizes[{document.type, document.id}].snapshot = document.body.size();
+    if (m_TeamLoadProblem.empty() &&
+        std::none_of(loaded.begin(), loaded.end(),
+                     [&](const DocumentKey& key) { return key.first == "Team" && key.second == teamId; }))
+        m_TeamLoadProblem = "team " + teamId + " has no stored Team document (" + where + ")";
+    if (cut != 0)
+    {
+        const auto later = static_cast<size_t>(std::count_if(
+            journal.begin(), journal.end(), [&](const Storage::Changes& entry) { return entry.seq > cut; }));
+        StoreLoadedState(teamId, loaded, cut, later, why);
+        return loaded;
     }
     // A snapshot that is due is written now, at boot, rather than by the first command of play.
     for (const DocumentKey& key : loaded)
@@ -446,12 +783,64 @@ std::optional<std::vector<Backend::DocumentKey>> Backend::LoadTeam(const std::st
     return loaded;
 }
 
-Backend::CommitResult Backend::Commit(const std::string& name, const Json& args, std::vector<DocumentChanges>& changes,
-                                      bool queue)
+void Backend::StoreLoadedState(const std::string& teamId, const std::vector<DocumentKey>& loaded, int64_t seq,
+                               size_t notApplied, const std::string& why)
+{
+    std::string told = "The stored change " + std::to_string(seq) + " of team " + teamId + " in " +
+                       (m_Storage.IsPersistent() ? m_Storage.Path() : std::string("memory")) +
+                       " cannot be used (" + why + "): the team is loaded as it stood before it, and " +
+                       std::to_string(notApplied) + " later change(s) were not applied";
+    if (!m_Storage.IsPersistent() || !m_Storage.IsOpen())
+    {
+        m_Sdk.ReportError(0, told, "RetrieveTeamDocs");
+        return;
+    }
+    // Kept before anything is written: the copy holds the change and every later one as they were.
+    try
+    {
+        told += ". The save as it was is kept in " + m_Storage.CopyAside();
+    }
+    catch (const std::exception& error)
+    {
+        told += ". No copy of the save as it was could be kept (" + std::string(error.what()) + ")";
+    }
+    // Stored as loaded, so that the commands of this run build on it rather than on the change that
+    // cannot be used (the next load would stop there again and drop them).
+    std::vector<Storage::Document> documents;
+    for (const DocumentKey& key : loaded)
+        if (key.second == teamId)
+            documents.push_back(Storage::Document{
+                key.first, key.second,
+                m_Sdk.Store().WithDocument(key.first, key.second,
+                                           [](const Json* document) {
+                                               return document != nullptr ? document->dump()
+                                                                          : std::string("null");
+                                           })});
+    std::string failure;
+    if (Guard(
+            "storing the team as it was loaded", [&] { m_Storage.WriteSnapshots(teamId, documents); },
+            &failure))
+    {
+        for (const Storage::Document& document : documents)
+            m_StoredSizes[{document.type, document.id}] = StoredSize{0, document.body.size()};
+    }
+    else
+    {
+        // Nothing may drop the journal's entries now: no snapshot is written in this run.
+        m_Damaged = true;
+        told +=
+            ". The team as loaded could not be stored, so what this run changes is lost at the next start";
+    }
+    m_Sdk.ReportError(0, told, "RetrieveTeamDocs");
+}
+
+Backend::CommitResult Backend::Commit(const std::string& name, const Json& args,
+                                      std::vector<DocumentChanges>& changes, bool queue)
 {
     CommitResult result;
     const std::string teamId = TeamId();
-    if (teamId.empty()) {
+    if (teamId.empty())
+    {
         if (queue)
             m_Sdk.Log(QSDK_LOG_WARNING, "Command " + name + " not queued: no team is active");
         return result;
@@ -460,18 +849,22 @@ Backend::CommitResult Backend::Commit(const std::string& name, const Json& args,
     if (!queue && changes.empty())
         return result;
     DocumentStore& store = m_Sdk.Store();
-    const auto whole = [](const DocumentChanges& document) {
+    const auto whole = [](const DocumentChanges& document)
+    {
         return document.changes.size() == 1 && document.changes.front().path.empty() &&
                document.changes.front().kind == DocumentStore::Change::Kind::Set;
     };
-    for (const DocumentChanges& document : changes) {
+    for (const DocumentChanges& document : changes)
+    {
         if (document.id != teamId || whole(document))
             continue;
         const DocumentKey key{document.type, document.id};
-        if (m_OutOfStep.count(key) != 0 || !store.Applies(document.type, document.id, document.changes)) {
+        if (m_OutOfStep.count(key) != 0 || !store.Applies(document.type, document.id, document.changes))
+        {
             result.stale.push_back(key);
-            m_Sdk.ReportError(0, "The " + document.type + " document of team " + teamId +
-                                     " held by the SDK is out of step with the script's; it is stored whole",
+            m_Sdk.ReportError(0,
+                              "The " + document.type + " document of team " + teamId +
+                                  " held by the SDK is out of step with the script's; it is stored whole",
                               name);
         }
     }
@@ -482,12 +875,17 @@ Backend::CommitResult Backend::Commit(const std::string& name, const Json& args,
     std::string journal;
     std::vector<std::pair<DocumentKey, size_t>> changedSizes;
     std::vector<Storage::Document> snapshots;
-    for (const DocumentChanges& document : changes) {
+    for (const DocumentChanges& document : changes)
+    {
         if (document.id != teamId)
             continue;
-        if (whole(document)) {
-            snapshots.push_back(Storage::Document{document.type, document.id, document.changes.front().value.dump()});
-        } else if (!document.changes.empty()) {
+        if (whole(document))
+        {
+            snapshots.push_back(
+                Storage::Document{document.type, document.id, document.changes.front().value.dump()});
+        }
+        else if (!document.changes.empty())
+        {
             const std::string operations = OperationsText(document.changes);
             journal += journal.empty() ? "[[" : ",[";
             AppendText(document.type, journal);
@@ -504,7 +902,8 @@ Backend::CommitResult Backend::Commit(const std::string& name, const Json& args,
     if (!journal.empty())
         journal += ']';
     std::optional<Storage::Command> command;
-    if (queue) {
+    if (queue)
+    {
         command.emplace();
         command->name = name;
         AppendJson(args, command->args);
@@ -513,22 +912,26 @@ Backend::CommitResult Backend::Commit(const std::string& name, const Json& args,
     }
     m_Storage.Commit(teamId, command, journal, snapshots);
 
-    for (const Storage::Document& snapshot : snapshots) {
+    for (const Storage::Document& snapshot : snapshots)
+    {
         const DocumentKey key{snapshot.type, snapshot.id};
         m_StoredSizes[key] = StoredSize{0, snapshot.body.size()};
         m_OutOfStep.erase(key);
     }
     for (const auto& [key, size] : changedSizes)
         m_StoredSizes[key].changes += size;
-    for (DocumentChanges& document : changes) {
+    for (DocumentChanges& document : changes)
+    {
         if (document.id != teamId || document.changes.empty())
             continue;
         const DocumentKey key{document.type, document.id};
-        if (!store.Apply(document.type, document.id, document.changes)) {
+        if (!store.Apply(document.type, document.id, document.changes))
+        {
             // Checked above, so only a fault of this library gets here; the stored changes replay the same.
             m_OutOfStep.insert(key);
-            m_Sdk.ReportError(0, "A change of the " + document.type + " document of team " + teamId +
-                                     " did not apply; the document is stored whole at its next change",
+            m_Sdk.ReportError(0,
+                              "A change of the " + document.type + " document of team " + teamId +
+                                  " did not apply; the document is stored whole at its next change",
                               name);
         }
     }
@@ -546,13 +949,17 @@ void Backend::MaybeWriteSnapshots(const std::string& teamId, const DocumentKey& 
     // Every document of the team with changes in the journal gets its snapshot, so that the journal can
     // drop the team's changes (the others are stored as they are).
     std::vector<Storage::Document> documents;
-    for (const auto& [key, stored] : m_StoredSizes) {
+    for (const auto& [key, stored] : m_StoredSizes)
+    {
         if (stored.changes == 0 || key.second != teamId)
             continue;
         documents.push_back(Storage::Document{key.first, key.second,
-                                              m_Sdk.Store().WithDocument(key.first, key.second, [](const Json* document) {
-                                                  return document != nullptr ? document->dump() : std::string("null");
-                                              })});
+                                              m_Sdk.Store().WithDocument(key.first, key.second,
+                                                                         [](const Json* document) {
+                                                                             return document != nullptr
+                                                                                        ? document->dump()
+                                                                                        : std::string("null");
+                                                                         })});
     }
     // Outside the command's transaction: a failure or a kill here leaves the journal, which replays.
     if (!Guard("writing document snapshots", [&] { m_Storage.WriteSnapshots(teamId, documents); }))
@@ -569,10 +976,13 @@ uint64_t Backend::RandomSeed(const std::string& teamId) const
         seed = m_Sdk.Settings().randomSeed.value_or(0);
     }
     int64_t total = 0;
-    try {
+    try
+    {
         if (m_Storage.IsOpen())
             total = m_Storage.LastSeq();
-    } catch (const std::exception&) {
+    }
+    catch (const std::exception&)
+    {
     }
     // Distinct per team and per run of commands, so a restart does not replay the same rolls.
     return Fnv1a(std::to_string(seed) + ":" + teamId + ":" + std::to_string(total)) >> 1;
@@ -589,9 +999,12 @@ bool Backend::QueueContainsOldVersionCommands() const
 {
     if (!m_Storage.IsOpen())
         return false;
-    try {
+    try
+    {
         return m_Storage.HasCommandsOlderThan(TeamId(), m_Sdk.AppVersion());
-    } catch (const std::exception&) {
+    }
+    catch (const std::exception&)
+    {
         return false;
     }
 }
@@ -605,41 +1018,51 @@ void Backend::QueuePost(const std::string& reason, const std::string& session,
 bool Backend::ProcessPost(std::string& apiError, size_t& sent)
 {
     sent = 0;
-    if (const auto failure = TakeRequestFailure()) {
+    if (const auto failure = TakeRequestFailure())
+    {
         apiError = *failure;
         return false;
     }
     const std::string teamId = TeamId();
-    if (teamId.empty()) {
+    if (teamId.empty())
+    {
         apiError = "NoTeam";
         return false;
     }
     if (!m_TuningOutOfSync && !m_TuningSignature.empty() && TuningSignatureOnDisk() != m_TuningSignature)
         m_TuningOutOfSync = true;
-    if (m_TuningOutOfSync) {
+    if (m_TuningOutOfSync)
+    {
         apiError = "TuningOutOfSync";
         return false;
     }
     if (!m_QueueInitialized)
         return true;
     std::vector<Storage::Command> commands;
-    const bool stored = Guard("posting the command queue", [&] {
-        commands = m_Storage.QueuedCommands(teamId);
-        std::vector<int64_t> seqs;
-        for (const Storage::Command& command : commands)
-            seqs.push_back(command.seq);
-        m_Storage.RemoveCommands(seqs);
-    });
-    if (!stored) {
+    const bool stored = Guard("posting the command queue",
+                              [&]
+                              {
+                                  commands = m_Storage.QueuedCommands(teamId);
+                                  std::vector<int64_t> seqs;
+                                  for (const Storage::Command& command : commands)
+                                      seqs.push_back(command.seq);
+                                  m_Storage.RemoveCommands(seqs);
+                              });
+    if (!stored)
+    {
         apiError = "StorageError";
         return false;
     }
     sent = commands.size();
-    for (const Storage::Command& command : commands) {
+    for (const Storage::Command& command : commands)
+    {
         Json args = Json::parse(command.args, nullptr, false);
-        m_Sdk.Records().Add("posted", Json{{"seq", command.seq}, {"team", command.team}, {"name", command.name},
+        m_Sdk.Records().Add("posted", Json{{"seq", command.seq},
+                                           {"team", command.team},
+                                           {"name", command.name},
                                            {"args", args.is_discarded() ? Json(command.args) : args},
-                                           {"appVersion", command.appVersion}, {"posted", true}});
+                                           {"appVersion", command.appVersion},
+                                           {"posted", true}});
     }
     return true;
 }
@@ -649,7 +1072,8 @@ bool Backend::ProcessPost(std::string& apiError, size_t& sent)
 void Backend::TimeManagerSave()
 {
     m_TimeValid = true;
-    Guard("saving the time manager", [&] { m_Storage.SetMeta(TimeOffsetKey, std::to_string(m_Sdk.Clock().Offset())); });
+    Guard("saving the time manager",
+          [&] { m_Storage.SetMeta(TimeOffsetKey, std::to_string(m_Sdk.Clock().Offset())); });
 }
 
 void Backend::TimeManagerLoad()
@@ -669,27 +1093,35 @@ void Backend::Update(double deltaTime)
 
     // The queue posts itself at an interval of frame time while it runs, so that acknowledged commands
     // leave the stored queue during play, not only at the game's own posts.
-    if (m_QueueInitialized && !m_Paused && !m_NetworkPaused && std::isfinite(deltaTime) && deltaTime > 0.0) {
+    if (m_QueueInitialized && !m_Paused && !m_NetworkPaused && std::isfinite(deltaTime) && deltaTime > 0.0)
+    {
         m_SinceIntervalPost += deltaTime;
-        if (m_SinceIntervalPost >= IntervalPostSeconds) {
+        if (m_SinceIntervalPost >= IntervalPostSeconds)
+        {
             m_SinceIntervalPost = 0.0;
             if (!TeamId().empty())
                 m_Posts.push_back(Post{"Interval", "", nullptr, false, true});
         }
     }
 
-    while (!m_Posts.empty() && !m_Paused && !m_NetworkPaused) {
+    while (!m_Posts.empty() && !m_Paused && !m_NetworkPaused)
+    {
         const Post post = m_Posts.front();
         m_Posts.pop_front();
         std::string apiError;
         size_t sent = 0;
         const bool success = ProcessPost(apiError, sent);
-        m_Sdk.Records().Add("posts", Json{{"reason", post.reason}, {"session", post.session},
-                                          {"callback", post.withCallback}, {"success", success},
-                                          {"apiError", apiError}, {"commands", sent}});
-        if (post.withCallback && post.callback != nullptr) {
+        m_Sdk.Records().Add("posts", Json{{"reason", post.reason},
+                                          {"session", post.session},
+                                          {"callback", post.withCallback},
+                                          {"success", success},
+                                          {"apiError", apiError},
+                                          {"commands", sent}});
+        if (post.withCallback && post.callback != nullptr)
+        {
             const auto callback = post.callback;
-            m_Completions.push_back([callback, success, apiError] { callback(success ? 1 : 0, apiError.c_str()); });
+            m_Completions.push_back([callback, success, apiError]
+                                    { callback(success ? 1 : 0, apiError.c_str()); });
         }
         if (post.interval)
             m_Completions.push_back([this, success] { NotifyIntervalPost(success); });
@@ -707,8 +1139,10 @@ void Backend::NotifyIntervalPost(bool success)
     HostBridge& host = m_Sdk.Host();
     if (!host.IsInstalled())
         return;
-    const QSDK_ParamStore name{QSDK_PARAM_STRING, m_Sdk.Strings().Register("OnPostBulkCommandIntervalComplete")};
-    const QSDK_ParamStore answer = host.CallFunction(name, {QSDK_ParamStore{QSDK_PARAM_LONG, success ? 1 : 0}});
+    const QSDK_ParamStore name{QSDK_PARAM_STRING,
+                               m_Sdk.Strings().Register("OnPostBulkCommandIntervalComplete")};
+    const QSDK_ParamStore answer =
+        host.CallFunction(name, {QSDK_ParamStore{QSDK_PARAM_LONG, success ? 1 : 0}});
     m_Sdk.Receive(answer, "OnPostBulkCommandIntervalComplete");
 }
 
@@ -717,17 +1151,24 @@ Json Backend::QueuedCommandsJson() const
     Json list = m_Sdk.Records().Get("posted");
     if (!list.is_array())
         list = Json::array();
-    try {
+    try
+    {
         if (m_Storage.IsOpen())
-            for (const Storage::Command& command : m_Storage.AllQueuedCommands()) {
+            for (const Storage::Command& command : m_Storage.AllQueuedCommands())
+            {
                 Json args = Json::parse(command.args, nullptr, false);
-                list.push_back(Json{{"seq", command.seq}, {"team", command.team}, {"name", command.name},
+                list.push_back(Json{{"seq", command.seq},
+                                    {"team", command.team},
+                                    {"name", command.name},
                                     {"args", args.is_discarded() ? Json(command.args) : args},
-                                    {"appVersion", command.appVersion}, {"posted", false}});
+                                    {"appVersion", command.appVersion},
+                                    {"posted", false}});
             }
-    } catch (const std::exception&) {
+    }
+    catch (const std::exception&)
+    {
     }
     return list;
 }
 
-}
+} // namespace QSDKNative

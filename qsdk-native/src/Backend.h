@@ -19,17 +19,24 @@
 #include "Storage.h"
 #include "qsdkplugin/QSDKPlugin.h"
 
-namespace QSDKNative {
+namespace QSDKNative
+{
 
 class Sdk;
 
-class Backend {
+class Backend
+{
 public:
     explicit Backend(Sdk& sdk);
 
-    // Opens the device state in dataFolder, which this process then owns until Stop. A damaged database
-    // is reported and the run keeps its data in memory; a folder owned by another process is reported
-    // and the run stores nothing (commands, teams and installations are refused).
+    // Opens the device state in dataFolder, which this process then owns until Stop; nothing is ever
+    // written anywhere else. Every case below is reported through the error callback:
+    // - a damaged database is set aside (qsdk.db.bad, .bad.1, ...) and a fresh one started;
+    // - a folder that cannot be written has its save read as it stands, and the run keeps what changes
+    //   in memory only;
+    // - a folder that cannot be used (missing and impossible to make, a dangling link, a loop, a name
+    //   too long, the app's package), that cannot be written and holds no save, or that another process
+    //   owns: the run stores nothing (commands, teams and installations are refused).
     void Start(const std::string& dataFolder, const std::string& tuningFolder);
     void Stop();
 
@@ -42,7 +49,8 @@ public:
     void SetActiveTeam(const std::string& teamId) { m_ActiveTeam = teamId; }
     std::string TeamId() const;
     void AddKeychainTeamId(const std::string& teamId);
-    void CreateTeam(QSDK_CreateNewTeamCompleteCallback created, QSDK_BlockingRequestCompleteCallback blocking);
+    void CreateTeam(QSDK_CreateNewTeamCompleteCallback created,
+                    QSDK_BlockingRequestCompleteCallback blocking);
     void DeleteTeam();
 
     // Tuning and cached data.
@@ -55,16 +63,23 @@ public:
 
     // Loads the stored documents of a team into the document store (each snapshot with the changes
     // stored since); answers their keys, or nullopt when the team is unknown or storage failed. A
-    // document that does not parse, or whose changes do not apply, is reported and not loaded.
+    // document whose snapshot does not parse (or is no object or list; the "Team" document must be an
+    // object) is reported and not loaded. A stored change that does not parse or does not apply is
+    // reported and the team is loaded as it stood before it (no later change is applied); the save as
+    // it was is copied aside and the loaded state stored, so that later commands build on it.
     std::optional<std::vector<DocumentKey>> LoadTeam(const std::string& teamId);
+    // Why the last LoadTeam gave no "Team" document ("" when it did, or when no team was named).
+    const std::string& TeamLoadProblem() const { return m_TeamLoadProblem; }
 
     // What one command changed in one document.
-    struct DocumentChanges {
+    struct DocumentChanges
+    {
         std::string type;
         std::string id;
         std::vector<DocumentStore::Change> changes;
     };
-    struct CommitResult {
+    struct CommitResult
+    {
         bool queued = false;
         // Documents the changes do not apply to as the store holds them (reported): nothing was
         // stored; the caller sends these documents whole.
@@ -74,7 +89,8 @@ public:
     // transaction, then applies them to the document store (node reads see them at once). A change
     // made of one Set of the whole document is stored as the document's snapshot. Throws when storage
     // fails (nothing is stored or applied).
-    CommitResult Commit(const std::string& name, const Json& args, std::vector<DocumentChanges>& changes, bool queue);
+    CommitResult Commit(const std::string& name, const Json& args, std::vector<DocumentChanges>& changes,
+                        bool queue);
     // When a document's changes in the journal have grown past this many bytes and past twice the
     // size of its snapshot, the team's documents are written whole again: a snapshot costs a few
     // passes over the document, so it comes once per two documents' worth of changes, and loading
@@ -113,7 +129,8 @@ public:
     std::optional<std::string> TakeRequestFailure();
 
 private:
-    struct Post {
+    struct Post
+    {
         std::string reason;
         std::string session;
         QSDK_BlockingRequestCompleteCallback callback = nullptr;
@@ -126,8 +143,20 @@ private:
     std::string TuningSignatureOnDisk() const;
     // Throws unless storage can be written.
     void RequireStorage() const;
-    // Runs a storage operation, reporting a failure through the error callback; false when it failed.
-    bool Guard(const char* what, const std::function<void()>& operation);
+    // Runs a storage operation, reporting a failure through the error callback; false when it failed
+    // (its text in `failure`, when given).
+    bool Guard(const char* what, const std::function<void()>& operation, std::string* failure = nullptr);
+    // This run stores nothing, for the reason given (reported).
+    void Refuse(const std::string& reason);
+    // Start, for a folder that cannot be written (`reason`): its save read into memory, or refused.
+    void ReadSaveOnly(const std::string& path, const std::string& reason);
+    // Start, for a damaged database: set aside and a fresh one opened.
+    void SetDamagedSaveAside(const std::string& path, const std::string& damage);
+    void ReportMissingTables();
+    // After a load that stopped at a damaged change: the save as it was copied aside and the loaded
+    // documents stored, so that later commands build on what was loaded.
+    void StoreLoadedState(const std::string& teamId, const std::vector<DocumentKey>& loaded, int64_t seq,
+                          size_t notApplied, const std::string& why);
     bool ProcessPost(std::string& apiError, size_t& sent);
     // Writes the team's snapshots from the store when a document's changes have grown enough.
     void MaybeWriteSnapshots(const std::string& teamId, const DocumentKey& changed);
@@ -135,7 +164,9 @@ private:
 
     Sdk& m_Sdk;
     FolderLock m_FolderLock;
-    bool m_FolderInUse = false;
+    // Why this run stores nothing ("" while it stores).
+    std::string m_Refusal;
+    std::string m_TeamLoadProblem;
     Storage m_Storage;
     std::string m_DataFolder;
     std::string m_TuningFolder;
@@ -152,7 +183,8 @@ private:
     std::deque<Post> m_Posts;
     std::vector<std::function<void()>> m_Completions;
     // Per loaded document: bytes of the stored changes since its snapshot, and of the snapshot.
-    struct StoredSize {
+    struct StoredSize
+    {
         size_t changes = 0;
         size_t snapshot = 0;
     };
@@ -163,4 +195,4 @@ private:
     bool m_Damaged = false;
 };
 
-}
+} // namespace QSDKNative

@@ -8,7 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
-namespace QSDKNative {
+namespace QSDKNative
+{
 
 FolderLock::~FolderLock()
 {
@@ -19,32 +20,43 @@ FolderLock::Result FolderLock::Acquire(const std::string& folder, std::string& o
 {
     Release();
     owner.clear();
+    m_Error = 0;
     const std::string path = (std::filesystem::path(folder) / "qsdk.lock").string();
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        owner = std::strerror(errno);
+    if (fd < 0)
+    {
+        m_Error = errno;
+        owner = std::strerror(m_Error);
         return Result::Failed;
     }
     int rc;
-    do {
+    do
+    {
         rc = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
+    if (rc != 0)
+    {
         const int error = errno;
-        if (error == EWOULDBLOCK) {
+        if (error == EWOULDBLOCK)
+        {
             char text[32] = {};
             const ssize_t size = ::pread(fd, text, sizeof(text) - 1, 0);
             owner.assign(text, size > 0 ? static_cast<size_t>(size) : 0);
             while (!owner.empty() && (owner.back() == '\n' || owner.back() == '\0'))
                 owner.pop_back();
-        } else {
+        }
+        else
+        {
+            m_Error = error;
             owner = std::strerror(error);
         }
         ::close(fd);
         return error == EWOULDBLOCK ? Result::InUse : Result::Failed;
     }
     const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
+    if (::ftruncate(fd, 0) != 0 ||
+        ::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size()))
+    {
         // The id is only for the message of a refused start; the lock itself holds.
     }
     m_Fd = fd;
@@ -58,4 +70,4 @@ void FolderLock::Release()
     m_Fd = -1;
 }
 
-}
+} // namespace QSDKNative

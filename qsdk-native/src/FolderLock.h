@@ -8,11 +8,14 @@
 
 #include <string>
 
-namespace QSDKNative {
+namespace QSDKNative
+{
 
-class FolderLock {
+class FolderLock
+{
 public:
-    enum class Result {
+    enum class Result
+    {
         Acquired,
         // Another process owns the folder; `owner` holds its process id when known.
         InUse,
@@ -29,9 +32,12 @@ public:
     Result Acquire(const std::string& folder, std::string& owner);
     void Release();
     bool IsHeld() const { return m_Fd >= 0; }
+    // The system's error number of the last Acquire that failed (0 otherwise).
+    int LastError() const { return m_Error; }
 
 private:
     int m_Fd = -1;
+    int m_Error = 0;
 };
 
-}
+} // namespace QSDKNative

@@ -9,18 +9,21 @@
 
 #include "Json.h"
 
-namespace QSDKNative {
+namespace QSDKNative
+{
 
 // How a Python value becomes JSON.
-enum class JsonMode {
-    Answer,     // what JSON holds (dict keys of other kinds become their JSON text)
-    Document,   // as Answer, and numbers must be finite (a stored document must read back as stored)
-    Arguments,  // as Answer, and a value JSON cannot hold becomes its str() (a command's record)
+enum class JsonMode
+{
+    Answer,    // what JSON holds (dict keys of other kinds become their JSON text)
+    Document,  // as Answer, and numbers must be finite (a stored document must read back as stored)
+    Arguments, // as Answer, and a value JSON cannot hold becomes its str() (a command's record)
 };
 
 // The classes of a loaded document's containers (the script library's documents module): dicts and
 // lists of a document, and the marker of a document's root. Borrowed; set once by the library.
-struct TrackedTypes {
+struct TrackedTypes
+{
     PyObject* dict = nullptr;
     PyObject* list = nullptr;
     PyObject* root = nullptr;
@@ -42,5 +45,8 @@ PyObject* PythonToTracked(PyObject* value, PyObject* parent, PyObject* key);
 std::string PythonText(PyObject* value);
 // Fetches and clears the pending Python error: "Type: message" and the formatted traceback.
 void TakePythonError(std::string& message, std::string& traceback);
-
-}
+// The exception `_qsdk.commit` raises when a command cannot be stored (a RuntimeError); it has been
+// reported already (as a repeated failure), so the call it ends is not reported again. Borrowed; null
+// before the native module is made.
+PyObject* StorageRefusedType();
+} // namespace QSDKNative

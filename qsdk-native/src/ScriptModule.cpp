@@ -12,57 +12,82 @@
 namespace py = pybind11;
 using QSDKNative::Sdk;
 
-namespace {
+namespace
+{
 
 using Change = QSDKNative::DocumentStore::Change;
+
+// Made with the module, kept for the life of the process.
+PyObject* g_StorageRefused = nullptr;
+
+// The repeated-failure kind of commands that cannot be stored.
+constexpr const char* CommandsNotStored = "commands not stored";
 
 // One operation from the script library's documents: (kind, path, value), a path step being a key
 // (text) or an index (int). False with a Python error set.
 bool ToChange(PyObject* operation, const std::string& type, Change& change)
 {
-    if (!PyTuple_Check(operation) || PyTuple_GET_SIZE(operation) != 3 || !PyTuple_Check(PyTuple_GET_ITEM(operation, 1))) {
+    if (!PyTuple_Check(operation) || PyTuple_GET_SIZE(operation) != 3 ||
+        !PyTuple_Check(PyTuple_GET_ITEM(operation, 1)))
+    {
         PyErr_SetString(PyExc_ValueError, "a document change is not (kind, path, value)");
         return false;
     }
     PyObject* kind = PyTuple_GET_ITEM(operation, 0);
-    if (PyUnicode_Check(kind) && PyUnicode_CompareWithASCIIString(kind, "set") == 0) {
+    if (PyUnicode_Check(kind) && PyUnicode_CompareWithASCIIString(kind, "set") == 0)
+    {
         change.kind = Change::Kind::Set;
-    } else if (PyUnicode_Check(kind) && PyUnicode_CompareWithASCIIString(kind, "del") == 0) {
+    }
+    else if (PyUnicode_Check(kind) && PyUnicode_CompareWithASCIIString(kind, "del") == 0)
+    {
         change.kind = Change::Kind::Delete;
-    } else if (PyUnicode_Check(kind) && PyUnicode_CompareWithASCIIString(kind, "ext") == 0) {
+    }
+    else if (PyUnicode_Check(kind) && PyUnicode_CompareWithASCIIString(kind, "ext") == 0)
+    {
         change.kind = Change::Kind::Extend;
-    } else {
+    }
+    else
+    {
         PyErr_SetString(PyExc_ValueError, "a document change of an unknown kind");
         return false;
     }
     PyObject* path = PyTuple_GET_ITEM(operation, 1);
     const Py_ssize_t steps = PyTuple_GET_SIZE(path);
     change.path.resize(static_cast<size_t>(steps));
-    for (Py_ssize_t i = 0; i < steps; ++i) {
+    for (Py_ssize_t i = 0; i < steps; ++i)
+    {
         PyObject* step = PyTuple_GET_ITEM(path, i);
         QSDKNative::DocumentStore::PathStep& out = change.path[static_cast<size_t>(i)];
-        if (PyUnicode_Check(step)) {
+        if (PyUnicode_Check(step))
+        {
             Py_ssize_t size = 0;
             const char* text = PyUnicode_AsUTF8AndSize(step, &size);
             if (text == nullptr)
                 return false;
             out.key.assign(text, static_cast<size_t>(size));
-        } else if (PyLong_Check(step)) {
+        }
+        else if (PyLong_Check(step))
+        {
             out.index = PyLong_AsLongLong(step);
             out.isIndex = true;
             if (out.index == -1 && PyErr_Occurred())
                 return false;
-        } else {
+        }
+        else
+        {
             PyErr_SetString(PyExc_ValueError, "a document path step is neither a key nor an index");
             return false;
         }
     }
-    if (change.kind != Change::Kind::Delete) {
+    if (change.kind != Change::Kind::Delete)
+    {
         std::string error;
         if (!QSDKNative::PythonToJson(PyTuple_GET_ITEM(operation, 2), change.value, error,
-                                      QSDKNative::JsonMode::Document)) {
-            PyErr_SetString(PyExc_ValueError,
-                            ("the " + type + " document would hold " + error + ", which JSON cannot store").c_str());
+                                      QSDKNative::JsonMode::Document))
+        {
+            PyErr_SetString(
+                PyExc_ValueError,
+                ("the " + type + " document would hold " + error + ", which JSON cannot store").c_str());
             return false;
         }
     }
@@ -73,7 +98,8 @@ bool Text(PyObject* value, std::string& out)
 {
     Py_ssize_t size = 0;
     const char* text = PyUnicode_Check(value) ? PyUnicode_AsUTF8AndSize(value, &size) : nullptr;
-    if (text == nullptr) {
+    if (text == nullptr)
+    {
         if (!PyErr_Occurred())
             PyErr_SetString(PyExc_TypeError, "a text was expected");
         return false;
@@ -88,7 +114,8 @@ bool Text(PyObject* value, std::string& out)
 // path runs on every served customer: the C API, without a binding layer's conversions.
 PyObject* CommitChanges(PyObject*, PyObject* const* args, Py_ssize_t count)
 {
-    if (count != 4 || !PyTuple_Check(args[1]) || !PyDict_Check(args[2])) {
+    if (count != 4 || !PyTuple_Check(args[1]) || !PyDict_Check(args[2]))
+    {
         PyErr_SetString(PyExc_TypeError, "commit(name, args, changes, queue)");
         return nullptr;
     }
@@ -100,7 +127,8 @@ PyObject* CommitChanges(PyObject*, PyObject* const* args, Py_ssize_t count)
         return nullptr;
     QSDKNative::Json argsJson;
     std::string error;
-    if (!QSDKNative::PythonToJson(args[1], argsJson, error, QSDKNative::JsonMode::Arguments)) {
+    if (!QSDKNative::PythonToJson(args[1], argsJson, error, QSDKNative::JsonMode::Arguments))
+    {
         PyErr_SetString(PyExc_ValueError, ("the arguments of " + name + " are " + error).c_str());
         return nullptr;
     }
@@ -109,10 +137,13 @@ PyObject* CommitChanges(PyObject*, PyObject* const* args, Py_ssize_t count)
     PyObject* key = nullptr;
     PyObject* operations = nullptr;
     Py_ssize_t position = 0;
-    while (PyDict_Next(args[2], &position, &key, &operations)) {
+    while (PyDict_Next(args[2], &position, &key, &operations))
+    {
         QSDKNative::Backend::DocumentChanges& document = documents.emplace_back();
-        if (!PyTuple_Check(key) || PyTuple_GET_SIZE(key) != 2 || !Text(PyTuple_GET_ITEM(key, 0), document.type) ||
-            !Text(PyTuple_GET_ITEM(key, 1), document.id) || !PyList_Check(operations)) {
+        if (!PyTuple_Check(key) || PyTuple_GET_SIZE(key) != 2 ||
+            !Text(PyTuple_GET_ITEM(key, 0), document.type) || !Text(PyTuple_GET_ITEM(key, 1), document.id) ||
+            !PyList_Check(operations))
+        {
             if (!PyErr_Occurred())
                 PyErr_SetString(PyExc_TypeError, "changes are {(type, id): [operation, ...]}");
             return nullptr;
@@ -120,17 +151,22 @@ PyObject* CommitChanges(PyObject*, PyObject* const* args, Py_ssize_t count)
         const Py_ssize_t size = PyList_GET_SIZE(operations);
         document.changes.resize(static_cast<size_t>(size));
         for (Py_ssize_t i = 0; i < size; ++i)
-            if (!ToChange(PyList_GET_ITEM(operations, i), document.type, document.changes[static_cast<size_t>(i)]))
+            if (!ToChange(PyList_GET_ITEM(operations, i), document.type,
+                          document.changes[static_cast<size_t>(i)]))
                 return nullptr;
     }
-    try {
+    try
+    {
         const auto result = Sdk::Instance().GetBackend().Commit(name, argsJson, documents, queue != 0);
+        Sdk::Instance().EndRepeated(CommandsNotStored);
         if (result.stale.empty())
             Py_RETURN_NONE;
         PyObject* stale = PyList_New(0);
-        for (const auto& [type, id] : result.stale) {
+        for (const auto& [type, id] : result.stale)
+        {
             PyObject* item = Py_BuildValue("(ss)", type.c_str(), id.c_str());
-            if (item == nullptr || PyList_Append(stale, item) != 0) {
+            if (item == nullptr || PyList_Append(stale, item) != 0)
+            {
                 Py_XDECREF(item);
                 Py_DECREF(stale);
                 return nullptr;
@@ -138,7 +174,22 @@ PyObject* CommitChanges(PyObject*, PyObject* const* args, Py_ssize_t count)
             Py_DECREF(item);
         }
         return stale;
-    } catch (const std::exception& failure) {
+    }
+    catch (const QSDKNative::StorageError& failure)
+    {
+        // While the disk stays full (or the folder refused) every command of play meets this: one report,
+        // then a count, and none of them with a script traceback.
+        Sdk::Instance().ReportRepeated(
+            CommandsNotStored,
+            std::string("commands not stored and undone: ") +
+                QSDKNative::StorageError::Describe(failure.GetKind()),
+            QSDK_ERROR_SCRIPT | QSDK_ERROR_BULK_COMMAND,
+            "Command " + name + " was not stored and what it changed was undone: " + failure.what(), name);
+        PyErr_SetString(g_StorageRefused != nullptr ? g_StorageRefused : PyExc_RuntimeError, failure.what());
+        return nullptr;
+    }
+    catch (const std::exception& failure)
+    {
         PyErr_SetString(PyExc_RuntimeError, failure.what());
         return nullptr;
     }
@@ -150,7 +201,8 @@ PyObject* ActiveTeamId(PyObject*, PyObject*)
     static std::string cachedId;
     static PyObject* cached = nullptr;
     const std::string id = Sdk::Instance().GetBackend().TeamId();
-    if (cached == nullptr || id != cachedId) {
+    if (cached == nullptr || id != cachedId)
+    {
         PyObject* text = PyUnicode_DecodeUTF8(id.data(), static_cast<Py_ssize_t>(id.size()), "replace");
         if (text == nullptr)
             return nullptr;
@@ -163,7 +215,8 @@ PyObject* ActiveTeamId(PyObject*, PyObject*)
 }
 
 PyMethodDef g_RawFunctions[] = {
-    {"commit", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&CommitChanges)), METH_FASTCALL, nullptr},
+    {"commit", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&CommitChanges)), METH_FASTCALL,
+     nullptr},
     {"team_id", &ActiveTeamId, METH_NOARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
@@ -179,7 +232,8 @@ py::object Steal(PyObject* value)
 void Release(const std::vector<QSDK_ParamStore>& values)
 {
     Sdk& sdk = Sdk::Instance();
-    for (const QSDK_ParamStore& value : values) {
+    for (const QSDK_ParamStore& value : values)
+    {
         if (value.type == QSDK_PARAM_STRING)
             sdk.Strings().Unregister(value.value);
         else if (value.type == QSDK_PARAM_JSONNODE)
@@ -192,10 +246,12 @@ std::vector<QSDK_ParamStore> ToWire(const py::tuple& args)
     Sdk& sdk = Sdk::Instance();
     std::vector<QSDK_ParamStore> wire;
     wire.reserve(args.size());
-    for (const py::handle item : args) {
+    for (const py::handle item : args)
+    {
         QSDK_ParamStore value{};
         std::string error;
-        if (!sdk.Runtime().PythonToWire(item.ptr(), value, error)) {
+        if (!sdk.Runtime().PythonToWire(item.ptr(), value, error))
+        {
             Release(wire);
             throw py::type_error("a host call argument is " + error);
         }
@@ -213,104 +269,141 @@ bool RequireHost()
     return sdk.Host().IsInstalled();
 }
 
+} // namespace
+
+PyObject* QSDKNative::StorageRefusedType()
+{
+    return g_StorageRefused;
 }
 
 PYBIND11_EMBEDDED_MODULE(_qsdk, m)
 {
-    m.def("report_error", [](const std::string& message, const std::string& scriptCallstack) {
-        Sdk::Instance().ReportError(QSDK_ERROR_SCRIPT, message, "script", scriptCallstack);
-    });
+    if (g_StorageRefused == nullptr)
+        g_StorageRefused = PyErr_NewException("_qsdk.StorageRefused", PyExc_RuntimeError, nullptr);
+    if (g_StorageRefused == nullptr ||
+        PyModule_AddObjectRef(m.ptr(), "StorageRefused", g_StorageRefused) != 0)
+        throw py::error_already_set();
+    m.def("report_error", [](const std::string& message, const std::string& scriptCallstack)
+          { Sdk::Instance().ReportError(QSDK_ERROR_SCRIPT, message, "script", scriptCallstack); });
     m.def("log", [](int type, const std::string& text) { Sdk::Instance().Log(type, text); });
     if (PyModule_AddFunctions(m.ptr(), g_RawFunctions) != 0)
         throw py::error_already_set();
     m.def("app_version", [] { return Sdk::Instance().AppVersion(); });
     m.def("server_time", [] { return Sdk::Instance().Clock().Now(); });
-    m.def("tuning", [](const std::string& key) -> py::object {
-        const auto root = Sdk::Instance().Store().TuningRoot(key);
-        if (!root)
-            return py::none();
-        return Steal(QSDKNative::JsonToPython(*root));
-    });
-    m.def("tuning_generation", [](const std::string& key) { return Sdk::Instance().Store().TuningGeneration(key); });
+    m.def("tuning",
+          [](const std::string& key) -> py::object
+          {
+              const auto root = Sdk::Instance().Store().TuningRoot(key);
+              if (!root)
+                  return py::none();
+              return Steal(QSDKNative::JsonToPython(*root));
+          });
+    m.def("tuning_generation",
+          [](const std::string& key) { return Sdk::Instance().Store().TuningGeneration(key); });
     m.def("tuning_keys", [] { return Sdk::Instance().Store().TuningKeys(); });
     m.def("retrieve_tuning", [] { return Sdk::Instance().GetBackend().RetrieveTuning(); });
-    m.def("set_document_types", [](py::object dict, py::object list, py::object root) {
-        // Kept for the life of the process, like the modules that define them.
-        QSDKNative::TrackedTypes& types = QSDKNative::DocumentTypes();
-        types.dict = dict.release().ptr();
-        types.list = list.release().ptr();
-        types.root = root.release().ptr();
-    });
-    m.def("load_team", [](const std::string& teamId) -> py::object {
-        Sdk& sdk = Sdk::Instance();
-        const auto documents = sdk.GetBackend().LoadTeam(teamId);
-        if (!documents)
-            return py::none();
-        const QSDKNative::TrackedTypes& types = QSDKNative::DocumentTypes();
-        py::list out;
-        for (const auto& [type, id] : *documents) {
-            py::tuple key = py::make_tuple(type, id);
-            py::object root = Steal(PyObject_CallOneArg(types.root, key.ptr()));
-            py::object document = Steal(sdk.Store().WithDocument(type, id, [&](const QSDKNative::Json* doc) {
-                return doc != nullptr ? QSDKNative::JsonToTracked(*doc, root.ptr(), key.ptr()) : Py_NewRef(Py_None);
-            }));
-            out.append(py::make_tuple(type, id, document));
-        }
-        return out;
-    });
-    m.def("tracked_copy", [](py::handle value, py::handle parent, py::handle key) {
-        return Steal(QSDKNative::PythonToTracked(value.ptr(), parent.ptr(), key.ptr()));
-    });
-    m.def("store_view", [](const std::string& name, const std::string& body) {
-        Sdk::Instance().GetBackend().StoreView(name, body);
-    });
+    m.def("set_document_types",
+          [](py::object dict, py::object list, py::object root)
+          {
+              // Kept for the life of the process, like the modules that define them.
+              QSDKNative::TrackedTypes& types = QSDKNative::DocumentTypes();
+              types.dict = dict.release().ptr();
+              types.list = list.release().ptr();
+              types.root = root.release().ptr();
+          });
+    m.def("load_team",
+          [](const std::string& teamId) -> py::object
+          {
+              Sdk& sdk = Sdk::Instance();
+              const auto documents = sdk.GetBackend().LoadTeam(teamId);
+              if (!documents)
+                  return py::none();
+              const QSDKNative::TrackedTypes& types = QSDKNative::DocumentTypes();
+              py::list out;
+              for (const auto& [type, id] : *documents)
+              {
+                  py::tuple key = py::make_tuple(type, id);
+                  py::object root = Steal(PyObject_CallOneArg(types.root, key.ptr()));
+                  py::object document = Steal(sdk.Store().WithDocument(
+                      type, id,
+                      [&](const QSDKNative::Json* doc) {
+                          return doc != nullptr ? QSDKNative::JsonToTracked(*doc, root.ptr(), key.ptr())
+                                                : Py_NewRef(Py_None);
+                      }));
+                  out.append(py::make_tuple(type, id, document));
+              }
+              return out;
+          });
+    m.def("tracked_copy", [](py::handle value, py::handle parent, py::handle key)
+          { return Steal(QSDKNative::PythonToTracked(value.ptr(), parent.ptr(), key.ptr())); });
+    m.def("team_load_problem", [] { return Sdk::Instance().GetBackend().TeamLoadProblem(); });
+    m.def("store_view", [](const std::string& name, const std::string& body)
+          { Sdk::Instance().GetBackend().StoreView(name, body); });
     m.def("delete_installation", [] { Sdk::Instance().GetBackend().DeleteInstallation(); });
     // The team ids kept on the device (oldest first), whether a team is stored, and making a team the
     // device's newest one: the local backend's side of team recovery.
-    m.def("keychain_team_ids", [] {
-        try {
-            return Sdk::Instance().GetBackend().GetStorage().KeychainTeamIds();
-        } catch (const std::exception&) {
-            return std::vector<std::string>{};
-        }
-    });
-    m.def("team_exists", [](const std::string& teamId) {
-        try {
-            return Sdk::Instance().GetBackend().GetStorage().TeamExists(teamId);
-        } catch (const std::exception&) {
-            return false;
-        }
-    });
-    m.def("add_keychain_team_id", [](const std::string& teamId) { Sdk::Instance().GetBackend().AddKeychainTeamId(teamId); });
+    m.def("keychain_team_ids",
+          []
+          {
+              try
+              {
+                  return Sdk::Instance().GetBackend().GetStorage().KeychainTeamIds();
+              }
+              catch (const std::exception&)
+              {
+                  return std::vector<std::string>{};
+              }
+          });
+    m.def("team_exists",
+          [](const std::string& teamId)
+          {
+              try
+              {
+                  return Sdk::Instance().GetBackend().GetStorage().TeamExists(teamId);
+              }
+              catch (const std::exception&)
+              {
+                  return false;
+              }
+          });
+    m.def("add_keychain_team_id",
+          [](const std::string& teamId) { Sdk::Instance().GetBackend().AddKeychainTeamId(teamId); });
     m.def("time_load", [] { Sdk::Instance().GetBackend().TimeManagerLoad(); });
     m.def("time_save", [] { Sdk::Instance().GetBackend().TimeManagerSave(); });
-    m.def("random_seed", [](const std::string& teamId) { return Sdk::Instance().GetBackend().RandomSeed(teamId); });
+    m.def("random_seed",
+          [](const std::string& teamId) { return Sdk::Instance().GetBackend().RandomSeed(teamId); });
     m.def("notify_pending", [] { Sdk::Instance().Runtime().NotifyPending(); });
     // A request to the backend that carries nothing: None when it would get through, else the error
     // the network or a scripted fault gives it (the fault is used up as by any other request).
-    m.def("backend_request_failure", []() -> py::object {
-        const std::optional<std::string> failure = Sdk::Instance().GetBackend().TakeRequestFailure();
-        if (!failure)
-            return py::none();
-        return py::str(*failure);
-    });
-    m.def("call_host", [](const std::string& name, const py::tuple& args) -> py::object {
-        if (!RequireHost())
-            return py::none();
-        Sdk& sdk = Sdk::Instance();
-        std::vector<QSDK_ParamStore> wire = ToWire(args);
-        const QSDK_ParamStore function{QSDK_PARAM_STRING, sdk.Strings().Register(name)};
-        const QSDK_ParamStore result = sdk.Host().CallFunction(function, wire);
-        return Steal(sdk.Runtime().ReceivedToPython(result));
-    });
-    m.def("call_host_method", [](int64_t instanceId, const std::string& name, const py::tuple& args) -> py::object {
-        if (!RequireHost())
-            return py::none();
-        Sdk& sdk = Sdk::Instance();
-        std::vector<QSDK_ParamStore> wire = ToWire(args);
-        const QSDK_ParamStore object{QSDK_PARAM_LONG, instanceId};
-        const QSDK_ParamStore method{QSDK_PARAM_STRING, sdk.Strings().Register(name)};
-        const QSDK_ParamStore result = sdk.Host().CallMethod(object, method, wire);
-        return Steal(sdk.Runtime().ReceivedToPython(result));
-    });
+    m.def("backend_request_failure",
+          []() -> py::object
+          {
+              const std::optional<std::string> failure = Sdk::Instance().GetBackend().TakeRequestFailure();
+              if (!failure)
+                  return py::none();
+              return py::str(*failure);
+          });
+    m.def("call_host",
+          [](const std::string& name, const py::tuple& args) -> py::object
+          {
+              if (!RequireHost())
+                  return py::none();
+              Sdk& sdk = Sdk::Instance();
+              std::vector<QSDK_ParamStore> wire = ToWire(args);
+              const QSDK_ParamStore function{QSDK_PARAM_STRING, sdk.Strings().Register(name)};
+              const QSDK_ParamStore result = sdk.Host().CallFunction(function, wire);
+              return Steal(sdk.Runtime().ReceivedToPython(result));
+          });
+    m.def("call_host_method",
+          [](int64_t instanceId, const std::string& name, const py::tuple& args) -> py::object
+          {
+              if (!RequireHost())
+                  return py::none();
+              Sdk& sdk = Sdk::Instance();
+              std::vector<QSDK_ParamStore> wire = ToWire(args);
+              const QSDK_ParamStore object{QSDK_PARAM_LONG, instanceId};
+              const QSDK_ParamStore method{QSDK_PARAM_STRING, sdk.Strings().Register(name)};
+              const QSDK_ParamStore result = sdk.Host().CallMethod(object, method, wire);
+              return Steal(sdk.Runtime().ReceivedToPython(result));
+          });
 }

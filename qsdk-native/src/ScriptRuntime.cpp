@@ -8,9 +8,11 @@
 
 #include "Sdk.h"
 
-namespace QSDKNative {
+namespace QSDKNative
+{
 
-namespace {
+namespace
+{
 
 using P = QSDK_ParamStore;
 
@@ -19,7 +21,8 @@ P Undefined()
     return P{QSDK_PARAM_UNDEFINED, 0};
 }
 
-struct Interpreter {
+struct Interpreter
+{
     bool ready = false;
     std::string error;
 };
@@ -30,42 +33,49 @@ Interpreter& StartInterpreter()
 {
     static Interpreter interpreter;
     static std::once_flag once;
-    std::call_once(once, [] {
-        PyPreConfig preconfig;
-        PyPreConfig_InitIsolatedConfig(&preconfig);
-        preconfig.utf8_mode = 1;
+    std::call_once(once,
+                   []
+                   {
+                       PyPreConfig preconfig;
+                       PyPreConfig_InitIsolatedConfig(&preconfig);
+                       preconfig.utf8_mode = 1;
 #ifdef MARQUEE_SANITIZE
-        // Python's small-object allocator reads memory it does not own by design, which the address
-        // sanitizer reports; the plain allocator keeps the sanitizer's view exact.
-        preconfig.allocator = PYMEM_ALLOCATOR_MALLOC;
+                       // Python's small-object allocator reads memory it does not own by design, which the
+                       // address sanitizer reports; the plain allocator keeps the sanitizer's view exact.
+                       preconfig.allocator = PYMEM_ALLOCATOR_MALLOC;
 #endif
-        PyStatus status = Py_PreInitialize(&preconfig);
-        if (PyStatus_Exception(status)) {
-            interpreter.error = status.err_msg != nullptr ? status.err_msg : "pre-initialisation failed";
-            return;
-        }
-        PyConfig config;
-        PyConfig_InitIsolatedConfig(&config);
-        config.site_import = 0;
-        config.install_signal_handlers = 0;
-        config.write_bytecode = 0;
-        config.parse_argv = 0;
-        // Debian's interpreter and standard library, whatever else is on PATH.
-        status = PyConfig_SetString(&config, &config.program_name, L"/usr/bin/python3");
-        if (!PyStatus_Exception(status))
-            status = Py_InitializeFromConfig(&config);
-        PyConfig_Clear(&config);
-        if (PyStatus_Exception(status)) {
-            interpreter.error = status.err_msg != nullptr ? status.err_msg : "initialisation failed";
-            return;
-        }
-        PyEval_SaveThread();
-        interpreter.ready = true;
-    });
+                       PyStatus status = Py_PreInitialize(&preconfig);
+                       if (PyStatus_Exception(status))
+                       {
+                           interpreter.error =
+                               status.err_msg != nullptr ? status.err_msg : "pre-initialisation failed";
+                           return;
+                       }
+                       PyConfig config;
+                       PyConfig_InitIsolatedConfig(&config);
+                       config.site_import = 0;
+                       config.install_signal_handlers = 0;
+                       config.write_bytecode = 0;
+                       config.parse_argv = 0;
+                       // Debian's interpreter and standard library, whatever else is on PATH.
+                       status = PyConfig_SetString(&config, &config.program_name, L"/usr/bin/python3");
+                       if (!PyStatus_Exception(status))
+                           status = Py_InitializeFromConfig(&config);
+                       PyConfig_Clear(&config);
+                       if (PyStatus_Exception(status))
+                       {
+                           interpreter.error =
+                               status.err_msg != nullptr ? status.err_msg : "initialisation failed";
+                           return;
+                       }
+                       PyEval_SaveThread();
+                       interpreter.ready = true;
+                   });
     return interpreter;
 }
 
-class Gil {
+class Gil
+{
 public:
     Gil() : m_State(PyGILState_Ensure()) {}
     ~Gil() { PyGILState_Release(m_State); }
@@ -122,28 +132,32 @@ def unload():
     _forget()
 )PY";
 
-}
+} // namespace
 
-ScriptRuntime::ScriptRuntime(Sdk& sdk) : m_Sdk(sdk)
-{
-}
+ScriptRuntime::ScriptRuntime(Sdk& sdk) : m_Sdk(sdk) {}
 
 bool ScriptRuntime::Start(const std::string& archivePath)
 {
     Stop();
+    m_LoadFailure.clear();
     const Interpreter& interpreter = StartInterpreter();
-    if (!interpreter.ready) {
+    if (!interpreter.ready)
+    {
+        m_LoadFailure = "the script interpreter could not start";
         m_Sdk.ReportError(QSDK_ERROR_SCRIPT, "The script interpreter could not start: " + interpreter.error,
                           "_QSDK_Init");
         return false;
     }
     m_InterpreterReady = true;
     Gil gil;
-    if (m_Boot == nullptr) {
+    if (m_Boot == nullptr)
+    {
         m_Boot = PyDict_New();
         PyDict_SetItemString(m_Boot, "__builtins__", PyEval_GetBuiltins());
         PyObject* done = PyRun_String(LoaderSource, Py_file_input, m_Boot, m_Boot);
-        if (done == nullptr) {
+        if (done == nullptr)
+        {
+            m_LoadFailure = "the script loader failed";
             ReportPythonError(0, "The script loader", "_QSDK_Init");
             Py_CLEAR(m_Boot);
             return false;
@@ -152,11 +166,14 @@ bool ScriptRuntime::Start(const std::string& archivePath)
     }
     PyObject* load = PyDict_GetItemString(m_Boot, "load");
     PyObject* runtime = load != nullptr ? PyObject_CallFunction(load, "s", archivePath.c_str()) : nullptr;
-    if (runtime == nullptr) {
+    if (runtime == nullptr)
+    {
         std::string message;
         std::string traceback;
         TakePythonError(message, traceback);
-        m_Sdk.ReportError(QSDK_ERROR_SCRIPT, "The scripts could not be loaded from " + archivePath + ": " + message,
+        m_LoadFailure = "the scripts could not be loaded from " + archivePath + ": " + message;
+        m_Sdk.ReportError(QSDK_ERROR_SCRIPT,
+                          "The scripts could not be loaded from " + archivePath + ": " + message,
                           "_QSDK_Init", traceback);
         return false;
     }
@@ -165,9 +182,12 @@ bool ScriptRuntime::Start(const std::string& archivePath)
     PyObject* library = PyImport_ImportModule("qsdk");
     m_ScriptObjectType = library != nullptr ? PyObject_GetAttrString(library, "ScriptObject") : nullptr;
     Py_XDECREF(library);
-    if (m_Functions == nullptr || !PyDict_Check(m_Functions) || m_ScriptObjectType == nullptr) {
+    if (m_Functions == nullptr || !PyDict_Check(m_Functions) || m_ScriptObjectType == nullptr)
+    {
         PyErr_Clear();
-        m_Sdk.ReportError(QSDK_ERROR_SCRIPT, "The script library of " + archivePath + " is incomplete", "_QSDK_Init");
+        m_LoadFailure = "the script library of " + archivePath + " is incomplete";
+        m_Sdk.ReportError(QSDK_ERROR_SCRIPT, "The script library of " + archivePath + " is incomplete",
+                          "_QSDK_Init");
         Py_CLEAR(m_Functions);
         Py_CLEAR(m_ScriptObjectType);
         Py_CLEAR(m_Runtime);
@@ -181,7 +201,8 @@ void ScriptRuntime::Stop()
     if (!m_InterpreterReady)
         return;
     Gil gil;
-    if (m_Runtime != nullptr) {
+    if (m_Runtime != nullptr)
+    {
         PyObject* done = PyObject_CallMethod(m_Runtime, "stop", nullptr);
         if (done == nullptr)
             PyErr_Clear();
@@ -196,7 +217,8 @@ void ScriptRuntime::Stop()
     Py_CLEAR(m_Functions);
     Py_CLEAR(m_ScriptObjectType);
     Py_CLEAR(m_Runtime);
-    if (m_Boot != nullptr) {
+    if (m_Boot != nullptr)
+    {
         PyObject* unload = PyDict_GetItemString(m_Boot, "unload");
         PyObject* done = unload != nullptr ? PyObject_CallNoArgs(unload) : nullptr;
         if (done == nullptr)
@@ -204,6 +226,16 @@ void ScriptRuntime::Stop()
         Py_XDECREF(done);
     }
     m_HasPending = false;
+}
+
+void ScriptRuntime::ReportNotLoaded(const std::string& what, const char* entryPoint)
+{
+    // Every call of the game meets this while the archive stays broken: named once, then counted.
+    m_Sdk.ReportRepeated("scripts not loaded", "script calls refused: no script archive is loaded",
+                         QSDK_ERROR_SCRIPT,
+                         what + " cannot run: no script archive is loaded" +
+                             (m_LoadFailure.empty() ? std::string() : " (" + m_LoadFailure + ")"),
+                         entryPoint);
 }
 
 void ScriptRuntime::ReportPythonError(uint32_t flags, const std::string& what, const char* entryPoint)
@@ -216,7 +248,8 @@ void ScriptRuntime::ReportPythonError(uint32_t flags, const std::string& what, c
 
 PyObject* ScriptRuntime::StagedToPython(const StagedParam& value)
 {
-    switch (value.type) {
+    switch (value.type)
+    {
     case QSDK_PARAM_LONG:
         return PyLong_FromLongLong(value.value);
     case QSDK_PARAM_DOUBLE:
@@ -227,12 +260,15 @@ PyObject* ScriptRuntime::StagedToPython(const StagedParam& value)
         if (value.value == -1)
             Py_RETURN_NONE;
         // A copy: the game's handle keeps its id.
-        return m_Sdk.Store().With(value.value, [](const Json* node) -> PyObject* {
-            if (node == nullptr)
-                Py_RETURN_NONE;
-            return JsonToPython(*node);
-        });
-    case QSDK_PARAM_QSDKOBJECT: {
+        return m_Sdk.Store().With(value.value,
+                                  [](const Json* node) -> PyObject*
+                                  {
+                                      if (node == nullptr)
+                                          Py_RETURN_NONE;
+                                      return JsonToPython(*node);
+                                  });
+    case QSDK_PARAM_QSDKOBJECT:
+    {
         const auto found = m_Objects.find(value.value);
         if (found == m_Objects.end())
             Py_RETURN_NONE;
@@ -251,45 +287,65 @@ PyObject* ScriptRuntime::ReceivedToPython(P value)
 
 bool ScriptRuntime::PythonToWire(PyObject* value, P& out, std::string& error)
 {
-    if (value == Py_None) {
+    if (value == Py_None)
+    {
         out = Undefined();
-    } else if (PyBool_Check(value)) {
+    }
+    else if (PyBool_Check(value))
+    {
         out = P{QSDK_PARAM_LONG, value == Py_True ? 1 : 0};
-    } else if (PyLong_Check(value)) {
+    }
+    else if (PyLong_Check(value))
+    {
         int overflow = 0;
         const long long number = PyLong_AsLongLongAndOverflow(value, &overflow);
-        if (overflow != 0) {
+        if (overflow != 0)
+        {
             const double wide = PyLong_AsDouble(value);
             PyErr_Clear();
             out = P{QSDK_PARAM_DOUBLE, std::bit_cast<int64_t>(wide)};
-        } else {
+        }
+        else
+        {
             out = P{QSDK_PARAM_LONG, number};
         }
-    } else if (PyFloat_Check(value)) {
+    }
+    else if (PyFloat_Check(value))
+    {
         out = P{QSDK_PARAM_DOUBLE, std::bit_cast<int64_t>(PyFloat_AS_DOUBLE(value))};
-    } else if (PyUnicode_Check(value)) {
+    }
+    else if (PyUnicode_Check(value))
+    {
         Py_ssize_t size = 0;
         const char* text = PyUnicode_AsUTF8AndSize(value, &size);
-        if (text == nullptr) {
+        if (text == nullptr)
+        {
             PyErr_Clear();
             error = "a text that is not valid Unicode";
             return false;
         }
-        out = P{QSDK_PARAM_STRING, m_Sdk.Strings().Register(std::string_view(text, static_cast<size_t>(size)))};
-    } else if (PyDict_Check(value) || PyList_Check(value) || PyTuple_Check(value)) {
+        out =
+            P{QSDK_PARAM_STRING, m_Sdk.Strings().Register(std::string_view(text, static_cast<size_t>(size)))};
+    }
+    else if (PyDict_Check(value) || PyList_Check(value) || PyTuple_Check(value))
+    {
         Json doc;
         if (!PythonToJson(value, doc, error))
             return false;
         out = P{QSDK_PARAM_JSONNODE, m_Sdk.Store().AddAnswer(std::move(doc))};
-    } else if (m_ScriptObjectType != nullptr && PyObject_IsInstance(value, m_ScriptObjectType) == 1) {
+    }
+    else if (m_ScriptObjectType != nullptr && PyObject_IsInstance(value, m_ScriptObjectType) == 1)
+    {
         int64_t handle = 0;
-        if (PyObject* known = PyObject_GetAttrString(value, "_qsdk_handle")) {
+        if (PyObject* known = PyObject_GetAttrString(value, "_qsdk_handle"))
+        {
             handle = PyLong_Check(known) ? PyLong_AsLongLong(known) : 0;
             Py_DECREF(known);
         }
         PyErr_Clear();
         const auto found = m_Objects.find(handle);
-        if (found == m_Objects.end() || found->second != value) {
+        if (found == m_Objects.end() || found->second != value)
+        {
             handle = m_NextHandle++;
             Py_INCREF(value);
             m_Objects[handle] = value;
@@ -299,7 +355,9 @@ bool ScriptRuntime::PythonToWire(PyObject* value, P& out, std::string& error)
             Py_XDECREF(number);
         }
         out = P{QSDK_PARAM_QSDKOBJECT, handle};
-    } else {
+    }
+    else
+    {
         PyErr_Clear();
         error = std::string("a value of type ") + Py_TYPE(value)->tp_name;
         return false;
@@ -311,25 +369,28 @@ P ScriptRuntime::Invoke(PyObject* callable, std::span<const StagedParam> args, c
                         const std::string& name, const char* entryPoint)
 {
     // Made only when something is reported: most calls never need it.
-    const auto what = [&] {
-        return std::string("Script ") + kind + " " + (kind[0] == 'f' ? "\"" + name + "\"" : name);
-    };
+    const auto what = [&]
+    { return std::string("Script ") + kind + " " + (kind[0] == 'f' ? "\"" + name + "\"" : name); };
     // Passed as an array (vectorcall), without a tuple: most calls have a few arguments.
     constexpr size_t InPlace = 8;
     PyObject* inPlace[InPlace] = {};
     std::vector<PyObject*> onHeap;
     PyObject** items = inPlace;
-    if (args.size() > InPlace) {
+    if (args.size() > InPlace)
+    {
         onHeap.resize(args.size());
         items = onHeap.data();
     }
-    const auto release = [&](size_t count) {
+    const auto release = [&](size_t count)
+    {
         for (size_t i = 0; i < count; ++i)
             Py_DECREF(items[i]);
     };
-    for (size_t i = 0; i < args.size(); ++i) {
+    for (size_t i = 0; i < args.size(); ++i)
+    {
         items[i] = StagedToPython(args[i]);
-        if (items[i] == nullptr) {
+        if (items[i] == nullptr)
+        {
             release(i);
             ReportPythonError(QSDK_ERROR_SCRIPT, what() + " (its arguments)", entryPoint);
             return Undefined();
@@ -337,21 +398,29 @@ P ScriptRuntime::Invoke(PyObject* callable, std::span<const StagedParam> args, c
     }
     PyObject* value = PyObject_Vectorcall(callable, items, args.size(), nullptr);
     release(args.size());
-    if (value == nullptr) {
+    if (value == nullptr && StorageRefusedType() != nullptr && PyErr_ExceptionMatches(StorageRefusedType()))
+    {
+        PyErr_Clear();
+        return Undefined();
+    }
+    if (value == nullptr)
+    {
         std::string message;
         std::string traceback;
         TakePythonError(message, traceback);
         // Asked only after the error was taken: the attribute lookup would clear it.
         const bool command = PyObject_HasAttrString(callable, "_qsdk_command");
-        const uint32_t flags = QSDK_ERROR_SCRIPT | (command ? static_cast<uint32_t>(QSDK_ERROR_BULK_COMMAND) : 0u);
+        const uint32_t flags =
+            QSDK_ERROR_SCRIPT | (command ? static_cast<uint32_t>(QSDK_ERROR_BULK_COMMAND) : 0u);
         m_Sdk.ReportError(flags, what() + " raised " + message, entryPoint, traceback);
         return Undefined();
     }
     P out = Undefined();
     std::string error;
-    if (!PythonToWire(value, out, error)) {
-        m_Sdk.ReportError(QSDK_ERROR_SCRIPT, what() + " answered " + error + ", which cannot be passed to the game",
-                          entryPoint);
+    if (!PythonToWire(value, out, error))
+    {
+        m_Sdk.ReportError(QSDK_ERROR_SCRIPT,
+                          what() + " answered " + error + ", which cannot be passed to the game", entryPoint);
         out = Undefined();
     }
     Py_DECREF(value);
@@ -361,23 +430,25 @@ P ScriptRuntime::Invoke(PyObject* callable, std::span<const StagedParam> args, c
 P ScriptRuntime::CallFunction(const StagedParam& name, std::span<const StagedParam> args,
                               const char* entryPoint)
 {
-    if (name.type != QSDK_PARAM_STRING || name.text.empty()) {
+    if (name.type != QSDK_PARAM_STRING || name.text.empty())
+    {
         m_Sdk.ReportError(QSDK_ERROR_SCRIPT, std::string(entryPoint) + ": the function name is not a text",
                           entryPoint);
         return Undefined();
     }
-    if (!IsLoaded()) {
-        m_Sdk.ReportError(QSDK_ERROR_SCRIPT,
-                          "Script function \"" + name.text + "\" cannot run: no script archive is loaded",
-                          entryPoint);
+    if (!IsLoaded())
+    {
+        ReportNotLoaded("Script function \"" + name.text + "\"", entryPoint);
         return Undefined();
     }
     Gil gil;
     PyObject* key = NameObject(name.text);
     PyObject* function = key != nullptr ? PyDict_GetItemWithError(m_Functions, key) : nullptr;
-    if (function == nullptr) {
+    if (function == nullptr)
+    {
         PyErr_Clear();
-        m_Sdk.ReportError(QSDK_ERROR_SCRIPT, "Script function \"" + name.text + "\" does not exist", entryPoint);
+        m_Sdk.ReportError(QSDK_ERROR_SCRIPT, "Script function \"" + name.text + "\" does not exist",
+                          entryPoint);
         return Undefined();
     }
     // Held for the call: the function may be replaced while it runs.
@@ -390,14 +461,21 @@ P ScriptRuntime::CallFunction(const StagedParam& name, std::span<const StagedPar
 P ScriptRuntime::CallMethod(const StagedParam& object, const StagedParam& name,
                             std::span<const StagedParam> args, const char* entryPoint)
 {
-    if (name.type != QSDK_PARAM_STRING || name.text.empty() || name.text[0] == '_') {
+    if (name.type != QSDK_PARAM_STRING || name.text.empty() || name.text[0] == '_')
+    {
         m_Sdk.ReportError(QSDK_ERROR_SCRIPT,
                           std::string(entryPoint) + ": the method name is not the text of a public method",
                           entryPoint);
         return Undefined();
     }
+    if (!IsLoaded())
+    {
+        ReportNotLoaded("Script method \"" + name.text + "\"", entryPoint);
+        return Undefined();
+    }
     const auto found = object.type == QSDK_PARAM_QSDKOBJECT ? m_Objects.find(object.value) : m_Objects.end();
-    if (!IsLoaded() || found == m_Objects.end()) {
+    if (found == m_Objects.end())
+    {
         m_Sdk.ReportError(QSDK_ERROR_SCRIPT,
                           "Script method \"" + name.text + "\" called on no known script object (handle " +
                               std::to_string(object.value) + ")",
@@ -410,11 +488,12 @@ P ScriptRuntime::CallMethod(const StagedParam& object, const StagedParam& name,
     PyObject* method = PyObject_GetAttrString(target, name.text.c_str());
     const std::string typeName = Py_TYPE(target)->tp_name;
     Py_DECREF(target);
-    if (method == nullptr || !PyCallable_Check(method)) {
+    if (method == nullptr || !PyCallable_Check(method))
+    {
         PyErr_Clear();
         Py_XDECREF(method);
-        m_Sdk.ReportError(QSDK_ERROR_SCRIPT, "Script object " + typeName + " has no method \"" + name.text + "\"",
-                          entryPoint);
+        m_Sdk.ReportError(QSDK_ERROR_SCRIPT,
+                          "Script object " + typeName + " has no method \"" + name.text + "\"", entryPoint);
         return Undefined();
     }
     const P result = Invoke(method, args, "method", typeName + "." + name.text, entryPoint);
@@ -450,7 +529,8 @@ bool ScriptRuntime::BuildNewTeam(const std::string& teamId, std::vector<Storage:
                                  std::string& error)
 {
     documents.clear();
-    if (!IsLoaded()) {
+    if (!IsLoaded())
+    {
         documents.push_back(Storage::Document{"Team", teamId, "{}"});
         return true;
     }
@@ -458,7 +538,8 @@ bool ScriptRuntime::BuildNewTeam(const std::string& teamId, std::vector<Storage:
     PyObject* args = Py_BuildValue("(s)", teamId.c_str());
     PyObject* result = args != nullptr ? CallRuntime("build_new_team", args) : nullptr;
     Py_XDECREF(args);
-    if (result == nullptr) {
+    if (result == nullptr)
+    {
         std::string traceback;
         TakePythonError(error, traceback);
         m_Sdk.ReportError(QSDK_ERROR_SCRIPT, "A new-team hook raised " + error + "; the team was not created",
@@ -467,7 +548,8 @@ bool ScriptRuntime::BuildNewTeam(const std::string& teamId, std::vector<Storage:
     }
     PyObject* items = PySequence_Fast(result, "new team documents");
     const Py_ssize_t count = items != nullptr ? PySequence_Fast_GET_SIZE(items) : 0;
-    for (Py_ssize_t i = 0; i < count; ++i) {
+    for (Py_ssize_t i = 0; i < count; ++i)
+    {
         const char* type = nullptr;
         const char* body = nullptr;
         if (PyArg_ParseTuple(PySequence_Fast_GET_ITEM(items, i), "ss", &type, &body))
@@ -515,7 +597,8 @@ void ScriptRuntime::ClearViews()
 
 bool ScriptRuntime::RunSnippet(const std::string& source, std::string& error, std::string& traceback)
 {
-    if (!IsLoaded()) {
+    if (!IsLoaded())
+    {
         error = "no script archive is loaded";
         return false;
     }
@@ -523,7 +606,8 @@ bool ScriptRuntime::RunSnippet(const std::string& source, std::string& error, st
     PyObject* args = Py_BuildValue("(s)", source.c_str());
     PyObject* done = args != nullptr ? CallRuntime("run_snippet", args) : nullptr;
     Py_XDECREF(args);
-    if (done == nullptr) {
+    if (done == nullptr)
+    {
         TakePythonError(error, traceback);
         return false;
     }
@@ -531,4 +615,4 @@ bool ScriptRuntime::RunSnippet(const std::string& source, std::string& error, st
     return true;
 }
 
-}
+} // namespace QSDKNative

@@ -17,11 +17,13 @@
 
 struct _object;
 
-namespace QSDKNative {
+namespace QSDKNative
+{
 
 class Sdk;
 
-class ScriptRuntime {
+class ScriptRuntime
+{
 public:
     explicit ScriptRuntime(Sdk& sdk);
 
@@ -37,7 +39,8 @@ public:
                                std::span<const StagedParam> args, const char* entryPoint);
 
     // The documents of a new team from the features' new-team hooks.
-    bool BuildNewTeam(const std::string& teamId, std::vector<Storage::Document>& documents, std::string& error);
+    bool BuildNewTeam(const std::string& teamId, std::vector<Storage::Document>& documents,
+                      std::string& error);
     void NotifyPending() { m_HasPending = true; }
     void RunPending();
     void ClearDocuments();
@@ -55,20 +58,23 @@ private:
     _object* NameObject(const std::string& name);
     _object* CallRuntime(const char* name, _object* args);
     void ReportPythonError(uint32_t flags, const std::string& what, const char* entryPoint);
+    void ReportNotLoaded(const std::string& what, const char* entryPoint);
     QSDK_ParamStore Invoke(_object* callable, std::span<const StagedParam> args, const char* kind,
                            const std::string& name, const char* entryPoint);
 
     Sdk& m_Sdk;
-    _object* m_Runtime = nullptr;        // the qsdk.runtime module
-    _object* m_Functions = nullptr;      // its FUNCTIONS dict
+    _object* m_Runtime = nullptr;   // the qsdk.runtime module
+    _object* m_Functions = nullptr; // its FUNCTIONS dict
     _object* m_ScriptObjectType = nullptr;
-    _object* m_Boot = nullptr;           // globals of the loader snippet
+    _object* m_Boot = nullptr; // globals of the loader snippet
     std::unordered_map<int64_t, _object*> m_Objects;
     // Function names as Python texts, made once each: a lookup then costs one dict probe.
     std::unordered_map<std::string, _object*> m_Names;
     int64_t m_NextHandle = 1;
     bool m_HasPending = false;
     bool m_InterpreterReady = false;
+    // Why the archive did not load ("" while it is loaded).
+    std::string m_LoadFailure;
 };
 
-}
+} // namespace QSDKNative

@@ -1,12 +1,15 @@
 #include "Sdk.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
-namespace QSDKNative {
+namespace QSDKNative
+{
 
-namespace {
+namespace
+{
 
 namespace fs = std::filesystem;
 
@@ -22,7 +25,7 @@ std::string ArchiveFolder(const std::string& archivePath)
     return folder.empty() ? std::string(".") : folder.string();
 }
 
-}
+} // namespace
 
 Sdk& Sdk::Instance()
 {
@@ -32,9 +35,7 @@ Sdk& Sdk::Instance()
     return *sdk;
 }
 
-Sdk::Sdk() : m_Host(m_Strings), m_Backend(*this), m_Runtime(*this)
-{
-}
+Sdk::Sdk() : m_Host(m_Strings), m_Backend(*this), m_Runtime(*this) {}
 
 bool Sdk::IsMainThread() const
 {
@@ -64,7 +65,8 @@ void Sdk::Init(const InitArgs& args)
         dataFolder = ArchiveFolder(args.archivePath);
     if (tuningFolder.empty())
         tuningFolder = FromEnvironment("QSDK_TUNING_DIR");
-    if (tuningFolder.empty()) {
+    if (tuningFolder.empty())
+    {
         // The server's tuning is the package's: the package the host names, else the one the archive
         // was handed from. No folder of the build is ever used, so a copied package serves its own.
         const std::string package = FromEnvironment("QSDK_PACKAGE_DIR");
@@ -90,7 +92,14 @@ void Sdk::Reinit(const void* callbackTable)
 
 void Sdk::Shutdown(bool keepTestSettings)
 {
-    if (m_Running) {
+    TellRepeatCounts();
+    {
+        std::lock_guard lock(m_RepeatMutex);
+        m_Repeats.clear();
+        m_Repeating.store(false);
+    }
+    if (m_Running)
+    {
         m_Runtime.Stop();
         m_Backend.Stop();
     }
@@ -99,7 +108,8 @@ void Sdk::Shutdown(bool keepTestSettings)
     m_Strings.Clear();
     m_Staged.clear();
     m_Host.Install(nullptr);
-    if (!keepTestSettings) {
+    if (!keepTestSettings)
+    {
         {
             std::lock_guard lock(m_SettingsMutex);
             TestSettings fresh;
@@ -119,10 +129,72 @@ void Sdk::ReportError(uint32_t flags, const std::string& message, const std::str
 {
     if (IsMainThread())
         flags |= QSDK_ERROR_MAIN_THREAD;
-    m_Records.Add("errors", Json{{"flags", flags}, {"message", message}, {"native", nativeCallstack},
+    m_Records.Add("errors", Json{{"flags", flags},
+                                 {"message", message},
+                                 {"native", nativeCallstack},
                                  {"script", scriptCallstack}});
     if (m_Host.IsInstalled())
         m_Host.ReportError(flags, message, nativeCallstack, scriptCallstack);
+}
+
+void Sdk::ReportRepeated(const std::string& kind, const std::string& summary, uint32_t flags,
+                         const std::string& message, const std::string& nativeCallstack)
+{
+    {
+        std::lock_guard lock(m_RepeatMutex);
+        Repeat& repeat = m_Repeats[kind];
+        m_Repeating.store(true);
+        if (repeat.total++ > 0)
+        {
+            ++repeat.untold;
+            return;
+        }
+        repeat.summary = summary;
+    }
+    ReportError(flags, message + " (later ones are counted, not reported one by one)", nativeCallstack);
+}
+
+void Sdk::TellRepeat(Repeat& repeat)
+{
+    if (repeat.untold == 0)
+        return;
+    Log(QSDK_LOG_ERROR, std::to_string(repeat.untold) + " more: " + repeat.summary + " (" +
+                            std::to_string(repeat.total) + " in all)");
+    repeat.untold = 0;
+    repeat.sinceTold = 0.0;
+}
+
+void Sdk::EndRepeated(const std::string& kind)
+{
+    if (!m_Repeating.load())
+        return;
+    std::unique_lock lock(m_RepeatMutex);
+    const auto found = m_Repeats.find(kind);
+    if (found == m_Repeats.end())
+        return;
+    Repeat repeat = std::move(found->second);
+    m_Repeats.erase(found);
+    m_Repeating.store(!m_Repeats.empty());
+    lock.unlock();
+    TellRepeat(repeat);
+}
+
+void Sdk::TellRepeatCounts()
+{
+    if (!m_Repeating.load())
+        return;
+    std::vector<Repeat> told;
+    {
+        std::lock_guard lock(m_RepeatMutex);
+        for (auto& [kind, repeat] : m_Repeats)
+        {
+            told.push_back(repeat);
+            repeat.untold = 0;
+            repeat.sinceTold = 0.0;
+        }
+    }
+    for (Repeat& repeat : told)
+        TellRepeat(repeat);
 }
 
 void Sdk::Log(int32_t type, const std::string& message)
@@ -138,14 +210,17 @@ StagedParam Sdk::Receive(QSDK_ParamStore value, const char* where)
         return staged;
     staged.type = value.type;
     staged.value = value.value;
-    if (value.type == QSDK_PARAM_STRING) {
+    if (value.type == QSDK_PARAM_STRING)
+    {
         std::optional<std::string> text = m_Strings.Take(value.value);
         if (text)
             staged.text = std::move(*text);
         else
-            ReportError(0, std::string(where) + ": the string id " + std::to_string(value.value) +
-                               " is not registered (already unregistered, or never registered); it reads as \"\"",
-                        where);
+            ReportError(
+                0,
+                std::string(where) + ": the string id " + std::to_string(value.value) +
+                    " is not registered (already unregistered, or never registered); it reads as \"\"",
+                where);
     }
     return staged;
 }
@@ -154,8 +229,9 @@ const char* Sdk::RegisteredString(int64_t id)
 {
     if (const char* text = m_Strings.Find(id))
         return text;
-    ReportError(0, "_QSDK_GetRegisteredString: the string id " + std::to_string(id) +
-                       " is not registered (already unregistered, or never registered); it reads as \"\"",
+    ReportError(0,
+                "_QSDK_GetRegisteredString: the string id " + std::to_string(id) +
+                    " is not registered (already unregistered, or never registered); it reads as \"\"",
                 "_QSDK_GetRegisteredString");
     return "";
 }
@@ -192,8 +268,27 @@ void Sdk::HostUpdate(double time, double deltaTime)
     m_Records.AddMoment("HostUpdate");
     if (!m_Running)
         return;
+    if (m_Repeating.load() && std::isfinite(deltaTime) && deltaTime > 0.0)
+    {
+        std::vector<Repeat> due;
+        {
+            std::lock_guard lock(m_RepeatMutex);
+            for (auto& [kind, repeat] : m_Repeats)
+            {
+                repeat.sinceTold += deltaTime;
+                if (repeat.untold > 0 && repeat.sinceTold >= RepeatReportSeconds)
+                {
+                    due.push_back(repeat);
+                    repeat.untold = 0;
+                    repeat.sinceTold = 0.0;
+                }
+            }
+        }
+        for (Repeat& repeat : due)
+            TellRepeat(repeat);
+    }
     m_Runtime.RunPending();
     m_Backend.Update(deltaTime);
 }
 
-}
+} // namespace QSDKNative

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -20,11 +21,14 @@
 #include "StagedParam.h"
 #include "StringRegistry.h"
 
-namespace QSDKNative {
+namespace QSDKNative
+{
 
-class Sdk {
+class Sdk
+{
 public:
-    struct InitArgs {
+    struct InitArgs
+    {
         std::string appName;
         uint32_t appVersion = 0;
         std::string archivePath;
@@ -34,7 +38,8 @@ public:
     };
 
     // What the test control sets; reset by Shutdown (folders excepted).
-    struct TestSettings {
+    struct TestSettings
+    {
         std::string dataFolder;
         std::string tuningFolder;
         std::optional<std::string> failNextRequest;
@@ -59,6 +64,17 @@ public:
     void ReportError(uint32_t flags, const std::string& message, const std::string& nativeCallstack,
                      const std::string& scriptCallstack = std::string());
     void Log(int32_t type, const std::string& message);
+    // A failure that repeats while its cause lasts (commands refused while the disk is full, script
+    // calls while no archive is loaded): the first of a kind is reported whole through slot 0, and later
+    // ones of the kind are only counted. The count is told as one error log line ("N more: <summary>")
+    // when the failure ends (EndRepeated), every RepeatReportSeconds of frame time while it lasts, at
+    // the quit and at shutdown; a failure of the kind after its end is reported whole again.
+    void ReportRepeated(const std::string& kind, const std::string& summary, uint32_t flags,
+                        const std::string& message, const std::string& nativeCallstack);
+    void EndRepeated(const std::string& kind);
+    // Tells every count not yet told (the quit, shutdown).
+    void TellRepeatCounts();
+    static constexpr double RepeatReportSeconds = 300.0;
 
     // A received wire value, decoded (a String's id is read and unregistered now). A String id that is
     // not registered is reported, naming `where`, and reads as "".
@@ -101,6 +117,19 @@ private:
     std::vector<StagedParam> m_Staged;
     TestSettings m_Settings;
     std::mutex m_SettingsMutex;
+
+    struct Repeat
+    {
+        std::string summary;
+        size_t total = 0;
+        size_t untold = 0;
+        double sinceTold = 0.0;
+    };
+    void TellRepeat(Repeat& repeat);
+    std::mutex m_RepeatMutex;
+    std::map<std::string, Repeat> m_Repeats;
+    // Whether m_Repeats holds anything: the common case (nothing repeating) costs one load.
+    std::atomic<bool> m_Repeating{false};
 };
 
-}
+} // namespace QSDKNative

@@ -1,18 +1,84 @@
 #include "Storage.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
 namespace QSDKNative
 {
 
+const char* StorageError::Describe(Kind kind)
+{
+    switch (kind)
+    {
+    case Kind::Full:
+        return "the disk is full";
+    case Kind::Damaged:
+        return "the file is damaged";
+    case Kind::ReadOnly:
+        return "the file cannot be written";
+    case Kind::Refused:
+        return "this run stores nothing";
+    case Kind::Other:
+        break;
+    }
+    return "the database failed";
+}
+
 namespace
 {
+
+namespace fs = std::filesystem;
+
+// What a failed call of the database means for the player: a full disk is never taken for damage.
+StorageError::Kind KindOf(sqlite3* db, int rc)
+{
+    const int primary = rc & 0xFF;
+    const int error = db != nullptr && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
+                          ? sqlite3_system_errno(db)
+                          : 0;
+    if (primary == SQLITE_FULL || error == ENOSPC || error == EDQUOT)
+        return StorageError::Kind::Full;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        return StorageError::Kind::Damaged;
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || error == EROFS || error == EACCES)
+        return StorageError::Kind::ReadOnly;
+    return StorageError::Kind::Other;
+}
+
+[[noreturn]] void ThrowDbError(sqlite3* db, int rc)
+{
+    throw StorageError(KindOf(db, rc), db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+}
+
+// The tables of the schema, in the order a report names them.
+constexpr const char* SchemaTables[] = {"meta", "keychain", "teams", "documents", "journal"};
+
+// The first free name of "<file>.bad", "<file>.bad.1", ... (free for the file and its log).
+template <class Try> std::string FirstFreeAsideName(const std::string& path, const Try& attempt)
+{
+    constexpr int MaxCopies = 10000;
+    for (int copy = 0; copy < MaxCopies; ++copy)
+    {
+        const std::string target = path + (copy == 0 ? std::string(".bad") : ".bad." + std::to_string(copy));
+        std::error_code error;
+        if (fs::exists(target, error) || fs::exists(target + "-wal", error))
+            continue;
+        if (attempt(target))
+            return target;
+    }
+    throw StorageError(StorageError::Kind::Other,
+                       "every name up to " + path + ".bad." + std::to_string(MaxCopies - 1) + " is taken");
+}
 
 // One use of a prepared statement. A statement of the storage's cache is reset for its next use when
 // this goes out of scope; an uncached one is finalised.
@@ -21,8 +87,9 @@ class Statement
 public:
     Statement(sqlite3* db, const char* sql) : m_Db(db), m_Owned(true)
     {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_Stmt, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
+        const int rc = sqlite3_prepare_v2(db, sql, -1, &m_Stmt, nullptr);
+        if (rc != SQLITE_OK)
+            ThrowDbError(db, rc);
     }
     Statement(sqlite3* db, sqlite3_stmt* cached) : m_Db(db), m_Stmt(cached), m_Owned(false) {}
     ~Statement()
@@ -63,7 +130,7 @@ public:
             return true;
         if (rc == SQLITE_DONE)
             return false;
-        throw std::runtime_error(sqlite3_errmsg(m_Db));
+        ThrowDbError(m_Db, rc);
     }
     void Run()
     {
@@ -130,9 +197,9 @@ Storage::~Storage()
     Close();
 }
 
-void Storage::Fail(const std::string& what) const
+void Storage::Fail(StorageError::Kind kind, const std::string& what) const
 {
-    throw std::runtime_error(what + " (" + (m_Path.empty() ? std::string(":memory:") : m_Path) + ")");
+    throw StorageError(kind, what + " (" + (m_Path.empty() ? std::string(":memory:") : m_Path) + ")");
 }
 
 int64_t Storage::QueryInt(const char* sql) const
@@ -144,23 +211,21 @@ int64_t Storage::QueryInt(const char* sql) const
 void Storage::Exec(const char* sql) const
 {
     char* error = nullptr;
-    if (sqlite3_exec(m_Db, sql, nullptr, nullptr, &error) != SQLITE_OK)
+    const int rc = sqlite3_exec(m_Db, sql, nullptr, nullptr, &error);
+    if (rc != SQLITE_OK)
     {
         std::string message = error != nullptr ? error : "unknown database error";
         sqlite3_free(error);
-        Fail(message);
+        Fail(KindOf(m_Db, rc), message);
     }
 }
 
 namespace
 {
 
-// The integrity check of an existing file, on a connection of its own that cannot change anything: read
-// only, and without the checkpoint that the last connection to close would otherwise make. So a damaged
-// file and its write-ahead log are left byte for byte as they were. Throws when the file is not sound.
-void CheckExisting(const std::string& path)
+// A file name as a URI of SQLite ("file:" and the path, its special characters escaped).
+std::string FileUri(const std::string& path)
 {
-    sqlite3* db = nullptr;
     std::string uri = "file:";
     for (const char c : path)
     {
@@ -175,37 +240,121 @@ void CheckExisting(const std::string& path)
             uri += c;
         }
     }
-    uri += "?mode=ro";
-    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    std::string failure;
+    return uri;
+}
+
+// The integrity check of an open database. Throws StorageError: Damaged when the file is not sound,
+// another kind when it could not be read to the end.
+void QuickCheck(sqlite3* db)
+{
+    sqlite3_stmt* check = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
     if (rc == SQLITE_OK)
+        rc = sqlite3_step(check);
+    std::string text;
+    if (rc == SQLITE_ROW)
     {
+        const auto* row = sqlite3_column_text(check, 0);
+        text = row != nullptr ? reinterpret_cast<const char*>(row) : "";
+    }
+    const StorageError::Kind kind = KindOf(db, rc);
+    const std::string message = sqlite3_errmsg(db);
+    sqlite3_finalize(check);
+    if (rc != SQLITE_ROW)
+        throw StorageError(kind, message);
+    if (text != "ok")
+        throw StorageError(StorageError::Kind::Damaged, "integrity check failed: " + text);
+}
+
+// The integrity check of an existing file, on a connection of its own that cannot change anything: read
+// only, and without the checkpoint that the last connection to close would otherwise make. So a damaged
+// file and its write-ahead log are left byte for byte as they were. Throws StorageError (Damaged when
+// the file is not sound).
+void CheckExisting(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2((FileUri(path) + "?mode=ro").c_str(), &db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    try
+    {
+        if (rc != SQLITE_OK)
+            ThrowDbError(db, rc);
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // Another process of the same data folder may hold a lock for a moment.
         sqlite3_busy_timeout(db, 2000);
-        sqlite3_stmt* check = nullptr;
-        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
-        if (rc == SQLITE_OK)
-            rc = sqlite3_step(check);
-        if (rc == SQLITE_ROW)
-        {
-            const auto* text = sqlite3_column_text(check, 0);
-            if (text == nullptr || std::string(reinterpret_cast<const char*>(text)) != "ok")
-                failure = "integrity check failed";
-        }
-        else
-        {
-            failure = sqlite3_errmsg(db);
-        }
-        sqlite3_finalize(check);
+        QuickCheck(db);
     }
-    else
+    catch (...)
     {
-        failure = db != nullptr ? sqlite3_errmsg(db) : "cannot open";
+        sqlite3_close(db);
+        throw;
     }
     sqlite3_close(db);
-    if (!failure.empty())
-        throw std::runtime_error(failure);
+}
+
+// A private folder for a copy of a read-only save; removed with the object.
+class ScratchFolder
+{
+public:
+    ScratchFolder()
+    {
+        std::error_code error;
+        std::string pattern = (fs::temp_directory_path(error) / "qsdk-save-XXXXXX").string();
+        if (!error && ::mkdtemp(pattern.data()) != nullptr)
+            m_Path = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        if (!m_Path.empty())
+            fs::remove_all(m_Path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& Path() const { return m_Path; }
+
+private:
+    std::string m_Path;
+};
+
+// A private copy of the database at `path` and its write-ahead log, in `scratch`; "" when none could be
+// made. SQLite may bring the copy up to date (fold its log into it) without touching the original.
+std::string CopyOf(const std::string& path, const ScratchFolder& scratch)
+{
+    if (scratch.Path().empty())
+        return {};
+    const std::string copy = scratch.Path() + "/qsdk.db";
+    std::error_code error;
+    fs::copy_file(path, copy, error);
+    if (!error && fs::exists(path + "-wal", error))
+        fs::copy_file(path + "-wal", copy + "-wal", error);
+    return error ? std::string() : copy;
+}
+
+// The integrity check of a private copy, for a file whose own check could not run where it is (its log
+// index cannot be made beside it, as on a full disk). Throws StorageError; false when no copy could be
+// made.
+bool CheckCopy(const std::string& path)
+{
+    ScratchFolder scratch;
+    const std::string copy = CopyOf(path, scratch);
+    if (copy.empty())
+        return false;
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    try
+    {
+        if (rc != SQLITE_OK)
+            ThrowDbError(db, rc);
+        QuickCheck(db);
+    }
+    catch (...)
+    {
+        sqlite3_close(db);
+        throw;
+    }
+    sqlite3_close(db);
+    return true;
 }
 
 } // namespace
@@ -213,26 +362,42 @@ void CheckExisting(const std::string& path)
 void Storage::Open(const std::string& path)
 {
     Close();
+    m_MissingTables.clear();
     std::error_code missing;
-    const bool exists = std::filesystem::exists(path, missing);
+    const bool exists = fs::exists(path, missing);
     try
     {
         // Checked before anything is written, so a damaged file is never modified.
         if (exists)
-            CheckExisting(path);
+        {
+            try
+            {
+                CheckExisting(path);
+            }
+            catch (const StorageError& error)
+            {
+                // A check that could not run (not one that found damage) runs again on a copy.
+                if (error.GetKind() == StorageError::Kind::Damaged || !CheckCopy(path))
+                    throw;
+            }
+        }
     }
-    catch (const std::exception& error)
+    catch (const StorageError& error)
     {
-        throw std::runtime_error("the SDK database " + path + " is damaged or unreadable (" + error.what() +
-                                 "); it is left untouched");
+        if (error.GetKind() == StorageError::Kind::Damaged)
+            throw StorageError(error.GetKind(),
+                               "the SDK database " + path + " is damaged (" + error.what() + ")");
+        throw StorageError(error.GetKind(),
+                           "the SDK database " + path + " cannot be read (" + error.what() + ")");
     }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK)
     {
+        const StorageError::Kind kind = KindOf(db, rc);
         std::string message = db != nullptr ? sqlite3_errmsg(db) : "cannot open";
         sqlite3_close(db);
-        throw std::runtime_error("cannot open the SDK database " + path + ": " + message);
+        throw StorageError(kind, "cannot open the SDK database " + path + ": " + message);
     }
     m_Db = db;
     m_Path = path;
@@ -257,25 +422,188 @@ void Storage::Open(const std::string& path)
         const int pageSize = static_cast<int>(QueryInt("PRAGMA page_size"));
         sqlite3_wal_autocheckpoint(m_Db, static_cast<int>(LogBytesPerCheckpoint / std::max(pageSize, 512)));
         Exec("PRAGMA journal_size_limit=4194304");
+        if (exists)
+            m_MissingTables = FindMissingTables();
         CreateSchema();
+        RebuildMissing();
     }
-    catch (const std::exception& error)
+    catch (const StorageError& error)
     {
-        sqlite3_close(m_Db);
-        m_Db = nullptr;
-        m_Persistent = false;
-        throw std::runtime_error("the SDK database " + path + " cannot be opened for writing (" + error.what() + ")");
+        Close();
+        m_MissingTables.clear();
+        throw StorageError(error.GetKind(), "the SDK database " + path + " cannot be opened for writing (" +
+                                                error.what() + ")");
     }
 }
 
 void Storage::OpenInMemory()
 {
     Close();
+    m_MissingTables.clear();
     if (sqlite3_open(":memory:", &m_Db) != SQLITE_OK)
-        throw std::runtime_error("cannot open an in-memory database");
+        throw StorageError(StorageError::Kind::Other, "cannot open an in-memory database");
     m_Path.clear();
     m_Persistent = false;
     CreateSchema();
+}
+
+void Storage::OpenCopyInMemory(const std::string& path)
+{
+    Close();
+    m_MissingTables.clear();
+    // A database in WAL mode cannot be read where nothing can be written (its log index would be made
+    // beside it), and reading it as unchangeable would skip its log. So the file and its log are read
+    // from a private copy, which SQLite may bring up to date; the copy goes once it is read.
+    ScratchFolder scratch;
+    const std::string source = CopyOf(path, scratch);
+    sqlite3* db = nullptr;
+    sqlite3* memory = nullptr;
+    const auto fail = [&](StorageError::Kind kind, const std::string& what)
+    {
+        sqlite3_close(db);
+        sqlite3_close(memory);
+        throw StorageError(kind, "the SDK database " + path + " cannot be read (" + what + ")");
+    };
+    // Without room for a copy, the file alone (its log, when it has one, is not read).
+    const int rc = source.empty() ? sqlite3_open_v2((FileUri(path) + "?mode=ro&immutable=1").c_str(), &db,
+                                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                                  : sqlite3_open_v2(source.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK)
+        fail(KindOf(db, rc), db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    try
+    {
+        QuickCheck(db);
+    }
+    catch (const StorageError& check)
+    {
+        fail(check.GetKind(), check.what());
+    }
+    if (sqlite3_open(":memory:", &memory) != SQLITE_OK)
+        fail(StorageError::Kind::Other, "no memory for its copy");
+    sqlite3_backup* backup = sqlite3_backup_init(memory, "main", db, "main");
+    const int copied = backup != nullptr ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(memory);
+    sqlite3_backup_finish(backup);
+    if (copied != SQLITE_DONE)
+        fail(KindOf(memory, copied), sqlite3_errmsg(memory));
+    sqlite3_close(db);
+    m_Db = memory;
+    m_Path = path;
+    m_Persistent = false;
+    try
+    {
+        m_MissingTables = FindMissingTables();
+        CreateSchema();
+        RebuildMissing();
+    }
+    catch (const StorageError& failure)
+    {
+        Close();
+        m_MissingTables.clear();
+        throw StorageError(failure.GetKind(),
+                           "the SDK database " + path + " cannot be read (" + failure.what() + ")");
+    }
+}
+
+std::string Storage::SetAside(const std::string& path)
+{
+    return FirstFreeAsideName(
+        path,
+        [&](const std::string& target)
+        {
+            if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0)
+            {
+                if (errno == EEXIST)
+                    return false;
+                if (errno != EINVAL && errno != ENOSYS)
+                    throw StorageError(StorageError::Kind::Other,
+                                       "cannot move " + path + " aside: " + std::strerror(errno));
+                // A file system without the no-replace rename (the name was seen free; one process owns the
+                // folder).
+                if (::rename(path.c_str(), target.c_str()) != 0)
+                    throw StorageError(StorageError::Kind::Other,
+                                       "cannot move " + path + " aside: " + std::strerror(errno));
+            }
+            // The log goes with its file: left behind, it would be read into the fresh database.
+            for (const char* suffix : {"-wal", "-journal", "-shm"})
+            {
+                const std::string log = path + suffix;
+                std::error_code error;
+                if (!fs::exists(log, error))
+                    continue;
+                if (::rename(log.c_str(), (target + suffix).c_str()) == 0)
+                    continue;
+                const std::string why = std::strerror(errno);
+                if (std::string(suffix) == "-shm" && fs::remove(log, error))
+                    continue;
+                // Back as it was, so nothing is read from a file and a log that do not belong together.
+                ::rename(target.c_str(), path.c_str());
+                throw StorageError(StorageError::Kind::Other, "cannot move " + log + " aside: " + why);
+            }
+            return true;
+        });
+}
+
+std::string Storage::CopyAside() const
+{
+    if (m_Db == nullptr || !m_Persistent)
+        throw StorageError(StorageError::Kind::Other, "no database file is open");
+    return FirstFreeAsideName(m_Path,
+                              [&](const std::string& target)
+                              {
+                                  sqlite3_stmt* copy = nullptr;
+                                  int rc = sqlite3_prepare_v2(m_Db, "VACUUM INTO ?1", -1, &copy, nullptr);
+                                  if (rc == SQLITE_OK)
+                                  {
+                                      sqlite3_bind_text(copy, 1, target.c_str(), -1, SQLITE_TRANSIENT);
+                                      rc = sqlite3_step(copy);
+                                  }
+                                  const StorageError::Kind kind = KindOf(m_Db, rc);
+                                  const std::string message = sqlite3_errmsg(m_Db);
+                                  sqlite3_finalize(copy);
+                                  if (rc != SQLITE_DONE)
+                                  {
+                                      std::error_code ignored;
+                                      fs::remove(target, ignored);
+                                      throw StorageError(kind, "cannot copy " + m_Path + " to " + target +
+                                                                   ": " + message);
+                                  }
+                                  return true;
+                              });
+}
+
+std::vector<std::string> Storage::FindMissingTables() const
+{
+    std::vector<std::string> present;
+    {
+        Statement row(m_Db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+        while (row.Step())
+            present.push_back(row.Text(0));
+    }
+    const auto has = [&](const std::string& name)
+    { return std::find(present.begin(), present.end(), name) != present.end(); };
+    // A file without any table is new (its schema was never written).
+    if (std::none_of(std::begin(SchemaTables), std::end(SchemaTables), has) && !has("commands"))
+        return {};
+    std::vector<std::string> missing;
+    for (const char* table : SchemaTables)
+    {
+        // Files made before the journal keep their queue in "commands" (moved by Migrate).
+        if (!has(table) && !(std::string(table) == "journal" && has("commands")))
+            missing.emplace_back(table);
+    }
+    return missing;
+}
+
+void Storage::RebuildMissing()
+{
+    const auto lost = [&](const char* table)
+    { return std::find(m_MissingTables.begin(), m_MissingTables.end(), table) != m_MissingTables.end(); };
+    // What names the teams can be found again from what is left: a team is known by its documents, and
+    // the device's teams are its known ones, the oldest first.
+    if (lost("teams"))
+        Exec("INSERT OR IGNORE INTO teams(team_id, created) SELECT DISTINCT team_id, 0 FROM documents");
+    if (lost("keychain"))
+        Exec("INSERT OR IGNORE INTO keychain(team_id) SELECT team_id FROM teams ORDER BY created, rowid");
 }
 
 sqlite3_stmt* Storage::Prepared(const char* sql) const
@@ -284,8 +612,9 @@ sqlite3_stmt* Storage::Prepared(const char* sql) const
     if (found != m_Statements.end())
         return found->second;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v3(m_Db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
-        Fail(sqlite3_errmsg(m_Db));
+    const int rc = sqlite3_prepare_v3(m_Db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        Fail(KindOf(m_Db, rc), sqlite3_errmsg(m_Db));
     m_Statements.emplace(sql, stmt);
     return stmt;
 }
@@ -296,9 +625,9 @@ void Storage::Run(const char* sql)
     {
         Statement(m_Db, Prepared(sql)).Run();
     }
-    catch (const std::exception& error)
+    catch (const StorageError& error)
     {
-        Fail(error.what());
+        Fail(error.GetKind(), error.what());
     }
 }
 
@@ -359,11 +688,13 @@ void Storage::Migrate()
         int64_t used = QueryInt("SELECT COALESCE(MAX(seq), 0) FROM commands");
         bool hasSequence = false;
         {
-            Statement table(m_Db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'");
+            Statement table(m_Db,
+                            "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'");
             hasSequence = table.Step();
         }
         if (hasSequence)
-            used = std::max(used, QueryInt("SELECT COALESCE(MAX(seq), 0) FROM sqlite_sequence WHERE name = 'commands'"));
+            used = std::max(
+                used, QueryInt("SELECT COALESCE(MAX(seq), 0) FROM sqlite_sequence WHERE name = 'commands'"));
         Exec("INSERT INTO journal(seq, team_id, name, args, app_version, created, queued, changes)"
              " SELECT seq, team_id, name, args, app_version, created, 1, NULL FROM commands;"
              "DROP TABLE commands;");
@@ -496,22 +827,24 @@ std::vector<Storage::Document> Storage::TeamDocuments(const std::string& teamId)
 std::vector<Storage::Changes> Storage::TeamChanges(const std::string& teamId) const
 {
     std::vector<Changes> changes;
-    Statement row(m_Db, "SELECT seq, changes FROM journal WHERE team_id = ?1 AND changes IS NOT NULL ORDER BY seq");
+    Statement row(m_Db,
+                  "SELECT seq, changes FROM journal WHERE team_id = ?1 AND changes IS NOT NULL ORDER BY seq");
     row.Bind(1, teamId);
     while (row.Step())
         changes.push_back(Changes{row.Int(0), row.Text(1)});
     return changes;
 }
 
-void Storage::Commit(const std::string& teamId, const std::optional<Command>& command, const std::string& changes,
-                     const std::vector<Document>& wholeDocuments)
+void Storage::Commit(const std::string& teamId, const std::optional<Command>& command,
+                     const std::string& changes, const std::vector<Document>& wholeDocuments)
 {
     Transaction transaction(*this);
     const bool entry = command.has_value() || !changes.empty();
     if (entry)
     {
-        Statement insert(m_Db, Prepared("INSERT INTO journal(seq, team_id, name, args, app_version, created, queued,"
-                                        " changes) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"));
+        Statement insert(
+            m_Db, Prepared("INSERT INTO journal(seq, team_id, name, args, app_version, created, queued,"
+                           " changes) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"));
         insert.Bind(1, m_LastSeq + 1).Bind(2, teamId);
         if (command)
             insert.Bind(3, command->name)
@@ -545,7 +878,8 @@ void Storage::WriteSnapshots(const std::string& teamId, const std::vector<Docume
 {
     Transaction transaction(*this);
     WriteDocuments(teamId, documents);
-    Statement(m_Db, Prepared("UPDATE documents SET snapshot_seq = ?2 WHERE team_id = ?1 AND snapshot_seq < ?2"))
+    Statement(m_Db,
+              Prepared("UPDATE documents SET snapshot_seq = ?2 WHERE team_id = ?1 AND snapshot_seq < ?2"))
         .Bind(1, teamId)
         .Bind(2, m_LastSeq)
         .Run();
@@ -590,7 +924,9 @@ void Storage::RemoveCommands(const std::vector<int64_t>& seqs)
     for (const int64_t seq : seqs)
     {
         Statement(m_Db, Prepared("UPDATE journal SET queued = 0 WHERE seq = ?1")).Bind(1, seq).Run();
-        Statement(m_Db, Prepared("DELETE FROM journal WHERE seq = ?1 AND changes IS NULL")).Bind(1, seq).Run();
+        Statement(m_Db, Prepared("DELETE FROM journal WHERE seq = ?1 AND changes IS NULL"))
+            .Bind(1, seq)
+            .Run();
     }
     KeepLastSeq();
     transaction.Commit();
@@ -609,7 +945,8 @@ void Storage::FindFirstQueuedSeq()
 {
     Statement row(m_Db, Prepared("SELECT MIN(seq) FROM journal WHERE seq >= ?1 AND queued = 1"));
     row.Bind(1, m_FirstQueuedSeq);
-    m_FirstQueuedSeq = row.Step() && sqlite3_column_type(row.Handle(), 0) != SQLITE_NULL ? row.Int(0) : m_LastSeq + 1;
+    m_FirstQueuedSeq =
+        row.Step() && sqlite3_column_type(row.Handle(), 0) != SQLITE_NULL ? row.Int(0) : m_LastSeq + 1;
 }
 
 void Storage::Checkpoint()

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +22,32 @@ struct sqlite3_stmt;
 
 namespace QSDKNative
 {
+
+// A failure of the SDK's storage, by what the player could do about it.
+class StorageError : public std::runtime_error
+{
+public:
+    enum class Kind
+    {
+        // The disk (or the folder's file system) has no room left.
+        Full,
+        // The file is not a sound database.
+        Damaged,
+        // The file or its folder cannot be written.
+        ReadOnly,
+        // This run stores nothing (the folder is someone else's, or cannot be used).
+        Refused,
+        Other,
+    };
+
+    StorageError(Kind kind, const std::string& what) : std::runtime_error(what), m_Kind(kind) {}
+    Kind GetKind() const { return m_Kind; }
+    // A few words for the kind, as a report says it ("the disk is full", ...).
+    static const char* Describe(Kind kind);
+
+private:
+    Kind m_Kind;
+};
 
 class Storage
 {
@@ -55,10 +82,24 @@ public:
     Storage& operator=(const Storage&) = delete;
 
     // Opens (creating when missing) and checks the file. A file that is not a sound database is left
-    // untouched and the call throws.
+    // untouched and the call throws (StorageError::Kind::Damaged; any other kind when the file could
+    // not be checked). Tables missing from an existing file are made again (empty, or rebuilt from the
+    // others where they can be) and listed by MissingTables.
     void Open(const std::string& path);
     // A database that lasts only for this run (used when the file cannot be opened).
     void OpenInMemory();
+    // The database at `path` with its write-ahead log, read into a database that lasts only for this
+    // run, without writing anything beside the file (for a folder that cannot be written). Throws
+    // StorageError as Open does.
+    void OpenCopyInMemory(const std::string& path);
+    // Moves a damaged database (with its write-ahead log) aside to the first free name of
+    // "<file>.bad", "<file>.bad.1", ..., so that no earlier copy is replaced; answers the name used.
+    // Throws when it cannot be moved.
+    static std::string SetAside(const std::string& path);
+    // A copy of the open database as it is now, at the first free name as SetAside picks it; answers
+    // the name used. Throws when the copy cannot be written.
+    std::string CopyAside() const;
+    const std::vector<std::string>& MissingTables() const { return m_MissingTables; }
     void Close();
     bool IsOpen() const { return m_Db != nullptr; }
     bool IsPersistent() const { return m_Persistent; }
@@ -103,6 +144,9 @@ private:
     class Transaction;
 
     void Exec(const char* sql) const;
+    // The tables of the schema that the open file lacks.
+    std::vector<std::string> FindMissingTables() const;
+    void RebuildMissing();
     int64_t QueryInt(const char* sql) const;
     // A statement prepared once per open database, keyed by its (literal) text.
     sqlite3_stmt* Prepared(const char* sql) const;
@@ -118,7 +162,7 @@ private:
     // Inside a transaction: stores each document, replacing the one of the same type and id, as holding
     // the journal up to the last seq.
     void WriteDocuments(const std::string& teamId, const std::vector<Document>& documents);
-    [[noreturn]] void Fail(const std::string& what) const;
+    [[noreturn]] void Fail(StorageError::Kind kind, const std::string& what) const;
     void MaybeKill();
 
     sqlite3* m_Db = nullptr;
@@ -130,6 +174,7 @@ private:
     int64_t m_FirstQueuedSeq = 0;
     static constexpr const char* LastSeqKey = "journal_seq_used";
     mutable std::unordered_map<const char*, sqlite3_stmt*> m_Statements;
+    std::vector<std::string> m_MissingTables;
 };
 
 } // namespace QSDKNative

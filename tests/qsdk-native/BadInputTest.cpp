@@ -1,13 +1,16 @@
 // Bad input: a missing or damaged script archive, a module that fails to load, tuning that does not
-// parse, a damaged database. Each is reported naming the file; the SDK stays usable and nothing stored
-// is lost or overwritten.
+// parse. Each is reported naming the file; the SDK stays usable and nothing stored is lost or
+// overwritten. (A damaged save: SaveDamageTest.cpp.)
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "SdkFixture.h"
 
-namespace QSDKTestSupport {
-namespace {
+namespace QSDKTestSupport
+{
+namespace
+{
 
 std::string ReadAll(const std::filesystem::path& path)
 {
@@ -33,24 +36,54 @@ void OnTeam(int32_t success, const char* error, const char*)
     g_TeamError = error;
 }
 
-class BadInputTest : public SdkFixture {};
+class BadInputTest : public SdkFixture
+{
+};
 
-TEST_F(BadInputTest, AMissingOrDamagedArchiveIsReportedAndTheSdkStillServes)
+// A broken archive is named at the start; every later call of the game meets it too, and is counted
+// rather than reported one by one (a boot makes hundreds).
+TEST_F(BadInputTest, AMissingOrDamagedArchiveIsNamedOnceAndTheSdkStillServes)
 {
     const std::filesystem::path garbage = m_Dir / "garbage.vta";
     std::ofstream(garbage) << "not a zip at all";
     const std::filesystem::path truncated = m_Dir / "truncated.vta";
     const std::string archive = ReadAll(PackageArchive());
     std::ofstream(truncated, std::ios::binary) << archive.substr(0, archive.size() / 2);
+    const std::filesystem::path noRuntime = m_Dir / "no-runtime.vta";
+    Run("import zipfile\n"
+        "with zipfile.ZipFile(r'" +
+        PackageArchive() + "') as source, zipfile.ZipFile(r'" + noRuntime.string() +
+        "', 'w') as target:\n"
+        "    for name in source.namelist():\n"
+        "        if name != 'qsdk/runtime.py':\n"
+        "            target.writestr(name, source.read(name))\n");
 
-    for (const std::filesystem::path& path : {m_Dir / "missing.vta", garbage, truncated}) {
+    for (const std::filesystem::path& path : {m_Dir / "missing.vta", garbage, truncated, noRuntime})
+    {
         QSDKTest_Shutdown();
         m_Host.Reset();
         Start(path.string());
         EXPECT_TRUE(AnyErrorHas(m_Host.errors, path.string())) << path;
         m_Host.errors.clear();
-        EXPECT_EQ(Call("get_current_time").type, QSDK_PARAM_UNDEFINED);
-        EXPECT_TRUE(AnyErrorHas(m_Host.errors, "no script archive is loaded"));
+        for (int i = 0; i < 40; ++i)
+        {
+            EXPECT_EQ(Call("get_current_time").type, QSDK_PARAM_UNDEFINED);
+            EXPECT_EQ(CallMethod(1, "get_current_reward_list").type, QSDK_PARAM_UNDEFINED);
+        }
+        ASSERT_EQ(m_Host.errors.size(), 1u) << path;
+        EXPECT_NE(m_Host.errors[0].message.find(
+                      "Script function \"get_current_time\" cannot run: no script archive is "
+                      "loaded (the scripts could not be loaded from " +
+                      path.string()),
+                  std::string::npos)
+            << m_Host.errors[0].message;
+        _QSDK_HostQuit();
+        EXPECT_TRUE(std::any_of(
+            m_Host.logs.begin(), m_Host.logs.end(),
+            [](const auto& log) {
+                return log.second == "79 more: script calls refused: no script archive is loaded (80 in all)";
+            }))
+            << path << ": the count is told at the quit";
         g_TeamSuccess = -1;
         _QSDK_CreateTeam(&OnTeam, nullptr);
         Pump();
@@ -62,16 +95,19 @@ TEST_F(BadInputTest, AModuleThatFailsToLoadIsReportedAndTheOthersLoad)
 {
     const std::filesystem::path archive = m_Dir / "custom.vta";
     Run("import zipfile\n"
-        "with zipfile.ZipFile(r'" + PackageArchive() + "') as source, zipfile.ZipFile(r'" + archive.string() +
+        "with zipfile.ZipFile(r'" +
+        PackageArchive() + "') as source, zipfile.ZipFile(r'" + archive.string() +
         "', 'w') as target:\n"
         "    for name in source.namelist():\n"
         "        target.writestr(name, source.read(name))\n"
-        "    target.writestr('features/aa_good.py', 'import qsdk\\n@qsdk.function\\ndef GoodOne():\\n    return 1\\n')\n"
+        "    target.writestr('features/aa_good.py', 'import qsdk\\n@qsdk.function\\ndef GoodOne():\\n    "
+        "return 1\\n')\n"
         "    target.writestr('features/zz_broken.py', 'def broken(:\\n')\n");
     QSDKTest_Shutdown();
     m_Host.Reset();
     Start(archive.string());
-    ASSERT_TRUE(AnyErrorHas(m_Host.errors, "features/zz_broken.py")) << (m_Host.errors.empty() ? "" : m_Host.errors[0].message);
+    ASSERT_TRUE(AnyErrorHas(m_Host.errors, "features/zz_broken.py"))
+        << (m_Host.errors.empty() ? "" : m_Host.errors[0].message);
     EXPECT_TRUE(AnyErrorHas(m_Host.errors, archive.string()));
     m_Host.errors.clear();
     EXPECT_EQ(Call("GoodOne").value, 1);
@@ -115,71 +151,5 @@ TEST_F(BadInputTest, ATuningFileThatDoesNotParseKeepsItsRootAndTheOthersLoad)
     _QSDK_RemoveJSONNodeId(bad);
     QSDKTest_SetTuningFolder(nullptr);
 }
-
-TEST_F(BadInputTest, ADamagedDatabaseIsLeftUntouchedAndTheSdkRunsFromMemory)
-{
-    QSDKTest_Shutdown();
-    const std::filesystem::path db = m_Dir / "qsdk.db";
-    std::string junk;
-    for (int i = 0; i < 200; ++i)
-        junk += "this is not a database ";
-    std::ofstream(db, std::ios::binary) << junk;
-    m_Host.Reset();
-    Start();
-    EXPECT_TRUE(AnyErrorHas(m_Host.errors, db.string()));
-    const std::string team = CreateTeam();
-    EXPECT_FALSE(team.empty());
-    Receive(Call("CommandOnApplicationBooted"));
-    EXPECT_EQ(Team()["SessionCount"], 1);
-    QSDKTest_Shutdown();
-    EXPECT_EQ(ReadAll(db), junk) << "the damaged file was not overwritten";
-}
-
-// The stored document is its snapshot and the journal's changes since: damage in either keeps what it
-// may touch unloaded (and so never overwritten), and the other documents load.
-TEST_F(BadInputTest, ADamagedStoredDocumentIsReportedAndNotLoaded)
-{
-    const std::string team = CreateTeam();
-    Run("@qsdk.command\ndef CommandTwoDocuments():\n"
-        "    qsdk.team()['Gold'] = 5\n    qsdk.set_document('Events', {'Joined': []})\n");
-    Receive(Call("CommandTwoDocuments"));
-    Receive(Call("CommandOnApplicationBooted"));
-    QSDKTest_Shutdown();
-    ASSERT_EQ(QueryNumber("SELECT COUNT(*) FROM journal WHERE changes IS NOT NULL"), 2);
-    struct Case {
-        const char* name;
-        std::string damage;
-        const char* report;
-        bool eventsLoaded;
-    };
-    const Case cases[] = {
-        {"snapshot", "UPDATE documents SET body = '{broken' WHERE type = 'Team'", "is damaged", true},
-        {"change that does not apply",
-         "UPDATE journal SET changes = '[[\"Team\",\"" + team + "\",[[\"set\",[\"Nowhere\",\"x\"],1]]]]'"
-         " WHERE changes IS NOT NULL",
-         "does not apply", true},
-        // Which documents it changed cannot be read: none it may have changed is loaded.
-        {"change that does not parse", "UPDATE journal SET changes = '[[\"Team\"' WHERE changes IS NOT NULL",
-         "its change", false},
-    };
-    const std::filesystem::path pristine = m_Dir / "pristine.db";
-    std::filesystem::copy_file(m_Dir / "qsdk.db", pristine);
-    for (const Case& c : cases) {
-        std::filesystem::copy_file(pristine, m_Dir / "qsdk.db", std::filesystem::copy_options::overwrite_existing);
-        ExecuteSql(c.damage);
-        m_Host.Reset();
-        Restart();
-        _QSDK_SetTeamId(team.c_str());
-        EXPECT_EQ(Call("RetrieveTeamDocs", {Str(team)}).value, 0) << c.name;
-        EXPECT_TRUE(AnyErrorHas(m_Host.errors, c.report)) << c.name;
-        EXPECT_FALSE(_QSDK_GetJSONDocRootIsLoaded("Team", team.c_str())) << c.name;
-        EXPECT_EQ(_QSDK_GetJSONDocRootIsLoaded("Events", team.c_str()), c.eventsLoaded ? 1 : 0) << c.name;
-        // A damaged team writes no snapshots, which would drop the journal's changes of it.
-        Receive(Call("CommandOnApplicationBooted"));
-        QSDKTest_Shutdown();
-        EXPECT_GE(QueryNumber("SELECT COUNT(*) FROM journal WHERE changes IS NOT NULL"), 2) << c.name;
-    }
-}
-
-}
-}
+} // namespace
+} // namespace QSDKTestSupport

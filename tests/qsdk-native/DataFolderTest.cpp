@@ -1,6 +1,6 @@
 // The data folder and the package: one process owns a data folder at a time (tested with a second, real
-// process), a damaged database is checked without changing a byte of it or of its write-ahead log, and
-// tuning is served from the package in use, never from a folder of the build.
+// process), and tuning is served from the package in use, never from a folder of the build. (A damaged
+// database: SaveDamageTest.cpp; folders that cannot be written or used: StorageFaultsTest.cpp.)
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,18 +13,12 @@
 
 #include "SdkFixture.h"
 
-namespace QSDKTestSupport {
-namespace {
+namespace QSDKTestSupport
+{
+namespace
+{
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 bool AnyErrorHas(const std::vector<ErrorReport>& errors, const std::string& part)
 {
@@ -35,7 +29,8 @@ bool AnyErrorHas(const std::vector<ErrorReport>& errors, const std::string& part
 }
 
 // The helper program (FolderHelper.cpp) in a process of its own, spoken to over pipes.
-class HelperProcess {
+class HelperProcess
+{
 public:
     HelperProcess(const std::string& archive, const fs::path& dataFolder)
     {
@@ -44,7 +39,8 @@ public:
         if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0)
             std::abort();
         m_Pid = ::fork();
-        if (m_Pid == 0) {
+        if (m_Pid == 0)
+        {
             ::dup2(toChild[0], STDIN_FILENO);
             ::dup2(fromChild[1], STDOUT_FILENO);
             const std::string folder = dataFolder.string();
@@ -62,7 +58,8 @@ public:
             std::fclose(m_In);
         if (m_Out != nullptr)
             std::fclose(m_Out);
-        if (m_Pid > 0) {
+        if (m_Pid > 0)
+        {
             int status = 0;
             ::waitpid(m_Pid, &status, 0);
         }
@@ -74,13 +71,15 @@ public:
     // reports it printed before the reply are kept in `errors`.
     std::string Ask(const std::string& request = std::string())
     {
-        if (!request.empty()) {
+        if (!request.empty())
+        {
             std::fputs((request + "\n").c_str(), m_In);
             std::fflush(m_In);
         }
         errors.clear();
         char line[4096];
-        while (std::fgets(line, sizeof(line), m_Out) != nullptr) {
+        while (std::fgets(line, sizeof(line), m_Out) != nullptr)
+        {
             std::string text(line);
             if (!text.empty() && text.back() == '\n')
                 text.pop_back();
@@ -127,7 +126,8 @@ private:
     FILE* m_Out = nullptr;
 };
 
-class DataFolderTest : public SdkFixture {
+class DataFolderTest : public SdkFixture
+{
 protected:
     int SessionCount(const std::string& team)
     {
@@ -149,7 +149,8 @@ TEST_F(DataFolderTest, ASecondProcessOnTheFolderIsRefusedAndReportsNoCommandDone
     const std::string team = CreateTeam();
     HelperProcess second(PackageArchive(), m_Dir);
     EXPECT_EQ(second.Ask(), "started");
-    EXPECT_TRUE(second.ErrorsHave("is in use by another process (process " + std::to_string(::getpid()) + ")"))
+    EXPECT_TRUE(
+        second.ErrorsHave("is in use by another process (process " + std::to_string(::getpid()) + ")"))
         << (second.errors.empty() ? "no report" : second.errors[0]);
     EXPECT_EQ(second.Ask("load " + team), "loaded 0");
     EXPECT_EQ(second.Ask("commands 30"), "done 0") << "a refused command is never reported done";
@@ -178,7 +179,8 @@ TEST_F(DataFolderTest, TheFolderIsFreeOnlyOnceItsOwnerHasEndedEvenByAKill)
 
     m_Host.Reset();
     Start();
-    EXPECT_TRUE(AnyErrorHas(m_Host.errors, "in use by another process (process " + std::to_string(owner.Pid()) + ")"));
+    EXPECT_TRUE(AnyErrorHas(m_Host.errors,
+                            "in use by another process (process " + std::to_string(owner.Pid()) + ")"));
     m_Host.errors.clear();
     EXPECT_EQ(TeamId(), "") << "nothing of the owner's storage is read";
     _QSDK_SetTeamId(team.c_str());
@@ -196,52 +198,6 @@ TEST_F(DataFolderTest, TheFolderIsFreeOnlyOnceItsOwnerHasEndedEvenByAKill)
     EXPECT_EQ(Team()["SessionCount"], 5);
 }
 
-// A database whose file is damaged while its write-ahead log still holds a commit, as a kill during a
-// disk fault would leave it. Opening it for writing and closing it would fold the log into the file and
-// delete the log.
-TEST_F(DataFolderTest, ADamagedDatabaseAndItsLogAreLeftByteForByte)
-{
-    const fs::path folder = m_Dir / "damaged";
-    fs::create_directories(folder);
-    Run("import shutil, sqlite3\n"
-        "source = r'" + (m_Dir / "source.db").string() + "'\n"
-        "target = r'" + (folder / "qsdk.db").string() + "'\n"
-        "db = sqlite3.connect(source)\n"
-        "db.execute('PRAGMA journal_mode=WAL')\n"
-        "db.execute('PRAGMA wal_autocheckpoint=0')\n"
-        "db.execute('CREATE TABLE filler(id INTEGER PRIMARY KEY, body TEXT)')\n"
-        "db.executemany('INSERT INTO filler(body) VALUES(?)', [('x' * 200,) for _ in range(400)])\n"
-        "db.commit()\n"
-        "db.execute('PRAGMA wal_checkpoint(TRUNCATE)')\n"
-        "db.execute(\"UPDATE filler SET body = 'changed' WHERE id = 1\")\n"
-        "db.commit()\n"
-        "shutil.copyfile(source, target)\n"
-        "shutil.copyfile(source + '-wal', target + '-wal')\n"
-        "db.close()\n"
-        "page = 4096\n"
-        "with open(target, 'r+b') as f:\n"
-        "    f.seek(11 * page)\n"
-        "    f.write(b'\\xff' * 16)\n");
-    const std::string file = ReadAll(folder / "qsdk.db");
-    const std::string log = ReadAll(folder / "qsdk.db-wal");
-    ASSERT_GT(log.size(), 0u);
-
-    QSDKTest_Shutdown();
-    QSDKTest_SetDataFolder(folder.string().c_str());
-    m_Host.Reset();
-    Start();
-    EXPECT_TRUE(AnyErrorHas(m_Host.errors, "is damaged or unreadable"));
-    EXPECT_TRUE(AnyErrorHas(m_Host.errors, "left untouched"));
-    const std::string team = CreateTeam();
-    EXPECT_FALSE(team.empty()) << "the run goes on from memory";
-    QSDKTest_Shutdown();
-
-    ASSERT_TRUE(fs::exists(folder / "qsdk.db-wal")) << "the log was deleted";
-    EXPECT_TRUE(ReadAll(folder / "qsdk.db") == file) << "the database file changed";
-    EXPECT_TRUE(ReadAll(folder / "qsdk.db-wal") == log) << "the write-ahead log changed";
-    QSDKTest_SetDataFolder(m_Dir.string().c_str());
-}
-
 // The package the game was handed: tuning beside its archive, or the package the host names when the
 // archive is a copy in the data folder (as on the phone). A folder of the build never stands in.
 TEST_F(DataFolderTest, TuningComesFromThePackageInUse)
@@ -255,7 +211,8 @@ TEST_F(DataFolderTest, TuningComesFromThePackageInUse)
     fs::create_directories(copied.parent_path());
     fs::copy_file(PackageArchive(), copied);
 
-    struct Case {
+    struct Case
+    {
         const char* name;
         fs::path archive;
         const char* packageVariable;
@@ -267,7 +224,8 @@ TEST_F(DataFolderTest, TuningComesFromThePackageInUse)
         {"archive copied, package named", copied, packageText.c_str(), 7},
         {"archive copied, no package named", copied, nullptr, -1},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         if (c.packageVariable != nullptr)
             ::setenv("QSDK_PACKAGE_DIR", c.packageVariable, 1);
         QSDKTest_Shutdown();
@@ -277,10 +235,13 @@ TEST_F(DataFolderTest, TuningComesFromThePackageInUse)
         Receive(Call("RetrieveTuning"));
         const int64_t game = _QSDK_GetJSONTuningRootId("game");
         const int64_t version = _QSDK_GetJSONNodeIdWithKey(game, "Version");
-        if (c.version < 0) {
+        if (c.version < 0)
+        {
             EXPECT_FALSE(_QSDK_GetJSONNode_IsValid(game)) << c.name;
             EXPECT_TRUE(AnyErrorHas(m_Host.errors, "No tuning folder")) << c.name;
-        } else {
+        }
+        else
+        {
             EXPECT_EQ(_QSDK_GetJSONNode_GetInt(version), c.version) << c.name;
             ExpectNoErrors();
         }
@@ -289,5 +250,5 @@ TEST_F(DataFolderTest, TuningComesFromThePackageInUse)
     }
 }
 
-}
-}
+} // namespace
+} // namespace QSDKTestSupport

@@ -2,7 +2,7 @@
 // arguments, then answers one line per request read from stdin:
 //   team            -> "team <id>" (a new installation and team, made active, documents loaded)
 //   load <team id>  -> "loaded <0|1>"
-//   commands <n>    -> "done <k>": k of the n "CommandOnApplicationBooted" calls raised no error report
+//   commands <n>    -> "done <k>": k of the n "CommandOnApplicationBooted" calls were stored (queued)
 //   quit            -> ends the SDK and the process
 // Every error report received is printed first as "error <message>"; start-up answers "started".
 #include <cstdio>
@@ -14,7 +14,8 @@
 
 using namespace QSDKTestSupport;
 
-namespace {
+namespace
+{
 
 std::string g_TeamId;
 
@@ -27,7 +28,8 @@ void OnTeam(int32_t success, const char*, const char* teamId)
 void Answer(const std::string& line)
 {
     FakeHost& host = FakeHost::Get();
-    for (const ErrorReport& error : host.errors) {
+    for (const ErrorReport& error : host.errors)
+    {
         std::string message = error.message;
         for (char& c : message)
             if (c == '\n')
@@ -47,11 +49,12 @@ bool Load(const std::string& teamId)
     return loaded;
 }
 
-}
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
+    if (argc != 3)
+    {
         std::fprintf(stderr, "usage: qsdk_folder_helper ARCHIVE DATA_FOLDER\n");
         return 2;
     }
@@ -61,32 +64,45 @@ int main(int argc, char** argv)
     _QSDK_Init("bramblecove", 0x02000003, argv[1], 0, host.Table(), 0x10000, 0);
     Answer("started");
     std::string request;
-    while (std::cin >> request) {
-        if (request == "team") {
+    while (std::cin >> request)
+    {
+        if (request == "team")
+        {
             g_TeamId.clear();
             _QSDK_CreateInstallation(&OnInstallation);
             _QSDK_CreateTeam(&OnTeam, nullptr);
             _QSDK_HostUpdate(0.0, 0.0);
-            if (!g_TeamId.empty()) {
+            if (!g_TeamId.empty())
+            {
                 _QSDK_AddKeychainTeamId(g_TeamId.c_str());
                 Load(g_TeamId);
             }
             Answer("team " + g_TeamId);
-        } else if (request == "load") {
+        }
+        else if (request == "load")
+        {
             std::string teamId;
             std::cin >> teamId;
             Answer(std::string("loaded ") + (Load(teamId) ? "1" : "0"));
-        } else if (request == "commands") {
+        }
+        else if (request == "commands")
+        {
             int count = 0;
             std::cin >> count;
-            int done = 0;
-            for (int i = 0; i < count; ++i) {
-                const size_t before = host.errors.size();
+            const auto queued = []
+            {
+                int stored = 0;
+                for (const Json& command : Records("commands"))
+                    stored += command["posted"] == false ? 1 : 0;
+                return stored;
+            };
+            const int before = queued();
+            for (int i = 0; i < count; ++i)
                 Receive(Call("CommandOnApplicationBooted"));
-                done += host.errors.size() == before ? 1 : 0;
-            }
-            Answer("done " + std::to_string(done));
-        } else if (request == "quit") {
+            Answer("done " + std::to_string(queued() - before));
+        }
+        else if (request == "quit")
+        {
             break;
         }
     }

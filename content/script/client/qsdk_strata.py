@@ -49,6 +49,11 @@ def RetrieveTeamDocs(team_id):
     loaded = runtime.load_team(team_id or "")
     if not loaded:
         qsdk.log_warning('No "Team" document for team "%s"' % (team_id or ""))
+        problem = _qsdk.team_load_problem()
+        if problem:
+            # The backend cannot serve the team (its save is damaged, or it is not stored): it answers
+            # with a server error, which the game shows rather than trying the same load again and again.
+            qsdk.host.call("HandleStrataError", 500, "TeamLoadFailed", "RetrieveTeamDocs", problem, "")
     return loaded
 
 
