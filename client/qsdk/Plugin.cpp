@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <typeinfo>
 #include <utility>
@@ -428,8 +429,20 @@ void Plugin::InitializeInstance(std::string_view appName, std::uint32_t appVersi
         }
 
         const std::string name(appName);
+        // The SDK keeps the player's save in the app's data folder, named to it here: left to take the
+        // archive's folder, a copy that failed would move the save into the read-only package.
+        const std::string dataFolder = Engine::Application::GetPersistentDataPath();
+        const char* earlier = std::getenv("QSDK_DATA_DIR");
+        const std::optional<std::string> restore =
+            earlier != nullptr ? std::optional<std::string>(earlier) : std::nullopt;
+        if (!dataFolder.empty())
+            ::setenv("QSDK_DATA_DIR", dataFolder.c_str(), 1);
         native.QSDK_Init(name.c_str(), appVersion, archivePath.c_str(), verbose, mFunctionPointerBuffer,
                          runtimeVersion, QSDKInit::GetWaitForDebugger());
+        if (restore)
+            ::setenv("QSDK_DATA_DIR", restore->c_str(), 1);
+        else
+            ::unsetenv("QSDK_DATA_DIR");
         native.QSDK_HostAwake();
         mInitialized = true;
     }
