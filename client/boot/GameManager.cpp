@@ -202,9 +202,14 @@ void GameManager::Initialize()
         ")");
 
     QSDK::Plugin::Initialize(APP_NAME, version, QSDKCallbacks::GetHostClass(), false, RUNTIME_VERSION);
-    QSDK::Plugin::CallQSDKFunction("execute", "client/qsdk_strata.py");
-    QSDK::Plugin::CallQSDKFunction("Initialize_Strata", host, BuildConfig::IsDevServer(), false,
-                                   BuildConfig::PersonalTuningSignature());
+    // The answer tells whether the SDK's scripts are there at all (a broken archive answers nothing).
+    m_ScriptsLoaded = QSDK::Plugin::CallQSDKFunction("execute", "client/qsdk_strata.py").GetBool();
+    if (m_ScriptsLoaded)
+        QSDK::Plugin::CallQSDKFunction("Initialize_Strata", host, BuildConfig::IsDevServer(), false,
+                                       BuildConfig::PersonalTuningSignature());
+    else
+        Engine::Debug::LogError("GameManager: the SDK's game scripts did not load (its report names the "
+                                "archive); no boot step can run");
 
     Bootflow_Start(BootType::Cold,
                    QSDK::Plugin::LoadInstallationId() ? BootReason::MainStart : BootReason::GDPR, false);
@@ -445,6 +450,17 @@ void GameManager::Bootflow_Start(BootType type, BootReason reason, bool badInsta
         std::make_unique<AnalyticsManager::BootflowMeasurer>(BootTypeName(type), BootReasonName(reason));
     GameDebug::RestartTime();
     ReportStep("Bootflow_Start");
+
+    if (!m_ScriptsLoaded)
+    {
+        // Every step would call scripts that are not there: the player is told on the boot scene, and
+        // the boot waits for the error to be dismissed (whose reboot comes back here).
+        LoadSceneUnlessActive(BOOTFLOW_SCENE);
+        EventManager::Raise(GameEvents::BootFlowStartEvent());
+        CurrentBootFlowState(BootFlowState::TeamLoadFailed);
+        ShowServerError(SCRIPTS_UNAVAILABLE, "the SDK's game scripts (code.vta) did not load");
+        return;
+    }
 
     bool loadData = true;
     if (reason == BootReason::GDPR && !badInstall)
@@ -972,6 +988,9 @@ void GameManager::ShowServerError(const std::string& error, const std::string& m
     const std::string activeScene = Engine::SceneManager::GetActiveScene().GetName();
     if (activeScene != BOOTFLOW_SCENE && activeScene != SPLASH_SCENE)
         Bootflow_Start(BootType::Reboot, BootReason::StrataError, false);
+    // The restarted boot may have shown an error of its own.
+    if (ServerErrorShown)
+        return;
     if (activeScene == SPLASH_SCENE)
     {
         Log("ShowServerError: \"" + error + "\" on the splash scene; the boot scene handles the failure");

@@ -157,6 +157,9 @@ public:
     static constexpr const char* DLC_FAILURE = "DLCFailure";
     static constexpr const char* BAD_INSTALL = "BadInstall";
     static constexpr const char* MAINTENANCE = "Maintenance";
+    // The server error of a start whose SDK has no game scripts (its archive did not load): the generic
+    // description, and no boot step is tried.
+    static constexpr const char* SCRIPTS_UNAVAILABLE = "ScriptsUnavailable";
     static constexpr const char* SPLASH_SCENE = "Splash";
     static constexpr const char* GDPR_SCENE = "GDPR";
     static constexpr const char* BOOTFLOW_SCENE = "BootflowScene";
@@ -341,6 +344,8 @@ private:
     std::string mCipheredTeamId;
     bool m_Initialized = false;
     std::unordered_map<std::string, Engine::WeakRef<Engine::Texture2D>> mLoadedTextures;
+    // The SDK loaded its backend script module ("execute" answered true): without it no boot step runs.
+    bool m_ScriptsLoaded = true;
 
     // One boot (reset by Bootflow_Start).
     std::uint64_t m_BootGeneration = 0;

@@ -11,10 +11,12 @@ if(TARGET content_package)
     add_dependencies(boot_test_support content_package)
 endif()
 
+find_package(SQLite3 REQUIRED)
 marquee_add_test(NAME client_boot_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/BootFlowTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/BootScenesTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/BrokenSaveTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/BuildConfigTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/CallbacksTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/CloudSaveTests.cpp
@@ -22,4 +24,4 @@ marquee_add_test(NAME client_boot_tests
         ${CMAKE_CURRENT_LIST_DIR}/PauseResumeTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ServerErrorTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/TeamRecoveryTests.cpp
-    LIBS boot_test_support)
+    LIBS boot_test_support SQLite::SQLite3)
