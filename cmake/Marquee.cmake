@@ -7,6 +7,14 @@ if(MARQUEE_SANITIZE)
     add_compile_definitions(MARQUEE_SANITIZE=1)
 endif()
 
+# The fuzzer build instruments every library for coverage; only the fuzz executables link libFuzzer.
+# Clang 14 cannot emit UBSan's indirect-call check ("function") beside coverage in some coroutine
+# bodies ("Cannot represent a difference across sections"), so that one check is off there.
+if(MARQUEE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+    add_compile_definitions(MARQUEE_FUZZ=1)
+endif()
+
 # marquee_target_defaults(TARGET): language level and warnings for every target of ours.
 function(marquee_target_defaults target)
     target_compile_features(${target} PRIVATE cxx_std_20)

@@ -52,29 +52,29 @@ void GameDebug::LogWarning(const Vantor::MessageContext::LogMessageContext& cont
     Vantor::Logging::LogMessage(context, message, ELogLevel::Warning);
 }
 
-void GameDebug::LogError(std::string_view error, std::source_location where)
+void GameDebug::LogError(std::string_view error, Engine::SourceLocation where)
 {
     CountLocated(error, Engine::LogType::Error, where);
 }
 
 void GameDebug::LogError(const Vantor::MessageContext::LogMessageContext&, std::string_view error,
-                         std::source_location where)
+                         Engine::SourceLocation where)
 {
     CountLocated(error, Engine::LogType::Error, where);
 }
 
-void GameDebug::LogException(const std::exception& exception, std::source_location where)
+void GameDebug::LogException(const std::exception& exception, Engine::SourceLocation where)
 {
     CountLocated(exception.what(), Engine::LogType::Exception, where);
 }
 
 void GameDebug::LogException(const Vantor::MessageContext::LogMessageContext&,
-                             const std::exception& exception, std::source_location where)
+                             const std::exception& exception, Engine::SourceLocation where)
 {
     CountLocated(exception.what(), Engine::LogType::Exception, where);
 }
 
-void GameDebug::Assert(bool condition, std::string_view error, std::source_location where)
+void GameDebug::Assert(bool condition, std::string_view error, Engine::SourceLocation where)
 {
     if (!condition)
     {
@@ -83,7 +83,7 @@ void GameDebug::Assert(bool condition, std::string_view error, std::source_locat
 }
 
 void GameDebug::Assert(const Vantor::MessageContext::LogMessageContext&, bool condition,
-                       std::string_view error, std::source_location where)
+                       std::string_view error, Engine::SourceLocation where)
 {
     Assert(condition, error, where);
 }
@@ -128,7 +128,7 @@ std::string GameDebug::ErrorKey(std::string_view filePath, std::uint_least32_t l
 }
 
 void GameDebug::CountLocated(std::string_view error, Engine::LogType logType,
-                             const std::source_location& where)
+                             const Engine::SourceLocation& where)
 {
     const std::string key = ErrorKey(where.file_name(), where.line());
     std::string text;
@@ -227,17 +227,17 @@ void GameDebug::CustomLogger::LogWarning(std::string_view message) const
     GameDebug::LogWarning(*this, message);
 }
 
-void GameDebug::CustomLogger::LogError(std::string_view error, std::source_location where) const
+void GameDebug::CustomLogger::LogError(std::string_view error, Engine::SourceLocation where) const
 {
     GameDebug::LogError(error, where);
 }
 
-void GameDebug::CustomLogger::LogException(const std::exception& exception, std::source_location where) const
+void GameDebug::CustomLogger::LogException(const std::exception& exception, Engine::SourceLocation where) const
 {
     GameDebug::LogException(exception, where);
 }
 
-void GameDebug::CustomLogger::Assert(bool condition, std::string_view error, std::source_location where) const
+void GameDebug::CustomLogger::Assert(bool condition, std::string_view error, Engine::SourceLocation where) const
 {
     GameDebug::Assert(condition, error, where);
 }

@@ -20,10 +20,10 @@
 #include "vantor/MessageContext.h"
 
 #include "Engine/Debug.h"
+#include "Engine/SourceLocation.h"
 
 #include <cstdint>
 #include <exception>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,11 +43,11 @@ public:
         void Log(std::string_view message) const;
         void LogWarning(std::string_view message) const;
         void LogError(std::string_view error,
-                      std::source_location where = std::source_location::current()) const;
+                      Engine::SourceLocation where = Engine::SourceLocation::current()) const;
         void LogException(const std::exception& exception,
-                          std::source_location where = std::source_location::current()) const;
+                          Engine::SourceLocation where = Engine::SourceLocation::current()) const;
         void Assert(bool condition, std::string_view error,
-                    std::source_location where = std::source_location::current()) const;
+                    Engine::SourceLocation where = Engine::SourceLocation::current()) const;
 
     private:
         std::string m_ContextName;
@@ -81,18 +81,18 @@ public:
 
     // Counted, never printed. The forms with a leading context ignore it.
     static void LogError(std::string_view error,
-                         std::source_location where = std::source_location::current());
+                         Engine::SourceLocation where = Engine::SourceLocation::current());
     static void LogError(const Vantor::MessageContext::LogMessageContext& context, std::string_view error,
-                         std::source_location where = std::source_location::current());
+                         Engine::SourceLocation where = Engine::SourceLocation::current());
     static void LogException(const std::exception& exception,
-                             std::source_location where = std::source_location::current());
+                             Engine::SourceLocation where = Engine::SourceLocation::current());
     static void LogException(const Vantor::MessageContext::LogMessageContext& context,
                              const std::exception& exception,
-                             std::source_location where = std::source_location::current());
+                             Engine::SourceLocation where = Engine::SourceLocation::current());
     static void Assert(bool condition, std::string_view error,
-                       std::source_location where = std::source_location::current());
+                       Engine::SourceLocation where = Engine::SourceLocation::current());
     static void Assert(const Vantor::MessageContext::LogMessageContext& context, bool condition,
-                       std::string_view error, std::source_location where = std::source_location::current());
+                       std::string_view error, Engine::SourceLocation where = Engine::SourceLocation::current());
 
     static bool StatsDEnabled();
     static void StatsDEnabled(bool enabled);
@@ -118,7 +118,7 @@ public:
 
 private:
     static void CountLocated(std::string_view error, Engine::LogType logType,
-                             const std::source_location& where);
+                             const Engine::SourceLocation& where);
     static void Report(const LogInfo& info, bool clientStats);
 
     static inline float s_StartTime = 0.0f;

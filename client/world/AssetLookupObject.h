@@ -6,12 +6,12 @@
 #include "world/AssetManager.h"
 
 #include "Engine/Coroutine.h"
+#include "Engine/SourceLocation.h"
 #include "Engine/WeakRef.h"
 
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <source_location>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,7 +31,7 @@ template <class TKey, class TValue> class AssetLookupObject : public LookupObjec
 public:
     // The asset, or null with the error "Key failed to load in Lookup: " (the table holds the key) or
     // "Key not found in Lookup: ", then the lookup's name, a blank and the key.
-    TValue* Get(const TKey& key, std::source_location where = std::source_location::current())
+    TValue* Get(const TKey& key, Engine::SourceLocation where = Engine::SourceLocation::current())
     {
         TValue* asset = GetValue(key);
         if (asset == nullptr)

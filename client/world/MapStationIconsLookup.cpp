@@ -7,12 +7,12 @@ std::string MapStationIconsLookup::GetLookupID(const std::string& mapSceneID)
     return Dictionary().ContainsKey(mapSceneID) ? mapSceneID : DEFAULT;
 }
 
-SpriteAssetLookup* MapStationIconsLookup::GetLookup(const std::string& mapSceneID, std::source_location where)
+SpriteAssetLookup* MapStationIconsLookup::GetLookup(const std::string& mapSceneID, Engine::SourceLocation where)
 {
     return Get(GetLookupID(mapSceneID), where);
 }
 
-SpriteAssetLookup* MapStationIconsLookup::GetLookup(std::source_location where)
+SpriteAssetLookup* MapStationIconsLookup::GetLookup(Engine::SourceLocation where)
 {
     return GetLookup(MapsTuning::CurrentMapSceneID(), where);
 }

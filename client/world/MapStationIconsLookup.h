@@ -2,7 +2,8 @@
 
 #include "world/SpriteAssetLookupAssetLookup.h"
 
-#include <source_location>
+#include "Engine/SourceLocation.h"
+
 #include <string>
 
 // Map scene id -> that map's station icon lookup; a scene id without an entry uses "Default".
@@ -14,7 +15,7 @@ public:
     // The id itself when the table holds it, else "Default".
     std::string GetLookupID(const std::string& mapSceneID);
     SpriteAssetLookup* GetLookup(const std::string& mapSceneID,
-                                 std::source_location where = std::source_location::current());
+                                 Engine::SourceLocation where = Engine::SourceLocation::current());
     // The lookup of the current map (MapsTuning::CurrentMapSceneID).
-    SpriteAssetLookup* GetLookup(std::source_location where = std::source_location::current());
+    SpriteAssetLookup* GetLookup(Engine::SourceLocation where = Engine::SourceLocation::current());
 };

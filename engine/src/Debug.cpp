@@ -44,7 +44,7 @@ LogState& State()
 
 thread_local int t_DeliveryDepth = 0;
 
-std::string StackText(const std::source_location& where)
+std::string StackText(const Engine::SourceLocation& where)
 {
     std::string file = where.file_name();
     return std::string(where.function_name()) + " (at " + file + ":" + std::to_string(where.line()) + ")\n";
@@ -133,27 +133,27 @@ void Debug::Write(LogType type, std::string text, std::string stackTrace)
     Deliver(type, text, stackTrace);
 }
 
-void Debug::Log(std::string_view message, std::source_location where)
+void Debug::Log(std::string_view message, Engine::SourceLocation where)
 {
     Write(LogType::Log, std::string(message), StackText(where));
 }
 
-void Debug::LogWarning(std::string_view message, std::source_location where)
+void Debug::LogWarning(std::string_view message, Engine::SourceLocation where)
 {
     Write(LogType::Warning, std::string(message), StackText(where));
 }
 
-void Debug::LogError(std::string_view message, std::source_location where)
+void Debug::LogError(std::string_view message, Engine::SourceLocation where)
 {
     Write(LogType::Error, std::string(message), StackText(where));
 }
 
-void Debug::LogException(const std::exception& failure, std::source_location where)
+void Debug::LogException(const std::exception& failure, Engine::SourceLocation where)
 {
     Write(LogType::Exception, ExceptionText(failure), StackText(where));
 }
 
-void Debug::LogException(std::exception_ptr failure, std::source_location where)
+void Debug::LogException(std::exception_ptr failure, Engine::SourceLocation where)
 {
     try
     {
@@ -173,12 +173,12 @@ void Debug::LogException(std::exception_ptr failure, std::source_location where)
     }
 }
 
-void Debug::LogAssertion(std::string_view message, std::source_location where)
+void Debug::LogAssertion(std::string_view message, Engine::SourceLocation where)
 {
     Write(LogType::Assert, std::string(message), StackText(where));
 }
 
-void Debug::Assert(bool condition, std::string_view message, std::source_location where)
+void Debug::Assert(bool condition, std::string_view message, Engine::SourceLocation where)
 {
     if (!condition)
     {

@@ -12,10 +12,11 @@
 // delivered at the start of the next frame. Lines also go to stderr while console output is on
 // (on by default). A listener added while a Runtime lives is removed when that Runtime ends.
 
+#include "Engine/SourceLocation.h"
+
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -40,21 +41,21 @@ public:
         std::function<void(const std::string& text, const std::string& stackTrace, LogType type)>;
     using ListenerID = std::uint64_t;
 
-    static void Log(std::string_view message, std::source_location where = std::source_location::current());
+    static void Log(std::string_view message, Engine::SourceLocation where = Engine::SourceLocation::current());
     static void LogWarning(std::string_view message,
-                           std::source_location where = std::source_location::current());
+                           Engine::SourceLocation where = Engine::SourceLocation::current());
     static void LogError(std::string_view message,
-                         std::source_location where = std::source_location::current());
+                         Engine::SourceLocation where = Engine::SourceLocation::current());
     // Text: "<exception type>: <what()>".
     static void LogException(const std::exception& failure,
-                             std::source_location where = std::source_location::current());
+                             Engine::SourceLocation where = Engine::SourceLocation::current());
     static void LogException(std::exception_ptr failure,
-                             std::source_location where = std::source_location::current());
+                             Engine::SourceLocation where = Engine::SourceLocation::current());
     static void LogAssertion(std::string_view message,
-                             std::source_location where = std::source_location::current());
+                             Engine::SourceLocation where = Engine::SourceLocation::current());
     // Logs an Assert line with the message when the condition is false.
     static void Assert(bool condition, std::string_view message = "Assertion failed",
-                       std::source_location where = std::source_location::current());
+                       Engine::SourceLocation where = Engine::SourceLocation::current());
 
     // Writes one line with an explicit stack text (used by code that forwards lines of its own).
     static void Write(LogType type, std::string text, std::string stackTrace);

@@ -166,8 +166,10 @@ private:
             Fail(where, "parameters: expected an object of parameter name to range");
             return;
         }
-        for (const auto& [name, range] : parameters.AsObject())
+        for (const auto& member : parameters.AsObject())
         {
+            const std::string& name = member.first;
+            const FieldValue& range = member.second;
             ParameterDef parameter;
             parameter.Name = name;
             auto number = [&](const char* key, float& out)
