@@ -7,6 +7,7 @@
 #include "simulation/AmbientWaypoint.h"
 #include "simulation/RandomPoint.h"
 #include "simulation/SimManager.h"
+#include "tuning/TuningValue.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Random.h"
@@ -25,13 +26,13 @@ void AmbientManager::Init()
     const GameManager* game = GameManager::Instance();
     if (game == nullptr || !game->BootflowComplete)
         return;
-    const QSDK::JSONNode tuning = GameManager::GetTuning("gameplay").Get("ambientpeople");
     if (AmbientPersonPool* pool = m_PersonPool.Get())
-        pool->InitPool(tuning.HasKey("MaxTotalPeople") ? static_cast<int>(tuning.Get("MaxTotalPeople").GetLong()) : 0);
-    if (tuning.HasKey("WalkingSpeed"))
-        m_AmbientWalkSpeed = static_cast<float>(tuning.Get("WalkingSpeed").GetDouble());
-    if (tuning.HasKey("SpawnTime"))
-        m_SpawnTime = static_cast<float>(tuning.Get("SpawnTime").GetDouble());
+        pool->InitPool(static_cast<int>(
+            TuningValue("gameplay", {"ambientpeople", "MaxTotalPeople"}).Integer(0, SimManager::POOL_SIZE)));
+    m_AmbientWalkSpeed = static_cast<float>(TuningValue("gameplay", {"ambientpeople", "WalkingSpeed"})
+                                                .Number(m_AmbientWalkSpeed, SimManager::WALKING_SPEED));
+    m_SpawnTime = static_cast<float>(
+        TuningValue("gameplay", {"ambientpeople", "SpawnTime"}).Number(m_SpawnTime, TuningValue::SECONDS));
     m_Timer = 0.0f;
     m_Initialised = true;
 }

@@ -1,6 +1,8 @@
 #include "simulation/ParticlePools.h"
 
 #include "boot/GameManager.h"
+#include "simulation/SimManager.h"
+#include "tuning/TuningValue.h"
 #include "world/ObjectPool.h"
 
 #include "Engine/ComponentRegistry.h"
@@ -12,18 +14,22 @@ void ParticlePools::OnAwake()
     const GameManager* manager = GameManager::Instance();
     if (manager == nullptr || !manager->BootflowComplete)
         return;
-    const QSDK::JSONNode gameplay = GameManager::GetTuning("gameplay");
-    const QSDK::JSONNode sizes = gameplay.Get("particlePools");
-    const int maxPeople = static_cast<int>(gameplay.Get("people").Get("MaxTotalPeople").GetLong());
+    const auto size = [](std::string_view key)
+    {
+        return static_cast<int>(
+            TuningValue("gameplay", {"particlePools", key}).Integer(0, SimManager::POOL_SIZE));
+    };
+    const int maxPeople = static_cast<int>(
+        TuningValue("gameplay", {"people", "MaxTotalPeople"}).Integer(0, SimManager::POOL_SIZE));
     if (ObjectPool* upgrade = m_UpgradePoofEffects.Get())
     {
-        const int size = static_cast<int>(sizes.Get("Upgrade").GetLong());
-        upgrade->InitPool(size, size * 2);
+        const int upgrades = size("Upgrade");
+        upgrade->InitPool(upgrades, upgrades * 2);
     }
     if (ObjectPool* angry = m_AngryEmojiEffects.Get())
-        angry->InitPool(static_cast<int>(sizes.Get("Angry").GetLong()), maxPeople);
+        angry->InitPool(size("Angry"), maxPeople);
     if (ObjectPool* cash = m_CashEffects.Get())
-        cash->InitPool(static_cast<int>(sizes.Get("Cash").GetLong()), maxPeople);
+        cash->InitPool(size("Cash"), maxPeople);
 }
 
 Engine::GameObject* ParticlePools::Request(const Engine::WeakRef<ObjectPool>& pool)

@@ -241,17 +241,18 @@ void SimManager::OnAwake()
 
     Engine::Navigation::NavMesh::SetPathfindingIterationsPerFrame(250);
 
-    if (people.HasKey("WalkingSpeed"))
-        m_CustomerWalkSpeed = static_cast<float>(people.Get("WalkingSpeed").GetDouble());
-    if (const QSDK::JSONNode cleaners = gameplay.Get("cleaners"); cleaners.HasKey("WalkingSpeed"))
-        m_CleanerWalkSpeed = static_cast<float>(cleaners.Get("WalkingSpeed").GetDouble());
-    const QSDK::JSONNode drivethru = gameplay.Get("drivethru");
-    if (drivethru.HasKey("chance"))
-        m_DriveThruChance = static_cast<float>(drivethru.Get("chance").GetDouble());
-    if (drivethru.HasKey("orderPercentage"))
-        m_DriveThruOrderPercentage = static_cast<float>(drivethru.Get("orderPercentage").GetDouble());
-    if (gameplay.HasKey("NumberOfCollectiblePrefabsToSpawn"))
-        m_NumberOfCollectiblesToSpawn = static_cast<int>(gameplay.Get("NumberOfCollectiblePrefabsToSpawn").GetLong());
+    m_CustomerWalkSpeed = static_cast<float>(
+        TuningValue("gameplay", {"people", "WalkingSpeed"}).Number(m_CustomerWalkSpeed, WALKING_SPEED));
+    m_CleanerWalkSpeed = static_cast<float>(
+        TuningValue("gameplay", {"cleaners", "WalkingSpeed"}).Number(m_CleanerWalkSpeed, WALKING_SPEED));
+    m_DriveThruChance = static_cast<float>(
+        TuningValue("gameplay", {"drivethru", "chance"}).Number(m_DriveThruChance, TuningValue::SHARE));
+    m_DriveThruOrderPercentage =
+        static_cast<float>(TuningValue("gameplay", {"drivethru", "orderPercentage"})
+                               .Number(m_DriveThruOrderPercentage, TuningValue::SHARE));
+    m_NumberOfCollectiblesToSpawn =
+        static_cast<int>(TuningValue("gameplay", {"NumberOfCollectiblePrefabsToSpawn"})
+                             .Integer(m_NumberOfCollectiblesToSpawn, COLLECTIBLE_COPIES));
 
     InitSpawnDict(gameplay, mapTuningKey);
     InitCustomerPrefabs(people, mapTuningKey);
@@ -329,10 +330,11 @@ void SimManager::InitSpawnDict(const QSDK::JSONNode& gameplay, const std::string
     }
 }
 
-void SimManager::InitCustomerPrefabs(const QSDK::JSONNode& people, const std::string&)
+void SimManager::InitCustomerPrefabs(const QSDK::JSONNode&, const std::string&)
 {
     if (CustomerPool* pool = m_CustomersPool.Get())
-        pool->InitPool(people.HasKey("MaxTotalPeople") ? static_cast<int>(people.Get("MaxTotalPeople").GetLong()) : 0);
+        pool->InitPool(
+            static_cast<int>(TuningValue("gameplay", {"people", "MaxTotalPeople"}).Integer(0, POOL_SIZE)));
 }
 
 void SimManager::InitSpecialCustomerPrefabs(const QSDK::JSONNode& gameplay, const std::string& mapTuningKey)
@@ -342,28 +344,38 @@ void SimManager::InitSpecialCustomerPrefabs(const QSDK::JSONNode& gameplay, cons
     const QSDK::JSONNode mapNode = gameplay.Get({"CustomEventMapSpawnData", mapTuningKey});
     if (pool == nullptr || !mapNode.IsValid())
         return;
-    pool->InitPool(mapNode.HasKey("SpecialCustomerPoolSize")
-                       ? static_cast<int>(mapNode.Get("SpecialCustomerPoolSize").GetLong())
-                       : 0);
+    pool->InitPool(static_cast<int>(
+        TuningValue("gameplay", {"CustomEventMapSpawnData", mapTuningKey, "SpecialCustomerPoolSize"})
+            .Integer(0, POOL_SIZE)));
     m_SpecialPoolFilled = true;
 }
 
-void SimManager::InitCustomerVehiclePrefabs(const QSDK::JSONNode& cars, const std::string&)
+void SimManager::InitCustomerVehiclePrefabs(const QSDK::JSONNode&, const std::string&)
 {
     if (VehiclePool* pool = m_VehiclesPool.Get())
-        pool->InitPool(cars.HasKey("MaxTotalCars") ? static_cast<int>(cars.Get("MaxTotalCars").GetLong()) : 0);
+        pool->InitPool(
+            static_cast<int>(TuningValue("gameplay", {"cars", "MaxTotalCars"}).Integer(0, POOL_SIZE)));
     m_Odds.clear();
-    const QSDK::JSONNode table = cars.Get("PeoplePerCar");
-    for (std::int64_t i = 0, count = table.GetChildCount(); i < count; ++i)
+    const TuningValue table("gameplay", {"cars", "PeoplePerCar"});
+    if (table.IsPresent() && !table.Node().IsArray())
     {
-        const QSDK::JSONNode row = table.Get(i);
-        if (row.GetChildCount() < 2)
+        table.Report("not a list of [people, odds] rows", "a group of 1 for every car");
+        return;
+    }
+    for (std::int64_t i = 0, count = table.Node().GetChildCount(); i < count; ++i)
+    {
+        const auto index = static_cast<std::int32_t>(i);
+        const TuningValue row("gameplay", {"cars", "PeoplePerCar", index});
+        const TuningValue people("gameplay", {"cars", "PeoplePerCar", index, 0});
+        const TuningValue odds("gameplay", {"cars", "PeoplePerCar", index, 1});
+        if (!row.Node().IsArray() || row.Node().GetChildCount() != 2 || !people.Node().IsNumber() ||
+            !odds.Node().IsNumber())
         {
-            GameDebug::LogWarning("\"PeoplePerCar\" row " + std::to_string(i) + " is not a pair [people, odds]; skipped");
+            row.Report("not a pair [people, odds]", "nothing of it");
             continue;
         }
-        m_Odds.push_back({static_cast<int>(row.Get(std::int64_t{0}).GetLong()),
-                          static_cast<int>(row.Get(std::int64_t{1}).GetLong())});
+        m_Odds.push_back({static_cast<int>(people.Integer(1, PEOPLE_PER_CAR)),
+                          static_cast<int>(odds.Integer(0, CAR_ODDS))});
     }
 }
 
@@ -371,12 +383,13 @@ void SimManager::InitAmbientVehiclePrefabs(const QSDK::JSONNode& cars, const std
 {
     const QSDK::JSONNode mapCars = cars.Get(mapTuningKey);
     if (AmbientVehiclePool* pool = m_AmbientVehiclesPool.Get())
-        pool->InitPool(mapCars.HasKey("MaxTotalAmbientCars") ? static_cast<int>(mapCars.Get("MaxTotalAmbientCars").GetLong())
-                                                             : 0);
-    if (AmbientWaterVehiclePool* pool = m_AmbientWaterVehiclesPool.Get(); pool != nullptr && mapCars.HasKey("ambientWaterVehicles"))
-        pool->InitPool(mapCars.HasKey("MaxTotalAmbientWaterVehicles")
-                           ? static_cast<int>(mapCars.Get("MaxTotalAmbientWaterVehicles").GetLong())
-                           : 0);
+        pool->InitPool(static_cast<int>(
+            TuningValue("gameplay", {"cars", mapTuningKey, "MaxTotalAmbientCars"}).Integer(0, POOL_SIZE)));
+    if (AmbientWaterVehiclePool* pool = m_AmbientWaterVehiclesPool.Get();
+        pool != nullptr && mapCars.HasKey("ambientWaterVehicles"))
+        pool->InitPool(
+            static_cast<int>(TuningValue("gameplay", {"cars", mapTuningKey, "MaxTotalAmbientWaterVehicles"})
+                                 .Integer(0, POOL_SIZE)));
 }
 
 void SimManager::InitEmojiData(const QSDK::JSONNode& gameplay)
@@ -392,16 +405,20 @@ void SimManager::InitEmojiData(const QSDK::JSONNode& gameplay)
         EmojiData* emoji = entry.Get();
         if (emoji == nullptr)
             continue;
-        const QSDK::JSONNode node = emojis.Get(emoji->m_PlacementID);
-        if (node.HasKey("timer"))
-            emoji->m_Timer = static_cast<float>(node.Get("timer").GetDouble());
+        const std::string& id = emoji->m_PlacementID;
+        const QSDK::JSONNode node = emojis.Get(id);
+        emoji->m_Timer = static_cast<float>(
+            TuningValue("gameplay", {"emoji", id, "timer"}).Number(emoji->m_Timer, TuningValue::SECONDS));
         if (node.HasKey("enabled"))
             emoji->m_IsEnabled = node.Get("enabled").GetBool();
         if (const QSDK::JSONNode wait = node.Get("wait_time"); wait.GetChildCount() >= 2)
-            emoji->m_WaitRange = {static_cast<float>(wait.Get(std::int64_t{0}).GetDouble()),
-                                  static_cast<float>(wait.Get(std::int64_t{1}).GetDouble())};
-        if (node.HasKey("chance"))
-            emoji->m_Chance = static_cast<float>(node.Get("chance").GetDouble());
+            emoji->m_WaitRange = {
+                static_cast<float>(TuningValue("gameplay", {"emoji", id, "wait_time", 0})
+                                       .Number(emoji->m_WaitRange.x, TuningValue::SECONDS)),
+                static_cast<float>(TuningValue("gameplay", {"emoji", id, "wait_time", 1})
+                                       .Number(emoji->m_WaitRange.y, TuningValue::SECONDS))};
+        emoji->m_Chance = static_cast<float>(
+            TuningValue("gameplay", {"emoji", id, "chance"}).Number(emoji->m_Chance, TuningValue::SHARE));
         if (emoji->m_MovieGenre != Theater::EMovieGenre::None)
             m_MovieGenreEmojiLookup[static_cast<int>(emoji->m_MovieGenre)] = emoji;
         if (!emoji->m_PlacementID.empty())

@@ -32,6 +32,7 @@
 #include "qsdk/JSONNode.h"
 #include "simulation/CustomerType.h"
 #include "stations/TicketBooth.h"
+#include "tuning/TuningValue.h"
 #include "world/CustomEventMapPrefabData.h"
 
 #include "Engine/Coroutine.h"
@@ -137,6 +138,21 @@ public:
         AnimDriven = 4,
         SpawnTypeMax = 5,
     };
+
+    // What the park can use of its tuning; a value outside is logged once and replaced (TuningValue).
+    // Pools are filled at map load: one holds at most this many copies (0 or less keeps the scene's
+    // own size).
+    static constexpr TuningValue::Range POOL_SIZE{TuningValue::NO_LOWER_BOUND, 500.0,
+                                                  TuningValue::OutOfRange::Clamp};
+    // Walking speed of customers, cleaners and ambient people, units per second (at 0 nobody arrives).
+    static constexpr TuningValue::Range WALKING_SPEED{0.5, 20.0, TuningValue::OutOfRange::UseFallback};
+    static constexpr float DEFAULT_WALKING_SPEED = 3.5f;
+    // A row of "PeoplePerCar": the people of one customer car, and the percent of cars with that many.
+    static constexpr TuningValue::Range PEOPLE_PER_CAR{1.0, 8.0, TuningValue::OutOfRange::Clamp};
+    static constexpr TuningValue::Range CAR_ODDS{0.0, 100.0, TuningValue::OutOfRange::Clamp};
+    // Copies of each active collectible model (0 or less: none).
+    static constexpr TuningValue::Range COLLECTIBLE_COPIES{TuningValue::NO_LOWER_BOUND, 20.0,
+                                                           TuningValue::OutOfRange::Clamp};
 
     // What the simulation needs of the features around it: tutorials, collectibles, acts and audio.
     // Each member has a default (DefaultServices): the feature's documented answer where the feature
@@ -485,8 +501,8 @@ private:
     float m_DriveThruOrderPercentage = 0.4f;
     std::vector<Engine::WeakRef<Station>> m_AllStations;
     std::map<std::string, std::vector<Engine::WeakRef<Station>>> m_AllStationsById;
-    float m_CustomerWalkSpeed = 3.5f;
-    float m_CleanerWalkSpeed = 3.5f;
+    float m_CustomerWalkSpeed = DEFAULT_WALKING_SPEED;
+    float m_CleanerWalkSpeed = DEFAULT_WALKING_SPEED;
     std::map<int, Engine::WeakRef<EmojiData>> m_MovieGenreEmojiLookup;
     std::map<std::string, Engine::WeakRef<EmojiData>> m_EmojiLookup;
     Engine::WeakRef<Engine::GameObject> m_VIP;

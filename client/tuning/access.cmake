@@ -2,4 +2,5 @@
 target_sources(client PRIVATE
     tuning/JSONNodeExtension.cpp
     tuning/JSONPath.cpp
+    tuning/TuningValue.cpp
     tuning/Rarity.cpp)

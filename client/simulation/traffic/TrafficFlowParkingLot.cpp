@@ -54,19 +54,20 @@ void TrafficFlowParkingLot::Awake()
     m_handle = EventManager::AddListener(this, &TrafficFlowParkingLot::OnApplicationPaused);
     m_managersHandle = EventManager::AddListener(this, &TrafficFlowParkingLot::OnManagersDataUpdated);
     UpdateManagerArrivalTimeBoost();
-    const QSDK::JSONNode cars = GameManager::GetTuning("gameplay").Get("cars");
-    if (const QSDK::JSONNode minimum = cars.Get("MinSpawnTime"); minimum.IsNumber())
-        m_minSpawnTime = static_cast<float>(minimum.GetDouble());
-    else
+    const TuningValue minimum("gameplay", {"cars", "MinSpawnTime"});
+    if (!minimum.IsPresent())
         Engine::Debug::LogWarning(
             "\"gameplay\".\"cars\".\"MinSpawnTime\" is missing; the parking lot keeps " +
             std::to_string(m_minSpawnTime) + " s between arrivals");
+    m_minSpawnTime = static_cast<float>(minimum.Number(m_minSpawnTime, TuningValue::SECONDS));
     if (TrafficFlowManager* manager = m_trafficFlowManager.Get())
     {
-        if (const QSDK::JSONNode speed = cars.Get("TrafficFlowVehicleSpeed"); speed.IsNumber())
-            manager->SetVehicleSpeed(static_cast<float>(speed.GetDouble()));
-        if (const QSDK::JSONNode turning = cars.Get("TrafficFlowRotationSpeed"); turning.IsNumber())
-            manager->SetVehicleRotationSpeed(static_cast<float>(turning.GetDouble()));
+        manager->SetVehicleSpeed(
+            static_cast<float>(TuningValue("gameplay", {"cars", "TrafficFlowVehicleSpeed"})
+                                   .Number(manager->GetVehicleSpeed(), VEHICLE_SPEED)));
+        manager->SetVehicleRotationSpeed(
+            static_cast<float>(TuningValue("gameplay", {"cars", "TrafficFlowRotationSpeed"})
+                                   .Number(manager->GetVehicleRotationSpeed(), VEHICLE_SPEED)));
     }
     RegisterForTicks();
     UpdateLevels("");

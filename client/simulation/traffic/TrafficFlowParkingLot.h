@@ -15,6 +15,7 @@
 
 #include "core/EventManager.h"
 #include "stations/Station.h"
+#include "tuning/TuningValue.h"
 
 #include "Engine/Transform.h"
 #include "Engine/WeakRef.h"
@@ -35,6 +36,9 @@ class TrafficFlowParkingLot : public Station
 public:
     // The least spacing (world units) of cars placed on the entrance road after a load.
     static constexpr int m_minDistanceBetweenCars = 3;
+    // Driving and turning speeds the traffic can use (tuning "gameplay"."cars"); outside, the
+    // network keeps its own.
+    static constexpr TuningValue::Range VEHICLE_SPEED{0.5, 50.0, TuningValue::OutOfRange::UseFallback};
 
     // ---- arrivals ------------------------------------------------------------------------------
 
