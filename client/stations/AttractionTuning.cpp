@@ -1,8 +1,8 @@
 #include "stations/AttractionTuning.h"
 
 #include "boot/GameManager.h"
-#include "qsdk/JSONNode.h"
 #include "stations/Line.h"
+#include "tuning/TuningValue.h"
 
 #include "Engine/Debug.h"
 
@@ -12,43 +12,29 @@ namespace AttractionTuning
 {
 namespace
 {
-float ReadNumber(std::string_view section, std::string_view key, float fallback, float low, float high)
+float ReadNumber(std::string_view section, std::string_view key, float fallback,
+                 const TuningValue::Range& range)
 {
-    const std::string where =
-        "tuning \"gameplay\" -> \"" + std::string(section) + "\" -> \"" + std::string(key) + "\"";
     if (GameManager::Instance() == nullptr)
         return fallback;
-    const QSDK::JSONNode node = GameManager::GetTuning("gameplay").Get(section);
-    if (!node.HasKey(key))
+    const TuningValue value("gameplay", {section, key});
+    if (!value.IsPresent())
     {
-        Engine::Debug::LogWarning(where + " is missing; keeping " + std::to_string(fallback));
+        value.Report("", TuningValue::Format(fallback));
         return fallback;
     }
-    const QSDK::JSONNode value = node.Get(key);
-    if (!value.IsNumber())
-    {
-        Engine::Debug::LogWarning(where + " is not a number; keeping " + std::to_string(fallback));
-        return fallback;
-    }
-    const double read = value.GetDouble();
-    if (!(read >= low && read <= high))
-    {
-        Engine::Debug::LogWarning(where + " = " + std::to_string(read) + " is out of range; keeping " +
-                                  std::to_string(fallback));
-        return fallback;
-    }
-    return static_cast<float>(read);
+    return static_cast<float>(value.Number(fallback, range));
 }
 } // namespace
 
 float ReadSeconds(std::string_view section, std::string_view key, float fallback)
 {
-    return ReadNumber(section, key, fallback, 0.0f, 1.0e6f);
+    return ReadNumber(section, key, fallback, TuningValue::SECONDS);
 }
 
 float ReadRatio(std::string_view section, std::string_view key, float fallback)
 {
-    return ReadNumber(section, key, fallback, 0.0f, 1.0f);
+    return ReadNumber(section, key, fallback, TuningValue::SHARE);
 }
 
 int NextLineToServe(const std::vector<Engine::WeakRef<Line>>& lines, int lastLineIndex,

@@ -7,7 +7,8 @@
 //   int next = AttractionTuning::NextLineToServe(GetLines(), m_lastLineIndex);
 //
 // A missing section or key keeps the value the field already has (its default), with a warning; a
-// value that is not a number, or is out of range, does the same.
+// value that is not a number, or is out of range, does the same. Each is logged once per runtime
+// (TuningValue).
 
 #include "Engine/WeakRef.h"
 
@@ -20,7 +21,7 @@ class Line;
 
 namespace AttractionTuning
 {
-// A duration in seconds: a number of at least 0.
+// A duration in seconds: a number from 0 to an hour (TuningValue::SECONDS).
 float ReadSeconds(std::string_view section, std::string_view key, float fallback);
 // A share of a service time: a number from 0 to 1.
 float ReadRatio(std::string_view section, std::string_view key, float fallback);

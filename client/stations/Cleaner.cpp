@@ -10,6 +10,7 @@
 #include "stations/Station.h"
 #include "stations/Theater.h"
 #include "stations/Waypoint.h"
+#include "tuning/TuningValue.h"
 #include "world/CameraFocus.h"
 #include "world/WorldRadialFill.h"
 
@@ -118,25 +119,27 @@ void Cleaner::Initialize()
         Engine::Debug::LogError(GetName() +
                                 ": a cleaner belongs to a staff-room station, and none is above it");
 
-    const QSDK::JSONNode cleaners = GameManager::GetTuning("gameplay").Get("cleaners");
     if (const SimManager* sim = SimManager::Instance())
         SetAgentSpeed(sim->GetCleanerWalkSpeed());
-    else if (const QSDK::JSONNode speed = cleaners.Get("WalkingSpeed"); speed.IsNumber())
-        SetAgentSpeed(static_cast<float>(speed.GetDouble()));
+    else if (const TuningValue speed("gameplay", {"cleaners", "WalkingSpeed"}); speed.IsPresent())
+        SetAgentSpeed(
+            static_cast<float>(speed.Number(SimManager::DEFAULT_WALKING_SPEED, SimManager::WALKING_SPEED)));
 
-    const QSDK::JSONNode moveTime = cleaners.Get("MoveTime");
-    const QSDK::JSONNode low = moveTime.Get(std::int64_t{0});
-    const QSDK::JSONNode high = moveTime.Get(std::int64_t{1});
-    if (low.IsNumber() && high.IsNumber() && low.GetDouble() <= high.GetDouble())
+    const TuningValue moveTime("gameplay", {"cleaners", "MoveTime"});
+    const TuningValue low("gameplay", {"cleaners", "MoveTime", 0});
+    const TuningValue high("gameplay", {"cleaners", "MoveTime", 1});
+    const double from = low.Number(m_MinMoveTime, TuningValue::SECONDS);
+    const double to = high.Number(m_MaxMoveTime, TuningValue::SECONDS);
+    if (low.Node().IsNumber() && high.Node().IsNumber() && from <= to)
     {
-        m_MinMoveTime = static_cast<float>(low.GetDouble());
-        m_MaxMoveTime = static_cast<float>(high.GetDouble());
+        m_MinMoveTime = static_cast<float>(from);
+        m_MaxMoveTime = static_cast<float>(to);
     }
     else
     {
-        Engine::Debug::LogWarning("Tuning gameplay cleaners MoveTime is not two ascending numbers; " +
-                                  GetName() + " keeps " + std::to_string(m_MinMoveTime) + " to " +
-                                  std::to_string(m_MaxMoveTime) + " s");
+        moveTime.Report("not two ascending numbers of seconds", TuningValue::Format(m_MinMoveTime) + " to " +
+                                                                    TuningValue::Format(m_MaxMoveTime) +
+                                                                    " s");
     }
     const Engine::Navigation::NavMeshAgent* agent = GetAgent();
     m_NormalWalkSpeed = agent != nullptr ? agent->GetSpeed() : m_CleanWalkSpeed;

@@ -14,6 +14,7 @@
 #include "stations/FilmPresentation.h"
 #include "stations/StationFieldTypes.h"
 #include "tuning/MapsTuning.h"
+#include "tuning/TuningValue.h"
 #include "tuning/maps/Map.h"
 #include "world/WorldRadialFill.h"
 
@@ -35,24 +36,6 @@
 
 std::vector<TrafficFlowParkingRow*> DriveIn::s_RowsWithSpotsAvailable;
 
-namespace
-{
-bool ReadSeconds(const QSDK::JSONNode& section, const char* key, const std::string& path, float& value)
-{
-    if (!section.HasKey(key))
-        return false;
-    const QSDK::JSONNode node = section.Get(key);
-    if (node.IsNumber() && node.GetDouble() >= 0.0)
-    {
-        value = static_cast<float>(node.GetDouble());
-        return true;
-    }
-    Engine::Debug::LogError("Tuning " + path + " is not a number of 0 or more; the drive-in keeps " +
-                            std::to_string(value) + " s");
-    return false;
-}
-} // namespace
-
 void DriveIn::Awake()
 {
     m_ParkingSpots.clear();
@@ -62,11 +45,10 @@ void DriveIn::Awake()
     ShowMovieObjects(false);
     if (GameManager::Instance() != nullptr)
     {
-        const QSDK::JSONNode gameplay = GameManager::GetTuning("gameplay");
-        ReadSeconds(gameplay.Get("theater"), "AutoCleanDelay", "gameplay theater AutoCleanDelay",
-                    m_AutoCleanDelay);
-        ReadSeconds(gameplay.Get("drivein"), "TicketSaleTime", "gameplay drivein TicketSaleTime",
-                    m_TicketSaleTime);
+        m_AutoCleanDelay = static_cast<float>(TuningValue("gameplay", {"theater", "AutoCleanDelay"})
+                                                  .Number(m_AutoCleanDelay, TuningValue::SECONDS));
+        m_TicketSaleTime = static_cast<float>(TuningValue("gameplay", {"drivein", "TicketSaleTime"})
+                                                  .Number(m_TicketSaleTime, TuningValue::SECONDS));
     }
     if (WorldRadialFill* ring = m_RadialFill.Get())
         ring->GetGameObject()->SetActive(false);

@@ -3,6 +3,7 @@
 #include "boot/GameManager.h"
 #include "core/Updater.h"
 #include "qsdk/JSONNode.h"
+#include "tuning/TuningValue.h"
 #include "ui/LocalizationManager.h"
 
 #include "Engine/ComponentRegistry.h"
@@ -37,11 +38,11 @@ void Marquee::Start()
     if (manager == nullptr || !manager->BootflowComplete)
         return;
     const QSDK::JSONNode marquee = GameManager::GetTuning("gameplay").Get("marquee");
-    if (const QSDK::JSONNode timer = marquee.Get("timer"); timer.IsNumber())
-        m_TimerLength = static_cast<float>(timer.GetDouble());
+    const TuningValue timer("gameplay", {"marquee", "timer"});
+    if (timer.IsPresent())
+        m_TimerLength = static_cast<float>(timer.Number(m_TimerLength, TuningValue::SECONDS));
     else
-        Engine::Debug::LogError(
-            "Tuning gameplay marquee timer is not a number; the marquee changes every frame");
+        Engine::Debug::LogError("Tuning gameplay marquee timer is missing; the marquee changes every frame");
     m_Timer = m_TimerLength;
     m_MovieTitles = Localized(marquee.Get("titles"));
     m_Prefixes = Localized(marquee.Get("prefix"));

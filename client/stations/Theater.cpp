@@ -13,6 +13,7 @@
 #include "stations/TheaterBehaviour.h"
 #include "stations/TicketBooth.h"
 #include "tuning/MapsTuning.h"
+#include "tuning/TuningValue.h"
 #include "tuning/maps/Map.h"
 #include "world/WorldRadialFill.h"
 
@@ -31,6 +32,13 @@
 #include <string>
 #include <utility>
 
+namespace
+{
+// Tickets per seat the theaters can use (tuning "gameplay"."theater"."capactiyModifier"); a larger
+// multiplier would leave the film waiting for more people than come.
+constexpr TuningValue::Range CAPACITY_MULTIPLIER{0.0, 10.0, TuningValue::OutOfRange::Clamp};
+} // namespace
+
 void Theater::Awake()
 {
     m_TicketHolders.clear();
@@ -40,14 +48,12 @@ void Theater::Awake()
     ShowRing(false);
     if (Engine::GameObject* dirt = m_DirtyProps.Get())
         dirt->SetActive(false);
-    const QSDK::JSONNode gameplay = GameManager::GetTuning("gameplay");
-    const QSDK::JSONNode theater = gameplay.Get("theater");
-    if (const QSDK::JSONNode special = gameplay.Get("SpecialTheaterCleanTime"); special.IsNumber())
-        m_SpecialCleaningTime = static_cast<float>(special.GetDouble());
-    if (const QSDK::JSONNode start = theater.Get("StartTime"); start.IsNumber())
-        m_StartTimerDuration = static_cast<float>(start.GetDouble());
-    if (const QSDK::JSONNode delay = theater.Get("AutoCleanDelay"); delay.IsNumber())
-        m_AutoCleanDelay = static_cast<float>(delay.GetDouble());
+    m_SpecialCleaningTime = static_cast<float>(TuningValue("gameplay", {"SpecialTheaterCleanTime"})
+                                                   .Number(m_SpecialCleaningTime, TuningValue::SECONDS));
+    m_StartTimerDuration = static_cast<float>(
+        TuningValue("gameplay", {"theater", "StartTime"}).Number(m_StartTimerDuration, TuningValue::SECONDS));
+    m_AutoCleanDelay = static_cast<float>(TuningValue("gameplay", {"theater", "AutoCleanDelay"})
+                                              .Number(m_AutoCleanDelay, TuningValue::SECONDS));
     if (const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
         map != nullptr && !map->MovieGenreOverride().empty())
     {
@@ -60,16 +66,8 @@ void Theater::Awake()
             Engine::Debug::LogError("Tuning maps MovieGenreOverride \"" + map->MovieGenreOverride() +
                                     "\" names no film genre; " + m_StationID + " keeps its own");
     }
-    if (theater.HasKey("capactiyModifier"))
-    {
-        const QSDK::JSONNode modifier = theater.Get("capactiyModifier");
-        if (modifier.IsNumber() && modifier.GetDouble() >= 0.0)
-            m_CapacityMultiplier = static_cast<float>(modifier.GetDouble());
-        else
-            Engine::Debug::LogError(
-                "Tuning gameplay theater capactiyModifier is not a number of 0 or more; " + m_StationID +
-                " keeps its multiplier " + std::to_string(m_CapacityMultiplier));
-    }
+    m_CapacityMultiplier = static_cast<float>(TuningValue("gameplay", {"theater", "capactiyModifier"})
+                                                  .Number(m_CapacityMultiplier, CAPACITY_MULTIPLIER));
 }
 
 EmojiData* Theater::GetMovieEmojiData() const

@@ -13,6 +13,7 @@
 #include "stations/Theater.h"
 #include "stations/Waypoint.h"
 #include "tuning/MapsTuning.h"
+#include "tuning/TuningValue.h"
 #include "tuning/maps/Map.h"
 
 #include "Engine/Animation/Animator.h"
@@ -23,6 +24,14 @@
 
 #include <cstdint>
 #include <string>
+
+namespace
+{
+// Escalator speeds riders can use (tuning "gameplay"."EscalatorSpeeds"), units per second; a speed
+// outside them is logged and the slowest bundled speed used.
+constexpr TuningValue::Range ESCALATOR_SPEED{0.5, 20.0, TuningValue::OutOfRange::UseFallback};
+constexpr double DEFAULT_ESCALATOR_SPEED = 2.0;
+} // namespace
 
 double TicketBooth::OnActionTimerComplete(Customer* customer, bool isBusCustomer)
 {
@@ -110,12 +119,11 @@ void TicketBooth::UpdateEscalatorSpeed()
                                         ": the escalator level is not a number; level 0 is used");
         }
     }
-    const QSDK::JSONNode speeds = GameManager::GetTuning("gameplay").Get("EscalatorSpeeds");
-    const int count = speeds.IsArray() ? static_cast<int>(speeds.GetChildCount()) : 0;
+    const TuningValue speeds("gameplay", {"EscalatorSpeeds"});
+    const int count = speeds.Node().IsArray() ? static_cast<int>(speeds.Node().GetChildCount()) : 0;
     if (count == 0)
     {
-        Engine::Debug::LogError("Tuning gameplay EscalatorSpeeds is missing or empty; " + m_StationID +
-                                " keeps escalator speed " + std::to_string(m_EscalatorSpeed));
+        speeds.Report("not a list of speeds", "escalator speed " + TuningValue::Format(m_EscalatorSpeed));
         return;
     }
     if (level < 0 || level >= count)
@@ -124,7 +132,8 @@ void TicketBooth::UpdateEscalatorSpeed()
                                 std::to_string(level) + "; the nearest entry is used");
         level = level < 0 ? 0 : count - 1;
     }
-    m_EscalatorSpeed = static_cast<float>(speeds.Get(static_cast<std::int64_t>(level)).GetDouble());
+    m_EscalatorSpeed = static_cast<float>(
+        TuningValue("gameplay", {"EscalatorSpeeds", level}).Number(DEFAULT_ESCALATOR_SPEED, ESCALATOR_SPEED));
     if (Engine::World::Material* material = m_escalatorMaterial.Get())
         material->SetFloat("_ScrollSpeed", m_EscalatorSpeed - 0.5f);
 }

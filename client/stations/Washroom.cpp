@@ -7,6 +7,7 @@
 #include "stations/StationFieldTypes.h"
 #include "stations/StationRandom.h"
 #include "stations/Waypoint.h"
+#include "tuning/TuningValue.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
@@ -31,19 +32,8 @@ void Washroom::Awake()
     Station::Awake();
     if (GameManager::Instance() == nullptr)
         return;
-    const QSDK::JSONNode washroom = GameManager::GetTuning("gameplay").Get("washroom");
-    if (washroom == nullptr || !washroom.HasKey("sinkTimer"))
-        return;
-    const QSDK::JSONNode value = washroom.Get("sinkTimer");
-    const double seconds = value.IsNumber() ? value.GetDouble() : -1.0;
-    if (!std::isfinite(seconds) || seconds < 0.0)
-    {
-        Engine::Debug::LogWarning("Tuning \"gameplay\" washroom \"sinkTimer\" is not a number of seconds; "
-                                  "using " +
-                                  std::to_string(DEFAULT_SINK_TIMER));
-        return;
-    }
-    m_SinkTimer = static_cast<float>(seconds);
+    m_SinkTimer = static_cast<float>(
+        TuningValue("gameplay", {"washroom", "sinkTimer"}).Number(m_SinkTimer, TuningValue::SECONDS));
 }
 
 void Washroom::UpdateLevels(const std::string& upgradedUpgrade)

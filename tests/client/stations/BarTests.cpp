@@ -183,8 +183,13 @@ TEST_F(BadStationTuningTest, UnreadableSplitRatiosAndSinkTimeAreReportedAndKeepT
     EXPECT_FLOAT_EQ(bar->GetSplitRatio(), 0.5f);
     EXPECT_FLOAT_EQ(buffet->GetTableTimer(), 4.0f * 0.95f);
     EXPECT_FLOAT_EQ(washroom->GetSinkTimer(), Washroom::DEFAULT_SINK_TIMER);
-    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "bar \"timerSplitRatio\" is not between 0 and 1"));
-    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "buffet \"timerSplitRatio\" is not between 0 and 1"));
-    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "washroom \"sinkTimer\" is not a number of seconds"));
+    EXPECT_TRUE(log.Contains(
+        Engine::LogType::Warning,
+        "Tuning \"gameplay\" \"bar\".\"timerSplitRatio\" is \"half\", not a number; 0.5 is used"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Warning,
+                     "Tuning \"gameplay\" \"buffet\".\"timerSplitRatio\" is 1.5, above 1; 0.95 is used"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning,
+                             "Tuning \"gameplay\" \"washroom\".\"sinkTimer\" is -3, below 0; 2 is used"));
 }
 } // namespace

@@ -529,7 +529,9 @@ protected:
 
 TEST_F(CleanerBadTuningTest, AMoveTimeOfOneNumberIsReportedAndTheDefaultRangeKept)
 {
-    EXPECT_TRUE(m_Log->Contains(Engine::LogType::Warning, "Tuning gameplay cleaners MoveTime"));
+    EXPECT_TRUE(
+        m_Log->Contains(Engine::LogType::Warning,
+                        "Tuning \"gameplay\" \"cleaners\".\"MoveTime\" is [6.0], not two ascending numbers"));
     EXPECT_EQ(m_Human->m_MinMoveTime, 3.0f);
     EXPECT_EQ(m_Human->m_MaxMoveTime, 8.0f);
     UseOnly(m_Human);
