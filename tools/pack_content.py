@@ -12,6 +12,8 @@ Usage: pack_content.py CONTENT_DIR PACKAGE_DIR [SERVER_DIR [SERVER_URL]]
   server's folder; PACKAGE_DIR-server by default), with their manifest in the package's tuning
   (SERVER_URL, the content server's address, is the manifest's "ProdURL"; without it, the file
   URL of SERVER_DIR).
+- PACKAGE_DIR/tuning/roots.txt lists the package's tuning roots, one name a line (the bundle manifest
+  included); the SDK names a listed root whose file is missing.
 The zip is written with fixed timestamps so that an unchanged tree gives identical bytes.
 """
 import os
@@ -71,7 +73,18 @@ def main():
         sys.dont_write_bytecode = True  # no __pycache__ in the source tree
         import pack_bundles
         pack_bundles.pack(bundles_dir, package_dir, server_dir, server_url)
+    write_tuning_roots(os.path.join(package_dir, "tuning"))
     return 0
+
+
+def write_tuning_roots(tuning_dir):
+    """Lists the package's tuning roots (one name a line) in tuning/roots.txt, so that the SDK can name
+    a root file that has gone missing from the package."""
+    if not os.path.isdir(tuning_dir):
+        return
+    roots = sorted(name[:-len(".json")] for name in os.listdir(tuning_dir) if name.endswith(".json"))
+    with open(os.path.join(tuning_dir, "roots.txt"), "w") as listing:
+        listing.write("".join(root + "\n" for root in roots))
 
 
 if __name__ == "__main__":

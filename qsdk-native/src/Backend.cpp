@@ -1,6 +1,7 @@
 #include "Backend.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -55,6 +56,21 @@ std::vector<fs::path> TuningFiles(const std::string& folder)
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// The roots a tuning folder is meant to hold: one name a line of its "roots.txt" (the package build
+// writes it). None when the folder has no such list.
+std::vector<std::string> ListedTuningRoots(const std::string& folder)
+{
+    std::vector<std::string> roots;
+    std::ifstream list(fs::path(folder) / "roots.txt");
+    for (std::string line; std::getline(list, line);) {
+        line.erase(std::remove_if(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); }),
+                   line.end());
+        if (!line.empty())
+            roots.push_back(line);
+    }
+    return roots;
 }
 
 } // namespace
@@ -561,6 +577,13 @@ int Backend::RetrieveTuning()
         return static_cast<int>(m_Sdk.Store().TuningKeys().size());
     int loaded = 0;
     const std::vector<fs::path> files = TuningFiles(m_TuningFolder);
+    for (const std::string& root : ListedTuningRoots(m_TuningFolder))
+        if (std::none_of(files.begin(), files.end(),
+                         [&](const fs::path& file) { return file.stem() == root; }))
+            m_Sdk.ReportError(0,
+                              "The tuning file " + (fs::path(m_TuningFolder) / (root + ".json")).string() +
+                                  " does not exist; the root \"" + root + "\" is not loaded",
+                              "RetrieveTuning");
     // A root whose file is gone from the server's tuning is gone from the client's too.
     for (const std::string& key : m_Sdk.Store().TuningKeys())
         if (std::none_of(files.begin(), files.end(),
