@@ -4,8 +4,9 @@ Team document layout (shared with the other features):
   "Currencies": {currency type: amount}   e.g. {"Regular": 500, "Premium": 25}
   "Inventory":  {inventory id: quantity}
 
-A starting balance or holding in tuning that is not a number is logged and 0 used; a stored balance
-that is not a number reads as 0 (logged once per currency type).
+A starting balance or holding in tuning that is not a number is logged and 0 used; a starting balance
+outside 0 to MAX_AMOUNT is logged and clamped; a stored balance that is not a number reads as 0 (logged
+once per currency type).
 
 Other feature modules change balances inside their own commands with the helpers below, imported inside
 the function (``from features import economy``): ``economy.amount(team, type)``,
@@ -16,6 +17,10 @@ import qsdk
 
 CURRENCIES = "Currencies"
 INVENTORY = "Inventory"
+# The most of a currency one amount of tuning may give or ask (a starting balance, a price, a reward);
+# more is logged once and clamped to it, so that no tuned amount can carry a balance towards what a
+# number cannot hold.
+MAX_AMOUNT = 1e12
 
 
 def _setup():
@@ -29,7 +34,7 @@ def _new_team(team, docs):
     starting = qsdk.checked(setup.get("Starting") or {}, dict, {}, 'tuning "currencies" Starting')
     for currency_type, value in starting.items():
         currencies.setdefault(currency_type, qsdk.checked(
-            value, float, 0, 'tuning "currencies" Starting.%s' % currency_type))
+            value, float, 0, 'tuning "currencies" Starting.%s' % currency_type, 0, MAX_AMOUNT))
     inventory = team.setdefault(INVENTORY, {})
     items = qsdk.checked(setup.get("StartingItems") or {}, dict, {}, 'tuning "currencies" StartingItems')
     for item_id, quantity in items.items():

@@ -25,6 +25,21 @@ ACTIVE = "ActiveMapData"
 IGNORED = ("Type",)
 # Customers allowed per line of a station ("capacity"[1]) when its kind's "BaseStats" has no "line_capacity".
 LINE_CAPACITY = 4
+# What a station's figures can be: tuning "stations" <kind> "BaseStats" and the upgrades' effects are
+# checked against these (a value outside is logged once and clamped, one that is not a number is logged
+# and its default used), and the figures with their upgrades are kept inside them.
+MIN_DURATION = 0.5            # seconds of one service
+MAX_DURATION = 3600.0
+MAX_SERVICE_VALUE = 1e9       # "Regular" one service earns
+MAX_CAPACITY = 200            # customers served at once (parking places of a parking lot), and per line
+MAX_EFFICIENCY = 100.0
+FIGURES = (  # (figure, kind, default, lowest, highest)
+    ("duration", float, 1.0, MIN_DURATION, MAX_DURATION),
+    ("value", float, 0.0, 0.0, MAX_SERVICE_VALUE),
+    ("capacity", int, 1, 1, MAX_CAPACITY),
+    ("efficiency", float, 1.0, 0.0, MAX_EFFICIENCY),
+    ("line_capacity", int, LINE_CAPACITY, 1, MAX_CAPACITY),
+)
 
 
 def game():
@@ -64,7 +79,7 @@ def _level_range(upgrade, what):
     (logged)."""
     bounds = upgrade[0] if isinstance(upgrade, list) and upgrade else None
     if not isinstance(bounds, list) or len(bounds) < 2:
-        qsdk.log_warning("%s is %r, not [[minimum, maximum], levels]; the upgrade is left out" % (what, upgrade))
+        qsdk.warn_once("%s is %r, not [[minimum, maximum], levels]; the upgrade is left out" % (what, upgrade))
         return 0, 0
     return qsdk.checked(bounds[0], int, 0, what + " minimum"), qsdk.checked(bounds[1], int, 0, what + " maximum")
 
@@ -73,14 +88,23 @@ def _minimum_count(entry, sid):
     """The number of instances a map starts with ("MinMax"[0]); 0 when malformed (logged)."""
     bounds = entry.get("MinMax") or [0, 0]
     first = bounds[0] if isinstance(bounds, list) and bounds else None
-    return qsdk.checked(first, int, 0, 'tuning "maps" station %s MinMax' % sid)
+    return qsdk.checked(first, int, 0, 'tuning "maps" station %s MinMax[0]' % sid)
 
 
-def _new_instance(entry):
-    instance = {}
+def _upgrade_what(tuning_key, sid, upgrade_id):
+    return 'tuning "maps" %s station %s upgrade %s' % (tuning_key, sid, upgrade_id)
+
+
+def _upgrades(entry):
+    """A station entry's "Upgrades" {upgrade id: tuning}; {} when it is not an object."""
     upgrades = entry.get("Upgrades") or {}
-    for upgrade_id, upgrade in (upgrades.items() if isinstance(upgrades, dict) else ()):
-        min_level, max_level = _level_range(upgrade, 'tuning "maps" upgrade %s' % upgrade_id)
+    return upgrades if isinstance(upgrades, dict) else {}
+
+
+def _new_instance(entry, tuning_key, sid):
+    instance = {}
+    for upgrade_id, upgrade in _upgrades(entry).items():
+        min_level, max_level = _level_range(upgrade, _upgrade_what(tuning_key, sid, upgrade_id))
         if max_level > 0 and min_level >= 1:
             instance[upgrade_id] = min_level - 1
     return instance
@@ -91,7 +115,7 @@ def _new_map_data(tuning_key):
     for sid, entry in station_entries(tuning_key).items():
         minimum = _minimum_count(entry, sid)
         if minimum > 0:
-            stations[sid] = [_new_instance(entry) for _ in range(minimum)]
+            stations[sid] = [_new_instance(entry, tuning_key, sid) for _ in range(minimum)]
     return {"Stations": stations, "managers": {"data": {}},
             "SaveState": {"CustomersServed": 0, "SpecialCustomersServed": 0},
             "MoviesShown": {}, "FirstLoad": True}
@@ -108,7 +132,7 @@ def ensure_map(team, data_key):
         minimum = _minimum_count(entry, sid)
         instances = stations.setdefault(sid, []) if minimum > 0 else stations.get(sid, [])
         while len(instances) < minimum:
-            instances.append(_new_instance(entry))
+            instances.append(_new_instance(entry, data_key, sid))
     return data
 
 
@@ -234,26 +258,44 @@ def _level(instance, upgrade_id):
     return int(instance[upgrade_id]) + 1 if upgrade_id in instance else 0
 
 
+def _levels(upgrade):
+    """The level entries [price, effect] of an upgrade's tuning [[min, max], levels]; [] when malformed."""
+    levels = upgrade[1] if isinstance(upgrade, list) and len(upgrade) > 1 else None
+    return levels if isinstance(levels, list) else []
+
+
+def _effect(level_entry, what):
+    """The figure changes of one level entry [price, {figure: change}], each a number; {} when there
+    are none. What is not a number is logged once and left out."""
+    effect = level_entry[1] if isinstance(level_entry, list) and len(level_entry) > 1 else None
+    if effect is None:
+        return {}
+    changes = {}
+    for key, change in qsdk.checked(effect, dict, {}, what).items():
+        bound = next((figure[4] for figure in FIGURES if figure[0] == key), None)
+        if bound is not None:
+            changes[key] = qsdk.checked(change, float, 0.0, "%s.%s" % (what, key), -bound, bound)
+    return changes
+
+
 def _figures(station_id, instance):
     base = ((qsdk.tuning("stations") or {}).get(station_id) or {}).get("BaseStats") or {}
-    figures = {"duration": float(base.get("duration", 1.0)), "value": float(base.get("value", 0.0)),
-               "capacity": int(base.get("capacity", 1)), "efficiency": float(base.get("efficiency", 1.0)),
-               "line_capacity": int(base.get("line_capacity", LINE_CAPACITY))}
+    figures = {}
+    for key, kind, default, lowest, highest in FIGURES:
+        figures[key] = qsdk.checked(base.get(key, default), kind, default,
+                                    'tuning "stations" %s BaseStats.%s' % (station_id, key), lowest, highest)
     entry = station_entries(current_tuning_key()).get(station_id) or {}
-    for upgrade_id, upgrade in (entry.get("Upgrades") or {}).items():
-        if int(upgrade[0][1]) <= 0:
+    for upgrade_id, upgrade in _upgrades(entry).items():
+        what = _upgrade_what(current_tuning_key(), station_id, upgrade_id)
+        if _level_range(upgrade, what)[1] <= 0:
             continue
-        levels = upgrade[1]
-        for level_entry in levels[:_level(instance, upgrade_id)]:
-            _add(figures, level_entry[1] if len(level_entry) > 1 else {})
-    figures["duration"] = max(figures["duration"], 0.5)
+        levels = _levels(upgrade)
+        for number, level_entry in enumerate(levels[:_level(instance, upgrade_id)]):
+            for key, change in _effect(level_entry, "%s level %d" % (what, number + 1)).items():
+                figures[key] += change
+    for key, kind, _default, lowest, highest in FIGURES:
+        figures[key] = kind(min(max(figures[key], lowest), highest))
     return figures
-
-
-def _add(figures, effect):
-    for key, change in (effect or {}).items():
-        if key in figures:
-            figures[key] = figures[key] + change
 
 
 def _instance(team, station_id, index):
@@ -273,13 +315,14 @@ def GetStationUpgradeStats(station_id, index, upgrade_id):
     instance = _instance(qsdk.team(), station_id, int(index))
     figures = _figures(station_id, instance)
     entry = station_entries(current_tuning_key()).get(station_id) or {}
-    upgrade = (entry.get("Upgrades") or {}).get(upgrade_id)
+    upgrade = _upgrades(entry).get(upgrade_id)
     delta = {}
     if upgrade is not None:
+        what = _upgrade_what(current_tuning_key(), station_id, upgrade_id)
         level = _level(instance, upgrade_id)
-        levels = upgrade[1]
-        if level < int(upgrade[0][1]) and level < len(levels) and len(levels[level]) > 1:
-            delta = levels[level][1] or {}
+        levels = _levels(upgrade)
+        if level < _level_range(upgrade, what)[1] and level < len(levels):
+            delta = _effect(levels[level], "%s level %d" % (what, level + 1))
     return {"duration": figures["duration"], "duration_delta": float(delta.get("duration", 0.0)),
             "value": figures["value"], "value_delta": float(delta.get("value", 0.0)),
             "capacity": [figures["capacity"]], "capacity_delta": [float(delta.get("capacity", 0))]}
@@ -301,15 +344,36 @@ def production_rate(team):
     return {"map": rate}
 
 
+def _maximum_count(entry, sid):
+    """The most instances of the station the map allows ("MinMax"[1]); 0 when malformed (logged)."""
+    bounds = entry.get("MinMax") or [0, 0]
+    last = bounds[1] if isinstance(bounds, list) and len(bounds) > 1 else None
+    return qsdk.checked(last, int, 0, 'tuning "maps" station %s MinMax[1]' % sid)
+
+
+def _price(value, what):
+    """A price of tuning {currency: amount}, each amount a number from 0 to economy.MAX_AMOUNT (clamped,
+    logged once); None (nothing can be bought for it) when it is not such an object (logged once)."""
+    from features import economy
+    if not isinstance(value, dict):
+        qsdk.warn_once("%s is %r, not a price {currency: amount}; it cannot be paid" % (what, value))
+        return None
+    return {currency: qsdk.checked(amount, float, economy.MAX_AMOUNT, "%s.%s" % (what, currency), 0,
+                                   economy.MAX_AMOUNT)
+            for currency, amount in value.items()}
+
+
 def _station_price(team, station_id):
     entry = station_entries(current_tuning_key(team)).get(station_id)
-    if entry is None or int((entry.get("MinMax") or [0, 0])[1]) <= 0:
+    if entry is None:
         return None
+    maximum = _maximum_count(entry, station_id)
     owned = len(_instances(team, station_id))
     costs = entry.get("Costs") or []
-    if owned >= len(costs) or owned >= int(entry["MinMax"][1]):
+    if not isinstance(costs, list) or owned >= len(costs) or owned >= maximum:
         return None
-    return costs[owned]
+    return _price(costs[owned], 'tuning "maps" %s station %s Costs[%d]' % (current_tuning_key(team), station_id,
+                                                                          owned))
 
 
 def _answer(team):
@@ -336,7 +400,7 @@ def CommandPurchaseStation(station_id):
         raise ValueError("cannot purchase station %s" % station_id)
     entry = station_entries(current_tuning_key(team))[station_id]
     stations = ensure_map(team, current_data_key(team)).setdefault("Stations", {})
-    stations.setdefault(station_id, []).append(_new_instance(entry))
+    stations.setdefault(station_id, []).append(_new_instance(entry, current_tuning_key(team), station_id))
     from features import stations as station_rules
     station_rules.start_construction(team, station_id, len(stations[station_id]) - 1)
     return _answer(team)
@@ -345,14 +409,21 @@ def CommandPurchaseStation(station_id):
 def _upgrade_price(team, station_id, index, upgrade_id):
     """(regular-or-premium price, premium conversion price or None) of the next level, or None at the top."""
     entry = station_entries(current_tuning_key(team)).get(station_id) or {}
-    upgrade = (entry.get("Upgrades") or {}).get(upgrade_id)
+    upgrade = _upgrades(entry).get(upgrade_id)
     instances = _instances(team, station_id)
-    if upgrade is None or not 0 <= index < len(instances) or not upgrade[1]:
+    levels = _levels(upgrade)
+    if upgrade is None or not 0 <= index < len(instances) or not levels:
         return None
+    what = _upgrade_what(current_tuning_key(team), station_id, upgrade_id)
     level = _level(instances[index], upgrade_id)
-    if level >= int(upgrade[0][1]):
+    if level >= _level_range(upgrade, what)[1]:
         return None
-    price = upgrade[1][min(level, len(upgrade[1]) - 1)][0]
+    chosen = min(level, len(levels) - 1)
+    level_entry = levels[chosen]
+    price = _price(level_entry[0] if isinstance(level_entry, list) and level_entry else None,
+                   "%s level %d price" % (what, chosen + 1))
+    if price is None:
+        return None
     if "Regular" in price:
         conversion = {"Premium": price["Premium"]} if "Premium" in price else None
         return {"Regular": price["Regular"]}, conversion

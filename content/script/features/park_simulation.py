@@ -16,6 +16,8 @@ import qsdk
 BUS_SERVICE = "BusService"
 NEXT_BUS_TIME = "NextBusTime"
 DEFAULT_BUS_INTERVAL = 300
+# The longest wait between buses ("game"."bus_service_interval", seconds; longer is clamped).
+MAX_BUS_INTERVAL = 24 * 3600
 
 
 VIP_SPAWN_RATE_STAT = "VIPSpawnRate"
@@ -33,9 +35,8 @@ def GetActiveVIPPowers():
 
 def _bus_interval():
     game = qsdk.tuning("game") or {}
-    seconds = qsdk.checked(game.get("bus_service_interval", DEFAULT_BUS_INTERVAL), int, DEFAULT_BUS_INTERVAL,
-                           'tuning "game" bus_service_interval')
-    return max(0, seconds)
+    return qsdk.checked(game.get("bus_service_interval", DEFAULT_BUS_INTERVAL), int, DEFAULT_BUS_INTERVAL,
+                        'tuning "game" bus_service_interval', 0, MAX_BUS_INTERVAL)
 
 
 @qsdk.function(default=True)

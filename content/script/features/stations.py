@@ -23,13 +23,14 @@ PARKING_LOT = "ParkingLot"
 CONSTRUCTION = "Construction"
 SAVE_STATE = "SaveState"
 CUSTOMERS_IN = "CustomersIn"
+# The longest construction (tuning "stations" <kind> "ConstructionTime", seconds; longer is clamped).
+MAX_CONSTRUCTION_TIME = 7 * 24 * 3600
 
 
 def _construction_time(station_id):
     kind = (qsdk.tuning("stations") or {}).get(station_id) or {}
-    seconds = qsdk.checked(kind.get("ConstructionTime", 0), int, 0,
-                           'tuning "stations" %s ConstructionTime' % station_id)
-    return max(0, seconds)
+    return qsdk.checked(kind.get("ConstructionTime", 0), int, 0, 'tuning "stations" %s ConstructionTime' % station_id,
+                        0, MAX_CONSTRUCTION_TIME)
 
 
 def start_construction(team, station_id, index):

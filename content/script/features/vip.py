@@ -7,8 +7,8 @@ Tuning: "maps".<current map>."vip": "reward_amount" (number), "premium_reward_co
 "premium_reward_multiplier" (number); "game"."vid_mult_token_cost" ({"AdPassToken": amount}).
 
 Rules:
-- "CommandSetVIPRewardAmount" offers the map's "reward_amount" (0 when missing or malformed, logged)
-  and answers it.
+- "CommandSetVIPRewardAmount" offers the map's "reward_amount" (0 when missing or malformed, logged;
+  kept between 0 and economy.MAX_AMOUNT) and answers it.
 - "CommandClaimVIP"(use_tokens, premium_multiplier=None) grants the offer once and answers
   {"Claimed": true, "Reward": granted, "Currencies": balances, "PiggyBankData": {}}. Ad tokens
   (use_tokens true) first pay "game"."vid_mult_token_cost"; a premium claim (a multiplier given) pays
@@ -23,6 +23,8 @@ import qsdk
 
 VIP = "VIP"
 PENDING_REWARD = "PendingReward"
+# The most a premium claim multiplies the offer by (tuning "premium_reward_multiplier"; more is clamped).
+MAX_PREMIUM_MULTIPLIER = 100
 
 
 def _vip_tuning():
@@ -39,8 +41,10 @@ def _team():
 
 
 def _costs(value, what):
+    from features import economy
     costs = qsdk.checked(value or {}, dict, {}, what)
-    return {currency: qsdk.checked(amount, float, 0, "%s.%s" % (what, currency)) for currency, amount in costs.items()}
+    return {currency: qsdk.checked(amount, float, 0, "%s.%s" % (what, currency), 0, economy.MAX_AMOUNT)
+            for currency, amount in costs.items()}
 
 
 def _refused(reason):
@@ -51,8 +55,9 @@ def _refused(reason):
 @qsdk.command
 def CommandSetVIPRewardAmount():
     team = _team()
-    reward = qsdk.checked(_vip_tuning().get("reward_amount", 0), float, 0, 'tuning "maps" vip reward_amount')
-    reward = max(0, reward)
+    from features import economy
+    reward = qsdk.checked(_vip_tuning().get("reward_amount", 0), float, 0, 'tuning "maps" vip reward_amount',
+                          0, economy.MAX_AMOUNT)
     team[VIP] = {PENDING_REWARD: reward}
     return reward
 
@@ -70,7 +75,7 @@ def CommandClaimVIP(use_tokens, premium_multiplier=None):
         tuning = _vip_tuning()
         cost = _costs(tuning.get("premium_reward_cost"), 'tuning "maps" vip premium_reward_cost')
         multiplier = qsdk.checked(tuning.get("premium_reward_multiplier", 1), float, 1,
-                                  'tuning "maps" vip premium_reward_multiplier')
+                                  'tuning "maps" vip premium_reward_multiplier', 0, MAX_PREMIUM_MULTIPLIER)
         if not economy.spend(team, cost):
             return _refused("the premium price %r cannot be paid" % cost)
         reward *= multiplier

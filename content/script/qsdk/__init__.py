@@ -1,12 +1,15 @@
 """The script library of the stand-in SDK. See content/script/README.md for how features use it."""
 
+import json
+import math
+
 import _qsdk
 
 from . import runtime as _runtime
 
 __all__ = [
     "function", "command", "new_team", "on_team_loaded", "view_provider", "ScriptObject",
-    "tuning", "tuning_roots", "checked", "team", "team_id", "document", "set_document", "view",
+    "tuning", "tuning_roots", "checked", "warn_once", "team", "team_id", "document", "set_document", "view",
     "now", "server_time", "random", "queue_command", "host", "call_later",
     "log", "log_warning", "log_error", "report_error", "app_version",
 ]
@@ -85,21 +88,50 @@ def tuning_roots():
 _KINDS = {int: "a whole number", float: "a number", str: "a text", list: "a list", dict: "an object"}
 
 
-def checked(value, kind, default, what):
+def checked(value, kind, default, what, low=None, high=None):
     """`value` when it is of `kind`, else `default`, with a warning naming `what` (e.g. 'tuning
     "currencies" Starting.Regular'). Use it on tuning values before copying them into team state.
     kind: int (a whole number; 2.0 answers 2), float (a finite number; an int stays an int), str, list or
-    dict. A boolean is never a number."""
-    if kind in (int, float) and isinstance(value, (int, float)) and not isinstance(value, bool):
-        if value == value and value not in (float("inf"), float("-inf")):
-            if kind is float or isinstance(value, int):
-                return value
-            if float(value).is_integer():
-                return int(value)
-    elif kind not in (int, float) and isinstance(value, kind):
+    dict. A boolean is never a number. A number below `low` or above `high` (either may be None) is
+    clamped to that bound, with a warning. Each warning is given once per start of the SDK for the same
+    `what` and value, however often the value is read."""
+    if kind in (int, float):
+        number = isinstance(value, (int, float)) and not isinstance(value, bool)
+        finite = number and (isinstance(value, int) or math.isfinite(value))
+        if finite and (kind is float or isinstance(value, int) or value.is_integer()):
+            number = int(value) if kind is int else value
+            if low is not None and number < low:
+                warn_once("%s is %s, below %s; %s is used" % (what, _text(value), _text(low), _text(low)))
+                return low
+            if high is not None and number > high:
+                warn_once("%s is %s, above %s; %s is used" % (what, _text(value), _text(high), _text(high)))
+                return high
+            return number
+    elif isinstance(value, kind):
         return value
-    _qsdk.log(1, "%s is %r, not %s; %r is used" % (what, value, _KINDS.get(kind, kind.__name__), default))
+    warn_once("%s is %s, not %s; %s is used" % (what, _text(value), _KINDS.get(kind, kind.__name__), _text(default)))
     return default
+
+
+def _text(value):
+    """A value as a warning writes it: JSON text, a whole number without its fraction (1e9 as 1000000000)."""
+    if isinstance(value, float) and value.is_integer() and abs(value) < 1e15:
+        return str(int(value))
+    try:
+        return json.dumps(value, allow_nan=False)
+    except (TypeError, ValueError):
+        return repr(value)
+
+
+_warned = set()
+
+
+def warn_once(text):
+    """Logs the warning the first time this text is given after the SDK started; later calls are silent
+    (a rule that reads a bad tuning value on every call says so once)."""
+    if text not in _warned:
+        _warned.add(text)
+        _qsdk.log(1, text)
 
 
 def team():
