@@ -1,5 +1,5 @@
 // Bad input: a missing or damaged script archive, a module that fails to load, tuning that does not
-// parse. Each is reported naming the file; the SDK stays usable and nothing stored is lost or
+// parse or is missing. Each is reported naming the file; the SDK stays usable and nothing stored is lost or
 // overwritten. (A damaged save: SaveDamageTest.cpp.)
 #include <algorithm>
 #include <fstream>
@@ -150,6 +150,50 @@ TEST_F(BadInputTest, ATuningFileThatDoesNotParseKeepsItsRootAndTheOthersLoad)
     _QSDK_RemoveJSONNodeId(good);
     _QSDK_RemoveJSONNodeId(bad);
     QSDKTest_SetTuningFolder(nullptr);
+}
+
+// The package lists its tuning roots (tuning/roots.txt, written by the package build): a listed root
+// whose file is missing is named once, the way a file that does not parse is, and the other roots load.
+TEST_F(BadInputTest, AMissingTuningFileOfThePackageIsNamedOnceAsADamagedOneIs)
+{
+    const std::filesystem::path built = std::filesystem::path(BuiltPackageArchive()).parent_path() / "tuning";
+    std::vector<std::string> listed;
+    std::istringstream roots(ReadAll(built / "roots.txt"));
+    for (std::string root; std::getline(roots, root);)
+        listed.push_back(root);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(built))
+        if (entry.path().extension() == ".json")
+            files.push_back(entry.path().stem().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(listed, files) << "the built package lists every root it holds";
+
+    const std::filesystem::path package = m_Dir / "package";
+    std::filesystem::create_directories(package);
+    std::filesystem::copy_file(BuiltPackageArchive(), package / "code.vta");
+    std::filesystem::copy(built, package / "tuning");
+    const std::filesystem::path tuning = package / "tuning";
+    std::filesystem::remove(tuning / "game.json");
+    std::filesystem::remove(tuning / "stations.json");
+    std::ofstream(tuning / "maps.json", std::ios::trunc) << R"({"Map_001": {"Stations": )";
+    QSDKTest_Shutdown();
+    m_Host.Reset();
+    Start((package / "code.vta").string());
+    m_Host.errors.clear();
+    EXPECT_EQ(Call("RetrieveTuning").value, static_cast<int64_t>(files.size()) - 3);
+    Receive(Call("RetrieveTuning"));
+    std::vector<std::string> messages;
+    for (const ErrorReport& error : m_Host.errors)
+        messages.push_back(error.message);
+    EXPECT_EQ(messages.size(), 3u) << "each named once, not once per retrieval";
+    for (const char* root : {"game", "stations"})
+        EXPECT_TRUE(AnyErrorHas(m_Host.errors, "The tuning file " + (tuning / (std::string(root) + ".json")).string() +
+                                                   " does not exist; the root \"" + root + "\" is not loaded"))
+            << root;
+    EXPECT_TRUE(AnyErrorHas(m_Host.errors, "The tuning file " + (tuning / "maps.json").string() + " does not parse"));
+    const int64_t currencies = _QSDK_GetJSONTuningRootId("currencies");
+    EXPECT_TRUE(_QSDK_GetJSONNode_IsObject(currencies)) << "the other roots load";
+    _QSDK_RemoveJSONNodeId(currencies);
 }
 } // namespace
 } // namespace QSDKTestSupport

@@ -1,5 +1,7 @@
-// The game rules of the full built package on tuning of the wrong type: what a new team copies from
-// tuning is checked, a bad value is logged and its documented default used, and reads keep working.
+// The game rules of the full built package on tuning of the wrong type or out of range: what a new team
+// copies from tuning and what the rules read on every call is checked, a bad value is logged once and its
+// documented default or the nearest value of its range used, and reads keep working.
+#include <bit>
 #include <fstream>
 
 #include "SdkFixture.h"
@@ -17,6 +19,21 @@ bool AnyLogHas(const std::vector<std::pair<int32_t, std::string>>& logs, const s
     return false;
 }
 
+// The warnings that hold this text.
+std::vector<std::string> WarningsWith(const std::vector<std::pair<int32_t, std::string>>& logs, const std::string& part)
+{
+    std::vector<std::string> found;
+    for (const auto& [type, message] : logs)
+        if (type == QSDK_LOG_WARNING && message.find(part) != std::string::npos)
+            found.push_back(message);
+    return found;
+}
+
+double Number(const Value& value)
+{
+    return value.type == QSDK_PARAM_DOUBLE ? std::bit_cast<double>(value.raw) : static_cast<double>(value.raw);
+}
+
 class ScriptRulesTest : public SdkFixture {
 protected:
     // A copy of the built package whose tuning roots are changed as given (root -> JSON text).
@@ -30,6 +47,12 @@ protected:
         for (const auto& [root, text] : roots)
             std::ofstream(package / "tuning" / (root + ".json"), std::ios::trunc) << text;
         return (package / "code.vta").string();
+    }
+    // The built tuning root as JSON, to change before it is written with PackageWith.
+    static Json BuiltRoot(const std::string& root)
+    {
+        std::ifstream file(fs::path(BuiltPackageArchive()).parent_path() / "tuning" / (root + ".json"));
+        return Json::parse(file);
     }
     void StartWithTuning(const std::string& archive)
     {
@@ -76,5 +99,90 @@ TEST_F(ScriptRulesTest, AStoredBalanceThatIsNotANumberReadsAsZeroWithoutRaising)
     ExpectNoErrors();
 }
 
+
+// Station figures a rule cannot use, in a station's base figures and in an upgrade's effects: each is
+// logged once with its entry and value however often the figures are asked, the figures stay within
+// maps.FIGURES (MAX_SERVICE_VALUE 1e9 "Regular" a service), nothing raises, and a sale earns a
+// balance a number can hold.
+TEST_F(ScriptRulesTest, StationFiguresOutsideWhatTheRulesCanUseAreLoggedOnceAndKeptInRange)
+{
+    Json stations = BuiltRoot("stations");
+    stations["TicketBooth"]["BaseStats"] = Json::parse(
+        R"({"duration": 1e12, "value": 1e300, "capacity": "four", "line_capacity": -3, "efficiency": null})");
+    Json maps = BuiltRoot("maps");
+    maps["Map_001"]["Stations"]["MovieTheater"]["Upgrades"]["Seats"][1][0][1] =
+        Json::parse(R"({"capacity": "many", "value": 1e300})");
+    StartWithTuning(PackageWith({{"stations", stations.dump()}, {"maps", maps.dump()}}));
+    CreateTeam();
+
+    for (int call = 0; call < 3; ++call) {
+        const Json booth = Receive(Call("GetStationStats", {Str("TicketBooth"), Long(0)})).node;
+        EXPECT_EQ(booth, Json::parse(R"({"duration": 3600.0, "value": 1e9, "capacity": [1, 1], "efficiency": 1.0})"));
+        const Json theater = Receive(Call("GetStationStats", {Str("MovieTheater"), Long(0)})).node;
+        EXPECT_EQ(theater["capacity"][0], 4) << "the bad capacity change adds nothing";
+        EXPECT_EQ(theater["value"], 1e9) << "12 + a change clamped to 1e9, kept to 1e9";
+    }
+    const struct {
+        const char* entry;
+        const char* line;
+    } entries[] = {
+        {"TicketBooth BaseStats.duration", "is 1000000000000, above 3600; 3600 is used"},
+        {"TicketBooth BaseStats.value", "is 1e+300, above 1000000000; 1000000000 is used"},
+        {"TicketBooth BaseStats.capacity", "is \"four\", not a whole number; 1 is used"},
+        {"TicketBooth BaseStats.line_capacity", "is -3, below 1; 1 is used"},
+        {"TicketBooth BaseStats.efficiency", "is null, not a number; 1 is used"},
+        {"MovieTheater upgrade Seats level 1.capacity", "is \"many\", not a number; 0 is used"},
+        {"MovieTheater upgrade Seats level 1.value", "is 1e+300, above 1000000000; 1000000000 is used"},
+    };
+    for (const auto& e : entries) {
+        const std::vector<std::string> lines = WarningsWith(m_Host.logs, e.entry);
+        ASSERT_EQ(lines.size(), 1u) << e.entry;
+        EXPECT_NE(lines[0].find(e.line), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[0].rfind("tuning \"", 0), 0u) << "the root is named: " << lines[0];
+    }
+
+    const Json sale = Receive(Call("CommandStationTransaction", {Str("TicketBooth"), Long(0), Long(0), Long(0), Long(3)})).node;
+    EXPECT_EQ(sale["Currencies_Delta"]["Regular"], 3e9);
+    EXPECT_EQ(Team()["Currencies"]["Regular"], 500 + 3'000'000'000LL);
+    ExpectNoErrors();
+}
+
+// Amounts of tuning that reach a balance stay between 0 and economy.MAX_AMOUNT (1e12): a starting
+// balance, a negative price (which would pay the buyer), a VIP reward; a price that is no price
+// cannot be paid; a construction time and a bus interval stay within their range. Nothing raises.
+TEST_F(ScriptRulesTest, AmountsAndTimesOfTuningThatReachTheTeamAreKeptInRange)
+{
+    Json currencies = BuiltRoot("currencies");
+    currencies["Starting"]["Premium"] = 1e300;
+    Json maps = BuiltRoot("maps");
+    maps["Map_001"]["Stations"]["Washroom"]["Costs"] = Json::parse(R"([{"Regular": -1e9}])");
+    maps["Map_001"]["Stations"]["HedgeMaze"]["Costs"] = Json::parse(R"(["free"])");
+    maps["Map_001"]["vip"]["reward_amount"] = 1e300;
+    Json stations = BuiltRoot("stations");
+    stations["Washroom"]["ConstructionTime"] = 1e12;
+    Json game = BuiltRoot("game");
+    game["bus_service_interval"] = -10;
+    StartWithTuning(PackageWith({{"currencies", currencies.dump()},
+                                 {"maps", maps.dump()},
+                                 {"stations", stations.dump()},
+                                 {"game", game.dump()}}));
+    CreateTeam();
+    EXPECT_EQ(Team()["Currencies"]["Premium"], 1e12);
+
+    EXPECT_EQ(Receive(Call("CanPurchaseStation", {Str("HedgeMaze")})).raw, 0);
+    EXPECT_EQ(Receive(Call("CanPurchaseStation", {Str("Washroom")})).raw, 1);
+    Receive(Call("CommandPurchaseStation", {Str("Washroom")}));
+    EXPECT_EQ(Team()["Currencies"]["Regular"], 500) << "a negative price is 0, not a payment";
+    const Value finish = Receive(Call("GetStationConstructionFinishTime", {Str("Washroom"), Long(0)}));
+    const Value now = Receive(Call("get_current_time"));
+    EXPECT_EQ(finish.raw - now.raw, 7 * 24 * 3600);
+
+    EXPECT_EQ(Number(Receive(Call("CommandSetVIPRewardAmount"))), 1e12);
+    EXPECT_EQ(Receive(Call("GetTimeUntilNextBus")).raw, 0);
+    for (const char* entry : {"Starting.Premium", "Washroom Costs[0].Regular", "HedgeMaze Costs[0]",
+                              "vip reward_amount", "Washroom ConstructionTime", "bus_service_interval"})
+        EXPECT_EQ(WarningsWith(m_Host.logs, entry).size(), 1u) << entry;
+    ExpectNoErrors();
+}
 }
 }

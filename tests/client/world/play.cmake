@@ -14,3 +14,10 @@ marquee_add_test(NAME client_world_play_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/PlayTests.cpp
     LIBS played_game_support
     LABELS play)
+
+# The bundled game played from a package copy whose tuning holds values the game cannot use.
+marquee_add_test(NAME client_world_bad_tuning_play_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/BadTuningPlayTests.cpp
+    LIBS played_game_support
+    LABELS play)
+target_include_directories(client_world_bad_tuning_play_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../boot)
