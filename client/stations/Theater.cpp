@@ -34,9 +34,10 @@
 
 namespace
 {
-// Tickets per seat the theaters can use (tuning "gameplay"."theater"."capactiyModifier"); a larger
-// multiplier would leave the film waiting for more people than come.
-constexpr TuningValue::Range CAPACITY_MULTIPLIER{0.0, 10.0, TuningValue::OutOfRange::Clamp};
+// Tickets per seat the theaters can use (tuning "gameplay"."theater"."capactiyModifier"); outside it
+// the theater keeps its own multiplier: near 0 it would sell no ticket, a large one would leave the
+// film waiting for more people than come.
+constexpr TuningValue::Range CAPACITY_MULTIPLIER{0.5, 10.0, TuningValue::OutOfRange::UseFallback};
 } // namespace
 
 void Theater::Awake()

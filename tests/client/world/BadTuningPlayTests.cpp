@@ -167,7 +167,7 @@ const BadTuningCase CASES[] = {
       R"(Tuning "gameplay" "cleaners"."WalkingSpeed" is "fast", not a number; 3.5 is used)",
       R"(Tuning "gameplay" "cleaners"."MoveTime" is [5,1], not two ascending numbers of seconds; )",
       R"(Tuning "gameplay" "theater"."StartTime" is -5, below 0; )",
-      R"(Tuning "gameplay" "theater"."capactiyModifier" is 1000000000.0, above 10; 10 is used)",
+      R"(Tuning "gameplay" "theater"."capactiyModifier" is 1000000000.0, above 10; 1 is used)",
       R"(Tuning "gameplay" "drivethru"."chance" is 5, above 1; 0.2 is used)",
       R"(Tuning "gameplay" "EscalatorSpeeds"[0] is 0, below 0.5; 2 is used)",
       R"(Tuning "gameplay" "arcade"."prizeTimer" is 10000000.0, above 3600; )",
