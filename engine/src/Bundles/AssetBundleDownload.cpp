@@ -58,7 +58,8 @@ std::shared_ptr<AssetBundleDownload> AssetBundleDownload::Get(std::string url, H
     download->m_URL = url;
     download->m_Hash = hash;
     download->m_Timeout = module.DefaultTimeout();
-    download->m_LastNewsTime = Time::GetRealtimeSinceStartupAsDouble();
+    download->m_TimeoutOnDeviceClock = module.TimeoutOnDeviceClock();
+    download->m_LastNewsTime = module.TimeoutClockNow(download->m_TimeoutOnDeviceClock);
 
     auto job = std::make_shared<detail::DownloadJob>();
     job->URL = url;
@@ -156,6 +157,34 @@ void AssetBundleDownload::Abort()
     Complete();
 }
 
+void AssetBundleDownload::SetBackground(bool background)
+{
+    if (m_Background == background)
+        return;
+    m_Background = background;
+    if (m_Job != nullptr)
+        if (detail::BundleModule* module = detail::BundleModule::Find())
+            if (detail::DownloadWorker* worker = module->FindWorker())
+                worker->SetBackground(m_Job, background);
+}
+
+void AssetBundleDownload::SetTimeoutOnDeviceClock(bool deviceClock)
+{
+    detail::BundleModule::Get().SetTimeoutOnDeviceClock(deviceClock);
+}
+
+bool AssetBundleDownload::IsTimeoutOnDeviceClock()
+{
+    return detail::BundleModule::Get().TimeoutOnDeviceClock();
+}
+
+int AssetBundleDownload::GetRunningCount(bool includeBackground)
+{
+    detail::BundleModule* module = detail::BundleModule::Find();
+    detail::DownloadWorker* worker = module != nullptr ? module->FindWorker() : nullptr;
+    return worker != nullptr ? worker->RunningCount(includeBackground) : 0;
+}
+
 void AssetBundleDownload::SetDefaultTimeout(float seconds)
 {
     detail::BundleModule::Get().SetDefaultTimeout(seconds);
@@ -166,11 +195,11 @@ float AssetBundleDownload::GetDefaultTimeout()
     return detail::BundleModule::Get().DefaultTimeout();
 }
 
-bool AssetBundleDownload::WaitForWorker(double maxRealSeconds)
+bool AssetBundleDownload::WaitForWorker(double maxRealSeconds, bool includeBackground)
 {
     detail::BundleModule* module = detail::BundleModule::Find();
     if (module == nullptr || module->FindWorker() == nullptr)
         return false;
-    return module->FindWorker()->WaitForNews(module->NewsSeen(), maxRealSeconds);
+    return module->FindWorker()->WaitForNews(module->NewsSeen(), maxRealSeconds, includeBackground);
 }
 } // namespace Engine

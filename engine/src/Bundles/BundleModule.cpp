@@ -4,6 +4,7 @@
 #include "Engine/Time.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace Engine::detail
 {
@@ -49,12 +50,19 @@ void BundleModule::OnUpdate()
         m_NewsSeen = m_Worker->NewsCount();
 }
 
+double BundleModule::TimeoutClockNow(bool deviceClock)
+{
+    if (deviceClock)
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return Time::GetRealtimeSinceStartupAsDouble();
+}
+
 bool BundleModule::Poll(AssetBundleDownload& download)
 {
     DownloadJob* job = download.m_Job.get();
     if (job == nullptr)
         return true;
-    const double now = Time::GetRealtimeSinceStartupAsDouble();
+    const double now = TimeoutClockNow(download.m_TimeoutOnDeviceClock);
     bool done = false;
     AssetBundleDownload::Result result = AssetBundleDownload::Result::InProgress;
     std::string error;

@@ -43,6 +43,12 @@ public:
     void SetDefaultTimeout(float seconds) { m_DefaultTimeout = seconds; }
     float DefaultTimeout() const { return m_DefaultTimeout; }
 
+    void SetTimeoutOnDeviceClock(bool deviceClock) { m_TimeoutOnDeviceClock = deviceClock; }
+    bool TimeoutOnDeviceClock() const { return m_TimeoutOnDeviceClock; }
+    // Seconds on the clock a download's timeout counts: the device's monotonic clock, or the
+    // engine's real time since start.
+    static double TimeoutClockNow(bool deviceClock);
+
     void SetUnpackLimits(AssetBundle::UnpackLimits limits) { m_UnpackLimits = limits; }
     AssetBundle::UnpackLimits UnpackLimits() const { return m_UnpackLimits; }
 
@@ -55,6 +61,7 @@ private:
     std::vector<std::shared_ptr<AssetBundle>> m_Loaded;
     std::map<std::string, const AssetBundle*> m_SceneOwners;
     float m_DefaultTimeout = 30.0f;
+    bool m_TimeoutOnDeviceClock = false;
     AssetBundle::UnpackLimits m_UnpackLimits;
 };
 } // namespace Engine::detail

@@ -4,7 +4,9 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,17 +24,63 @@ void InitCurlOnce()
     (void)result;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out)
+// False with the system's reason ("No such file or directory") when the file cannot be read whole.
+bool ReadWholeFile(const std::string& path, std::string& out, std::string& reason)
 {
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in)
+    {
+        reason = errno != 0 ? std::strerror(errno) : "cannot be opened";
         return false;
+    }
     std::ostringstream buffer;
     buffer << in.rdbuf();
     if (!in.good() && !in.eof())
+    {
+        reason = errno != 0 ? std::strerror(errno) : "cannot be read";
         return false;
+    }
     out = buffer.str();
     return true;
+}
+
+// Why a transfer failed, in words a user reads first, with libcurl's own text after them.
+std::string TransferFailureText(int code, const char* curlText, std::uint64_t received,
+                                std::uint64_t announced)
+{
+    const std::string detail = curlText[0] != '\0'
+                                   ? std::string(curlText)
+                                   : std::string(curl_easy_strerror(static_cast<CURLcode>(code)));
+    std::string reason;
+    switch (code)
+    {
+    case CURLE_PARTIAL_FILE:
+        reason = announced > 0 ? "The body was cut short: " + std::to_string(received) + " of " +
+                                     std::to_string(announced) + " bytes received"
+                               : "The body was cut short after " + std::to_string(received) + " bytes";
+        break;
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+        reason =
+            detail.find("reset") != std::string::npos ? "The connection was reset" : "The connection failed";
+        break;
+    case CURLE_GOT_NOTHING:
+        reason = "The server closed the connection without an answer";
+        break;
+    case CURLE_COULDNT_CONNECT:
+        reason = "Cannot connect to the server";
+        break;
+    case CURLE_COULDNT_RESOLVE_HOST:
+        reason = "Cannot find the server";
+        break;
+    case CURLE_OPERATION_TIMEDOUT:
+        reason = "The transfer timed out";
+        break;
+    default:
+        return detail;
+    }
+    return reason + " (" + detail + ")";
 }
 
 std::string StatusText(long code)
@@ -121,7 +169,10 @@ void DownloadWorker::Submit(std::shared_ptr<DownloadJob> job)
 {
     {
         std::lock_guard lock(m_Mutex);
+        job->InFlight = true;
         ++m_Running;
+        if (job->Background)
+            ++m_RunningBackground;
         m_Incoming.push_back(std::move(job));
     }
     curl_multi_wakeup(static_cast<CURLM*>(m_Multi));
@@ -138,21 +189,40 @@ void DownloadWorker::Cancel(const std::shared_ptr<DownloadJob>& job)
     curl_multi_wakeup(static_cast<CURLM*>(m_Multi));
 }
 
+void DownloadWorker::SetBackground(const std::shared_ptr<DownloadJob>& job, bool background)
+{
+    std::lock_guard lock(m_Mutex);
+    if (job->Background == background)
+        return;
+    job->Background = background;
+    if (job->InFlight)
+        m_RunningBackground += background ? 1 : -1;
+    // A wait for foreground jobs may now have one to wait for, or none left.
+    m_Changed.notify_all();
+}
+
+int DownloadWorker::RunningCount(bool includeBackground)
+{
+    std::lock_guard lock(m_Mutex);
+    return includeBackground ? m_Running : m_Running - m_RunningBackground;
+}
+
 std::uint64_t DownloadWorker::NewsCount()
 {
     std::lock_guard lock(m_Mutex);
     return m_News;
 }
 
-bool DownloadWorker::WaitForNews(std::uint64_t seen, double maxRealSeconds)
+bool DownloadWorker::WaitForNews(std::uint64_t seen, double maxRealSeconds, bool includeBackground)
 {
     std::unique_lock lock(m_Mutex);
+    const auto running = [&] { return includeBackground ? m_Running : m_Running - m_RunningBackground; };
     if (m_News > seen)
         return true;
-    if (m_Running == 0)
+    if (running() == 0)
         return false;
     return m_Changed.wait_for(lock, std::chrono::duration<double>(maxRealSeconds),
-                              [&] { return m_News > seen || m_Running == 0; }) &&
+                              [&] { return m_News > seen || running() == 0; }) &&
            m_News > seen;
 }
 
@@ -173,7 +243,13 @@ void DownloadWorker::Complete(DownloadJob& job, AssetBundleDownload::Result resu
         job.Archive = std::move(archive);
         job.Done = true;
     }
-    --m_Running;
+    if (job.InFlight)
+    {
+        job.InFlight = false;
+        --m_Running;
+        if (job.Background)
+            --m_RunningBackground;
+    }
     Notify();
 }
 
@@ -205,12 +281,13 @@ AssetBundleDownload::Result DownloadWorker::Check(const DownloadJob& job, const 
 bool DownloadWorker::ReadFileJob(DownloadJob& job)
 {
     std::string bytes;
-    if (!ReadWholeFile(job.FilePath, bytes))
+    std::string reason;
+    if (!ReadWholeFile(job.FilePath, bytes, reason))
     {
         if (job.TryCacheFirst)
             return false;
-        Complete(job, AssetBundleDownload::Result::ConnectionError, "Cannot read file: " + job.FilePath,
-                 nullptr);
+        Complete(job, AssetBundleDownload::Result::ConnectionError,
+                 "Cannot read file: " + job.FilePath + ": " + reason, nullptr);
         return true;
     }
     std::string error;
@@ -319,10 +396,13 @@ void DownloadWorker::FinishTransfer(Transfer& transfer, int curlCode)
     }
     if (curlCode != CURLE_OK)
     {
-        std::string text = transfer.TooLarge ? "The asset bundle is larger than the engine accepts"
-                           : transfer.ErrorText[0] != '\0'
-                               ? std::string(transfer.ErrorText)
-                               : std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
+        curl_off_t length = -1;
+        curl_easy_getinfo(transfer.Easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        const std::uint64_t received = transfer.Body.size();
+        const std::uint64_t announced = length > 0 ? static_cast<std::uint64_t>(length) : 0;
+        std::string text = transfer.TooLarge
+                               ? std::string("The asset bundle is larger than the engine accepts")
+                               : TransferFailureText(curlCode, transfer.ErrorText, received, announced);
         Complete(job, AssetBundleDownload::Result::ConnectionError, std::move(text), nullptr);
         return;
     }

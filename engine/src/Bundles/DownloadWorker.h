@@ -31,6 +31,10 @@ struct DownloadJob
     AssetBundle::UnpackLimits Limits;
 
     // Guarded by the worker's mutex.
+    // A transfer nothing waits for yet (a prefetch); WaitForNews may leave it out.
+    bool Background = false;
+    // From Submit until the worker is done with the job (finished, failed or cancelled).
+    bool InFlight = false;
     std::uint64_t Received = 0;
     std::uint64_t Total = 0;
     bool Done = false;
@@ -53,12 +57,15 @@ public:
     void Submit(std::shared_ptr<DownloadJob> job);
     // The job ends unfinished; the worker drops it at once.
     void Cancel(const std::shared_ptr<DownloadJob>& job);
+    void SetBackground(const std::shared_ptr<DownloadJob>& job, bool background);
+    // Jobs submitted and not done with, background ones only when asked for.
+    int RunningCount(bool includeBackground);
 
     std::mutex& Mutex() { return m_Mutex; }
     std::uint64_t NewsCount();
-    // Blocks until the news count passes `seen` or the time has passed; false at once when nothing
-    // is running and nothing is undelivered.
-    bool WaitForNews(std::uint64_t seen, double maxRealSeconds);
+    // Blocks until the news count passes `seen` or the time has passed; false at once when no job
+    // (without includeBackground: no foreground job) is running and nothing is undelivered.
+    bool WaitForNews(std::uint64_t seen, double maxRealSeconds, bool includeBackground);
 
 private:
     struct Transfer;
@@ -79,6 +86,7 @@ private:
     std::condition_variable m_Changed;
     std::uint64_t m_News = 0;
     int m_Running = 0;
+    int m_RunningBackground = 0;
     bool m_Stop = false;
     std::deque<std::shared_ptr<DownloadJob>> m_Incoming;
     void* m_Multi = nullptr;

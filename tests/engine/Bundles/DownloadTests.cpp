@@ -11,6 +11,7 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/DataAsset.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -106,6 +107,7 @@ TEST_F(DownloadTest, EveryFailureEndsTheDownloadWithItsResultAndCachesNothing)
     m_Server.Fail("/broken", 500);
     m_Server.Serve("/wrong", Bundle("forged"));
     m_Server.Drop("/cut", bytes, bytes.size() / 3);
+    m_Server.Reset("/reset", bytes, bytes.size() / 3);
     m_Server.Serve("/truncated", corrupt);
     struct Case
     {
@@ -121,12 +123,16 @@ TEST_F(DownloadTest, EveryFailureEndsTheDownloadWithItsResultAndCachesNothing)
         {"server error", m_Server.URL("/broken"), HashOf(bytes), Result::ProtocolError, "HTTP/1.1 500"},
         {"wrong bytes", m_Server.URL("/wrong"), HashOf(bytes), Result::DataProcessingError,
          "does not match its content hash"},
-        {"dropped connection", m_Server.URL("/cut"), HashOf(bytes), Result::ConnectionError, ""},
+        {"body cut short", m_Server.URL("/cut"), HashOf(bytes), Result::ConnectionError,
+         "The body was cut short: "},
+        {"connection reset", m_Server.URL("/reset"), HashOf(bytes), Result::ConnectionError,
+         "The connection was reset"},
         {"corrupt archive of the announced hash", m_Server.URL("/truncated"), HashOf(corrupt),
          Result::DataProcessingError, "cannot be loaded"},
-        {"nobody listening", "http://127.0.0.1:1/none", HashOf(bytes), Result::ConnectionError, ""},
+        {"nobody listening", "http://127.0.0.1:1/none", HashOf(bytes), Result::ConnectionError,
+         "Cannot connect to the server"},
         {"missing file", (m_Package.Path() / "AssetBundles" / "none").string(), HashOf(bytes),
-         Result::ConnectionError, "Cannot read file"},
+         Result::ConnectionError, "/AssetBundles/none: No such file or directory"},
         {"relative path", "AssetBundles/none", HashOf(bytes), Result::ConnectionError, "Unsupported URL"},
     };
     for (const Case& c : cases)
@@ -169,6 +175,59 @@ TEST_F(DownloadTest, AServerThatHangsTimesOutOnTheEnginesClock)
     ASSERT_TRUE(download->IsDone());
     EXPECT_EQ(download->GetResult(), Result::ConnectionError);
     EXPECT_EQ(download->GetError(), "Request timeout");
+}
+
+// A run whose frames outrun the real clock counts a transfer's silence on the device's clock: game
+// time passing does not end it, real time does.
+TEST_F(DownloadTest, OnTheDeviceClockAHangingServerTimesOutInRealSecondsNotGameSeconds)
+{
+    m_Server.Hang("/hang");
+    Engine::AssetBundleDownload::SetTimeoutOnDeviceClock(true);
+    auto download = Engine::AssetBundleDownload::Get(m_Server.URL("/hang"), HashOf("x"));
+    m_Runtime->AdvanceSeconds(120.0f);
+    EXPECT_FALSE(download->IsDone()) << "two minutes of game time in a moment of real time";
+    download->Abort();
+
+    Engine::AssetBundleDownload::SetDefaultTimeout(0.05f);
+    auto brief = Engine::AssetBundleDownload::Get(m_Server.URL("/hang"), HashOf("x"));
+    for (int i = 0; i < 100000 && !brief->IsDone(); ++i)
+    {
+        Engine::AssetBundleDownload::WaitForWorker(0.01);
+        Frame();
+    }
+    ASSERT_TRUE(brief->IsDone());
+    EXPECT_EQ(brief->GetError(), "Request timeout");
+}
+
+// A download marked as in the background runs as any other, but a wait that leaves the background
+// out does not wait for it; once something waits for it, it is waited for again.
+TEST_F(DownloadTest, ABackgroundDownloadIsLeftOutOfAWaitForForegroundTransfers)
+{
+    const std::string bytes = Bundle("later");
+    m_Server.Hang("/prefetch");
+    m_Server.Serve("/later", bytes);
+    auto prefetch = Engine::AssetBundleDownload::Get(m_Server.URL("/prefetch"), HashOf(bytes));
+    prefetch->SetBackground(true);
+    EXPECT_EQ(Engine::AssetBundleDownload::GetRunningCount(), 1);
+    EXPECT_EQ(Engine::AssetBundleDownload::GetRunningCount(false), 0);
+    Frame();
+    // The hanging server sends no news: a wait that counted the prefetch would last its whole minute.
+    const auto waiting = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Engine::AssetBundleDownload::WaitForWorker(60.0, false));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - waiting).count(), 30.0)
+        << "nothing to wait for but a background download: the wait returns at once";
+
+    auto background = Engine::AssetBundleDownload::Get(m_Server.URL("/later"), HashOf(bytes));
+    background->SetBackground(true);
+    ASSERT_TRUE(Finish(background)) << "a background download completes like any other";
+    EXPECT_EQ(background->GetResult(), Result::Success) << background->GetError();
+    EXPECT_EQ(Engine::AssetBundleDownload::GetRunningCount(), 1);
+
+    prefetch->SetBackground(false);
+    EXPECT_EQ(Engine::AssetBundleDownload::GetRunningCount(false), 1) << "waited for again";
+    prefetch->Abort();
+    Engine::AssetBundleDownload::WaitForWorker(10.0); // until the worker has dropped it
+    EXPECT_EQ(Engine::AssetBundleDownload::GetRunningCount(), 0);
 }
 
 TEST_F(DownloadTest, ProgressFollowsTheBytesAndAbortEndsAtOnce)

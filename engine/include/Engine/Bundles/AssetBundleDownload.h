@@ -17,12 +17,15 @@
 //
 // Network: without reachability (Application::SetInternetReachability) a network URL that is not
 // cached fails with ConnectionError. A transfer that receives nothing for the timeout (30 s of the
-// engine's real time by default, settable) fails with ConnectionError "Request timeout".
+// engine's real time by default, settable) fails with ConnectionError "Request timeout". A run whose
+// frames do not follow the real clock (fixed frames played as fast as they go) measures that silence
+// on the device's clock instead (SetTimeoutOnDeviceClock), so a transfer still gets its real seconds.
 //
 // Threads: transfers run on one worker thread; progress and completion reach the operation on the main
 // thread, in the module pass of a frame (after Update), so routines waiting on it resume in that frame.
 // Code that drives frames by hand (tests, tools) may block with WaitForWorker until the worker has
-// news instead of spinning.
+// news instead of spinning. A background download (SetBackground: a prefetch nothing waits for yet)
+// can be left out of that wait, so that frames never wait on it.
 
 #include "Engine/AsyncOperation.h"
 #include "Engine/Bundles/Hash128.h"
@@ -79,6 +82,10 @@ public:
 
     // Stops the transfer: it completes now with ConnectionError "Request aborted".
     void Abort();
+    // Marks the download as one nothing waits for yet (true), or as one something waits for (false,
+    // the default). Only WaitForWorker and GetRunningCount mind it; the transfer runs the same.
+    void SetBackground(bool background);
+    bool IsBackground() const { return m_Background; }
     // Seconds of real time without news before the transfer fails; 0 for none.
     void SetTimeout(float seconds) { m_Timeout = seconds; }
     float GetTimeout() const { return m_Timeout; }
@@ -86,9 +93,17 @@ public:
     static void SetDefaultTimeout(float seconds);
     static float GetDefaultTimeout();
 
+    // Whether the timeout of downloads started from now on counts the device's monotonic clock
+    // rather than the engine's real time, for this runtime (off at its start).
+    static void SetTimeoutOnDeviceClock(bool deviceClock);
+    static bool IsTimeoutOnDeviceClock();
+
     // Blocks until the worker has progress or a completion that no frame has delivered yet, or until
-    // the time has passed; true when there is news.
-    static bool WaitForWorker(double maxRealSeconds = 10.0);
+    // the time has passed; true when there is news. Without includeBackground it returns at once
+    // (false, unless news is waiting) while only background downloads are in flight.
+    static bool WaitForWorker(double maxRealSeconds = 10.0, bool includeBackground = true);
+    // Downloads in flight on the worker (the background ones only with includeBackground).
+    static int GetRunningCount(bool includeBackground = true);
 
 private:
     friend class detail::BundleModule;
@@ -105,7 +120,9 @@ private:
     std::uint64_t m_DownloadedBytes = 0;
     bool m_FromCache = false;
     float m_Timeout = 30.0f;
+    bool m_TimeoutOnDeviceClock = false;
     double m_LastNewsTime = 0.0;
+    bool m_Background = false;
     std::shared_ptr<detail::DownloadJob> m_Job;
     std::shared_ptr<AssetBundle> m_Bundle;
     bool m_BundleTaken = false;

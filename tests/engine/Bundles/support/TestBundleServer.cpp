@@ -112,6 +112,11 @@ void TestBundleServer::Drop(const std::string& path, std::string body, std::size
     Set(path, {Mode::Drop, std::move(body), 200, sentBytes, false});
 }
 
+void TestBundleServer::Reset(const std::string& path, std::string body, std::size_t sentBytes)
+{
+    Set(path, {Mode::Reset, std::move(body), 200, sentBytes, false});
+}
+
 void TestBundleServer::Hold(const std::string& path, std::string body, std::size_t sentBytes)
 {
     Set(path, {Mode::Hold, std::move(body), 200, sentBytes, false});
@@ -187,6 +192,16 @@ void TestBundleServer::Answer(int socket)
         SendAll(socket, head.data(), head.size());
         const std::size_t first = std::min(route.SentBytes, route.Body.size());
         SendAll(socket, route.Body.data(), first);
+        if (route.How == Mode::Reset)
+        {
+            // A zero linger makes the close a reset rather than an orderly end.
+            const linger abort{1, 0};
+            ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
+            std::lock_guard done(m_Mutex);
+            std::erase(m_Connections, socket);
+            ::close(socket);
+            return;
+        }
         if (route.How == Mode::Hold)
         {
             lock.lock();

@@ -7,6 +7,7 @@
 //   server.Fail("/b/missing", 404);                  // an HTTP error status
 //   server.Hang("/b/slowpoke");                      // reads the request, never answers
 //   server.Drop("/b/cut", bytes, 100);               // announces all, sends 100 bytes, hangs up
+//   server.Reset("/b/reset", bytes, 100);            // the same, then resets the connection
 //   server.Hold("/b/half", bytes, bytes.size() / 2); // sends half, then waits for Release
 //   server.Release("/b/half");
 //   server.RequestCount("/b/" + hash);               // GETs seen for the path
@@ -42,6 +43,7 @@ public:
     void Fail(const std::string& path, int status);
     void Hang(const std::string& path);
     void Drop(const std::string& path, std::string body, std::size_t sentBytes);
+    void Reset(const std::string& path, std::string body, std::size_t sentBytes);
     void Hold(const std::string& path, std::string body, std::size_t sentBytes);
     void Release(const std::string& path);
     int RequestCount(const std::string& path);
@@ -53,6 +55,7 @@ private:
         Fail,
         Hang,
         Drop,
+        Reset,
         Hold,
     };
     struct Route
