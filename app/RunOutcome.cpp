@@ -24,6 +24,26 @@ std::string FirstLine(std::string_view text, std::size_t limit)
     return text.size() > limit ? std::string(text.substr(0, limit)) + "..." : std::string(text);
 }
 
+// Every line of a log text, blanks trimmed and empty lines left out, on one line: a line that ends
+// a sentence or a label is followed by a blank, any other by ": " (a bundle's name, then why it
+// failed). At most `limit` characters.
+std::string OneLine(std::string_view text, std::size_t limit)
+{
+    std::string joined;
+    while (!text.empty())
+    {
+        const std::size_t end = text.find_first_of("\r\n");
+        const std::string line = FirstLine(text.substr(0, end), std::string_view::npos);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.empty())
+            continue;
+        if (!joined.empty())
+            joined += std::string_view(".:;!?").find(joined.back()) != std::string_view::npos ? " " : ": ";
+        joined += line;
+    }
+    return joined.size() > limit ? joined.substr(0, limit) + "..." : joined;
+}
+
 std::string Seconds(double seconds)
 {
     char text[32];
@@ -98,7 +118,7 @@ void RunOutcome::Finish(int frames, double gameSeconds, bool quitByGame, int sig
         std::string shown = manager->LastServerError.empty()
                                 ? std::string("a server error is shown")
                                 : "the server error \"" + manager->LastServerError + "\" is shown";
-        if (const std::string message = FirstLine(manager->LastServerErrorMessage, MAX_ERROR_LENGTH);
+        if (const std::string message = OneLine(manager->LastServerErrorMessage, MAX_ERROR_LENGTH);
             !message.empty())
             shown += " (" + message + ")";
         add(shown);

@@ -65,6 +65,14 @@ std::vector<std::string> ReadStrings(const QSDK::JSONNode& list)
     return strings;
 }
 
+// A failure's reason followed by the address it came from, unless the reason names it already (a
+// file that cannot be read).
+std::string WithAddress(const std::string& reason, const std::string& url)
+{
+    const std::string path = url.rfind("file://", 0) == 0 ? url.substr(7) : url;
+    return reason.find(path) != std::string::npos ? reason : reason + " (" + url + ")";
+}
+
 Engine::Hash128 ParseHash(const std::string& text)
 {
     Engine::Hash128 hash;
@@ -80,6 +88,8 @@ public:
     bool m_Complete = false;
     std::string m_Error;
     CompletionCallback m_OnComplete;
+    // A request of the background download: what it starts is a background download.
+    bool m_Background = false;
 
     bool IsError() const override { return !IsBlank(m_Error); }
     const std::string& Error() const override { return m_Error; }
@@ -357,8 +367,10 @@ Engine::Coroutine AssetManager::DownloadInBackgroundBundles()
     co_await Engine::WaitForSecondsRealtime{30.0f};
     if (!m_MainManifest)
         co_return;
-    // Failures are ignored here: whoever needs a bundle asks for it again.
-    std::shared_ptr<BundleRequest> request = LoadAssetBundles(m_MainManifest->GetAllAssetBundles());
+    // Failures are ignored here: whoever needs a bundle asks for it again. Nothing waits for these
+    // downloads, so no frame is held for them.
+    std::shared_ptr<BundleRequest> request =
+        StartBundleRequest(m_MainManifest->GetAllAssetBundles(), {}, true);
     co_await request;
 }
 
@@ -373,8 +385,16 @@ std::shared_ptr<AssetManager::BundleRequest> AssetManager::LoadAssetBundle(const
 std::shared_ptr<AssetManager::BundleRequest>
 AssetManager::LoadAssetBundles(const std::vector<std::string>& names, CompletionCallback onComplete)
 {
+    return StartBundleRequest(names, std::move(onComplete), false);
+}
+
+std::shared_ptr<AssetManager::BundleRequestInternal>
+AssetManager::StartBundleRequest(const std::vector<std::string>& names, CompletionCallback onComplete,
+                                 bool background)
+{
     auto request = std::make_shared<BundleRequestInternal>();
     request->m_OnComplete = std::move(onComplete);
+    request->m_Background = background;
     std::erase_if(m_RunningBundleRequests,
                   [](const auto& weak)
                   {
@@ -396,35 +416,49 @@ Engine::Coroutine AssetManager::DownloadAssetBundles(std::shared_ptr<BundleReque
 {
     std::vector<std::string> requested;
     for (const std::string& name : names)
-        GenerateBundleRequests(name, requested);
+        GenerateBundleRequests(name, requested, request->m_Background);
     co_await WaitForBundles(request, std::move(requested));
     request->Finish();
 }
 
-void AssetManager::GenerateBundleRequests(const std::string& name, std::vector<std::string>& requested)
+void AssetManager::GenerateBundleRequests(const std::string& name, std::vector<std::string>& requested,
+                                          bool background)
 {
     if (m_MainManifest)
     {
         for (const std::string& dependency : m_MainManifest->GetAllDependencies(name))
         {
             if (m_LoadedBundles.count(dependency) == 0)
-                GenerateBundleRequest(dependency);
+                GenerateBundleRequest(dependency, background);
             requested.push_back(dependency);
         }
     }
     if (m_LoadedBundles.count(name) == 0)
-        GenerateBundleRequest(name);
+        GenerateBundleRequest(name, background);
     requested.push_back(name);
 }
 
-void AssetManager::GenerateBundleRequest(const std::string& name)
+void AssetManager::GenerateBundleRequest(const std::string& name, bool background)
 {
     std::string url;
     std::string hash;
     if (!GetBundleCacheInfo(name, url, hash))
         return;
+    AssetBundleLoadData& entry = m_LoadedBundles[name];
     // No checksum is passed: the content hash is checked by the engine instead.
-    m_LoadedBundles[name].m_WebRequest = Engine::AssetBundleDownload::Get(url, ParseHash(hash), 0);
+    entry.m_WebRequest = Engine::AssetBundleDownload::Get(url, ParseHash(hash), 0);
+    entry.m_WebRequest->SetBackground(background);
+    entry.m_FailureLogged = false;
+}
+
+void AssetManager::LogFailureOnce(AssetBundleLoadData& entry, const std::string& name,
+                                  const std::string& reason)
+{
+    if (entry.m_FailureLogged)
+        return;
+    entry.m_FailureLogged = true;
+    const std::string address = entry.m_WebRequest != nullptr ? entry.m_WebRequest->GetURL() : std::string();
+    Logger().LogWarning("Asset bundle failed: " + name + " from " + address + ": " + reason);
 }
 
 bool AssetManager::GetBundleCacheInfo(const std::string& name, std::string& url, std::string& hash) const
@@ -451,7 +485,12 @@ Engine::Coroutine AssetManager::WaitForBundles(std::shared_ptr<BundleRequestInte
     for (const std::string& name : names)
     {
         const auto found = m_LoadedBundles.find(name);
-        if (found != m_LoadedBundles.end() && !IsBundleLoaded(name) && !IsBundleDownloaded(name))
+        if (found == m_LoadedBundles.end())
+            continue;
+        // A prefetch that a request not in the background now waits on is no longer in the background.
+        if (!request->m_Background && found->second.m_WebRequest != nullptr)
+            found->second.m_WebRequest->SetBackground(false);
+        if (!IsBundleLoaded(name) && !IsBundleDownloaded(name))
             request->AddLoading(found->second.m_WebRequest);
     }
     // The list grows while it is walked: a local bundle that fails is taken up again from the server.
@@ -463,11 +502,15 @@ Engine::Coroutine AssetManager::WaitForBundles(std::shared_ptr<BundleRequestInte
         auto found = m_LoadedBundles.find(name);
         if (found == m_LoadedBundles.end() || found->second.m_WebRequest == nullptr)
         {
-            request->SetError(name, m_MainManifest ? "The bundle is not listed in the manifest"
-                                                   : "The bundle manifest is not loaded");
+            const std::string reason = m_MainManifest ? "The bundle is not listed in the manifest"
+                                                      : "The bundle manifest is not loaded";
+            Logger().LogWarning("Asset bundle failed: " + name + ": " + reason);
+            request->SetError(name, reason);
             continue;
         }
         std::shared_ptr<Engine::AssetBundleDownload> web = found->second.m_WebRequest;
+        if (!request->m_Background)
+            web->SetBackground(false);
         if (!web->IsDone())
             co_await web;
         if (IsBundleLoaded(name))
@@ -488,15 +531,20 @@ Engine::Coroutine AssetManager::WaitForBundles(std::shared_ptr<BundleRequestInte
         {
             if (IsLocalBundle(name))
             {
-                Logger().LogWarning("Failed to download local bundle, try server: " + name);
+                // Said with the copy's address and what is wrong with it, since the server's copy
+                // may fail next for a reason of its own.
+                Logger().LogWarning("Failed to download local bundle, try server: " + name + " (" +
+                                    web->GetURL() + ": " + web->GetError() + ")");
                 std::erase(*m_LocalList, name);
-                GenerateBundleRequest(name);
+                GenerateBundleRequest(name, request->m_Background);
                 request->AddLoading(m_LoadedBundles[name].m_WebRequest);
                 names.push_back(name);
                 continue;
             }
+            // The counted error of the telemetry, which prints nothing; the line a user reads once.
             Logger().LogError("Asset bundle failed: " + name + "\n" + web->GetURL() + "\n" + web->GetError());
-            request->SetError(name, web->GetError());
+            LogFailureOnce(found->second, name, web->GetError());
+            request->SetError(name, WithAddress(web->GetError(), web->GetURL()));
             continue;
         }
         std::shared_ptr<Engine::AssetBundle> bundle = web->GetAssetBundle();
@@ -504,7 +552,8 @@ Engine::Coroutine AssetManager::WaitForBundles(std::shared_ptr<BundleRequestInte
         {
             const std::string error = "The downloaded bundle could not be loaded";
             Logger().LogError("Asset bundle failed: " + name + "\n" + web->GetURL() + "\n" + error);
-            request->SetError(name, error);
+            LogFailureOnce(found->second, name, error);
+            request->SetError(name, WithAddress(error, web->GetURL()));
             continue;
         }
         // A transfer over the network is said, whoever asked for it; files and the cache are not.

@@ -49,7 +49,11 @@ class JSONNode;
 // LOADING_STOPPED). The completion callback of an initialisation that UnloadAll stops is not called:
 // the initialisation that replaces it reports instead. A bundle fetch that fails (network, HTTP
 // status, content that does not match its hash, a corrupt archive) is a failed bundle; a local
-// bundle that cannot be read is fetched from the server instead. Main thread only.
+// bundle that cannot be read is fetched from the server instead. Each failed fetch is said once in
+// the log (a warning line with the bundle's name, its address and the reason, besides the counted
+// error of the telemetry), and a request's Error names the address after the reason. The downloads
+// of the background download are background downloads (Engine::AssetBundleDownload::SetBackground)
+// until a request that is not in the background waits on one. Main thread only.
 class AssetManager final : public Singleton<AssetManager>
 {
 public:
@@ -138,6 +142,8 @@ public:
     {
         std::shared_ptr<Engine::AssetBundleDownload> m_WebRequest;
         std::shared_ptr<Engine::AssetBundle> m_AssetBundle;
+        // Whether the failure of m_WebRequest has been printed: once, however many requests wait on it.
+        bool m_FailureLogged = false;
     };
 
     static constexpr const char* LIBRARY_BUNDLE = "library";
@@ -260,14 +266,20 @@ private:
                                                CompletionCallback onComplete,
                                                DownloadStartCallback onDownloadStart);
     Engine::Coroutine DownloadInBackgroundBundles();
+    std::shared_ptr<BundleRequestInternal> StartBundleRequest(const std::vector<std::string>& names,
+                                                              CompletionCallback onComplete, bool background);
     Engine::Coroutine DownloadAssetBundles(std::shared_ptr<BundleRequestInternal> request,
                                            std::vector<std::string> names, CompletionCallback onComplete);
     Engine::Coroutine WaitForBundles(std::shared_ptr<BundleRequestInternal> request,
                                      std::vector<std::string> names);
     Engine::Coroutine LoadAsyncRoutine(std::shared_ptr<AssetRequestTarget> target, std::string key,
                                        bool forced, bool subAssets);
-    void GenerateBundleRequests(const std::string& name, std::vector<std::string>& requested);
-    void GenerateBundleRequest(const std::string& name);
+    void GenerateBundleRequests(const std::string& name, std::vector<std::string>& requested,
+                                bool background);
+    void GenerateBundleRequest(const std::string& name, bool background);
+    // The printed line of a failed fetch, once per fetch.
+    static void LogFailureOnce(AssetBundleLoadData& entry, const std::string& name,
+                               const std::string& reason);
     // URL and hash of a bundle; false for a bundle the manifest does not list.
     bool GetBundleCacheInfo(const std::string& name, std::string& url, std::string& hash) const;
     bool IsLocalBundle(const std::string& name) const;

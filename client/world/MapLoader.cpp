@@ -441,10 +441,11 @@ Engine::Coroutine MapLoader::BootLoad()
     const std::string failure = "Trying to load map " + map.DataKey + " " + map.TuningKey + " " + map.SceneID;
     if (request == nullptr || request->IsError())
     {
-        Logger().LogWarning(failure + " but the download failed: " +
-                            (request != nullptr ? request->Error() : "no asset manager"));
+        const std::string why = request != nullptr ? request->Error() : "no asset manager";
+        Logger().LogWarning(failure + " but the download failed: " + why);
+        // The first bundle that failed, with its address and reason, follows the sentence.
         if (GameManager* manager = GameManager::Instance())
-            manager->ShowServerError(GameManager::DLC_FAILURE, failure + " but the download failed.");
+            manager->ShowServerError(GameManager::DLC_FAILURE, failure + " but the download failed.\n" + why);
         co_return;
     }
 

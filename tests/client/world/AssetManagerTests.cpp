@@ -113,6 +113,28 @@ TEST_F(AssetManagerTest, StartUpLoadsTheMandatoryBundlesThenTheLibrary)
     EXPECT_TRUE(PumpUntil([&] { return m_Assets->IsBundleLoaded("extra"); }));
 }
 
+// The background download's fetches are background downloads: a frame driver that waits only for
+// transfers the game waits on does not wait for them, until a request of the game waits on one.
+TEST_F(AssetManagerTest, TheBackgroundDownloadIsWaitedForOnlyOnceARequestWaitsOnIt)
+{
+    MakeStandardSet();
+    ASSERT_TRUE(InitializeAndWait({"map"}).Success);
+    m_Server.Hold(ServerPath("extra"), m_Bytes["extra"], 10);
+    Session().GetRuntime().AdvanceSeconds(30.5f);
+    ASSERT_TRUE(PumpUntil([&] { return m_Server.RequestCount(ServerPath("extra")) == 1; }));
+    EXPECT_EQ(Engine::AssetBundleDownload::GetRunningCount(), 1);
+    EXPECT_EQ(Engine::AssetBundleDownload::GetRunningCount(false), 0) << "only the prefetch is in flight";
+
+    auto wanted = m_Assets->LoadAssetBundle("extra");
+    Session().PumpFrames(1);
+    EXPECT_EQ(Engine::AssetBundleDownload::GetRunningCount(false), 1) << "the game waits on it now";
+    m_Server.Release(ServerPath("extra"));
+    ASSERT_TRUE(PumpUntil([&] { return wanted->IsDone(); }));
+    EXPECT_FALSE(wanted->IsError()) << wanted->Error();
+    EXPECT_TRUE(m_Assets->IsBundleLoaded("extra"));
+    EXPECT_EQ(m_Server.RequestCount(ServerPath("extra")), 1) << "one fetch for both";
+}
+
 TEST_F(AssetManagerTest, ReinitialisingStopsTheBackgroundDownloadAndUnloadsEverything)
 {
     MakeStandardSet();
@@ -212,50 +234,72 @@ TEST_F(AssetManagerTest, ABundleFetchedForTwoRequestsIsFetchedOnceAndADependency
     EXPECT_EQ(m_Server.RequestCount(ServerPath("a")), 1);
 }
 
-TEST_F(AssetManagerTest, EveryServerFailureFailsTheRequestWithTheFirstErrorOnly)
+// Every way a server fetch fails ends the request with that bundle's failure, the reason and the
+// address named in its Error, and says it once in the log a user reads (the telemetry counts it
+// besides), however many requests wait on the failed fetch.
+TEST_F(AssetManagerTest, EveryServerFailureFailsTheRequestWithItsReasonAndAddressSaidOnce)
 {
-    AddBundle("missing", {{"Assets/M.png", MakePng(4, 4)}}, Where::Server);
-    AddBundle("forged", {{"Assets/F.png", MakePng(4, 4)}}, Where::Server);
-    AddBundle("cut", {{"Assets/C.png", MakePng(4, 4)}}, Where::Server);
-    AddBundle("stuck", {{"Assets/S.png", MakePng(4, 4)}}, Where::Server);
+    for (const char* name : {"missing", "broken", "forged", "cut", "reset", "stuck"})
+        AddBundle(name, {{std::string("Assets/") + name + ".png", MakePng(4, 4)}}, Where::Server);
     AddLibrary();
     WriteManifest(Manifest());
     ASSERT_TRUE(InitializeAndWait({}).Success);
     // Short, so that the hanging fetch ends before the SDK's queue posts (which takes the reports away).
     Engine::AssetBundleDownload::SetDefaultTimeout(2.0f);
     m_Server.Fail(ServerPath("missing"), 404);
+    m_Server.Fail(ServerPath("broken"), 500);
     m_Server.Serve(ServerPath("forged"), m_Bytes["cut"]);
     m_Server.Drop(ServerPath("cut"), m_Bytes["cut"], 20);
+    m_Server.Reset(ServerPath("reset"), m_Bytes["reset"], 20);
     m_Server.Hang(ServerPath("stuck"));
     struct Case
     {
         const char* name;
-        const char* error;
+        const char* reason;
     };
     for (const Case& c : std::vector<Case>{{"missing", "HTTP/1.1 404 Not Found"},
-                                           {"forged", "does not match its content hash"},
-                                           {"cut", ""},
+                                           {"broken", "HTTP/1.1 500"},
+                                           {"forged", "The asset bundle does not match its content hash"},
+                                           {"cut", "The body was cut short: 20 of "},
+                                           {"reset", "The connection was reset"},
                                            {"stuck", "Request timeout"},
                                            {"unlisted", "The bundle is not listed in the manifest"}})
     {
         ForgetReports();
+        Engine::LogCapture log;
+        const std::string address = m_Hashes.count(c.name) != 0 ? m_Server.URL(ServerPath(c.name)) : "";
+        // Two requests wait on the one fetch.
         auto request = m_Assets->LoadAssetBundle(c.name);
+        auto second = m_Assets->LoadAssetBundle(c.name);
         if (std::string(c.name) == "stuck")
             Session().GetRuntime().AdvanceSeconds(3.0f);
-        ASSERT_TRUE(PumpUntil([&] { return request->IsDone(); })) << c.name;
+        ASSERT_TRUE(PumpUntil([&] { return request->IsDone() && second->IsDone(); })) << c.name;
         EXPECT_TRUE(request->IsError()) << c.name;
         EXPECT_EQ(request->Error().rfind(std::string(c.name) + "\n", 0), 0u)
             << c.name << ": " << request->Error();
-        EXPECT_NE(request->Error().find(c.error), std::string::npos) << c.name << ": " << request->Error();
+        EXPECT_NE(request->Error().find(c.reason), std::string::npos) << c.name << ": " << request->Error();
+        EXPECT_NE(request->Error().find(address), std::string::npos) << c.name << ": " << request->Error();
+        EXPECT_EQ(second->Error(), request->Error()) << c.name;
         EXPECT_FALSE(m_Assets->IsBundleLoaded(c.name)) << c.name;
-        const bool logged = Reported(std::string("Asset bundle failed: ") + c.name) ||
-                            Reported(std::string("GetAssetBundleHash Failure: ") + c.name);
-        EXPECT_TRUE(logged) << c.name;
+
+        const std::string said = std::string("Asset bundle failed: ") + c.name;
+        std::vector<std::string> lines;
+        for (const Engine::LogLine& line : log.GetLines())
+            if (line.Text.find(said) != std::string::npos)
+                lines.push_back(line.Text);
+        if (std::string(c.name) == "unlisted")
+            continue; // asked twice, said twice: no fetch to say once
+        ASSERT_EQ(lines.size(), 1u) << c.name << ": said once, for two requests";
+        EXPECT_NE(lines[0].find(said + " from " + address + ": " + c.reason), std::string::npos)
+            << c.name << ": " << lines[0];
+        EXPECT_TRUE(Reported(said)) << c.name << ": counted by the telemetry too";
     }
 
     auto both = m_Assets->LoadAssetBundles({"missing", "forged"});
     ASSERT_TRUE(PumpUntil([&] { return both->IsDone(); }));
-    EXPECT_EQ(both->Error(), "missing\nHTTP/1.1 404 Not Found\n") << "only the first failure is kept";
+    EXPECT_EQ(both->Error(),
+              "missing\nHTTP/1.1 404 Not Found (" + m_Server.URL(ServerPath("missing")) + ")\n")
+        << "only the first failure is kept";
 
     // A failed bundle stays failed until it is unloaded; then it is fetched again.
     m_Server.Serve(ServerPath("missing"), m_Bytes["missing"]);
@@ -283,10 +327,13 @@ TEST_F(AssetManagerTest, ALocalBundleThatCannotBeReadIsFetchedFromTheServer)
     auto request = Load({"corrupt", "gone"});
     EXPECT_TRUE(m_Assets->IsBundleLoaded("corrupt")) << "the server's copy replaced the damaged one";
     EXPECT_EQ(m_Server.RequestCount(ServerPath("corrupt")), 1);
-    EXPECT_TRUE(
-        log.Contains(Engine::LogType::Warning, "Failed to download local bundle, try server: corrupt"));
-    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "Failed to download local bundle, try server: gone"));
-    EXPECT_EQ(request->Error(), "gone\nHTTP/1.1 404 Not Found\n");
+    // Each local failure is said with the copy's address and what is wrong with it.
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning,
+                             "Failed to download local bundle, try server: corrupt (" + LocalFile("corrupt") +
+                                 ": The asset bundle does not match its content hash"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "Failed to download local bundle, try server: gone (" +
+                                                           LocalFile("gone") + ": Cannot read file"));
+    EXPECT_EQ(request->Error(), "gone\nHTTP/1.1 404 Not Found (" + m_Server.URL(ServerPath("gone")) + ")\n");
     EXPECT_THAT(m_Assets->LocalList(), ::testing::Not(::testing::Contains("corrupt")))
         << "off the local list until the next initialisation";
 }
@@ -294,7 +341,7 @@ TEST_F(AssetManagerTest, ALocalBundleThatCannotBeReadIsFetchedFromTheServer)
 TEST_F(AssetManagerTest, StoppedRequestsEndAsFailedSoThatNoWaiterHangs)
 {
     MakeStandardSet();
-    ASSERT_TRUE(InitializeAndWait({}).Success);
+    ASSERT_TRUE(InitializeAndWait({"map"}).Success);
     m_Server.Hold(ServerPath("extra"), m_Bytes["extra"], 10);
     std::string reported = "none";
     auto pending = m_Assets->LoadAssetBundle("extra", [&](bool ok, const std::string& error)
