@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "AppArguments.h"
+#include "DataFolderLock.h"
 #include "RunOutcome.h"
 #include "RunSummary.h"
 
@@ -64,8 +65,9 @@ int Fail(const std::string& error)
 // The exit status of a run that ended before the park came up.
 constexpr int kParkNeverCameUp = 1;
 
-// Real seconds a fixed frame waits for a bundle transfer in flight: a stalled one still times out
-// after about 36 real seconds (its 30 s of game time at 60 frames a second).
+// Real seconds at most that a fixed frame waits for news of a bundle transfer the game waits on (the
+// boot's bundles, a map's), so that the loading screen does not spin game time through the transfer.
+// A download in the background (a prefetch) never holds a frame.
 constexpr double kFastFrameTransferWait = 0.02;
 
 // How a run ended.
@@ -74,6 +76,7 @@ enum class RunResult
     ParkCameUp,
     ParkNeverCameUp,
     DeviceRefused,
+    DataFolderInUse,
 };
 
 RunResult Run(const AppArguments& args)
@@ -87,12 +90,42 @@ RunResult Run(const AppArguments& args)
     // Said before anything is written there: the saved team and the preferences live in it.
     std::printf("marquee: data folder %s\n", options.DataPath.c_str());
     std::fflush(stdout);
+    // Taken before anything else touches the folder and held until the runtime has ended (and saved
+    // the preferences): a process refused here writes nothing into a folder another one plays on.
+    std::error_code madeError;
+    std::filesystem::create_directories(options.DataPath, madeError);
+    DataFolderLock folderLock;
+    std::string holder;
+    switch (folderLock.Acquire(options.DataPath, holder))
+    {
+    case DataFolderLock::Result::Acquired:
+        break;
+    case DataFolderLock::Result::InUse:
+    {
+        const std::string who = holder.empty() ? std::string() : " (process " + holder + ")";
+        std::printf("marquee: the park never came up\n");
+        std::fflush(stdout);
+        std::fprintf(stderr,
+                     "marquee: the park never came up: the data folder %s is in use by another process%s; "
+                     "this run wrote nothing there\n",
+                     options.DataPath.c_str(), who.c_str());
+        return RunResult::DataFolderInUse;
+    }
+    case DataFolderLock::Result::Failed:
+        std::fprintf(stderr,
+                     "marquee: warning: the data folder cannot be locked (%s); another process could "
+                     "use it at the same time\n",
+                     holder.c_str());
+        break;
+    }
     // The SDK reads its archive from a copy in the data folder on this platform, so it is told which
     // package (and so which tuning) it serves.
     ::setenv("QSDK_PACKAGE_DIR", options.PackagePath.c_str(), 1);
     Engine::Runtime runtime(options);
     if (!args.Device.empty() && !Engine::World::LoadDeviceFile(args.Device))
         return RunResult::DeviceRefused;
+    // Fixed frames outrun the real clock: a transfer's silence is still measured in real seconds.
+    Engine::AssetBundleDownload::SetTimeoutOnDeviceClock(fixed);
     Marquee::RegisterClient();
     // Unattended: the developer configuration's automatic boot answers the consent scene.
     DeveloperAutoBoot::Install();
@@ -116,6 +149,9 @@ RunResult Run(const AppArguments& args)
     // In-game seconds of the frames run, summed in double: a float clock stops advancing by 1/60 s
     // after some days of game time, and a run compared against it would never end.
     double gameSeconds = 0.0;
+    // Fixed frames that waited for a bundle transfer, and the real seconds they waited.
+    int waitingFrames = 0;
+    double waitedSeconds = 0.0;
     while (!runtime.IsQuitRequested() && s_StopSignal.load(std::memory_order_relaxed) == 0)
     {
         if (args.Frames ? Engine::Time::GetFrameCount() >= *args.Frames : gameSeconds >= args.Seconds - 1e-6)
@@ -135,11 +171,13 @@ RunResult Run(const AppArguments& args)
         runtime.Tick(delta);
         if (fixed)
             QSDKTest_ShiftServerTime(static_cast<double>(delta));
-        // Fixed frames outrun the bundle reader: a download's stall timeout counts game time, so
-        // a large local bundle would time out after a fraction of a real second. While a transfer
-        // is in flight each frame waits a little for its news (no wait when none is running).
-        if (fixed)
-            Engine::AssetBundleDownload::WaitForWorker(kFastFrameTransferWait);
+        if (fixed && Engine::AssetBundleDownload::GetRunningCount(false) > 0)
+        {
+            const auto waiting = Clock::now();
+            Engine::AssetBundleDownload::WaitForWorker(kFastFrameTransferWait, false);
+            ++waitingFrames;
+            waitedSeconds += std::chrono::duration<double>(Clock::now() - waiting).count();
+        }
         summary.OnFrame();
         outcome.OnFrame(static_cast<double>(delta));
         gameSeconds += static_cast<double>(delta);
@@ -161,6 +199,9 @@ RunResult Run(const AppArguments& args)
         ending += std::string(", stopped by ") + SignalName(signal);
     std::printf("marquee: %d frames, %.2f s game time, %.2f s real time%s\n", frames, gameSeconds, real,
                 ending.c_str());
+    if (fixed)
+        std::printf("marquee: %d frames waited for bundle transfers, %.2f s of real time in all\n",
+                    waitingFrames, waitedSeconds);
     if (outcome.ParkCameUp())
         std::printf("marquee: the park was open %.2f s of game time, after a boot of %.2f s (%s)\n",
                     outcome.ParkSeconds(), outcome.BootSeconds(),
@@ -198,6 +239,8 @@ int App::Main(int argc, char** argv)
     const RunResult result = Run(*args);
     if (result == RunResult::DeviceRefused)
         return Fail("--device '" + args->Device + "' is not a device file this engine can play");
+    if (result == RunResult::DataFolderInUse)
+        return kParkNeverCameUp;
 
     if (const int signal = s_StopSignal.load(std::memory_order_relaxed); signal != 0)
     {

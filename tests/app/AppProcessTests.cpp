@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <spawn.h>
 #include <stdexcept>
@@ -161,6 +162,7 @@ public:
     }
 
     void Signal(int signal) const { ::kill(m_Pid, signal); }
+    pid_t Pid() const { return m_Pid; }
 
     // Reads the output to its end and waits for the process; its wait status.
     int Wait()
@@ -501,8 +503,23 @@ TEST_F(AppProcessTest, ARunThatNeverReachesTheParkExits1AndSaysWhy)
     }
 }
 
-// The folder lock of the first process holds: the second one's boot stops, and it says so.
-TEST_F(AppProcessTest, ASecondProcessOnTheDataFolderExits1AndSaysTheFolderIsInUse)
+// Every file under a folder with its bytes and its time of last change.
+std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>>
+FolderContents(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        contents[std::filesystem::relative(entry.path(), folder).string()] = {
+            entry.is_regular_file() ? ReadFile(entry.path()) : std::string("(folder)"),
+            std::filesystem::last_write_time(entry.path())};
+    return contents;
+}
+
+// The first process holds the data folder: the second one is refused, says so with the holder's
+// process id, and writes nothing there (neither the preferences nor anything else), so the first
+// one's preferences are the ones kept. The first is stopped meanwhile, so that whatever changes in the
+// folder can only be the second one's doing.
+TEST_F(AppProcessTest, ASecondProcessOnTheDataFolderIsRefusedAndWritesNothingThere)
 {
     Process first = Start(Command(MARQUEE_PROBE_PATH, {"--seconds", "3600", "--real-time"}));
     std::optional<std::string> line;
@@ -510,15 +527,32 @@ TEST_F(AppProcessTest, ASecondProcessOnTheDataFolderExits1AndSaysTheFolderIsInUs
     {
     }
     ASSERT_TRUE(line) << "the first run ended before it was under way";
+    first.Signal(SIGSTOP);
+    const auto before = FolderContents(DataFolder());
+
     Process second(Command(MARQUEE_APP_PATH, {"--seconds", "30"}), m_Folder.Path() / "second-stderr");
     const int status = second.Wait();
     const std::string last = LastLine(second.Errors());
     EXPECT_TRUE(ExitedWith(status, 1)) << "status " << status;
     EXPECT_EQ(last.rfind("marquee: the park never came up: ", 0), 0u) << last;
-    EXPECT_NE(last.find("is in use by another process"), std::string::npos) << last;
+    EXPECT_NE(last.find("is in use by another process (process " + std::to_string(first.Pid()) + ")"),
+              std::string::npos)
+        << last;
+    const auto after = FolderContents(DataFolder());
+    EXPECT_EQ(after.size(), before.size()) << "no file was added";
+    for (const auto& [name, was] : before)
+    {
+        const auto now = after.find(name);
+        ASSERT_NE(now, after.end()) << name << " was removed";
+        EXPECT_TRUE(now->second == was) << name << " was written by the refused process";
+    }
+
+    first.Signal(SIGCONT);
     first.Signal(SIGTERM);
     const int firstStatus = first.Wait();
     EXPECT_TRUE(WIFSIGNALED(firstStatus) && WTERMSIG(firstStatus) == SIGTERM) << first.Errors();
+    EXPECT_NE(ReadFile(PrefsFile()).find("\"ProbeRun\": \"saved\""), std::string::npos)
+        << "the holder's preferences are kept";
 }
 } // namespace
 
@@ -639,6 +673,156 @@ TEST_F(AppProcessTest, ABundleFetchedFromTheContentServerIsSaid)
     EXPECT_NE(errors.find("Asset bundle fetched: map_001 from " + server.URL("/bundles/" + hash) + " ("),
               std::string::npos)
         << errors;
+}
+
+// The lines of a text that hold `part`.
+std::vector<std::string> LinesWith(const std::string& text, const std::string& part)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size())
+    {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        if (line.find(part) != std::string::npos)
+            lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+// A bundle the boot needs fails at the content server (or its copy in the package is damaged and the
+// server fails too): the log says once which bundle, from where and why, and the run's last line
+// carries the same in the server error the boot shows.
+TEST_F(AppProcessTest, AFailedBundleIsSaidOnceWithItsAddressAndReasonAndTheBootsErrorCarriesThem)
+{
+    struct Case
+    {
+        const char* Name;
+        bool KeepDamagedLocalCopy;
+        std::function<void(BundleTests::TestBundleServer&, const std::string& path, const std::string& bytes)>
+            Misbehave;
+        std::string Reason;
+    };
+    const Case cases[] = {
+        {"NotFound", false,
+         [](auto& server, const std::string& path, const std::string&) { server.Fail(path, 404); },
+         "HTTP/1.1 404 Not Found"},
+        {"WrongBody", false,
+         [](auto& server, const std::string& path, const std::string&)
+         { server.Serve(path, "<html>moved</html>"); },
+         "The asset bundle does not match its content hash"},
+        {"Reset", false,
+         [](auto& server, const std::string& path, const std::string& bytes)
+         { server.Reset(path, bytes, 100); },
+         "The connection was reset"},
+        {"DamagedLocalCopy", true,
+         [](auto& server, const std::string& path, const std::string&) { server.Fail(path, 500); },
+         "HTTP/1.1 500"},
+    };
+    const std::filesystem::path served = std::filesystem::path(MARQUEE_BINARY_DIR) / "content-server";
+    for (const Case& c : cases)
+    {
+        std::filesystem::remove_all(DataFolder());
+        BundleTests::TestBundleServer server;
+        std::string hash;
+        const std::filesystem::path package = CopyOfThePackage(
+            [&](const std::filesystem::path& copy)
+            {
+                nlohmann::json manifest = ReadManifest(copy);
+                hash = manifest.at("Hashes").at("map_001").get<std::string>();
+                manifest["ProdURL"] = server.URL("/bundles/");
+                if (c.KeepDamagedLocalCopy)
+                {
+                    std::ofstream(copy / "AssetBundles" / hash, std::ios::trunc) << "damaged on the device";
+                }
+                else
+                {
+                    auto& local = manifest.at("Local");
+                    local.erase(std::remove(local.begin(), local.end(), "map_001"), local.end());
+                    std::filesystem::remove(copy / "AssetBundles" / hash);
+                }
+                WriteManifest(copy, manifest);
+            });
+        const std::string path = "/bundles/" + hash;
+        c.Misbehave(server, path, ReadFile(served / hash));
+        Process process = Start(CommandOn(MARQUEE_APP_PATH, package, {"--seconds", "20"}));
+        const int status = process.Wait();
+        const std::string errors = process.Errors();
+        EXPECT_TRUE(ExitedWith(status, 1)) << c.Name << ": status " << status;
+
+        const std::string address = server.URL(path);
+        const std::vector<std::string> said = LinesWith(errors, "Asset bundle failed: map_001");
+        ASSERT_EQ(said.size(), 1u) << c.Name << ": said once\n" << errors;
+        EXPECT_NE(said[0].find("Asset bundle failed: map_001 from " + address + ": " + c.Reason),
+                  std::string::npos)
+            << c.Name << ": " << said[0];
+        if (c.KeepDamagedLocalCopy)
+        {
+            const std::vector<std::string> local =
+                LinesWith(errors, "Failed to download local bundle, try server: map_001");
+            ASSERT_EQ(local.size(), 1u) << c.Name << "\n" << errors;
+            EXPECT_NE(local[0].find((package / "AssetBundles" / hash).string() +
+                                    ": The asset bundle does not match its content hash"),
+                      std::string::npos)
+                << c.Name << ": " << local[0];
+        }
+        const std::string last = LastLine(errors);
+        EXPECT_NE(last.find("the server error \"DLCFailure\" is shown (map_001: " + c.Reason),
+                  std::string::npos)
+            << c.Name << ": " << last;
+        EXPECT_NE(last.find(address), std::string::npos) << c.Name << ": " << last;
+    }
+}
+
+// The prefetch of the bundles the package does not hold runs in the background: a content server
+// that hangs, or sends a little and then nothing, holds no frame. Frames that wait for bundle
+// transfers are counted by the run; the prefetch's thousands of frames with a transfer in flight are
+// not among them, and the park plays.
+TEST_F(AppProcessTest, APrefetchFromAHangingOrSlowServerHoldsNoFrame)
+{
+    struct Case
+    {
+        const char* Name;
+        bool SendsSome;
+    };
+    for (const Case c : {Case{"Hangs", false}, Case{"SendsALittleThenNothing", true}})
+    {
+        std::filesystem::remove_all(DataFolder());
+        BundleTests::TestBundleServer server;
+        std::string hash;
+        const std::filesystem::path package = CopyOfThePackage(
+            [&](const std::filesystem::path& copy)
+            {
+                nlohmann::json manifest = ReadManifest(copy);
+                const nlohmann::json& local = manifest.at("Local");
+                for (const auto& [name, value] : manifest.at("Hashes").items())
+                    if (std::find(local.begin(), local.end(), name) == local.end())
+                        hash = value.get<std::string>();
+                manifest["ProdURL"] = server.URL("/bundles/");
+                WriteManifest(copy, manifest);
+            });
+        ASSERT_FALSE(hash.empty()) << "the package leaves a bundle to the content server";
+        const std::string path = "/bundles/" + hash;
+        if (c.SendsSome)
+            server.Hold(path, ReadFile(std::filesystem::path(MARQUEE_BINARY_DIR) / "content-server" / hash),
+                        100);
+        else
+            server.Hang(path);
+        Process process = Start(CommandOn(MARQUEE_APP_PATH, package, {"--seconds", "120"}));
+        const int status = process.Wait();
+        const std::string& out = process.Output();
+        ASSERT_TRUE(ExitedWith(status, 0)) << c.Name << ": status " << status << "\n" << process.Errors();
+        EXPECT_EQ(server.RequestCount(path), 1) << c.Name << ": the prefetch asked the server";
+        EXPECT_NE(out.find("marquee: 7200 frames, 120.00 s game time"), std::string::npos) << c.Name << "\n"
+                                                                                           << out;
+        const std::vector<std::string> waits = LinesWith(out, " frames waited for bundle transfers");
+        ASSERT_EQ(waits.size(), 1u) << c.Name << "\n" << out;
+        // The boot's own reads of the package's bundles may hold a few frames; the prefetch was in
+        // flight for some 5000.
+        EXPECT_LT(std::stoi(After(waits[0], "marquee: ")), 100) << c.Name << ": " << waits[0];
+        EXPECT_NE(After(out, "marquee: customers served "), "0") << c.Name << ": the park plays\n" << out;
+    }
 }
 
 TEST_F(AppProcessTest, AFastRunsBackendClockKeepsTheGamesPaceSoTheBusComesOnItsTimer)
