@@ -599,7 +599,7 @@ int Backend::RetrieveTuning()
         }
         try
         {
-            auto root = std::make_shared<const Json>(Json::parse(text));
+            auto root = std::make_shared<const Json>(ParseJson(text));
             m_Sdk.Store().SetTuningRoot(file.stem().string(), std::move(root));
             ++loaded;
         }
@@ -630,7 +630,7 @@ void Backend::StoreView(const std::string& name, const std::string& text)
 {
     try
     {
-        m_Sdk.Store().SetDocument("View", name, std::make_shared<const Json>(Json::parse(text)));
+        m_Sdk.Store().SetDocument("View", name, std::make_shared<const Json>(ParseJson(text)));
     }
     catch (const std::exception& failure)
     {
@@ -701,7 +701,7 @@ std::optional<std::vector<Backend::DocumentKey>> Backend::LoadTeam(const std::st
             const DocumentKey key{document.type, document.id};
             try
             {
-                Json body = Json::parse(document.body);
+                Json body = ParseJson(document.body);
                 if (document.type == "Team" ? !body.is_object() : !body.is_structured())
                     throw std::runtime_error(std::string("its body is ") + body.type_name() + ", not " +
                                              (document.type == "Team" ? "an object" : "an object or a list"));
@@ -1079,7 +1079,7 @@ bool Backend::ProcessPost(std::string& apiError, size_t& sent)
     sent = commands.size();
     for (const Storage::Command& command : commands)
     {
-        Json args = Json::parse(command.args, nullptr, false);
+        Json args = ParseJsonOrDiscarded(command.args);
         m_Sdk.Records().Add("posted", Json{{"seq", command.seq},
                                            {"team", command.team},
                                            {"name", command.name},
@@ -1179,7 +1179,7 @@ Json Backend::QueuedCommandsJson() const
         if (m_Storage.IsOpen())
             for (const Storage::Command& command : m_Storage.AllQueuedCommands())
             {
-                Json args = Json::parse(command.args, nullptr, false);
+                Json args = ParseJsonOrDiscarded(command.args);
                 list.push_back(Json{{"seq", command.seq},
                                     {"team", command.team},
                                     {"name", command.name},

@@ -178,7 +178,7 @@ std::vector<DocumentStore::Change> ParseOperations(Json operations)
 
 std::vector<JournalChanges> ParseJournalChanges(const std::string& text)
 {
-    Json entries = Json::parse(text);
+    Json entries = ParseJson(text);
     if (!entries.is_array())
         throw std::runtime_error("the stored changes are not a list");
     std::vector<JournalChanges> out;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -176,5 +177,56 @@ private:
 };
 
 using Json = nlohmann::basic_json<IndexedMap>;
+
+// The deepest nesting of arrays and objects that a JSON text read by the SDK may have (tuning files,
+// stored documents and changes, command arguments): what reads, converts and writes a value recurses
+// once a level. The deepest bundled tuning nests a handful of levels.
+constexpr int MaxJsonDepth = 256;
+
+// How deep the arrays and objects of a JSON text nest, counted without parsing (brackets inside
+// strings do not count); stops counting once past `limit`.
+inline int JsonNesting(std::string_view text, int limit = MaxJsonDepth)
+{
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest && (deepest = depth) > limit)
+                return deepest;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// Json::parse with the nesting limit: a text nested past MaxJsonDepth throws std::runtime_error naming
+// the limit, before anything is built; any other failure throws as Json::parse does.
+inline Json ParseJson(std::string_view text)
+{
+    if (JsonNesting(text) > MaxJsonDepth)
+        throw std::runtime_error("arrays and objects nest deeper than the limit of " + std::to_string(MaxJsonDepth) +
+                                 " levels");
+    return Json::parse(text);
+}
+
+// As ParseJson, with a discarded value for any failure (as Json::parse(text, nullptr, false)).
+inline Json ParseJsonOrDiscarded(std::string_view text)
+{
+    if (JsonNesting(text) > MaxJsonDepth)
+        return Json(Json::value_t::discarded);
+    return Json::parse(text, nullptr, false);
+}
 
 }

@@ -313,8 +313,24 @@ PyObject* PythonToTracked(PyObject* value, PyObject* parent, PyObject* key)
     return PythonToTrackedAt(value, parent, key, 0);
 }
 
+namespace
+{
+PyObject* JsonToPythonAt(const Json& value, int depth);
+}
+
 PyObject* JsonToPython(const Json& value)
 {
+    return JsonToPythonAt(value, 0);
+}
+
+namespace
+{
+PyObject* JsonToPythonAt(const Json& value, int depth)
+{
+    if (depth > MaxDepth) {
+        PyErr_SetString(PyExc_ValueError, "a value nested too deeply to convert");
+        return nullptr;
+    }
     switch (value.type()) {
     case Json::value_t::null:
     case Json::value_t::discarded:
@@ -337,7 +353,7 @@ PyObject* JsonToPython(const Json& value)
             return nullptr;
         Py_ssize_t i = 0;
         for (const Json& item : value) {
-            PyObject* child = JsonToPython(item);
+            PyObject* child = JsonToPythonAt(item, depth + 1);
             if (child == nullptr) {
                 Py_DECREF(list);
                 return nullptr;
@@ -352,7 +368,7 @@ PyObject* JsonToPython(const Json& value)
             return nullptr;
         for (const auto& [key, item] : value.items()) {
             PyObject* name = Utf8(key);
-            PyObject* child = name != nullptr ? JsonToPython(item) : nullptr;
+            PyObject* child = name != nullptr ? JsonToPythonAt(item, depth + 1) : nullptr;
             if (child == nullptr || PyDict_SetItem(dict, name, child) != 0) {
                 Py_XDECREF(name);
                 Py_XDECREF(child);
@@ -367,6 +383,7 @@ PyObject* JsonToPython(const Json& value)
     }
     Py_RETURN_NONE;
 }
+} // namespace
 
 bool PythonToJson(PyObject* value, Json& out, std::string& error, JsonMode mode)
 {

@@ -152,6 +152,38 @@ TEST_F(BadInputTest, ATuningFileThatDoesNotParseKeepsItsRootAndTheOthersLoad)
     QSDKTest_SetTuningFolder(nullptr);
 }
 
+// Arrays and objects nest at most 256 levels in what the SDK reads (each level is a recursion where a
+// value is converted for the scripts or written back): a tuning file nested deeper is refused with the
+// limit named, as a file that does not parse is, and it never reaches the scripts. Brackets inside texts
+// do not count.
+TEST_F(BadInputTest, ATuningFileNestedPastTheLimitIsRefusedAndTheOthersLoad)
+{
+    const std::filesystem::path tuning = m_Dir / "tuning";
+    std::filesystem::create_directories(tuning);
+    const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    std::ofstream(tuning / "deep.json") << "{\"k\": " << nested(100000) << "}";
+    std::ofstream(tuning / "limit.json") << "{\"k\": " << nested(255) << "}";
+    std::ofstream(tuning / "text.json") << "{\"k\": \"" << std::string(100000, '[') << "\"}";
+    QSDKTest_SetTuningFolder(tuning.string().c_str());
+    Restart();
+    m_Host.errors.clear();
+    Receive(Call("RetrieveTuning"));
+    EXPECT_TRUE(AnyErrorHas(m_Host.errors, "The tuning file " + (tuning / "deep.json").string() +
+                                               " does not parse: arrays and objects nest deeper than the limit of "
+                                               "256 levels"));
+    EXPECT_EQ(m_Host.errors.size(), 1u) << "only the deep file is reported";
+    const int64_t deep = _QSDK_GetJSONTuningRootId("deep");
+    const int64_t limit = _QSDK_GetJSONTuningRootId("limit");
+    const int64_t text = _QSDK_GetJSONTuningRootId("text");
+    EXPECT_FALSE(_QSDK_GetJSONNode_IsValid(deep));
+    EXPECT_TRUE(_QSDK_GetJSONNode_IsObject(limit));
+    EXPECT_TRUE(_QSDK_GetJSONNode_IsObject(text));
+    _QSDK_RemoveJSONNodeId(deep);
+    _QSDK_RemoveJSONNodeId(limit);
+    _QSDK_RemoveJSONNodeId(text);
+    QSDKTest_SetTuningFolder(nullptr);
+}
+
 // The package lists its tuning roots (tuning/roots.txt, written by the package build): a listed root
 // whose file is missing is named once, the way a file that does not parse is, and the other roots load.
 TEST_F(BadInputTest, AMissingTuningFileOfThePackageIsNamedOnceAsADamagedOneIs)
