@@ -41,6 +41,13 @@ for t in "${targets[@]}"; do
     echo "== $t: the fuzzer stopped on a fault; its input is in $crashes/" >&2
     status=1
   fi
-  "build-fuzz/tests/fuzz/fuzz_$t" -merge=1 "tests/fuzz/corpus/$t" "$found" 2>&1 | tail -1
+  # The corpus is merged anew from what it held and what was found: the smallest set of inputs that
+  # keeps every feature, so it stays small however long the target is fuzzed.
+  merged="build-fuzz/fuzz-merged/$t"
+  rm -rf "$merged" && mkdir -p "$merged"
+  "build-fuzz/tests/fuzz/fuzz_$t" -merge=1 "$merged" "tests/fuzz/corpus/$t" "$found" 2>&1 | tail -1
+  if [ -n "$(ls -A "$merged")" ]; then
+    rm -rf "tests/fuzz/corpus/$t" && mv "$merged" "tests/fuzz/corpus/$t"
+  fi
 done
 exit "$status"
