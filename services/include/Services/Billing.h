@@ -127,8 +127,9 @@ public:
         std::vector<Product> Products() const;
         // The product of that full store id; none when the store does not sell it.
         std::optional<Product> WithId(const std::string& fullStoreId) const;
-        // Starts a purchase; its outcome arrives on the listener before this returns (a product the
-        // store does not sell fails with ProductUnavailable; a deferred one arrives later).
+        // Starts a purchase; its outcome arrives on the listener before this returns (a deferred one
+        // arrives later). A product the store does not sell fails with ProductUnavailable, and one with
+        // a purchase still pending or deferred (not confirmed) with ExistingPurchasePending.
         void InitiatePurchase(const std::string& fullStoreId);
         // Ends the store's hold on the purchase of that order: it is not delivered again. An order that
         // is not pending is only recorded.
