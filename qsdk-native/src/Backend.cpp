@@ -64,7 +64,8 @@ std::vector<std::string> ListedTuningRoots(const std::string& folder)
 {
     std::vector<std::string> roots;
     std::ifstream list(fs::path(folder) / "roots.txt");
-    for (std::string line; std::getline(list, line);) {
+    for (std::string line; std::getline(list, line);)
+    {
         line.erase(std::remove_if(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); }),
                    line.end());
         if (!line.empty())
@@ -857,19 +858,35 @@ void Backend::StoreLoadedState(const std::string& teamId, const std::vector<Docu
     m_Sdk.ReportError(0, told, "RetrieveTeamDocs");
 }
 
+std::optional<Storage::LedgerOrder> Backend::FindLedgerOrder(const std::string& orderId) const
+{
+    RequireStorage();
+    return m_Storage.FindLedgerOrder(orderId);
+}
+
+void Backend::VoidLedgerOrder(const std::string& orderId, const std::string& productId, double voidedTime)
+{
+    RequireStorage();
+    m_Storage.VoidLedgerOrder(orderId, productId, voidedTime);
+}
+
 Backend::CommitResult Backend::Commit(const std::string& name, const Json& args,
-                                      std::vector<DocumentChanges>& changes, bool queue)
+                                      std::vector<DocumentChanges>& changes, bool queue,
+                                      const std::vector<Storage::LedgerGrant>& grants)
 {
     CommitResult result;
     const std::string teamId = TeamId();
     if (teamId.empty())
     {
+        // A grant is the team's: without one nothing may be recorded as granted.
+        if (!grants.empty())
+            throw std::runtime_error("Command " + name + " grants store orders while no team is active");
         if (queue)
             m_Sdk.Log(QSDK_LOG_WARNING, "Command " + name + " not queued: no team is active");
         return result;
     }
     RequireStorage();
-    if (!queue && changes.empty())
+    if (!queue && changes.empty() && grants.empty())
         return result;
     DocumentStore& store = m_Sdk.Store();
     const auto whole = [](const DocumentChanges& document)
@@ -933,7 +950,7 @@ Backend::CommitResult Backend::Commit(const std::string& name, const Json& args,
         command->appVersion = m_Sdk.AppVersion();
         command->created = m_Sdk.Clock().Now();
     }
-    m_Storage.Commit(teamId, command, journal, snapshots);
+    m_Storage.Commit(teamId, command, journal, snapshots, grants);
 
     for (const Storage::Document& snapshot : snapshots)
     {

@@ -89,8 +89,13 @@ public:
     // transaction, then applies them to the document store (node reads see them at once). A change
     // made of one Set of the whole document is stored as the document's snapshot. Throws when storage
     // fails (nothing is stored or applied).
+    // The ledger's grants (the store orders the command grants) go in the same transaction.
     CommitResult Commit(const std::string& name, const Json& args, std::vector<DocumentChanges>& changes,
-                        bool queue);
+                        bool queue, const std::vector<Storage::LedgerGrant>& grants = {});
+    // The receipt ledger (backend-wide): what it knows of a store order, and a voided order. Both throw
+    // StorageError when storage cannot be used.
+    std::optional<Storage::LedgerOrder> FindLedgerOrder(const std::string& orderId) const;
+    void VoidLedgerOrder(const std::string& orderId, const std::string& productId, double voidedTime);
     // When a document's changes in the journal have grown past this many bytes and past twice the
     // size of its snapshot, the team's documents are written whole again: a snapshot costs a few
     // passes over the document, so it comes once per two documents' worth of changes, and loading

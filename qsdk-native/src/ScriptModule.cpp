@@ -5,6 +5,7 @@
 
 #include <tuple>
 
+#include "PartnerKeys.h"
 #include "PyConvert.h"
 #include "Sdk.h"
 #include "qsdkplugin/QSDKPlugin.h"
@@ -108,17 +109,49 @@ bool Text(PyObject* value, std::string& out)
     return true;
 }
 
-// commit(name, args, changes, queue): stores the active team's document changes ({(type, id):
-// [operation, ...]}) and the command (when queue), together. Answers None, or the [(type, id)] of
-// documents the changes do not apply to (nothing was stored). Raises when storing fails. The command
-// path runs on every served customer: the C API, without a binding layer's conversions.
+// The store orders a command grants: [(order id, product id), ...]. False with a Python error set.
+bool ToLedgerGrants(PyObject* list, std::vector<QSDKNative::Storage::LedgerGrant>& grants)
+{
+    if (list == Py_None)
+        return true;
+    if (!PyList_Check(list))
+    {
+        PyErr_SetString(PyExc_TypeError, "the ledger's grants are [(order id, product id), ...]");
+        return false;
+    }
+    const double now = Sdk::Instance().Clock().Now();
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(list); ++i)
+    {
+        PyObject* item = PyList_GET_ITEM(list, i);
+        QSDKNative::Storage::LedgerGrant& grant = grants.emplace_back();
+        grant.granted = now;
+        if (!PyTuple_Check(item) || PyTuple_GET_SIZE(item) != 2 ||
+            !Text(PyTuple_GET_ITEM(item, 0), grant.orderId) ||
+            !Text(PyTuple_GET_ITEM(item, 1), grant.productId))
+        {
+            if (!PyErr_Occurred())
+                PyErr_SetString(PyExc_TypeError, "a ledger grant is (order id, product id)");
+            return false;
+        }
+    }
+    return true;
+}
+
+// commit(name, args, changes, queue[, grants]): stores the active team's document changes ({(type, id):
+// [operation, ...]}), the command (when queue) and the receipt ledger's grants of the command, together.
+// Answers None, or the [(type, id)] of documents the changes do not apply to (nothing was stored).
+// Raises when storing fails. The command path runs on every served customer: the C API, without a
+// binding layer's conversions.
 PyObject* CommitChanges(PyObject*, PyObject* const* args, Py_ssize_t count)
 {
-    if (count != 4 || !PyTuple_Check(args[1]) || !PyDict_Check(args[2]))
+    if ((count != 4 && count != 5) || !PyTuple_Check(args[1]) || !PyDict_Check(args[2]))
     {
-        PyErr_SetString(PyExc_TypeError, "commit(name, args, changes, queue)");
+        PyErr_SetString(PyExc_TypeError, "commit(name, args, changes, queue[, grants])");
         return nullptr;
     }
+    std::vector<QSDKNative::Storage::LedgerGrant> grants;
+    if (count == 5 && !ToLedgerGrants(args[4], grants))
+        return nullptr;
     std::string name;
     if (!Text(args[0], name))
         return nullptr;
@@ -157,7 +190,8 @@ PyObject* CommitChanges(PyObject*, PyObject* const* args, Py_ssize_t count)
     }
     try
     {
-        const auto result = Sdk::Instance().GetBackend().Commit(name, argsJson, documents, queue != 0);
+        const auto result =
+            Sdk::Instance().GetBackend().Commit(name, argsJson, documents, queue != 0, grants);
         Sdk::Instance().EndRepeated(CommandsNotStored);
         if (result.stale.empty())
             Py_RETURN_NONE;
@@ -373,6 +407,49 @@ PYBIND11_EMBEDDED_MODULE(_qsdk, m)
     m.def("random_seed",
           [](const std::string& teamId) { return Sdk::Instance().GetBackend().RandomSeed(teamId); });
     m.def("notify_pending", [] { Sdk::Instance().Runtime().NotifyPending(); });
+    // The backend's own: partners' signatures, the app it serves and the receipt ledger (qsdk.backend).
+    m.def("partner_signature_valid",
+          [](const std::string& partner, const std::string& text, const std::string& signature)
+          { return QSDKNative::PartnerKeys::SignatureValid(partner, text, signature); });
+    m.def("app_identifier", [] { return QSDKNative::PartnerKeys::AppIdentifier(); });
+    m.def("ledger_order",
+          [](const std::string& orderId) -> py::object
+          {
+              std::optional<QSDKNative::Storage::LedgerOrder> order;
+              try
+              {
+                  order = Sdk::Instance().GetBackend().FindLedgerOrder(orderId);
+              }
+              catch (const std::exception& failure)
+              {
+                  PyErr_SetString(g_StorageRefused != nullptr ? g_StorageRefused : PyExc_RuntimeError,
+                                  failure.what());
+                  throw py::error_already_set();
+              }
+              if (!order)
+                  return py::none();
+              py::dict out;
+              out["Team"] = order->team;
+              out["Product"] = order->productId;
+              out["Granted"] = order->granted;
+              out["Voided"] = order->voided;
+              out["VoidedTime"] = order->voidedTime;
+              return out;
+          });
+    m.def("ledger_void",
+          [](const std::string& orderId, const std::string& productId, double voidedTime)
+          {
+              try
+              {
+                  Sdk::Instance().GetBackend().VoidLedgerOrder(orderId, productId, voidedTime);
+              }
+              catch (const std::exception& failure)
+              {
+                  PyErr_SetString(g_StorageRefused != nullptr ? g_StorageRefused : PyExc_RuntimeError,
+                                  failure.what());
+                  throw py::error_already_set();
+              }
+          });
     // A request to the backend that carries nothing: None when it would get through, else the error
     // the network or a scripted fault gives it (the fault is used up as by any other request).
     m.def("backend_request_failure",

@@ -615,4 +615,39 @@ bool ScriptRuntime::RunSnippet(const std::string& source, std::string& error, st
     return true;
 }
 
+bool ScriptRuntime::PartnerNotice(const std::string& partner, const std::string& payload, std::string& why)
+{
+    if (!IsLoaded())
+    {
+        why = "no script archive is loaded";
+        return false;
+    }
+    Gil gil;
+    PyObject* args = Py_BuildValue("(s#s#)", partner.data(), static_cast<Py_ssize_t>(partner.size()),
+                                   payload.data(), static_cast<Py_ssize_t>(payload.size()));
+    PyObject* result = args != nullptr ? CallRuntime("partner_notice", args) : nullptr;
+    Py_XDECREF(args);
+    if (result == nullptr)
+    {
+        ReportPythonError(QSDK_ERROR_SCRIPT, "The backend rule of partner \"" + partner + "\"",
+                          "QSDKServer_Notify");
+        why = "the partner's rule failed";
+        return false;
+    }
+    // The rule's answer: "" when accepted, else why it refused.
+    Py_ssize_t size = 0;
+    const char* text = PyUnicode_Check(result) ? PyUnicode_AsUTF8AndSize(result, &size) : nullptr;
+    if (text == nullptr)
+    {
+        PyErr_Clear();
+        why = "the partner's rule gave no answer";
+    }
+    else
+    {
+        why.assign(text, static_cast<size_t>(size));
+    }
+    Py_DECREF(result);
+    return why.empty();
+}
+
 } // namespace QSDKNative

@@ -46,6 +46,9 @@ public:
     void ClearDocuments();
     void ClearViews();
     bool RunSnippet(const std::string& source, std::string& error, std::string& traceback);
+    // Hands a partner's notice (its checked payload text) to the backend rule of that partner: true
+    // when the rule accepted it, else false with why in `why` (a rule that raises is reported).
+    bool PartnerNotice(const std::string& partner, const std::string& payload, std::string& why);
 
     // For the script module (the GIL is held): a wire value this side received from the game, as a
     // new Python reference; and a Python value as a wire value this side sends (texts registered,

@@ -62,6 +62,10 @@ StorageError::Kind KindOf(sqlite3* db, int rc)
 
 // The tables of the schema, in the order a report names them.
 constexpr const char* SchemaTables[] = {"meta", "keychain", "teams", "documents", "journal"};
+// The receipt ledger's tables, missed (and reported) only in a file that had them: files made before
+// the ledger get them new.
+constexpr const char* LedgerTables[] = {"receipt_orders", "voided_orders"};
+constexpr const char* LedgerMetaKey = "receipt_ledger";
 
 // The first free name of "<file>.bad", "<file>.bad.1", ... (free for the file and its log).
 template <class Try> std::string FirstFreeAsideName(const std::string& path, const Try& attempt)
@@ -591,6 +595,16 @@ std::vector<std::string> Storage::FindMissingTables() const
         if (!has(table) && !(std::string(table) == "journal" && has("commands")))
             missing.emplace_back(table);
     }
+    bool hadLedger = false;
+    if (has("meta"))
+    {
+        Statement row(m_Db, "SELECT 1 FROM meta WHERE key = ?1");
+        row.Bind(1, std::string(LedgerMetaKey));
+        hadLedger = row.Step();
+    }
+    for (const char* table : LedgerTables)
+        if (hadLedger && !has(table))
+            missing.emplace_back(table);
     return missing;
 }
 
@@ -659,7 +673,14 @@ void Storage::CreateSchema()
          // and the command's document changes (JSON) until a snapshot holds them. Seqs are handed out
          // here (never reused: see LastSeqKey), so that an entry is one page write.
          "CREATE TABLE IF NOT EXISTS journal(seq INTEGER PRIMARY KEY, team_id TEXT NOT NULL, name TEXT,"
-         " args TEXT, app_version INTEGER, created REAL, queued INTEGER NOT NULL, changes TEXT);");
+         " args TEXT, app_version INTEGER, created REAL, queued INTEGER NOT NULL, changes TEXT);"
+         // The receipt ledger: orders granted (once each: the key) with the team and the journal entry
+         // of the grant, and orders voided by the store.
+         "CREATE TABLE IF NOT EXISTS receipt_orders(order_id TEXT PRIMARY KEY, team_id TEXT NOT NULL,"
+         " product_id TEXT NOT NULL, granted REAL NOT NULL, seq INTEGER NOT NULL);"
+         "CREATE TABLE IF NOT EXISTS voided_orders(order_id TEXT PRIMARY KEY, product_id TEXT NOT NULL,"
+         " voided REAL NOT NULL);"
+         "INSERT OR IGNORE INTO meta(key, value) VALUES('receipt_ledger', '1');");
     Migrate();
     LoadLastSeq();
 }
@@ -836,10 +857,11 @@ std::vector<Storage::Changes> Storage::TeamChanges(const std::string& teamId) co
 }
 
 void Storage::Commit(const std::string& teamId, const std::optional<Command>& command,
-                     const std::string& changes, const std::vector<Document>& wholeDocuments)
+                     const std::string& changes, const std::vector<Document>& wholeDocuments,
+                     const std::vector<LedgerGrant>& grants)
 {
     Transaction transaction(*this);
-    const bool entry = command.has_value() || !changes.empty();
+    const bool entry = command.has_value() || !changes.empty() || !grants.empty();
     if (entry)
     {
         Statement insert(
@@ -856,6 +878,15 @@ void Storage::Commit(const std::string& teamId, const std::optional<Command>& co
             insert.Bind(8, changes);
         insert.Run();
     }
+    for (const LedgerGrant& grant : grants)
+        Statement(m_Db, Prepared("INSERT INTO receipt_orders(order_id, team_id, product_id, granted, seq)"
+                                 " VALUES(?1, ?2, ?3, ?4, ?5)"))
+            .Bind(1, grant.orderId)
+            .Bind(2, teamId)
+            .Bind(3, grant.productId)
+            .Bind(4, grant.granted)
+            .Bind(5, m_LastSeq + 1)
+            .Run();
     MaybeKill();
     if (entry)
         ++m_LastSeq;
@@ -872,6 +903,53 @@ void Storage::Commit(const std::string& teamId, const std::optional<Command>& co
     }
     if (command)
         m_FirstQueuedSeq = std::min(m_FirstQueuedSeq, m_LastSeq);
+}
+
+std::optional<Storage::LedgerOrder> Storage::FindLedgerOrder(const std::string& orderId) const
+{
+    LedgerOrder order;
+    bool known = false;
+    {
+        Statement row(
+            m_Db, Prepared("SELECT team_id, product_id, granted FROM receipt_orders WHERE order_id = ?1"));
+        row.Bind(1, orderId);
+        if (row.Step())
+        {
+            known = true;
+            order.team = row.Text(0);
+            order.productId = row.Text(1);
+            order.granted = row.Real(2);
+        }
+    }
+    {
+        Statement row(m_Db, Prepared("SELECT product_id, voided FROM voided_orders WHERE order_id = ?1"));
+        row.Bind(1, orderId);
+        if (row.Step())
+        {
+            if (!known)
+                order.productId = row.Text(0);
+            known = true;
+            order.voided = true;
+            order.voidedTime = row.Real(1);
+        }
+    }
+    if (!known)
+        return std::nullopt;
+    return order;
+}
+
+void Storage::VoidLedgerOrder(const std::string& orderId, const std::string& productId, double voidedTime)
+{
+    Transaction transaction(*this);
+    Statement(
+        m_Db,
+        Prepared("INSERT OR IGNORE INTO voided_orders(order_id, product_id, voided) VALUES(?1, ?2, ?3)"))
+        .Bind(1, orderId)
+        .Bind(2, productId)
+        .Bind(3, voidedTime)
+        .Run();
+    MaybeKill();
+    transaction.Commit();
 }
 
 void Storage::WriteSnapshots(const std::string& teamId, const std::vector<Document>& documents)

@@ -66,6 +66,23 @@ public:
         int64_t seq = 0;
         std::string text;
     };
+    // The receipt ledger, backend-wide: every store order granted (and the team it went to) and every
+    // order the store voided. An order is granted at most once: a second grant of it fails the commit.
+    struct LedgerGrant
+    {
+        std::string orderId;
+        std::string productId;
+        double granted = 0.0;
+    };
+    struct LedgerOrder
+    {
+        // "" when the order was never granted.
+        std::string team;
+        std::string productId;
+        double granted = 0.0;
+        bool voided = false;
+        double voidedTime = 0.0;
+    };
     struct Command
     {
         int64_t seq = 0;
@@ -123,9 +140,13 @@ public:
     int64_t LastSeq() const { return m_LastSeq; }
 
     // One journal entry with the command (queued, when given) and the document changes (when not
-    // empty), and documents written whole, together.
+    // empty), documents written whole and the ledger's grants of the command, together.
     void Commit(const std::string& teamId, const std::optional<Command>& command, const std::string& changes,
-                const std::vector<Document>& wholeDocuments);
+                const std::vector<Document>& wholeDocuments, const std::vector<LedgerGrant>& grants = {});
+    // What the ledger knows of an order (nullopt: nothing).
+    std::optional<LedgerOrder> FindLedgerOrder(const std::string& orderId) const;
+    // Marks an order voided (once; a second notice keeps the first time), in its own transaction.
+    void VoidLedgerOrder(const std::string& orderId, const std::string& productId, double voidedTime);
     // Snapshots of the team's documents that have changes in the journal, which then holds no changes
     // of the team: every other document of the team must be stored as it is now.
     void WriteSnapshots(const std::string& teamId, const std::vector<Document>& documents);

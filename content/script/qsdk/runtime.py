@@ -21,7 +21,9 @@ _view_providers = {}
 _views = {}
 _pending = []
 _randoms = {}
-_state = {"archive": "", "members": (), "allow_replace": False, "command_depth": 0, "building_team": None}
+_partner_rules = {}
+_state = {"archive": "", "members": (), "allow_replace": False, "command_depth": 0, "building_team": None,
+          "ledger_grants": []}
 
 
 def report_exception(message):
@@ -51,6 +53,7 @@ def make_command(name, fn, queue):
         if _state["command_depth"] > 0:
             return fn(*args)
         _state["command_depth"] += 1
+        _state["ledger_grants"] = []
         try:
             result = fn(*args)
             _commit(name, args, queue)
@@ -59,6 +62,7 @@ def make_command(name, fn, queue):
             raise
         finally:
             _state["command_depth"] -= 1
+            _state["ledger_grants"] = []
         return result
     command.__name__ = getattr(fn, "__name__", name)
     command.__module__ = getattr(fn, "__module__", "?")
@@ -127,6 +131,7 @@ def execute(path):
 
 
 def stop():
+    _partner_rules.clear()
     FUNCTIONS.clear()
     _origin.clear()
     del _new_team_hooks[:]
@@ -191,13 +196,14 @@ def _commit(name, args, queue):
     `queue`, in one transaction; raises (and nothing is stored) when that fails."""
     active = _qsdk.team_id()
     changes = _docs.changes(active) if _docs.has_changes() else {}
-    stale = _qsdk.commit(name, args, changes, bool(queue))
+    grants = list(_state["ledger_grants"]) or None
+    stale = _qsdk.commit(name, args, changes, bool(queue), grants)
     if stale:
         # The library's copy of these documents is not the script's (reported there): they are stored
         # whole instead of as changes.
         for key in stale:
             changes[key] = [("set", (), _docs.get(key))]
-        _qsdk.commit(name, args, changes, bool(queue))
+        _qsdk.commit(name, args, changes, bool(queue), grants)
     # Stored: from here nothing may undo the command.
     try:
         _docs.settle()
@@ -235,6 +241,37 @@ def run_team_loaded_hooks():
             report_exception("Team-loaded hook %s.%s failed: %s: %s"
                              % (getattr(hook, "__module__", "?"), getattr(hook, "__name__", "?"),
                                 type(error).__name__, error))
+
+
+# ---- the backend's own: the receipt ledger, partners' notices ----------------------------------------
+
+def add_ledger_grant(order_id, product_id):
+    if _state["command_depth"] == 0:
+        raise RuntimeError("a store order is recorded as granted only inside the command that grants it")
+    _state["ledger_grants"].append((str(order_id), str(product_id)))
+
+
+def add_partner_rule(partner, fn):
+    if partner in _partner_rules and not _state["allow_replace"]:
+        _qsdk.report_error('The notices of partner "%s" have two rules; the later one (%s) is used'
+                           % (partner, getattr(fn, "__module__", "?")), "")
+    _partner_rules[partner] = fn
+    return fn
+
+
+def partner_notice(partner, payload_text):
+    """A partner's notice whose signature the SDK checked: "" when its rule accepts it, else why not."""
+    rule = _partner_rules.get(partner)
+    if rule is None:
+        return "no backend rule takes the notices of this partner"
+    try:
+        payload = json.loads(payload_text)
+    except ValueError:
+        return "its payload is not JSON"
+    if not isinstance(payload, dict):
+        return "its payload is not a JSON object"
+    answer = rule(payload)
+    return "" if answer is None or answer is True else str(answer or "refused by the partner's rule")
 
 
 # ---- views ----------------------------------------------------------------------------------------

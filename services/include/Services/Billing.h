@@ -200,6 +200,12 @@ public:
     };
     struct ScriptedAnswer
     {
+        ScriptedAnswer(Answer kind = Answer::Approve,
+                       PurchaseFailureReason reason = PurchaseFailureReason::PaymentDeclined,
+                       std::string replayOrderId = {})
+            : Kind(kind), Reason(reason), ReplayOrderId(std::move(replayOrderId))
+        {
+        }
         Answer Kind = Answer::Approve;
         // For Decline.
         PurchaseFailureReason Reason = PurchaseFailureReason::PaymentDeclined;
