@@ -15,7 +15,11 @@
 #include "Engine/Time.h"
 #include "Engine/World/DeviceFile.h"
 
+#include "qsdkplugin/ServerToServer.h"
 #include "qsdkplugin/TestControl.h"
+
+#include "Engine/Debug.h"
+#include "Services/Billing.h"
 
 #include <atomic>
 #include <chrono>
@@ -124,6 +128,12 @@ RunResult Run(const AppArguments& args)
     Engine::Runtime runtime(options);
     if (!args.Device.empty() && !Engine::World::LoadDeviceFile(args.Device))
         return RunResult::DeviceRefused;
+    // The platform store keeps its unconfirmed purchases in the data folder; its server's signed
+    // notices (a refund) reach the backend through the SDK's server-to-server entry.
+    Services::Billing::SetDevice({options.DataPath, Engine::Application::GetIdentifier(),
+                                  [](const std::string& partner, const std::string& notice)
+                                  { QSDKServer_Notify(partner.c_str(), notice.c_str()); },
+                                  [](const std::string& line) { Engine::Debug::LogWarning(line); }});
     // Fixed frames outrun the real clock: a transfer's silence is still measured in real seconds.
     Engine::AssetBundleDownload::SetTimeoutOnDeviceClock(fixed);
     Marquee::RegisterClient();

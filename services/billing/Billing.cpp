@@ -774,4 +774,11 @@ void Billing::Reset()
 {
     Get() = State{};
 }
+
+void Billing::Restart()
+{
+    Device device = Get().device;
+    Reset();
+    SetDevice(std::move(device));
+}
 } // namespace Services

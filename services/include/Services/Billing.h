@@ -269,5 +269,8 @@ public:
 
     // The store as a new process finds it: memory cleared, the device forgotten; the file stays.
     static void Reset();
+    // The store as a new process on the same device finds it: memory cleared, the device kept and its
+    // file read again.
+    static void Restart();
 };
 } // namespace Services

@@ -5,7 +5,12 @@
 #include "qsdk/Plugin.h"
 #include "qsdk/QSDKInit.h"
 
+#include "qsdkplugin/ServerToServer.h"
 #include "qsdkplugin/TestControl.h"
+
+#include "Engine/Application.h"
+#include "Engine/Debug.h"
+#include "Services/Billing.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -81,6 +86,13 @@ void ClientTestSession::Start()
     m_Runtime = std::make_unique<Engine::Runtime>(runtimeOptions);
     QSDK::QSDKInit::Register();
     m_Runtime->Start();
+    // The platform store keeps its purchases in the session's folder, and its server's notices reach
+    // the backend through the SDK's server-to-server entry, as the app connects them.
+    Services::Billing::Reset();
+    Services::Billing::SetDevice({m_DataFolder, Engine::Application::GetIdentifier(),
+                                  [](const std::string& partner, const std::string& notice)
+                                  { QSDKServer_Notify(partner.c_str(), notice.c_str()); },
+                                  [](const std::string& line) { Engine::Debug::LogWarning(line); }});
 
     if (!m_Options.StartSdk)
         return;
@@ -101,6 +113,7 @@ void ClientTestSession::End()
 {
     TestCallbacks::Clear(); // node handles in the records end while the bridge still runs
     m_Runtime.reset();
+    Services::Billing::Reset();
     QSDKTest_Shutdown();
     std::error_code ignored;
     std::filesystem::remove_all(m_DataFolder, ignored);
