@@ -618,6 +618,12 @@ void Storage::RebuildMissing()
         Exec("INSERT OR IGNORE INTO teams(team_id, created) SELECT DISTINCT team_id, 0 FROM documents");
     if (lost("keychain"))
         Exec("INSERT OR IGNORE INTO keychain(team_id) SELECT team_id FROM teams ORDER BY created, rowid");
+    // A ledger that lost a table is made whole again (empty where it was lost).
+    if (lost("receipt_orders") || lost("voided_orders"))
+    {
+        CreateLedger();
+        m_LedgerReady = true;
+    }
 }
 
 sqlite3_stmt* Storage::Prepared(const char* sql) const
@@ -673,16 +679,30 @@ void Storage::CreateSchema()
          // and the command's document changes (JSON) until a snapshot holds them. Seqs are handed out
          // here (never reused: see LastSeqKey), so that an entry is one page write.
          "CREATE TABLE IF NOT EXISTS journal(seq INTEGER PRIMARY KEY, team_id TEXT NOT NULL, name TEXT,"
-         " args TEXT, app_version INTEGER, created REAL, queued INTEGER NOT NULL, changes TEXT);"
-         // The receipt ledger: orders granted (once each: the key) with the team and the journal entry
-         // of the grant, and orders voided by the store.
-         "CREATE TABLE IF NOT EXISTS receipt_orders(order_id TEXT PRIMARY KEY, team_id TEXT NOT NULL,"
+         " args TEXT, app_version INTEGER, created REAL, queued INTEGER NOT NULL, changes TEXT);");
+    Migrate();
+    LoadLastSeq();
+    m_LedgerReady = HasLedgerTables();
+}
+
+bool Storage::HasLedgerTables() const
+{
+    return QueryInt("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN"
+                    " ('receipt_orders', 'voided_orders')") == 2;
+}
+
+void Storage::CreateLedger()
+{
+    if (m_LedgerReady)
+        return;
+    // The receipt ledger: orders granted (once each: the key) with the team and the journal entry of the
+    // grant, and orders voided by the store. Made with its first entry, so that a device that never
+    // buys keeps the file it had; the meta row says the file has had a ledger.
+    Exec("CREATE TABLE IF NOT EXISTS receipt_orders(order_id TEXT PRIMARY KEY, team_id TEXT NOT NULL,"
          " product_id TEXT NOT NULL, granted REAL NOT NULL, seq INTEGER NOT NULL);"
          "CREATE TABLE IF NOT EXISTS voided_orders(order_id TEXT PRIMARY KEY, product_id TEXT NOT NULL,"
          " voided REAL NOT NULL);"
          "INSERT OR IGNORE INTO meta(key, value) VALUES('receipt_ledger', '1');");
-    Migrate();
-    LoadLastSeq();
 }
 
 void Storage::Migrate()
@@ -878,6 +898,8 @@ void Storage::Commit(const std::string& teamId, const std::optional<Command>& co
             insert.Bind(8, changes);
         insert.Run();
     }
+    if (!grants.empty())
+        CreateLedger();
     for (const LedgerGrant& grant : grants)
         Statement(m_Db, Prepared("INSERT INTO receipt_orders(order_id, team_id, product_id, granted, seq)"
                                  " VALUES(?1, ?2, ?3, ?4, ?5)"))
@@ -903,10 +925,14 @@ void Storage::Commit(const std::string& teamId, const std::optional<Command>& co
     }
     if (command)
         m_FirstQueuedSeq = std::min(m_FirstQueuedSeq, m_LastSeq);
+    if (!grants.empty())
+        m_LedgerReady = true;
 }
 
 std::optional<Storage::LedgerOrder> Storage::FindLedgerOrder(const std::string& orderId) const
 {
+    if (!m_LedgerReady)
+        return std::nullopt;
     LedgerOrder order;
     bool known = false;
     {
@@ -941,6 +967,7 @@ std::optional<Storage::LedgerOrder> Storage::FindLedgerOrder(const std::string& 
 void Storage::VoidLedgerOrder(const std::string& orderId, const std::string& productId, double voidedTime)
 {
     Transaction transaction(*this);
+    CreateLedger();
     Statement(
         m_Db,
         Prepared("INSERT OR IGNORE INTO voided_orders(order_id, product_id, voided) VALUES(?1, ?2, ?3)"))
@@ -950,6 +977,7 @@ void Storage::VoidLedgerOrder(const std::string& orderId, const std::string& pro
         .Run();
     MaybeKill();
     transaction.Commit();
+    m_LedgerReady = true;
 }
 
 void Storage::WriteSnapshots(const std::string& teamId, const std::vector<Document>& documents)

@@ -173,6 +173,9 @@ private:
     sqlite3_stmt* Prepared(const char* sql) const;
     void Run(const char* sql);
     void CreateSchema();
+    bool HasLedgerTables() const;
+    // Inside a transaction: the ledger's tables, when the file has none yet.
+    void CreateLedger();
     void Migrate();
     void LoadLastSeq();
     // Inside a transaction that may remove the newest entry: the highest seq used is kept in meta, so
@@ -190,6 +193,8 @@ private:
     std::string m_Path;
     bool m_Persistent = false;
     int m_KillCode = -1;
+    // The file holds the receipt ledger's tables.
+    bool m_LedgerReady = false;
     int64_t m_LastSeq = 0;
     // Every queued entry has a seq at least this.
     int64_t m_FirstQueuedSeq = 0;

@@ -498,7 +498,14 @@ TEST_F(ReceiptTest, AKillWhileTheGrantIsStoredGrantsTheOrderOnceAtTheNextStart)
 
 TEST_F(ReceiptTest, ALedgerTableLostFromTheFileIsReportedAndAFileWithoutOneGetsItQuietly)
 {
+    {
+        StoreClient store(m_Dir.string());
+        store.Initialize({"gems_small"});
+        store.Buy("gems_small");
+        Pump(2);
+    }
     QSDKTest_Shutdown();
+    EXPECT_EQ(QueryNumber("SELECT COUNT(*) FROM receipt_orders"), 1);
     ExecuteSql("DROP TABLE voided_orders");
     m_Host.Reset();
     StartBuilt();
@@ -518,7 +525,7 @@ TEST_F(ReceiptTest, ALedgerTableLostFromTheFileIsReportedAndAFileWithoutOneGetsI
     store.Initialize({"gems_small"});
     store.Buy("gems_small");
     Pump(2);
-    EXPECT_EQ(Premium(), StartingPremium + 80) << "a file made before the ledger gets one and grants";
+    EXPECT_EQ(Premium(), StartingPremium + 2 * 80) << "a file made before the ledger gets one and grants";
 }
 
 } // namespace
