@@ -175,7 +175,7 @@ TEST_F(StoreRulesTest, TheLevelPicksTheRungOfTheLadderBetweenTheFirstAndTheLast)
     {
         int held;
         double cost;
-    } rungs[] = {{-3, 5}, {0, 5}, {1, 10}, {2, 20}, {7, 20}};
+    } rungs[] = {{-1, 5}, {0, 5}, {1, 10}, {2, 20}, {7, 20}};
     for (const auto& rung : rungs)
     {
         Give("team['Inventory']['ticket_gold'] = " + std::to_string(rung.held));
