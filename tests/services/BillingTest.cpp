@@ -140,7 +140,7 @@ TEST_F(BillingTest, AnApprovedPurchaseCarriesAReceiptTheStoreSignedForThisApp)
     Initialize(game);
     game.controller->InitiatePurchase(Gems);
     ASSERT_EQ(game.records.size(), 1u);
-    const Billing::PurchaseRecord& record = game.records[0];
+    const Billing::PurchaseRecord record = game.records[0]; // a copy: later purchases grow the vector
     EXPECT_EQ(record.ProductId, Gems);
     EXPECT_EQ(record.OrderId.rfind("GPA.", 0), 0u);
     EXPECT_FALSE(record.Token.empty());
