@@ -1,11 +1,18 @@
 // The analytics sink's own events, each built with the library's typed factory or a named event, and
 // the opportunity id's text.
 
+#include "support/BootTestSession.h"
 #include "support/NativeAnalytics.h"
 
+#include "boot/BuildConfig.h"
 #include "core/Guid.h"
 #include "platform/Analytics.h"
 #include "platform/vtganalytics/Corvid.h"
+#include "qsdk/Plugin.h"
+
+#include "Services/HostedAnalytics.h"
+
+#include "Engine/Application.h"
 
 #include "Engine/GameObject.h"
 #include "Engine/Runtime.h"
@@ -164,5 +171,84 @@ TEST_F(AnalyticsSinkTest, EachSinkEventHasItsFactoryAndItsPartsInOrder)
         }
         EXPECT_EQ(events[0].RepeatCount, 1u) << c.What;
     }
+}
+
+// The sink's start at a boot: the build configuration's analytics entries, the packed version, the
+// team as the user, and the hosted service's set-up once it is ready (or not at all after its error).
+class AnalyticsSinkStartTest : public ::testing::Test
+{
+protected:
+    void Boot(Services::HostedAnalytics::DependencyStatus hosted)
+    {
+        MarqueeTest::BootTestSession::Options options;
+        options.BeforeStart = [hosted]
+        {
+            Services::HostedAnalytics::ScriptDependencyCheck(
+                hosted, Services::HostedAnalytics::Delivery::WorkerThread);
+        };
+        m_Session = std::make_unique<MarqueeTest::BootTestSession>(options);
+        ASSERT_TRUE(m_Session->BootToCompletion());
+        ASSERT_TRUE(m_Session->PumpUntil(
+            [this] { return m_Session->Manager().FirebaseStatus() != Status::NotInitialized; }));
+        // What the boot itself handed over is forgotten: only the sink's start counts below.
+        Services::HostedAnalytics::Reset();
+        NativeAnalytics::Reset();
+        Engine::Application::SetVersion("3.7.12");
+        Engine::GameObject::Create("Analytics")->AddComponent<Analytics>()->Initialize();
+        m_Session->PumpFrames(2);
+    }
+    void TearDown() override { m_Session.reset(); }
+
+    using Status = GameManager::FirebaseInitStatus;
+    std::unique_ptr<MarqueeTest::BootTestSession> m_Session;
+};
+
+TEST_F(AnalyticsSinkStartTest, TheLibraryStartsWithTheBuildsEntriesAndTheTeamReachesTheReadyHostedService)
+{
+    Boot(Services::HostedAnalytics::DependencyStatus::Available);
+    const std::string teamId = QSDK::Plugin::GetTeamId();
+    ASSERT_FALSE(teamId.empty());
+    const nlohmann::json records = NativeAnalytics::Records();
+    const nlohmann::json expected = {{"count", 1},
+                                     {"appId", vantor::game::BuildConfig::CorvidAppId()},
+                                     {"apiKeyGiven", true},
+                                     {"hostName", vantor::game::BuildConfig::CorvidHostName()},
+                                     {"gameVersion", VTGAnalytics::Corvid::makeVersion(3, 7, 12)},
+                                     {"schemaVersion", 65792},
+                                     {"postPeriod", 10.0},
+                                     {"heartBeatPeriod", 30.0},
+                                     {"postBatchSize", 10},
+                                     {"verbose", true},
+                                     {"compress", true},
+                                     {"devStream", false}};
+    EXPECT_EQ(records["init"], expected);
+    EXPECT_EQ(records["userId"], teamId);
+
+    EXPECT_EQ(Services::HostedAnalytics::UserId(), teamId);
+    EXPECT_EQ(Services::HostedAnalytics::SessionTimeoutMs(), 5 * 60 * 1000);
+    const std::vector<std::pair<std::string, std::string>> properties{
+        {"production_user", vantor::game::BuildConfig::IsDevBuild() ? "false" : "true"}};
+    EXPECT_EQ(Services::HostedAnalytics::UserProperties(), properties);
+
+    // The keys of the build configuration go to their SDKs only.
+    for (const std::string& key :
+         {vantor::game::BuildConfig::CorvidApiKey(), vantor::game::BuildConfig::SingularApiKey(),
+          vantor::game::BuildConfig::SingularSecret()})
+    {
+        ASSERT_FALSE(key.empty());
+        for (const Engine::LogLine& line : m_Session->Log())
+            EXPECT_EQ(line.Text.find(key), std::string::npos) << line.Text;
+    }
+}
+
+TEST_F(AnalyticsSinkStartTest, AfterTheHostedServicesErrorOnlyTheLibraryKnowsThePlayer)
+{
+    Boot(Services::HostedAnalytics::DependencyStatus::UnavailableOther);
+    ASSERT_EQ(m_Session->Manager().FirebaseStatus(), Status::Error);
+    EXPECT_EQ(NativeAnalytics::Records()["userId"], QSDK::Plugin::GetTeamId());
+    EXPECT_EQ(Services::HostedAnalytics::UserId(), "");
+    EXPECT_EQ(Services::HostedAnalytics::SessionTimeoutMs(), 0);
+    EXPECT_TRUE(Services::HostedAnalytics::UserProperties().empty());
+    EXPECT_EQ(m_Session->CountLog("Analytics: the hosted analytics service is in an error state"), 1);
 }
 } // namespace
