@@ -2,15 +2,20 @@
 // consent that the privacy step handed in before it; consent withdrawn and given again later.
 
 #include "support/BootTestSession.h"
+#include "support/FolderCopy.h"
 
 #include "platform/FBAdTrackingWrapper.h"
 #include "platform/SingularManager.h"
 #include "qsdk/Plugin.h"
 
+#include "qsdkplugin/TestControl.h"
+
 #include "Services/Attribution.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,5 +84,21 @@ TEST_F(AttributionTest, WithoutProcessingOptionsInTuningNothingIsHandedToTheSoci
     EXPECT_FALSE(FBAdTrackingWrapper::LastDataProcessingOptions().has_value());
     // The privacy step handed the tracking status over: not authorised on this platform.
     EXPECT_EQ(FBAdTrackingWrapper::LastAdvertiserTrackingEnabled(), std::optional<bool>(false));
+}
+
+TEST(FacebookProcessingOptionsTest, TheTuningsOptionsAreReadAndHandedOverAtThePrivacyStep)
+{
+    MarqueeTest::FolderCopy tuning(std::string(MARQUEE_PACKAGE_DIR) + "/tuning");
+    nlohmann::json game =
+        nlohmann::json::parse(std::ifstream(std::string(MARQUEE_PACKAGE_DIR) + "/tuning/game.json"));
+    // A member of the wrong type reads as 0, a text-less option is left out.
+    game["FacebookProcessingOptions"] = {{"State", 1000}, {"Country", "one"}, {"Options", {"LDU", 5}}};
+    tuning.Write("game.json", game.dump());
+    MarqueeTest::BootTestSession::Options options;
+    options.BeforeStart = [&] { QSDKTest_SetTuningFolder(tuning.Path().c_str()); };
+    MarqueeTest::BootTestSession session(options);
+    ASSERT_TRUE(session.BootToCompletion());
+    EXPECT_EQ(FBAdTrackingWrapper::LastDataProcessingOptions(),
+              (FBAdTrackingWrapper::DataProcessingOptions{0, 1000, {"LDU"}}));
 }
 } // namespace
