@@ -1,8 +1,8 @@
 #include "platform/AnalyticsManager.h"
 
 #include "boot/GameManager.h"
-#include "boot/VTGAnalytics.h"
 #include "events/EventsManager.h"
+#include "platform/vtganalytics/Corvid.h"
 
 #include "Engine/Time.h"
 
