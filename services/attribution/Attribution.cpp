@@ -9,6 +9,7 @@ struct State
     bool Started = false;
     bool Consent = false;
     std::vector<std::string> Events;
+    std::vector<Attribution::InAppPurchaseRecord> Purchases;
 };
 
 State& GetState()
@@ -47,6 +48,17 @@ void Attribution::Event(const std::string& name)
 {
     if (IsTracking())
         GetState().Events.push_back(name);
+}
+
+void Attribution::InAppPurchase(const InAppPurchaseRecord& purchase)
+{
+    if (IsTracking())
+        GetState().Purchases.push_back(purchase);
+}
+
+std::vector<Attribution::InAppPurchaseRecord> Attribution::InAppPurchases()
+{
+    return GetState().Purchases;
 }
 
 std::vector<std::string> Attribution::Events()
