@@ -64,6 +64,14 @@ void SignalLoadingPopup(const std::string& signal)
         popup->Signal(signal);
 }
 
+bool LoadingPopupShown()
+{
+    ScreenManager* screens = ScreenManager::Instance();
+    ScreenIDObject* id = screens != nullptr ? screens->LoadingID() : nullptr;
+    const ScreenBase* popup = id != nullptr ? id->Reference() : nullptr;
+    return popup != nullptr && popup->GetGameObject()->GetActiveInHierarchy();
+}
+
 QSDK::JSONNode FirstReceipt(const QSDK::JSONNode& answer)
 {
     if (answer == nullptr || !answer.IsObject() || !answer.HasKey("Receipts"))
@@ -259,13 +267,13 @@ void IAPManager::OnPurchaseFailed(const Services::Billing::ProductDefinition& pr
 void IAPManager::PurchaseFailed(const ::ProductID& id, Reason reason)
 {
     SetOutcome(OutcomeKind::Failed, id, Services::Billing::ToString(reason));
-    FailPurchase(id, reason, m_Asked && m_Asked->Product == id);
+    FailPurchase(id, reason, m_Asked && m_Asked->Product == id, false);
 }
 
-void IAPManager::FailPurchase(const ::ProductID& id, Reason reason, bool forAsked)
+void IAPManager::FailPurchase(const ::ProductID& id, Reason reason, bool forAsked, bool signalNow)
 {
     Engine::Debug::LogError("Purchase failed: " + id.Bare() + " " + Services::Billing::ToString(reason));
-    EndPurchase(id, false, QSDK::JSONNode(), forAsked);
+    EndPurchase(id, false, QSDK::JSONNode(), forAsked, signalNow);
 }
 
 void IAPManager::PurchaseSucceeded(const ::ProductID& id, const QSDK::JSONNode& grants)
@@ -275,17 +283,22 @@ void IAPManager::PurchaseSucceeded(const ::ProductID& id, const QSDK::JSONNode& 
 
 void IAPManager::PurchaseComplete(const ::ProductID& id, bool success, const QSDK::JSONNode& grants)
 {
-    EndPurchase(id, success, grants, m_Asked && m_Asked->Product == id);
+    EndPurchase(id, success, grants, m_Asked && m_Asked->Product == id, false);
 }
 
-void IAPManager::EndPurchase(const ::ProductID& id, bool success, const QSDK::JSONNode& grants, bool forAsked)
+void IAPManager::EndPurchase(const ::ProductID& id, bool success, const QSDK::JSONNode& grants, bool forAsked,
+                             bool signalNow)
 {
     Completion completion{id, success, grants, nullptr, std::string(), true};
     if (forAsked)
         if (std::optional<Asked> asked = EndAsked())
         {
             completion.Callback = std::move(asked->Callback);
-            completion.Signal = std::move(asked->Signal);
+            // The backend's answer closes the popup at once; a store failure closes it with the completion.
+            if (signalNow)
+                SignalLoadingPopup(asked->Signal);
+            else
+                completion.Signal = std::move(asked->Signal);
         }
     StartCompletion(std::move(completion));
 }
@@ -337,7 +350,9 @@ void IAPManager::Update()
         StartCompletion(
             {id, false, QSDK::JSONNode(), std::move(asked->Callback), std::move(asked->Signal), false});
     }
-    if (!m_InProgress && !m_WaitingList.empty() && CanTakeRecords())
+    // One record a frame: the next waiting one is taken on the first frame after the previous answer.
+    if (!m_InProgress && !m_WaitingList.empty() && CanTakeRecords() &&
+        Engine::Time::GetFrameCount() != m_AnsweredFrame)
     {
         const Services::Billing::PurchaseRecord record = m_WaitingList.front();
         m_WaitingList.pop_front();
@@ -402,13 +417,13 @@ void IAPManager::OnCallComplete(QSDK::Param successParam, QSDK::Param answerPara
         EndSubmission(true);
         SetOutcome(OutcomeKind::AlreadyGranted, id, std::string());
         const QSDK::JSONNode grants = receipt.HasKey("Grants") ? receipt.Get("Grants") : QSDK::JSONNode();
-        EndPurchase(id, true, grants, taken.ForAsked);
+        EndPurchase(id, true, grants, taken.ForAsked, true);
     }
     else if (success && receipt != nullptr && receipt.HasKey("Grants") && receipt.Get("Grants").IsArray())
     {
         EndSubmission(true);
         SetOutcome(OutcomeKind::Granted, id, std::string());
-        EndPurchase(id, true, receipt.Get("Grants"), taken.ForAsked);
+        EndPurchase(id, true, receipt.Get("Grants"), taken.ForAsked, true);
     }
     else if (!success && Flag(answer, "Definitive"))
     {
@@ -416,7 +431,7 @@ void IAPManager::OnCallComplete(QSDK::Param successParam, QSDK::Param answerPara
         Engine::Debug::LogWarning("IAPManager: the backend refused " + Order(taken.Record) + ": " + reason);
         EndSubmission(true);
         SetOutcome(OutcomeKind::Refused, id, reason);
-        FailPurchase(id, Reason::Unknown, taken.ForAsked);
+        FailPurchase(id, Reason::Unknown, taken.ForAsked, true);
     }
     else
     {
@@ -433,13 +448,14 @@ void IAPManager::FailUnconfirmed()
     const ::ProductID id(taken.Record.ProductId);
     EndSubmission(false);
     SetOutcome(OutcomeKind::Failed, id, Services::Billing::ToString(Reason::Unknown));
-    FailPurchase(id, Reason::Unknown, taken.ForAsked);
+    FailPurchase(id, Reason::Unknown, taken.ForAsked, true);
 }
 
 void IAPManager::EndSubmission(bool confirm)
 {
     const Services::Billing::PurchaseRecord record = m_InProgress->Record;
     m_InProgress.reset();
+    m_AnsweredFrame = Engine::Time::GetFrameCount();
     if (confirm && m_StoreController != nullptr)
         m_StoreController->ConfirmPendingPurchase(record);
 }
@@ -468,7 +484,11 @@ Engine::Coroutine IAPManager::CompletePurchase(Completion completion)
         }
         if (!completion.Success)
         {
-            // Never over another purchase's waiting popup, which it would replace.
+            // The failure popup shares the waiting popup's layer, which refuses a push while that popup
+            // is still closing; and it never replaces another purchase's waiting popup.
+            const float until = Engine::Time::GetUnscaledTime() + LOADING_CLOSE_WAIT;
+            while (LoadingPopupShown() && Engine::Time::GetUnscaledTime() < until)
+                co_await Engine::NextFrame{};
             if (completion.ShowFailure && !m_Asked)
                 if (ScreenManager* screens = ScreenManager::Instance())
                     screens->ShowOkPopup(LocalizationManager::Get(PURCHASE_FAILED_TITLE),

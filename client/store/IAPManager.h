@@ -77,6 +77,8 @@ public:
     static constexpr float STORE_ANSWER_TIMEOUT = 60.0f;
     // Real seconds the post and the submission of a record may take before it fails unconfirmed.
     static constexpr float SUBMISSION_TIMEOUT = 30.0f;
+    // Real seconds a failure popup waits at most for the waiting popup to have closed.
+    static constexpr float LOADING_CLOSE_WAIT = 2.0f;
 
     // How the last purchase that ended here ended.
     enum class OutcomeKind
@@ -199,10 +201,11 @@ private:
     void EndSubmission(bool confirm);
     // The record in progress fails without a confirmation: the store keeps it for the next start.
     void FailUnconfirmed();
-    void FailPurchase(const ::ProductID& id, Reason reason, bool forAsked);
+    void FailPurchase(const ::ProductID& id, Reason reason, bool forAsked, bool signalNow);
     // Starts the completion; for the asked purchase with its callback and signal, once the asked
     // purchase has ended.
-    void EndPurchase(const ::ProductID& id, bool success, const QSDK::JSONNode& grants, bool forAsked);
+    void EndPurchase(const ::ProductID& id, bool success, const QSDK::JSONNode& grants, bool forAsked,
+                     bool signalNow);
     // The asked purchase ends: the clock runs, PurchaseStarted is cleared; answers its callback and signal.
     std::optional<Asked> EndAsked();
     void StartCompletion(Completion completion);
@@ -222,6 +225,8 @@ private:
     std::optional<Asked> m_Asked;
     std::deque<Services::Billing::PurchaseRecord> m_WaitingList;
     std::optional<InProgress> m_InProgress;
+    // The frame in which the last record in progress ended.
+    int m_AnsweredFrame = -1;
     bool m_SimulateOffline = false;
     bool m_StoreStarted = false;
     Outcome m_LastOutcome;
