@@ -16,3 +16,6 @@ marquee_add_test(NAME client_store_purchase_tests
 marquee_add_test(NAME client_store_catalog_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/CatalogRecordTests.cpp
     LIBS store_test_support)
+marquee_add_test(NAME client_store_pack_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/CurrencyPackTests.cpp
+    LIBS store_test_support)
