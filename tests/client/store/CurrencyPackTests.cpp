@@ -81,13 +81,15 @@ protected:
         std::string catalog = PackageCatalog();
         const auto insert = [&catalog](const std::string& after, const std::string& text)
         { catalog.insert(catalog.find(after) + after.size(), text); };
-        insert("\"Products\": {",
-               R"("gems_million": {"Active": true, "Type": "Consumable", "Cost": {"USD": 49.99}, "Item": "gems_million"},
+        insert(
+            "\"Products\": {",
+            R"("gems_million": {"Active": true, "Type": "Consumable", "Cost": {"USD": 49.99}, "Item": "gems_million"},
                   "gems_edge": {"Active": true, "Type": "Consumable", "Cost": {"USD": 29.99}, "Item": "gems_edge"},
                   "cash_short_of_two": {"Active": true, "Cost": {"Premium": 20}, "Item": "cash_short_of_two"},
                   "cash_two": {"Active": true, "Cost": {"Premium": 20}, "Item": "cash_two"},)");
-        insert("\"Items\": {",
-               R"("gems_million": {"Type": "Currency", "Name": "gems_14000_NAME", "Description": "D", "Items": {"Premium": 1500000}},
+        insert(
+            "\"Items\": {",
+            R"("gems_million": {"Type": "Currency", "Name": "gems_14000_NAME", "Description": "D", "Items": {"Premium": 1500000}},
                   "gems_edge": {"Type": "Currency", "Name": "gems_14000_NAME", "Description": "D", "Items": {"Premium": 999999}},
                   "cash_short_of_two": {"Type": "HourlyEarnings", "Name": "cash_1h_NAME", "Description": "D", "Items": {"HourlyEarnings": 7199}},
                   "cash_two": {"Type": "HourlyEarnings", "Name": "cash_1h_NAME", "Description": "D", "Items": {"HourlyEarnings": 7200}},)");
@@ -104,7 +106,8 @@ protected:
     }
     static double MapRate()
     {
-        const QSDK::JSONNode rate = QSDK::Plugin::CallQSDKFunction("GetProductionRateDataIgnoreBoosts").GetJSONNode();
+        const QSDK::JSONNode rate =
+            QSDK::Plugin::CallQSDKFunction("GetProductionRateDataIgnoreBoosts").GetJSONNode();
         return rate.Get("map").GetDouble();
     }
     static MapsTuning::Upgrade* TheatreSeats()
@@ -115,7 +118,8 @@ protected:
     }
     void ShowMoreCash()
     {
-        ScreenManager::Instance()->ShowInsufficientCurrencyForStationUpgrade("Regular", nullptr, TheatreSeats(), 0);
+        ScreenManager::Instance()->ShowInsufficientCurrencyForStationUpgrade("Regular", nullptr,
+                                                                             TheatreSeats(), 0);
         ASSERT_TRUE(PumpUntil([] { return ShownPopup("MoreCash"); }));
     }
     void Gone(const std::string& idName)
@@ -170,9 +174,11 @@ TEST_F(CurrencyPackTest, WithoutAMapRateThePackShowsNoCashAndPresentsTheCashTheP
     EXPECT_GT(granted, 0.0) << "the backend granted an hour of the park's production";
     EXPECT_DOUBLE_EQ(Balance("Premium"), 80.0);
     ASSERT_EQ(presented.rewards.size(), 1u);
-    const QSDK::JSONNode shown = QSDK::Plugin::CallQSDKFunction("get_currency_data_json", std::string("Regular"), granted)
-                                     .GetJSONNode();
-    EXPECT_EQ(presented.rewards[0], shown.WriteJson(false)) << "the cash granted, not a second count of its own";
+    const QSDK::JSONNode shown =
+        QSDK::Plugin::CallQSDKFunction("get_currency_data_json", std::string("Regular"), granted)
+            .GetJSONNode();
+    EXPECT_EQ(presented.rewards[0], shown.WriteJson(false))
+        << "the cash granted, not a second count of its own";
 }
 
 TEST_F(CurrencyPackTest, TheLowCashOfferPaysWithPremiumOnlyWhenTheConversionAnswersItsCurrencies)
@@ -193,15 +199,19 @@ TEST_F(CurrencyPackTest, TheLowCashOfferPaysWithPremiumOnlyWhenTheConversionAnsw
     EXPECT_EQ(presented.rewards, std::vector<std::string>{"Regular 200"});
 
     // A conversion that answers no currencies shows and reports nothing.
-    RunScript("@qsdk.command\ndef CommandConvertPremiumToRegularForStationUpgrade(s, i, u, g):\n    return {}\n");
+    RunScript(
+        "@qsdk.command\ndef CommandConvertPremiumToRegularForStationUpgrade(s, i, u, g):\n    return {}\n");
     ShowMoreCash();
     ASSERT_TRUE(TapRegistered("Popups/MoreCash/JustEnough"));
     Gone("MoreCash");
     EXPECT_EQ(presented.rewards.size(), 1u);
-    EXPECT_EQ(CountLog("MoreCash: the conversion of MovieTheater Seats answered no currencies; nothing is shown"), 1);
+    EXPECT_EQ(
+        CountLog("MoreCash: the conversion of MovieTheater Seats answered no currencies; nothing is shown"),
+        1);
 }
 
-TEST_F(CurrencyPackTest, TheGreatDealWithoutEnoughPremiumLeadsThroughTheInsufficientCurrencyPopupToThePremiumStore)
+TEST_F(CurrencyPackTest,
+       TheGreatDealWithoutEnoughPremiumLeadsThroughTheInsufficientCurrencyPopupToThePremiumStore)
 {
     RunCommand("team['Currencies']['Premium'] = 3\nteam['Currencies']['Regular'] = 0");
     Presented presented;

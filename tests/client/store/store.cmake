@@ -19,3 +19,8 @@ marquee_add_test(NAME client_store_catalog_tests
 marquee_add_test(NAME client_store_pack_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/CurrencyPackTests.cpp
     LIBS store_test_support)
+marquee_add_test(NAME client_store_widget_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/StoreWidgetTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StoreItemTests.cpp
+    LIBS store_test_support)

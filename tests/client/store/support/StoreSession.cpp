@@ -1,6 +1,7 @@
 #include "support/StoreSession.h"
 
 #include "core/Currency.h"
+#include "core/ServerTime.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
 #include "store/IAPManager.h"
@@ -47,6 +48,8 @@ void StoreSession::SetUp()
 {
     m_Options = GetStoreOptions();
     Services::Billing::Reset();
+    // A new runtime's real time starts again at 0: the server time is asked anew, as in a new process.
+    detail::ServerTimeCache::Reset();
     MarqueeTest::BootTestSession::Options options;
     if (!m_Options.Tuning.empty())
     {
