@@ -62,6 +62,9 @@ void SignalLoadingPopup(const std::string& signal)
     auto* popup = id != nullptr ? dynamic_cast<LoadingPopup*>(id->Reference()) : nullptr;
     if (popup != nullptr && popup->GetGameObject()->GetActiveInHierarchy())
         popup->Signal(signal);
+    else
+        Engine::Debug::LogWarning("IAPManager: the waiting popup \"" + signal +
+                                  "\" is already gone; nothing to close");
 }
 
 bool LoadingPopupShown()

@@ -25,16 +25,24 @@ void StorePopup::OnPush(const ScreenInitInfo& screenInitInfo)
     if (m_Product == nullptr)
         Engine::Debug::LogError(GetGameObject()->GetName() +
                                 ": pushed without a catalog product first; it shows none");
+    // Elements that are not one of the two keys are skipped; they are said once, in one line.
+    std::string skipped;
     for (std::size_t i = 1; i < screenInitInfo.size(); ++i)
     {
         const std::optional<std::string_view> key = ScreenInitInfoReader::KeyOf(screenInitInfo[i]);
         if (!key || (*key != TEMPLATE && *key != SALE_OFFER))
+        {
+            skipped += (skipped.empty() ? "" : ", ") + std::to_string(i);
             continue;
+        }
         std::string value;
         if (i + 1 < screenInitInfo.size())
             value = ScreenInitInfoReader::Text(screenInitInfo[++i]);
         (*key == TEMPLATE ? m_Template : m_SaleOfferID) = std::move(value);
     }
+    if (!skipped.empty())
+        Engine::Debug::LogWarning(GetGameObject()->GetName() + ": skips push arguments " + skipped +
+                                  ", not \"template\" or \"sale_offer\" pairs");
     SetUpCrossOutCost();
     if (SaleMedallion* medallion = m_SaleMedallion.Get())
         medallion->Initialize(m_Product);

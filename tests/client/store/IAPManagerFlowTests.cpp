@@ -408,6 +408,42 @@ TEST_F(IAPManagerFlowTest, ASimulatedOutageHidesTheStoreForAMinuteOfGameTimeThen
     EXPECT_EQ(Calls("RestoreTransactions"), std::vector<std::string>{"GooglePlay"});
     EXPECT_EQ(CountLog("Transactions restored. True"), 1);
 }
+TEST_F(IAPManagerFlowTest, ARecordOfAProductTheGameNeverOfferedIsSaidOnceAndTheBackendRefusesIt)
+{
+    const double before = Balance("Premium");
+    // Its cost holds "USD" and "Premium": real money for the catalog, never offered to the store.
+    Billing::DeliverPurchase("com.marquee.client.gems_founder_pack");
+    ASSERT_TRUE(UntilSettled());
+    EXPECT_EQ(CountLog("IAPManager: the store delivered order " + LastOrder() +
+                       " (gems_founder_pack), a product the game did not offer; the backend decides"),
+              1);
+    EXPECT_EQ(Store()->LastOutcome().Kind, IAPManager::OutcomeKind::Refused);
+    EXPECT_EQ(Calls("ConfirmPendingPurchase"), std::vector<std::string>{LastOrder()}) << "refused for good";
+    EXPECT_DOUBLE_EQ(Balance("Premium"), before);
+}
+
+TEST_F(IAPManagerFlowTest, AWaitingPopupAlreadyGoneWhenTheAnswerSignalsItIsSaidOnceAndThePurchaseStillEnds)
+{
+    const double before = Balance("Premium");
+    Billing::QueueAnswer({Billing::Answer::Defer});
+    Buy(kGems);
+    Frames(2);
+    // Something else closed the waiting popup before the backend answered.
+    ASSERT_TRUE(WaitingFor("Purchase: " + kGems));
+    Loading()->Signal("Purchase: " + kGems);
+    ASSERT_TRUE(PumpUntil([] { return !Loading()->GetGameObject()->GetActiveInHierarchy(); }));
+    Billing::CompleteDeferred();
+    ASSERT_TRUE(UntilSettled());
+    EXPECT_EQ(
+        CountLog("IAPManager: the waiting popup \"Purchase: gems_small\" is already gone; nothing to close"),
+        1);
+    EXPECT_FALSE(Loading()->GetGameObject()->GetActiveInHierarchy()) << "not made again";
+    ASSERT_EQ(Answers().size(), 1u);
+    EXPECT_TRUE(Answers()[0].Success);
+    EXPECT_DOUBLE_EQ(Balance("Premium"), before + kGemsAmount);
+    EXPECT_FALSE(ClockStopped());
+}
+
 // A piggy bank and a gold drop sold for real money, with their grant rules as their features register
 // them.
 class IAPManagerReportTest : public IAPManagerFlowTest

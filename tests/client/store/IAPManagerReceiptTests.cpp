@@ -7,6 +7,7 @@
 
 #include "support/StoreSession.h"
 
+#include "qsdk/Plugin.h"
 #include "store/Catalog.h"
 #include "store/IAPManager.h"
 
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -56,6 +58,31 @@ void BuyGems(StoreSession&)
     Catalog::Purchase(ProductID("gems_small"), nullptr);
 }
 
+std::string s_OtherTeam;
+
+void OnOtherTeamCreated(std::int32_t isSuccess, const char*, const char* teamId)
+{
+    s_OtherTeam = isSuccess != 0 && teamId != nullptr ? teamId : "failed";
+}
+
+void OnOtherTeamRequest(std::int32_t, const char*) {}
+
+// The order is granted to this device's team; then the SDK plays another team (a second account on
+// the device), to which the store delivers the same order again.
+void GrantThenPlayAnotherTeam(StoreSession& s)
+{
+    BuyGems(s);
+    ASSERT_TRUE(s.PumpUntil([] { return IAPManager::Instance()->LastOutcome().Kind == Outcome::Granted; }));
+    s_OtherTeam.clear();
+    QSDK::Plugin::CreateTeam(&OnOtherTeamCreated, &OnOtherTeamRequest);
+    ASSERT_TRUE(s.PumpUntil([] { return !s_OtherTeam.empty(); }));
+    ASSERT_NE(s_OtherTeam, "failed");
+    QSDK::Plugin::SetTeamId(s_OtherTeam);
+    QSDK::Plugin::CallQSDKFunction("RetrieveTeamDocs", s_OtherTeam);
+    s.Frames(10);
+    Billing::QueueAnswer({Billing::Answer::Replay});
+}
+
 // Answers the next submission with this (one frame later, as the backend does) instead of the backend's
 // rules; an empty answer never answers.
 std::function<void(StoreSession&)> BackendAnswers(const std::string& success, const std::string& answer)
@@ -81,6 +108,9 @@ const ReceiptCase kCases[] = {
          Billing::QueueAnswer({Billing::Answer::Replay});
      },
      nullptr, Outcome::AlreadyGranted, "", true, kGemsAmount, true, false, std::nullopt},
+    // The other team's premium is read: it gains nothing (the order stays with the first team).
+    {"ReplayedToAnotherTeam", GrantThenPlayAnotherTeam, nullptr, Outcome::Refused, "OtherTeam", true, 0.0,
+     true, false, std::nullopt},
     {"ForgedSignature", [](StoreSession&) { Billing::QueueAnswer({Billing::Answer::BadSignature}); }, nullptr,
      Outcome::Refused, "BadSignature", true, 0.0, false, false, std::nullopt},
     {"DamagedRecord", [](StoreSession&) { Billing::QueueAnswer({Billing::Answer::TruncatedReceipt}); },
@@ -172,6 +202,41 @@ TEST_P(IAPManagerReceiptTest, EachOrderIsGrantedAtMostOnceAndConfirmedOnlyOnceTh
     ASSERT_TRUE(Restart());
     Frames(120);
     EXPECT_DOUBLE_EQ(Balance("Premium") - before, *c.AfterRestart) << "and never again";
+}
+
+// A process killed while the backend stores the grant: the grant's transaction is undone with the
+// process, the store still holds the purchase, and the next start grants it, once.
+class IAPManagerReceiptDeathTest : public StoreSession
+{
+};
+
+TEST_F(IAPManagerReceiptDeathTest, AKillDuringTheGrantsCommitGrantsTheOrderOnceAtTheNextStart)
+{
+    const double before = Balance("Premium");
+    EXPECT_EXIT(
+        {
+            BuyGems(*this);
+            // The submission goes with the post; the backend grants a frame later.
+            PumpUntil([] { return StoreSession::Posts("IAPManager") == 1; });
+            QSDKTest_KillDuringNextCommit(42);
+            Frames(600);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(42), "");
+    ASSERT_TRUE(Restart());
+    ASSERT_TRUE(PumpUntil(
+        [this] {
+            return !Store()->IsPurchaseUnderWay() && Store()->WaitingCount() == 0 &&
+                   Billing::Pending().empty();
+        }));
+    Frames(2);
+    const std::vector<Billing::PurchaseRecord> orders = Billing::Orders();
+    ASSERT_EQ(orders.size(), 1u) << "the store kept the order of the killed run";
+    EXPECT_DOUBLE_EQ(Balance("Premium") - before, kGemsAmount);
+    EXPECT_NE(Ledger(orders.back().OrderId).find(Session().Manager().TeamID()), std::string::npos);
+    ASSERT_TRUE(Restart());
+    Frames(120);
+    EXPECT_DOUBLE_EQ(Balance("Premium") - before, kGemsAmount) << "and never again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Receipts, IAPManagerReceiptTest, ::testing::ValuesIn(kCases),

@@ -84,6 +84,8 @@ TEST_F(StoreItemTest, APurchasePopupReadsItsProductAndTheKeyedPairsThatFollowSki
         ScreenInitInfo Info;
         const char* SaleOffer;
         const char* Template;
+        // What is said of the skipped arguments; "" for nothing.
+        const char* Skipped = "";
     } cases[] = {
         {"the product alone", {product}, "", ""},
         {"both pairs",
@@ -99,11 +101,13 @@ TEST_F(StoreItemTest, APurchasePopupReadsItsProductAndTheKeyedPairsThatFollowSki
         {"a number before a key is skipped",
          {product, 7, std::string("template"), std::string("gold")},
          "",
-         "gold"},
-        {"a string that is no key is skipped alone",
-         {product, std::string("colour"), std::string("sale_offer"), std::string("weekend")},
+         "gold",
+         "1"},
+        {"a string that is no key, and a number, are skipped alone",
+         {product, std::string("colour"), std::string("sale_offer"), std::string("weekend"), 3.5},
          "weekend",
-         ""},
+         "",
+         "1, 4"},
         {"a value that is no string is none",
          {product, std::string("sale_offer"), 12, std::string("template"), std::string("gold")},
          "",
@@ -118,6 +122,12 @@ TEST_F(StoreItemTest, APurchasePopupReadsItsProductAndTheKeyedPairsThatFollowSki
         EXPECT_EQ(Popup()->Product(), product);
         EXPECT_EQ(Popup()->SaleOfferID(), c.SaleOffer);
         EXPECT_EQ(Popup()->Template(), c.Template);
+        if (*c.Skipped != '\0')
+        {
+            EXPECT_EQ(CountLog(std::string("GemPackPopup: skips push arguments ") + c.Skipped +
+                               ", not \"template\" or \"sale_offer\" pairs"),
+                      1);
+        }
         EXPECT_EQ(TextAt("GemPackPopup/CrossOut/Text"), "$0.99")
             << "crossed out: the price of \"gems_small\"";
         ASSERT_TRUE(TapRegistered("Popups/GemPackPopup/Close"));
