@@ -24,3 +24,8 @@ marquee_add_test(NAME client_store_widget_tests
         ${CMAKE_CURRENT_LIST_DIR}/StoreWidgetTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StoreItemTests.cpp
     LIBS store_test_support)
+find_package(nlohmann_json REQUIRED)
+marquee_add_test(NAME client_store_content_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/StoreContentTests.cpp
+    LIBS client nlohmann_json::nlohmann_json)
+add_dependencies(client_store_content_tests content_package)
