@@ -272,6 +272,15 @@ TEST_F(IAPManagerFlowTest, EachRefusalOfTheStoreEndsThePurchaseWithoutAGrantAndL
     EXPECT_DOUBLE_EQ(Balance("Premium"), before);
     EXPECT_TRUE(Calls("ConfirmPendingPurchase").empty());
     EXPECT_TRUE(GameClockHold::Holders().empty());
+
+    // Real money and premium in one cost: the catalog sends it to the store, which was never offered it.
+    const std::size_t answers = Answers().size();
+    Buy("gems_founder_pack");
+    ASSERT_TRUE(PumpUntil([&] { return Answers().size() == answers + 1; }));
+    EXPECT_FALSE(Answers().back().Success);
+    EXPECT_EQ(Calls("InitiatePurchase").back(), "com.marquee.client.gems_founder_pack");
+    EXPECT_EQ(CountLog("Purchase failed: gems_founder_pack ProductUnavailable"), 1);
+    EXPECT_DOUBLE_EQ(Balance("Premium"), before);
 }
 
 TEST_F(IAPManagerFlowTest, ADeferredPaymentCompletesForItsCallerOrLaterWithoutOneAndIsGrantedOnce)
