@@ -2,6 +2,7 @@
 
 #include "AppArguments.h"
 #include "DataFolderLock.h"
+#include "PurchaseDriver.h"
 #include "RunOutcome.h"
 #include "RunSummary.h"
 
@@ -150,6 +151,7 @@ RunResult Run(const AppArguments& args)
     summary.Start();
     RunOutcome outcome;
     outcome.Start();
+    PurchaseDriver purchases(args.Purchases);
     // With fixed frames the backend's clock follows the game's: the countdowns that run on server
     // time (the bus, construction, rewards) pass as the park's own time does, not at the pace of the
     // wall clock, which a fixed-frame run outruns many times over.
@@ -196,9 +198,11 @@ RunResult Run(const AppArguments& args)
             waitedSeconds += std::chrono::duration<double>(Clock::now() - waiting).count();
         }
         summary.OnFrame();
+        purchases.OnFrame();
         outcome.OnFrame(static_cast<double>(delta));
         gameSeconds += static_cast<double>(delta);
     }
+    purchases.Finish();
     summary.Finish();
     const double real = std::chrono::duration<double>(Clock::now() - started).count();
     std::string scenes;

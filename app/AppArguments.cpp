@@ -54,7 +54,7 @@ std::optional<AppArguments> AppArguments::Parse(std::span<const char* const> arg
             continue;
         }
         if (flag != "--package" && flag != "--data" && flag != "--device" && flag != "--frames" &&
-            flag != "--seconds")
+            flag != "--seconds" && flag != "--purchase")
         {
             error = "unknown argument " + Quoted(flag);
             return std::nullopt;
@@ -82,6 +82,30 @@ std::optional<AppArguments> AppArguments::Parse(std::span<const char* const> arg
         else if (flag == "--device")
         {
             args.Device = value;
+        }
+        else if (flag == "--purchase")
+        {
+            const std::size_t colon = value.find(':');
+            Purchase purchase{std::string(value.substr(0, colon)), PurchaseOutcome::Approve};
+            const std::string_view outcome =
+                colon == std::string_view::npos ? "approve" : value.substr(colon + 1);
+            bool known = false;
+            for (PurchaseOutcome candidate :
+                 {PurchaseOutcome::Approve, PurchaseOutcome::Decline, PurchaseOutcome::Cancel,
+                  PurchaseOutcome::Defer, PurchaseOutcome::Damaged, PurchaseOutcome::Replay})
+                if (outcome == OutcomeName(candidate))
+                {
+                    purchase.Outcome = candidate;
+                    known = true;
+                }
+            if (purchase.Product.empty() || !known)
+            {
+                error = "--purchase " + Quoted(value) +
+                        " is not PRODUCT[:OUTCOME] with an outcome of approve, decline, cancel, defer, "
+                        "damaged or replay";
+                return std::nullopt;
+            }
+            args.Purchases.push_back(std::move(purchase));
         }
         else if (flag == "--frames")
         {
@@ -177,6 +201,26 @@ std::optional<std::string> AppArguments::DefaultDataFolder(std::string& error)
     return std::nullopt;
 }
 
+const char* AppArguments::OutcomeName(PurchaseOutcome outcome)
+{
+    switch (outcome)
+    {
+    case PurchaseOutcome::Approve:
+        return "approve";
+    case PurchaseOutcome::Decline:
+        return "decline";
+    case PurchaseOutcome::Cancel:
+        return "cancel";
+    case PurchaseOutcome::Defer:
+        return "defer";
+    case PurchaseOutcome::Damaged:
+        return "damaged";
+    case PurchaseOutcome::Replay:
+        return "replay";
+    }
+    return "approve";
+}
+
 std::string AppArguments::HelpText()
 {
     std::string ignored;
@@ -203,6 +247,11 @@ std::string AppArguments::HelpText()
            "  --seconds S    stop after S seconds of in-game time, the boot included (default 600)\n"
            "  --fast         fixed 1/60 s frames run as fast as the machine allows (the default)\n"
            "  --real-time    frames paced to the target frame rate with real deltas, as on a device\n"
+           "  --purchase PRODUCT[:OUTCOME]\n"
+           "                 once the first map is up, buy the catalog product, the platform store\n"
+           "                 answering approve (the default), decline, cancel, defer, damaged (a receipt\n"
+           "                 cut short) or replay (an earlier order delivered again); repeatable, bought\n"
+           "                 in order, one line each\n"
            "  --help, -h     print this help\n";
 }
 } // namespace Marquee

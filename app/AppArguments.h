@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Marquee
 {
@@ -20,7 +21,7 @@ struct AppArguments
 {
     static constexpr const char* Usage =
         "usage: marquee [--package DIR] [--data DIR] [--device FILE] [--frames N | --seconds S] "
-        "[--fast | --real-time] [--help]";
+        "[--fast | --real-time] [--purchase PRODUCT[:OUTCOME]]... [--help]";
 
     // The in-game seconds a run plays when neither --frames nor --seconds is given: ten minutes,
     // enough for the first map's buses, VIP visits and films after the boot's few seconds.
@@ -42,6 +43,26 @@ struct AppArguments
     bool RealTime = false;
     // Print the help and run nothing.
     bool Help = false;
+    // How the platform store answers one purchase of the test driver.
+    enum class PurchaseOutcome
+    {
+        Approve,
+        Decline,
+        Cancel,
+        Defer,
+        Damaged,
+        Replay,
+    };
+    // One --purchase: the catalog product (bare id) and the store's answer (approve when not given).
+    struct Purchase
+    {
+        std::string Product;
+        PurchaseOutcome Outcome = PurchaseOutcome::Approve;
+    };
+    // Bought in order once the first map is up.
+    std::vector<Purchase> Purchases;
+    // "approve", "decline", "cancel", "defer", "damaged", "replay".
+    static const char* OutcomeName(PurchaseOutcome outcome);
 
     // The arguments after the program name. Null, with `error` set, when one is wrong.
     static std::optional<AppArguments> Parse(std::span<const char* const> arguments, std::string& error);

@@ -100,6 +100,7 @@ void RunSummary::Finish()
     {
         CountParkedCars();
         m_ClosingBalance = Currency::GetCurrency(BALANCE);
+        m_ClosingPremium = Currency::GetCurrency(Currency::PREMIUM);
         // The map's own counts of the films each theater showed ("All" is their total).
         if (const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
             map != nullptr && map->NumberOfMoviesShown())
@@ -147,7 +148,15 @@ std::vector<std::string> RunSummary::Lines() const
     lines.emplace_back(earnings);
     lines.push_back("marquee: cars parked " + std::to_string(m_CarsParked));
     lines.push_back("marquee: arrivals: " + std::to_string(m_Teleported) + " teleported, " +
-                    std::to_string(m_VIPVisits) + " VIP visits, " + std::to_string(m_Buses) + " buses at the stop");
+                    std::to_string(m_VIPVisits) + " VIP visits, " + std::to_string(m_Buses) +
+                    " buses at the stop");
+    char balances[96];
+    if (m_ClosingBalance && m_ClosingPremium)
+        std::snprintf(balances, sizeof balances, "marquee: balances Regular %.0f, Premium %.0f",
+                      *m_ClosingBalance, *m_ClosingPremium);
+    else
+        std::snprintf(balances, sizeof balances, "marquee: balances unknown (no park came up)");
+    lines.emplace_back(balances);
     return lines;
 }
 } // namespace Marquee

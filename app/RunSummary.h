@@ -52,7 +52,8 @@ public:
 
     // "marquee: served ..." (station types in name order), "marquee: bookings without a customer ...",
     // "marquee: films shown ...", "marquee: earnings ...", "marquee: cars parked ...", "marquee:
-    // arrivals ..."; before a park came up the earnings line says so.
+    // arrivals ...", "marquee: balances Regular R, Premium P"; before a park came up the earnings and
+    // balances lines say so.
     std::vector<std::string> Lines() const;
 
     const std::map<std::string, int>& ServedByStation() const { return m_Served; }
@@ -80,6 +81,7 @@ private:
     std::map<std::string, int> m_Films;
     std::optional<double> m_OpeningBalance;
     std::optional<double> m_ClosingBalance;
+    std::optional<double> m_ClosingPremium;
     std::set<Engine::InstanceID> m_Parked;
     int m_CarsParked = 0;
     int m_Teleported = 0;

@@ -12,6 +12,7 @@
 #include "boot/SplashScreen.h"
 #include "qsdk/QSDKInit.h"
 #include "stations/ParkTypes.h"
+#include "store/StoreTypes.h"
 #include "ui/AnimationBehaviourTypes.h"
 #include "ui/LocalizationManager.h"
 #include "ui/UITypes.h"
@@ -64,6 +65,8 @@ void RegisterClient()
     RegisterWorldViewTypes(); // camera, touches, map editor, graphics quality and effects
     RegisterAnimationBehaviourTypes();
     RegisterWidgetTypes(); // lists, buttons, tooltips, panels, UI effects, notch adapters
+    // the store's manager, price labels and purchase buttons, store items, purchase and low-cash popups
+    RegisterStoreTypes();
     RegisterAudioTypes(); // and the persistent audio manager, made before the first scene
     LocalizationManager::InstallTextLookup();
     Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, ProcessStartupHookName,

@@ -4,6 +4,7 @@ target_sources(client PRIVATE
     core/EventManager.cpp
     core/ExceptionDisplay.cpp
     core/ExceptionListener.cpp
+    core/GameClockHold.cpp
     core/GameDebug.cpp
     core/GameEvents/CurrencyEvents.cpp
     core/GameEvents/EventTypes.cpp

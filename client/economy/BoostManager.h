@@ -6,6 +6,7 @@
 
 #include "Engine/Coroutine.h"
 
+#include <functional>
 #include <string>
 
 class BoostManager
@@ -26,6 +27,14 @@ public:
     // Any boost but the video multiplier marks the production boosts to be read again.
     static void OnBoostAction(const std::string& boostId);
     static void OnBoostActivated(const std::string& boostId);
+
+    // Activates an owned boost through the SDK ("CommandActivateBoost"(boost id)). The prompt to
+    // replace a running boost once the limit of simultaneous boosts is reached arrives with the boost
+    // lists; until then onReplaceSelected is never called.
+    static void ActivateBoost(const std::string& boostId, std::function<void()> onReplaceSelected);
+    // Buys the boost's catalog product (boost ids are product ids) through Catalog::Purchase; a
+    // successful answer raises the currency events of its "CurrencyData"."Currencies".
+    static void OnBuyBoost(const std::string& boostId);
 
     static bool NeedsRefresh() { return s_NeedsRefresh; }
     // The boosts were read again (by the boosts' own reading, which arrives with the economy).

@@ -43,6 +43,28 @@ std::string EventsManager::GetActiveMapTuningKey()
     return tuning.IsValid() ? tuning.GetString() : std::string();
 }
 
+std::string EventsManager::GetActiveMapDataKey()
+{
+    QSDK::JSONNode key = TuningDetail::TeamDoc().Get({"ActiveMapData", "DataKey"});
+    return key.IsString() ? key.GetString() : std::string();
+}
+
+std::int64_t EventsManager::TimeUntilStart(const std::string& eventKey)
+{
+    const auto start = m_StartTimes.find(eventKey);
+    return start != m_StartTimes.end() ? start->second - ServerTime::GetCurrentTime() : 0;
+}
+
+std::int64_t EventsManager::TimeUntilEnd(const std::string& eventKey)
+{
+    if (const auto end = m_EndTimes.find(eventKey); end != m_EndTimes.end())
+        return end->second - ServerTime::GetCurrentTime();
+    if (eventKey.empty() || eventKey != GetActiveMapDataKey())
+        return 0;
+    QSDK::JSONNode end = TuningDetail::TeamDoc().Get({"ActiveMapData", "EndTime"});
+    return end.IsNumber() ? static_cast<std::int64_t>(end.GetDouble()) - ServerTime::GetCurrentTime() : 0;
+}
+
 std::vector<std::string> EventsManager::ActiveKeysOfType(bool includeFuture, bool midWeek)
 {
     std::vector<std::string> keys;

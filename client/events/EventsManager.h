@@ -24,6 +24,14 @@ public:
     static bool IsInEvent();
     // The player document's "ActiveMapData" -> "Tuning", or "" when that node is missing.
     static std::string GetActiveMapTuningKey();
+    // The key of the map being played: the player document's "ActiveMapData" -> "DataKey" ("" when
+    // absent).
+    static std::string GetActiveMapDataKey();
+    // Seconds of server time until the event's cached start (end), negative once passed; 0 for a key
+    // without a cached time. Until the schedule cache is filled (with the live events), the end of the
+    // map being played is its "ActiveMapData" -> "EndTime".
+    static std::int64_t TimeUntilStart(const std::string& eventKey);
+    static std::int64_t TimeUntilEnd(const std::string& eventKey);
 
     // Active keys that have not ended and have started (or includeFuture), whose schedule "type"
     // is "MidWeek" (resp. is not; an event without a schedule entry is not mid-week). New lists.

@@ -26,3 +26,22 @@ Engine::Coroutine SalesOffersManager::LoadAssets()
 {
     co_await Engine::NextFrame{};
 }
+
+namespace
+{
+std::string OfferText(const std::string& offerID, const char* key)
+{
+    const QSDK::JSONNode offer = TuningDetail::Tuning("sales_offers").Get({"Offers", offerID});
+    return offer.IsObject() && offer.HasKey(key) ? offer.Get(key).GetString() : std::string();
+}
+} // namespace
+
+std::string SalesOffersManager::GetOfferProductId(const std::string& offerID)
+{
+    return OfferText(offerID, "ProductID");
+}
+
+std::string SalesOffersManager::GetOfferTemplate(const std::string& offerID)
+{
+    return OfferText(offerID, "template");
+}

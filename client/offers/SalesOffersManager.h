@@ -20,6 +20,10 @@ public:
     static Engine::Coroutine LoadAssets();
 
     static const std::vector<std::string>& OfferKeys() { return s_OfferKeys; }
+    // The offer's catalog product id and screen template: tuning "sales_offers"."Offers".<offer id>
+    // "ProductID" and "template" ("" when the root, the offer or the key is missing).
+    static std::string GetOfferProductId(const std::string& offerID);
+    static std::string GetOfferTemplate(const std::string& offerID);
     static std::int64_t MaxTriggeredOffersInSingleSession() { return s_MaxTriggered; }
     static std::int64_t MaxDisplayedOffersInSingleSession() { return s_MaxDisplayed; }
 

@@ -4,7 +4,34 @@
 #include "events/EventsManager.h"
 #include "platform/vtganalytics/Corvid.h"
 
+#include "core/Cost.h"
+#include "core/StringExtension.h"
+
+#include "Engine/RuntimeModule.h"
 #include "Engine/Time.h"
+
+namespace
+{
+struct ReportLines final : Engine::RuntimeModule
+{
+    std::vector<std::string> Lines;
+};
+
+template <class... Args> void Record(const char* name, const Args&... args)
+{
+    std::string line = name;
+    ((line += " " + StringExtension::ToText(args)), ...);
+    Engine::RuntimeModule::Get<ReportLines>().Lines.push_back(std::move(line));
+}
+
+std::string CostText(const Cost& cost)
+{
+    std::string text;
+    for (const auto& [currency, amount] : cost.GetCosts())
+        text += (text.empty() ? "" : ",") + currency + ":" + StringExtension::ToText(amount);
+    return text.empty() ? "-" : text;
+}
+} // namespace
 
 void AnalyticsManager::BootflowMeasurer::Add(const std::string& stepName)
 {
@@ -47,6 +74,38 @@ void AnalyticsManager::OnEventJoined(const std::string& eventID, const QSDK::JSO
             .addParameter("event_id", eventID)
             .addParameter("event_type", eventType)
             .record();
+}
+
+void AnalyticsManager::IAPPurchased(const std::string& productID, std::int64_t piggyCurrencyAmount,
+                                    int instantReward, int intervalReward, int dropCount, bool overlapping,
+                                    bool consecutive)
+{
+    Record("IAPPurchased", productID, piggyCurrencyAmount, instantReward, intervalReward, dropCount,
+           overlapping, consecutive);
+}
+
+void AnalyticsManager::PurchaseHourlyCash(std::int64_t amount, std::int64_t cost,
+                                          const QSDK::JSONNode& piggyData)
+{
+    Record("PurchaseHourlyCash", amount, cost,
+           piggyData != nullptr && piggyData.IsValid() ? piggyData.WriteJson(false) : std::string("-"));
+}
+
+void AnalyticsManager::OnShowMoreCashScreen(std::int64_t lowOfferCash, std::int64_t lowOfferPrice,
+                                            std::int64_t highOfferCash, std::int64_t highOfferPrice)
+{
+    Record("OnShowMoreCashScreen", lowOfferCash, lowOfferPrice, highOfferCash, highOfferPrice);
+}
+
+void AnalyticsManager::OnBuyMoreCash(bool justEnough, const Cost& regular, const Cost& premium)
+{
+    Record("OnBuyMoreCash", justEnough, CostText(regular), CostText(premium));
+}
+
+std::vector<std::string> AnalyticsManager::RecordedReports()
+{
+    const auto* reports = Engine::RuntimeModule::Find<ReportLines>();
+    return reports != nullptr ? reports->Lines : std::vector<std::string>{};
 }
 
 AnalyticsManager& AnalyticsManager::Instance()

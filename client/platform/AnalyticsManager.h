@@ -6,8 +6,11 @@
 
 #include "qsdk/JSONNode.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+class Cost;
 
 class AnalyticsManager
 {
@@ -47,6 +50,23 @@ public:
     static void BootflowTiming(BootflowMeasurer& measurer);
     // The live events' and offers' reports that the script's notifications make.
     static void OnEventJoined(const std::string& eventID, const QSDK::JSONNode& eventData);
+
+    // The store's reports. Their events come with the analytics subsystem; until then each report is
+    // only recorded, as one line of its name and arguments ("IAPPurchased gems_small -1 -1 -1 -1 False
+    // False"), for the run to read back (RecordedReports, kept for the life of the engine runtime).
+    // A real-money purchase granted: the product, the piggy bank's premium (-1 for none), the drop card's
+    // instant and per-interval premium and its interval count (-1 for none) and its two flags.
+    static void IAPPurchased(const std::string& productID, std::int64_t piggyCurrencyAmount,
+                             int instantReward, int intervalReward, int dropCount, bool overlapping,
+                             bool consecutive);
+    // Cash bought for premium: the cash, the premium paid and the piggy bank's state after the purchase.
+    static void PurchaseHourlyCash(std::int64_t amount, std::int64_t cost, const QSDK::JSONNode& piggyData);
+    // The more-cash popup opened with its two offers (cash and premium price of each).
+    static void OnShowMoreCashScreen(std::int64_t lowOfferCash, std::int64_t lowOfferPrice,
+                                     std::int64_t highOfferCash, std::int64_t highOfferPrice);
+    // One of the more-cash offers bought: the just-enough one (true) or the great deal, and its costs.
+    static void OnBuyMoreCash(bool justEnough, const Cost& regular, const Cost& premium);
+    static std::vector<std::string> RecordedReports();
 
     void OnManagerAssigned(const std::string& stationID, int stationIndex, const std::string& managerID,
                            const std::string& firstPreference, int preferenceMatches, bool autoAssigned);

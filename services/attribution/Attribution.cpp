@@ -15,7 +15,7 @@ struct State
     std::string CustomUserId;
     std::vector<std::string> Calls;
     std::vector<std::string> Events;
-    std::vector<Attribution::PurchaseRecord> Purchases;
+    std::vector<Attribution::InAppPurchaseRecord> Purchases;
     std::vector<Attribution::AdRevenueData> AdRevenues;
     int Dropped = 0;
 };
@@ -100,7 +100,7 @@ bool Attribution::IsTracking()
     return GetState().Started && !GetState().AllTrackingStopped;
 }
 
-void Attribution::InAppPurchase(const PurchaseRecord& purchase)
+void Attribution::InAppPurchase(const InAppPurchaseRecord& purchase)
 {
     GetState().Calls.push_back("InAppPurchase(" + purchase.ProductId + ")");
     if (MayReport())
@@ -151,7 +151,7 @@ std::vector<std::string> Attribution::Events()
     return GetState().Events;
 }
 
-std::vector<Attribution::PurchaseRecord> Attribution::Purchases()
+std::vector<Attribution::InAppPurchaseRecord> Attribution::InAppPurchases()
 {
     return GetState().Purchases;
 }

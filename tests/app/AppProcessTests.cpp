@@ -848,3 +848,49 @@ TEST_F(AppProcessTest, AFastRunsBackendClockKeepsTheGamesPaceSoTheBusComesOnItsT
 }
 
 } // namespace
+
+// The store's test driver: each --purchase buys one product in order once the park is up, the store's
+// stand-in answering as asked, with one line for each and the closing balances. A deferred payment is
+// left open with the store; the next run receives it, the backend grants it once, and a third run has
+// nothing left to grant.
+TEST_F(AppProcessTest, PurchasesAreMadeAsAskedAndADeferredOneIsGrantedOnceAtTheNextRun)
+{
+    Process first = Start(Command(
+        MARQUEE_APP_PATH, {"--seconds", "90", "--purchase", "gems_small", "--purchase", "gems_small:replay",
+                           "--purchase", "gems_medium:defer", "--purchase", "gems_small:damaged",
+                           "--purchase", "gems_small:decline", "--purchase", "gems_small:cancel"}));
+    ASSERT_TRUE(ExitedWith(first.Wait(), 0)) << first.Errors();
+    const std::vector<std::string> bought = LinesWith(first.Output(), "marquee: purchase ");
+    const std::string premium =
+        After(first.Output(), "marquee: purchase gems_small (approve): granted; Premium ");
+    ASSERT_FALSE(premium.empty()) << first.Output();
+    const long before = std::stol(premium);
+    const std::string after = std::to_string(before + 80);
+    const std::vector<std::string> expected = {
+        "marquee: purchase gems_small (approve): granted; Premium " + premium + " -> " + after,
+        "marquee: purchase gems_small (replay): already granted; Premium " + after + " -> " + after,
+        "marquee: purchase gems_medium (defer): pending; Premium " + after + " -> " + after,
+        "marquee: purchase gems_small (damaged): refused DamagedReceipt; Premium " + after + " -> " + after,
+        "marquee: purchase gems_small (decline): failed PaymentDeclined; Premium " + after + " -> " + after,
+        "marquee: purchase gems_small (cancel): failed UserCancelled; Premium " + after + " -> " + after,
+    };
+    EXPECT_EQ(bought, expected) << first.Output();
+    EXPECT_NE(first.Output().find(", Premium " + after + "\n"), std::string::npos) << first.Output();
+    const std::string errors = first.Errors();
+    EXPECT_EQ(errors.find("Signature"), std::string::npos) << "no receipt reaches the log";
+
+    Process second = Start(Command(MARQUEE_APP_PATH, {"--seconds", "10"}));
+    ASSERT_TRUE(ExitedWith(second.Wait(), 0)) << second.Errors();
+    const std::string granted = std::to_string(before + 80 + 500);
+    EXPECT_EQ(LinesWith(second.Output(), "marquee: purchase "),
+              std::vector<std::string>{"marquee: purchase gems_medium (delivered): granted; Premium " +
+                                       after + " -> " + granted})
+        << second.Output();
+    EXPECT_NE(second.Output().find(", Premium " + granted + "\n"), std::string::npos) << second.Output();
+
+    Process third = Start(Command(MARQUEE_APP_PATH, {"--seconds", "10"}));
+    ASSERT_TRUE(ExitedWith(third.Wait(), 0)) << third.Errors();
+    EXPECT_TRUE(LinesWith(third.Output(), "marquee: purchase ").empty()) << third.Output();
+    EXPECT_NE(third.Output().find(", Premium " + granted + "\n"), std::string::npos) << "granted once\n"
+                                                                                     << third.Output();
+}

@@ -24,15 +24,18 @@ namespace Services
 class Attribution
 {
 public:
-    // A completed store purchase as the billing service reports it.
-    struct PurchaseRecord
+    // The store's record of a real-money purchase, as the attribution service takes it. It carries no
+    // receipt and no token: those are the player's payment secrets.
+    struct InAppPurchaseRecord
     {
+        // The full store id.
         std::string ProductId;
-        std::string TransactionId;
-        std::string Receipt;
+        std::string OrderId;
+        // Milliseconds since 1970 (UTC).
+        std::int64_t PurchaseTime = 0;
         bool Restored = false;
 
-        friend bool operator==(const PurchaseRecord&, const PurchaseRecord&) = default;
+        friend bool operator==(const InAppPurchaseRecord&, const InAppPurchaseRecord&) = default;
     };
     // One ad impression's revenue.
     struct AdRevenueData
@@ -66,7 +69,7 @@ public:
     // Started and tracking not stopped.
     static bool IsTracking();
 
-    static void InAppPurchase(const PurchaseRecord& purchase);
+    static void InAppPurchase(const InAppPurchaseRecord& purchase);
     static void AdRevenue(const AdRevenueData& data);
     static void Event(const std::string& name);
 
@@ -80,7 +83,7 @@ public:
     static std::optional<bool> LimitedDataSharing();
     // The reports that were made while tracking.
     static std::vector<std::string> Events();
-    static std::vector<PurchaseRecord> Purchases();
+    static std::vector<InAppPurchaseRecord> InAppPurchases();
     static std::vector<AdRevenueData> AdRevenues();
     // Reports dropped because the SDK was not started or tracking was stopped.
     static int DroppedReports();

@@ -4,6 +4,7 @@ marquee_add_test(NAME client_core_foundation_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/EventManagerTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ExtensionsTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/GameClockHoldTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/GameEventsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ObjectRegistryTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/SingletonTests.cpp

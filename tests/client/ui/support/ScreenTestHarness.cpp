@@ -3,6 +3,7 @@
 #include "boot/GameManager.h"
 #include "core/EventManager.h"
 #include "core/GameEvents/UIEvents.h"
+#include "store/StoreTypes.h"
 #include "ui/AnimationCurveObject.h"
 #include "ui/CurrencyDisplayNew.h"
 #include "ui/EventHeaderAnimation.h"
@@ -18,6 +19,8 @@
 #include "ui/UIRegister.h"
 #include "ui/UIRegistry.h"
 #include "ui/UITypes.h"
+#include "ui/WidgetTypes.h"
+#include "world/WorldTypes.h"
 
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
@@ -146,6 +149,11 @@ void ScreenTest::SetUp()
     m_Runtime = std::make_unique<Engine::Runtime>(options);
     m_Runtime->Start();
     RegisterUITypes();
+    // The layers' lookups name the store's popups too (with their buttons and sprite lookups), as the game's
+    // canvas does.
+    RegisterWidgetTypes();
+    RegisterWorldTypes();
+    RegisterStoreTypes();
     Engine::Screen::SetResolution(1080, 1920);
     m_Log = std::make_unique<Engine::LogCapture>();
 

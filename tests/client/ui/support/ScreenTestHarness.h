@@ -17,11 +17,11 @@
 //
 // What SetUp makes, in order: a fresh engine runtime over the bundled package (MARQUEE_PACKAGE_DIR:
 // string tables and the UI resources) and a data folder of its own, started; the engine's and the UI
-// framework's types registered; a 1080 x 1920 screen; a GameManager whose boot flow is complete (the
-// layers take their screens only then); an event system; the game's screen canvas instantiated from
-// "ui/prefabs/ScreenCanvas" (ScreenManager, its nine layers, the standard popups in the
-// GenericPopups layer's lookup). Options change that. Frames advance with a fixed delta of 1/60 s;
-// nothing sleeps.
+// framework's types, the widgets', the lookups' and the store's (the layers' lookups name its popups)
+// registered; a 1080 x 1920 screen; a GameManager whose boot flow is complete (the layers take their screens
+// only then); an event system; the game's screen canvas instantiated from "ui/prefabs/ScreenCanvas"
+// (ScreenManager, its nine layers, the standard popups in the GenericPopups layer's lookup). Options change
+// that. Frames advance with a fixed delta of 1/60 s; nothing sleeps.
 //
 // MakeLayer builds a layer in code (fade, touch blocker, screen area, HUD elements) and puts it in the
 // manager's place for that layer; MakeScreen places a recording test screen on a layer (with its own

@@ -1,0 +1,42 @@
+#include "store/StoreTypes.h"
+
+#include "store/BundleHeader.h"
+#include "store/CashAdvancePopup.h"
+#include "store/CashAdvanceStoreItem.h"
+#include "store/CurrencyStoreItem.h"
+#include "store/GemPackItem.h"
+#include "store/GemPackPopup.h"
+#include "store/GoldPack.h"
+#include "store/IAPManager.h"
+#include "store/InsufficientCurrency.h"
+#include "store/MoreCash.h"
+#include "store/NewPurchaseButton.h"
+#include "store/PriceTag.h"
+#include "store/PurchaseButton.h"
+#include "store/SaleMedallion.h"
+#include "store/StoreCollectibleItem.h"
+#include "store/StoreRewardItem.h"
+#include "store/StoreSection.h"
+
+#include "Engine/UI/Text.h"
+
+void RegisterStoreTypes()
+{
+    IAPManager::RegisterType();
+    PriceTag::RegisterType();
+    NewPurchaseButton::RegisterType();
+    PurchaseButton::RegisterType();
+    SaleMedallion::RegisterType();
+    StoreSection::RegisterType();
+    BundleHeader::RegisterType();
+    StoreRewardItem::RegisterType();
+    StoreCollectibleItem::RegisterType();
+    GemPackItem::RegisterType();
+    CashAdvanceStoreItem::RegisterType();
+    GemPackPopup::RegisterType();
+    CashAdvancePopup::RegisterType();
+    GoldPack::RegisterType();
+    CurrencyStoreItem::RegisterType();
+    MoreCash::RegisterType();
+    InsufficientCurrency::RegisterType();
+}

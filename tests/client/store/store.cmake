@@ -1,0 +1,31 @@
+# The store: the catalog's records, real-money purchases through the platform store on the real client
+# (support/StoreSession.h: the bundled game booted on a fresh device, the store's stand-in on its data
+# folder), the price labels and purchase buttons, store items and purchase popups, currency packs and the
+# low-cash popups, as a player meets them.
+add_library(store_test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/support/StoreSession.cpp)
+marquee_target_defaults(store_test_support)
+target_include_directories(store_test_support PUBLIC "${CMAKE_CURRENT_LIST_DIR}")
+target_link_libraries(store_test_support PUBLIC boot_test_support)
+target_compile_definitions(store_test_support PRIVATE MARQUEE_PACKAGE_DIR="${MARQUEE_PACKAGE_DIR}")
+
+marquee_add_test(NAME client_store_purchase_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/IAPManagerFlowTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/IAPManagerReceiptTests.cpp
+    LIBS store_test_support)
+marquee_add_test(NAME client_store_catalog_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/CatalogRecordTests.cpp
+    LIBS store_test_support)
+marquee_add_test(NAME client_store_pack_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/CurrencyPackTests.cpp
+    LIBS store_test_support)
+marquee_add_test(NAME client_store_widget_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/StoreWidgetTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StoreItemTests.cpp
+    LIBS store_test_support)
+find_package(nlohmann_json REQUIRED)
+marquee_add_test(NAME client_store_content_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/StoreContentTests.cpp
+    LIBS client nlohmann_json::nlohmann_json)
+add_dependencies(client_store_content_tests content_package)
