@@ -103,8 +103,8 @@ protected:
 
 TEST_F(IAPManagerFlowTest, AnApprovedPackWaitsWithTheClockStoppedAndCompletesOneFrameAfterTheBackendsAnswer)
 {
-    Services::Attribution::SetConsent(true);
-    Services::Attribution::Start("key");
+    Services::Attribution::Start("key", "secret");
+    Services::Attribution::ResumeAllTracking();
     RecordingListener listener(kGems);
     Store()->AddListener(&listener);
     std::vector<std::string> shown;
