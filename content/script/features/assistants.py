@@ -48,8 +48,8 @@ def entry(assistant_type):
 def _power(assistant_type, key, default):
     tuned = entry(assistant_type)
     value = tuned.get(key, tuned.get("power", default) if key == "limited_power" else default)
-    return qsdk.checked(value, float, default, 'tuning "assistants" assistants.%s.%s' % (assistant_type, key),
-                        0, MAX_POWER)
+    return float(qsdk.checked(value, float, default,
+                              'tuning "assistants" assistants.%s.%s' % (assistant_type, key), 0, MAX_POWER))
 
 
 def owned(team, item_id):
