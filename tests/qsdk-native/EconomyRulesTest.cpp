@@ -270,6 +270,19 @@ TEST_F(EconomyRulesTest, AVideoMultiplierClaimAddsTheBandsIncrementUpToTheBarsMa
     EXPECT_EQ(VidMult()["Delta"], 0) << "still running at its end";
     At(now + 14401);
     EXPECT_FALSE(VidMult().contains("Delta"));
+    // Both bounds of a band hold it.
+    const struct
+    {
+        int left;
+        int64_t leftAfter;
+    } edges[] = {{3599, 3599 + 3600}, {7199, 7199 + 2700}, {7200, 7200 + 1800}};
+    for (const auto& edge : edges)
+    {
+        Give("team['VidMult'] = {'StartTime': qsdk.now(), 'EndTime': qsdk.now() + " +
+             std::to_string(edge.left) + "}");
+        EXPECT_EQ(Claim(0, 0)["success"], true) << edge.left;
+        EXPECT_EQ(VidMult()["Delta"], edge.leftAfter) << edge.left << " s left";
+    }
     // Without arguments, and with bands off: the standard time (60 minutes).
     StartWith(Json::parse(R"({"MarketingBoostData": {"UseVariableTimeIntervals": false}})"));
     EXPECT_EQ(Receive(Call("CommandAddVidMult")).node["success"], true);
