@@ -233,6 +233,18 @@ TEST_F(EconomyRulesTest, ABoughtBoostIsItsProductAndJoinsTheStock)
     ExpectNoErrors();
 }
 
+TEST_F(EconomyRulesTest, TheMarketGuruKeepsTheVideoMultiplierOnAndItsPurchaseAnswersTheNewRate)
+{
+    const double steady = Rate()["map"].get<double>();
+    Give("team['Currencies']['Premium'] = 150");
+    const Json answer = Receive(Call("CommandPurchaseProduct", {Str("assistant_market_guru")})).node;
+    ASSERT_EQ(answer["success"], true) << answer.dump();
+    EXPECT_DOUBLE_EQ(answer["ProductionRateData"]["map"].get<double>(), steady * 2);
+    EXPECT_EQ(answer["ProductionRateData"], Rate());
+    EXPECT_FALSE(VidMult().contains("Delta")) << "always on, without a window";
+    ExpectNoErrors();
+}
+
 TEST_F(EconomyRulesTest, AVideoMultiplierClaimAddsTheBandsIncrementUpToTheBarsMaximum)
 {
     // Bundled bands: [0, 3599] +3600, [3600, 7199] +2700, [7200, 14400] +1800; the bar holds 14400 s.

@@ -354,6 +354,23 @@ TEST_F(BoostServiceTest, BoostLookupFindsAPowerUnderTheJoinedKeyAndAnswersNoneFo
     EXPECT_FALSE(lookup->Get("Station ", "Duration").has_value()) << "no separator is ever added";
 }
 
+TEST_F(BoostServiceTest, TheBundledBoostLookupHoldsEveryTargetTypeAndStatOfTheManagersPowers)
+{
+    BoostLookup* lookup = BoostLookup::LoadBundled();
+    ASSERT_NE(lookup, nullptr);
+    const QSDK::JSONNode powers = GameManager::GetTuning("managers").Get("Powers");
+    ASSERT_GT(powers.GetChildCount(), 0);
+    m_Log.clear();
+    for (const std::string& id : powers.GetKeys())
+    {
+        const QSDK::JSONNode power = powers.Get(id);
+        const auto data = lookup->Get(power.Get("target_type").GetString(), power.Get("stat").GetString());
+        ASSERT_TRUE(data.has_value()) << id;
+        EXPECT_FALSE(data->m_TargetTextID.empty()) << id;
+    }
+    EXPECT_EQ(CountLog("BoostLookup"), 0);
+}
+
 TEST(BoostTexts, DurationsReadInHoursMinutesAndSeconds)
 {
     const struct
