@@ -28,9 +28,9 @@ protected:
         QSDKTest_UnfreezeServerTime();
         SdkFixture::TearDown();
     }
-    // Starts the SDK afresh on the built package whose "game" root has the keys of the patch replaced (a
-    // null value removes the key), with a new team at T0.
-    void StartWith(const Json& gamePatch)
+    // Starts the SDK afresh on the built package whose tuning root (by default "game") has the keys of the
+    // patch replaced (a null value removes the key), with a new team at T0.
+    void StartWith(const Json& gamePatch, const std::string& root = "game")
     {
         const fs::path package = m_Dir / "package";
         const fs::path built = fs::path(BuiltPackageArchive()).parent_path();
@@ -38,7 +38,7 @@ protected:
         fs::create_directories(package);
         fs::copy_file(built / "code.vta", package / "code.vta");
         fs::copy(built / "tuning", package / "tuning");
-        std::ifstream file(built / "tuning" / "game.json");
+        std::ifstream file(built / "tuning" / (root + ".json"));
         Json game = Json::parse(file);
         for (const auto& [key, value] : gamePatch.items())
         {
@@ -47,7 +47,7 @@ protected:
             else
                 game[key] = value;
         }
-        std::ofstream(package / "tuning" / "game.json", std::ios::trunc) << game.dump();
+        std::ofstream(package / "tuning" / (root + ".json"), std::ios::trunc) << game.dump();
         QSDKTest_Shutdown();
         m_Host.Reset();
         QSDKTest_FreezeServerTime(T0);
@@ -394,6 +394,12 @@ TEST_F(EconomyRulesTest, AssistantsCountByTheMapsLookupAndLimitedOwnershipCounts
 TEST_F(EconomyRulesTest, HourlyEarningsOffersFollowTheCatalogAndChallengeDataNeedsARun)
 {
     EXPECT_EQ(Receive(Call("are_hourly_earnings_offers_active")).raw, 1) << "the bundled cash packs";
+    std::ifstream file(fs::path(BuiltPackageArchive()).parent_path() / "tuning" / "catalog.json");
+    Json products = Json::parse(file)["Products"];
+    for (const char* pack : {"cash_small", "cash_medium", "cash_large"})
+        products[pack]["Active"] = false;
+    StartWith({{"Products", products}}, "catalog");
+    EXPECT_EQ(Receive(Call("are_hourly_earnings_offers_active")).raw, 0) << "no cash pack on sale";
     const Value outside = Receive(Call("GetChallengeTuningAndData", {Str("Map_001")}));
     EXPECT_EQ(outside.type, QSDK_PARAM_UNDEFINED) << "no challenge run";
     ExpectNoErrors();
