@@ -295,6 +295,11 @@ def GetTeamDocBoostData():
     EXPECT_EQ(CountLog("\"InvBoosts\" entry \"below_zero\" has the multiplier -3"), 1);
     EXPECT_EQ(CountLog("an \"ActiveBoosts\" entry is not an object"), 1);
 
+    const BoostInfo withoutIcon = BoostManager::GetBoostInfo("earnings_3x", "");
+    EXPECT_EQ(withoutIcon.BoostType, "EarningsBoosts")
+        << "no icon: the other section lacks it, so its own entry stands";
+    EXPECT_EQ(withoutIcon.MultiplierText, "3x");
+    EXPECT_EQ(withoutIcon.TimerText, "1 hours");
     // A boost id without tuning, and a malformed entry: a record all the same, "0x" and "0".
     PatchTuning("boosts", {{"EarningsBoosts", {{"broken", {"two", 30}}}}});
     for (const char* id : {"no_such_boost", "broken"})
