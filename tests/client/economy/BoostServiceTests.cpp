@@ -4,6 +4,8 @@
 
 #include "boot/GameManager.h"
 #include "core/GameEvents/BoostEvents.h"
+#include "core/GameEvents/BootEvents.h"
+#include "core/GameEvents/LiveEventEvents.h"
 #include "core/ServerTime.h"
 #include "economy/BoostLookup.h"
 #include "economy/BoostManager.h"
@@ -342,6 +344,19 @@ def GetTeamDocBoostData():
     }
     EXPECT_DOUBLE_EQ(*ProductionRateData::FromNode(QSDK::JSONNode::ParseJSON(records[0].json))->MoviesPerSec,
                      0.5);
+}
+
+TEST_F(BoostServiceTest, AnEventMapTakesTheBoostSectionItsEventNamesAtTheMapChange)
+{
+    EXPECT_EQ(BoostManager::ProdBoostType(), "EarningsBoosts");
+    RunCommand("team['Events'] = {'Registered': {'evt_speed': {'event_boost_type': 'SpeedUpBoosts'}}}\n"
+               "team['ActiveMapData'] = dict(team['ActiveMapData'], DataKey='evt_speed', InEvent=True)");
+    EventManager::Raise(GameEvents::MapChangedEvent());
+    EXPECT_EQ(BoostManager::ProdBoostType(), "SpeedUpBoosts");
+    EXPECT_EQ(BoostManager::GetBoostInfo("speed_3x", "").BoostType, "SpeedUpBoosts");
+    RunCommand("team['ActiveMapData'] = dict(team['ActiveMapData'], InEvent=False)");
+    EventManager::Raise(GameEvents::EventsDataRefreshed());
+    EXPECT_EQ(BoostManager::ProdBoostType(), "EarningsBoosts") << "back on a map that is not an event's";
 }
 
 TEST_F(BoostServiceTest, BoostLookupFindsAPowerUnderTheJoinedKeyAndAnswersNoneForAMissingOne)
