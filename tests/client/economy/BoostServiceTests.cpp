@@ -240,6 +240,13 @@ TEST_F(BoostServiceTest, TheIncrementFollowsTheBandsOfTimeLeftWithBothBoundsIncl
     }
     PatchGameTuning({{"MarketingBoostData", {{"UseVariableTimeIntervals", false}}}});
     EXPECT_EQ(BoostManager::GetVidMultTimeIncrementFromInterval(), 0) << "bands off: the standard time";
+    SetTeam("team.pop('VidMult', None)");
+    BoostManager::ClearVidMultBoosts();
+    Script().Clear();
+    BoostManager::WatchVideoForVidMult();
+    EXPECT_EQ(Sent("CommandAddVidMult"), Strings{""}) << "the form without arguments";
+    ASSERT_NE(BoostManager::GetVidMultBoostTimer(), nullptr) << "answered, and the window read again";
+    EXPECT_EQ(BoostManager::GetRemainingVidMultBoostTime(), 60 * 60.0f) << "the standard 60 minutes";
 }
 
 TEST_F(BoostServiceTest, APurchaseIsAnnouncedOnlyOnceItSucceededAndADoubleTapSendsOneCommand)
