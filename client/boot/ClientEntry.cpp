@@ -10,6 +10,7 @@
 #include "boot/SaveBar.h"
 #include "boot/ServerErrorSceneController.h"
 #include "boot/SplashScreen.h"
+#include "economy/EconomyTypes.h"
 #include "qsdk/QSDKInit.h"
 #include "stations/ParkTypes.h"
 #include "store/StoreTypes.h"
@@ -61,7 +62,8 @@ void RegisterClient()
     Vantor::CommonInit::Register();
     QSDK::QSDKInit::Register();
     RegisterWorldTypes();
-    ParkTypes::Register(); // stations and people, and the widgets their scene files use
+    RegisterEconomyTypes();   // the boost lookup of manager powers
+    ParkTypes::Register();    // stations and people, and the widgets their scene files use
     RegisterWorldViewTypes(); // camera, touches, map editor, graphics quality and effects
     RegisterAnimationBehaviourTypes();
     RegisterWidgetTypes(); // lists, buttons, tooltips, panels, UI effects, notch adapters

@@ -23,7 +23,8 @@ refused before anything is charged, with one log line.
 "CommandPurchaseProduct"(bare id) refuses unknown, inactive and real-money products and costs that
 cannot be paid ({"success": false, "Reason"}, nothing changes); otherwise it pays the cost's current
 rung and grants the item: {"success": true, "CurrencyData": {"Currencies"}, "Grants": [grant, ...],
-"Granted": {"Currencies": {type: amount}, "Inventory": {id: count}}}. A grant is {"Type", "ItemID"} with
+"Granted": {"Currencies": {type: amount}, "Inventory": {id: count}}, "ProductionRateData": the production-rate
+record after the purchase (an assistant can change it)}. A grant is {"Type", "ItemID"} with
 "Currencies" and/or "Inventory" (and "Hours" for hourly earnings).
 
 "SubmitStorePurchase"(IAPManager object, receipt text) answers one frame later on the object's
@@ -246,16 +247,25 @@ def get_catalog_manager():
 # ---- the production the cash packs are priced on -------------------------------------------------
 
 def production_ignoring_boosts(team):
-    """Per second, over the owned stations of the current map: "map" (cash), "capacity_per_sec"
-    (customers served)."""
+    """The production-rate record of the current map with every boost, the video multiplier and the
+    assistants left out (maps.production_rate without boosts): "map" (cash), "capacity_per_sec"."""
     from features import maps
-    cash = customers = 0.0
-    for station_id, instances in (maps.map_data(team).get("Stations") or {}).items():
-        for instance in instances if isinstance(instances, list) else []:
-            figures = maps._figures(station_id, instance if isinstance(instance, dict) else {})
-            cash += figures["value"] * figures["capacity"] / figures["duration"]
-            customers += figures["capacity"] / figures["duration"]
-    return {"map": cash, "capacity_per_sec": customers}
+    return maps.production_rate(team, boosts=False)
+
+
+@qsdk.function
+def are_hourly_earnings_offers_active():
+    """Whether the catalog sells hourly earnings now: an active product of an "HourlyEarnings" item bought
+    with game currency."""
+    for product_id, product in _products().items():
+        if not isinstance(product, dict) or product.get("Active") is not True:
+            continue
+        if (_item(product.get("Item")) or {}).get("Type") != "HourlyEarnings":
+            continue
+        ladder = _costs(product_id, product)
+        if ladder and not _is_real_money(ladder):
+            return True
+    return False
 
 
 @qsdk.function
@@ -421,8 +431,9 @@ def CommandPurchaseProduct(product_id):
         return _refused(product_id, "the cost %r cannot be paid" % cost, team)
     grants = _grant_item(team, product["Item"])
     _count_purchase(team, product_id, product)
+    from features import maps
     return {"success": True, "CurrencyData": _currency_data(team), "Grants": grants, "Granted": _totals(grants),
-            "Paid": cost}
+            "Paid": cost, "ProductionRateData": maps.production_rate(team)}
 
 
 # ---- real-money purchases: the store's receipts ---------------------------------------------------
