@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <unordered_map>
 
 namespace Engine
@@ -20,6 +21,10 @@ public:
     bool number_integer(Json::number_integer_t value) { return Add(FieldValue::MakeInt(value)); }
     bool number_unsigned(Json::number_unsigned_t value)
     {
+        // Integers beyond the signed range are numbers, as integers past the unsigned range are: never
+        // wrapped round to a negative integer.
+        if (value > static_cast<Json::number_unsigned_t>(std::numeric_limits<std::int64_t>::max()))
+            return Add(FieldValue::MakeFloat(static_cast<double>(value)));
         return Add(FieldValue::MakeInt(static_cast<std::int64_t>(value)));
     }
     bool number_float(Json::number_float_t value, const Json::string_t&)

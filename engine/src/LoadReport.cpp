@@ -2,6 +2,7 @@
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
+#include "Engine/Object.h"
 #include "RuntimeState.h"
 
 namespace Engine::detail
@@ -49,14 +50,33 @@ void ClearLoadError(const std::string& key)
     }
 }
 
-NestedLoad::NestedLoad(RuntimeState& state) : m_State(state)
+NestedLoad::NestedLoad(RuntimeState& state) : m_State(state), m_FirstInner(state.KeptLoads.size())
 {
     m_TooDeep = ++m_State.NestedLoads > ComponentRegistry::MaxNestedLoads;
 }
 
 NestedLoad::~NestedLoad()
 {
-    --m_State.NestedLoads;
+    if (!m_Kept)
+    {
+        // Newest first: a later load may refer to an earlier one, never the other way round.
+        while (m_State.KeptLoads.size() > m_FirstInner)
+        {
+            const InstanceID inner = m_State.KeptLoads.back();
+            m_State.KeptLoads.pop_back();
+            DestroyImmediate(Object::FindObjectFromInstanceID(inner));
+        }
+    }
+    if (--m_State.NestedLoads == 0)
+    {
+        m_State.KeptLoads.clear();
+    }
+}
+
+void NestedLoad::Keep(InstanceID loaded)
+{
+    m_Kept = true;
+    m_State.KeptLoads.push_back(loaded);
 }
 
 std::string NestedLoad::TooDeepError(const std::string& fileLabel)

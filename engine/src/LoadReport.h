@@ -9,7 +9,15 @@
 // Loads nest (a reference loads the file it names); NestedLoad counts how deep, so that a chain of
 // files referring onwards is refused past ComponentRegistry::MaxNestedLoads instead of running the
 // stack out.
+//
+// A data asset is known by its path before its fields are read (so that assets naming each other
+// resolve), so a file loaded while it is read may keep a reference to it. When the asset's file is
+// then refused, every load completed inside its own is taken back with it (destroyed, so the next ask
+// reads the file anew): nothing loaded is left holding a half-read object.
 
+#include "Engine/InstanceID.h"
+
+#include <cstddef>
 #include <string>
 
 namespace Engine::detail
@@ -24,17 +32,24 @@ class NestedLoad
 {
 public:
     explicit NestedLoad(RuntimeState& state);
+    // A load that was not kept takes back every load kept inside it.
     ~NestedLoad();
     NestedLoad(const NestedLoad&) = delete;
     NestedLoad& operator=(const NestedLoad&) = delete;
 
     // True when this load lies deeper than ComponentRegistry::MaxNestedLoads.
     bool TooDeep() const { return m_TooDeep; }
+    // The load succeeded with this object (an asset, a template's root): it stays, unless a load that
+    // encloses this one is refused.
+    void Keep(InstanceID loaded);
     // The error text of a load refused for depth, for the file of this label.
     static std::string TooDeepError(const std::string& fileLabel);
 
 private:
     RuntimeState& m_State;
     bool m_TooDeep = false;
+    bool m_Kept = false;
+    // Where this load's inner loads begin in RuntimeState::KeptLoads.
+    std::size_t m_FirstInner = 0;
 };
 } // namespace Engine::detail

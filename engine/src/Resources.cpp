@@ -69,7 +69,7 @@ Object* LoadAnyResource(std::string_view path, std::string& error)
     {
         return nullptr;
     }
-    const NestedLoad nested(state);
+    NestedLoad nested(state);
     if (nested.TooDeep())
     {
         error = NestedLoad::TooDeepError(label);
@@ -100,6 +100,7 @@ Object* LoadAnyResource(std::string_view path, std::string& error)
             return nullptr;
         }
         state.PrefabCache[key] = root;
+        nested.Keep(root->GetInstanceID());
         return root;
     }
     const FieldValue* type = document.Find("type");
@@ -149,6 +150,7 @@ Object* LoadAnyResource(std::string_view path, std::string& error)
     }
     Lifecycle::CallAssetAfterLoad(*asset);
     Lifecycle::CallAssetEnable(*asset);
+    nested.Keep(asset->GetInstanceID());
     return asset;
 }
 } // namespace detail

@@ -168,8 +168,10 @@ struct RuntimeState
     // Resources: path -> asset id; path -> prefab template.
     std::unordered_map<std::string, InstanceID> AssetCache;
     std::unordered_map<std::string, GameObject*> PrefabCache;
-    // Files being read one inside another now (LoadReport's NestedLoad).
+    // Files being read one inside another now (LoadReport's NestedLoad), and what the loads that
+    // succeeded among them made, oldest first: taken back when a load enclosing them is refused.
     int NestedLoads = 0;
+    std::vector<InstanceID> KeptLoads;
     // Load error lines already logged, by the file that failed (LoadReport).
     struct RepeatedError
     {

@@ -155,7 +155,8 @@ TEST(FieldValueParse, ValuesKeepTheirKindsAndMembersTheirFileOrder)
     EXPECT_TRUE(items[1].IsNull());
     EXPECT_EQ(items[2].GetKind(), Engine::FieldValue::Kind::Int);
     EXPECT_EQ(items[2].AsInt(), -2);
-    EXPECT_EQ(items[3].GetKind(), Engine::FieldValue::Kind::Int);
+    EXPECT_EQ(items[3].GetKind(), Engine::FieldValue::Kind::Float) << "past the signed range: a number";
+    EXPECT_EQ(items[3].AsDouble(), 18446744073709551615.0);
     EXPECT_EQ(items[4].GetKind(), Engine::FieldValue::Kind::Float);
     EXPECT_EQ(items[5].AsString(), "s");
     const Engine::FieldValue& members = *value.Find("many");

@@ -19,6 +19,10 @@ namespace
 class Settings : public Engine::DataAsset
 {
 public:
+    Settings() { ++s_Live; }
+    ~Settings() override { --s_Live; }
+
+    static inline int s_Live = 0;
     int m_Level = 0;
     std::vector<std::string> m_Names;
     Settings* m_Next = nullptr;
@@ -186,6 +190,10 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWholeWithFileAndField)
         {"float for an integer",
          R"({"objects": [{"name": "A", "components": [{"type": "Spinner", "fields": {"m_Count": 1.5}}]}]})",
          "fields.m_Count: expected integer"},
+        {"an integer past the 64-bit range, not wrapped round to -1",
+         R"({"objects": [{"name": "A", "components": [{"type": "Spinner",
+             "fields": {"m_Count": 18446744073709551615}}]}]})",
+         "fields.m_Count: integer out of range"},
         {"unknown field",
          R"({"objects": [{"name": "A", "components": [{"type": "Spinner", "fields": {"m_Nope": 1}}]}]})",
          "fields.m_Nope: unknown field"},
@@ -354,6 +362,37 @@ TEST_F(SceneFileTest, DataAssetsLoadOnceByPathThroughTheRegistry)
     auto* made = Engine::DataAsset::Create<Settings>();
     EXPECT_TRUE(made->GetResourcePath().empty());
     EXPECT_EQ(Engine::Object::FindObjectFromInstanceID(made->GetInstanceID()), made);
+}
+
+TEST_F(SceneFileTest, ARefusedAssetTakesBackTheFilesLoadedWhileItWasRead)
+{
+    // A names B and B names A back: B loads while A is read, holding the half-read A, then A is refused.
+    m_Package.Write("resources/Cycle/A.json", R"({"type": "Settings", "fields": {
+                        "m_Next": {"resource": "Cycle/B"}, "m_Level": "high"}})");
+    m_Package.Write("resources/Cycle/B.json",
+                    R"({"type": "Settings", "fields": {"m_Next": {"resource": "Cycle/A"}}})");
+    // C loads while D is read and names nothing of it.
+    m_Package.Write("resources/Cycle/C.json", R"({"type": "Settings", "fields": {"m_Level": 1}})");
+    m_Package.Write("resources/Cycle/D.json", R"({"type": "Settings", "fields": {
+                        "m_Next": {"resource": "Cycle/C"}, "m_Names": 5}})");
+    Engine::LogCapture log;
+    EXPECT_EQ(Engine::Resources::Load<Settings>("Cycle/A"), nullptr);
+    Frame();
+    EXPECT_EQ(Settings::s_Live, 0) << "B, which held the refused A, went with it";
+    EXPECT_EQ(Engine::Resources::Load<Settings>("Cycle/B"), nullptr) << "B needs A, which is refused";
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Error,
+                     "resources/Cycle/B.json: fields.m_Next: resources/Cycle/A.json: fields.m_Level"));
+    Frame();
+    EXPECT_EQ(Settings::s_Live, 0);
+
+    EXPECT_EQ(Engine::Resources::Load<Settings>("Cycle/D"), nullptr);
+    Frame();
+    EXPECT_EQ(Settings::s_Live, 0) << "C, loaded for the refused D, is taken back too";
+    Settings* c = Engine::Resources::Load<Settings>("Cycle/C");
+    ASSERT_NE(c, nullptr) << "and reads anew when asked for";
+    EXPECT_EQ(c->m_Level, 1);
+    EXPECT_TRUE(c->m_Loaded);
 }
 
 TEST_F(SceneFileTest, StructListsReadMemberByMember)

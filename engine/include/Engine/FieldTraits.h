@@ -21,6 +21,7 @@
 #include "Engine/Vector4.h"
 #include "Engine/WeakRef.h"
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -103,6 +104,11 @@ template <class T> struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> 
 {
     static bool Read(const FieldValue& v, T& out, FieldReadContext&, std::string& error)
     {
+        if (v.GetKind() == FieldValue::Kind::Float && std::fabs(v.AsDouble()) >= 9.2233720368547758e18)
+        {
+            error = "integer out of range";
+            return false;
+        }
         if (v.GetKind() != FieldValue::Kind::Int)
         {
             error = std::string("expected integer, found ") + v.GetKindName();

@@ -354,7 +354,7 @@ Object* AssetBundle::LoadAsset(std::string_view path)
     }
 
     detail::RuntimeState& state = detail::CurrentState();
-    const detail::NestedLoad nested(state);
+    detail::NestedLoad nested(state);
     if (nested.TooDeep())
         return fail(detail::NestedLoad::TooDeepError(label));
     FieldValue document;
@@ -395,6 +395,7 @@ Object* AssetBundle::LoadAsset(std::string_view path)
             return fail(reader.GetError());
         }
         m_Content->Objects[key] = {root->GetInstanceID(), {}};
+        nested.Keep(root->GetInstanceID());
         detail::ClearLoadError(reportKey);
         return root;
     }
@@ -441,6 +442,7 @@ Object* AssetBundle::LoadAsset(std::string_view path)
     }
     Lifecycle::CallAssetAfterLoad(*asset);
     Lifecycle::CallAssetEnable(*asset);
+    nested.Keep(asset->GetInstanceID());
     detail::ClearLoadError(reportKey);
     return asset;
 }

@@ -70,12 +70,14 @@ void Text::SetEnableAutoSizing(bool enable)
 void Text::SetFontSizeMin(float size)
 {
     m_FontSizeMin = size;
+    m_ReportedAutoSizeBounds = false;
     Changed(true);
 }
 
 void Text::SetFontSizeMax(float size)
 {
     m_FontSizeMax = size;
+    m_ReportedAutoSizeBounds = false;
     Changed(true);
 }
 
@@ -111,7 +113,16 @@ void Text::SetLineSpacing(float spacing)
 
 float Text::LayoutFontSize() const
 {
-    return m_EnableAutoSizing ? m_FontSizeMax : m_FontSize;
+    return m_EnableAutoSizing ? AutoSizeBounds().second : m_FontSize;
+}
+
+std::pair<float, float> Text::AutoSizeBounds() const
+{
+    // Sizes are searched in hundredths as integers: the bounds must be sizes that fit them.
+    const auto within = [](float size) { return size >= 0.0f ? std::min(size, MaxAutoSizeFontSize) : 0.0f; };
+    const float a = within(m_FontSizeMin);
+    const float b = within(m_FontSizeMax);
+    return {std::min(a, b), std::max(a, b)};
 }
 
 std::string Text::GetParsedText() const
@@ -185,8 +196,16 @@ void Text::EnsureLayout()
     float fontSize = m_FontSize;
     if (m_EnableAutoSizing)
     {
-        const float low = std::min(m_FontSizeMin, m_FontSizeMax);
-        const float high = std::max(m_FontSizeMin, m_FontSizeMax);
+        const auto [low, high] = AutoSizeBounds();
+        const auto usable = [](float bound) { return bound >= 0.0f && bound <= MaxAutoSizeFontSize; };
+        if (!(usable(m_FontSizeMin) && usable(m_FontSizeMax)) && !m_ReportedAutoSizeBounds)
+        {
+            Debug::LogWarning("Text '" + HitTest::PathOf(GetGameObject()) + "': auto-size between " +
+                              std::to_string(m_FontSizeMin) + " and " + std::to_string(m_FontSizeMax) +
+                              " is not within font sizes 0 to " + std::to_string(MaxAutoSizeFontSize) +
+                              "; sizes " + std::to_string(low) + " to " + std::to_string(high) + " are used");
+            m_ReportedAutoSizeBounds = true;
+        }
         if (!(size.x > 0.0f) || !(size.y > 0.0f))
         {
             if (!m_ReportedAutoSize)

@@ -24,7 +24,13 @@ namespace
 class BundleConfig : public Engine::DataAsset
 {
 public:
+    BundleConfig() { ++s_Live; }
+    ~BundleConfig() override { --s_Live; }
+
+    static inline int s_Live = 0;
     int m_Value = 0;
+    BundleConfig* m_Raw = nullptr;
+    Engine::GameObject* m_Prefab = nullptr;
     Engine::WeakRef<BundleConfig> m_Other;
     Engine::WeakRef<Engine::World::Sprite> m_Icon;
     int m_AfterLoad = 0;
@@ -36,6 +42,11 @@ protected:
 class BundleProbe : public Recorder
 {
 public:
+    BundleProbe() { ++s_Live; }
+    ~BundleProbe() override { --s_Live; }
+
+    static inline int s_Live = 0;
+    BundleConfig* m_Owner = nullptr;
     Engine::WeakRef<BundleConfig> m_Config;
     Engine::WeakRef<Engine::GameObject> m_Template;
 };
@@ -61,10 +72,13 @@ protected:
         Engine::ComponentRegistry::RegisterAsset<BundleConfig>("BundleConfig")
             .Field("m_Value", &BundleConfig::m_Value)
             .Field("m_Other", &BundleConfig::m_Other)
-            .Field("m_Icon", &BundleConfig::m_Icon);
+            .Field("m_Icon", &BundleConfig::m_Icon)
+            .Field("m_Raw", &BundleConfig::m_Raw)
+            .Field("m_Prefab", &BundleConfig::m_Prefab);
         Engine::ComponentRegistry::RegisterComponent<BundleProbe>("BundleProbe")
             .Field("m_Config", &BundleProbe::m_Config)
-            .Field("m_Template", &BundleProbe::m_Template);
+            .Field("m_Template", &BundleProbe::m_Template)
+            .Field("m_Owner", &BundleProbe::m_Owner);
     }
 
     static std::string FullBundle()
@@ -310,6 +324,37 @@ TEST_F(AssetBundleTest, MembersNestedPastTheLimitsAreRefusedNamingBundleMemberAn
     auto* tail = bundle->LoadAsset<BundleConfig>("Assets/Chain/19990.asset");
     ASSERT_NE(tail, nullptr) << "the chain's end loads alone";
     EXPECT_NE(tail->m_Other.Get(), nullptr);
+}
+
+TEST_F(AssetBundleTest, ARefusedMemberTakesBackTheMembersLoadedWhileItWasRead)
+{
+    // B loads while A is read and holds the half-read A; the template loads while C is read and its
+    // behaviour holds the half-read C. Then A and C are refused.
+    std::shared_ptr<Engine::AssetBundle> bundle = Engine::AssetBundle::LoadFromMemory(
+        MakeBundle({{"Assets/A.asset", R"({"type": "BundleConfig", "fields": {
+                                           "m_Raw": {"asset": "Assets/B.asset"}, "m_Value": "x"}})"},
+                    {"Assets/B.asset",
+                     R"({"type": "BundleConfig", "fields": {"m_Raw": {"asset": "Assets/A.asset"}}})"},
+                    {"Assets/C.asset", R"({"type": "BundleConfig", "fields": {
+                                           "m_Prefab": {"asset": "Assets/Holder.prefab"}, "m_Value": "x"}})"},
+                    {"Assets/Holder.prefab", R"({"prefab": {"name": "Holder", "components": [
+                                                 {"type": "BundleProbe", "fields": {"m_Owner": {"asset": "Assets/C.asset"}}}]}})"}}),
+        "cycle");
+    ASSERT_NE(bundle, nullptr);
+    Engine::LogCapture log;
+    EXPECT_EQ(bundle->LoadAsset("Assets/A.asset"), nullptr);
+    EXPECT_EQ(bundle->LoadAsset("Assets/C.asset"), nullptr);
+    Frame();
+    EXPECT_EQ(BundleConfig::s_Live, 0) << "B, which held the refused A, went with it";
+    EXPECT_EQ(BundleProbe::s_Live, 0) << "the template that held the refused C went with it";
+    EXPECT_EQ(bundle->LoadAsset("Assets/B.asset"), nullptr) << "B needs A, which is refused";
+    EXPECT_EQ(bundle->LoadAsset("Assets/Holder.prefab"), nullptr) << "the template needs C";
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error,
+                             "cycle:Assets/Holder.prefab: prefab.components[0].fields.m_Owner: asset "
+                             "'Assets/C.asset' could not be loaded"));
+    Frame();
+    EXPECT_EQ(BundleConfig::s_Live, 0);
+    EXPECT_EQ(BundleProbe::s_Live, 0);
 }
 
 TEST_F(AssetBundleTest, AMemberFailingTheSameWayIsLoggedOnceAndCounted)

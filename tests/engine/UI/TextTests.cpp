@@ -11,6 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace UITests;
 using Engine::UI::ParseRichText;
 using Engine::UI::RichTextModel;
@@ -227,6 +230,35 @@ TEST_F(TextTest, AutoSizePicksTheLargestSizeThatFits)
     text->ForceMeshUpdate();
     EXPECT_FLOAT_EQ(text->GetFontSize(), 10.0f);
     EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u);
+}
+
+TEST_F(TextTest, AutoSizeBoundsOutsideFontSizesAreTakenWithinWithOneWarning)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct
+    {
+        float Min;
+        float Max;
+    } cases[] = {{-2e7f, 2e7f}, {nan, 1e30f}, {10.0f, 3e38f}, {-std::numeric_limits<float>::infinity(), nan}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.Min) + " to " + std::to_string(c.Max));
+        Text* text = MakeText("HHH", 3 * kH / 2, 2000.0f);
+        text->SetEnableAutoSizing(true);
+        text->SetFontSizeMin(c.Min);
+        text->SetFontSizeMax(c.Max);
+        Engine::LogCapture log;
+        text->ForceMeshUpdate();
+        text->ForceMeshUpdate();
+        const float chosen = text->GetFontSize();
+        // Within 0 to 10000 the largest size that fits is 1024, as with usable bounds; with both bounds
+        // unusable the only size is 0.
+        EXPECT_FLOAT_EQ(chosen, std::isnan(c.Max) ? 0.0f : 1024.0f);
+        EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "Label': auto-size between"));
+        EXPECT_TRUE(std::isfinite(text->GetPreferredWidth()));
+        Engine::DestroyImmediate(text->GetGameObject());
+    }
 }
 
 TEST_F(TextTest, OverflowTruncatesOrEndsWithAnEllipsis)

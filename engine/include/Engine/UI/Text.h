@@ -13,7 +13,9 @@
 // off); with auto-size both are measured at the maximum size.
 // Auto-size picks the largest size in [min, max], in steps of 0.01, at which the text fits the
 // rectangle (lines no wider, total height no taller); the smallest when nothing fits. GetFontSize
-// answers that size after a rebuild (the authored size otherwise).
+// answers that size after a rebuild (the authored size otherwise). The bounds are font sizes from 0 to
+// MaxAutoSizeFontSize: a bound outside (negative, too large, not a number) is taken as the nearest
+// size within, with one warning per label.
 // Overflow: Overflow shows every line; Truncate drops lines below the rectangle; Ellipsis also ends
 // the last shown line (or a line too wide when not wrapping) with "…" that fits the width.
 // A malformed tag is shown as plain text with one warning line per text content.
@@ -26,6 +28,7 @@
 #include "Engine/Vector2.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine::UI
@@ -66,6 +69,8 @@ struct TextInfo
 class Text final : public Graphic, public ILayoutElement
 {
 public:
+    static constexpr float MaxAutoSizeFontSize = 10000.0f;
+
     const std::string& GetText() const { return m_Text; }
     void SetText(std::string text);
     const std::string& GetFont() const { return m_Font; }
@@ -115,6 +120,8 @@ private:
     void Changed(bool layout);
     void EnsureLayout();
     float LayoutFontSize() const;
+    // The auto-size bounds within 0 to MaxAutoSizeFontSize, the smaller first.
+    std::pair<float, float> AutoSizeBounds() const;
 
     std::string m_Text;
     std::string m_Font = "DejaVuSans";
@@ -133,6 +140,7 @@ private:
     Vector2 m_LayoutRectSize;
     std::string m_ReportedText; // the content whose malformed tags were last reported
     bool m_ReportedAutoSize = false;
+    bool m_ReportedAutoSizeBounds = false;
 };
 } // namespace Engine::UI
 
