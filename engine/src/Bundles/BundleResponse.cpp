@@ -104,16 +104,19 @@ bool WriteCacheEntry(const std::string& path, const std::string& bytes)
     const std::filesystem::path target(path);
     std::filesystem::create_directories(target.parent_path(), error);
     const std::filesystem::path temporary = target.string() + ".part";
+    bool written = false;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out)
             return false;
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-            return false;
+        // What the stream still holds reaches the file at the close: a full disk may show only there.
+        out.close();
+        written = !out.fail();
     }
-    std::filesystem::rename(temporary, target, error);
-    if (error)
+    if (written)
+        std::filesystem::rename(temporary, target, error);
+    if (!written || error)
     {
         std::filesystem::remove(temporary, error);
         return false;
