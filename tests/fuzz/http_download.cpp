@@ -209,20 +209,30 @@ std::string ReadFile(const std::filesystem::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// Files may grow to this many bytes from now on. A write past the limit fails with EFBIG instead of
+// ending the process, as a write to a full disk fails (the fuzzer's own handler of the signal is put
+// back when the limit is lifted).
 void SetFileSizeLimit(rlim_t bytes)
 {
+    static void (*s_Handler)(int) = SIG_DFL;
+    if (bytes != RLIM_INFINITY)
+        s_Handler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = std::min(bytes, limit.rlim_max);
     setrlimit(RLIMIT_FSIZE, &limit);
+    if (bytes == RLIM_INFINITY)
+        std::signal(SIGXFSZ, s_Handler);
 }
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // A write past the file size limit fails with EFBIG instead of ending the process, as a full disk
-    // fails a write.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // Temporary folders in memory where the machine has it: a busy disk must not stall an input past
+    // the fuzzer's time-out (the session's folders, the SDK's storage and the cache are written on
+    // every input).
+    if (std::filesystem::is_directory("/dev/shm"))
+        setenv("TMPDIR", "/dev/shm", 1);
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("marquee-fuzz-http-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "package");
