@@ -229,8 +229,7 @@ void SetFileSizeLimit(rlim_t bytes)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // Temporary folders in memory where the machine has it: a busy disk must not stall an input past
-    // the fuzzer's time-out (the session's folders, the SDK's storage and the cache are written on
-    // every input).
+    // the fuzzer's time-out (the cache is written and emptied on every input).
     if (std::filesystem::is_directory("/dev/shm"))
         setenv("TMPDIR", "/dev/shm", 1);
     const std::filesystem::path root =
