@@ -19,6 +19,7 @@
 #include "Engine/Application.h"
 #include "Engine/Bundles/AssetBundleDownload.h"
 #include "Engine/Bundles/Caching.h"
+#include "Engine/Debug.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -116,6 +117,10 @@ void CheckManifest()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    // Log lines go nowhere unless MARQUEE_FUZZ_LOG is set: every refused input writes dozens, and a
+    // fuzzer reads millions.
+    if (std::getenv("MARQUEE_FUZZ_LOG") == nullptr)
+        Engine::Debug::SetConsoleOutput(false);
     // Temporary folders in memory where the machine has it: a busy disk must not stall an input past
     // the fuzzer's time-out (the session's folders, the SDK's storage and the cache are written on
     // every input).
