@@ -365,6 +365,11 @@ bool AssetManager::ReadManifest(CompletionCallback& onComplete, const std::vecto
     }
     if (!m_MainManifest || !m_LocalList || IsBlank(m_BundlesURL))
     {
+        // Refused whole: nothing of it may serve a later request (a manifest without a base address
+        // has read its tables already).
+        m_MainManifest.reset();
+        m_LocalList.reset();
+        m_MandatoryList.clear();
         if (onComplete)
             onComplete(false, "Error reading DLC tuning.");
         return false;

@@ -7,8 +7,9 @@
 // What must hold: every name the manager accepts is one that cannot leave a folder, and every hash
 // it accepts is 32 hexadecimal digits that check something (not zero); each fetch it starts is for the
 // package's bundle folder or the manifest's base address followed by that hash alone; what it accepts
-// keeps its limits (bundles, dependencies of one bundle, the local and mandatory lists); the start-up
-// and every request end (dependency lists that name each other included), each exactly once.
+// keeps its limits (bundles, dependencies of one bundle, the local and mandatory lists); a manifest
+// refused whole (no base address, a list missing) is not kept; the start-up and every request end
+// (dependency lists that name each other included), each exactly once.
 #include "qsdk/Plugin.h"
 #include "qsdkplugin/TestControl.h"
 #include "support/ClientTestSession.h"
@@ -21,6 +22,8 @@
 #include "Engine/Bundles/Caching.h"
 #include "Engine/Debug.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -84,6 +87,10 @@ void CheckManifest()
     const std::optional<AssetManager::MainManifest>& manifest = g_Assets->Manifest();
     if (!manifest)
         return;
+    // A manifest is kept whole or not at all: one without a base address was refused.
+    if (std::all_of(g_Assets->BundlesURL().begin(), g_Assets->BundlesURL().end(),
+                    [](unsigned char c) { return std::isspace(c) != 0; }))
+        Fail("a manifest without a base address is kept", g_Assets->BundlesURL());
     const std::vector<std::string> names = manifest->GetAllAssetBundles();
     if (names.size() > AssetManager::MAX_MANIFEST_BUNDLES)
         Fail("more bundles than the limit", std::to_string(names.size()));
@@ -190,6 +197,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("the start-up did not end", "");
     if (!success && error.empty())
         Fail("a start-up failed without its reason", "");
+    if (!success && error == "Error reading DLC tuning." && g_Assets->Manifest())
+        Fail("a refused manifest is kept", error);
     if (std::getenv("MARQUEE_FUZZ_VERBOSE") != nullptr)
         std::fprintf(stderr, "bundle_manifest: start-up %s %s\n",
                      success ? "succeeded" : "failed:", error.c_str());

@@ -190,6 +190,8 @@ TEST_F(AssetManagerTest, AManifestThatCannotBeReadEndsTheStartUpWithItsError)
             EXPECT_TRUE(Reported(c.line)) << c.name;
         }
         EXPECT_TRUE(m_Assets->LoadedBundles().empty()) << c.name;
+        EXPECT_FALSE(m_Assets->Manifest()) << c.name << ": a refused manifest is kept";
+        EXPECT_TRUE(m_Assets->MandatoryList().empty()) << c.name;
     }
 
     std::filesystem::remove(m_Package / "tuning" / "dlc_android.json");
