@@ -57,12 +57,36 @@ std::string Lower(std::string text)
     return text;
 }
 
-std::vector<std::string> ReadStrings(const QSDK::JSONNode& list)
+// The texts of a JSON array; nothing when it is not an array of texts. An array of more than `limit`
+// refuses the manifest, the limit named.
+std::optional<std::vector<std::string>> ReadNames(const QSDK::JSONNode& list, std::size_t limit,
+                                                  const std::string& what)
 {
-    std::vector<std::string> strings;
-    for (std::int64_t i = 0; i < list.GetChildCount(); ++i)
-        strings.push_back(list.Get(i).GetString());
-    return strings;
+    if (!list.IsArray())
+        return std::nullopt;
+    const std::int64_t count = list.GetChildCount();
+    if (count > static_cast<std::int64_t>(limit))
+        throw std::length_error("The bundle manifest's " + what + " names " + std::to_string(count) +
+                                " bundles, more than the " + std::to_string(limit) + " it may name");
+    std::vector<std::string> names;
+    for (std::int64_t i = 0; i < count; ++i)
+    {
+        QSDK::JSONNode item = list.Get(i);
+        if (!item.IsString())
+            return std::nullopt;
+        names.push_back(item.GetString());
+    }
+    return names;
+}
+
+// A name that is a bundle's name and can never be read as a path: 1 to MAX_BUNDLE_NAME_LENGTH bytes,
+// not "." or "..", without a separator, a blank or a control character.
+bool IsBundleName(const std::string& name)
+{
+    if (name.empty() || name.size() > AssetManager::MAX_BUNDLE_NAME_LENGTH || name == "." || name == "..")
+        return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](unsigned char c) { return c <= ' ' || c == 0x7F || c == '/' || c == '\\'; });
 }
 
 // A failure's reason followed by the address it came from, unless the reason names it already (a
@@ -240,9 +264,10 @@ bool AssetManager::ReadManifest(CompletionCallback& onComplete, const std::vecto
             Logger().LogError("The bundle manifest " + rootName + " has no valid \"" + key + "\"");
             complete = false;
         };
-        if (root.HasKey("Local") && root.Get("Local").IsArray())
-            m_LocalList = ReadStrings(root.Get("Local"));
-        else
+        std::optional<std::vector<std::string>> local;
+        if (root.HasKey("Local"))
+            local = ReadNames(root.Get("Local"), MAX_MANIFEST_BUNDLES, "\"Local\"");
+        if (!local)
             missing("Local");
         if (root.HasKey("ProdURL") && root.Get("ProdURL").IsString())
             m_BundlesURL = root.Get("ProdURL").GetString();
@@ -263,41 +288,69 @@ bool AssetManager::ReadManifest(CompletionCallback& onComplete, const std::vecto
 
         QSDK::JSONNode hashes = root.Get("Hashes");
         QSDK::JSONNode dependencies = root.Get("Dependencies");
-        QSDK::JSONNode mandatory = root.Get("Mandatory");
+        const std::optional<std::vector<std::string>> mandatory =
+            ReadNames(root.Get("Mandatory"), MAX_MANIFEST_BUNDLES, "\"Mandatory\"");
         if (!hashes.IsObject())
             missing("Hashes");
         if (!dependencies.IsObject())
             missing("Dependencies");
-        if (!mandatory.IsArray())
+        if (!mandatory)
             missing("Mandatory");
-        if (hashes.IsObject() && dependencies.IsObject() && mandatory.IsArray())
+        if (hashes.IsObject() && dependencies.IsObject() && mandatory && local)
         {
+            if (hashes.GetChildCount() > static_cast<std::int64_t>(MAX_MANIFEST_BUNDLES))
+                throw std::length_error("The bundle manifest's \"Hashes\" lists " +
+                                        std::to_string(hashes.GetChildCount()) + " bundles, more than the " +
+                                        std::to_string(MAX_MANIFEST_BUNDLES) + " it may list");
             std::map<std::string, std::string> hashTable;
+            std::map<std::string, std::vector<std::string>> dependencyTable;
+            // Keys come split at blanks: a part of a key that holds one is no key, and no bundle name.
             for (const std::string& name : hashes.GetKeys())
             {
-                const std::string text = hashes.Get(name).GetString();
+                if (!IsBundleName(name) || !hashes.HasKey(name))
+                {
+                    Logger().LogError("The bundle manifest names a bundle '" + name +
+                                      "', which is not a bundle name (empty, \".\" or \"..\", a separator, "
+                                      "a blank or a control character in it, or longer than " +
+                                      std::to_string(MAX_BUNDLE_NAME_LENGTH) + " bytes); it is left out");
+                    continue;
+                }
+                QSDK::JSONNode value = hashes.Get(name);
+                const std::string text = value.GetString();
                 Engine::Hash128 hash;
-                if (!Engine::Hash128::Parse(text, hash))
+                if (!value.IsString() || !Engine::Hash128::Parse(text, hash))
                 {
                     Logger().LogError("The bundle manifest's hash of " + name +
                                       " is not 32 hexadecimal digits: '" + text +
                                       "'; the bundle is left out");
                     continue;
                 }
-                hashTable[name] = text;
-            }
-            std::map<std::string, std::vector<std::string>> dependencyTable;
-            for (const std::string& name : dependencies.GetKeys())
-                dependencyTable[name] = ReadStrings(dependencies.Get(name));
-            for (const auto& [name, hash] : hashTable)
-            {
-                (void)hash;
-                if (dependencyTable.count(name) == 0)
+                if (!hash.IsValid())
+                {
+                    Logger().LogError("The bundle manifest's hash of " + name +
+                                      " is zero, which checks nothing; the bundle is left out");
+                    continue;
+                }
+                std::optional<std::vector<std::string>> needed = std::vector<std::string>{};
+                if (!dependencies.HasKey(name))
                     Logger().LogWarning("The bundle manifest lists no dependencies for " + name +
                                         "; it needs none");
+                else
+                    needed = ReadNames(dependencies.Get(name), MAX_BUNDLE_DEPENDENCIES,
+                                       "dependency list of " + name);
+                if (!needed)
+                {
+                    Logger().LogError("The bundle manifest's dependencies of " + name +
+                                      " are not a list of names; the bundle is left out");
+                    continue;
+                }
+                // One spelling of a hash: the one local files and cache entries are named by.
+                hashTable[name] = hash.ToString();
+                dependencyTable[name] = std::move(*needed);
             }
             m_MainManifest = MainManifest(std::move(hashTable), std::move(dependencyTable));
-            m_MandatoryList = ReadStrings(mandatory);
+            m_LocalList = std::move(local);
+            m_MandatoryList = *mandatory;
             m_MandatoryList.push_back(LIBRARY_BUNDLE);
             m_MandatoryList.insert(m_MandatoryList.end(), additional.begin(), additional.end());
         }
@@ -312,6 +365,11 @@ bool AssetManager::ReadManifest(CompletionCallback& onComplete, const std::vecto
     }
     if (!m_MainManifest || !m_LocalList || IsBlank(m_BundlesURL))
     {
+        // Refused whole: nothing of it may serve a later request (a manifest without a base address
+        // has read its tables already).
+        m_MainManifest.reset();
+        m_LocalList.reset();
+        m_MandatoryList.clear();
         if (onComplete)
             onComplete(false, "Error reading DLC tuning.");
         return false;

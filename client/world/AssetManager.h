@@ -44,6 +44,13 @@ class JSONNode;
 //   auto* icon = assets->Load<Engine::World::Sprite>("Assets/Icons/Bar.png");      // bundle loaded already
 //   auto pending = assets->LoadAsync<Customer>("Assets/SimResources/People/Man.prefab");
 //
+// The manifest is not taken at its word: an entry whose name could be read as a path (see
+// MAX_BUNDLE_NAME_LENGTH below; a separator, a blank or a control character, "." or ".."), whose hash
+// is not 32 hexadecimal digits or is zero (which would check nothing), or whose dependency list is no
+// list of names is left out with an error line; a hash is kept in lower case, the spelling the
+// package's files and the cache are named by; a manifest past one of the limits below is refused
+// whole with the limit named.
+//
 // Every request ends, complete or failed: UnloadAll (run by every initialisation and when the
 // manager is destroyed) fails the requests it stops and calls their callbacks with (false,
 // LOADING_STOPPED). The completion callback of an initialisation that UnloadAll stops is not called:
@@ -149,6 +156,11 @@ public:
     static constexpr const char* LIBRARY_BUNDLE = "library";
     static constexpr const char* LIBRARY_ASSET = "AssetLibrary.asset";
     static constexpr const char* ASSET_KEY = "Asset";
+    // What a manifest may hold: bundles in "Hashes" (and names in "Local" and "Mandatory"), names in
+    // one bundle's dependency list, characters in a bundle's name.
+    static constexpr std::size_t MAX_MANIFEST_BUNDLES = 4096;
+    static constexpr std::size_t MAX_BUNDLE_DEPENDENCIES = 256;
+    static constexpr std::size_t MAX_BUNDLE_NAME_LENGTH = 128;
     // The error of a bundle request that UnloadAll stopped.
     static constexpr const char* LOADING_STOPPED =
         "Asset loading was stopped: the asset manager unloaded everything";
@@ -253,6 +265,8 @@ public:
     const std::vector<std::string>& MandatoryList() const { return m_MandatoryList; }
     // Empty while no manifest is read.
     const std::vector<std::string>& LocalList() const;
+    // Nothing while no manifest is read.
+    const std::optional<MainManifest>& Manifest() const { return m_MainManifest; }
     std::uint32_t BundleVersion() const { return m_BundleVersion; }
     const std::string& BundlesURL() const { return m_BundlesURL; }
     AssetLibrary* Library() const;

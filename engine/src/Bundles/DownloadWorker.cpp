@@ -1,5 +1,7 @@
 #include "DownloadWorker.h"
 
+#include "BundleResponse.h"
+
 #include "Engine/Debug.h"
 
 #include <curl/curl.h>
@@ -15,9 +17,6 @@ namespace Engine::detail
 {
 namespace
 {
-// A bundle larger than this is refused, so that a misbehaving server cannot exhaust memory.
-constexpr std::uint64_t MaxBundleBytes = 256ull * 1024 * 1024;
-
 void InitCurlOnce()
 {
     static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -44,101 +43,15 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::string& reaso
     out = buffer.str();
     return true;
 }
-
-// Why a transfer failed, in words a user reads first, with libcurl's own text after them.
-std::string TransferFailureText(int code, const char* curlText, std::uint64_t received,
-                                std::uint64_t announced)
-{
-    const std::string detail = curlText[0] != '\0'
-                                   ? std::string(curlText)
-                                   : std::string(curl_easy_strerror(static_cast<CURLcode>(code)));
-    std::string reason;
-    switch (code)
-    {
-    case CURLE_PARTIAL_FILE:
-        reason = announced > 0 ? "The body was cut short: " + std::to_string(received) + " of " +
-                                     std::to_string(announced) + " bytes received"
-                               : "The body was cut short after " + std::to_string(received) + " bytes";
-        break;
-    case CURLE_RECV_ERROR:
-    case CURLE_SEND_ERROR:
-        reason =
-            detail.find("reset") != std::string::npos ? "The connection was reset" : "The connection failed";
-        break;
-    case CURLE_GOT_NOTHING:
-        reason = "The server closed the connection without an answer";
-        break;
-    case CURLE_COULDNT_CONNECT:
-        reason = "Cannot connect to the server";
-        break;
-    case CURLE_COULDNT_RESOLVE_HOST:
-        reason = "Cannot find the server";
-        break;
-    case CURLE_OPERATION_TIMEDOUT:
-        reason = "The transfer timed out";
-        break;
-    default:
-        return detail;
-    }
-    return reason + " (" + detail + ")";
-}
-
-std::string StatusText(long code)
-{
-    switch (code)
-    {
-    case 400:
-        return "HTTP/1.1 400 Bad Request";
-    case 401:
-        return "HTTP/1.1 401 Unauthorized";
-    case 403:
-        return "HTTP/1.1 403 Forbidden";
-    case 404:
-        return "HTTP/1.1 404 Not Found";
-    case 500:
-        return "HTTP/1.1 500 Internal Server Error";
-    case 502:
-        return "HTTP/1.1 502 Bad Gateway";
-    case 503:
-        return "HTTP/1.1 503 Service Unavailable";
-    default:
-        return "HTTP/1.1 " + std::to_string(code);
-    }
-}
-
-// Writes the cache entry through a temporary file, so that a reader never sees half of one.
-bool WriteCacheEntry(const std::string& path, const std::string& bytes)
-{
-    std::error_code error;
-    const std::filesystem::path target(path);
-    std::filesystem::create_directories(target.parent_path(), error);
-    const std::filesystem::path temporary = target.string() + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-            return false;
-    }
-    std::filesystem::rename(temporary, target, error);
-    if (error)
-    {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 struct DownloadWorker::Transfer
 {
     std::shared_ptr<DownloadJob> Job;
     CURL* Easy = nullptr;
-    std::string Body;
+    BundleResponse Response;
     char ErrorText[CURL_ERROR_SIZE] = {};
     DownloadWorker* Owner = nullptr;
-    bool TooLarge = false;
 };
 
 DownloadWorker::DownloadWorker()
@@ -253,31 +166,6 @@ void DownloadWorker::Complete(DownloadJob& job, AssetBundleDownload::Result resu
     Notify();
 }
 
-AssetBundleDownload::Result DownloadWorker::Check(const DownloadJob& job, const std::string& bytes,
-                                                  std::string& error,
-                                                  std::shared_ptr<const BundleArchive>& archive)
-{
-    if (job.Hash.IsValid())
-    {
-        const Hash128 actual = Hash128::OfContent(bytes);
-        if (actual != job.Hash)
-        {
-            error = "The asset bundle does not match its content hash: expected " + job.Hash.ToString() +
-                    ", received " + actual.ToString();
-            return AssetBundleDownload::Result::DataProcessingError;
-        }
-    }
-    auto opened = std::make_shared<BundleArchive>();
-    std::string reason;
-    if (!ReadBundleArchive(bytes, job.Limits, *opened, reason))
-    {
-        error = "The asset bundle cannot be loaded: " + reason;
-        return AssetBundleDownload::Result::DataProcessingError;
-    }
-    archive = std::move(opened);
-    return AssetBundleDownload::Result::Success;
-}
-
 bool DownloadWorker::ReadFileJob(DownloadJob& job)
 {
     std::string bytes;
@@ -290,18 +178,16 @@ bool DownloadWorker::ReadFileJob(DownloadJob& job)
                  "Cannot read file: " + job.FilePath + ": " + reason, nullptr);
         return true;
     }
-    std::string error;
-    std::shared_ptr<const BundleArchive> archive;
-    const AssetBundleDownload::Result result = Check(job, bytes, error, archive);
+    BundleOutcome outcome = CheckBundle(job, bytes);
     if (job.TryCacheFirst)
     {
-        if (result != AssetBundleDownload::Result::Success)
+        if (outcome.Result != AssetBundleDownload::Result::Success)
         {
             // A damaged cache entry is dropped and fetched again.
             std::error_code ignored;
             std::filesystem::remove(job.FilePath, ignored);
             Debug::LogWarning("Asset bundle cache entry " + job.FilePath +
-                              " is damaged and is fetched again: " + error);
+                              " is damaged and is fetched again: " + outcome.Error);
             return false;
         }
         std::lock_guard lock(m_Mutex);
@@ -311,7 +197,7 @@ bool DownloadWorker::ReadFileJob(DownloadJob& job)
         std::lock_guard lock(m_Mutex);
         job.Received = job.Total = bytes.size();
     }
-    Complete(job, result, std::move(error), std::move(archive));
+    Complete(job, outcome.Result, std::move(outcome.Error), std::move(outcome.Archive));
     return true;
 }
 
@@ -350,13 +236,7 @@ void DownloadWorker::StartTransfers(std::vector<std::shared_ptr<DownloadJob>>& i
             {
                 auto* self = static_cast<Transfer*>(user);
                 const std::size_t bytes = size * count;
-                if (self->Body.size() + bytes > MaxBundleBytes)
-                {
-                    self->TooLarge = true;
-                    return 0;
-                }
-                self->Body.append(data, bytes);
-                return bytes;
+                return self->Response.TakeBody(data, bytes) ? bytes : 0;
             });
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
@@ -388,40 +268,19 @@ void DownloadWorker::StartTransfers(std::vector<std::shared_ptr<DownloadJob>>& i
 void DownloadWorker::FinishTransfer(Transfer& transfer, int curlCode)
 {
     DownloadJob& job = *transfer.Job;
-    long status = 0;
-    curl_easy_getinfo(transfer.Easy, CURLINFO_RESPONSE_CODE, &status);
+    TransferEnd end;
+    end.CurlCode = curlCode;
+    end.CurlText = transfer.ErrorText;
+    curl_easy_getinfo(transfer.Easy, CURLINFO_RESPONSE_CODE, &end.Status);
+    curl_off_t length = -1;
+    curl_easy_getinfo(transfer.Easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    end.Announced = length > 0 ? static_cast<std::uint64_t>(length) : 0;
     {
         std::lock_guard lock(m_Mutex);
-        job.ResponseCode = status;
+        job.ResponseCode = end.Status;
     }
-    if (curlCode != CURLE_OK)
-    {
-        curl_off_t length = -1;
-        curl_easy_getinfo(transfer.Easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-        const std::uint64_t received = transfer.Body.size();
-        const std::uint64_t announced = length > 0 ? static_cast<std::uint64_t>(length) : 0;
-        std::string text = transfer.TooLarge
-                               ? std::string("The asset bundle is larger than the engine accepts")
-                               : TransferFailureText(curlCode, transfer.ErrorText, received, announced);
-        Complete(job, AssetBundleDownload::Result::ConnectionError, std::move(text), nullptr);
-        return;
-    }
-    if (status >= 400)
-    {
-        Complete(job, AssetBundleDownload::Result::ProtocolError, StatusText(status), nullptr);
-        return;
-    }
-    std::string error;
-    std::shared_ptr<const BundleArchive> archive;
-    const AssetBundleDownload::Result result = Check(job, transfer.Body, error, archive);
-    if (result == AssetBundleDownload::Result::Success && !job.CacheFile.empty() &&
-        !WriteCacheEntry(job.CacheFile, transfer.Body))
-    {
-        Debug::LogWarning("Asset bundle " + job.URL + " could not be stored in the cache at " +
-                          job.CacheFile);
-    }
-    transfer.Body.clear();
-    Complete(job, result, std::move(error), std::move(archive));
+    BundleOutcome outcome = transfer.Response.Finish(job, end);
+    Complete(job, outcome.Result, std::move(outcome.Error), std::move(outcome.Archive));
 }
 
 void DownloadWorker::Run()

@@ -77,9 +77,6 @@ private:
     void FinishTransfer(Transfer& transfer, int curlCode);
     void Complete(DownloadJob& job, AssetBundleDownload::Result result, std::string error,
                   std::shared_ptr<const BundleArchive> archive);
-    // Checks bytes against the job's hash and opens them; the result, or Success with the archive.
-    AssetBundleDownload::Result Check(const DownloadJob& job, const std::string& bytes, std::string& error,
-                                      std::shared_ptr<const BundleArchive>& archive);
     void Notify();
 
     std::mutex m_Mutex;

@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 
 using namespace AssetTestWorld;
@@ -188,6 +190,8 @@ TEST_F(AssetManagerTest, AManifestThatCannotBeReadEndsTheStartUpWithItsError)
             EXPECT_TRUE(Reported(c.line)) << c.name;
         }
         EXPECT_TRUE(m_Assets->LoadedBundles().empty()) << c.name;
+        EXPECT_FALSE(m_Assets->Manifest()) << c.name << ": a refused manifest is kept";
+        EXPECT_TRUE(m_Assets->MandatoryList().empty()) << c.name;
     }
 
     std::filesystem::remove(m_Package / "tuning" / "dlc_android.json");
@@ -195,6 +199,97 @@ TEST_F(AssetManagerTest, AManifestThatCannotBeReadEndsTheStartUpWithItsError)
     InitResult& missing = InitializeAndWait({});
     EXPECT_FALSE(missing.Success);
     EXPECT_EQ(missing.Error, "The tuning root dlc_android is missing");
+}
+
+// Entries the manager must not take at their word are left out, each with its error reported, and
+// the rest of the manifest stands: a name that could be read as a path, a hash that checks nothing, a
+// dependency list that is no list of names. A hash in capitals is the same hash: it names the
+// package's own file.
+TEST_F(AssetManagerTest, ManifestEntriesThatAreNoBundleNameOrCheckNothingAreLeftOut)
+{
+    const std::string common =
+        AddBundle("common", {{"Assets/Common/Probe.prefab", ProbePrefab}}, Where::Local);
+    const std::string map = AddBundle("map", {{"Assets/Map/Map.prefab", ProbePrefab}}, Where::Local);
+    const std::string library = AddLibrary();
+    std::string upper = common;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string tooLong(AssetManager::MAX_BUNDLE_NAME_LENGTH + 1, 'm');
+    const std::vector<std::string> notNames = {"../map", "maps/map", "..", tooLong};
+    std::string hashes = R"({"common": ")" + upper + R"(", "library": ")" + library + R"(", "map": ")" + map +
+                         R"(", "zero": "00000000000000000000000000000000", "tangled": ")" + map + "\"";
+    for (const std::string& name : notNames)
+        hashes += ", \"" + name + "\": \"" + map + "\"";
+    WriteManifest(Manifest()
+                      .Mandatory({"common"})
+                      .Replace("Hashes", hashes + "}")
+                      .Replace("Dependencies", R"({"common": [], "library": [], "map": ["common"], "zero": [],
+                                                   "tangled": {"common": 1}})"));
+    ForgetReports();
+    ASSERT_TRUE(InitializeAndWait({}).Success) << m_Init.Error;
+    ASSERT_TRUE(m_Assets->Manifest());
+    EXPECT_THAT(m_Assets->Manifest()->GetAllAssetBundles(), ElementsAre("common", "library", "map"));
+    EXPECT_EQ(m_Assets->Manifest()->GetAssetBundleHash("common"), common);
+    EXPECT_TRUE(m_Assets->IsBundleLoaded("common"));
+    EXPECT_EQ(m_Server.RequestCount(ServerPath("common")), 0) << "the capitals name the package's file";
+    // The telemetry reports a line once, then counts it.
+    EXPECT_TRUE(Reported("The bundle manifest names a bundle '../map', which is not a bundle name"));
+    EXPECT_TRUE(Reported("The bundle manifest's hash of zero is zero, which checks nothing"));
+    EXPECT_TRUE(Reported("The bundle manifest's dependencies of tangled are not a list of names"));
+
+    auto request = Load({"../map", "zero"});
+    EXPECT_EQ(request->Error(), "../map\nThe bundle is not listed in the manifest\n");
+    EXPECT_FALSE(m_Assets->IsBundleLoaded("../map"));
+}
+
+// A manifest past one of its limits is refused whole with the limit named, and nothing of it is
+// kept.
+TEST_F(AssetManagerTest, AManifestPastItsLimitsIsRefusedWithTheLimitNamed)
+{
+    const std::string common =
+        AddBundle("common", {{"Assets/Common/Probe.prefab", ProbePrefab}}, Where::Local);
+    AddLibrary();
+    auto names = [](std::size_t count, const std::string& value)
+    {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i)
+            text += (i == 0 ? "" : ", ") + ("\"b" + std::to_string(i) + "\"") + value;
+        return text;
+    };
+    const std::size_t bundles = AssetManager::MAX_MANIFEST_BUNDLES;
+    const std::size_t dependencies = AssetManager::MAX_BUNDLE_DEPENDENCIES;
+    struct Case
+    {
+        const char* key;
+        std::string json;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"Hashes", "{" + names(bundles + 1, ": \"" + common + "\"") + "}",
+         "\"Hashes\" lists 4097 bundles, more than the 4096 it may list"},
+        {"Dependencies", "{\"common\": [" + names(dependencies + 1, "") + "]}",
+         "dependency list of common names 257 bundles, more than the 256 it may name"},
+        {"Local", "[" + names(bundles + 1, "") + "]", "\"Local\" names 4097 bundles, more than the 4096"},
+        {"Mandatory", "[" + names(bundles + 1, "") + "]",
+         "\"Mandatory\" names 4097 bundles, more than the 4096"},
+    };
+    for (const Case& c : cases)
+    {
+        WriteManifest(Manifest().Replace(c.key, c.json));
+        InitResult& init = InitializeAndWait({});
+        ASSERT_TRUE(init.Done) << c.key;
+        EXPECT_FALSE(init.Success) << c.key;
+        EXPECT_NE(init.Error.find(c.error), std::string::npos) << c.key << ": " << init.Error;
+        EXPECT_FALSE(m_Assets->Manifest()) << c.key;
+        EXPECT_TRUE(m_Assets->LocalList().empty()) << c.key;
+        EXPECT_TRUE(m_Assets->MandatoryList().empty()) << c.key;
+        EXPECT_TRUE(m_Assets->LoadedBundles().empty()) << c.key;
+    }
+    WriteManifest(Manifest().Replace("Dependencies", "{\"common\": [" + names(dependencies, "") + "]}"));
+    EXPECT_TRUE(m_Assets->LoadedBundles().empty());
+    EXPECT_TRUE(InitializeAndWait({}).Done);
+    EXPECT_EQ(m_Assets->Manifest()->GetAllDependencies("common").size(), dependencies)
+        << "the limit itself is kept";
 }
 
 TEST_F(AssetManagerTest, ABundleFetchedForTwoRequestsIsFetchedOnceAndADependencyLoadedOnce)

@@ -11,7 +11,10 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/DataAsset.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -271,6 +274,68 @@ TEST_F(DownloadTest, ADamagedCacheEntryIsFetchedAgain)
     EXPECT_EQ(m_Server.RequestCount("/fresh"), 2);
     Frame(); // lines of the worker are delivered in a frame
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "is damaged and is fetched again"));
+}
+
+// Files of the process may grow to this many bytes while it lives, as on a disk that is nearly full;
+// a write past it fails instead of ending the process.
+class FullDisk
+{
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        m_Signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_Before);
+        rlimit limit = m_Before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_Before);
+        std::signal(SIGXFSZ, m_Signal);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit m_Before{};
+    void (*m_Signal)(int) = nullptr;
+};
+
+// A bundle the disk cannot hold is still served, from memory, and leaves nothing in the cache: no
+// temporary file and no cut entry, whether the stream writes it at once (a large bundle) or only when
+// it closes (a small one).
+TEST_F(DownloadTest, ABundleTheDiskCannotHoldWholeIsServedAndNothingOfItIsCached)
+{
+    const std::string small = Bundle("small");
+    std::string noise; // letters that do not deflate, so that the archive stays large
+    for (std::uint32_t i = 0, seed = 7; i < 4000; ++i)
+        noise += static_cast<char>('a' + (seed = seed * 1103515245u + 12345u) % 26);
+    const std::string large = Bundle(noise);
+    ASSERT_LT(small.size(), 1024u);
+    ASSERT_GT(large.size(), 2048u);
+    for (const std::string& bytes : {small, large})
+    {
+        const std::string path = "/full/" + HashText(bytes);
+        m_Server.Serve(path, bytes);
+        Engine::LogCapture log;
+        std::shared_ptr<Engine::AssetBundleDownload> download;
+        {
+            FullDisk disk(64);
+            download = Engine::AssetBundleDownload::Get(m_Server.URL(path), HashOf(bytes));
+            ASSERT_TRUE(Finish(download));
+        }
+        EXPECT_EQ(download->GetResult(), Result::Success) << download->GetError();
+        EXPECT_NE(download->GetAssetBundle(), nullptr);
+        EXPECT_FALSE(Engine::Caching::IsVersionCached(m_Server.URL(path), HashOf(bytes)));
+        std::error_code error;
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(Engine::Caching::GetCachePath(), error))
+            EXPECT_TRUE(entry.is_directory()) << "left in the cache: " << entry.path();
+        Frame(); // lines of the worker are delivered in a frame
+        EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "could not be stored in the cache"));
+        Engine::AssetBundle::UnloadAllAssetBundles(true);
+    }
 }
 
 TEST_F(DownloadTest, LocalFilesAreCheckedAgainstTheirHashToo)
