@@ -166,6 +166,8 @@ void BuildConfig::InitFromText(const std::optional<std::string>& text)
     _data.ThirdParty.CorvidHostName = Text(thirdParty, "CorvidHostName");
     _data.ThirdParty.TapjoySDKKey_Android = Text(thirdParty, "TapjoySDKKey_Android");
     _data.ThirdParty.TapjoySDKKey_iOS = Text(thirdParty, "TapjoySDKKey_iOS");
+    _data.ThirdParty.SingularApiKey = Text(thirdParty, "SingularApiKey");
+    _data.ThirdParty.SingularSecret = Text(thirdParty, "SingularSecret");
 }
 
 void BuildConfig::Reset()
@@ -237,5 +239,13 @@ const std::string& BuildConfig::CorvidHostName()
 const std::string& BuildConfig::TapjoySDKKey()
 {
     return _data.ThirdParty.TapjoySDKKey_Android;
+}
+const std::string& BuildConfig::SingularApiKey()
+{
+    return _data.ThirdParty.SingularApiKey;
+}
+const std::string& BuildConfig::SingularSecret()
+{
+    return _data.ThirdParty.SingularSecret;
 }
 } // namespace vantor::game

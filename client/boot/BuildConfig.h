@@ -42,6 +42,8 @@ public:
         std::string CorvidHostName;
         std::string TapjoySDKKey_Android;
         std::string TapjoySDKKey_iOS;
+        std::string SingularApiKey;
+        std::string SingularSecret;
     };
     struct BuildData
     {
@@ -100,6 +102,9 @@ public:
     static const std::string& CorvidHostName();
     // The offerwall key of this platform (the Android one).
     static const std::string& TapjoySDKKey();
+    // The attribution SDK's key and secret (for its start only; never logged).
+    static const std::string& SingularApiKey();
+    static const std::string& SingularSecret();
 
     // The password of the build's file (a build setting).
     static std::string_view Key();

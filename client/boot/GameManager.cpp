@@ -765,7 +765,8 @@ void GameManager::BootFlow_PrivacyPolicyAccepted()
         Vantor::AppTrackingTransparency::TrackingAuthorizationStatus() ==
         Vantor::AppTrackingTransparency::AuthorizationStatus::AUTHORIZED);
     FBAdTrackingWrapper::HandleFacebookTracking();
-    SingularManager::SetGDPRStatus(true);
+    if (SingularManager* attribution = SingularManager::Instance())
+        attribution->SetGDPRStatus(true);
 
     // The map loader switches it on again once the first map has loaded.
     Engine::GarbageCollector::SetMode(Engine::GarbageCollector::Mode::Disabled);

@@ -4,7 +4,7 @@
 #include "boot/GameCenterManager.h"
 #include "boot/GooglePlayManager.h"
 #include "boot/SaveBar.h"
-#include "boot/VTGAnalytics.h"
+#include "platform/vtganalytics/Corvid.h"
 #include "ui/LocalizationManager.h"
 #include "ui/SaveBarList.h"
 #include "ui/ScreenIDObject.h"

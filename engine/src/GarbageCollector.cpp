@@ -2,6 +2,8 @@
 
 #include "RuntimeState.h"
 
+#include <malloc.h>
+
 namespace Engine
 {
 GarbageCollector::Mode GarbageCollector::GetMode()
@@ -30,5 +32,12 @@ int GarbageCollector::GetCollectCount()
 {
     detail::RuntimeState* state = detail::CurrentStatePtr();
     return state != nullptr ? state->GCCount : 0;
+}
+
+std::int64_t GarbageCollector::GetTotalMemory()
+{
+    // The bytes of the heap in use by the process.
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
 }
 } // namespace Engine

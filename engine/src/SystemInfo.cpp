@@ -29,6 +29,9 @@ struct GraphicsDevice : RuntimeModule
     int GraphicsDeviceVendorID = 0;
     bool GraphicsMultiThreaded = true;
     int GraphicsShaderLevel = 50;
+    std::string ProcessorType = "ARM64 FP ASIMD AES";
+    float BatteryLevel = 1.0f;
+    BatteryStatus Battery = BatteryStatus::Discharging;
 };
 
 GraphicsDevice& Graphics()
@@ -154,6 +157,36 @@ int SystemInfo::GetProcessorCount()
 void SystemInfo::SetProcessorCount(int count)
 {
     Device().ProcessorCount = count;
+}
+
+const std::string& SystemInfo::GetProcessorType()
+{
+    return Graphics().ProcessorType;
+}
+
+void SystemInfo::SetProcessorType(std::string type)
+{
+    Graphics().ProcessorType = std::move(type);
+}
+
+float SystemInfo::GetBatteryLevel()
+{
+    return Graphics().BatteryLevel;
+}
+
+void SystemInfo::SetBatteryLevel(float level)
+{
+    Graphics().BatteryLevel = level;
+}
+
+BatteryStatus SystemInfo::GetBatteryStatus()
+{
+    return Graphics().Battery;
+}
+
+void SystemInfo::SetBatteryStatus(BatteryStatus status)
+{
+    Graphics().Battery = status;
 }
 const std::string& SystemInfo::GetGraphicsDeviceName()
 {

@@ -97,18 +97,24 @@ TEST(GamesServiceSignInTest, CodesAreOnlyForTheSignedInPlayerAndNeverRepeat)
     GamesServiceSignIn::Reset();
 }
 
-TEST(AttributionTest, TracksOnlyOnceStartedAndWhileConsentIsGiven)
+TEST(AttributionTest, ReportsOnlyOnceStartedAndWhileTrackingIsNotStopped)
 {
     Attribution::Reset();
-    Attribution::SetConsent(true);
     Attribution::Event("before_start");
     EXPECT_FALSE(Attribution::IsTracking());
-    Attribution::Start("key");
-    EXPECT_TRUE(Attribution::IsTracking()); // the earlier consent applies at the start
+    Attribution::Start("key", "secret");
+    EXPECT_TRUE(Attribution::IsTracking());
     Attribution::Event("tracked");
-    Attribution::SetConsent(false);
-    Attribution::Event("refused");
+    Attribution::StopAllTracking();
+    Attribution::Event("stopped");
+    Attribution::AdRevenue(
+        {"IronSource", "USD", 0.25, "id", "unit", "auction", "network", "placement", "type"});
     EXPECT_EQ(Attribution::Events(), std::vector<std::string>{"tracked"});
+    EXPECT_TRUE(Attribution::AdRevenues().empty());
+    EXPECT_EQ(Attribution::DroppedReports(), 3);
+    // A later start keeps the switches, as the SDK keeps them on the device.
+    Attribution::Start("key", "secret");
+    EXPECT_TRUE(Attribution::IsAllTrackingStopped());
     Attribution::Reset();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // GarbageCollector: the runtime's automatic collection switch. There is no collector in this
 // engine; the mode is recorded so that code switching it off around loads can be checked.
+// GetTotalMemory answers the bytes the process's heap holds in use (cheap enough for every frame).
+
+#include <cstdint>
 
 namespace Engine
 {
@@ -16,5 +19,6 @@ public:
     static void SetMode(Mode mode);
     static void Collect();
     static int GetCollectCount();
+    static std::int64_t GetTotalMemory();
 };
 } // namespace Engine

@@ -39,6 +39,16 @@ enum class DeviceType
 const char* ToString(DeviceType type);
 std::optional<DeviceType> ParseDeviceType(std::string_view name);
 
+// The battery's charging state; the values are the platform's.
+enum class BatteryStatus
+{
+    Unknown = 0,
+    Charging = 1,
+    Discharging = 2,
+    NotCharging = 3,
+    Full = 4,
+};
+
 class SystemInfo
 {
 public:
@@ -57,6 +67,14 @@ public:
     static void SetSystemMemorySize(int megabytes);
     static int GetProcessorCount();
     static void SetProcessorCount(int count);
+    // The processor's description ("ARM64 FP ASIMD AES").
+    static const std::string& GetProcessorType();
+    static void SetProcessorType(std::string type);
+    // 0..1, or -1 where the device cannot tell (the headless default is a full battery, 1).
+    static float GetBatteryLevel();
+    static void SetBatteryLevel(float level);
+    static BatteryStatus GetBatteryStatus();
+    static void SetBatteryStatus(BatteryStatus status);
 
     static const std::string& GetGraphicsDeviceName();
     static void SetGraphicsDeviceName(std::string name);

@@ -3,7 +3,6 @@
 
 #include "boot/GameManager.h"
 #include "boot/QSDKCallbacks.h"
-#include "boot/VTGAnalytics.h"
 #include "core/GameEvents/BootEvents.h"
 #include "core/GameEvents/CollectibleEvents.h"
 #include "core/GameEvents/LiveEventEvents.h"
@@ -12,6 +11,7 @@
 #include "economy/BoostManager.h"
 #include "events/EventsManager.h"
 #include "qsdk/Plugin.h"
+#include "support/NativeAnalytics.h"
 
 #include "qsdkplugin/TestControl.h"
 
@@ -232,16 +232,15 @@ TEST_F(CallbacksTest, JoiningAnEventReportsEachOfItsMilestones)
                                "def _events_view():\n"
                                "    return {'schedules': {'summer_1': {'type': 'MidWeek'}}}\n");
     QSDK::Plugin::CallQSDKFunction("RetrieveViews");
-    VTGAnalytics::Corvid::ClearRecorded();
+    MarqueeTest::NativeAnalytics::Reset();
     CallFromScript("HandleJoinEvent", "'summer_1', [{'goal': 10}, {'goal': 20}, {'goal': 40}]");
     m_Session->PumpFrames(1);
     EXPECT_EQ(m_Session->CountLog("HandleJoinEvent event_id=summer_1"), 1);
-    const std::vector<VTGAnalytics::Event>& events = VTGAnalytics::Corvid::Recorded();
+    const auto events = MarqueeTest::NativeAnalytics::RecordedEvents("EventMilestoneAvailable");
     ASSERT_EQ(events.size(), 3u);
     for (std::size_t i = 0; i < events.size(); ++i)
     {
-        EXPECT_EQ(events[i].Name(), "EventMilestoneAvailable") << i;
-        EXPECT_EQ(events[i].Instance(), "milestone_" + std::to_string(i));
+        EXPECT_EQ(events[i].Instance, "milestone_" + std::to_string(i));
         EXPECT_EQ(events[i].Parameter("event_id"), "summer_1") << i;
         EXPECT_EQ(events[i].Parameter("event_type"), "MidWeek") << i;
     }

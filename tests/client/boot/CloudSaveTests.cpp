@@ -2,12 +2,12 @@
 // recovery of one of them, through the page's prefab on the main scene's canvas.
 
 #include "support/BootTestSession.h"
+#include "support/NativeAnalytics.h"
 
 #include "boot/GameManager.h"
 #include "boot/GooglePlayManager.h"
 #include "boot/OptionsCloudSave.h"
 #include "boot/SaveBar.h"
-#include "boot/VTGAnalytics.h"
 #include "qsdk/Plugin.h"
 #include "ui/ButtonBase.h"
 #include "ui/ConfirmPopup.h"
@@ -80,7 +80,7 @@ class CloudSaveTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        VTGAnalytics::Corvid::ClearRecorded();
+        MarqueeTest::NativeAnalytics::Reset();
         m_Session = std::make_unique<BootTestSession>();
         ASSERT_TRUE(m_Session->BootToCompletion());
         ASSERT_TRUE(m_Session->PumpUntil(
@@ -104,7 +104,7 @@ protected:
         m_Session.reset();
         m_Layer.reset();
         GooglePlayManager::Reset();
-        VTGAnalytics::Corvid::ClearRecorded();
+        MarqueeTest::NativeAnalytics::Reset();
     }
 
     // A team stored with the backend that the player's accounts also link to this device.
@@ -140,10 +140,7 @@ protected:
 
     int Recorded(const std::string& name) const
     {
-        int count = 0;
-        for (const VTGAnalytics::Event& event : VTGAnalytics::Corvid::Recorded())
-            count += event.Name() == name ? 1 : 0;
-        return count;
+        return static_cast<int>(MarqueeTest::NativeAnalytics::RecordedEvents(name).size());
     }
 
     std::unique_ptr<BootTestSession> m_Session;
@@ -185,8 +182,10 @@ TEST_F(CloudSaveTest, TheLinkedTeamsAreListedWithTheDevicesOwnTeamMarked)
               std::string::npos)
         << own->m_CreatedLabel.Get()->GetText();
     ASSERT_EQ(Recorded("CloudSaveEnabled"), 1);
-    EXPECT_EQ(VTGAnalytics::Corvid::Recorded()[0].Instance(), "Facebook");
-    EXPECT_EQ(VTGAnalytics::Corvid::Recorded()[0].Parameter("save_source"), "settings_menu");
+    const auto enabled = MarqueeTest::NativeAnalytics::RecordedEvents("CloudSaveEnabled");
+    ASSERT_EQ(enabled.size(), 1u);
+    EXPECT_EQ(enabled[0].Instance, "Facebook");
+    EXPECT_EQ(enabled[0].Parameter("save_source"), "settings_menu");
 }
 
 // Another team's row: confirmation, the recovery behind the loading popup, the page closes, and once
@@ -205,7 +204,10 @@ TEST_F(CloudSaveTest, RecoveringATeamRebootsIntoItOnceThePageIsOut)
     ShownPopup<ConfirmPopup>()->OnYes();
     ASSERT_TRUE(m_Session->PumpUntil([&] { return m_Layer->PoppedOut > 0; }));
     ASSERT_EQ(Recorded("CloudSaveRecovery"), 1);
-    EXPECT_EQ(VTGAnalytics::Corvid::Recorded().back().Parameter("accounts_sined_in"), "Facebook");
+    EXPECT_EQ(MarqueeTest::NativeAnalytics::RecordedEvents("CloudSaveRecovery")
+                  .back()
+                  .Parameter("accounts_sined_in"),
+              "Facebook");
     EXPECT_EQ(GameManager::CurrentBootReason(), GameManager::BootReason::TeamRecovery);
     ASSERT_TRUE(m_Session->BootToCompletion());
     EXPECT_EQ(m_Session->Manager().TeamID(), other);

@@ -5,7 +5,7 @@ add_library(boot_test_support STATIC
     ${CMAKE_CURRENT_LIST_DIR}/support/BootTestSession.cpp)
 marquee_target_defaults(boot_test_support)
 target_include_directories(boot_test_support PUBLIC "${CMAKE_CURRENT_LIST_DIR}")
-target_link_libraries(boot_test_support PUBLIC client qsdkplugin GTest::gtest Threads::Threads)
+target_link_libraries(boot_test_support PUBLIC client qsdkplugin native_analytics_support GTest::gtest Threads::Threads)
 target_compile_definitions(boot_test_support PRIVATE MARQUEE_PACKAGE_DIR="${MARQUEE_PACKAGE_DIR}")
 if(TARGET content_package)
     add_dependencies(boot_test_support content_package)

@@ -6,6 +6,7 @@
 #include "boot/ServerErrorSceneController.h"
 
 #include "qsdkplugin/TestControl.h"
+#include "vtganalytics/TestControl.h"
 
 #include "Services/Attribution.h"
 #include "Services/GamesServiceSignIn.h"
@@ -76,6 +77,7 @@ void BootTestSession::Start()
 {
     vantor::game::BuildConfig::Reset();
     QSDKTest_SetDataFolder(m_DataFolder.c_str());
+    VTGAnalyticsTest_SetDataFolder(m_DataFolder.c_str());
     const std::string tuning = std::string(MARQUEE_PACKAGE_DIR) + "/tuning";
     QSDKTest_SetTuningFolder(tuning.c_str());
     QSDKTest_SetRandomSeed(12345);
@@ -102,6 +104,7 @@ void BootTestSession::EndProcess()
         m_Runtime.reset();
     }
     QSDKTest_Shutdown();
+    VTGAnalyticsTest_Shutdown();
     m_Log.reset();
 }
 

@@ -1,0 +1,3 @@
+# The 128-bit identifier.
+target_sources(client PRIVATE
+    core/Guid.cpp)
