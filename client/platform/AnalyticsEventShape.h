@@ -126,7 +126,7 @@ struct AnalyticsEventShape
 
         bool Empty() const { return Parts.empty(); }
 
-        std::vector<Source> Parts;
+        std::vector<Source> Parts{};
     };
 
     // The condition under which an optional content is added.
@@ -166,12 +166,12 @@ struct AnalyticsEventShape
         }
 
         Kind Is = Kind::TextParameter;
-        AnalyticsEventShape::Text Name;
-        AnalyticsEventShape::Text Value;
-        AnalyticsEventShape::Text Type;
-        Source Numbers[3];
+        AnalyticsEventShape::Text Name{};
+        AnalyticsEventShape::Text Value{};
+        AnalyticsEventShape::Text Type{};
+        Source Numbers[3]{};
         int Index = -1;
-        When Condition;
+        When Condition{};
     };
 
     struct NativeEvent
@@ -183,9 +183,9 @@ struct AnalyticsEventShape
         };
 
         Factory By = Factory::NewEvent;
-        Text Name;
-        Text Instance;
-        std::vector<Item> Items;
+        Text Name{};
+        Text Instance{};
+        std::vector<Item> Items{};
     };
 
     struct HostedParameter
@@ -205,17 +205,17 @@ struct AnalyticsEventShape
         }
 
         Kind Is = Kind::Text;
-        AnalyticsEventShape::Text Name;
-        AnalyticsEventShape::Text Value;
-        Source Number;
+        AnalyticsEventShape::Text Name{};
+        AnalyticsEventShape::Text Value{};
+        Source Number{};
         int Index = -1;
-        When Condition;
+        When Condition{};
     };
 
     struct HostedEvent
     {
-        Text Name;
-        std::vector<HostedParameter> Parameters;
+        Text Name{};
+        std::vector<HostedParameter> Parameters{};
         // Logged with an empty parameter list rather than as a bare name.
         bool EmptyList = false;
     };
@@ -234,11 +234,11 @@ struct AnalyticsEventShape
     static std::string TextOf(const Text& text, Args args);
     static std::int64_t IntegerOf(const Source& source, Args args);
 
-    std::string_view Method;
-    std::vector<NativeEvent> Native;
+    std::string_view Method{};
+    std::vector<NativeEvent> Native{};
     SinkCall Sink = nullptr;
-    std::optional<HostedEvent> Hosted;
-    Text Log;
+    std::optional<HostedEvent> Hosted{};
+    Text Log{};
 };
 
 // Short builders for the tables, one line a row.
@@ -279,7 +279,18 @@ inline Shape::When IsTrue(int index) { return {.Is = Shape::When::Kind::IsTrue, 
 
 inline Shape::Item Param(Shape::Text name, Shape::Text value)
 {
-    return {.Is = Shape::Item::Kind::TextParameter, .Name = std::move(name), .Value = std::move(value)};
+    Shape::Item item;
+    item.Is = Shape::Item::Kind::TextParameter;
+    item.Name = std::move(name);
+    item.Value = std::move(value);
+    return item;
+}
+inline Shape::Item Block(Shape::Item::Kind kind, int index)
+{
+    Shape::Item item;
+    item.Is = kind;
+    item.Index = index;
+    return item;
 }
 inline Shape::Item Int(Shape::Text name, Shape::Source value)
 {
@@ -296,13 +307,10 @@ inline Shape::Item Progression(Shape::Text target, Shape::Source current, Shape:
 {
     return {.Is = Shape::Item::Kind::Progression, .Name = std::move(target), .Numbers = {current, maximum, delta}};
 }
-inline Shape::Item CostSpend(int index) { return {.Is = Shape::Item::Kind::CostSpend, .Index = index}; }
-inline Shape::Item CurrencyGain(int index) { return {.Is = Shape::Item::Kind::CurrencyGain, .Index = index}; }
-inline Shape::Item PiggyProgression(int index)
-{
-    return {.Is = Shape::Item::Kind::PiggyProgression, .Index = index};
-}
-inline Shape::Item CatalogLines(int index) { return {.Is = Shape::Item::Kind::CatalogLines, .Index = index}; }
+inline Shape::Item CostSpend(int index) { return Block(Shape::Item::Kind::CostSpend, index); }
+inline Shape::Item CurrencyGain(int index) { return Block(Shape::Item::Kind::CurrencyGain, index); }
+inline Shape::Item PiggyProgression(int index) { return Block(Shape::Item::Kind::PiggyProgression, index); }
+inline Shape::Item CatalogLines(int index) { return Block(Shape::Item::Kind::CatalogLines, index); }
 inline Shape::Item Opportunity() { return Param("opportunity_uuid", OpportunityId()); }
 
 inline Shape::NativeEvent Event(Shape::Text name, Shape::Text instance, std::vector<Shape::Item> items = {})

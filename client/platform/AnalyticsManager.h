@@ -42,6 +42,7 @@ class CatalogItem;
 class Cost;
 namespace GameEvents
 {
+struct ColdBootCompleteEvent;
 struct UpdateStationEvent;
 }
 
