@@ -25,23 +25,25 @@ Shape::SinkCall FailedSink = [](Analytics& sink, Shape::Args a)
 { sink.RewardedVideoFailed(a[0].Text(), AnalyticsManager::AdOpportunityId()); };
 Shape::SinkCall CompleteSink = [](Analytics& sink, Shape::Args a)
 {
-    sink.RewardedVideoComplete(a[0].Text(), a[1].Text(), AnalyticsReadings::Low32(a[2].Integer()), AnalyticsReadings::Low32(a[3].Integer()),
-                               a[4].Boolean(), AnalyticsManager::AdOpportunityId());
+    sink.RewardedVideoComplete(a[0].Text(), a[1].Text(), AnalyticsReadings::Low32(a[2].Integer()),
+                               AnalyticsReadings::Low32(a[3].Integer()), a[4].Boolean(),
+                               AnalyticsManager::AdOpportunityId());
 };
 Shape::SinkCall NonCurrencySink = [](Analytics& sink, Shape::Args a)
 {
-    sink.NonCurrencyRewardedVideoComplete(a[0].Text(), a[1].Text(), AnalyticsReadings::Low32(a[2].Integer()), a[3].Boolean(),
-                                          AnalyticsManager::AdOpportunityId());
+    sink.NonCurrencyRewardedVideoComplete(a[0].Text(), a[1].Text(), AnalyticsReadings::Low32(a[2].Integer()),
+                                          a[3].Boolean(), AnalyticsManager::AdOpportunityId());
 };
 
-const Shape::Source PassedPrefix = Choice(4, "!!!! Analytic Event- _AdvertisementPassed ",
-                                          "!!!! Analytic Event- RewardedVideoComplete ");
+const Shape::Source PassedPrefix =
+    Choice(4, "!!!! Analytic Event- _AdvertisementPassed ", "!!!! Analytic Event- RewardedVideoComplete ");
 
 const std::vector<Shape>& Rows()
 {
     static const std::vector<Shape> s_Rows = {
         {.Method = "RewardedVideoAvailability",
-         .Native = {Event("AdvertisementAvailability", A(0), {Param("_ad_fill", BoolText(1)), Opportunity()})},
+         .Native = {Event("AdvertisementAvailability", A(0),
+                          {Param("_ad_fill", BoolText(1)), Opportunity()})},
          .Log = {Lit("!!!! Analytic Event- RewardedVideoAvailability "), A(0), Lit(" available "), A(1)}},
         {.Method = "RewardedVideoOpportunity",
          .Sink = OpportunitySink,
@@ -60,7 +62,8 @@ const std::vector<Shape>& Rows()
         {.Method = "OnAdvertisementLoadingCancelled",
          .Native = {Event("AdvertisementLoadingCancelled", A(0), {Int("seconds_left", A(1)), Opportunity()})},
          .Hosted = Hosted("ad_loading_cancelled", {HText("placement", A(0)), HInt("seconds_left", A(1))}),
-         .Log = {Lit("!!!! Analytic Event- OnAdvertisementLoadingCancelled "), A(0), Lit(" seconds left "), A(1)}},
+         .Log = {Lit("!!!! Analytic Event- OnAdvertisementLoadingCancelled "), A(0), Lit(" seconds left "),
+                 A(1)}},
         {.Method = "RewardedVideoStart",
          .Sink = StartSink,
          .Hosted = Hosted("ad_started", {HText("placement", A(0))}),
@@ -76,9 +79,10 @@ const std::vector<Shape>& Rows()
          .Log = {PassedPrefix, A(0), Lit(" reward "), A(1), Lit(" delta "), A(2), Lit(" balance "), A(3)}},
         {.Method = "NonCurrencyRewardedVideoComplete",
          .Sink = NonCurrencySink,
-         .Hosted = Hosted("ad_success",
-                          {HText("placement", A(0)), HText("ad_pass", BoolText(3)), HInt(Shape::Text{A(1)}, A(2))}),
-         .Log = {Choice(3, "!!!! Analytic Event- _AdvertisementPassed ", "!!!! Analytic Event- RewardedVideoComplete "),
+         .Hosted = Hosted("ad_success", {HText("placement", A(0)), HText("ad_pass", BoolText(3)),
+                                         HInt(Shape::Text{A(1)}, A(2))}),
+         .Log = {Choice(3, "!!!! Analytic Event- _AdvertisementPassed ",
+                        "!!!! Analytic Event- RewardedVideoComplete "),
                  A(0), Lit(" reward "), A(1), Lit(" "), A(2)}},
         // (placement, the impression's ad unit, ad network, instance name, instance id, country,
         // placement, revenue text, precision, A/B group, segment name, lifetime revenue text, text form)
@@ -151,27 +155,29 @@ void AnalyticsManager::RewardedVideoFailed(const std::string& placement)
     Row("RewardedVideoFailed").Send({placement});
 }
 
-void AnalyticsManager::RewardedVideoComplete(const std::string& placement, const std::string& currency, int delta,
-                                             int balance, bool adPass)
+void AnalyticsManager::RewardedVideoComplete(const std::string& placement, const std::string& currency,
+                                             int delta, int balance, bool adPass)
 {
     Row("RewardedVideoComplete").Send({placement, currency, delta, balance, adPass});
 }
 
-void AnalyticsManager::NonCurrencyRewardedVideoComplete(const std::string& placement, const std::string& parameterName,
-                                                        int value, bool adPass)
+void AnalyticsManager::NonCurrencyRewardedVideoComplete(const std::string& placement,
+                                                        const std::string& parameterName, int value,
+                                                        bool adPass)
 {
     Row("NonCurrencyRewardedVideoComplete").Send({placement, parameterName, value, adPass});
 }
 
-void AnalyticsManager::VideoImpressionSuccess(const std::string& placement, const ImpressionData& impressionData)
+void AnalyticsManager::VideoImpressionSuccess(const std::string& placement,
+                                              const ImpressionData& impressionData)
 {
     const ImpressionData& i = impressionData;
     const std::string revenue = RevenueText(i.Revenue);
     const std::string lifetimeRevenue = RevenueText(i.LifetimeRevenue);
     const std::string textForm = i.ToString();
     Row("VideoImpressionSuccess")
-        .Send({placement, i.AdUnit, i.AdNetwork, i.InstanceName, i.InstanceId, i.Country, i.Placement, revenue,
-               i.Precision, i.AbGroup, i.SegmentName, lifetimeRevenue, textForm});
+        .Send({placement, i.AdUnit, i.AdNetwork, i.InstanceName, i.InstanceId, i.Country, i.Placement,
+               revenue, i.Precision, i.AbGroup, i.SegmentName, lifetimeRevenue, textForm});
     Services::Attribution::AdRevenue({.AdPlatform = "IronSource",
                                       .Currency = "USD",
                                       .Revenue = i.Revenue.value_or(0.0),

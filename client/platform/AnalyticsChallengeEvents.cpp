@@ -20,7 +20,6 @@ namespace
 {
 using namespace AnalyticsRows;
 
-
 const std::vector<Shape>& Rows()
 {
     static const std::vector<Shape> s_Rows = {
@@ -47,8 +46,9 @@ const std::vector<Shape>& Rows()
         {.Method = "ChallengeCancelledEvent",
          .Native = {Event("ChallengeCancelled", A(0),
                           {Param("map", A(1)), Int(Shape::Text{A(2)}, A(3)), Int("completion_time", A(4))})},
-         .Hosted = Hosted("ChallengeCancelled", {HText("challenge_id", A(0)), HText("map", A(1)),
-                                                 HInt(Shape::Text{A(2)}, A(3)), HInt("completion_time", A(4))})},
+         .Hosted =
+             Hosted("ChallengeCancelled", {HText("challenge_id", A(0)), HText("map", A(1)),
+                                           HInt(Shape::Text{A(2)}, A(3)), HInt("completion_time", A(4))})},
         {.Method = "EnableNotifications",
          .Native = {Event("EnableNotifications", Choice(0, "On", "AskLater"))},
          .Hosted = Hosted("EnableNotifications", {HText("result", Choice(0, "On", "AskLater"))})},
@@ -62,7 +62,8 @@ const std::vector<Shape>& Rows()
          .Hosted = Hosted("rate_app", {HText("tapped", Choice(0, "rate", "later"))})},
         // (read, unread)
         {.Method = "OnViewInbox",
-         .Native = {Event("ViewInbox", "None", {Int("num_unread_messages", A(1)), Int("num_read_messages", A(0))})}},
+         .Native = {Event("ViewInbox", "None",
+                          {Int("num_unread_messages", A(1)), Int("num_read_messages", A(0))})}},
         {.Method = "OnServerErrorShown",
          .Native = {View("StrataConnectionError", {Param("error_message", A(0))})},
          .Hosted = Hosted("strata_connection_error")},
@@ -127,7 +128,8 @@ Condition ReadCondition(const QSDK::JSONNode& progress)
 void CallCrossPromotion(const char* eventName, const std::string& typeId)
 {
     AnalyticsManager::CrossPromotionEvent(
-        eventName, AnalyticsReadings::CallForText(AnalyticsManager::GET_CROSS_PROMOTION_CONFIGURATION, {typeId}));
+        eventName,
+        AnalyticsReadings::CallForText(AnalyticsManager::GET_CROSS_PROMOTION_CONFIGURATION, {typeId}));
 }
 } // namespace
 
@@ -135,7 +137,8 @@ void CallCrossPromotion(const char* eventName, const std::string& typeId)
 
 void AnalyticsManager::ChallengeAttemptEvent(const std::string& challenge_id, const std::string& map_id)
 {
-    const QSDK::JSONNode start = AnalyticsReadings::CallForNode("GetStartDataForAnalytics", {challenge_id, map_id});
+    const QSDK::JSONNode start =
+        AnalyticsReadings::CallForNode("GetStartDataForAnalytics", {challenge_id, map_id});
     Row("ChallengeAttemptEvent")
         .Send({challenge_id, map_id, TextAt(start, "difficulty"), CountAt(start, "stars_so_far")});
 }
@@ -145,15 +148,18 @@ void AnalyticsManager::ChallengeGoalCompleteEvent(const std::string&, const QSDK
     const QSDK::JSONNode data = IsNode(ret_data) ? ret_data.Get("analytics_data") : QSDK::JSONNode();
     const Condition condition = ReadCondition(IsNode(ret_data) ? ret_data.Get("progress") : QSDK::JSONNode());
     const QSDK::JSONNode stars = IsNode(data) ? data.Get("total_stars_progress") : QSDK::JSONNode();
-    const bool firstReach = IsNode(data) && data.Get("first_reach").IsBool() && data.Get("first_reach").GetBool();
+    const bool firstReach =
+        IsNode(data) && data.Get("first_reach").IsBool() && data.Get("first_reach").GetBool();
     Row("ChallengeGoalCompleteEvent")
-        .Send({TextAt(data, "challenge_id"), TextAt(data, "map_id"), firstReach, CountAt(condition.StarsProgress, 0),
-               CountAt(condition.StarsProgress, 1), CountAt(condition.StarsProgress, 2), CountAt(stars, "stars_so_far"),
+        .Send({TextAt(data, "challenge_id"), TextAt(data, "map_id"), firstReach,
+               CountAt(condition.StarsProgress, 0), CountAt(condition.StarsProgress, 1),
+               CountAt(condition.StarsProgress, 2), CountAt(stars, "stars_so_far"),
                CountAt(stars, "max_stars"), condition.Type, condition.Total, CountAt(data, "completion_time"),
                CountAt(data, "time_remaining")});
 }
 
-void AnalyticsManager::ChallengeCompletedEvent(const QSDK::JSONNode& analytics_data, const QSDK::JSONNode& rewards)
+void AnalyticsManager::ChallengeCompletedEvent(const QSDK::JSONNode& analytics_data,
+                                               const QSDK::JSONNode& rewards)
 {
     const QSDK::JSONNode& data = analytics_data;
     const std::string challengeId = TextAt(data, "challenge_id");
@@ -173,7 +179,8 @@ void AnalyticsManager::ChallengeCompletedEvent(const QSDK::JSONNode& analytics_d
     VTGAnalytics::Event event = VTGAnalytics::Corvid::newEvent(name, challengeId, 1);
     event.addParameter("map", map);
     event.addParameter("goals_completed", goalsCompleted);
-    event.addProgression(challengeId, CountAt(stars, "stars_so_far"), CountAt(stars, "max_stars"), starsGained);
+    event.addProgression(challengeId, CountAt(stars, "stars_so_far"), CountAt(stars, "max_stars"),
+                         starsGained);
     event.addParameter(condition.Type, condition.Total);
     event.addParameter("completion_time", completionTime);
     std::vector<Services::HostedAnalytics::Parameter> hosted;
@@ -215,9 +222,10 @@ void AnalyticsManager::ChallengeCompletedEvent(const QSDK::JSONNode& analytics_d
 void AnalyticsManager::ChallengeCancelledEvent(const std::string& challenge_map_id,
                                                const QSDK::JSONNode& analytics_data)
 {
-    const QSDK::JSONNode data = IsNode(analytics_data)
-                                    ? analytics_data
-                                    : AnalyticsReadings::CallForNode("GetCancelDataForAnalytics", {challenge_map_id});
+    const QSDK::JSONNode data =
+        IsNode(analytics_data)
+            ? analytics_data
+            : AnalyticsReadings::CallForNode("GetCancelDataForAnalytics", {challenge_map_id});
     const Condition condition = ReadCondition(IsNode(data) ? data.Get("progress") : QSDK::JSONNode());
     Row("ChallengeCancelledEvent")
         .Send({TextAt(data, "challenge_id"), TextAt(data, "map_id"), condition.Type, condition.Total,

@@ -151,7 +151,8 @@ void AddItem(VTGAnalytics::Event& event, const Shape::Item& item, Shape::Args ar
         return;
     case Shape::Item::Kind::Transaction:
         event.addTransaction(Shape::TextOf(item.Type, args), Shape::TextOf(item.Name, args),
-                             Shape::IntegerOf(item.Numbers[0], args), Shape::IntegerOf(item.Numbers[1], args));
+                             Shape::IntegerOf(item.Numbers[0], args),
+                             Shape::IntegerOf(item.Numbers[1], args));
         return;
     case Shape::Item::Kind::Progression:
         event.addProgression(Shape::TextOf(item.Name, args),
@@ -186,8 +187,8 @@ void AddItem(VTGAnalytics::Event& event, const Shape::Item& item, Shape::Args ar
     }
 }
 
-void AddHosted(std::vector<Services::HostedAnalytics::Parameter>& parameters, const Shape::HostedParameter& parameter,
-               Shape::Args args)
+void AddHosted(std::vector<Services::HostedAnalytics::Parameter>& parameters,
+               const Shape::HostedParameter& parameter, Shape::Args args)
 {
     if (!Holds(parameter.Condition, args))
         return;

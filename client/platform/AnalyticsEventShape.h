@@ -76,7 +76,8 @@ struct AnalyticsEventShape
         const std::optional<PiggyBank>* Piggy() const;
 
     private:
-        std::variant<std::int64_t, double, bool, std::string_view, const Cost*, const std::optional<PiggyBank>*>
+        std::variant<std::int64_t, double, bool, std::string_view, const Cost*,
+                     const std::optional<PiggyBank>*>
             m_Value;
     };
     using Args = std::span<const Arg>;
@@ -86,27 +87,27 @@ struct AnalyticsEventShape
     {
         enum class Kind
         {
-            Literal,          // Text
-            Arg,              // argument Index; an integer is narrowed to 32 bits
-            Arg64,            // argument Index at its full 64 bits
-            LowerBool,        // "true" / "false" of argument Index
-            Choice,           // Text when argument Index is true, else Other
-            Multiplier,       // argument Index's shortest decimal text and "X"; as a double the value
-            Grouped,          // argument Index with grouped thousands and no decimals ("N0")
-            Lower,            // argument Index in lower case
-            Negated,          // minus argument Index (narrowed to 32 bits first)
-            Constant,         // Number
-            Balance,          // the player's amount of the currency Text (or argument Index), 32 bits
-            Balance64,        // the same at 64 bits
-            OpportunityId,    // AnalyticsManager::AdOpportunityId's text
-            MapTuningID,      // the current map record's tuning id
-            MapDataID,        // MapsTuning::CurrentMapDataID
+            Literal,            // Text
+            Arg,                // argument Index; an integer is narrowed to 32 bits
+            Arg64,              // argument Index at its full 64 bits
+            LowerBool,          // "true" / "false" of argument Index
+            Choice,             // Text when argument Index is true, else Other
+            Multiplier,         // argument Index's shortest decimal text and "X"; as a double the value
+            Grouped,            // argument Index with grouped thousands and no decimals ("N0")
+            Lower,              // argument Index in lower case
+            Negated,            // minus argument Index (narrowed to 32 bits first)
+            Constant,           // Number
+            Balance,            // the player's amount of the currency Text (or argument Index), 32 bits
+            Balance64,          // the same at 64 bits
+            OpportunityId,      // AnalyticsManager::AdOpportunityId's text
+            MapTuningID,        // the current map record's tuning id
+            MapDataID,          // MapsTuning::CurrentMapDataID
             ScriptMapTuningKey, // the script's "GetActiveMapTuningKey"
-            ScreenName,       // the active screen's name, "" without one
-            EventType,        // the live-event type of argument Index
-            ActiveEventKey,   // the active live-event key
-            ActiveEventType,  // its live-event type
-            CostSum,          // the sum of the amounts of the price argument Index
+            ScreenName,         // the active screen's name, "" without one
+            EventType,          // the live-event type of argument Index
+            ActiveEventKey,     // the active live-event key
+            ActiveEventType,    // its live-event type
+            CostSum,            // the sum of the amounts of the price argument Index
         };
 
         Kind Is = Kind::Literal;
@@ -193,9 +194,9 @@ struct AnalyticsEventShape
         enum class Kind
         {
             Text,
-            Int,    // 64 bits, from a 32-bit value unless the source says 64
+            Int, // 64 bits, from a 32-bit value unless the source says 64
             Double,
-            Piggy,  // "piggy_increment", "piggy_current", "piggy_max" of the piggy argument Index
+            Piggy, // "piggy_increment", "piggy_current", "piggy_max" of the piggy argument Index
         };
 
         HostedParameter& If(When when)
@@ -228,7 +229,8 @@ struct AnalyticsEventShape
     void Send(Args args) const;
 
     // The row of that method in a table; a missing one is the program's fault (std::logic_error).
-    static const AnalyticsEventShape& Find(std::span<const AnalyticsEventShape> table, std::string_view method);
+    static const AnalyticsEventShape& Find(std::span<const AnalyticsEventShape> table,
+                                           std::string_view method);
 
     // Evaluations, for the methods whose code builds part of an event itself.
     static std::string TextOf(const Text& text, Args args);
@@ -247,35 +249,107 @@ namespace AnalyticsRows
 using Shape = AnalyticsEventShape;
 using Kind = Shape::Source::Kind;
 
-inline Shape::Source Lit(const char* text) { return {.Is = Kind::Literal, .Text = text}; }
-inline Shape::Source A(int index) { return {.Is = Kind::Arg, .Index = index}; }
-inline Shape::Source A64(int index) { return {.Is = Kind::Arg64, .Index = index}; }
-inline Shape::Source BoolText(int index) { return {.Is = Kind::LowerBool, .Index = index}; }
+inline Shape::Source Lit(const char* text)
+{
+    return {.Is = Kind::Literal, .Text = text};
+}
+inline Shape::Source A(int index)
+{
+    return {.Is = Kind::Arg, .Index = index};
+}
+inline Shape::Source A64(int index)
+{
+    return {.Is = Kind::Arg64, .Index = index};
+}
+inline Shape::Source BoolText(int index)
+{
+    return {.Is = Kind::LowerBool, .Index = index};
+}
 inline Shape::Source Choice(int index, const char* yes, const char* no)
 {
     return {.Is = Kind::Choice, .Index = index, .Text = yes, .Other = no};
 }
-inline Shape::Source Multiplier(int index) { return {.Is = Kind::Multiplier, .Index = index}; }
-inline Shape::Source Grouped(int index) { return {.Is = Kind::Grouped, .Index = index}; }
-inline Shape::Source Lower(int index) { return {.Is = Kind::Lower, .Index = index}; }
-inline Shape::Source Neg(int index) { return {.Is = Kind::Negated, .Index = index}; }
-inline Shape::Source Const(std::int64_t number) { return {.Is = Kind::Constant, .Number = number}; }
-inline Shape::Source BalanceOf(const char* currency) { return {.Is = Kind::Balance, .Text = currency}; }
-inline Shape::Source BalanceOfArg(int index) { return {.Is = Kind::Balance, .Index = index}; }
-inline Shape::Source Balance64OfArg(int index) { return {.Is = Kind::Balance64, .Index = index}; }
-inline Shape::Source OpportunityId() { return {.Is = Kind::OpportunityId}; }
-inline Shape::Source MapTuningID() { return {.Is = Kind::MapTuningID}; }
-inline Shape::Source MapDataID() { return {.Is = Kind::MapDataID}; }
-inline Shape::Source ScriptMapTuningKey() { return {.Is = Kind::ScriptMapTuningKey}; }
-inline Shape::Source ScreenName() { return {.Is = Kind::ScreenName}; }
-inline Shape::Source EventTypeOf(int index) { return {.Is = Kind::EventType, .Index = index}; }
-inline Shape::Source ActiveEventKey() { return {.Is = Kind::ActiveEventKey}; }
-inline Shape::Source ActiveEventType() { return {.Is = Kind::ActiveEventType}; }
-inline Shape::Source CostSum(int index) { return {.Is = Kind::CostSum, .Index = index}; }
+inline Shape::Source Multiplier(int index)
+{
+    return {.Is = Kind::Multiplier, .Index = index};
+}
+inline Shape::Source Grouped(int index)
+{
+    return {.Is = Kind::Grouped, .Index = index};
+}
+inline Shape::Source Lower(int index)
+{
+    return {.Is = Kind::Lower, .Index = index};
+}
+inline Shape::Source Neg(int index)
+{
+    return {.Is = Kind::Negated, .Index = index};
+}
+inline Shape::Source Const(std::int64_t number)
+{
+    return {.Is = Kind::Constant, .Number = number};
+}
+inline Shape::Source BalanceOf(const char* currency)
+{
+    return {.Is = Kind::Balance, .Text = currency};
+}
+inline Shape::Source BalanceOfArg(int index)
+{
+    return {.Is = Kind::Balance, .Index = index};
+}
+inline Shape::Source Balance64OfArg(int index)
+{
+    return {.Is = Kind::Balance64, .Index = index};
+}
+inline Shape::Source OpportunityId()
+{
+    return {.Is = Kind::OpportunityId};
+}
+inline Shape::Source MapTuningID()
+{
+    return {.Is = Kind::MapTuningID};
+}
+inline Shape::Source MapDataID()
+{
+    return {.Is = Kind::MapDataID};
+}
+inline Shape::Source ScriptMapTuningKey()
+{
+    return {.Is = Kind::ScriptMapTuningKey};
+}
+inline Shape::Source ScreenName()
+{
+    return {.Is = Kind::ScreenName};
+}
+inline Shape::Source EventTypeOf(int index)
+{
+    return {.Is = Kind::EventType, .Index = index};
+}
+inline Shape::Source ActiveEventKey()
+{
+    return {.Is = Kind::ActiveEventKey};
+}
+inline Shape::Source ActiveEventType()
+{
+    return {.Is = Kind::ActiveEventType};
+}
+inline Shape::Source CostSum(int index)
+{
+    return {.Is = Kind::CostSum, .Index = index};
+}
 
-inline Shape::When NotNegative(int index) { return {.Is = Shape::When::Kind::NotNegative, .Index = index}; }
-inline Shape::When NotEmpty(int index) { return {.Is = Shape::When::Kind::NotEmpty, .Index = index}; }
-inline Shape::When IsTrue(int index) { return {.Is = Shape::When::Kind::IsTrue, .Index = index}; }
+inline Shape::When NotNegative(int index)
+{
+    return {.Is = Shape::When::Kind::NotNegative, .Index = index};
+}
+inline Shape::When NotEmpty(int index)
+{
+    return {.Is = Shape::When::Kind::NotEmpty, .Index = index};
+}
+inline Shape::When IsTrue(int index)
+{
+    return {.Is = Shape::When::Kind::IsTrue, .Index = index};
+}
 
 inline Shape::Item Param(Shape::Text name, Shape::Text value)
 {
@@ -303,15 +377,33 @@ inline Shape::Item Transaction(Shape::Text type, Shape::Text name, Shape::Source
             .Type = std::move(type),
             .Numbers = {delta, balance}};
 }
-inline Shape::Item Progression(Shape::Text target, Shape::Source current, Shape::Source maximum, Shape::Source delta)
+inline Shape::Item Progression(Shape::Text target, Shape::Source current, Shape::Source maximum,
+                               Shape::Source delta)
 {
-    return {.Is = Shape::Item::Kind::Progression, .Name = std::move(target), .Numbers = {current, maximum, delta}};
+    return {.Is = Shape::Item::Kind::Progression,
+            .Name = std::move(target),
+            .Numbers = {current, maximum, delta}};
 }
-inline Shape::Item CostSpend(int index) { return Block(Shape::Item::Kind::CostSpend, index); }
-inline Shape::Item CurrencyGain(int index) { return Block(Shape::Item::Kind::CurrencyGain, index); }
-inline Shape::Item PiggyProgression(int index) { return Block(Shape::Item::Kind::PiggyProgression, index); }
-inline Shape::Item CatalogLines(int index) { return Block(Shape::Item::Kind::CatalogLines, index); }
-inline Shape::Item Opportunity() { return Param("opportunity_uuid", OpportunityId()); }
+inline Shape::Item CostSpend(int index)
+{
+    return Block(Shape::Item::Kind::CostSpend, index);
+}
+inline Shape::Item CurrencyGain(int index)
+{
+    return Block(Shape::Item::Kind::CurrencyGain, index);
+}
+inline Shape::Item PiggyProgression(int index)
+{
+    return Block(Shape::Item::Kind::PiggyProgression, index);
+}
+inline Shape::Item CatalogLines(int index)
+{
+    return Block(Shape::Item::Kind::CatalogLines, index);
+}
+inline Shape::Item Opportunity()
+{
+    return Param("opportunity_uuid", OpportunityId());
+}
 
 inline Shape::NativeEvent Event(Shape::Text name, Shape::Text instance, std::vector<Shape::Item> items = {})
 {

@@ -38,8 +38,10 @@ const std::vector<Shape>& Rows()
          .Hosted = Hosted("event_countdown", {HText("event_id", A(0)), HText("event_type", EventTypeOf(0)),
                                               HInt("count_down_seconds", A(1))})},
         {.Method = "OnEventBoostOpened",
-         .Native = {View("EventBoostDisplay", {Param("event_id", A(0)), Param("event_type", EventTypeOf(0))})},
-         .Hosted = Hosted("event_boost_display", {HText("event_id", A(0)), HText("event_type", EventTypeOf(0))})},
+         .Native = {View("EventBoostDisplay",
+                         {Param("event_id", A(0)), Param("event_type", EventTypeOf(0))})},
+         .Hosted =
+             Hosted("event_boost_display", {HText("event_id", A(0)), HText("event_type", EventTypeOf(0))})},
         // (premium, box id, cost, piggy)
         {.Method = "OnPurchaseEventBoostBox",
          .Native = {Event("PurchaseEventBoostBox", A(1),
@@ -73,8 +75,8 @@ const std::vector<Shape>& Rows()
         // (collectible id, category, cost, piggy, level)
         {.Method = "PurchaseGlobalUpgrade",
          .Native = {Event({Lit("PurchaseGlobalUpgrade"), A(1)}, A(0),
-                          {Transaction({Lit("global_upgrade_"), Lower(1)}, A(0), Const(1), A(4)), CostSpend(2),
-                           PiggyProgression(3)})},
+                          {Transaction({Lit("global_upgrade_"), Lower(1)}, A(0), Const(1), A(4)),
+                           CostSpend(2), PiggyProgression(3)})},
          .Hosted = Hosted({Lit("purchase_global_upgrade_"), Lower(1)},
                           {HText("collectible_id", A(0)), HDouble("cost", CostSum(2)), HPiggy(3)})},
     };
@@ -161,9 +163,9 @@ void AnalyticsManager::OnEventMilestoneCompleted(const std::string& event_id, in
             if (current < needed)
             {
                 const QSDK::JSONNode category = e.Get(std::int64_t{0});
-                event.addProgression("global_upgrade_" + LowerCase(category.IsString() ? category.GetString() : "") +
-                                         "_" + id,
-                                     current, needed, gained);
+                event.addProgression(
+                    "global_upgrade_" + LowerCase(category.IsString() ? category.GetString() : "") + "_" + id,
+                    current, needed, gained);
                 continue;
             }
             std::vector<TransactionData> lines = LinesOf(id);
@@ -193,7 +195,8 @@ void AnalyticsManager::OnEventMilestoneCompleted(const std::string& event_id, in
                 line.Balance = IsNode(data) ? Number32(data.Get("dups")) : 0;
                 const std::string level = IsNode(data) ? std::to_string(Number32(data.Get("level"))) : "0";
                 event.addProgression(line.Name + "_level_" + level,
-                                     IsNode(data) ? Number32(data.Get("cur_progress")) : 0, line.Balance, line.Delta);
+                                     IsNode(data) ? Number32(data.Get("cur_progress")) : 0, line.Balance,
+                                     line.Delta);
             }
             else if (line.Type.starts_with("global_upgrade_"))
             {
@@ -244,8 +247,8 @@ void AnalyticsManager::OnActivateEventBoost(const std::string& boost_id, int boo
     Row("OnActivateEventBoost").Send({boost_id, boost_count});
 }
 
-void AnalyticsManager::LeaderboardRanking(const std::string& eventID, const std::string& leaderboardID, int rank,
-                                          const QSDK::JSONNode& leaderboardRewards)
+void AnalyticsManager::LeaderboardRanking(const std::string& eventID, const std::string& leaderboardID,
+                                          int rank, const QSDK::JSONNode& leaderboardRewards)
 {
     const std::string shortId = ShortLeaderboardId(leaderboardID);
     std::string grouping;
@@ -262,9 +265,8 @@ void AnalyticsManager::LeaderboardRanking(const std::string& eventID, const std:
     event.addParameter("leaderboard_id", shortId);
     event.addParameter("leaderboard_grouping", grouping);
     event.addParameter("leaderboard_position", position);
-    const std::int64_t rewards = IsNode(leaderboardRewards) && leaderboardRewards.IsArray()
-                                     ? leaderboardRewards.GetChildCount()
-                                     : 0;
+    const std::int64_t rewards =
+        IsNode(leaderboardRewards) && leaderboardRewards.IsArray() ? leaderboardRewards.GetChildCount() : 0;
     for (std::int64_t i = 0; i < rewards; ++i)
     {
         const std::string id = leaderboardRewards.Get(i).GetString();
@@ -326,24 +328,29 @@ void AnalyticsManager::OnPurchasedPosterGacha(const std::string& box_id, const Q
     for (const auto& [currency, amount] : cost.GetCosts())
     {
         const std::int32_t balance = AnalyticsReadings::Balance32(currency);
-        event.addTransaction("currency", currency, -std::int64_t{AnalyticsReadings::Saturate32(amount)}, balance);
+        event.addTransaction("currency", currency, -std::int64_t{AnalyticsReadings::Saturate32(amount)},
+                             balance);
         sum += amount;
-        costs += currency + " delta -" + StringExtension::ToText(amount) + " balance " + std::to_string(balance);
+        costs +=
+            currency + " delta -" + StringExtension::ToText(amount) + " balance " + std::to_string(balance);
     }
     if (HostedReady())
-        Services::HostedAnalytics::LogEvent("poster_gacha_purchased", {{"poster_gacha_id", box_id}, {"cost", sum}});
+        Services::HostedAnalytics::LogEvent("poster_gacha_purchased",
+                                            {{"poster_gacha_id", box_id}, {"cost", sum}});
     if (IsNode(rewardData) && rewardData.IsObject())
     {
         for (const std::string& id : rewardData.GetKeys())
         {
             const QSDK::JSONNode entry = rewardData.Get(id);
-            const bool globalUpgrade = entry.Get("global_upgrade").IsBool() && entry.Get("global_upgrade").GetBool();
+            const bool globalUpgrade =
+                entry.Get("global_upgrade").IsBool() && entry.Get("global_upgrade").GetBool();
             const std::string type =
-                globalUpgrade ? "global_upgrade_" + LowerCase(AnalyticsReadings::GlobalUpgradeCategory(id)) : "poster";
+                globalUpgrade ? "global_upgrade_" + LowerCase(AnalyticsReadings::GlobalUpgradeCategory(id))
+                              : "poster";
             const std::int32_t balance = Number32(entry.Get(globalUpgrade ? "cur_progress" : "dups"));
             event.addTransaction(type, id, 1, balance);
-            event.addProgression(id, Number32(entry.Get("cur_progress")), Number32(entry.Get("max_to_levelup")),
-                                 Number32(entry.Get("delta")));
+            event.addProgression(id, Number32(entry.Get("cur_progress")),
+                                 Number32(entry.Get("max_to_levelup")), Number32(entry.Get("delta")));
         }
     }
     event.record();

@@ -24,8 +24,8 @@ namespace
 constexpr const char* BUILD_PRODUCT_LIST = "AnaliticsManager::BuildProductList";
 
 // Merges into a line of the same type and name, or appends one.
-void Merge(std::vector<AnalyticsManager::TransactionData>& items, const std::string& type, const std::string& name,
-           std::int32_t delta, std::int32_t balance, bool growBalance)
+void Merge(std::vector<AnalyticsManager::TransactionData>& items, const std::string& type,
+           const std::string& name, std::int32_t delta, std::int32_t balance, bool growBalance)
 {
     for (AnalyticsManager::TransactionData& line : items)
     {
@@ -100,8 +100,9 @@ void BuildLines(std::vector<AnalyticsManager::TransactionData>& items, const Cat
             }
             if (!merged)
                 items.push_back({type, name, delta,
-                                 currency ? AnalyticsReadings::Balance32(name)
-                                          : AnalyticsReadings::Low32(AnalyticsReadings::InventoryQuantity(name))});
+                                 currency
+                                     ? AnalyticsReadings::Balance32(name)
+                                     : AnalyticsReadings::Low32(AnalyticsReadings::InventoryQuantity(name))});
         }
     }
     else if (type == "Manager")
@@ -109,11 +110,12 @@ void BuildLines(std::vector<AnalyticsManager::TransactionData>& items, const Cat
         if (!item.Items)
             return;
         for (const std::string& manager : *item.Items)
-            items.push_back({"Manager", manager, 1, AnalyticsReadings::ManagerDupeCount(manager).value_or(1)});
+            items.push_back(
+                {"Manager", manager, 1, AnalyticsReadings::ManagerDupeCount(manager).value_or(1)});
     }
     else if (type == "Station")
-        Merge(items, "Station", item.BoostItemID, 1, AnalyticsReadings::StationCount(item.BoostItemID).value_or(1),
-              false);
+        Merge(items, "Station", item.BoostItemID, 1,
+              AnalyticsReadings::StationCount(item.BoostItemID).value_or(1), false);
     else
         Engine::Debug::LogWarning("AnalyticsManager: catalog item \"" + item.ItemID + "\" of type \"" + type +
                                   "\" gives no transaction lines");
@@ -171,10 +173,11 @@ std::string AnalyticsManager::ImpressionData::ToString() const
 {
     const auto number = [](const std::optional<double>& value)
     { return value ? StringExtension::ToText(*value) : std::string("null"); };
-    return "auctionId: '" + AuctionId + "', adUnit: '" + AdUnit + "', country: '" + Country + "', ab: '" + AbGroup +
-           "', segmentName: '" + SegmentName + "', placement: '" + Placement + "', adNetwork: '" + AdNetwork +
-           "', instanceName: '" + InstanceName + "', instanceId: '" + InstanceId + "', revenue: " + number(Revenue) +
-           ", precision: '" + Precision + "', lifetimeRevenue: " + number(LifetimeRevenue);
+    return "auctionId: '" + AuctionId + "', adUnit: '" + AdUnit + "', country: '" + Country + "', ab: '" +
+           AbGroup + "', segmentName: '" + SegmentName + "', placement: '" + Placement + "', adNetwork: '" +
+           AdNetwork + "', instanceName: '" + InstanceName + "', instanceId: '" + InstanceId +
+           "', revenue: " + number(Revenue) + ", precision: '" + Precision +
+           "', lifetimeRevenue: " + number(LifetimeRevenue);
 }
 
 // ---- the manager ----------------------------------------------------------------------------------
@@ -257,15 +260,16 @@ void AnalyticsManager::BuildProductList(std::vector<TransactionData>& items, con
     }
     catch (const std::exception& failure)
     {
-        Engine::Debug::LogError(std::string("AnalyticsManager: BuildProductList of \"") + catalogItem.ItemId() +
-                                "\" failed: " + failure.what());
+        Engine::Debug::LogError(std::string("AnalyticsManager: BuildProductList of \"") +
+                                catalogItem.ItemId() + "\" failed: " + failure.what());
         try
         {
             AnalyticsReadings::Warn(BUILD_PRODUCT_LIST, failure.what());
         }
         catch (const std::exception& warning)
         {
-            Engine::Debug::LogError(std::string("AnalyticsManager: CommandStrataWarning failed: ") + warning.what());
+            Engine::Debug::LogError(std::string("AnalyticsManager: CommandStrataWarning failed: ") +
+                                    warning.what());
         }
     }
 }
@@ -303,7 +307,8 @@ std::string AnalyticsManager::JSONToString(const QSDK::JSONNode& node, int inden
     return "";
 }
 
-std::optional<AnalyticsManager::PiggyBank> AnalyticsManager::ReadPiggyBankData(const QSDK::JSONNode& piggyData)
+std::optional<AnalyticsManager::PiggyBank>
+AnalyticsManager::ReadPiggyBankData(const QSDK::JSONNode& piggyData)
 {
     if (piggyData == nullptr || !piggyData.IsValid() || piggyData.IsNull())
         return std::nullopt;
@@ -318,11 +323,13 @@ std::optional<AnalyticsManager::PiggyBank> AnalyticsManager::ReadPiggyBankData(c
         const QSDK::JSONNode current = piggyData.Get(std::int64_t{1});
         const QSDK::JSONNode maximum = piggyData.Get(std::int64_t{2});
         if (increment.IsNumber() && current.IsNumber() && maximum.IsNumber())
-            return PiggyBank{AnalyticsReadings::Low32(increment.GetLong()), AnalyticsReadings::Low32(current.GetLong()),
+            return PiggyBank{AnalyticsReadings::Low32(increment.GetLong()),
+                             AnalyticsReadings::Low32(current.GetLong()),
                              AnalyticsReadings::Low32(maximum.GetLong())};
     }
-    Engine::Debug::LogWarning("AnalyticsManager: piggy-bank data is not [increment, current, maximum]; reported "
-                              "without it: " +
-                              piggyData.WriteJson(false));
+    Engine::Debug::LogWarning(
+        "AnalyticsManager: piggy-bank data is not [increment, current, maximum]; reported "
+        "without it: " +
+        piggyData.WriteJson(false));
     return std::nullopt;
 }

@@ -44,7 +44,7 @@ namespace GameEvents
 {
 struct ColdBootCompleteEvent;
 struct UpdateStationEvent;
-}
+} // namespace GameEvents
 
 class AnalyticsManager final : public Vantor::Singleton<AnalyticsManager>
 {
@@ -56,11 +56,13 @@ public:
 
     static constexpr const char* GET_CROSS_PROMOTION_CONFIGURATION = "GetCrossPromotionConfiguration";
     static constexpr const char* CrossPromotionInterstitialShownName = "CrossPromotionInterstitialShown";
-    static constexpr const char* CrossPromotionInterstitialConvertedName = "CrossPromotionInterstitialConverted";
+    static constexpr const char* CrossPromotionInterstitialConvertedName =
+        "CrossPromotionInterstitialConverted";
     static constexpr const char* CrossPromotionSideButtonShownName = "CrossPromotionSideButtonShown";
     static constexpr const char* CrossPromotionSideButtonConvertedName = "CrossPromotionSideButtonConverted";
     static constexpr const char* CrossPromotionTheatreScreenShownName = "CrossPromotionTheatreScreenShown";
-    static constexpr const char* CrossPromotionTheatreScreenConvertedName = "CrossPromotionTheatreScreenConverted";
+    static constexpr const char* CrossPromotionTheatreScreenConvertedName =
+        "CrossPromotionTheatreScreenConverted";
     // Every debug line of the catalogue starts so (a few lines spell the hyphen differently).
     static constexpr const char* LOG_PREFIX = "!!!! Analytic Event- ";
 
@@ -150,8 +152,8 @@ public:
     static void RewardedVideoFailed(const std::string& placement);
     static void RewardedVideoComplete(const std::string& placement, const std::string& currency, int delta,
                                       int balance, bool adPass);
-    static void NonCurrencyRewardedVideoComplete(const std::string& placement, const std::string& parameterName,
-                                                 int value, bool adPass);
+    static void NonCurrencyRewardedVideoComplete(const std::string& placement,
+                                                 const std::string& parameterName, int value, bool adPass);
     static void VideoImpressionSuccess(const std::string& placement, const ImpressionData& impressionData);
     static void IdfaPromptPreDialogPresent();
     static void IdfaPromptPreDialogResults(bool allowed);
@@ -165,13 +167,17 @@ public:
 
     static void ClaimOfflineEarnings(int duration, bool capped, int currency, int num_visitors);
     static void ClaimOfflineEarningsVideo(double multiplier, int duration, bool capped, int num_visitors);
-    static void ClaimOfflineEarningsAdTokens(const std::string& placement, int delta, double multiplier, int duration,
-                                             bool capped, int currency, int cost, int num_visitors);
-    static void ClaimOfflineEarningsPremium(double multiplier, int duration, bool capped, int currency, int cost,
-                                            int num_visitors, const QSDK::JSONNode& piggy_data);
-    static void ClaimVIPEarningsAdTokens(const std::string& placement, double multiplier, int currency, int cost);
-    static void ClaimVIPEarningsPremium(double multiplier, int currency, int cost, const QSDK::JSONNode& piggy_data);
-    static void ClaimBusServiceAdTokens(const std::string& placement, double multiplier, int customers, int cost);
+    static void ClaimOfflineEarningsAdTokens(const std::string& placement, int delta, double multiplier,
+                                             int duration, bool capped, int currency, int cost,
+                                             int num_visitors);
+    static void ClaimOfflineEarningsPremium(double multiplier, int duration, bool capped, int currency,
+                                            int cost, int num_visitors, const QSDK::JSONNode& piggy_data);
+    static void ClaimVIPEarningsAdTokens(const std::string& placement, double multiplier, int currency,
+                                         int cost);
+    static void ClaimVIPEarningsPremium(double multiplier, int currency, int cost,
+                                        const QSDK::JSONNode& piggy_data);
+    static void ClaimBusServiceAdTokens(const std::string& placement, double multiplier, int customers,
+                                        int cost);
     static void ClaimBusServicePremium(double multiplier, int customers, int cost);
     static void ClaimCleaningServiceAdTokens(const std::string& placement, double multiplier, int duration,
                                              int cost);
@@ -179,38 +185,45 @@ public:
     static void ClaimStationConstructionAdTokens(const std::string& placement, int duration, int cost);
     static void ClaimStationConstructionPremium(int duration, int cost);
     static void PurchaseCurrencyWithPremium(const std::string& h_eventName, const std::string& fb_eventName,
-                                            const std::string& currency_type, std::int64_t amount, std::int64_t cost,
-                                            const QSDK::JSONNode& piggy_data);
+                                            const std::string& currency_type, std::int64_t amount,
+                                            std::int64_t cost, const QSDK::JSONNode& piggy_data);
     // Cash bought for premium: the cash, the premium paid and the piggy bank's state after it.
     static void PurchaseHourlyCash(std::int64_t amount, std::int64_t cost, const QSDK::JSONNode& piggyData);
-    static void PurchaseAdTokensPremium(std::int64_t amount, std::int64_t cost, const QSDK::JSONNode& piggy_data);
-    static void PurchaseAssistantPremium(const std::string& assistant_id, int cost, const QSDK::JSONNode& piggy_data);
+    static void PurchaseAdTokensPremium(std::int64_t amount, std::int64_t cost,
+                                        const QSDK::JSONNode& piggy_data);
+    static void PurchaseAssistantPremium(const std::string& assistant_id, int cost,
+                                         const QSDK::JSONNode& piggy_data);
 
     // ---- purchases, offers and the store -----------------------------------------------------------
 
     // A real-money purchase granted: the product (bare or full store id), the piggy bank's premium
     // (-1 for none), the drop card's instant and per-interval premium and its interval count (-1 for
     // none) and its two flags.
-    static void IAPPurchased(const std::string& productID, std::int64_t piggyCurrencyAmount, int instantReward,
-                             int intervalReward, int dropCount, bool overlapping, bool consecutive);
+    static void IAPPurchased(const std::string& productID, std::int64_t piggyCurrencyAmount,
+                             int instantReward, int intervalReward, int dropCount, bool overlapping,
+                             bool consecutive);
     // The more-cash popup opened with its two offers (cash and premium price of each).
-    static void OnShowMoreCashScreen(std::int64_t lowOfferCash, std::int64_t lowOfferPrice, std::int64_t highOfferCash,
-                                     std::int64_t highOfferPrice);
+    static void OnShowMoreCashScreen(std::int64_t lowOfferCash, std::int64_t lowOfferPrice,
+                                     std::int64_t highOfferCash, std::int64_t highOfferPrice);
     // One of the more-cash offers bought: the just-enough one (true) or the great deal, and its costs.
     static void OnBuyMoreCash(bool justEnough, const Cost& regular, const Cost& premium);
     static void OnSAOTrigger(const std::string& name);
     // An empty event key or screen name is none.
-    static void OnSAODisplay(const std::string& name, const std::string& event_key, const std::string& screen_name);
+    static void OnSAODisplay(const std::string& name, const std::string& event_key,
+                             const std::string& screen_name);
     // The product is the offer's catalog product (bare id).
-    static void OnSAOPurchase(const std::string& name, const std::string& productID, const std::string& event_id,
-                              const std::string& screen_name, const QSDK::JSONNode& piggy_data);
-    static void OnDailyRewardClaimed(const std::string& rewardList, std::int64_t index, const std::string& reward);
+    static void OnSAOPurchase(const std::string& name, const std::string& productID,
+                              const std::string& event_id, const std::string& screen_name,
+                              const QSDK::JSONNode& piggy_data);
+    static void OnDailyRewardClaimed(const std::string& rewardList, std::int64_t index,
+                                     const std::string& reward);
     static void ViewDropCardScreen(int claimed, int missed, int remaining);
     static void OnClaimDailyDrop(int active_day, int interval_reward);
     static void OnPiggyBankUnlocked(int maxSize, int curProgress);
     static void OnOpenStore();
     static void TapjoyOfferwallRewardsClaimed(const std::string& currencyType, int currencyAmount);
-    static void FranchiseCollected(const std::string& mapId, const std::string& currency, std::int64_t amount);
+    static void FranchiseCollected(const std::string& mapId, const std::string& currency,
+                                   std::int64_t amount);
 
     // ---- tutorials, stations, managers, maps, quests and acts --------------------------------------
 
@@ -220,9 +233,11 @@ public:
     static void FTUEComplete(const std::string& label);
     // Listener of every station's purchase and upgrade (subscribed at the cold boot).
     void OnUpdateStation(const GameEvents::UpdateStationEvent& updateStationEvent, Engine::Object* target);
-    static void OnManagerAssigned(const std::string& stationID, int stationIndex, const std::string& managerID,
-                                  const std::string& pref, int prefsMatched, bool auto_assigned);
-    static void OnManagerUnAssigned(const std::string& stationID, int stationIndex, const std::string& managerID);
+    static void OnManagerAssigned(const std::string& stationID, int stationIndex,
+                                  const std::string& managerID, const std::string& pref, int prefsMatched,
+                                  bool auto_assigned);
+    static void OnManagerUnAssigned(const std::string& stationID, int stationIndex,
+                                    const std::string& managerID);
     static void OnManagerHired(bool premium, const QSDK::JSONNode& rewardData, const Cost& cost,
                                const QSDK::JSONNode& piggy_data);
     static void OnBoostPurchased(bool premium, const std::string& box_id, const QSDK::JSONNode& rewardData,
@@ -236,13 +251,14 @@ public:
     // An empty quest id is none (the optional active quests are reported); an empty act id is none.
     static void OnQuestStarted(const std::string& quest_id, const std::string& act_id);
     static void OnGoToQuest(const std::string& quest_id);
-    static void OnQuestClaim(const std::string& questId, const QSDK::JSONNode& rewards, const QSDK::JSONNode& piggy_data,
-                             bool isOptional, const std::string& act_id);
+    static void OnQuestClaim(const std::string& questId, const QSDK::JSONNode& rewards,
+                             const QSDK::JSONNode& piggy_data, bool isOptional, const std::string& act_id);
     // Answers the "GetActiveActs" array it reported from.
     static QSDK::JSONNode OnActStarted(int numActs);
-    static void OnActClaim(const std::string& actId, const QSDK::JSONNode& rewards, const QSDK::JSONNode& piggy_data,
-                           bool isOptional);
-    static void OnActScreenVisible(const std::string& active_act, const std::vector<std::string>& completedGoals,
+    static void OnActClaim(const std::string& actId, const QSDK::JSONNode& rewards,
+                           const QSDK::JSONNode& piggy_data, bool isOptional);
+    static void OnActScreenVisible(const std::string& active_act,
+                                   const std::vector<std::string>& completedGoals,
                                    const std::vector<std::string>& incompleteGoals);
 
     // ---- live events, collectibles and global upgrades ---------------------------------------------
@@ -253,8 +269,9 @@ public:
                                           const QSDK::JSONNode& collectible_data);
     static void OnEventCountDown(const std::string& event_id, int time_left);
     static void OnEventBoostOpened(const std::string& event_id);
-    static void OnPurchaseEventBoostBox(bool premium, const std::string& box_id, const QSDK::JSONNode& rewardData,
-                                        const Cost& cost, const QSDK::JSONNode& piggy_data);
+    static void OnPurchaseEventBoostBox(bool premium, const std::string& box_id,
+                                        const QSDK::JSONNode& rewardData, const Cost& cost,
+                                        const QSDK::JSONNode& piggy_data);
     // The product is the boost's catalog product (bare id).
     static void OnPurchaseEventBoost(const std::string& name, const std::string& productID,
                                      const QSDK::JSONNode& piggy_data);
@@ -262,22 +279,26 @@ public:
     static void LeaderboardRanking(const std::string& eventID, const std::string& leaderboardID, int rank,
                                    const QSDK::JSONNode& leaderboardRewards);
     static void OnGlobalUpgradesOpen();
-    static void OnGlobalUpgradeDetailViewed(const std::string& collectible_id, const std::string& type, int level);
-    static void PurchaseGlobalUpgrade(const std::string& collectible_id, const std::string& type, const Cost& cost,
-                                      const QSDK::JSONNode& piggy_data);
+    static void OnGlobalUpgradeDetailViewed(const std::string& collectible_id, const std::string& type,
+                                            int level);
+    static void PurchaseGlobalUpgrade(const std::string& collectible_id, const std::string& type,
+                                      const Cost& cost, const QSDK::JSONNode& piggy_data);
     // An empty reward is none.
     static void PosterLeveledUp(const std::string& poster_id, int new_level, int max_level, int delta,
                                 const std::string& global_upgrade_reward, int gu_balance);
-    static void OnPurchasedPosterGacha(const std::string& box_id, const QSDK::JSONNode& rewardData, const Cost& cost);
+    static void OnPurchasedPosterGacha(const std::string& box_id, const QSDK::JSONNode& rewardData,
+                                       const Cost& cost);
 
     // ---- challenges, prompts, views, cross promotion and start-up reports --------------------------
 
     static void ChallengeAttemptEvent(const std::string& challenge_id, const std::string& map_id);
-    static void ChallengeGoalCompleteEvent(const std::string& challenge_map_id, const QSDK::JSONNode& ret_data);
+    static void ChallengeGoalCompleteEvent(const std::string& challenge_map_id,
+                                           const QSDK::JSONNode& ret_data);
     // A null or invalid rewards node is none.
     static void ChallengeCompletedEvent(const QSDK::JSONNode& analytics_data, const QSDK::JSONNode& rewards);
     // A null or invalid analytics node is read from "GetCancelDataForAnalytics".
-    static void ChallengeCancelledEvent(const std::string& challenge_map_id, const QSDK::JSONNode& analytics_data);
+    static void ChallengeCancelledEvent(const std::string& challenge_map_id,
+                                        const QSDK::JSONNode& analytics_data);
     static void EnableNotifications(bool on);
     static void UserLikeGame(bool yes);
     static void OnRatingsPrompt(bool rateButtonTapped);

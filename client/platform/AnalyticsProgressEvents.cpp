@@ -51,8 +51,8 @@ const std::vector<Shape>& Rows()
         // (step index, tutorial name, step name, label)
         {.Method = "FTUEStep",
          .Sink = StepSink,
-         .Hosted = Hosted("ftue_step", {HInt("stepIndex", A(0)), HText("tutorialName", A(1)), HText("step", A(2)),
-                                        HText("label", A(3))}),
+         .Hosted = Hosted("ftue_step", {HInt("stepIndex", A(0)), HText("tutorialName", A(1)),
+                                        HText("step", A(2)), HText("label", A(3))}),
          .Log = {Lit("!!!! Analytic Event- FTUEStep "), A(2), Lit(" "), A(3)}},
         {.Method = "FTUEComplete",
          .Sink = CompleteSink,
@@ -65,9 +65,9 @@ const std::vector<Shape>& Rows()
                            Progression(A(0), A(5), A(6), Const(1)), CostSpend(7), PiggyProgression(8)})}},
         // (station id, station index, map data key, unlocked, total, cost)
         {.Method = "UnlockBuildingArea",
-         .Native = {Event("UnlockBuildingArea", Area(0),
-                          {Param("map", A(2)), Progression("stations_unlocked", A(3), A(4), Const(1)),
-                           CostSpend(5)})}},
+         .Native = {Event(
+             "UnlockBuildingArea", Area(0),
+             {Param("map", A(2)), Progression("stations_unlocked", A(3), A(4), Const(1)), CostSpend(5)})}},
         // (station id, station index, manager id, preference, preference matches, auto assigned, likes)
         {.Method = "OnManagerAssigned",
          .Native = {Event("AssignManager", ManagerInstance(2),
@@ -80,20 +80,23 @@ const std::vector<Shape>& Rows()
         // (station id, station index, manager id)
         {.Method = "OnManagerUnAssigned",
          .Native = {Event("UnassignManager", ManagerInstance(2), {Param("area", Area(0))})},
-         .Hosted = Hosted("manager_unassigned", {HText("manager_id", A(2)), HText("station_id", A(0)),
-                                                 HInt("station_index", A(1)), HText("active_screen", ScreenName())})},
+         .Hosted = Hosted("manager_unassigned",
+                          {HText("manager_id", A(2)), HText("station_id", A(0)), HInt("station_index", A(1)),
+                           HText("active_screen", ScreenName())})},
         // (manager id, premium, cost, piggy, level target, current, maximum)
         {.Method = "OnManagerHired",
          .Native = {Event("HireManager", ManagerInstance(0),
-                          {Param("is_premium", BoolText(1)), Progression(A(4), A(5), A(6), Const(1)), CostSpend(2),
-                           PiggyProgression(3)})},
-         .Hosted = Hosted("manager_hired", {HPiggy(3), HText("manager_id", A(0)), HText("premium", BoolText(1)),
-                                            HDouble("cost", CostSum(2)), HText("screen_name", ScreenName())})},
+                          {Param("is_premium", BoolText(1)), Progression(A(4), A(5), A(6), Const(1)),
+                           CostSpend(2), PiggyProgression(3)})},
+         .Hosted =
+             Hosted("manager_hired", {HPiggy(3), HText("manager_id", A(0)), HText("premium", BoolText(1)),
+                                      HDouble("cost", CostSum(2)), HText("screen_name", ScreenName())})},
         // (premium, box id, cost)
         {.Method = "OnBoostPurchased",
          .Native = {Event("PurchaseManagerBoost", A(1), {Param("is_premium", BoolText(0)), CostSpend(2)})},
-         .Hosted = Hosted("manager_hired", {HText("boost_gacha_id", A(1)), HText("premium", BoolText(0)),
-                                            HDouble("cost", CostSum(2)), HText("screen_name", ScreenName())})},
+         .Hosted =
+             Hosted("manager_hired", {HText("boost_gacha_id", A(1)), HText("premium", BoolText(0)),
+                                      HDouble("cost", CostSum(2)), HText("screen_name", ScreenName())})},
         // (manager id, level, maximum level)
         {.Method = "OnPromoteManager",
          .Native = {Event("PromoteManager", ManagerInstance(0),
@@ -114,7 +117,8 @@ const std::vector<Shape>& Rows()
          .Log = {Lit("!!!! Analytic Event-Switch Map from "), A(0), Lit(" to "), A(1)}},
         {.Method = "OnSwitchToEventMap",
          .Native = {Event("SwitchMap", A(1),
-                          {Param("current_map", A(0)), Param("event_id", A(1)), Param("event_type", EventTypeOf(1))})},
+                          {Param("current_map", A(0)), Param("event_id", A(1)),
+                           Param("event_type", EventTypeOf(1))})},
          .Hosted = Hosted("switch_map", {HText("map_from", A(0)), HText("event_id", A(1)),
                                          HText("event_type", EventTypeOf(1))}),
          .Log = {Lit("!!!! Analytic Event-Switch Map from "), A(0), Lit(" to "), A(1)}},
@@ -130,18 +134,20 @@ const std::vector<Shape>& Rows()
                            Param("act", A(1)).If(NotEmpty(1))})}},
         // (quest id, optional)
         {.Method = "OnGoToQuest",
-         .Native = {Event("QuestGoToSelected", A(0),
-                          {Param("mapName", ScriptMapTuningKey()), Param("optional_quest", "true").If(IsTrue(1))})}},
+         .Native = {Event(
+             "QuestGoToSelected", A(0),
+             {Param("mapName", ScriptMapTuningKey()), Param("optional_quest", "true").If(IsTrue(1))})}},
         // (act id, optional)
         {.Method = "ActAvailable",
          .Native = {Event("ActAvailable", A(0),
                           {Param("map", MapDataID()), Param("optional_act", "true").If(IsTrue(1))})},
-         .Hosted = Hosted("act_available",
-                          {HText("act_id", A(0)), HText("map", MapDataID()), HText("optional_act", BoolText(1))})},
+         .Hosted = Hosted("act_available", {HText("act_id", A(0)), HText("map", MapDataID()),
+                                            HText("optional_act", BoolText(1))})},
         // (act id, completed count, open count, completed goals text, open goals text)
         {.Method = "OnActScreenVisible",
          .Native = {Event("ActsScreen", A(0),
-                          {Int("num_visible_goals_completed", A(1)), Int("num_visible_goals_incomplete", A(2)),
+                          {Int("num_visible_goals_completed", A(1)),
+                           Int("num_visible_goals_incomplete", A(2)),
                            Param("visible_goals_completed", A(3)).If(NotEmpty(3)),
                            Param("visible_goals_incomplete", A(4)).If(NotEmpty(4))})},
          .Hosted = Hosted("acts_screen", {HInt("num_visible_goals_completed", A(1)),
@@ -282,8 +288,8 @@ void AnalyticsManager::OnUpdateStation(const GameEvents::UpdateStationEvent& e, 
     std::int32_t level = 0;
     if (const GameManager* game = GameManager::Instance())
     {
-        const QSDK::JSONNode entry =
-            game->GetTeamDoc().Get({dataKey, "Stations", e.m_StationId, static_cast<std::int32_t>(e.m_StationIndex)});
+        const QSDK::JSONNode entry = game->GetTeamDoc().Get(
+            {dataKey, "Stations", e.m_StationId, static_cast<std::int32_t>(e.m_StationIndex)});
         const QSDK::JSONNode stored = entry.Get(e.m_Upgrade);
         if (stored.IsNumber())
             level = AnalyticsReadings::Low32(stored.GetLong()) + 1;
@@ -292,20 +298,21 @@ void AnalyticsManager::OnUpdateStation(const GameEvents::UpdateStationEvent& e, 
     const QSDK::JSONNode maps = GameManager::GetTuning("maps");
     if (IsNode(maps))
     {
-        const QSDK::JSONNode top =
-            maps.Get({tuningKey, "Stations", e.m_StationId, "Upgrades", e.m_Upgrade, std::int32_t{0}, std::int32_t{1}});
+        const QSDK::JSONNode top = maps.Get({tuningKey, "Stations", e.m_StationId, "Upgrades", e.m_Upgrade,
+                                             std::int32_t{0}, std::int32_t{1}});
         if (top.IsNumber())
             maximum = AnalyticsReadings::Saturate32(top.GetDouble());
     }
     Row("UpgradeBuildingArea")
-        .Send({e.m_Upgrade, dataKey, e.m_StationId, e.m_StationIndex, e.m_usedConversion, level, maximum, cost,
-               ReadPiggyBankData(e.m_PiggyData)});
+        .Send({e.m_Upgrade, dataKey, e.m_StationId, e.m_StationIndex, e.m_usedConversion, level, maximum,
+               cost, ReadPiggyBankData(e.m_PiggyData)});
 }
 
 // ---- managers -------------------------------------------------------------------------------------
 
-void AnalyticsManager::OnManagerAssigned(const std::string& stationID, int stationIndex, const std::string& managerID,
-                                         const std::string& pref, int prefsMatched, bool auto_assigned)
+void AnalyticsManager::OnManagerAssigned(const std::string& stationID, int stationIndex,
+                                         const std::string& managerID, const std::string& pref,
+                                         int prefsMatched, bool auto_assigned)
 {
     Row("OnManagerAssigned")
         .Send({stationID, stationIndex, managerID, pref, prefsMatched, auto_assigned, prefsMatched > 0});
@@ -335,8 +342,9 @@ void AnalyticsManager::OnManagerHired(bool premium, const QSDK::JSONNode& reward
             const MapsTuning::Manager::ManagerStats stats = manager->GetManagerStats();
             const std::vector<MapsTuning::ManagerLevel>& levels = manager->GetMap().ManagerLevels();
             level = stats.Level;
-            const std::int64_t reached =
-                level >= 1 && static_cast<std::size_t>(level) <= levels.size() ? levels[level - 1].TotalDupesRequired : 0;
+            const std::int64_t reached = level >= 1 && static_cast<std::size_t>(level) <= levels.size()
+                                             ? levels[level - 1].TotalDupesRequired
+                                             : 0;
             current = AnalyticsReadings::Low32(stats.DupeCount - reached);
             required = stats.LevelProgress.totalDupesRequired;
         }
@@ -345,8 +353,8 @@ void AnalyticsManager::OnManagerHired(bool premium, const QSDK::JSONNode& reward
     }
 }
 
-void AnalyticsManager::OnBoostPurchased(bool premium, const std::string& box_id, const QSDK::JSONNode& rewardData,
-                                        const Cost& cost)
+void AnalyticsManager::OnBoostPurchased(bool premium, const std::string& box_id,
+                                        const QSDK::JSONNode& rewardData, const Cost& cost)
 {
     const std::int64_t entries = IsNode(rewardData) ? rewardData.GetChildCount() : 0;
     for (std::int64_t i = 0; i < entries; ++i)
@@ -366,8 +374,8 @@ void AnalyticsManager::OnPromoteManager(const std::string& managerID)
     Row("OnPromoteManager").Send({managerID, level, maximum});
 }
 
-void AnalyticsManager::OnManagerBoost(const std::string& stationID, int stationIndex, const std::string& managerID,
-                                      const std::string& boost_type)
+void AnalyticsManager::OnManagerBoost(const std::string& stationID, int stationIndex,
+                                      const std::string& managerID, const std::string& boost_type)
 {
     Row("OnManagerBoost").Send({stationID, stationIndex, managerID, boost_type});
 }
@@ -406,7 +414,8 @@ void AnalyticsManager::OnQuestStarted(const std::string& quest_id, const std::st
 {
     if (!quest_id.empty())
     {
-        Row("QuestAvailable").Send({quest_id, act_id, AnalyticsReadings::QuestOptional(quest_id).value_or(false)});
+        Row("QuestAvailable")
+            .Send({quest_id, act_id, AnalyticsReadings::QuestOptional(quest_id).value_or(false)});
         return;
     }
     const QSDK::JSONNode quests = AnalyticsReadings::CallForNode("GetActiveQuests");
@@ -426,7 +435,8 @@ void AnalyticsManager::OnGoToQuest(const std::string& quest_id)
 }
 
 void AnalyticsManager::OnQuestClaim(const std::string& questId, const QSDK::JSONNode& rewards,
-                                    const QSDK::JSONNode& piggy_data, bool isOptional, const std::string& act_id)
+                                    const QSDK::JSONNode& piggy_data, bool isOptional,
+                                    const std::string& act_id)
 {
     const std::vector<Reward> read = ReadRewards(rewards);
     const std::optional<PiggyBank> piggy = ReadPiggyBankData(piggy_data);
@@ -518,7 +528,8 @@ void AnalyticsManager::OnActClaim(const std::string& actId, const QSDK::JSONNode
     Services::HostedAnalytics::LogEvent("act_claimed", parameters);
 }
 
-void AnalyticsManager::OnActScreenVisible(const std::string& active_act, const std::vector<std::string>& completedGoals,
+void AnalyticsManager::OnActScreenVisible(const std::string& active_act,
+                                          const std::vector<std::string>& completedGoals,
                                           const std::vector<std::string>& incompleteGoals)
 {
     Row("OnActScreenVisible")

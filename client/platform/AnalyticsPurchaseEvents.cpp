@@ -37,8 +37,9 @@ const std::vector<Shape>& Rows()
         // (name, uid, trigger text, price in cents, active event key or "")
         {.Method = "OnSAOTrigger",
          .Native = {Event("SalesAgentOfferTrigger", A(0),
-                          {Param("sao_uid", A(1)), Param("sao_trigger", A(2)), Param("sao_currency_type", "USD"),
-                           Int("sao_price", A(3)), Param("event_id", A(4)).If(NotEmpty(4)),
+                          {Param("sao_uid", A(1)), Param("sao_trigger", A(2)),
+                           Param("sao_currency_type", "USD"), Int("sao_price", A(3)),
+                           Param("event_id", A(4)).If(NotEmpty(4)),
                            Param("event_type", EventTypeOf(4)).If(NotEmpty(4))})},
          .Hosted = Hosted("sao_trigger", {HText("name", A(0))})},
         // (name, event key, screen name, uid)
@@ -52,9 +53,10 @@ const std::vector<Shape>& Rows()
         {.Method = "OnSAOPurchase",
          .Native = {Event("SalesAgentOfferPurchase", A(0),
                           {Param("sao_uid", A(1)), Param("screen_name", A(2)).If(NotEmpty(2)),
-                           Param("event_id", A(3)).If(NotEmpty(3)), Param("event_type", EventTypeOf(3)).If(NotEmpty(3)),
-                           Param("sao_currency_type", A(4)), Int("sao_price", A(5)), CatalogLines(6).If(NotEmpty(6)),
-                           PiggyProgression(7)})},
+                           Param("event_id", A(3)).If(NotEmpty(3)),
+                           Param("event_type", EventTypeOf(3)).If(NotEmpty(3)),
+                           Param("sao_currency_type", A(4)), Int("sao_price", A(5)),
+                           CatalogLines(6).If(NotEmpty(6)), PiggyProgression(7)})},
          .Hosted = Hosted("sao_purchased", {HText("name", A(0)), HPiggy(7)})},
         // (reward list, index, reward item id)
         {.Method = "OnDailyRewardClaimed",
@@ -64,12 +66,14 @@ const std::vector<Shape>& Rows()
         {.Method = "ViewDropCardScreen",
          .Native = {View("DropCardScreen", {Int("daily_cards_claimed", A(0)), Int("daily_cards_missed", A(1)),
                                             Int("daily_cards_remaining", A(2))})},
-         .Hosted = Hosted("open_drop_card", {HInt("daily_cards_claimed", A(0)), HInt("daily_cards_missed", A(1)),
-                                             HInt("daily_cards_remaining", A(2))})},
+         .Hosted =
+             Hosted("open_drop_card", {HInt("daily_cards_claimed", A(0)), HInt("daily_cards_missed", A(1)),
+                                       HInt("daily_cards_remaining", A(2))})},
         // (active day, interval reward)
         {.Method = "OnClaimDailyDrop",
-         .Native = {Event("ClaimDailyDropCard", {Lit("day-"), Grouped(0)},
-                          {Int("day_number", A(0)), Transaction("currency", "Premium", A(1), BalanceOf("Premium"))})},
+         .Native = {Event(
+             "ClaimDailyDropCard", {Lit("day-"), Grouped(0)},
+             {Int("day_number", A(0)), Transaction("currency", "Premium", A(1), BalanceOf("Premium"))})},
          .Hosted = Hosted("claim_drop_card", {HInt("day_number", A(0)), HInt("interval_reward", A(1))})},
         // (maximum, current)
         {.Method = "OnPiggyBankUnlocked",
@@ -146,8 +150,9 @@ std::string TriggerText(const QSDK::JSONNode& logic)
 }
 } // namespace
 
-void AnalyticsManager::IAPPurchased(const std::string& productID, std::int64_t piggyCurrencyAmount, int instantReward,
-                                    int intervalReward, int dropCount, bool overlapping, bool consecutive)
+void AnalyticsManager::IAPPurchased(const std::string& productID, std::int64_t piggyCurrencyAmount,
+                                    int instantReward, int intervalReward, int dropCount, bool overlapping,
+                                    bool consecutive)
 {
     const AnalyticsReadings::CatalogProductView product = AnalyticsReadings::ReadProduct(productID);
     const std::string storeID = AnalyticsReadings::FullStoreID(productID);
@@ -167,8 +172,8 @@ void AnalyticsManager::IAPPurchased(const std::string& productID, std::int64_t p
         if (piggyBank)
             sink->IAPPiggyBankPurchased(storeID, cents, lines, piggyCurrencyAmount);
         else if (dropCard)
-            sink->IAPDropCardPurchased(storeID, cents, lines, instantReward, intervalReward, dropCount, overlapping,
-                                       consecutive);
+            sink->IAPDropCardPurchased(storeID, cents, lines, instantReward, intervalReward, dropCount,
+                                       overlapping, consecutive);
         else
             sink->IAPPurchased(storeID, cents, lines);
     }
@@ -200,16 +205,17 @@ void AnalyticsManager::IAPPurchased(const std::string& productID, std::int64_t p
     const std::string duration = std::to_string(product.Duration);
     const std::string cost = StringExtension::ToText(product.USDPrice * 100.0);
     if (piggyBank)
-        Engine::Debug::Log(std::string(LOG_PREFIX) + "PurchaseIAP " + storeID + "Duration: " + duration + " cost " +
-                           cost + " rewards " + rewards + " piggy_currency_amount " +
+        Engine::Debug::Log(std::string(LOG_PREFIX) + "PurchaseIAP " + storeID + "Duration: " + duration +
+                           " cost " + cost + " rewards " + rewards + " piggy_currency_amount " +
                            std::to_string(piggyCurrencyAmount));
     else if (dropCard)
-        Engine::Debug::Log(std::string(LOG_PREFIX) + "PurchaseIAP Drop Card " + storeID + " Duration: " + duration +
-                           " cost " + cost + " with instantReward " + std::to_string(instantReward) +
-                           " and intervalReward " + std::to_string(intervalReward));
+        Engine::Debug::Log(std::string(LOG_PREFIX) + "PurchaseIAP Drop Card " + storeID +
+                           " Duration: " + duration + " cost " + cost + " with instantReward " +
+                           std::to_string(instantReward) + " and intervalReward " +
+                           std::to_string(intervalReward));
     else
-        Engine::Debug::Log(std::string(LOG_PREFIX) + "PurchaseIAP " + storeID + "Duration: " + duration + " cost " +
-                           cost + " rewards " + rewards);
+        Engine::Debug::Log(std::string(LOG_PREFIX) + "PurchaseIAP " + storeID + "Duration: " + duration +
+                           " cost " + cost + " rewards " + rewards);
 }
 
 void AnalyticsManager::OnShowMoreCashScreen(std::int64_t lowOfferCash, std::int64_t lowOfferPrice,
@@ -245,8 +251,9 @@ void AnalyticsManager::OnSAOPurchase(const std::string& name, const std::string&
 {
     const AnalyticsReadings::CatalogProductView product = AnalyticsReadings::ReadProduct(productID);
     const bool realMoney = product.IsIAP();
-    const std::int32_t price = realMoney ? Cents(product.CurrentCost.GetValue("USD"))
-                                         : AnalyticsReadings::Saturate32(product.CurrentCost.GetValue("Premium"));
+    const std::int32_t price = realMoney
+                                   ? Cents(product.CurrentCost.GetValue("USD"))
+                                   : AnalyticsReadings::Saturate32(product.CurrentCost.GetValue("Premium"));
     Row("OnSAOPurchase")
         .Send({name, OfferUid(name), screen_name, event_id, realMoney ? "USD" : "Premium", price,
                realMoney ? std::string() : product.ItemID, ReadPiggyBankData(piggy_data)});
@@ -283,7 +290,8 @@ void AnalyticsManager::TapjoyOfferwallRewardsClaimed(const std::string& currency
     Row("TapjoyOfferwallRewardsClaimed").Send({currencyType, currencyAmount});
 }
 
-void AnalyticsManager::FranchiseCollected(const std::string& mapId, const std::string& currency, std::int64_t amount)
+void AnalyticsManager::FranchiseCollected(const std::string& mapId, const std::string& currency,
+                                          std::int64_t amount)
 {
     Row("FranchiseCollected").Send({mapId, currency, amount});
 }

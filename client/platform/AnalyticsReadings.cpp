@@ -178,7 +178,8 @@ AnalyticsReadings::CatalogProductView AnalyticsReadings::ReadProduct(const std::
 {
     CatalogProductView view;
     const QSDK::JSONNode products = CatalogRoot("Products");
-    const QSDK::JSONNode record = IsNode(products) ? products.Get(BareProductID(productId)) : QSDK::JSONNode();
+    const QSDK::JSONNode record =
+        IsNode(products) ? products.Get(BareProductID(productId)) : QSDK::JSONNode();
     if (!IsNode(record))
         return view;
     view.Exists = true;
@@ -312,8 +313,9 @@ std::int32_t AnalyticsReadings::NumMilestones(const std::string& eventKey)
     const QSDK::Param manager = QSDK::Plugin::CallQSDKFunction(QSDK::Param("get_events_manager"));
     if (manager.GetParamType() != QSDK::ParamType::QSDKObject)
         return 0;
-    return Low32(QSDK::Plugin::CallQSDKMethod(manager, QSDK::Param("get_num_milestones"), QSDK::Param(eventKey))
-                     .GetLong());
+    return Low32(
+        QSDK::Plugin::CallQSDKMethod(manager, QSDK::Param("get_num_milestones"), QSDK::Param(eventKey))
+            .GetLong());
 }
 
 std::optional<bool> AnalyticsReadings::QuestOptional(const std::string& questId)
@@ -346,18 +348,21 @@ std::pair<std::int32_t, std::int32_t> AnalyticsReadings::ActTally()
     return Tally("GetActsProgress");
 }
 
-QSDK::JSONNode AnalyticsReadings::CallForNode(const std::string& function, const std::vector<std::string>& arguments)
+QSDK::JSONNode AnalyticsReadings::CallForNode(const std::string& function,
+                                              const std::vector<std::string>& arguments)
 {
     const QSDK::Param answer = Call(function, arguments);
     return answer.GetParamType() == QSDK::ParamType::JSONNode ? answer.GetJSONNode() : QSDK::JSONNode();
 }
 
-std::string AnalyticsReadings::CallForText(const std::string& function, const std::vector<std::string>& arguments)
+std::string AnalyticsReadings::CallForText(const std::string& function,
+                                           const std::vector<std::string>& arguments)
 {
     return Call(function, arguments).GetString();
 }
 
-std::int64_t AnalyticsReadings::CallForInteger(const std::string& function, const std::vector<std::string>& arguments)
+std::int64_t AnalyticsReadings::CallForInteger(const std::string& function,
+                                               const std::vector<std::string>& arguments)
 {
     const QSDK::Param answer = Call(function, arguments);
     if (answer.GetParamType() == QSDK::ParamType::Double)
@@ -367,7 +372,8 @@ std::int64_t AnalyticsReadings::CallForInteger(const std::string& function, cons
 
 void AnalyticsReadings::Warn(const std::string& where, const std::string& text)
 {
-    QSDK::Plugin::CallQSDKFunction(QSDK::Param("CommandStrataWarning"), QSDK::Param(where), QSDK::Param(text));
+    QSDK::Plugin::CallQSDKFunction(QSDK::Param("CommandStrataWarning"), QSDK::Param(where),
+                                   QSDK::Param(text));
 }
 
 std::int32_t AnalyticsReadings::PlayTimeSeconds()

@@ -125,9 +125,12 @@ public:
 
     // ---- script calls ----------------------------------------------------------------------------
     // The answer of a script function as a node (null when it answers none).
-    static QSDK::JSONNode CallForNode(const std::string& function, const std::vector<std::string>& arguments = {});
-    static std::string CallForText(const std::string& function, const std::vector<std::string>& arguments = {});
-    static std::int64_t CallForInteger(const std::string& function, const std::vector<std::string>& arguments = {});
+    static QSDK::JSONNode CallForNode(const std::string& function,
+                                      const std::vector<std::string>& arguments = {});
+    static std::string CallForText(const std::string& function,
+                                   const std::vector<std::string>& arguments = {});
+    static std::int64_t CallForInteger(const std::string& function,
+                                       const std::vector<std::string>& arguments = {});
     // Tells the backend a problem of the reporting ("CommandStrataWarning"(where, text)).
     static void Warn(const std::string& where, const std::string& text);
 

@@ -46,31 +46,33 @@ const std::vector<Shape>& Rows()
     static const std::vector<Shape> s_Rows = {
         // (duration, capped, currency, num_visitors)
         {.Method = "ClaimOfflineEarnings",
-         .Native = {Event("ClaimOfflineEarning", "regular",
-                          {Param("multiplier", "1X"), Int("duration", A(0)), Capped(1), RegularGain(2), Visitors(3)})},
+         .Native = {Event(
+             "ClaimOfflineEarning", "regular",
+             {Param("multiplier", "1X"), Int("duration", A(0)), Capped(1), RegularGain(2), Visitors(3)})},
          .Hosted = Hosted("claim_offline_earnings",
                           {HInt("duration", A(0)), HText("is_capped", BoolText(1)), HInt("currency", A(2))})},
         // (multiplier, duration, capped, num_visitors)
         {.Method = "ClaimOfflineEarningsVideo",
-         .Native = {Event("ClaimOfflineEarning", "ad_watch",
-                          {Param("multiplier", Multiplier(0)), Int("duration", A(1)), Capped(2), Visitors(3)})},
+         .Native = {Event(
+             "ClaimOfflineEarning", "ad_watch",
+             {Param("multiplier", Multiplier(0)), Int("duration", A(1)), Capped(2), Visitors(3)})},
          .Hosted = Hosted("claim_offline_earnings_ad_video",
-                          {HDouble("multiplier", A(0)), HInt("duration", A(1)), HText("is_capped", BoolText(2)),
-                           HInt("num_visitors", A(3))})},
+                          {HDouble("multiplier", A(0)), HInt("duration", A(1)),
+                           HText("is_capped", BoolText(2)), HInt("num_visitors", A(3))})},
         // (placement, delta, multiplier, duration, capped, currency, cost, num_visitors)
         {.Method = "ClaimOfflineEarningsAdTokens",
-         .Native = {Passed("Regular", 1),
-                    Event("ClaimOfflineEarning", "ad_pass_token_spend",
-                          {Param("multiplier", Multiplier(2)), Int("duration", A(3)), Capped(4), RegularGain(5),
-                           TokenSpend(6), Visitors(7)})},
-         .Hosted = Hosted("claim_offline_earnings_ad_pass_token_spend",
-                          {HDouble("multiplier", A(2)), HInt("duration", A(3)), HText("is_capped", BoolText(4)),
-                           HInt("currency", A(5)), HInt("cost", A(6)), HInt("num_visitors", A(7))})},
+         .Native = {Passed("Regular", 1), Event("ClaimOfflineEarning", "ad_pass_token_spend",
+                                                {Param("multiplier", Multiplier(2)), Int("duration", A(3)),
+                                                 Capped(4), RegularGain(5), TokenSpend(6), Visitors(7)})},
+         .Hosted =
+             Hosted("claim_offline_earnings_ad_pass_token_spend",
+                    {HDouble("multiplier", A(2)), HInt("duration", A(3)), HText("is_capped", BoolText(4)),
+                     HInt("currency", A(5)), HInt("cost", A(6)), HInt("num_visitors", A(7))})},
         // (multiplier, duration, capped, currency, cost, num_visitors, piggy)
         {.Method = "ClaimOfflineEarningsPremium",
          .Native = {Event("ClaimOfflineEarning", "premium_spend",
-                          {Param("multiplier", Multiplier(0)), Int("duration", A(1)), Capped(2), RegularGain(3),
-                           PremiumSpend(4), Visitors(5), PiggyProgression(6)})},
+                          {Param("multiplier", Multiplier(0)), Int("duration", A(1)), Capped(2),
+                           RegularGain(3), PremiumSpend(4), Visitors(5), PiggyProgression(6)})},
          .Hosted = Hosted("claim_offline_earnings_premium_spend",
                           {HPiggy(6), HDouble("multiplier", A(0)), HInt("duration", A(1)),
                            HText("is_capped", BoolText(2)), HInt("currency", A(3)), HInt("cost", A(4)),
@@ -84,10 +86,11 @@ const std::vector<Shape>& Rows()
                           {HDouble("multiplier", A(1)), HInt("currency", A(2)), HInt("cost", A(3))})},
         // (multiplier, currency, cost, piggy)
         {.Method = "ClaimVIPEarningsPremium",
-         .Native = {Event("ClaimVIPEarning", "premium_spend",
-                          {Param("multiplier", Multiplier(0)), RegularGain(1), PremiumSpend(2), PiggyProgression(3)})},
-         .Hosted = Hosted("claim_vip_earnings_premium_spend",
-                          {HPiggy(3), HDouble("multiplier", A(0)), HInt("currency", A(1)), HInt("cost", A(2))})},
+         .Native = {Event(
+             "ClaimVIPEarning", "premium_spend",
+             {Param("multiplier", Multiplier(0)), RegularGain(1), PremiumSpend(2), PiggyProgression(3)})},
+         .Hosted = Hosted("claim_vip_earnings_premium_spend", {HPiggy(3), HDouble("multiplier", A(0)),
+                                                               HInt("currency", A(1)), HInt("cost", A(2))})},
         // (placement, multiplier, customers, cost)
         {.Method = "ClaimBusServiceAdTokens",
          .Native = {Passed("customers", 2),
@@ -116,25 +119,28 @@ const std::vector<Shape>& Rows()
                           {HDouble("multiplier", A(0)), HInt("duration", A(1)), HInt("cost", A(2))})},
         // (placement, duration, cost)
         {.Method = "ClaimStationConstructionAdTokens",
-         .Native = {Passed("duration_seconds", 1),
-                    Event("ClaimStationConstruction", "ad_pass_token_spend", {Int("duration", A(1)), TokenSpend(2)})},
+         .Native = {Passed("duration_seconds", 1), Event("ClaimStationConstruction", "ad_pass_token_spend",
+                                                         {Int("duration", A(1)), TokenSpend(2)})},
          .Hosted = Hosted("claim_station_construction_ad_pass_token_spend",
                           {HInt("duration", A(1)), HInt("cost", A(2))})},
         // (duration, cost)
         {.Method = "ClaimStationConstructionPremium",
-         .Native = {Event("ClaimStationConstruction", "premium_spend", {Int("duration", A(0)), PremiumSpend(1)})},
-         .Hosted = Hosted("claim_station_construction_premium_spend", {HInt("duration", A(0)), HInt("cost", A(1))})},
+         .Native = {Event("ClaimStationConstruction", "premium_spend",
+                          {Int("duration", A(0)), PremiumSpend(1)})},
+         .Hosted = Hosted("claim_station_construction_premium_spend",
+                          {HInt("duration", A(0)), HInt("cost", A(1))})},
         // (native name, hosted name, currency, amount, cost, piggy)
         {.Method = "PurchaseCurrencyWithPremium",
-         .Native = {Event(A(0), "premium_spend",
-                          {Transaction("currency", A(2), A(3), BalanceOfArg(2)), PremiumSpend(4),
-                           PiggyProgression(5)})},
+         .Native = {Event(
+             A(0), "premium_spend",
+             {Transaction("currency", A(2), A(3), BalanceOfArg(2)), PremiumSpend(4), PiggyProgression(5)})},
          .Hosted = Hosted(A(1), {HInt("amount", A64(3)), HInt("cost", A64(4)), HPiggy(5)})},
         // (assistant id, cost, piggy)
         {.Method = "PurchaseAssistantPremium",
          .Native = {Event("PurchaseAssistant", "premium_spend",
                           {Param("assistant_id", A(0)), PremiumSpend(1), PiggyProgression(2)})},
-         .Hosted = Hosted("purchase_assistant", {HText("assistant_id", A(0)), HInt("cost", A(1)), HPiggy(2)})},
+         .Hosted =
+             Hosted("purchase_assistant", {HText("assistant_id", A(0)), HInt("cost", A(1)), HPiggy(2)})},
     };
     return s_Rows;
 }
@@ -150,21 +156,23 @@ void AnalyticsManager::ClaimOfflineEarnings(int duration, bool capped, int curre
     Row("ClaimOfflineEarnings").Send({duration, capped, currency, num_visitors});
 }
 
-void AnalyticsManager::ClaimOfflineEarningsVideo(double multiplier, int duration, bool capped, int num_visitors)
+void AnalyticsManager::ClaimOfflineEarningsVideo(double multiplier, int duration, bool capped,
+                                                 int num_visitors)
 {
     Row("ClaimOfflineEarningsVideo").Send({multiplier, duration, capped, num_visitors});
 }
 
-void AnalyticsManager::ClaimOfflineEarningsAdTokens(const std::string& placement, int delta, double multiplier,
-                                                    int duration, bool capped, int currency, int cost,
-                                                    int num_visitors)
+void AnalyticsManager::ClaimOfflineEarningsAdTokens(const std::string& placement, int delta,
+                                                    double multiplier, int duration, bool capped,
+                                                    int currency, int cost, int num_visitors)
 {
     Row("ClaimOfflineEarningsAdTokens")
         .Send({placement, delta, multiplier, duration, capped, currency, cost, num_visitors});
 }
 
 void AnalyticsManager::ClaimOfflineEarningsPremium(double multiplier, int duration, bool capped, int currency,
-                                                   int cost, int num_visitors, const QSDK::JSONNode& piggy_data)
+                                                   int cost, int num_visitors,
+                                                   const QSDK::JSONNode& piggy_data)
 {
     Row("ClaimOfflineEarningsPremium")
         .Send({multiplier, duration, capped, currency, cost, num_visitors, ReadPiggyBankData(piggy_data)});
@@ -193,8 +201,8 @@ void AnalyticsManager::ClaimBusServicePremium(double multiplier, int customers, 
     Row("ClaimBusServicePremium").Send({multiplier, customers, cost});
 }
 
-void AnalyticsManager::ClaimCleaningServiceAdTokens(const std::string& placement, double multiplier, int duration,
-                                                    int cost)
+void AnalyticsManager::ClaimCleaningServiceAdTokens(const std::string& placement, double multiplier,
+                                                    int duration, int cost)
 {
     Row("ClaimCleaningServiceAdTokens").Send({placement, multiplier, duration, cost});
 }
@@ -214,7 +222,8 @@ void AnalyticsManager::ClaimStationConstructionPremium(int duration, int cost)
     Row("ClaimStationConstructionPremium").Send({duration, cost});
 }
 
-void AnalyticsManager::PurchaseCurrencyWithPremium(const std::string& h_eventName, const std::string& fb_eventName,
+void AnalyticsManager::PurchaseCurrencyWithPremium(const std::string& h_eventName,
+                                                   const std::string& fb_eventName,
                                                    const std::string& currency_type, std::int64_t amount,
                                                    std::int64_t cost, const QSDK::JSONNode& piggy_data)
 {
@@ -222,15 +231,18 @@ void AnalyticsManager::PurchaseCurrencyWithPremium(const std::string& h_eventNam
         .Send({h_eventName, fb_eventName, currency_type, amount, cost, ReadPiggyBankData(piggy_data)});
 }
 
-void AnalyticsManager::PurchaseHourlyCash(std::int64_t amount, std::int64_t cost, const QSDK::JSONNode& piggyData)
+void AnalyticsManager::PurchaseHourlyCash(std::int64_t amount, std::int64_t cost,
+                                          const QSDK::JSONNode& piggyData)
 {
-    PurchaseCurrencyWithPremium("PurchaseHourlyCash", "purchase_hourly_cash", "Regular", amount, cost, piggyData);
+    PurchaseCurrencyWithPremium("PurchaseHourlyCash", "purchase_hourly_cash", "Regular", amount, cost,
+                                piggyData);
 }
 
 void AnalyticsManager::PurchaseAdTokensPremium(std::int64_t amount, std::int64_t cost,
                                                const QSDK::JSONNode& piggy_data)
 {
-    PurchaseCurrencyWithPremium("PurchaseAdTokens", "purchase_ad_tokens", "AdPassToken", amount, cost, piggy_data);
+    PurchaseCurrencyWithPremium("PurchaseAdTokens", "purchase_ad_tokens", "AdPassToken", amount, cost,
+                                piggy_data);
 }
 
 void AnalyticsManager::PurchaseAssistantPremium(const std::string& assistant_id, int cost,

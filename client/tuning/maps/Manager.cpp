@@ -263,9 +263,9 @@ void MapsTuning::Manager::AssignManager(const std::string& stationID, int statio
 
     const Station* station = m_Map->GetStation(stationID);
     // A manager without tags reports an empty preference.
-    AnalyticsManager::OnManagerAssigned(
-        stationID, stationIndex, m_ManagerID, m_Prefs.empty() ? std::string() : m_Prefs.front(),
-        station != nullptr ? LikesStation(*station) : 0, autoAssigned);
+    AnalyticsManager::OnManagerAssigned(stationID, stationIndex, m_ManagerID,
+                                        m_Prefs.empty() ? std::string() : m_Prefs.front(),
+                                        station != nullptr ? LikesStation(*station) : 0, autoAssigned);
     RaiseAfterCommand(answer);
 }
 
