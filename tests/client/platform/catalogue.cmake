@@ -1,0 +1,5 @@
+# The event catalogue of AnalyticsManager, on a booted game (support/ReportedGame.h).
+marquee_add_test(NAME client_analytics_catalogue_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/AdsReportsTests.cpp
+    LIBS boot_test_support)
