@@ -3,4 +3,5 @@ marquee_add_test(NAME client_analytics_catalogue_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/AdsReportsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/SpendingReportsTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ProductListTests.cpp
     LIBS boot_test_support)
