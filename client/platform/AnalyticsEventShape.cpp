@@ -6,6 +6,7 @@
 #include "platform/AnalyticsManager.h"
 #include "platform/AnalyticsReadings.h"
 #include "platform/vtganalytics/Corvid.h"
+#include "tuning/MapsTuning.h"
 
 #include "Services/HostedAnalytics.h"
 
@@ -90,6 +91,8 @@ std::string Evaluate(const Shape::Source& source, Shape::Args args)
         return AnalyticsReadings::CurrentMapTuningID();
     case Kind::MapDataID:
         return AnalyticsReadings::CurrentMapDataID();
+    case Kind::MapsTuningID:
+        return MapsTuning::CurrentMapTuningID();
     case Kind::ScriptMapTuningKey:
         return AnalyticsReadings::ScriptMapTuningKey();
     case Kind::ScreenName:

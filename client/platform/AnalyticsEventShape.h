@@ -101,6 +101,7 @@ struct AnalyticsEventShape
             Balance64,          // the same at 64 bits
             OpportunityId,      // AnalyticsManager::AdOpportunityId's text
             MapTuningID,        // the current map record's tuning id
+            MapsTuningID,       // MapsTuning::CurrentMapTuningID
             MapDataID,          // MapsTuning::CurrentMapDataID
             ScriptMapTuningKey, // the script's "GetActiveMapTuningKey"
             ScreenName,         // the active screen's name, "" without one
@@ -308,6 +309,10 @@ inline Shape::Source OpportunityId()
 inline Shape::Source MapTuningID()
 {
     return {.Is = Kind::MapTuningID};
+}
+inline Shape::Source MapsTuningID()
+{
+    return {.Is = Kind::MapsTuningID};
 }
 inline Shape::Source MapDataID()
 {

@@ -125,12 +125,12 @@ const std::vector<Shape>& Rows()
         // (quest id, act id, optional)
         {.Method = "QuestAvailable",
          .Native = {Event("QuestAvailable", A(0),
-                          {Param("act", A(1)), Param("map", ScriptMapTuningKey()),
+                          {Param("act", A(1)), Param("map", MapsTuningID()),
                            Param("optional_quest", "true").If(IsTrue(2))})}},
         // (quest id, act id): an optional active quest
         {.Method = "OptionalQuestAvailable",
          .Native = {Event("QuestAvailable", A(0),
-                          {Param("map", ScriptMapTuningKey()), Param("optional_quest", "true"),
+                          {Param("map", MapsTuningID()), Param("optional_quest", "true"),
                            Param("act", A(1)).If(NotEmpty(1))})}},
         // (quest id, optional)
         {.Method = "OnGoToQuest",

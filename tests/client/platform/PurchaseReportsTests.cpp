@@ -18,7 +18,8 @@ namespace
 {
 using MarqueeTest::ReportedGame;
 
-constexpr const char* CURRENCIES = R"({"Types": ["Regular", "Premium", "Franchise", "BoostToken", "ManagerToken", "AdPassToken"],
+constexpr const char* CURRENCIES =
+    R"({"Types": ["Regular", "Premium", "Franchise", "BoostToken", "ManagerToken", "AdPassToken"],
     "Starting": {"Regular": 4000, "Premium": 90, "Franchise": 0, "BoostToken": 0, "ManagerToken": 0, "AdPassToken": 7},
     "StartingItems": {}})";
 
@@ -57,22 +58,25 @@ std::vector<ReportedGame::Golden> Rows()
     return {
         {"IAPPurchased, a currency pack",
          [] { AnalyticsManager::IAPPurchased("gem_pack", -1, -1, -1, -1, false, false); },
-         {"sink purchase_iap(" + gemPack + ") [T Currency/Premium 100 90] {\"amount\":250,\"sku\":\"" + gemPack + "\"}"},
+         {"sink purchase_iap(" + gemPack + ") [T Currency/Premium 100 90] {\"amount\":250,\"sku\":\"" +
+          gemPack + "\"}"},
          {"iap_purchased name=\"" + gemPack + "\" price=250"},
          {"!!!! Analytic Event- PurchaseIAP " + gemPack +
           "Duration: 0 cost 250 rewards  type Currency name Premium delta 100 balance 90"}},
         {"IAPPurchased, the piggy bank with 500 in it",
          [] { AnalyticsManager::IAPPurchased("piggy_gold", 500, -1, -1, -1, false, false); },
-         {"sink purchase_iap(" + piggy + ") piggy_bank_balance=500 [T Bank/ 500 0] {\"amount\":500,\"sku\":\"" + piggy +
-          "\"}"},
+         {"sink purchase_iap(" + piggy +
+          ") piggy_bank_balance=500 [T Bank/ 500 0] {\"amount\":500,\"sku\":\"" + piggy + "\"}"},
          {"iap_purchased name=\"" + piggy + "\" price=500"},
          {"!!!! Analytic Event- PurchaseIAP " + piggy +
           "Duration: 0 cost 500 rewards  type Bank name  delta 500 balance 0 piggy_currency_amount 500"}},
         {"IAPPurchased, a drop card",
          [] { AnalyticsManager::IAPPurchased("dropcard", -1, 200, 50, 7, true, false); },
          {"sink purchase_iap(" + dropCard +
-          ") repurchase_bonus=200 daily_premium_grant=50 daily_premium_count=7 previous_drop_card_active=\"true\""
-          " premium_collection_requirement=\"interrupted\" [T GoldDrop/golddrop_week 1 1] {\"amount\":1000,\"sku\":\"" +
+          ") repurchase_bonus=200 daily_premium_grant=50 daily_premium_count=7 "
+          "previous_drop_card_active=\"true\""
+          " premium_collection_requirement=\"interrupted\" [T GoldDrop/golddrop_week 1 1] "
+          "{\"amount\":1000,\"sku\":\"" +
           dropCard + "\"}"},
          {"iap_purchased name=\"" + dropCard +
           "\" price=1000 duration=7 repurchase_bonus=200 daily_premium_grant=50 daily_premium_count=7"
@@ -81,28 +85,33 @@ std::vector<ReportedGame::Golden> Rows()
           " Duration: 7 cost 1000 with instantReward 200 and intervalReward 50"}},
         {"OnShowMoreCashScreen",
          [] { AnalyticsManager::OnShowMoreCashScreen(5000, 10, 20000, 30); },
-         {"ui_view(get_cash) low_offer_cash=5000 low_offer_price=10 high_offer_cash=20000 high_offer_price=30"},
+         {"ui_view(get_cash) low_offer_cash=5000 low_offer_price=10 high_offer_cash=20000 "
+          "high_offer_price=30"},
          {},
          {}},
         {"OnBuyMoreCash",
          [] { AnalyticsManager::OnBuyMoreCash(true, Cost("Regular", 2000), Cost("Premium", 12)); },
-         {"LowCashPurchase(low_offer) out_of_cash=\"true\" [T currency/Regular 2000 4000] [T currency/Premium -12 90]"},
+         {"LowCashPurchase(low_offer) out_of_cash=\"true\" [T currency/Regular 2000 4000] [T "
+          "currency/Premium -12 90]"},
          {},
          {}},
         {"OnSAOTrigger, three times triggered with trigger logic",
          [] { AnalyticsManager::OnSAOTrigger("starter_pack"); },
-         {"SalesAgentOfferTrigger(starter_pack) sao_uid=\"starter_pack_3\" sao_trigger=\"[[ one two][ three]][[ four]]\""
+         {"SalesAgentOfferTrigger(starter_pack) sao_uid=\"starter_pack_3\" sao_trigger=\"[[ one two][ "
+          "three]][[ four]]\""
           " sao_currency_type=\"USD\" sao_price=250"},
          {"sao_trigger name=\"starter_pack\""},
          {}},
         {"OnSAOTrigger, an empty trigger logic",
          [] { AnalyticsManager::OnSAOTrigger("plain"); },
-         {"SalesAgentOfferTrigger(plain) sao_uid=\"plain_0\" sao_trigger=\"time\" sao_currency_type=\"USD\" sao_price=250"},
+         {"SalesAgentOfferTrigger(plain) sao_uid=\"plain_0\" sao_trigger=\"time\" sao_currency_type=\"USD\" "
+          "sao_price=250"},
          {"sao_trigger name=\"plain\""},
          {}},
         {"OnSAODisplay",
          [] { AnalyticsManager::OnSAODisplay("starter_pack", "", "PiggyBankInfoScreen"); },
-         {"SalesAgentOfferDisplay(starter_pack) sao_uid=\"starter_pack_3\" screen_name=\"PiggyBankInfoScreen\""},
+         {"SalesAgentOfferDisplay(starter_pack) sao_uid=\"starter_pack_3\" "
+          "screen_name=\"PiggyBankInfoScreen\""},
          {"sao_display name=\"starter_pack\""},
          {}},
         {"OnSAOPurchase for real money: no catalog lines",
@@ -113,7 +122,8 @@ std::vector<ReportedGame::Golden> Rows()
          {}},
         {"OnSAOPurchase for premium: the current cost and the catalog lines",
          [] { AnalyticsManager::OnSAOPurchase("plain", "gem_offer_premium", "", "Store", QSDK::JSONNode()); },
-         {"SalesAgentOfferPurchase(plain) sao_uid=\"plain_0\" screen_name=\"Store\" sao_currency_type=\"Premium\""
+         {"SalesAgentOfferPurchase(plain) sao_uid=\"plain_0\" screen_name=\"Store\" "
+          "sao_currency_type=\"Premium\""
           " sao_price=40 [T Currency/Premium 50 90]"},
          {"sao_purchased name=\"plain\""},
          {}},
@@ -157,12 +167,14 @@ class PurchaseReportsTest : public ::testing::TestWithParam<ReportedGame::Mode>
 
 TEST_P(PurchaseReportsTest, EveryMethodReportsItsEvents)
 {
-    ReportedGame game(GetParam(),
-                      {{"currencies.json", CURRENCIES}, {"catalog.json", CATALOG}, {"sales_offers.json", SALES_OFFERS}});
+    ReportedGame game(
+        GetParam(),
+        {{"currencies.json", CURRENCIES}, {"catalog.json", CATALOG}, {"sales_offers.json", SALES_OFFERS}});
     // The sales-offers feature's record of the offer's triggers, as a fixture of the team document.
-    MarqueeTest::BootTestSession::RunScript("import qsdk\n@qsdk.command(queue=False)\ndef TestSetTriggers():\n"
-                                            "    qsdk.team()['sales_offers'] = {'starter_pack': {'triggered': 3.0}}\n"
-                                            "    return 1\n");
+    MarqueeTest::BootTestSession::RunScript(
+        "import qsdk\n@qsdk.command(queue=False)\ndef TestSetTriggers():\n"
+        "    qsdk.team()['sales_offers'] = {'starter_pack': {'triggered': 3.0}}\n"
+        "    return 1\n");
     ASSERT_EQ(QSDK::Plugin::CallQSDKFunction("TestSetTriggers").GetLong(), 1);
     game.CheckAll(Rows());
 }
@@ -178,7 +190,8 @@ TEST(PurchaseSpenderTest, APurchaseMarksTheSpender)
     ReportedGame game(ReportedGame::Mode::Ready, {{"catalog.json", CATALOG}});
     AnalyticsManager::IAPPurchased("gem_pack", -1, -1, -1, -1, false, false);
     const auto properties = Services::HostedAnalytics::UserProperties();
-    EXPECT_NE(std::find(properties.begin(), properties.end(), std::pair<std::string, std::string>("spender", "true")),
+    EXPECT_NE(std::find(properties.begin(), properties.end(),
+                        std::pair<std::string, std::string>("spender", "true")),
               properties.end());
 }
 } // namespace
