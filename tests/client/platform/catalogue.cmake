@@ -6,4 +6,5 @@ marquee_add_test(NAME client_analytics_catalogue_tests
         ${CMAKE_CURRENT_LIST_DIR}/ProductListTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PurchaseReportsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ProgressReportsTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/LiveReportsTests.cpp
     LIBS boot_test_support)
