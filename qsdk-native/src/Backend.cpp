@@ -458,10 +458,9 @@ void Backend::CreateInstallation(QSDK_CreateInstallationCallback callback)
                     locale = m_Sdk.Settings().deviceLocale.value_or(ProcessLocale());
                 }
                 success = Guard("storing the installation",
-                                [&]
-                                {
-                                    m_Storage.SetMeta(InstallationKey, id);
-                                    m_Storage.SetMeta(InstallCountryKey, CountryOfLocale(locale));
+                                [&] {
+                                    m_Storage.SetMetas(
+                                        {{InstallationKey, id}, {InstallCountryKey, CountryOfLocale(locale)}});
                                 });
                 if (!success)
                     id.clear();
