@@ -16,6 +16,9 @@
 #include "Engine/World/DeviceFile.h"
 
 #include "qsdkplugin/TestControl.h"
+#include "vtganalytics/TestControl.h"
+
+#include "Services/HostedAnalytics.h"
 
 #include <atomic>
 #include <chrono>
@@ -121,6 +124,10 @@ RunResult Run(const AppArguments& args)
     // The SDK reads its archive from a copy in the data folder on this platform, so it is told which
     // package (and so which tuning) it serves.
     ::setenv("QSDK_PACKAGE_DIR", options.PackagePath.c_str(), 1);
+    // The analytics library and the hosted analytics service keep their records in the data folder's
+    // "analytics" folder, for anyone to read after the run.
+    ::setenv("VTGANALYTICS_DATA_DIR", options.DataPath.c_str(), 1);
+    Services::HostedAnalytics::SetDataFolder(options.DataPath);
     Engine::Runtime runtime(options);
     if (!args.Device.empty() && !Engine::World::LoadDeviceFile(args.Device))
         return RunResult::DeviceRefused;
@@ -211,6 +218,12 @@ RunResult Run(const AppArguments& args)
     std::printf("marquee: scenes %s\n", scenes.empty() ? "(none)" : scenes.c_str());
     for (const std::string& line : summary.Lines())
         std::printf("%s\n", line.c_str());
+    const std::string names = VTGAnalyticsTest_RecordedNames();
+    std::printf("marquee: analytics: %lld native events (%s), %lld hosted events, %lld posted\n",
+                static_cast<long long>(VTGAnalyticsTest_RecordedCount()),
+                names.empty() ? "none" : names.c_str(),
+                static_cast<long long>(Services::HostedAnalytics::EventCount()),
+                static_cast<long long>(VTGAnalyticsTest_PostedCount()));
     if (outcome.ParkCameUp())
         return RunResult::ParkCameUp;
     // The last line of the log, so that it is found at the end of a long one.

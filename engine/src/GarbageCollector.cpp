@@ -4,6 +4,8 @@
 
 #include <malloc.h>
 
+#include <atomic>
+
 namespace Engine
 {
 GarbageCollector::Mode GarbageCollector::GetMode()
@@ -36,8 +38,16 @@ int GarbageCollector::GetCollectCount()
 
 std::int64_t GarbageCollector::GetTotalMemory()
 {
-    // The bytes of the heap in use by the process.
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
+    // The bytes of the heap in use by the process. Reading them walks every arena of the allocator
+    // (over a microsecond), so a reading serves the next calls too and is refreshed every
+    // MEMORY_READING_CALLS calls: once a second at 60 frames per second.
+    static std::atomic<std::int64_t> s_Reading{0};
+    static std::atomic<std::uint32_t> s_Calls{0};
+    if (s_Calls.fetch_add(1, std::memory_order_relaxed) % MEMORY_READING_CALLS == 0)
+    {
+        const struct mallinfo2 info = mallinfo2();
+        s_Reading.store(static_cast<std::int64_t>(info.uordblks + info.hblkhd), std::memory_order_relaxed);
+    }
+    return s_Reading.load(std::memory_order_relaxed);
 }
 } // namespace Engine

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -33,6 +37,40 @@ TEST(HostedAnalyticsTest, TheDependencyCheckAnswersOnAWorkerThreadByDefault)
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(HostedAnalytics::CheckCount(), 1);
     HostedAnalytics::Reset();
+}
+
+TEST(HostedAnalyticsTest, EventsKeepTheirTypedParametersInOrderInMemoryAndInTheDataFolder)
+{
+    HostedAnalytics::Reset();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("hosted-analytics-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    HostedAnalytics::SetDataFolder(folder.string());
+    HostedAnalytics::SetUserId("team-7");
+    HostedAnalytics::LogEvent("ftue_start");
+    HostedAnalytics::LogEvent(
+        "station_upgraded",
+        {{"station", std::string("bar \"2\"")}, {"level", std::int64_t{4}}, {"multiplier", 1.5}});
+    const std::vector<HostedAnalytics::LoggedEvent> expected{
+        {"ftue_start", {}},
+        {"station_upgraded",
+         {{"station", std::string("bar \"2\"")}, {"level", std::int64_t{4}}, {"multiplier", 1.5}}}};
+    EXPECT_EQ(HostedAnalytics::Events(), expected);
+    EXPECT_EQ(HostedAnalytics::UserId(), "team-7");
+
+    std::ifstream file(folder / "analytics" / "hosted_events.jsonl");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("\"user_id\""), std::string::npos) << lines[0];
+    EXPECT_NE(lines[2].find(R"({"name": "station", "type": "string", "value": "bar \"2\""})"),
+              std::string::npos)
+        << lines[2];
+    EXPECT_NE(lines[2].find(R"("type": "int", "value": 4)"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[2].find(R"("type": "double", "value": 1.5)"), std::string::npos) << lines[2];
+    HostedAnalytics::Reset();
+    std::filesystem::remove_all(folder);
 }
 
 TEST(HostedAnalyticsTest, AManualCheckAnswersTheScriptedResultOnTheCallersThread)

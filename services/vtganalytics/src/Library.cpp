@@ -293,7 +293,10 @@ void Library::AddTransaction(std::uint64_t handle, const char* type, const char*
 {
     std::lock_guard lock(m_Lock);
     if (EventData* event = OpenEvent("corvid_addEventTransaction", handle))
+    {
         event->Transactions.push_back({TextOf(type), TextOf(name), delta, balance});
+        event->Order.push_back('t');
+    }
 }
 
 void Library::AddProgression(std::uint64_t handle, const char* target, std::int32_t current, std::int32_t max,
@@ -301,7 +304,10 @@ void Library::AddProgression(std::uint64_t handle, const char* target, std::int3
 {
     std::lock_guard lock(m_Lock);
     if (EventData* event = OpenEvent("corvid_addEventProgression", handle))
+    {
         event->Progressions.push_back({TextOf(target), current, max, delta});
+        event->Order.push_back('g');
+    }
 }
 
 void Library::AddPerformanceMetrics(std::uint64_t handle, std::int64_t pastDurationMs)
@@ -315,14 +321,20 @@ void Library::AddIntParameter(std::uint64_t handle, const char* name, std::int32
 {
     std::lock_guard lock(m_Lock);
     if (EventData* event = OpenEvent("corvid_addEventIntParameter", handle))
+    {
         event->Parameters.push_back({TextOf(name), true, value, {}});
+        event->Order.push_back('p');
+    }
 }
 
 void Library::AddStringParameter(std::uint64_t handle, const char* name, const char* value)
 {
     std::lock_guard lock(m_Lock);
     if (EventData* event = OpenEvent("corvid_addEventStringParameter", handle))
+    {
         event->Parameters.push_back({TextOf(name), false, 0, TextOf(value)});
+        event->Order.push_back('p');
+    }
 }
 
 void Library::Record(std::uint64_t handle)
@@ -699,6 +711,7 @@ std::string Library::Records()
     {
         nlohmann::json entry = WireEvent(*event);
         entry["recorded"] = event->Recorded;
+        entry["order"] = event->Order;
         events.push_back(std::move(entry));
     }
     records["events"] = std::move(events);

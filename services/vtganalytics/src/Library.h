@@ -58,6 +58,8 @@ struct EventData
     std::vector<Transaction> Transactions;
     std::vector<Progression> Progressions;
     std::vector<std::int64_t> PerformanceMetrics;
+    // The kind of each part in the order added: 'p' parameter, 't' transaction, 'g' progression.
+    std::string Order;
     bool Recorded = false;
     // Filled at record: what the collector receives with it.
     std::string UserId;

@@ -27,7 +27,9 @@
  *               "parameters": [{"name", "type": "int"|"string", "value"}],
  *               "transactions": [{"type", "name", "delta", "balance"}],
  *               "progressions": [{"target", "current", "max", "delta"}],
- *               "performanceMetrics": [ms, ...], "recorded": bool}] in the order they were made
+ *               "performanceMetrics": [ms, ...], "recorded": bool,
+ *               "order": the kind of each part in the order added, 'p' parameter, 't' transaction,
+ *                        'g' progression, as one text ("ptp")}] in the order they were made
  *   "frameStatistics": {"count", "last": {"dt", "memory", "batteryLevel", "batteryStatus"}}
  *   "queue": {"stored", "sent", "pending"}: events in the store, acknowledged by the collector, and
  *            recorded but not yet written

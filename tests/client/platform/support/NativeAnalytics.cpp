@@ -16,6 +16,7 @@ NativeAnalytics::Event Read(const nlohmann::json& entry)
     event.RepeatCount = entry.value("repeatCount", std::uint32_t{0});
     event.Arguments = entry.value("arguments", nlohmann::json::object());
     event.Recorded = entry.value("recorded", false);
+    event.Order = entry.value("order", std::string());
     for (const nlohmann::json& parameter : entry.value("parameters", nlohmann::json::array()))
     {
         NativeAnalytics::Param p;
@@ -86,6 +87,35 @@ std::string NativeAnalytics::Shape(const Event& event)
     for (const Progression& progression : event.Progressions)
         line += " [P " + progression.Target + " " + std::to_string(progression.Current) + "/" +
                 std::to_string(progression.Max) + " " + std::to_string(progression.Delta) + "]";
+    return line;
+}
+
+std::string NativeAnalytics::OrderedShape(const Event& event)
+{
+    std::string line = event.Name + "(" + event.Instance + ")";
+    std::size_t parameter = 0;
+    std::size_t transaction = 0;
+    std::size_t progression = 0;
+    for (const char kind : event.Order)
+    {
+        if (kind == 'p' && parameter < event.Parameters.size())
+        {
+            const Param& p = event.Parameters[parameter++];
+            line += " " + p.Name + "=" + (p.IsInt ? std::to_string(p.Int) : "\"" + p.Text + "\"");
+        }
+        else if (kind == 't' && transaction < event.Transactions.size())
+        {
+            const Transaction& t = event.Transactions[transaction++];
+            line += " [T " + t.Type + "/" + t.Name + " " + std::to_string(t.Delta) + " " +
+                    std::to_string(t.Balance) + "]";
+        }
+        else if (kind == 'g' && progression < event.Progressions.size())
+        {
+            const Progression& g = event.Progressions[progression++];
+            line += " [P " + g.Target + " " + std::to_string(g.Current) + "/" + std::to_string(g.Max) + " " +
+                    std::to_string(g.Delta) + "]";
+        }
+    }
     return line;
 }
 

@@ -53,6 +53,8 @@ public:
         std::vector<Param> Parameters;
         std::vector<Transaction> Transactions;
         std::vector<Progression> Progressions;
+        // The kind of each part in the order added: 'p' parameter, 't' transaction, 'g' progression.
+        std::string Order;
         bool Recorded = false;
 
         // The parameter's value as text (an integer in decimal), or "" without it.
@@ -69,6 +71,8 @@ public:
     static std::vector<Event> RecordedEvents(const std::string& name);
     // One line per event: "Name(instance) p=v s=\"t\" [T type/name delta balance] [P target cur/max delta]".
     static std::string Shape(const Event& event);
+    // The same parts in the order they were added, parameters, transactions and progressions mixed.
+    static std::string OrderedShape(const Event& event);
     // As a process exit: the library ends and its records and test settings go (the folder stays).
     static void Reset();
 };

@@ -1,0 +1,8 @@
+# The analytics plugin and sink over the analytics library, and attribution with the player's consent
+# through a real boot.
+marquee_add_test(NAME client_platform_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/AnalyticsPluginTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/AnalyticsSinkTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/AttributionTests.cpp
+    LIBS client native_analytics_support boot_test_support)
