@@ -101,7 +101,7 @@ std::vector<ReportedGame::Golden> Rows()
           "1300"}},
         {"RewardedVideoComplete with the ad pass",
          [] { AnalyticsManager::RewardedVideoComplete("offline_earnings", "Regular", 300, 1300, true); },
-         {"sink AdvertisementPassed(offline_earnings) " + opp + " [T currency/Regular 300 1300]"},
+         {"sink AdvertisementPassed(offline_earnings) [T currency/Regular 300 1300] " + opp},
          {"ad_success placement=\"offline_earnings\" ad_pass=\"true\" currency=\"Regular\" delta=300"},
          {"!!!! Analytic Event- _AdvertisementPassed offline_earnings reward Regular delta 300 balance "
           "1300"}},

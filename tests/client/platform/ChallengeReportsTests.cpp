@@ -51,7 +51,8 @@ QSDK::JSONNode Data(int newCompleted)
 
 std::vector<ReportedGame::Golden> Rows()
 {
-    const std::string succeeded = "map=\"Map_Ch\" goals_completed=2 visitors=250 completion_time=300";
+    const std::string succeeded =
+        "map=\"Map_Ch\" goals_completed=2 [P ch_1 5/9 1] visitors=250 completion_time=300";
     return {
         {"ChallengeAttemptEvent",
          [] { AnalyticsManager::ChallengeAttemptEvent("ch_1", "Map_Ch"); },
@@ -66,9 +67,9 @@ std::vector<ReportedGame::Golden> Rows()
                                     "completion_time": 300, "total_stars_progress": {"stars_so_far": 5, "max_stars": 9}},
                  "progress": {"condition_type": "visitors", "total": 250, "stars_progress": [2, 3, 1]}})"));
          },
-         {"ChallengeGoalCompleted(ch_1) map=\"Map_Ch\" first_reach=\"true\" visitors=250 "
-          "completion_time_seconds=300"
-          " challenge_time_remaining_seconds=120 [P ch_1 2/3 1] [P ch_1 5/9 0]"},
+         {"ChallengeGoalCompleted(ch_1) map=\"Map_Ch\" first_reach=\"true\" [P ch_1 2/3 1] [P ch_1 5/9 0] "
+          "visitors=250"
+          " completion_time_seconds=300 challenge_time_remaining_seconds=120"},
          {"ChallengeGoalCompleted challenge_id=\"ch_1\" map=\"Map_Ch\" first_reach=\"true\" current stars=2 "
           "max stars=3"
           " delta stars=1 visitors=250 completion_time_seconds=300 challenge_time_remaining_seconds=120"},
@@ -81,21 +82,21 @@ std::vector<ReportedGame::Golden> Rows()
          },
          {"ChallengeSucceeded(ch_1) " + succeeded +
           " new_goals_completed=2 challenge_time_remaining_seconds=120 [T Currency/Premium 50 90]"
-          " [T Currency/Premium 50 90] [P ch_1 5/9 1]"},
+          " [T Currency/Premium 50 90]"},
          {"ChallengeSucceeded new_goals_completed=2 challenge_time_remaining_seconds=120 Premium=50 "
           "Premium=50"
           " challenge_id=\"ch_1\" map=\"Map_Ch\" visitors=250 goals_completed=2 completion_time=300"},
          {}},
         {"ChallengeCompletedEvent without rewards fails",
          [] { AnalyticsManager::ChallengeCompletedEvent(Data(2), QSDK::JSONNode()); },
-         {"ChallengeFailed(ch_1) " + succeeded + " [P ch_1 5/9 1]"},
+         {"ChallengeFailed(ch_1) " + succeeded},
          {"ChallengeFailed challenge_id=\"ch_1\" map=\"Map_Ch\" visitors=250 goals_completed=2 "
           "completion_time=300"},
          {}},
         {"ChallengeCompletedEvent with rewards and no new goal fails and keeps the rewards",
          []
          { AnalyticsManager::ChallengeCompletedEvent(Data(0), QSDK::JSONNode::ParseJSON(R"(["gems_50"])")); },
-         {"ChallengeFailed(ch_1) " + succeeded + " [T Currency/Premium 50 90] [P ch_1 5/9 1]"},
+         {"ChallengeFailed(ch_1) " + succeeded + " [T Currency/Premium 50 90]"},
          {"ChallengeFailed Premium=50 challenge_id=\"ch_1\" map=\"Map_Ch\" visitors=250 goals_completed=2"
           " completion_time=300"},
          {}},

@@ -87,10 +87,10 @@ std::vector<ReportedGame::Golden> Rows(const std::string& activeKey)
                  QSDK::JSONNode::ParseJSON(
                      R"({"gu_speed": ["Speed", 3, 5, 1], "poster_owl": ["posters", 5, 5, 2]})"));
          },
-         {"EventMilestoneCompleted(milestone_1) event_id=\"ev_1\" event_type=\"\" [T poster/poster_owl 2 5]"
-          " [T poster/poster_owl 1 4] [T global_upgrade_speed/gu_speed 1 7] [T Currency/Premium 50 90]"
-          " [P event_milestone_completed_ev_1 1/0 1] [P global_upgrade_speed_gu_speed 3/5 1]"
-          " [P poster_owl_level_3 2/4 1]"},
+         {"EventMilestoneCompleted(milestone_1) event_id=\"ev_1\" event_type=\"\" [P "
+          "event_milestone_completed_ev_1 1/0 1]"
+          " [P global_upgrade_speed_gu_speed 3/5 1] [T poster/poster_owl 2 5] [P poster_owl_level_3 2/4 1]"
+          " [T poster/poster_owl 1 4] [T global_upgrade_speed/gu_speed 1 7] [T Currency/Premium 50 90]"},
          {"event_milestone_completed milestone_id=\"milestone_1\" event_id=\"ev_1\" event_type=\"\""
           " event_milestone_completed_ev_1_progress=1 event_milestone_completed_ev_1_maxProgress=0"},
          {"!!!! Analytic Event-Milestone Completed for ev_1 : milestone_1"}},
@@ -160,7 +160,7 @@ std::vector<ReportedGame::Golden> Rows(const std::string& activeKey)
          {}},
         {"PosterLeveledUp with a global-upgrade reward",
          [] { AnalyticsManager::PosterLeveledUp("poster_owl", 3, 10, 1, "gu_speed", 1); },
-         {"PosterLevelUp(poster_owl) [T global_upgrade_speed/gu_speed 1 1] [P poster_owl 3/10 1]"},
+         {"PosterLevelUp(poster_owl) [P poster_owl 3/10 1] [T global_upgrade_speed/gu_speed 1 1]"},
          {},
          {}},
         {"OnPurchasedPosterGacha",
@@ -169,8 +169,9 @@ std::vector<ReportedGame::Golden> Rows(const std::string& activeKey)
              AnalyticsManager::OnPurchasedPosterGacha("box_poster", QSDK::JSONNode::ParseJSON(POSTER_BOX),
                                                       Cost("Premium", 25));
          },
-         {"PurchasedPosterGacha(box_poster) [T currency/Premium -25 90] [T poster/poster_owl 1 2]"
-          " [T global_upgrade_speed/gu_speed 1 3] [P poster_owl 1/4 1] [P gu_speed 3/5 1]"},
+         {"PurchasedPosterGacha(box_poster) [T currency/Premium -25 90] [T poster/poster_owl 1 2] [P "
+          "poster_owl 1/4 1]"
+          " [T global_upgrade_speed/gu_speed 1 3] [P gu_speed 3/5 1]"},
          {"poster_gacha_purchased poster_gacha_id=\"box_poster\" cost=25d"},
          {"!!!! Analytic Event- OnPurchasedPosterGacha box_poster costs Premium delta -25 balance 90 "
           "rewardData: {\n"

@@ -106,7 +106,7 @@ std::vector<ReportedGame::Golden> Rows(const std::string& dataKey, const std::st
              Station("", 250, false);
          },
          {"UnlockBuildingArea(Bar0) " + map +
-          " [T currency/Regular -250 3750] [P stations_unlocked 23/33 1]"},
+          " [P stations_unlocked 23/33 1] [T currency/Regular -250 3750]"},
          {},
          {}},
         {"a station upgraded",
@@ -117,14 +117,14 @@ std::vector<ReportedGame::Golden> Rows(const std::string& dataKey, const std::st
              Station("Taps", 120, true);
          },
          {"UpgradeBuildingArea(Taps) " + map +
-          " area=\"Bar0\" out_of_cash=\"true\" [T currency/Regular -120 3630] [P Taps 1/2 1]"
+          " area=\"Bar0\" out_of_cash=\"true\" [P Taps 1/2 1] [T currency/Regular -120 3630]"
           " [P piggy_bank_premium 240/1000 15]"},
          {},
          {}},
         {"an upgrade the station's entry lacks",
          [] { Station("Stools", 80, false); },
          {"UpgradeBuildingArea(Stools) " + map +
-          " area=\"Bar0\" out_of_cash=\"false\" [T currency/Regular -80 3630] [P Stools 0/2 1]"
+          " area=\"Bar0\" out_of_cash=\"false\" [P Stools 0/2 1] [T currency/Regular -80 3630]"
           " [P piggy_bank_premium 240/1000 15]"},
          {},
          {}},
@@ -147,14 +147,14 @@ std::vector<ReportedGame::Golden> Rows(const std::string& dataKey, const std::st
                                               QSDK::JSONNode::ParseJSON(R"(["mgr_x", "mgr_y", "mgr_z"])"),
                                               Cost("Premium", 10), Piggy());
          },
-         {"HireManager(mgr_x_Map_001) is_premium=\"false\" [T currency/Premium -10 90] [P "
-          "mgr_x_Map_001_level_0 0/0 1]"
+         {"HireManager(mgr_x_Map_001) is_premium=\"false\" [P mgr_x_Map_001_level_0 0/0 1]"
+          " [T currency/Premium -10 90]"
           " [P piggy_bank_premium 240/1000 15]",
-          "HireManager(mgr_y_Map_001) is_premium=\"false\" [T currency/Premium -10 90] [P "
-          "mgr_y_Map_001_level_0 0/0 1]"
+          "HireManager(mgr_y_Map_001) is_premium=\"false\" [P mgr_y_Map_001_level_0 0/0 1]"
+          " [T currency/Premium -10 90]"
           " [P piggy_bank_premium 240/1000 15]",
-          "HireManager(mgr_z_Map_001) is_premium=\"false\" [T currency/Premium -10 90] [P "
-          "mgr_z_Map_001_level_0 0/0 1]"
+          "HireManager(mgr_z_Map_001) is_premium=\"false\" [P mgr_z_Map_001_level_0 0/0 1]"
+          " [T currency/Premium -10 90]"
           " [P piggy_bank_premium 240/1000 15]"},
          {"manager_hired piggy_increment=15 piggy_current=240 piggy_max=1000 manager_id=\"mgr_x\" "
           "premium=\"false\""

@@ -56,16 +56,17 @@ std::vector<ReportedGame::Golden> Rows()
          {}},
         {"ClaimOfflineEarningsPremium with piggy-bank data",
          [] { AnalyticsManager::ClaimOfflineEarningsPremium(3.0, 30, true, 900, 20, 5, Piggy()); },
-         {"ClaimOfflineEarning(premium_spend) multiplier=\"3X\" duration=30 is_capped=\"true\" num_visitors=5"
-          " [T currency/Regular 900 4000] [T currency/Premium -20 90] [P piggy_bank_premium 240/1000 15]"},
+         {"ClaimOfflineEarning(premium_spend) multiplier=\"3X\" duration=30 is_capped=\"true\""
+          " [T currency/Regular 900 4000] [T currency/Premium -20 90] num_visitors=5 [P piggy_bank_premium "
+          "240/1000 15]"},
          {"claim_offline_earnings_premium_spend piggy_increment=15 piggy_current=240 piggy_max=1000 "
           "multiplier=3d"
           " duration=30 is_capped=\"true\" currency=900 cost=20 num_visitors=5"},
          {}},
         {"ClaimOfflineEarningsPremium without piggy-bank data",
          [] { AnalyticsManager::ClaimOfflineEarningsPremium(3.0, 30, true, 900, 20, 5, QSDK::JSONNode()); },
-         {"ClaimOfflineEarning(premium_spend) multiplier=\"3X\" duration=30 is_capped=\"true\" num_visitors=5"
-          " [T currency/Regular 900 4000] [T currency/Premium -20 90]"},
+         {"ClaimOfflineEarning(premium_spend) multiplier=\"3X\" duration=30 is_capped=\"true\""
+          " [T currency/Regular 900 4000] [T currency/Premium -20 90] num_visitors=5"},
          {"claim_offline_earnings_premium_spend multiplier=3d duration=30 is_capped=\"true\" currency=900 "
           "cost=20"
           " num_visitors=5"},

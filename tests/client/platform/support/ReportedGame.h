@@ -7,8 +7,8 @@
 //   MarqueeTest::ReportedGame game(MarqueeTest::ReportedGame::Mode::Ready, {{"catalog.json", "{...}"}});
 //   game.Mark();
 //   AnalyticsManager::OnOpenStore();
-//   game.Native();   // {"ui_view(store)"}: NativeAnalytics::Shape of each event recorded since the mark
-//   game.Hosted();   // {"open_store"}: name, then each parameter as name=value ("text", 5, 2.5d)
+//   game.Native();   // {"ui_view(store)"}: NativeAnalytics::OrderedShape of each event recorded since the
+//   mark game.Hosted();   // {"open_store"}: name, then each parameter as name=value ("text", 5, 2.5d)
 //   game.Logs();     // the "!!!! Analytic Event..." lines
 //
 // Modes: Ready (the hosted analytics service has started, the sink is there), HostedNotReady (its
@@ -108,7 +108,7 @@ public:
         {
             // A typed factory's own arguments (ad fill, network, price) follow its shape.
             const bool typed = events[i].Factory != "newEvent" && events[i].Factory != "uiView";
-            lines.push_back(NativeAnalytics::Shape(events[i]) +
+            lines.push_back(NativeAnalytics::OrderedShape(events[i]) +
                             (typed ? " " + events[i].Arguments.dump() : ""));
         }
         return lines;
