@@ -195,3 +195,25 @@ TEST(PurchaseSpenderTest, APurchaseMarksTheSpender)
               properties.end());
 }
 } // namespace
+
+namespace
+{
+// A balance past the 32-bit range saturates in a 32-bit transaction; the franchise's stays whole.
+TEST(LargeBalanceTest, ABalancePastThirtyTwoBitsSaturatesExceptTheFranchisesOwn)
+{
+    ReportedGame game(
+        ReportedGame::Mode::Ready,
+        {{"currencies.json",
+          R"({"Types": ["Regular", "Premium", "Franchise", "BoostToken", "ManagerToken", "AdPassToken"],
+                          "Starting": {"Regular": 5000000000, "Premium": 90, "Franchise": 0, "BoostToken": 0,
+                                       "ManagerToken": 0, "AdPassToken": 7}, "StartingItems": {}})"}});
+    AnalyticsManager::TapjoyOfferwallRewardsClaimed("Regular", 10);
+    AnalyticsManager::OnClaimDailyDrop(2, 5000000);
+    AnalyticsManager::FranchiseCollected("Map_002", "Regular", 6000000000);
+    EXPECT_EQ(game.Native(),
+              (std::vector<std::string>{
+                  "ClaimTapjoy(Offerwall) [T currency/Regular 10 2147483647]",
+                  "ClaimDailyDropCard(day-2) day_number=2 [T currency/Premium 5000000 90]",
+                  "CollectFranchiseGold(Map_002) [T currency/Regular 6000000000 5000000000]"}));
+}
+} // namespace
