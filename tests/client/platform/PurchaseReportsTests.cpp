@@ -208,12 +208,13 @@ TEST(LargeBalanceTest, ABalancePastThirtyTwoBitsSaturatesExceptTheFranchisesOwn)
                           "Starting": {"Regular": 5000000000, "Premium": 90, "Franchise": 0, "BoostToken": 0,
                                        "ManagerToken": 0, "AdPassToken": 7}, "StartingItems": {}})"}});
     AnalyticsManager::TapjoyOfferwallRewardsClaimed("Regular", 10);
-    AnalyticsManager::OnClaimDailyDrop(2, 5000000);
+    AnalyticsManager::OnBuyMoreCash(false, Cost("Regular", 2000), Cost("Premium", 1));
     AnalyticsManager::FranchiseCollected("Map_002", "Regular", 6000000000);
     EXPECT_EQ(game.Native(),
               (std::vector<std::string>{
                   "ClaimTapjoy(Offerwall) [T currency/Regular 10 2147483647]",
-                  "ClaimDailyDropCard(day-2) day_number=2 [T currency/Premium 5000000 90]",
+                  "LowCashPurchase(high_offer) out_of_cash=\"true\" [T currency/Regular 2000 2147483647] [T "
+                  "currency/Premium -1 90]",
                   "CollectFranchiseGold(Map_002) [T currency/Regular 6000000000 5000000000]"}));
 }
 } // namespace
