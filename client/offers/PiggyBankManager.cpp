@@ -33,7 +33,7 @@ QSDK::JSONNode PiggyBankManager::GetBankTuning(const std::string& bankId) const
 {
     if (!m_ScriptManager)
         return QSDK::JSONNode();
-    const QSDK::Param answer =
-        QSDK::Plugin::CallQSDKMethod(QSDK::Param(m_ScriptManager), QSDK::Param("get_bank_tuning"), QSDK::Param(bankId));
+    const QSDK::Param answer = QSDK::Plugin::CallQSDKMethod(
+        QSDK::Param(m_ScriptManager), QSDK::Param("get_bank_tuning"), QSDK::Param(bankId));
     return answer.GetParamType() == QSDK::ParamType::JSONNode ? answer.GetJSONNode() : QSDK::JSONNode();
 }
