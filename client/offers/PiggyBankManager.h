@@ -4,6 +4,7 @@
 // and the two script notifications; the banks' screens and purchase arrive with the offers
 // subsystem.
 
+#include "qsdk/JSONNode.h"
 #include "qsdk/QSDKObject.h"
 
 #include <cstdint>
@@ -23,6 +24,9 @@ public:
     void OnBankValueChanged(const std::string& bankId, std::int64_t increment);
 
     bool IsEnabled() const { return m_Enabled; }
+    // The bank's tuning: the script manager's "get_bank_tuning"(bank id); a null node while the piggy
+    // banks are disabled.
+    QSDK::JSONNode GetBankTuning(const std::string& bankId) const;
 
 private:
     PiggyBankManager() = default;

@@ -1,6 +1,14 @@
 # Analytics, attribution and the platform services.
 target_sources(client PRIVATE
+    platform/AnalyticsAdsEvents.cpp
+    platform/AnalyticsChallengeEvents.cpp
+    platform/AnalyticsEventShape.cpp
+    platform/AnalyticsLiveEvents.cpp
     platform/AnalyticsManager.cpp
+    platform/AnalyticsProgressEvents.cpp
+    platform/AnalyticsPurchaseEvents.cpp
+    platform/AnalyticsReadings.cpp
+    platform/AnalyticsSpendingEvents.cpp
     platform/FBAdTrackingWrapper.cpp
     platform/LocalNotificationManager.cpp
     platform/SingularManager.cpp)

@@ -24,6 +24,32 @@ namespace
 namespace fs = std::filesystem;
 
 constexpr const char* InstallationKey = "installation_id";
+constexpr const char* InstallCountryKey = "install_country";
+
+// The region of a locale name: "fr_CA.UTF-8" and "fr_CA@euro" give "CA"; "C", "POSIX" and "fr" none.
+std::string CountryOfLocale(const std::string& locale)
+{
+    const std::size_t underscore = locale.find('_');
+    if (underscore == std::string::npos)
+        return "";
+    const std::size_t end = locale.find_first_of(".@", underscore + 1);
+    std::string country =
+        locale.substr(underscore + 1, end == std::string::npos ? std::string::npos : end - underscore - 1);
+    for (char& c : country)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return country;
+}
+
+std::string ProcessLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0')
+            return value;
+    }
+    return "";
+}
 constexpr const char* TimeOffsetKey = "time_manager_offset";
 
 uint64_t Fnv1a(std::string_view text, uint64_t hash = 14695981039346656037ull)
@@ -427,7 +453,16 @@ void Backend::CreateInstallation(QSDK_CreateInstallationCallback callback)
             else
             {
                 id = NewId("inst");
-                success = Guard("storing the installation", [&] { m_Storage.SetMeta(InstallationKey, id); });
+                std::string locale;
+                {
+                    std::lock_guard lock(m_Sdk.SettingsMutex());
+                    locale = m_Sdk.Settings().deviceLocale.value_or(ProcessLocale());
+                }
+                success = Guard("storing the installation",
+                                [&] {
+                                    m_Storage.SetMetas(
+                                        {{InstallationKey, id}, {InstallCountryKey, CountryOfLocale(locale)}});
+                                });
                 if (!success)
                     id.clear();
             }
@@ -442,7 +477,26 @@ void Backend::CreateInstallation(QSDK_CreateInstallationCallback callback)
 
 void Backend::DeleteInstallation()
 {
-    Guard("deleting the installation", [&] { m_Storage.DeleteMeta(InstallationKey); });
+    Guard("deleting the installation",
+          [&]
+          {
+              m_Storage.DeleteMeta(InstallationKey);
+              m_Storage.DeleteMeta(InstallCountryKey);
+          });
+}
+
+std::string Backend::InstallCountry() const
+{
+    if (!m_Storage.IsOpen())
+        return "";
+    try
+    {
+        return m_Storage.GetMeta(InstallCountryKey).value_or("");
+    }
+    catch (const std::exception&)
+    {
+        return "";
+    }
 }
 
 // ---- team -----------------------------------------------------------------------------------------

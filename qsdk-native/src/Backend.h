@@ -42,6 +42,9 @@ public:
 
     // Installation.
     bool HasInstallation() const;
+    // The country of the device's locale when the installation was made ("FR" for "fr_FR.UTF-8"),
+    // "" for a locale without one or a device without an installation.
+    std::string InstallCountry() const;
     void CreateInstallation(QSDK_CreateInstallationCallback callback);
     void DeleteInstallation();
 

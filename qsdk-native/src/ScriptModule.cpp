@@ -374,6 +374,7 @@ PYBIND11_EMBEDDED_MODULE(_qsdk, m)
     m.def("store_view", [](const std::string& name, const std::string& body)
           { Sdk::Instance().GetBackend().StoreView(name, body); });
     m.def("delete_installation", [] { Sdk::Instance().GetBackend().DeleteInstallation(); });
+    m.def("install_country", [] { return Sdk::Instance().GetBackend().InstallCountry(); });
     // The team ids kept on the device (oldest first), whether a team is stored, and making a team the
     // device's newest one: the local backend's side of team recovery.
     m.def("keychain_team_ids",

@@ -46,6 +46,8 @@ public:
         bool networkDown = false;
         int teamCallbackMode = 0;
         std::optional<uint64_t> randomSeed;
+        // The device's locale ("fr_CA.UTF-8"); none for the process's own (LC_ALL, LC_MESSAGES, LANG).
+        std::optional<std::string> deviceLocale;
     };
 
     static Sdk& Instance();

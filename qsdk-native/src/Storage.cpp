@@ -787,6 +787,14 @@ void Storage::SetMeta(const std::string& key, const std::string& value)
         .Run();
 }
 
+void Storage::SetMetas(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    Transaction transaction(*this);
+    for (const auto& [key, value] : entries)
+        SetMeta(key, value);
+    transaction.Commit();
+}
+
 void Storage::DeleteMeta(const std::string& key)
 {
     Statement(m_Db, "DELETE FROM meta WHERE key = ?1").Bind(1, key).Run();

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -124,6 +125,8 @@ public:
 
     std::optional<std::string> GetMeta(const std::string& key) const;
     void SetMeta(const std::string& key, const std::string& value);
+    // Several entries in one transaction: all are written or none.
+    void SetMetas(const std::vector<std::pair<std::string, std::string>>& entries);
     void DeleteMeta(const std::string& key);
 
     // Oldest first; re-adding an id makes it the newest.

@@ -99,6 +99,18 @@ void QSDKTest_SetRandomSeed(uint64_t seed)
     ChangeSettings([&](Sdk::TestSettings& settings) { settings.randomSeed = seed; });
 }
 
+void QSDKTest_SetDeviceLocale(const char* locale)
+{
+    ChangeSettings(
+        [&](Sdk::TestSettings& settings)
+        {
+            if (locale != nullptr)
+                settings.deviceLocale = locale;
+            else
+                settings.deviceLocale.reset();
+        });
+}
+
 const char* QSDKTest_GetRecords(const char* kind)
 {
     Sdk& sdk = Sdk::Instance();

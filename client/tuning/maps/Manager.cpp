@@ -229,7 +229,7 @@ void MapsTuning::Manager::LevelUp()
     if (!CallScript(CAN_LEVEL_MANAGER, {m_ManagerID}).GetBool())
         return;
     CallScript("CommandLevelUpManager", {m_ManagerID});
-    AnalyticsManager::Instance().OnPromoteManager(m_ManagerID);
+    AnalyticsManager::OnPromoteManager(m_ManagerID);
 }
 
 void MapsTuning::Manager::RaiseAfterCommand(const QSDK::JSONNode& answer) const
@@ -263,9 +263,9 @@ void MapsTuning::Manager::AssignManager(const std::string& stationID, int statio
 
     const Station* station = m_Map->GetStation(stationID);
     // A manager without tags reports an empty preference.
-    AnalyticsManager::Instance().OnManagerAssigned(
-        stationID, stationIndex, m_ManagerID, m_Prefs.empty() ? std::string() : m_Prefs.front(),
-        station != nullptr ? LikesStation(*station) : 0, autoAssigned);
+    AnalyticsManager::OnManagerAssigned(stationID, stationIndex, m_ManagerID,
+                                        m_Prefs.empty() ? std::string() : m_Prefs.front(),
+                                        station != nullptr ? LikesStation(*station) : 0, autoAssigned);
     RaiseAfterCommand(answer);
 }
 
@@ -278,7 +278,7 @@ void MapsTuning::Manager::UnassignManager(const std::string& replacingManagerID)
         sim->AssignManager(stats.StationID, stats.StationIndex, "");
     EventManager::Raise(
         GameEvents::ManagerAvailabilityChanged(m_Map->MapTuningID(), m_ManagerID, "", -1, false));
-    AnalyticsManager::Instance().OnManagerUnAssigned(stats.StationID, stats.StationIndex, m_ManagerID);
+    AnalyticsManager::OnManagerUnAssigned(stats.StationID, stats.StationIndex, m_ManagerID);
     RaiseAfterCommand(answer);
 }
 

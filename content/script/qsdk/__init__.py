@@ -159,6 +159,11 @@ def server_time():
     return _qsdk.server_time()
 
 
+def install_country():
+    """The country of the device's locale when this installation was made ("FR"), "" when unknown."""
+    return _qsdk.install_country()
+
+
 def now():
     return int(_qsdk.server_time())
 

@@ -68,6 +68,9 @@ QSDK_EXPORT int32_t QSDKTest_RunScript(const char* source);
 QSDK_EXPORT const char* QSDKTest_LastError(void);
 /* Makes generated ids (installations, teams) and every team's random source deterministic. */
 QSDK_EXPORT void QSDKTest_SetRandomSeed(uint64_t seed);
+/* The device's locale, such as "fr_CA.UTF-8" (null: the process's LC_ALL, LC_MESSAGES or LANG). An
+ * installation made afterwards keeps the locale's country ("CA") as its install country. */
+QSDK_EXPORT void QSDKTest_SetDeviceLocale(const char* locale);
 
 /* Records, as JSON text:
  *   "metrics": [{"op": "increment"|"decrement"|"count"|"gauge"|"histogram"|"timing"|"config",

@@ -193,6 +193,8 @@ protected:
         // What the boot itself handed over is forgotten: only the sink's start counts below.
         Services::HostedAnalytics::Reset();
         NativeAnalytics::Reset();
+        // The boot also started the event catalogue's own sink, whose lines are already in the log.
+        m_ErrorStateLinesOfTheBoot = m_Session->CountLog(ERROR_STATE);
         Engine::Application::SetVersion("3.7.12");
         Engine::GameObject::Create("Analytics")->AddComponent<Analytics>()->Initialize();
         m_Session->PumpFrames(2);
@@ -200,7 +202,9 @@ protected:
     void TearDown() override { m_Session.reset(); }
 
     using Status = GameManager::FirebaseInitStatus;
+    static constexpr const char* ERROR_STATE = "Analytics: the hosted analytics service is in an error state";
     std::unique_ptr<MarqueeTest::BootTestSession> m_Session;
+    int m_ErrorStateLinesOfTheBoot = 0;
 };
 
 TEST_F(AnalyticsSinkStartTest, TheLibraryStartsWithTheBuildsEntriesAndTheTeamReachesTheReadyHostedService)
@@ -249,6 +253,6 @@ TEST_F(AnalyticsSinkStartTest, AfterTheHostedServicesErrorOnlyTheLibraryKnowsThe
     EXPECT_EQ(Services::HostedAnalytics::UserId(), "");
     EXPECT_EQ(Services::HostedAnalytics::SessionTimeoutMs(), 0);
     EXPECT_TRUE(Services::HostedAnalytics::UserProperties().empty());
-    EXPECT_EQ(m_Session->CountLog("Analytics: the hosted analytics service is in an error state"), 1);
+    EXPECT_EQ(m_Session->CountLog(ERROR_STATE), m_ErrorStateLinesOfTheBoot + 1);
 }
 } // namespace

@@ -44,9 +44,16 @@ const std::string kFullGems = "com.marquee.client.gems_small";
 // "gems_small" sells 80 "Premium" for $0.99.
 constexpr double kGemsAmount = 80.0;
 
-int Count(const std::vector<std::string>& lines, const std::string& line)
+// The analytics manager's debug lines of real-money purchases whose text after "PurchaseIAP " starts
+// with `product` (the full store id and what follows it).
+std::vector<std::string> PurchaseReports(const std::vector<Engine::LogLine>& log, const std::string& product)
 {
-    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+    const std::string prefix = std::string(AnalyticsManager::LOG_PREFIX) + "PurchaseIAP " + product;
+    std::vector<std::string> lines;
+    for (const Engine::LogLine& line : log)
+        if (line.Text.starts_with(prefix))
+            lines.push_back(line.Text);
+    return lines;
 }
 
 // A listener of one product, as features register them: what it heard and in which frame.
@@ -157,8 +164,8 @@ TEST_F(IAPManagerFlowTest, AnApprovedPackWaitsWithTheClockStoppedAndCompletesOne
     EXPECT_NE(listener.heard[0].Grants.find("gems_80"), std::string::npos) << listener.heard[0].Grants;
     EXPECT_EQ(shown, std::vector<std::string>{"Premium 80"}) << "the popup presents the pack";
     EXPECT_DOUBLE_EQ(Balance("Premium"), before + kGemsAmount) << "granted by the backend, once";
-    const std::vector<std::string> reports = AnalyticsManager::RecordedReports();
-    EXPECT_EQ(Count(reports, "IAPPurchased gems_small -1 -1 -1 -1 False False"), 1);
+    EXPECT_EQ(PurchaseReports(Session().Log(), kFullGems + "Duration:").size(), 1u)
+        << "the purchase is reported once";
     ASSERT_EQ(Services::Attribution::InAppPurchases().size(), 1u);
     EXPECT_EQ(Services::Attribution::InAppPurchases()[0].OrderId, order);
     EXPECT_EQ(Services::Attribution::InAppPurchases()[0].ProductId, kFullGems);
@@ -497,12 +504,11 @@ TEST_F(IAPManagerReportTest, APiggyBankGrantIsReportedWithItsPremiumAndAGoldDrop
     ASSERT_EQ(Answers().size(), 2u);
     EXPECT_TRUE(Answers()[0].Success);
     EXPECT_TRUE(Answers()[1].Success);
-    const std::vector<std::string> reports = AnalyticsManager::RecordedReports();
-    EXPECT_EQ(Count(reports, "IAPPurchased piggy_bank_pack 120 -1 -1 -1 False False"), 1);
-    EXPECT_EQ(std::count_if(reports.begin(), reports.end(),
-                            [](const std::string& line) { return line.starts_with("IAPPurchased"); }),
-              1)
-        << "the gold drop reports its own purchase";
+    const std::vector<std::string> piggy =
+        PurchaseReports(Session().Log(), "com.marquee.client.piggy_bank_packDuration:");
+    ASSERT_EQ(piggy.size(), 1u);
+    EXPECT_NE(piggy[0].find("piggy_currency_amount 120"), std::string::npos) << piggy[0];
+    EXPECT_EQ(PurchaseReports(Session().Log(), "").size(), 1u) << "the gold drop reports its own purchase";
 }
 } // namespace
 } // namespace StoreTest
