@@ -261,7 +261,7 @@ void AnalyticsManager::BuildProductList(std::vector<TransactionData>& items, con
     catch (const std::exception& failure)
     {
         Engine::Debug::LogError(std::string("AnalyticsManager: BuildProductList of \"") +
-                                catalogItem.ItemId() + "\" failed: " + failure.what());
+                                catalogItem.ItemID() + "\" failed: " + failure.what());
         try
         {
             AnalyticsReadings::Warn(BUILD_PRODUCT_LIST, failure.what());

@@ -112,7 +112,7 @@ AnalyticsReadings::CatalogItemView AnalyticsReadings::ReadItem(const CatalogItem
     // The item record carries the id and the list of ids; the type, inner id and amounts are read
     // from the item's tuning, as the record reads them.
     CatalogItemView view;
-    view.ItemID = item.ItemId();
+    view.ItemID = item.ItemID();
     const QSDK::JSONNode items = CatalogRoot("Items");
     const QSDK::JSONNode record = IsNode(items) ? items.Get(view.ItemID) : QSDK::JSONNode();
     if (!IsNode(record))
