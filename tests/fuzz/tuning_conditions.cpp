@@ -10,8 +10,8 @@
 // afterwards, so that every input starts from the package's tuning.
 //
 // What must hold:
-// - a text the SDK refuses (not JSON, or nested past its depth limit) is reported naming its file (and
-//   the limit), and the root keeps what it held;
+// - a text the SDK refuses (not JSON, nested past its depth limit, or holding a NUL byte) is reported
+//   naming its file (and the limit), and the root keeps what it held;
 // - a root that was read serialises and parses back to the same value;
 // - the map record's figures are within the model's limits, its ratios are numbers;
 // - a cleared rule never calls back again; nothing is left behind (node handles, subscriptions).
@@ -358,6 +358,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool refused = errors.find(root + ".json does not parse") != std::string::npos;
     if (Nesting(text) > 256 && !(refused && errors.find("limit of 256") != std::string::npos))
         Fail("a text nested past the limit was not refused naming the limit", root);
+    // JSON has no NUL byte outside its texts, and one inside a text is written as an escape.
+    if (text.find('\0') != std::string_view::npos && !refused)
+        Fail("a text holding a NUL byte was read", root);
 
     if (refused)
     {
@@ -370,10 +373,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     else
     {
-        // Read: it serialises and parses back to the same value.
+        // Read: it serialises, and the SDK reads what it wrote back as the same value.
         const std::string written = Serialised(root);
-        if (QSDK::JSONNode::ParseJSON(written).WriteJson(false) != written)
-            Fail("a root that was read does not parse back to itself", root);
+        WriteText(RootFile(root), written);
+        RetrieveTuning();
+        if (Serialised(root) != written)
+            Fail("a root that was read does not read back as itself", written);
         ReadMaps();
         ReadConditions();
         MapsTuning::Clean();
