@@ -13,7 +13,8 @@
 // - a text the SDK refuses (not JSON, nested past its depth limit, or holding a NUL byte) is reported
 //   naming its file (and the limit), and the root keeps what it held;
 // - a root that was read serialises and parses back to the same value;
-// - the map record's figures are within the model's limits, its ratios are numbers;
+// - the map record's figures are within the model's limits (instances, levels, duplicates), its ratios
+//   are numbers;
 // - a cleared rule never calls back again; nothing is left behind (node handles, subscriptions).
 #include "support/ClientTestSession.h"
 
@@ -184,8 +185,9 @@ void ReadMaps()
 
     for (const auto& [stationID, station] : map->Stations())
     {
-        if (station->Max() <= 0)
-            Fail("a station that cannot be built is on the map", stationID);
+        if (station->Max() < 1 || station->Max() > MapsTuning::Station::MAX_INSTANCES || station->Min() < 0 ||
+            station->Min() > MapsTuning::Station::MAX_INSTANCES)
+            Fail("a station's instance range is outside the model's limits", stationID);
         (void)station->GetCount();
         (void)station->GetCost();
         (void)station->GetStationStats(0, true);
@@ -197,15 +199,18 @@ void ReadMaps()
         CheckRatio(station->UpgradeProgress(0, unlocked, total), stationID.c_str());
         for (const auto& [upgradeID, upgrade] : station->Upgrades())
         {
-            if (upgrade->MaxLevel() <= 0)
-                Fail("an upgrade without levels is on the station", upgradeID);
-            (void)upgrade->GetCurrentLevel(0);
+            if (upgrade->MaxLevel() < 1 || upgrade->MaxLevel() > MapsTuning::Upgrade::MAX_LEVEL ||
+                upgrade->MinLevel() < 0 || upgrade->MinLevel() > MapsTuning::Upgrade::MAX_LEVEL)
+                Fail("an upgrade's level range is outside the model's limits", upgradeID);
+            const std::int64_t level = upgrade->GetCurrentLevel(0);
+            if (level < 0 || level > MapsTuning::Upgrade::MAX_LEVEL)
+                Fail("an instance's level is outside the model's limits", upgradeID);
             (void)upgrade->GetCost(0);
             (void)upgrade->GetConversionCost(0);
-            for (int level : {-1, 0, 1, 1000000})
+            for (int asked : {-1, 0, 1, 1000000})
             {
-                (void)upgrade->GetCost(0, level);
-                (void)upgrade->GetConversionCost(0, level);
+                (void)upgrade->GetCost(0, asked);
+                (void)upgrade->GetConversionCost(0, asked);
             }
             (void)upgrade->GetUpgradeStats(0);
             (void)upgrade->Title();
@@ -213,6 +218,14 @@ void ReadMaps()
         }
     }
 
+    std::int64_t dupes = 0;
+    for (const MapsTuning::ManagerLevel& row : map->ManagerLevels())
+    {
+        dupes += row.DupesRequired;
+        if (row.DupesRequired < 0 || row.DupesRequired > MapsTuning::ManagerLevel::MAX_DUPES_REQUIRED ||
+            row.TotalDupesRequired != dupes)
+            Fail("a manager level is outside the model's limits", std::to_string(row.DupesRequired));
+    }
     for (const auto& [powerID, power] : map->ManagerPowers())
     {
         (void)power->GetPowerStats(0);
