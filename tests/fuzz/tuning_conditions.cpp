@@ -344,6 +344,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     for (const char* root : kRoots)
         s_State->BaselineJson[root] = Serialised(root);
     s_State->Session->PumpFrames(1);
+    QSDK::JSONNode::ReleaseUnusedReferences();
     s_State->LiveNodes = QSDKTest_LiveNodeCount();
     std::atexit([] { std::filesystem::remove_all(s_State->Folder); });
     return 0;
@@ -402,7 +403,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("the package's root did not come back", root);
         s_State->LastRefusedRoot.clear();
     }
-    s_State->Session->PumpFrames(1);
+    // The handles of this input go back to the SDK, as the plugin's tick gives them back; the frame
+    // itself is not run, so no clock moves and no timer of the SDK fires between inputs.
+    QSDK::JSONNode::ReleaseUnusedReferences();
     if (QSDKTest_LiveNodeCount() > s_State->LiveNodes)
         Fail("node handles were left behind", std::to_string(QSDKTest_LiveNodeCount() - s_State->LiveNodes));
     return 0;
