@@ -29,6 +29,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace
@@ -41,6 +42,15 @@ const std::string kMark = "<label>";
 
 std::filesystem::path s_Folder;
 std::vector<std::string> s_Patterns;
+
+// A folder for the files written per input: in memory where the system has one, since a file
+// rewritten on disk is flushed at every input.
+std::filesystem::path ScratchFolder()
+{
+    std::error_code error;
+    return std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
+                                                            : std::filesystem::temp_directory_path();
+}
 
 void Fail(const char* what, const std::string& detail)
 {
@@ -215,8 +225,7 @@ const char* const kEarlier = R"({"Active": "qa", "ForceActive": true,
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     Engine::Debug::SetConsoleOutput(false);
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "marquee-fuzz-buildconfig-XXXXXX").string();
+    std::string pattern = (ScratchFolder() / "marquee-fuzz-buildconfig-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
         Fail("cannot make a temporary folder", pattern);
     s_Folder = pattern;

@@ -56,6 +56,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace
@@ -93,6 +94,15 @@ struct State
 };
 
 State* s_State = nullptr;
+
+// A folder for the files written per input: in memory where the system has one, since a file
+// rewritten on disk is flushed at every input.
+std::filesystem::path ScratchFolder()
+{
+    std::error_code error;
+    return std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
+                                                            : std::filesystem::temp_directory_path();
+}
 
 void Fail(const char* what, const std::string& detail)
 {
@@ -322,7 +332,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     Engine::Debug::SetConsoleOutput(false);
     s_State = new State();
-    std::string pattern = (std::filesystem::temp_directory_path() / "marquee-fuzz-tuning-XXXXXX").string();
+    std::string pattern = (ScratchFolder() / "marquee-fuzz-tuning-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
         Fail("cannot make a temporary folder", pattern);
     s_State->Folder = pattern;
