@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace
@@ -32,26 +33,32 @@ public:
         }
     }
 
-    Parsed Parse(std::size_t i) const
+    Parsed Parse(std::size_t i, int depth = 0) const
     {
         const std::string_view word = Word(i);
+        if ((word == "round" || word == "floor" || word == "(") &&
+            depth >= SimpleMathEquationParser::MAX_DEPTH)
+        {
+            throw std::invalid_argument("the equation nests deeper than the limit of " +
+                                        std::to_string(SimpleMathEquationParser::MAX_DEPTH) + " operations");
+        }
         if (word == "round")
         {
-            Parsed inner = Parse(i + 1);
+            Parsed inner = Parse(i + 1, depth + 1);
             inner.m_Value = std::nearbyint(inner.m_Value);
             return inner;
         }
         if (word == "floor")
         {
-            Parsed inner = Parse(i + 1);
+            Parsed inner = Parse(i + 1, depth + 1);
             inner.m_Value = std::floor(inner.m_Value);
             return inner;
         }
         if (word == "(")
         {
-            const Parsed left = Parse(i + 1);
+            const Parsed left = Parse(i + 1, depth + 1);
             const std::string_view op = Word(left.m_Last + 1);
-            const Parsed right = Parse(left.m_Last + 2);
+            const Parsed right = Parse(left.m_Last + 2, depth + 1);
             Word(right.m_Last + 1); // the closing ")"
             return {Apply(op, left.m_Value, right.m_Value), right.m_Last + 1};
         }

@@ -3,8 +3,10 @@
 #include "tuning/JSONNodeExtension.h"
 #include "tuning/detail/Documents.h"
 #include "tuning/maps/Map.h"
+#include "tuning/maps/Upgrade.h"
 #include "vantor/FMODParameter.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -165,7 +167,9 @@ int MapsTuning::UpgradesBought()
         QSDK::JSONNode upgrades = tuningStations.Get(stationID).Get(STATION_UPGRADES_KEY);
         for (const std::string& upgradeID : upgrades.GetKeys())
         {
-            const std::int64_t minLevel = upgrades.Get(upgradeID).Get({0, 0}).GetLong();
+            // Within the bounds of the upgrade records (reported when the station's record was built).
+            const std::int64_t minLevel = std::clamp<std::int64_t>(
+                upgrades.Get(upgradeID).Get({0, 0}).GetLong(), 0, Upgrade::MAX_LEVEL);
             for (std::int64_t i = 0; i < instanceCount; ++i)
             {
                 // An instance that does not hold the upgrade is at level 0: it adds nothing rather
@@ -173,7 +177,7 @@ int MapsTuning::UpgradesBought()
                 QSDK::JSONNode instance = instances.Get(i);
                 if (!instance.HasKey(upgradeID))
                     continue;
-                bought += instance.Get(upgradeID).GetLong() - minLevel + 1;
+                bought += Upgrade::LevelFromStored(instance.Get(upgradeID).GetLong()) - minLevel;
             }
         }
     }

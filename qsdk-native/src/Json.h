@@ -212,19 +212,23 @@ inline int JsonNesting(std::string_view text, int limit = MaxJsonDepth)
 }
 
 // Json::parse with the nesting limit: a text nested past MaxJsonDepth throws std::runtime_error naming
-// the limit, before anything is built; any other failure throws as Json::parse does.
+// the limit, before anything is built. A NUL byte, which Json::parse takes for the end of the text (so a
+// file damaged after its first value would read as that value), throws naming where it is. Any other
+// failure throws as Json::parse does.
 inline Json ParseJson(std::string_view text)
 {
     if (JsonNesting(text) > MaxJsonDepth)
         throw std::runtime_error("arrays and objects nest deeper than the limit of " + std::to_string(MaxJsonDepth) +
                                  " levels");
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw std::runtime_error("the text holds a NUL byte at offset " + std::to_string(nul));
     return Json::parse(text);
 }
 
 // As ParseJson, with a discarded value for any failure (as Json::parse(text, nullptr, false)).
 inline Json ParseJsonOrDiscarded(std::string_view text)
 {
-    if (JsonNesting(text) > MaxJsonDepth)
+    if (JsonNesting(text) > MaxJsonDepth || text.find('\0') != std::string_view::npos)
         return Json(Json::value_t::discarded);
     return Json::parse(text, nullptr, false);
 }

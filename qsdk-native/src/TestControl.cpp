@@ -115,11 +115,14 @@ const char* QSDKTest_GetRecords(const char* kind)
 {
     Sdk& sdk = Sdk::Instance();
     const std::string name = Text(kind);
+    // A record may quote bytes of what was read (a tuning file that is not UTF-8): they are written
+    // as U+FFFD rather than failing the dump.
+    constexpr auto replace = Json::error_handler_t::replace;
     if (name == "commands") {
-        g_Records = sdk.GetBackend().QueuedCommandsJson().dump();
+        g_Records = sdk.GetBackend().QueuedCommandsJson().dump(-1, ' ', false, replace);
     } else {
         const Json records = sdk.Records().Get(name);
-        g_Records = name == "posted" ? "null" : records.dump();
+        g_Records = name == "posted" ? "null" : records.dump(-1, ' ', false, replace);
     }
     return g_Records.c_str();
 }

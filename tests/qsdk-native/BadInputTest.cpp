@@ -152,6 +152,45 @@ TEST_F(BadInputTest, ATuningFileThatDoesNotParseKeepsItsRootAndTheOthersLoad)
     QSDKTest_SetTuningFolder(nullptr);
 }
 
+// A tuning file whose text is not UTF-8 is refused as one that does not parse. The parser's reason quotes
+// the bytes it read, and the records that keep the report still read back, those bytes as U+FFFD.
+TEST_F(BadInputTest, ATuningFileThatIsNotUtf8IsRefusedAndItsReportReadsBack)
+{
+    const std::filesystem::path tuning = m_Dir / "tuning";
+    std::filesystem::create_directories(tuning);
+    std::ofstream(tuning / "bad.json", std::ios::binary) << "{\"InMap\": \"Map_\xC3\x30\x31\"}";
+    QSDKTest_SetTuningFolder(tuning.string().c_str());
+    Restart();
+    m_Host.errors.clear();
+    QSDKTest_ClearRecords();
+    EXPECT_EQ(Call("RetrieveTuning").value, 0);
+    EXPECT_TRUE(AnyErrorHas(m_Host.errors, (tuning / "bad.json").string() + " does not parse"));
+    const std::string records = QSDKTest_GetRecords("errors");
+    EXPECT_NE(records.find("bad.json does not parse"), std::string::npos) << records;
+    EXPECT_NE(records.find("\xEF\xBF\xBD"), std::string::npos) << records;
+    QSDKTest_SetTuningFolder(nullptr);
+}
+
+// A NUL byte is no part of JSON: a tuning file damaged after its first value (a tail of zeros, say) is
+// refused naming where the byte is, not read as the value before it.
+TEST_F(BadInputTest, ATuningFileWithANulByteIsRefusedNotCutShort)
+{
+    const std::filesystem::path tuning = m_Dir / "tuning";
+    std::filesystem::create_directories(tuning);
+    const std::string damaged("{\"k\": 1}\0\0{\"k\": 2", 17);
+    std::ofstream(tuning / "cut.json", std::ios::binary) << damaged;
+    QSDKTest_SetTuningFolder(tuning.string().c_str());
+    Restart();
+    m_Host.errors.clear();
+    EXPECT_EQ(Call("RetrieveTuning").value, 0);
+    EXPECT_TRUE(AnyErrorHas(m_Host.errors, (tuning / "cut.json").string() +
+                                               " does not parse: the text holds a NUL byte at offset 8"));
+    const int64_t cut = _QSDK_GetJSONTuningRootId("cut");
+    EXPECT_FALSE(_QSDK_GetJSONNode_IsValid(cut));
+    _QSDK_RemoveJSONNodeId(cut);
+    QSDKTest_SetTuningFolder(nullptr);
+}
+
 // Arrays and objects nest at most 256 levels in what the SDK reads (each level is a recursion where a
 // value is converted for the scripts or written back): a tuning file nested deeper is refused with the
 // limit named, as a file that does not parse is, and it never reaches the scripts. Brackets inside texts

@@ -4,13 +4,15 @@
 
 #include "core/GameEvents/OfferEvents.h"
 
-#include <algorithm>
 #include <utility>
 
 Conditions::CanClaimDailyReward::CanClaimDailyReward(ICondition* parent, const QSDK::JSONNode& value)
     : ConditionBase(parent)
 {
-    m_DailyRewardIndex = std::max(0, static_cast<int>(value.GetLong()) - 1);
+    // The day is held in 32 bits as every number of a condition is; a day at the bottom of that range
+    // is before the first one, not one below it.
+    const int day = static_cast<int>(value.GetLong());
+    m_DailyRewardIndex = day > 1 ? day - 1 : 0;
     ListenTo<GameEvents::DailyRewardsTimerRefreshed>();
 }
 

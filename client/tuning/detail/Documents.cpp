@@ -4,6 +4,8 @@
 #include "qsdk/Plugin.h"
 #include "ui/LocalizationManager.h"
 
+#include "Engine/Debug.h"
+
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -83,5 +85,22 @@ std::string Localized(const std::string& mapID, const std::string& plainID)
 bool IsBlank(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+std::string MapEntryName(const std::string& mapKey, const std::string& stationID)
+{
+    return "Tuning \"maps\" \"" + mapKey + "\".\"Stations\".\"" + stationID + "\"";
+}
+
+std::int64_t BoundedInteger(const QSDK::JSONNode& node, const std::string& entry, std::int64_t low,
+                            std::int64_t high)
+{
+    const std::int64_t read = node.GetLong();
+    const std::int64_t used = std::clamp(read, low, high);
+    if (used != read)
+        Engine::Debug::LogWarning(entry + " is " + std::to_string(read) + ", " +
+                                  (read < low ? "below " : "above ") + std::to_string(used) + "; " +
+                                  std::to_string(used) + " is used");
+    return used;
 }
 } // namespace TuningDetail

@@ -30,4 +30,13 @@ std::string Localized(const std::string& mapID, const std::string& plainID);
 
 // Whether a text is empty or only blanks: an id of that form names nothing.
 bool IsBlank(std::string_view text);
+
+// A station's entry of a map as the logs name tuning: Tuning "maps" "Map_001"."Stations"."Bar"
+std::string MapEntryName(const std::string& mapKey, const std::string& stationID);
+
+// A node of tuning read as an integer the way the records read their figures (a number truncated, any
+// other node 0), kept within [low, high]: a value outside is logged as a warning naming the entry, and
+// the nearest bound is used. The records are built once per map and boot, so each is said once.
+std::int64_t BoundedInteger(const QSDK::JSONNode& node, const std::string& entry, std::int64_t low,
+                            std::int64_t high);
 } // namespace TuningDetail

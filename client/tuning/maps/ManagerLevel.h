@@ -10,6 +10,10 @@
 class MapsTuning::ManagerLevel
 {
 public:
+    // The most duplicates one level may ask for; a row asking for more (or fewer than 0) is reported and
+    // kept at the bound, so that the running sums and the progress figures hold.
+    static constexpr std::int64_t MAX_DUPES_REQUIRED = 1000000;
+
     double DurationMultiplier = 0.0;
     double StrengthMultiplier = 0.0;
     double CooldownMultiplier = 0.0;

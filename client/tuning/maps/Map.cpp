@@ -15,6 +15,7 @@
 
 #include "Engine/Debug.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -103,7 +104,13 @@ void MapsTuning::Map::ReadManagerLevels()
         level.CooldownMultiplier = row.Get(std::int64_t{2}).GetDouble();
         level.BaseBenefitMultiplier = row.Get(std::int64_t{3}).GetDouble();
         level.PrefsBonusMultiplier = row.Get(std::int64_t{4}).GetDouble();
-        level.DupesRequired = row.Get(std::int64_t{DUPES_REQUIRED_INDEX}).GetLong();
+        const std::int64_t dupes = row.Get(std::int64_t{DUPES_REQUIRED_INDEX}).GetLong();
+        level.DupesRequired = std::clamp<std::int64_t>(dupes, 0, ManagerLevel::MAX_DUPES_REQUIRED);
+        if (level.DupesRequired != dupes)
+            Engine::Debug::LogWarning("GetAllLevelInfo: manager level " + std::to_string(i + 1) +
+                                      " asks for " + std::to_string(dupes) + " duplicates, outside 0 to " +
+                                      std::to_string(ManagerLevel::MAX_DUPES_REQUIRED) + "; " +
+                                      std::to_string(level.DupesRequired) + " is used");
         total += level.DupesRequired;
         level.TotalDupesRequired = total;
         m_ManagerLevels.push_back(level);

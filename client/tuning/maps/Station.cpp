@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <utility>
 
+using TuningDetail::BoundedInteger;
 using TuningDetail::CallScript;
 using TuningDetail::Localized;
+using TuningDetail::MapEntryName;
 using TuningDetail::TeamDoc;
 using TuningDetail::Tuning;
 
@@ -18,8 +20,10 @@ MapsTuning::Station::Station(Map& map, std::string stationID, const QSDK::JSONNo
     : m_StationID(std::move(stationID)), m_Map(&map), m_StationVisuals(Tuning(STATION_VIUALS))
 {
     QSDK::JSONNode minMax = mapEntry.Get(STATION_MINMAX_KEY);
-    m_Min = minMax.Get(std::int64_t{0}).GetLong();
-    m_Max = minMax.Get(std::int64_t{1}).GetLong();
+    const std::string range =
+        MapEntryName(map.MapTuningID(), m_StationID) + ".\"" + std::string(STATION_MINMAX_KEY) + "\"";
+    m_Min = BoundedInteger(minMax.Get(std::int64_t{0}), range + "[0]", 0, MAX_INSTANCES);
+    m_Max = BoundedInteger(minMax.Get(std::int64_t{1}), range + "[1]", 0, MAX_INSTANCES);
 
     QSDK::JSONNode tags = kindTuning.Get(TAGS);
     for (std::int64_t i = 0, count = tags.GetChildCount(); i < count; ++i)

@@ -20,6 +20,10 @@
 class MapsTuning::Station
 {
 public:
+    // The most instances of one station a map may have; "MinMax" values beyond it (or below 0) are
+    // reported and kept at the bound. Progress and upgrade walks go over every instance a map allows.
+    static constexpr std::int64_t MAX_INSTANCES = 100;
+
     // The station's figures (copied).
     struct StationStats
     {

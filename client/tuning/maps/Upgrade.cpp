@@ -14,10 +14,13 @@ using TuningDetail::TeamDoc;
 
 MapsTuning::Upgrade::Upgrade(const Station& station, std::string upgradeID, const QSDK::JSONNode& levels,
                              const QSDK::JSONNode& levelRange)
-    : m_MinLevel(levelRange.Get(std::int64_t{0}).GetLong()),
-      m_MaxLevel(levelRange.Get(std::int64_t{1}).GetLong()), m_UpgradeID(std::move(upgradeID)),
-      m_Station(&station)
+    : m_UpgradeID(std::move(upgradeID)), m_Station(&station)
 {
+    const std::string entry =
+        TuningDetail::MapEntryName(station.GetMap().MapTuningID(), station.StationID()) + ".\"" +
+        std::string(STATION_UPGRADES_KEY) + "\".\"" + m_UpgradeID + "\"[0]";
+    m_MinLevel = TuningDetail::BoundedInteger(levelRange.Get(std::int64_t{0}), entry + "[0]", 0, MAX_LEVEL);
+    m_MaxLevel = TuningDetail::BoundedInteger(levelRange.Get(std::int64_t{1}), entry + "[1]", 0, MAX_LEVEL);
     for (std::int64_t i = 0, count = levels.GetChildCount(); i < count; ++i)
     {
         QSDK::JSONNode price = levels.Get(i).Get(std::int64_t{0});
@@ -48,7 +51,15 @@ std::int64_t MapsTuning::Upgrade::GetCurrentLevel(int stationIndex) const
                                   .Get(std::int64_t{stationIndex});
     if (!instance.HasKey(m_UpgradeID))
         return 0;
-    return instance.Get(m_UpgradeID).GetLong() + 1;
+    return LevelFromStored(instance.Get(m_UpgradeID).GetLong());
+}
+
+std::int64_t MapsTuning::Upgrade::LevelFromStored(std::int64_t stored)
+{
+    // Compared before adding: a stored value at the top of its range must not wrap.
+    if (stored < 0)
+        return 0;
+    return stored >= MAX_LEVEL ? MAX_LEVEL : stored + 1;
 }
 
 std::size_t MapsTuning::Upgrade::LevelEntry(int level) const

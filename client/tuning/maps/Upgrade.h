@@ -18,6 +18,14 @@
 class MapsTuning::Upgrade
 {
 public:
+    // The highest level an upgrade may have; a level range beyond it (or below 0) is reported and kept
+    // at the bound, and a level stored in the player document is read within 0 and it.
+    static constexpr std::int64_t MAX_LEVEL = 10000;
+
+    // The level of an instance from the value the player document stores for it (the level minus 1),
+    // kept within 0 and MAX_LEVEL.
+    static std::int64_t LevelFromStored(std::int64_t stored);
+
     // The figures of an instance and the change its next level brings (copied).
     struct UpgradeStats
     {
@@ -37,7 +45,7 @@ public:
     const std::string& UpgradeID() const { return m_UpgradeID; }
     const Station& GetStation() const { return *m_Station; }
 
-    // 0 when the instance does not hold the upgrade; else the stored value + 1.
+    // 0 when the instance does not hold the upgrade; else the stored value + 1 (LevelFromStored).
     std::int64_t GetCurrentLevel(int stationIndex) const;
     // The price of going from the instance's current level to the next; past the last level entry
     // the last entry's price repeats.

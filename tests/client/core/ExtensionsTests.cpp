@@ -95,6 +95,39 @@ TEST(ExtensionsTest, EquationParser)
     }
 }
 
+// Operations nest at most MAX_DEPTH deep; a deeper text, however deep, is refused with the limit named
+// rather than running the reader past its stack.
+TEST(ExtensionsTest, EquationParserRefusesNestingPastItsLimit)
+{
+    const auto nested = [](int levels, const std::string& operation)
+    {
+        std::string text;
+        for (int i = 0; i < levels; ++i)
+            text += operation + " ";
+        return text + "1";
+    };
+    const int limit = SimpleMathEquationParser::MAX_DEPTH;
+    EXPECT_FLOAT_EQ(SimpleMathEquationParser::ParseEquation(nested(limit, "round"), {}), 1.0f);
+    std::string sum = "1";
+    for (int i = 0; i < limit; ++i)
+        sum = "( " + sum + " + 1 )";
+    EXPECT_FLOAT_EQ(SimpleMathEquationParser::ParseEquation(sum, {}), static_cast<float>(limit + 1));
+    for (const std::string& deep : {nested(limit + 1, "floor"), "( " + sum + " + 1 )", nested(200000, "(")})
+    {
+        try
+        {
+            SimpleMathEquationParser::ParseEquation(deep, {});
+            ADD_FAILURE() << "a text nested past the limit was read";
+        }
+        catch (const std::invalid_argument& failure)
+        {
+            EXPECT_NE(std::string(failure.what()).find("limit of " + std::to_string(limit)),
+                      std::string::npos)
+                << failure.what();
+        }
+    }
+}
+
 TEST(ExtensionsTest, SceneTreeOperations)
 {
     Engine::Runtime runtime;

@@ -252,6 +252,8 @@ TEST_F(ConditionKinds, DayZeroAndOneBothMeanTheFirstDailyReward)
     EXPECT_TRUE(Watch(R"({"CanClaimDailyReward": 0})", calls)->Met());
     EXPECT_TRUE(Watch(R"({"CanClaimDailyReward": 1})", calls)->Met());
     EXPECT_FALSE(Watch(R"({"CanClaimDailyReward": 2})", calls)->Met());
+    // Held in 32 bits, 2147483648 is the lowest day there is: the first reward, not a day one below it.
+    EXPECT_TRUE(Watch(R"({"CanClaimDailyReward": 2147483648})", calls)->Met());
 }
 
 TEST_F(ConditionKinds, FeaturesThatAreStillLockedMeetOnlyTheirFalseForms)

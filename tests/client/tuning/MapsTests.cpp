@@ -16,7 +16,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,23 +55,26 @@ TEST_F(MapsTuningTest, TheCurrentMapRecordHoldsOnlyStationsAndUpgradesTheMapAllo
     EXPECT_EQ(map->MapTuningID(), "Map_001");
     EXPECT_EQ(map->MapSceneID(), "Map_001");
     // "Type" and "_note" are no stations.
-    EXPECT_EQ(map->Stations().Keys(), (std::vector<std::string>{"MovieTheater", "Bar", "Washroom", "DriveIn", "GiftShop",
-                                                                "TicketBooth", "StaffRoom", "Alien_Teleporter",
-                                                                "AlienSpa", "SpaceStation", "MonsterPettingZoo",
-                                                                "AlienTheater", "Arcade", "Karaoke", "PettingZoo",
-                                                                "HedgeMaze", "Fishing", "TargetRange", "BumperCars",
-                                                                "Trampoline", "Buffet", "LaserTag", "BoatBattle",
-                                                                "BowlingAlley", "DriveThru", "DeluxeTheater",
-                                                                "ConcessionStand", "DriveInTicketBooth", "TechTower",
-                                                                "VIPService"}));
-    EXPECT_EQ(MapsTuning::GetStationIDs("Map_001"),
-              (std::vector<std::string>{"MovieTheater", "Bar", "Washroom", "DriveIn", "GiftShop",
-                                        "TicketBooth", "StaffRoom", "Alien_Teleporter", "AlienSpa",
-                                        "SpaceStation", "MonsterPettingZoo", "AlienTheater", "Arcade", "Karaoke",
-                                        "PettingZoo", "HedgeMaze", "Fishing", "TargetRange", "BumperCars",
-                                        "Trampoline", "Buffet", "LaserTag", "BoatBattle", "BowlingAlley",
-                                        "DriveThru", "DeluxeTheater", "ConcessionStand", "DriveInTicketBooth",
-                                        "TechTower", "VIPService"}));
+    EXPECT_EQ(
+        map->Stations().Keys(),
+        (std::vector<std::string>{"MovieTheater", "Bar",           "Washroom",          "DriveIn",
+                                  "GiftShop",     "TicketBooth",   "StaffRoom",         "Alien_Teleporter",
+                                  "AlienSpa",     "SpaceStation",  "MonsterPettingZoo", "AlienTheater",
+                                  "Arcade",       "Karaoke",       "PettingZoo",        "HedgeMaze",
+                                  "Fishing",      "TargetRange",   "BumperCars",        "Trampoline",
+                                  "Buffet",       "LaserTag",      "BoatBattle",        "BowlingAlley",
+                                  "DriveThru",    "DeluxeTheater", "ConcessionStand",   "DriveInTicketBooth",
+                                  "TechTower",    "VIPService"}));
+    EXPECT_EQ(
+        MapsTuning::GetStationIDs("Map_001"),
+        (std::vector<std::string>{"MovieTheater", "Bar",           "Washroom",          "DriveIn",
+                                  "GiftShop",     "TicketBooth",   "StaffRoom",         "Alien_Teleporter",
+                                  "AlienSpa",     "SpaceStation",  "MonsterPettingZoo", "AlienTheater",
+                                  "Arcade",       "Karaoke",       "PettingZoo",        "HedgeMaze",
+                                  "Fishing",      "TargetRange",   "BumperCars",        "Trampoline",
+                                  "Buffet",       "LaserTag",      "BoatBattle",        "BowlingAlley",
+                                  "DriveThru",    "DeluxeTheater", "ConcessionStand",   "DriveInTicketBooth",
+                                  "TechTower",    "VIPService"}));
     // Upgrades in the kind's order; "Popcorn" has the level range [1, 0] here.
     const MapsTuning::Station* theater = map->GetStation("MovieTheater");
     ASSERT_NE(theater, nullptr);
@@ -136,7 +145,8 @@ TEST_F(MapsTuningTest, StationPricesFollowTheInstancesBought)
     EXPECT_EQ(MapsTuning::StationOwned("MovieTheater"), 3);
     EXPECT_EQ(MapsTuning::AllStationOwned(), 25)
         << "with the gift shop, ticket booth, staff room, the alien visitors' five stations, the six walk-in "
-           "attractions, the drive-thru, the deluxe theater, the concession stand, the drive-in with its booth "
+           "attractions, the drive-thru, the deluxe theater, the concession stand, the drive-in with its "
+           "booth "
            "and tech tower and the VIP service the map starts with";
     EXPECT_EQ(theater->GetIndexedTitle(1), "MovieTheater_TITLE 2");
     EXPECT_EQ(map->GetStation("Washroom")->GetIndexedTitle(0), "Washroom_TITLE");
@@ -237,7 +247,8 @@ TEST_F(MapsTuningTest, ProgressIsANumberForMapsAndStationsWithNothingToCount)
 
     // Stations: 1 theater + 1 washroom + the gift shop, ticket booth, staff room, the five alien stations
     // the six walk-in attractions, the drive-thru, deluxe theater, concession stand, drive-in, its booth and
-    // tech tower and the VIP service owned from the start, of 3 + 2 + 1 + 1 + 1 + 1 + 5 + 12 walk-ins + 3 + 4.
+    // tech tower and the VIP service owned from the start, of 3 + 2 + 1 + 1 + 1 + 1 + 5 + 12 walk-ins + 3
+    // + 4.
     EXPECT_FLOAT_EQ(map->StationsProgress(unlocked, total), 23.0F / 33.0F);
     EXPECT_EQ(unlocked, 23);
     EXPECT_EQ(total, 33);
@@ -328,6 +339,99 @@ TEST_F(MapsTuningTest, BrokenTuningIsLoggedAndReadsAsNothing)
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Upgrade has no level prices: MovieTheater Seats"));
     EXPECT_EQ(Describe(unpriced.GetCost(0)), "Regular 0");
     EXPECT_EQ(Describe(unpriced.GetConversionCost(0)), "none");
+}
+
+// The package's tuning with figures far outside what the records can hold: the bar's instance range
+// and its taps' level range on the first map, and two rows of the manager level table.
+class OutOfRangeTuningTest : public MapsTuningTest
+{
+protected:
+    OutOfRangeTuningTest()
+    {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "marquee-maps-limits-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr)
+            m_Folder = pattern;
+    }
+    ~OutOfRangeTuningTest() override { std::filesystem::remove_all(m_Folder); }
+
+    MarqueeTest::ClientTestSession::Options GetSessionOptions() const override
+    {
+        MarqueeTest::ClientTestSession::Options options;
+        options.TuningFolder = m_Folder.string();
+        return options;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(m_Folder.empty());
+        std::filesystem::copy(std::filesystem::path(MARQUEE_PACKAGE_DIR) / "tuning", m_Folder);
+        Rewrite("maps.json", "\"Bar\": {\n        \"MinMax\": [0, 2],",
+                "\"Bar\": {\n        \"MinMax\": [-5, 1000000000000000],");
+        Rewrite("maps.json", "\"Taps\": [[0, 2], [",
+                "\"Taps\": [[-9223372036854775808, 9000000000000000000], [");
+        Rewrite("managers.json", "[1.0, 1.0, 1.0, 2.0, 3.0, 1],\n    [1.2, 1.1, 0.9, 2.5, 3.5, 2],",
+                "[1.0, 1.0, 1.0, 2.0, 3.0, 9000000000000000000],\n    [1.2, 1.1, 0.9, 2.5, 3.5, -3],");
+        MapsTuningTest::SetUp();
+    }
+
+    void Rewrite(const char* file, const std::string& from, const std::string& to)
+    {
+        std::ifstream in(m_Folder / file);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string json = text.str();
+        const std::size_t at = json.find(from);
+        ASSERT_NE(at, std::string::npos) << file << " no longer holds " << from;
+        json.replace(at, from.size(), to);
+        std::ofstream(m_Folder / file, std::ios::trunc) << json;
+    }
+
+    std::filesystem::path m_Folder;
+};
+
+// Instances, levels and duplicates beyond the records' limits are reported and kept at the limit, so
+// that every walk over instances ends and no sum or level wraps, whatever tuning or a stored level says.
+TEST_F(OutOfRangeTuningTest, FiguresPastTheRecordsLimitsAreReportedAndKeptAtTheLimit)
+{
+    Engine::LogCapture log;
+    auto map = Current();
+    const MapsTuning::Station* bar = map->GetStation("Bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Min(), 0);
+    EXPECT_EQ(bar->Max(), MapsTuning::Station::MAX_INSTANCES);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning,
+                             "Tuning \"maps\" \"Map_001\".\"Stations\".\"Bar\".\"MinMax\"[1] is "
+                             "1000000000000000, above 100; 100 is used"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "\"Bar\".\"MinMax\"[0] is -5, below 0; 0 is used"));
+    const auto* taps = bar->Upgrades().Find("Taps");
+    ASSERT_NE(taps, nullptr);
+    EXPECT_EQ((*taps)->MinLevel(), 0);
+    EXPECT_EQ((*taps)->MaxLevel(), MapsTuning::Upgrade::MAX_LEVEL);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning,
+                             "\"Bar\".\"Upgrades\".\"Taps\"[0][1] is 9000000000000000000, "
+                             "above 10000; 10000 is used"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "\"Taps\"[0][0] is -9223372036854775808, below 0"));
+
+    const std::vector<MapsTuning::ManagerLevel>& levels = map->ManagerLevels();
+    ASSERT_GE(levels.size(), 3u);
+    EXPECT_EQ(levels[0].DupesRequired, MapsTuning::ManagerLevel::MAX_DUPES_REQUIRED);
+    EXPECT_EQ(levels[1].DupesRequired, 0);
+    EXPECT_EQ(levels[2].TotalDupesRequired, MapsTuning::ManagerLevel::MAX_DUPES_REQUIRED + 4);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning,
+                             "GetAllLevelInfo: manager level 1 asks for 9000000000000000000 "
+                             "duplicates, outside 0 to 1000000; 1000000 is used"));
+
+    // A bar whose stored tap level is the largest the document can hold: the top level, not a wrap.
+    RunCommand("team['Map_001']['Stations']['Bar'] = [{'Taps': 9223372036854775807}]");
+    EXPECT_EQ((*taps)->GetCurrentLevel(0), MapsTuning::Upgrade::MAX_LEVEL);
+    EXPECT_EQ(MapsTuning::UpgradesBought(), MapsTuning::Upgrade::MAX_LEVEL);
+    std::int64_t unlocked = 0;
+    std::int64_t total = 0;
+    EXPECT_FLOAT_EQ(bar->UpgradeProgress(0, unlocked, total), 10000.0F / 10002.0F);
+    const float upgrades = map->UpgradesProgress(unlocked, total);
+    EXPECT_GE(total, MapsTuning::Station::MAX_INSTANCES * MapsTuning::Upgrade::MAX_LEVEL);
+    EXPECT_TRUE(upgrades >= 0.0F && upgrades <= 1.0F) << upgrades;
 }
 
 TEST_F(MapsTuningTest, StationOrderUsesTheGeneralOrderOutsideEvents)

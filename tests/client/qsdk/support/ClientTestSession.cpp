@@ -62,7 +62,8 @@ ClientTestSession::ClientTestSession(Options options) : m_Options(options)
     TestCallbacks::Clear();
     m_DataFolder = MakeTemporaryFolder();
     QSDKTest_SetDataFolder(m_DataFolder.c_str());
-    const std::string tuning = std::string(MARQUEE_PACKAGE_DIR) + "/tuning";
+    const std::string tuning = m_Options.TuningFolder.empty() ? std::string(MARQUEE_PACKAGE_DIR) + "/tuning"
+                                                              : m_Options.TuningFolder;
     QSDKTest_SetTuningFolder(tuning.c_str());
     QSDKTest_SetRandomSeed(12345);
 

@@ -17,13 +17,13 @@
 // test control "qsdkplugin/TestControl.h").
 //
 // What a session does, in order: a fresh temporary data folder; the stand-in SDK pointed at it (and at
-// the package's tuning); a fresh Engine::Runtime with the package folder MARQUEE_PACKAGE_DIR and that
-// data folder, started (start-up hooks run); QSDK::Plugin::Initialize with the package's code.vta and the
-// callback class (MarqueeTest::TestCallbacks unless Options say otherwise); then, unless told not to, an
-// installation and a team made through the SDK services as the boot flow makes them for a new player
-// (see CreateInstallationAndTeam; frames are pumped until the callbacks arrive).
-// The destructor ends everything (runtime, SDK, folder), so the next session starts clean. Construction
-// failures throw std::runtime_error with the reason.
+// the package's tuning, or the tuning folder of the Options); a fresh Engine::Runtime with the package folder
+// MARQUEE_PACKAGE_DIR and that data folder, started (start-up hooks run); QSDK::Plugin::Initialize with the
+// package's code.vta and the callback class (MarqueeTest::TestCallbacks unless Options say otherwise); then,
+// unless told not to, an installation and a team made through the SDK services as the boot flow makes them
+// for a new player (see CreateInstallationAndTeam; frames are pumped until the callbacks arrive). The
+// destructor ends everything (runtime, SDK, folder), so the next session starts clean. Construction failures
+// throw std::runtime_error with the reason.
 //
 // Frames advance with a fixed delta (1/60 s); nothing sleeps. The session owns the one Engine::Runtime
 // of the process while it lives: make no other. Generated ids are deterministic (fixed seed).
@@ -55,6 +55,8 @@ public:
         int MaxFramesPerStep = 600;
         // The app package folder; empty for MARQUEE_PACKAGE_DIR.
         std::string PackageFolder;
+        // The SDK's tuning folder (one <root>.json per tuning root); empty for the package's.
+        std::string TuningFolder;
     };
 
     ClientTestSession();
