@@ -42,9 +42,12 @@ for t in "${targets[@]}"; do
     status=1
   fi
   # The corpus is merged anew from what it held and what was found: the smallest set of inputs that
-  # keeps every feature, so it stays small however long the target is fuzzed.
+  # keeps every feature, so it stays small however long the target is fuzzed. Inputs with a name of
+  # their own (seeds, mended faults: any name but the fuzzer's 40 hex digits) are kept as they are,
+  # and the merge adds only what they do not cover.
   merged="build-fuzz/fuzz-merged/$t"
   rm -rf "$merged" && mkdir -p "$merged"
+  find "tests/fuzz/corpus/$t" -maxdepth 1 -type f -regextype posix-extended ! -regex '.*/[0-9a-f]{40}' -exec cp {} "$merged/" \;
   "build-fuzz/tests/fuzz/fuzz_$t" -merge=1 "$merged" "tests/fuzz/corpus/$t" "$found" 2>&1 | tail -1
   if [ -n "$(ls -A "$merged")" ]; then
     rm -rf "tests/fuzz/corpus/$t" && mv "$merged" "tests/fuzz/corpus/$t"
