@@ -4,13 +4,15 @@
 # UndefinedBehaviorSanitizer in build-fuzz/, then fuzzes TARGET (every target in turn for "all", the
 # default) for SECONDS each (default 60), one input at most 1 s. New inputs are merged into
 # tests/fuzz/corpus/TARGET/ (the corpus stays minimal); a crash, a leak, a hang or a sanitizer report
-# stops the target and leaves the input in build-fuzz/crashes/TARGET/.
+# stops the target and leaves the input in build-fuzz/crashes/TARGET/. It installs what it lacks of
+# tools/debian-packages.txt and tools/debian-packages-fuzz.txt (clang and its runtime libraries). JOBS
+# sets the build's parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh fuzz
 target="${1:-all}"
 seconds="${2:-60}"
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}"
 
 CC=clang CXX=clang++ tools/configure.sh build-fuzz -DMARQUEE_FUZZ=ON -DMARQUEE_SANITIZE=ON -DMARQUEE_WERROR=OFF \
   -DMARQUEE_BENCHMARKS=OFF -DMARQUEE_HEADER_CHECK=OFF \

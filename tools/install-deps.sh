@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in tools/debian-packages.txt that this machine lacks.
-# As root it runs apt-get; otherwise it prints the line to run and stops.
+# tools/install-deps.sh [LIST ...]: installs the Debian packages listed in tools/debian-packages.txt, and
+# in tools/debian-packages-LIST.txt for each LIST named (e.g. "fuzz" for the fuzzer build of
+# tools/fuzz.sh), that this machine lacks. As root it runs apt-get; otherwise it prints the line to run
+# and stops.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$here/debian-packages.txt")
+lists=("$here/debian-packages.txt")
+for name in "$@"; do
+  if [ ! -f "$here/debian-packages-$name.txt" ]; then
+    echo "no package list tools/debian-packages-$name.txt" >&2
+    exit 2
+  fi
+  lists+=("$here/debian-packages-$name.txt")
+done
+mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "${lists[@]}")
 missing=()
 for pkg in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then

@@ -742,25 +742,16 @@ std::optional<std::vector<Backend::DocumentKey>> Backend::LoadTeam(const std::st
             m_TeamLoadProblem = text;
         m_Sdk.ReportError(0, "The" + text.substr(3) + "; it was not loaded", "RetrieveTeamDocs");
     };
-    struct Loaded
-    {
-        Json document;
-        int64_t snapshotSeq = 0;
-    };
-    using Documents = std::map<DocumentKey, Loaded>;
     const auto snapshots = [&](bool report)
     {
-        Documents documents;
+        ReplayedDocuments documents;
         for (const Storage::Document& document : stored)
         {
-            const DocumentKey key{document.type, document.id};
             try
             {
-                Json body = ParseJson(document.body);
-                if (document.type == "Team" ? !body.is_object() : !body.is_structured())
-                    throw std::runtime_error(std::string("its body is ") + body.type_name() + ", not " +
-                                             (document.type == "Team" ? "an object" : "an object or a list"));
-                documents.emplace(key, Loaded{std::move(body), document.snapshotSeq});
+                documents.emplace(
+                    DocumentKey{document.type, document.id},
+                    ReplayedDocument{ParseSnapshot(document.type, document.body), document.snapshotSeq});
             }
             catch (const std::exception& error)
             {
@@ -770,60 +761,11 @@ std::optional<std::vector<Backend::DocumentKey>> Backend::LoadTeam(const std::st
         }
         return documents;
     };
-    // Applies the journal's entries below `limit` in order; answers the seq of the first entry that
-    // cannot be used (0 when every one was), its reason in `why`. Bytes of changes per document in `sizes`.
-    const auto replay = [&](Documents& documents, int64_t limit, std::map<DocumentKey, size_t>& sizes,
-                            std::string& why) -> int64_t
-    {
-        for (const Storage::Changes& entry : journal)
-        {
-            if (entry.seq >= limit)
-                break;
-            // Counted whole against each document it changes (most entries change one).
-            const size_t entryBytes = entry.text.size();
-            std::vector<JournalChanges> parsed;
-            try
-            {
-                parsed = ParseJournalChanges(entry.text);
-            }
-            catch (const std::exception& error)
-            {
-                // Which documents it changed is unknown: it counts when it may have changed any.
-                if (std::any_of(documents.begin(), documents.end(),
-                                [&](const auto& document)
-                                { return document.second.snapshotSeq < entry.seq; }))
-                {
-                    why = std::string("it is not a list of document changes: ") + error.what();
-                    return entry.seq;
-                }
-                continue;
-            }
-            for (JournalChanges& change : parsed)
-            {
-                const auto found = documents.find({change.type, change.id});
-                if (found == documents.end() || found->second.snapshotSeq >= entry.seq)
-                    continue;
-                try
-                {
-                    std::vector<DocumentStore::Change> operations =
-                        ParseOperations(std::move(change.operations));
-                    if (!DocumentStore::ApplyTo(found->second.document, operations))
-                        throw std::runtime_error("it does not apply to the " + change.type + " document");
-                }
-                catch (const std::exception& error)
-                {
-                    why = error.what();
-                    return entry.seq;
-                }
-                sizes[found->first] += entryBytes;
-            }
-        }
-        return 0;
-    };
-    Documents documents = snapshots(true);
+    ReplayedDocuments documents = snapshots(true);
     std::map<DocumentKey, size_t> changeSizes;
     std::string why;
-    const int64_t cut = replay(documents, std::numeric_limits<int64_t>::max(), changeSizes, why);
+    const int64_t cut =
+        ReplayJournal(documents, journal, std::numeric_limits<int64_t>::max(), changeSizes, why);
     if (cut != 0)
     {
         // The entry may have been applied in part: the documents are made again up to the one before it
@@ -831,7 +773,7 @@ std::optional<std::vector<Backend::DocumentKey>> Backend::LoadTeam(const std::st
         documents = snapshots(false);
         changeSizes.clear();
         std::string unused;
-        replay(documents, cut, changeSizes, unused);
+        ReplayJournal(documents, journal, cut, changeSizes, unused);
     }
     std::vector<DocumentKey> loaded;
     for (auto& [key, document] : documents)
@@ -948,6 +890,15 @@ Backend::CommitResult Backend::Commit(const std::string& name, const Json& args,
         return document.changes.size() == 1 && document.changes.front().path.empty() &&
                document.changes.front().kind == DocumentStore::Change::Kind::Set;
     };
+    // Stored, a document nested past the limit or of the wrong kind would never be read back.
+    for (const DocumentChanges& document : changes)
+    {
+        if (document.id != teamId)
+            continue;
+        if (const std::string problem = ChangesProblem(document.type, document.changes); !problem.empty())
+            throw std::runtime_error("A change of the " + document.type + " document of team " + teamId +
+                                     " cannot be stored: " + problem);
+    }
     for (const DocumentChanges& document : changes)
     {
         if (document.id != teamId || whole(document))
@@ -980,17 +931,10 @@ Backend::CommitResult Backend::Commit(const std::string& name, const Json& args,
         }
         else if (!document.changes.empty())
         {
-            const std::string operations = OperationsText(document.changes);
-            journal += journal.empty() ? "[[" : ",[";
-            AppendText(document.type, journal);
-            journal += ',';
-            AppendText(document.id, journal);
-            journal += ',';
-            journal += operations;
-            journal += ']';
+            const size_t before = journal.size();
+            AppendJournalChanges(document.type, document.id, document.changes, journal);
             // Counted as loading counts it: the entry's text for this document.
-            changedSizes.emplace_back(DocumentKey{document.type, document.id},
-                                      operations.size() + document.type.size() + document.id.size() + 10);
+            changedSizes.emplace_back(DocumentKey{document.type, document.id}, journal.size() - before + 1);
         }
     }
     if (!journal.empty())

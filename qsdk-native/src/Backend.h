@@ -91,7 +91,7 @@ public:
     // Stores the changes of the active team's documents and the command (when queued) in one
     // transaction, then applies them to the document store (node reads see them at once). A change
     // made of one Set of the whole document is stored as the document's snapshot. Throws when storage
-    // fails (nothing is stored or applied).
+    // fails, or when a change would nest a document past MaxJsonDepth (nothing is stored or applied).
     // The ledger's grants (the store orders the command grants) go in the same transaction.
     CommitResult Commit(const std::string& name, const Json& args, std::vector<DocumentChanges>& changes,
                         bool queue, const std::vector<Storage::LedgerGrant>& grants = {});

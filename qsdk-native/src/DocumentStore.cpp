@@ -1,32 +1,39 @@
 #include "DocumentStore.h"
 
 #include <algorithm>
+#include <unordered_set>
 
-namespace QSDKNative {
+namespace QSDKNative
+{
 
 // A root slot. Tuning roots and documents share their JSON (shared_ptr, replaced as a whole); a one-off
 // answer owns its JSON inline, so making one costs a single allocation.
-namespace {
+namespace
+{
 
 // Empties a value bottom-up, so that destroying it takes no scratch list: nlohmann's destructor moves
 // the children of every object and array into a list of its own, a cost that dominates small answers.
 // Answers come from the script, nested at most a few hundred deep.
 void Empty(Json& value)
 {
-    if (value.is_object()) {
+    if (value.is_object())
+    {
         for (auto& [key, item] : value.items())
             Empty(item);
         value.get_ref<Json::object_t&>().clear();
-    } else if (value.is_array()) {
+    }
+    else if (value.is_array())
+    {
         for (Json& item : value)
             Empty(item);
         value.get_ref<Json::array_t&>().clear();
     }
 }
 
-}
+} // namespace
 
-struct DocumentStore::Slot {
+struct DocumentStore::Slot
+{
     std::shared_ptr<const Json> root;
     uint64_t generation = 1;
     bool ownsAnswer = false;
@@ -40,14 +47,16 @@ struct DocumentStore::Slot {
     const Json* Root() const { return ownsAnswer ? &answer : root.get(); }
 };
 
-struct DocumentStore::PathNode {
+struct DocumentStore::PathNode
+{
     std::shared_ptr<const PathNode> parent;
     PathStep step;
 };
 
 // An id is (serial << 32) | index: the index finds the entry at once, the serial (bumped each time the
 // entry is reused) keeps ids fresh, so a stale id never reads another node.
-struct DocumentStore::Entry {
+struct DocumentStore::Entry
+{
     int64_t id = 0;
     std::shared_ptr<Slot> slot;
     std::shared_ptr<const PathNode> path;
@@ -56,13 +65,15 @@ struct DocumentStore::Entry {
     uint32_t serial = 0;
 };
 
-namespace {
+namespace
+{
 
 const Json* Step(const Json* node, const DocumentStore::PathStep& step)
 {
     if (node == nullptr)
         return nullptr;
-    if (step.isIndex) {
+    if (step.isIndex)
+    {
         if (!node->is_array() || step.index < 0 || static_cast<size_t>(step.index) >= node->size())
             return nullptr;
         return &(*node)[static_cast<size_t>(step.index)];
@@ -87,12 +98,14 @@ bool Fits(const Json* parent, const DocumentStore::Change& change)
     if (parent == nullptr)
         return false;
     const DocumentStore::PathStep& last = change.path.back();
-    switch (change.kind) {
+    switch (change.kind)
+    {
     case DocumentStore::Change::Kind::Set:
         return last.isIndex ? Step(parent, last) != nullptr : parent->is_object();
     case DocumentStore::Change::Kind::Delete:
         return !last.isIndex && parent->is_object();
-    case DocumentStore::Change::Kind::Extend: {
+    case DocumentStore::Change::Kind::Extend:
+    {
         const Json* list = Step(parent, last);
         return list != nullptr && list->is_array() && change.value.is_array();
     }
@@ -100,6 +113,58 @@ bool Fits(const Json* parent, const DocumentStore::Change& change)
     return false;
 }
 
+// A path as a text of its steps, so that paths and their beginnings can be looked up in a hash set:
+// each step is its kind, its length or number, and a separator, so that no two paths share a text.
+void AppendStep(const DocumentStore::PathStep& step, std::string& out)
+{
+    if (step.isIndex)
+    {
+        out += 'i';
+        out += std::to_string(step.index);
+        out += ';';
+    }
+    else
+    {
+        out += 'k';
+        out += std::to_string(step.key.size());
+        out += ':';
+        out += step.key;
+    }
+}
+
+// Whether a change relies on what an earlier change of the list replaced or removed (a Set or a Delete
+// at its path or at a path leading to it): then the document as it is says nothing about whether it
+// applies. Only a Set of a key and a Delete need nothing at their path itself; an Extend changes
+// nothing that a later change relies on. `changed` holds the paths set or deleted so far.
+bool ReliesOnChanged(const DocumentStore::Change& change, const std::unordered_set<std::string>& changed)
+{
+    if (changed.empty())
+        return false;
+    std::string at;
+    if (changed.count(at) != 0)
+        return true;
+    const bool needsTarget = change.kind == DocumentStore::Change::Kind::Extend ||
+                             (change.kind == DocumentStore::Change::Kind::Set && change.path.back().isIndex);
+    const size_t steps = change.path.size() - (needsTarget ? 0 : 1);
+    for (size_t i = 0; i < steps; ++i)
+    {
+        AppendStep(change.path[i], at);
+        if (changed.count(at) != 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string DocumentStore::Change::NestingProblem() const
+{
+    if (kind == Kind::Delete)
+        return std::string();
+    const size_t depth = path.size() + static_cast<size_t>(JsonDepth(value, MaxJsonDepth + 1));
+    if (depth <= static_cast<size_t>(MaxJsonDepth))
+        return std::string();
+    return "it would nest the document deeper than the limit of " + std::to_string(MaxJsonDepth) + " levels";
 }
 
 DocumentStore::DocumentStore() = default;
@@ -168,41 +233,71 @@ const Json* DocumentStore::DocumentRootLocked(const Slot& slot)
     return slot.root.get();
 }
 
-bool DocumentStore::Applies(const std::string& type, const std::string& id, const std::vector<Change>& changes) const
+bool DocumentStore::Applies(const std::string& type, const std::string& id,
+                            const std::vector<Change>& changes) const
 {
     std::lock_guard lock(m_Mutex);
     const auto found = m_Documents.find({type, id});
     const Json* root = found == m_Documents.end() ? nullptr : found->second->root.get();
-    for (const Change& change : changes) {
-        if (change.path.empty()) {
+    // Paths set or deleted by the changes checked so far (a command's list rarely has more than one).
+    std::unordered_set<std::string> changed;
+    for (const Change& change : changes)
+    {
+        if (change.path.empty())
+        {
             if (change.kind != Change::Kind::Set)
                 return false;
-            continue;
         }
-        if (!Fits(ParentOf(root, change.path), change))
+        else if (ReliesOnChanged(change, changed) || !Fits(ParentOf(root, change.path), change))
+        {
             return false;
+        }
+        if (!change.NestingProblem().empty())
+            return false;
+        if (changes.size() > 1 && change.kind != Change::Kind::Extend)
+        {
+            std::string at;
+            for (const PathStep& step : change.path)
+                AppendStep(step, at);
+            changed.insert(std::move(at));
+        }
     }
     return true;
 }
 
-bool DocumentStore::ApplyTo(Json& root, std::vector<Change>& changes)
+bool DocumentStore::ApplyTo(Json& root, std::vector<Change>& changes, std::string* refusal)
 {
     bool all = true;
-    for (Change& change : changes) {
-        if (change.path.empty()) {
+    const auto refuse = [&](std::string why)
+    {
+        if (all && refusal != nullptr)
+            *refusal = std::move(why);
+        all = false;
+    };
+    for (Change& change : changes)
+    {
+        if (std::string problem = change.NestingProblem(); !problem.empty())
+        {
+            refuse(std::move(problem));
+            continue;
+        }
+        if (change.path.empty())
+        {
             if (change.kind == Change::Kind::Set)
                 root = std::move(change.value);
             else
-                all = false;
+                refuse("it deletes or extends the whole document");
             continue;
         }
         Json* parent = const_cast<Json*>(ParentOf(&root, change.path));
-        if (!Fits(parent, change)) {
-            all = false;
+        if (!Fits(parent, change))
+        {
+            refuse("its path is not in the document");
             continue;
         }
         const PathStep& last = change.path.back();
-        switch (change.kind) {
+        switch (change.kind)
+        {
         case Change::Kind::Set:
             if (last.isIndex)
                 (*parent)[static_cast<size_t>(last.index)] = std::move(change.value);
@@ -212,7 +307,8 @@ bool DocumentStore::ApplyTo(Json& root, std::vector<Change>& changes)
         case Change::Kind::Delete:
             parent->erase(last.key);
             break;
-        case Change::Kind::Extend: {
+        case Change::Kind::Extend:
+        {
             Json& list = last.isIndex ? (*parent)[static_cast<size_t>(last.index)] : (*parent)[last.key];
             for (Json& item : change.value)
                 list.push_back(std::move(item));
@@ -246,9 +342,11 @@ bool DocumentStore::IsDocumentLoaded(const std::string& type, const std::string&
 void DocumentStore::UnloadDocuments(const std::string& type, bool allExceptType)
 {
     std::lock_guard lock(m_Mutex);
-    for (auto& [key, slot] : m_Documents) {
+    for (auto& [key, slot] : m_Documents)
+    {
         const bool matches = type.empty() || (key.first == type) != allExceptType;
-        if (matches && slot->root) {
+        if (matches && slot->root)
+        {
             slot->root.reset();
             ++slot->generation;
         }
@@ -259,10 +357,13 @@ int64_t DocumentStore::NewEntryLocked(std::shared_ptr<Slot> slot, std::shared_pt
                                       const Json* node)
 {
     uint32_t index;
-    if (!m_FreeEntries.empty()) {
+    if (!m_FreeEntries.empty())
+    {
         index = m_FreeEntries.back();
         m_FreeEntries.pop_back();
-    } else {
+    }
+    else
+    {
         index = static_cast<uint32_t>(m_Entries.size());
         m_Entries.emplace_back();
     }
@@ -370,7 +471,8 @@ int64_t DocumentStore::ChildByPath(int64_t nodeId, const std::vector<PathStep>& 
     const Json* node = ResolveLocked(nodeId);
     const bool answer = entry->slot && entry->slot->ownsAnswer;
     std::shared_ptr<const PathNode> at = entry->path;
-    for (const PathStep& step : path) {
+    for (const PathStep& step : path)
+    {
         node = Step(node, step);
         if (!answer)
             at = std::make_shared<const PathNode>(PathNode{std::move(at), step});
@@ -404,7 +506,8 @@ void DocumentStore::Reset()
     m_Tuning.clear();
     m_Documents.clear();
     // Entries keep their serials so that ids handed out before the reset never match again.
-    for (Entry& entry : m_Entries) {
+    for (Entry& entry : m_Entries)
+    {
         if (entry.id != 0)
             m_FreeEntries.push_back(static_cast<uint32_t>(&entry - m_Entries.data()));
         entry.id = 0;
@@ -415,4 +518,4 @@ void DocumentStore::Reset()
     m_LiveCount = 0;
 }
 
-}
+} // namespace QSDKNative

@@ -8,22 +8,25 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-#include <map>
 
 #include "Json.h"
 #include "SpinLock.h"
 
-namespace QSDKNative {
+namespace QSDKNative
+{
 
-class DocumentStore {
+class DocumentStore
+{
 public:
-    struct PathStep {
+    struct PathStep
+    {
         std::string key;
         int64_t index = 0;
         bool isIndex = false;
@@ -32,11 +35,21 @@ public:
     // replaced in place or added at the end; an element of an array; the whole document for an empty
     // path), Delete removes a key of an object (a missing key is no change), Extend appends the items of
     // the array value to the array there.
-    struct Change {
-        enum class Kind { Set, Delete, Extend };
+    struct Change
+    {
+        enum class Kind
+        {
+            Set,
+            Delete,
+            Extend
+        };
         Kind kind = Kind::Set;
         std::vector<PathStep> path;
         Json value;
+
+        // Why the document it applies to would nest deeper than MaxJsonDepth ("" when it would not):
+        // such a document could not be read back once stored.
+        std::string NestingProblem() const;
     };
 
     DocumentStore();
@@ -53,17 +66,19 @@ public:
     bool IsDocumentLoaded(const std::string& type, const std::string& id) const;
     // Unloads every document of a type (all types when `type` is empty).
     void UnloadDocuments(const std::string& type, bool allExceptType = false);
-    // Whether every change applies to the loaded document as it is: the parent of each path is there
-    // (an object for a key, an array holding the index), and an Extend names an array. A document that
-    // is not loaded takes only a Set of the whole.
+    // Whether every change applies to the loaded document, so that Apply applies them all: the parent
+    // of each path is there (an object for a key, an array holding the index), and an Extend names an
+    // array. A document that is not loaded takes only a Set of the whole. Each change is checked against
+    // the document as it is, so a change that relies on what an earlier one of the list sets or deletes
+    // (the script library never sends one: the earlier change holds it) is refused.
     bool Applies(const std::string& type, const std::string& id, const std::vector<Change>& changes) const;
     // Applies the changes in order (their values are moved from); node ids on the document follow.
-    // Answers false when one did not apply (it is skipped).
+    // Answers false when one did not apply (it is skipped; why the first did not, in `refusal`): its
+    // path is not in the document, or it would nest the document past MaxJsonDepth.
     bool Apply(const std::string& type, const std::string& id, std::vector<Change>& changes);
-    static bool ApplyTo(Json& root, std::vector<Change>& changes);
+    static bool ApplyTo(Json& root, std::vector<Change>& changes, std::string* refusal = nullptr);
     // Runs `read` with the root of a document (null when it is not loaded) under the store's lock.
-    template <class Read>
-    auto WithDocument(const std::string& type, const std::string& id, Read&& read) const
+    template <class Read> auto WithDocument(const std::string& type, const std::string& id, Read&& read) const
     {
         std::lock_guard lock(m_Mutex);
         const auto found = m_Documents.find({type, id});
@@ -82,8 +97,7 @@ public:
 
     // Runs `read` with the node (null when the id names no node) under the store's lock. `read` must not
     // call back into the store.
-    template <class Read>
-    auto With(int64_t nodeId, Read&& read) const
+    template <class Read> auto With(int64_t nodeId, Read&& read) const
     {
         std::lock_guard lock(m_Mutex);
         return read(ResolveLocked(nodeId));
@@ -115,4 +129,4 @@ private:
     int64_t m_LiveCount = 0;
 };
 
-}
+} // namespace QSDKNative

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -14,7 +15,8 @@
 #include <unordered_map>
 #include <utility>
 
-namespace QSDKNative {
+namespace QSDKNative
+{
 
 // nlohmann's ordered_map (a vector of key and value pairs, in insertion order) with a hash index of
 // its keys, made on the first lookup once the object has IndexFrom keys and kept up to date as keys
@@ -23,7 +25,8 @@ namespace QSDKNative {
 // so the index can only make a lookup faster, never different.
 template <class Key, class T, class IgnoredLess = std::less<Key>,
           class Allocator = std::allocator<std::pair<const Key, T>>>
-struct IndexedMap : nlohmann::ordered_map<Key, T, IgnoredLess, Allocator> {
+struct IndexedMap : nlohmann::ordered_map<Key, T, IgnoredLess, Allocator>
+{
     using Base = nlohmann::ordered_map<Key, T, IgnoredLess, Allocator>;
     using Container = typename Base::Container;
     using key_type = typename Base::key_type;
@@ -53,51 +56,34 @@ struct IndexedMap : nlohmann::ordered_map<Key, T, IgnoredLess, Allocator> {
         return *this;
     }
 
-    template <class K>
-    iterator find(const K& key)
+    template <class K> iterator find(const K& key)
     {
         const size_type position = Position(key);
         return position == npos ? this->end() : this->begin() + static_cast<std::ptrdiff_t>(position);
     }
-    template <class K>
-    const_iterator find(const K& key) const
+    template <class K> const_iterator find(const K& key) const
     {
         const size_type position = Position(key);
         return position == npos ? this->cend() : this->cbegin() + static_cast<std::ptrdiff_t>(position);
     }
-    template <class K>
-    size_type count(const K& key) const
-    {
-        return Position(key) == npos ? 0 : 1;
-    }
-    template <class K>
-    T& at(const K& key)
+    template <class K> size_type count(const K& key) const { return Position(key) == npos ? 0 : 1; }
+    template <class K> T& at(const K& key)
     {
         const size_type position = Position(key);
         if (position == npos)
             throw std::out_of_range("key not found");
         return Container::operator[](position).second;
     }
-    template <class K>
-    const T& at(const K& key) const
+    template <class K> const T& at(const K& key) const
     {
         const size_type position = Position(key);
         if (position == npos)
             throw std::out_of_range("key not found");
         return Container::operator[](position).second;
     }
-    template <class K>
-    T& operator[](K&& key)
-    {
-        return emplace(std::forward<K>(key), T{}).first->second;
-    }
-    template <class K>
-    const T& operator[](const K& key) const
-    {
-        return at(key);
-    }
-    template <class K>
-    std::pair<iterator, bool> emplace(K&& key, T&& value)
+    template <class K> T& operator[](K&& key) { return emplace(std::forward<K>(key), T{}).first->second; }
+    template <class K> const T& operator[](const K& key) const { return at(key); }
+    template <class K> std::pair<iterator, bool> emplace(K&& key, T&& value)
     {
         const size_type position = Position(key);
         if (position != npos)
@@ -107,16 +93,17 @@ struct IndexedMap : nlohmann::ordered_map<Key, T, IgnoredLess, Allocator> {
             m_Index->emplace(Hash(Container::back().first), Container::size() - 1);
         return {std::prev(this->end()), true};
     }
-    std::pair<iterator, bool> insert(value_type&& item) { return emplace(item.first, std::move(item.second)); }
+    std::pair<iterator, bool> insert(value_type&& item)
+    {
+        return emplace(item.first, std::move(item.second));
+    }
     std::pair<iterator, bool> insert(const value_type& item) { return emplace(item.first, T(item.second)); }
-    template <class InputIt>
-    void insert(InputIt first, InputIt last)
+    template <class InputIt> void insert(InputIt first, InputIt last)
     {
         for (; first != last; ++first)
             insert(*first);
     }
-    template <class K>
-    size_type erase(const K& key)
+    template <class K> size_type erase(const K& key)
     {
         const size_type position = Position(key);
         if (position == npos)
@@ -144,23 +131,23 @@ private:
     using Index = std::unordered_multimap<size_t, size_type>;
     static constexpr size_type npos = static_cast<size_type>(-1);
 
-    template <class K>
-    static size_t Hash(const K& key)
+    template <class K> static size_t Hash(const K& key)
     {
         return std::hash<std::string_view>{}(std::string_view(key));
     }
 
-    template <class K>
-    size_type Position(const K& key) const
+    template <class K> size_type Position(const K& key) const
     {
         const size_type size = Container::size();
-        if (size < IndexFrom) {
+        if (size < IndexFrom)
+        {
             for (size_type i = 0; i < size; ++i)
                 if (Container::operator[](i).first == key)
                     return i;
             return npos;
         }
-        if (!m_Index || m_Index->size() != size) {
+        if (!m_Index || m_Index->size() != size)
+        {
             m_Index = std::make_unique<Index>();
             m_Index->reserve(size);
             for (size_type i = 0; i < size; ++i)
@@ -190,25 +177,51 @@ inline int JsonNesting(std::string_view text, int limit = MaxJsonDepth)
     int depth = 0;
     int deepest = 0;
     bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
         const char c = text[i];
-        if (inString) {
+        if (inString)
+        {
             if (c == '\\')
                 ++i;
             else if (c == '"')
                 inString = false;
             continue;
         }
-        if (c == '"') {
+        if (c == '"')
+        {
             inString = true;
-        } else if (c == '[' || c == '{') {
+        }
+        else if (c == '[' || c == '{')
+        {
             if (++depth > deepest && (deepest = depth) > limit)
                 return deepest;
-        } else if (c == ']' || c == '}') {
+        }
+        else if (c == ']' || c == '}')
+        {
             --depth;
         }
     }
     return deepest;
+}
+
+// How deep the arrays and objects of a value nest (a scalar: 0, an empty list: 1); stops counting once
+// past `limit`.
+inline int JsonDepth(const Json& value, int limit = MaxJsonDepth)
+{
+    if (!value.is_structured())
+        return 0;
+    int deepest = 0;
+    if (limit > 0)
+    {
+        for (const Json& item : value)
+        {
+            deepest = std::max(deepest, JsonDepth(item, limit - 1));
+            if (deepest >= limit)
+                break;
+        }
+    }
+    return deepest + 1;
 }
 
 // Json::parse with the nesting limit: a text nested past MaxJsonDepth throws std::runtime_error naming
@@ -233,4 +246,4 @@ inline Json ParseJsonOrDiscarded(std::string_view text)
     return Json::parse(text, nullptr, false);
 }
 
-}
+} // namespace QSDKNative

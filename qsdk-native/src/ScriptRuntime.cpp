@@ -106,16 +106,27 @@ def _forget():
     del _archives[:]
     importlib.invalidate_caches()
 
-def load(archive):
+def load(archive, limit):
     _forget()
     if not os.path.isfile(archive):
         raise FileNotFoundError("the script archive %s is missing" % archive)
     try:
         with zipfile.ZipFile(archive) as z:
             members = z.namelist()
-            bad = z.testzip()
+            # The zip importer reads stored and deflated members only (any other it takes for deflated).
+            unreadable = [info for info in z.infolist()
+                          if info.compress_type not in (zipfile.ZIP_STORED, zipfile.ZIP_DEFLATED)]
+            unpacked = sum(info.file_size for info in z.infolist())
+            bad = z.testzip() if not unreadable and unpacked <= limit else None
     except (zipfile.BadZipFile, OSError, EOFError) as error:
         raise ValueError("the script archive %s is not a readable zip archive (%s)" % (archive, error))
+    if unreadable:
+        raise ValueError("the script archive %s holds the member %s packed with method %d, which the zip "
+                         "importer cannot read (only stored and deflated members)"
+                         % (archive, unreadable[0].filename, unreadable[0].compress_type))
+    if unpacked > limit:
+        raise ValueError("the script archive %s unpacks to %d bytes, more than the limit of %d"
+                         % (archive, unpacked, limit))
     if bad is not None:
         raise ValueError("the script archive %s is damaged: member %s fails its check" % (archive, bad))
     if "qsdk/__init__.py" not in members:
@@ -165,7 +176,9 @@ bool ScriptRuntime::Start(const std::string& archivePath)
         Py_DECREF(done);
     }
     PyObject* load = PyDict_GetItemString(m_Boot, "load");
-    PyObject* runtime = load != nullptr ? PyObject_CallFunction(load, "s", archivePath.c_str()) : nullptr;
+    PyObject* runtime = load != nullptr
+                            ? PyObject_CallFunction(load, "sK", archivePath.c_str(), MaxArchiveUnpackedBytes)
+                            : nullptr;
     if (runtime == nullptr)
     {
         std::string message;

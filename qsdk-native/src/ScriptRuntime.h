@@ -30,6 +30,11 @@ public:
     // Loads the archive's script library and modules; failures are reported naming the file. Answers
     // whether the library loaded.
     bool Start(const std::string& archivePath);
+    // The most bytes an archive's members may unpack to, as their sizes in the archive say: every member
+    // is unpacked and checked before anything is imported, and a member packed small that unpacks to
+    // gigabytes would hold the start for minutes. The game's scripts unpack to about a hundred
+    // kilobytes.
+    static constexpr unsigned long long MaxArchiveUnpackedBytes = 16ull * 1024 * 1024;
     void Stop();
     bool IsLoaded() const { return m_Runtime != nullptr; }
 

@@ -58,12 +58,46 @@ TEST_F(BadInputTest, AMissingOrDamagedArchiveIsNamedOnceAndTheSdkStillServes)
         "        if name != 'qsdk/runtime.py':\n"
         "            target.writestr(name, source.read(name))\n");
 
-    for (const std::filesystem::path& path : {m_Dir / "missing.vta", garbage, truncated, noRuntime})
+    // Members are checked before anything is imported: one that unpacks past the limit would hold the
+    // start while it is unpacked, and one the zip importer cannot read would fail only at its import.
+    const std::filesystem::path huge = m_Dir / "huge.vta";
+    const std::filesystem::path lzma = m_Dir / "lzma.vta";
+    Run("import zipfile\n"
+        "with zipfile.ZipFile(r'" +
+        PackageArchive() +
+        "') as source:\n"
+        "    for path, name, data, method in ((r'" +
+        huge.string() +
+        "', 'features/huge.py', b'#' * (17 << 20), "
+        "zipfile.ZIP_DEFLATED), (r'" +
+        lzma.string() +
+        "', 'features/small.py', b'x = 1', zipfile.ZIP_LZMA)):\n"
+        "        with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED) as target:\n"
+        "            for member in source.namelist():\n"
+        "                target.writestr(member, source.read(member))\n"
+        "            target.writestr(name, data, compress_type=method)\n");
+
+    const struct
+    {
+        std::filesystem::path path;
+        std::string why;
+    } cases[] = {
+        {m_Dir / "missing.vta", "is missing"},
+        {garbage, "is not a readable zip archive"},
+        {truncated, "is not a readable zip archive"},
+        {noRuntime, "cannot import name 'runtime'"},
+        {huge, "bytes, more than the limit of 16777216"},
+        {lzma,
+         "holds the member features/small.py packed with method 14, which the zip importer cannot read"},
+    };
+    for (const auto& [path, why] : cases)
     {
         QSDKTest_Shutdown();
         m_Host.Reset();
         Start(path.string());
         EXPECT_TRUE(AnyErrorHas(m_Host.errors, path.string())) << path;
+        EXPECT_TRUE(AnyErrorHas(m_Host.errors, why))
+            << path << ": " << (m_Host.errors.empty() ? "" : m_Host.errors[0].message);
         m_Host.errors.clear();
         for (int i = 0; i < 40; ++i)
         {
@@ -207,9 +241,10 @@ TEST_F(BadInputTest, ATuningFileNestedPastTheLimitIsRefusedAndTheOthersLoad)
     Restart();
     m_Host.errors.clear();
     Receive(Call("RetrieveTuning"));
-    EXPECT_TRUE(AnyErrorHas(m_Host.errors, "The tuning file " + (tuning / "deep.json").string() +
-                                               " does not parse: arrays and objects nest deeper than the limit of "
-                                               "256 levels"));
+    EXPECT_TRUE(
+        AnyErrorHas(m_Host.errors, "The tuning file " + (tuning / "deep.json").string() +
+                                       " does not parse: arrays and objects nest deeper than the limit of "
+                                       "256 levels"));
     EXPECT_EQ(m_Host.errors.size(), 1u) << "only the deep file is reported";
     const int64_t deep = _QSDK_GetJSONTuningRootId("deep");
     const int64_t limit = _QSDK_GetJSONTuningRootId("limit");
@@ -258,10 +293,12 @@ TEST_F(BadInputTest, AMissingTuningFileOfThePackageIsNamedOnceAsADamagedOneIs)
         messages.push_back(error.message);
     EXPECT_EQ(messages.size(), 3u) << "each named once, not once per retrieval";
     for (const char* root : {"game", "stations"})
-        EXPECT_TRUE(AnyErrorHas(m_Host.errors, "The tuning file " + (tuning / (std::string(root) + ".json")).string() +
-                                                   " does not exist; the root \"" + root + "\" is not loaded"))
+        EXPECT_TRUE(AnyErrorHas(m_Host.errors,
+                                "The tuning file " + (tuning / (std::string(root) + ".json")).string() +
+                                    " does not exist; the root \"" + root + "\" is not loaded"))
             << root;
-    EXPECT_TRUE(AnyErrorHas(m_Host.errors, "The tuning file " + (tuning / "maps.json").string() + " does not parse"));
+    EXPECT_TRUE(
+        AnyErrorHas(m_Host.errors, "The tuning file " + (tuning / "maps.json").string() + " does not parse"));
     const int64_t currencies = _QSDK_GetJSONTuningRootId("currencies");
     EXPECT_TRUE(_QSDK_GetJSONNode_IsObject(currencies)) << "the other roots load";
     _QSDK_RemoveJSONNodeId(currencies);

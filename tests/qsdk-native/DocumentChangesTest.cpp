@@ -6,8 +6,10 @@
 
 #include "SdkFixture.h"
 
-namespace QSDKTestSupport {
-namespace {
+namespace QSDKTestSupport
+{
+namespace
+{
 
 // Random changes of the team's "Play" part (and of a second document), made by one command from a seed.
 constexpr const char* MutationScript = R"PY(
@@ -160,7 +162,8 @@ def ScriptDocument(doc_type):
     return json.dumps(qsdk.document(doc_type))
 )PY";
 
-class DocumentChangesTest : public SdkFixture {
+class DocumentChangesTest : public SdkFixture
+{
 protected:
     void SetUp() override
     {
@@ -193,7 +196,8 @@ protected:
 TEST_F(DocumentChangesTest, RandomChangesKeepTheLibrarysTheScriptsAndTheStoredDocumentsTheSame)
 {
     std::mt19937 rng(20240611);
-    const int64_t playNode = [&] {
+    const int64_t playNode = [&]
+    {
         Receive(Call("CommandChange", {Long(1), Long(1), Long(0)}));
         const int64_t team = _QSDK_GetJSONDocRootId("Team", m_Team.c_str());
         const int64_t play = _QSDK_GetJSONNodeIdWithKey(team, "Play");
@@ -201,21 +205,26 @@ TEST_F(DocumentChangesTest, RandomChangesKeepTheLibrarysTheScriptsAndTheStoredDo
         return play;
     }();
     int64_t heldNode = playNode;
-    for (int command = 0; command < 600; ++command) {
+    for (int command = 0; command < 600; ++command)
+    {
         const bool fail = rng() % 6 == 0;
         const Json before = Script("Team");
         const Json journalBefore = Script("Journal");
-        Receive(Call("CommandChange", {Long(static_cast<int64_t>(rng())), Long(1 + rng() % 6), Long(fail ? 1 : 0)}));
+        Receive(Call("CommandChange",
+                     {Long(static_cast<int64_t>(rng())), Long(1 + rng() % 6), Long(fail ? 1 : 0)}));
         const Json team = Script("Team");
         const Json journal = Script("Journal");
-        if (fail) {
+        if (fail)
+        {
             ASSERT_EQ(team, before) << "command " << command << ": a command that raised left changes";
             ASSERT_EQ(journal, journalBefore) << "command " << command;
         }
         ASSERT_EQ(Native("Team"), team) << "command " << command;
         ASSERT_EQ(Native("Journal"), journal.is_null() ? Json() : journal) << "command " << command;
-        ASSERT_EQ(ReadNode(heldNode), team["Play"]) << "command " << command << ": a held node id reads the change";
-        if (command % 75 == 74) {
+        ASSERT_EQ(ReadNode(heldNode), team["Play"])
+            << "command " << command << ": a held node id reads the change";
+        if (command % 75 == 74)
+        {
             Reload();
             ASSERT_EQ(Native("Team"), team) << "stored, command " << command;
             ASSERT_EQ(Script("Team"), team) << "loaded into the script, command " << command;
@@ -225,8 +234,8 @@ TEST_F(DocumentChangesTest, RandomChangesKeepTheLibrarysTheScriptsAndTheStoredDo
             _QSDK_RemoveJSONNodeId(root);
         }
         // The only report is the one of a command that raised.
-        ASSERT_EQ(m_Host.errors.size(), fail ? 1u : 0u) << "command " << command << ": "
-                                                       << (m_Host.errors.empty() ? "" : m_Host.errors[0].message);
+        ASSERT_EQ(m_Host.errors.size(), fail ? 1u : 0u)
+            << "command " << command << ": " << (m_Host.errors.empty() ? "" : m_Host.errors[0].message);
         m_Host.errors.clear();
     }
     _QSDK_RemoveJSONNodeId(heldNode);
@@ -302,7 +311,8 @@ def CommandStore(kind):
         team["Bad"] = {(1, 2): "tuple key"}
 )");
     const Json before = Native("Team");
-    for (int kind = 1; kind <= 3; ++kind) {
+    for (int kind = 1; kind <= 3; ++kind)
+    {
         m_Host.errors.clear();
         EXPECT_EQ(Call("CommandStore", {Long(kind)}).type, QSDK_PARAM_UNDEFINED) << kind;
         EXPECT_EQ(m_Host.errors.size(), 1u) << kind;
@@ -315,5 +325,93 @@ def CommandStore(kind):
     ExpectNoErrors();
 }
 
+// A change that would leave a document unreadable once stored is refused with its command, naming why,
+// and nothing of the command is kept: a document nested past the SDK's limit of 256 levels (each change
+// within it, the document past it), or a Team document that is not an object.
+TEST_F(DocumentChangesTest, AChangeThatWouldMakeTheSaveUnreadableIsRefusedWithTheCommand)
+{
+    Run(R"(
+def _nested(levels):
+    value = []
+    for _ in range(levels - 1):
+        value = [value]
+    return value
+
+@qsdk.command
+def CommandDeep(kind):
+    team = qsdk.team()
+    team["Kept"] = kind
+    if kind == 0:
+        team["Deep"] = {"a": _nested(200)}
+    elif kind == 1:
+        node = team["Deep"]["a"]
+        for _ in range(150):
+            node = node[0]
+        node.append({"b": _nested(110)})
+    elif kind == 2:
+        team["Deeper"] = _nested(256)
+    elif kind == 3:
+        qsdk.set_document("Team", [team])
+)");
+    Receive(Call("CommandDeep", {Long(0)}));
+    ExpectNoErrors();
+    const Json before = Native("Team");
+    const struct
+    {
+        int kind;
+        const char* why;
+    } cases[] = {
+        {1, "it would nest the document deeper than the limit of 256 levels"},
+        {2, "it would nest the document deeper than the limit of 256 levels"},
+        {3, "it would make the document array, not an object"},
+    };
+    for (const auto& c : cases)
+    {
+        m_Host.errors.clear();
+        EXPECT_EQ(Call("CommandDeep", {Long(c.kind)}).type, QSDK_PARAM_UNDEFINED) << c.kind;
+        ASSERT_EQ(m_Host.errors.size(), 1u) << c.kind;
+        EXPECT_NE(m_Host.errors[0].message.find("cannot be stored: " + std::string(c.why)), std::string::npos)
+            << m_Host.errors[0].message;
+        EXPECT_EQ(Native("Team"), before) << c.kind;
+        EXPECT_EQ(Script("Team"), before) << c.kind;
+    }
+    m_Host.errors.clear();
+    Reload();
+    EXPECT_EQ(Native("Team"), before) << "the save reads back";
+    ExpectNoErrors();
 }
+
+// The library checks a command's changes against its copy before it stores them, so that they apply
+// whole: a change that relies on what an earlier one of the same list sets or deletes cannot be checked
+// so, and the list is refused (the script library never sends one; it sends the earlier change alone).
+TEST_F(DocumentChangesTest, AChangeListThatReliesOnItsOwnEarlierChangesIsRefusedAsOutOfStep)
+{
+    Run("@qsdk.command(queue=False)\ndef CommandQuests():\n    qsdk.team()['Quests'] = {'q0': {'done': "
+        "[]}}\n");
+    Receive(Call("CommandQuests"));
+    const Json before = Native("Team");
+    m_Host.errors.clear();
+    Run(R"(
+import _qsdk
+key = ("Team", qsdk.team_id())
+lists = [
+    [("del", ("Quests",), None), ("set", ("Quests", "q1"), 1)],
+    [("set", ("Quests",), 5), ("set", ("Quests", "q1"), 1)],
+    [("set", ("Quests", "q0"), 7), ("ext", ("Quests", "q0", "done"), [1])],
+    [("set", (), {}), ("set", ("Quests", "q1"), 1)],
+]
+stale = [_qsdk.commit("CommandRaw", (), {key: changes}, False) for changes in lists]
+assert stale == [[key]] * len(lists), stale
+)");
+    EXPECT_EQ(m_Host.errors.size(), 4u);
+    for (const ErrorReport& error : m_Host.errors)
+        EXPECT_NE(error.message.find("out of step"), std::string::npos) << error.message;
+    EXPECT_EQ(Native("Team"), before) << "nothing of the lists was applied";
+    m_Host.errors.clear();
+    Reload();
+    EXPECT_EQ(Native("Team"), before) << "nor stored";
+    ExpectNoErrors();
 }
+
+} // namespace
+} // namespace QSDKTestSupport

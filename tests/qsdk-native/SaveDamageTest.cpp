@@ -187,6 +187,14 @@ TEST_F(SaveDamageTest, ADamagedChangeIsReportedAndTheTeamLoadsAsItStoodBeforeIt)
     const std::string third =
         "(SELECT seq FROM journal WHERE changes IS NOT NULL ORDER BY seq LIMIT 1 OFFSET 2)";
     const std::string seq = std::to_string(QueryNumber("SELECT " + third));
+    const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    const auto zeros = [](int count)
+    {
+        std::string steps;
+        for (int i = 0; i < count; ++i)
+            steps += ",0";
+        return steps;
+    };
     struct Case
     {
         const char* name;
@@ -198,6 +206,13 @@ TEST_F(SaveDamageTest, ADamagedChangeIsReportedAndTheTeamLoadsAsItStoodBeforeIt)
         {"not a list of changes", "'{\"Team\": 1}'", "it is not a list of document changes"},
         {"a change that does not apply", "'[[\"Team\",\"" + team + "\",[[\"set\",[\"Nowhere\",\"x\"],1]]]]'",
          "it does not apply to the Team document"},
+        {"a change that makes the team a list", "'[[\"Team\",\"" + team + "\",[[\"set\",[],[1]]]]]'",
+         "it makes the Team document array, not an object"},
+        // Each text within the limit of 256 levels, the team they make past it (a save never read back).
+        {"a change that nests the team past the limit",
+         "'[[\"Team\",\"" + team + "\",[[\"set\",[\"Deep\"]," + nested(200) + "],[\"set\",[\"Deep\"" +
+             zeros(100) + "]," + nested(200) + "]]]]'",
+         "it would nest the document deeper than the limit of 256 levels"},
     };
     for (const Case& c : cases)
     {
