@@ -4,7 +4,7 @@
 add_library(played_game_support STATIC ${CMAKE_CURRENT_LIST_DIR}/support/PlayedGame.cpp)
 marquee_target_defaults(played_game_support)
 target_include_directories(played_game_support PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(played_game_support PUBLIC client qsdkplugin)
+target_link_libraries(played_game_support PUBLIC client qsdkplugin marquee_player)
 target_compile_definitions(played_game_support PRIVATE MARQUEE_PACKAGE_DIR="${MARQUEE_PACKAGE_DIR}")
 if(TARGET content_package)
     add_dependencies(played_game_support content_package)
