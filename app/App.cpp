@@ -4,12 +4,15 @@
 #include "DataFolderLock.h"
 #include "RunOutcome.h"
 #include "RunSummary.h"
+#include "ScriptedPlayer.h"
 
 #include "boot/ClientEntry.h"
 #include "boot/DeveloperAutoBoot.h"
+#include "core/Currency.h"
 
 #include "Engine/Application.h"
 #include "Engine/Bundles/AssetBundleDownload.h"
+#include "Engine/Random.h"
 #include "Engine/Runtime.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Time.h"
@@ -23,10 +26,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <thread>
@@ -81,7 +86,25 @@ enum class RunResult
     ParkNeverCameUp,
     DeviceRefused,
     DataFolderInUse,
+    PlayerFailed,
 };
+
+// "marquee: header: cash <text> (balance <whole balance>), rate <text>": what the currency header's
+// labels show, without their rich-text tags, beside the SDK's balance, so that a person can compare.
+std::string HeaderLine()
+{
+    using Player::ScriptedPlayer;
+    using Player::TapDriver;
+    const Engine::UI::ViewTree view = TapDriver::View();
+    const Engine::UI::ViewNode* cash = view.Find(ScriptedPlayer::BALANCE_LABEL);
+    const Engine::UI::ViewNode* rate = view.Find(ScriptedPlayer::RATE_LABEL);
+    if (cash == nullptr || rate == nullptr)
+        return "marquee: header: none shown";
+    const double balance = Currency::GetCurrency("Regular");
+    const long long whole = std::isfinite(balance) ? static_cast<long long>(std::floor(balance)) : 0;
+    return "marquee: header: cash " + ScriptedPlayer::PlainText(cash->Text) + " (balance " +
+           std::to_string(whole) + "), rate " + ScriptedPlayer::PlainText(rate->Text);
+}
 
 RunResult Run(const AppArguments& args)
 {
@@ -125,7 +148,13 @@ RunResult Run(const AppArguments& args)
     // The SDK reads its archive from a copy in the data folder on this platform, so it is told which
     // package (and so which tuning) it serves.
     ::setenv("QSDK_PACKAGE_DIR", options.PackagePath.c_str(), 1);
+    // A scripted run on fixed frames repeats itself: the play tests' seeds and server clock.
+    const bool repeatable = args.Autoplay && fixed;
+    if (repeatable)
+        QSDKTest_SetRandomSeed(Player::ScriptedPlayer::SEED);
     Engine::Runtime runtime(options);
+    if (repeatable)
+        Engine::Random::InitState(static_cast<std::int32_t>(Player::ScriptedPlayer::SEED));
     if (!args.Device.empty() && !Engine::World::LoadDeviceFile(args.Device))
         return RunResult::DeviceRefused;
     // The platform store keeps its unconfirmed purchases in the data folder; its server's signed
@@ -147,9 +176,20 @@ RunResult Run(const AppArguments& args)
     // time (the bus, construction, rewards) pass as the park's own time does, not at the pace of the
     // wall clock, which a fixed-frame run outruns many times over.
     if (fixed)
-        QSDKTest_FreezeServerTime(static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(
-                                                          std::chrono::system_clock::now().time_since_epoch())
-                                                          .count()));
+        QSDKTest_FreezeServerTime(
+            repeatable ? Player::ScriptedPlayer::SERVER_START
+                       : static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(
+                                                 std::chrono::system_clock::now().time_since_epoch())
+                                                 .count()));
+    // The player's taps are queued; the loop's next frame dispatches them.
+    std::optional<Player::ScriptedPlayer> player;
+    if (args.Autoplay)
+        player.emplace(Player::TapDriver([](int) {}),
+                       [](const std::string& line)
+                       {
+                           std::printf("%s\n", line.c_str());
+                           std::fflush(stdout);
+                       });
     runtime.Start();
 
     using Clock = std::chrono::steady_clock;
@@ -191,6 +231,12 @@ RunResult Run(const AppArguments& args)
         summary.OnFrame();
         outcome.OnFrame(static_cast<double>(delta));
         gameSeconds += static_cast<double>(delta);
+        if (player && outcome.ParkCameUp())
+        {
+            player->OnFrame();
+            if (player->Failed())
+                break;
+        }
     }
     summary.Finish();
     const double real = std::chrono::duration<double>(Clock::now() - started).count();
@@ -202,6 +248,7 @@ RunResult Run(const AppArguments& args)
     const int frames = Engine::Time::GetFrameCount();
     // Read while the game still runs: the quit moment tears the boot down.
     outcome.Finish(frames, gameSeconds, quitByGame, signal);
+    const std::string header = outcome.ParkCameUp() ? HeaderLine() : std::string();
     // However the run ends, the quit moment reaches the game as on a platform exit.
     Engine::Application::Quit();
     std::string ending = quitByGame ? ", quit" : "";
@@ -221,6 +268,17 @@ RunResult Run(const AppArguments& args)
     std::printf("marquee: scenes %s\n", scenes.empty() ? "(none)" : scenes.c_str());
     for (const std::string& line : summary.Lines())
         std::printf("%s\n", line.c_str());
+    if (player)
+        for (const std::string& line : player->SummaryLines())
+            std::printf("%s\n", line.c_str());
+    if (!header.empty())
+        std::printf("%s\n", header.c_str());
+    if (player && player->Failed())
+    {
+        std::fflush(stdout);
+        std::fprintf(stderr, "marquee: the scripted player gave up: %s\n", player->Failure().c_str());
+        return RunResult::PlayerFailed;
+    }
     if (outcome.ParkCameUp())
         return RunResult::ParkCameUp;
     // The last line of the log, so that it is found at the end of a long one.
@@ -249,7 +307,7 @@ int App::Main(int argc, char** argv)
     const RunResult result = Run(*args);
     if (result == RunResult::DeviceRefused)
         return Fail("--device '" + args->Device + "' is not a device file this engine can play");
-    if (result == RunResult::DataFolderInUse)
+    if (result == RunResult::DataFolderInUse || result == RunResult::PlayerFailed)
         return kParkNeverCameUp;
 
     if (const int signal = s_StopSignal.load(std::memory_order_relaxed); signal != 0)

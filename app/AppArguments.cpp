@@ -53,6 +53,11 @@ std::optional<AppArguments> AppArguments::Parse(std::span<const char* const> arg
             args.RealTime = true;
             continue;
         }
+        if (flag == "--autoplay")
+        {
+            args.Autoplay = true;
+            continue;
+        }
         if (flag != "--package" && flag != "--data" && flag != "--device" && flag != "--frames" &&
             flag != "--seconds")
         {
@@ -203,6 +208,10 @@ std::string AppArguments::HelpText()
            "  --seconds S    stop after S seconds of in-game time, the boot included (default 600)\n"
            "  --fast         fixed 1/60 s frames run as fast as the machine allows (the default)\n"
            "  --real-time    frames paced to the target frame rate with real deltas, as on a device\n"
+           "  --autoplay     the scripted player plays the game through its UI (taps only) and prints\n"
+           "                 each action as \"marquee: player: ...\"; a step that never comes ends the\n"
+           "                 run with exit status 1; with --fast a run from a fresh data folder repeats\n"
+           "                 itself (fixed seeds, a fixed server clock)\n"
            "  --help, -h     print this help\n";
 }
 } // namespace Marquee

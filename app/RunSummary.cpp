@@ -49,8 +49,8 @@ void RunSummary::Start()
     // A visit and a bus each say once that they began (and again, false, when they end).
     m_VIPHandle.Remove();
     m_VIPHandle = EventManager::AddListener<GameEvents::VIPActiveEvent>(
-        EventManager::EventDelegate<GameEvents::VIPActiveEvent>(
-            [this](const GameEvents::VIPActiveEvent& e) { m_VIPVisits += e.m_Active ? 1 : 0; }));
+        EventManager::EventDelegate<GameEvents::VIPActiveEvent>([this](const GameEvents::VIPActiveEvent& e)
+                                                                { m_VIPVisits += e.m_Active ? 1 : 0; }));
     m_BusHandle.Remove();
     m_BusHandle = EventManager::AddListener<GameEvents::BusServiceAvailableEvent>(
         EventManager::EventDelegate<GameEvents::BusServiceAvailableEvent>(
@@ -147,7 +147,8 @@ std::vector<std::string> RunSummary::Lines() const
     lines.emplace_back(earnings);
     lines.push_back("marquee: cars parked " + std::to_string(m_CarsParked));
     lines.push_back("marquee: arrivals: " + std::to_string(m_Teleported) + " teleported, " +
-                    std::to_string(m_VIPVisits) + " VIP visits, " + std::to_string(m_Buses) + " buses at the stop");
+                    std::to_string(m_VIPVisits) + " VIP visits, " + std::to_string(m_Buses) +
+                    " buses at the stop");
     return lines;
 }
 } // namespace Marquee
