@@ -26,3 +26,9 @@ Engine::Coroutine SalesOffersManager::LoadAssets()
 {
     co_await Engine::NextFrame{};
 }
+
+void SalesOffersManager::TriggerAndDisplayOffers(const std::string& context, ScreenIDObject*,
+                                                 const std::vector<std::string>*)
+{
+    s_TriggeredContexts.push_back(context);
+}

@@ -1,6 +1,9 @@
 #include "ui/UITypes.h"
 
 #include "core/GameEvents/EventTypes.h"
+#include "economy/BoostActiveGlow.h"
+#include "economy/BoostButton.h"
+#include "economy/MarketingBoost.h"
 #include "tutorials/TutorialHandler.h"
 #include "tutorials/TutorialHandlerReference.h"
 #include "ui/AnimationCurveObject.h"
@@ -14,6 +17,7 @@
 #include "ui/LoadingPopup.h"
 #include "ui/LocToText.h"
 #include "ui/OkPopup.h"
+#include "ui/PrefabSlot.h"
 #include "ui/PushScreen.h"
 #include "ui/ScreenAnimator.h"
 #include "ui/ScreenAssetLookup.h"
@@ -64,6 +68,10 @@ void RegisterUITypes()
     ScreenAnimator::RegisterType();
     ScreenSlider::RegisterType();
     CurrencyDisplayNew::RegisterType();
+    BoostActiveGlow::RegisterType();
+    BoostButton::RegisterType();
+    MarketingBoost::RegisterType();
+    PrefabSlot::RegisterType();
     SideButtons::RegisterType();
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();
