@@ -45,14 +45,14 @@ void AssistantsManager::Initialize()
 {
     ++s_InitializeCount;
     InitializeAssistants();
-    if (s_Subscribed)
-        return;
-    s_Subscribed = true;
-    EventManager::AddListener<GameEvents::WarmBootCompleteEvent>(
-        EventManager::EventDelegate<GameEvents::WarmBootCompleteEvent>(
-            &AssistantsManager::OnWarmBootComplete));
-    EventManager::AddListener<GameEvents::MapChangedEvent>(
-        EventManager::EventDelegate<GameEvents::MapChangedEvent>(&AssistantsManager::OnMapChanged));
+    if (!s_WarmBootHandle.IsSubscribed())
+        s_WarmBootHandle = EventManager::AddListener<GameEvents::WarmBootCompleteEvent>(
+            EventManager::EventDelegate<GameEvents::WarmBootCompleteEvent>(
+                [](const GameEvents::WarmBootCompleteEvent& e) { OnWarmBootComplete(e, nullptr); }));
+    if (!s_MapChangedHandle.IsSubscribed())
+        s_MapChangedHandle = EventManager::AddListener<GameEvents::MapChangedEvent>(
+            EventManager::EventDelegate<GameEvents::MapChangedEvent>([](const GameEvents::MapChangedEvent& e)
+                                                                     { OnMapChanged(e, nullptr); }));
 }
 
 void AssistantsManager::InitializeAssistants()
@@ -76,7 +76,8 @@ void AssistantsManager::ResetForTests()
     s_InitializeCount = 0;
     s_RegularAssistantsDisabledInEvents = false;
     s_Upgradeable = false;
-    s_Subscribed = false;
+    s_WarmBootHandle.Remove();
+    s_MapChangedHandle.Remove();
 }
 
 std::string AssistantsManager::GetAssistantProductID(const std::string& type, bool& has_assistant)

@@ -11,6 +11,7 @@
 // On an event map the item "Event_<type>" counts first, then "<type>"; elsewhere "<type>" first, then
 // "Non_Event_<type>".
 
+#include "core/EventManager.h"
 #include "qsdk/JSONNode.h"
 
 #include <string>
@@ -86,5 +87,6 @@ private:
     static inline int s_InitializeCount = 0;
     static inline bool s_RegularAssistantsDisabledInEvents = false;
     static inline bool s_Upgradeable = false;
-    static inline bool s_Subscribed = false;
+    static inline EventManager::EventListenerHandle s_WarmBootHandle;
+    static inline EventManager::EventListenerHandle s_MapChangedHandle;
 };

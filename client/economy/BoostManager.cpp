@@ -130,8 +130,9 @@ void BoostManager::ReadProdBoostType()
 
 void BoostManager::AddListener()
 {
-    if (!s_Handles.empty())
+    if (!s_Handles.empty() && s_Handles.front().IsSubscribed())
         return;
+    CleanHandles();
     s_Handles.push_back(EventManager::AddListener<GameEvents::MapChangedEvent>(
         EventManager::EventDelegate<GameEvents::MapChangedEvent>(
             [](const GameEvents::MapChangedEvent&)

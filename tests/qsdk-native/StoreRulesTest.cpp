@@ -120,7 +120,7 @@ TEST_F(StoreRulesTest, APurchasePaysItsCostAndGrantsTheItemByTheRuleOfItsType)
         {"gems_legacy", false, 0, 0, "", 0, 0},       // inactive
         {"gems_small", false, 0, 0, "", 0, 0},        // real money
         {"gems_founder_pack", false, 0, 0, "", 0, 0}, // real money and premium
-        {"boost_pack", false, 0, 0, "", 0, 0},        // an item type without a grant rule
+        {"boost_pack", false, 0, 0, "", 0, 0},        // a boost without tuning
         {"mixed_bundle", false, 0, 0, "", 0, 0},      // a bundle holding one
         {"loop_bundle", false, 0, 0, "", 0, 0},
         {"bad_cost", false, 0, 0, "", 0, 0},

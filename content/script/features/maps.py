@@ -334,14 +334,92 @@ def GetStationManager(station_id, index):
     return managers.manager_at(qsdk.team(), station_id, int(index))
 
 
-def production_rate(team):
-    """Earnings per second of the current map: value x capacity / duration over every owned instance."""
-    rate = 0.0
+MOVIES_TAG = "Movies"
+# The station through which special customers arrive: its served customers are the special ones.
+SPECIAL_STATION = "Alien_Teleporter"
+SECONDS_PER_HOUR = 3600
+
+
+def _arrivals_per_second():
+    """Customers arriving per second: the mean of "gameplay" cars.PeoplePerCar over cars.MinSpawnTime."""
+    cars = ((qsdk.tuning("gameplay") or {}).get("cars") or {})
+    interval = qsdk.checked(cars.get("MinSpawnTime", 1.0), float, 1.0, 'tuning "gameplay" cars.MinSpawnTime',
+                            0.01, 3600)
+    weights = cars.get("PeoplePerCar") if isinstance(cars.get("PeoplePerCar"), list) else []
+    pairs = [(p[0], p[1]) for p in weights if isinstance(p, list) and len(p) > 1
+             and all(isinstance(v, (int, float)) and not isinstance(v, bool) and v >= 0 for v in p[:2])]
+    total = sum(weight for _people, weight in pairs)
+    people = sum(people * weight for people, weight in pairs) / total if total > 0 else 1.0
+    return people / interval
+
+
+def production_rate(team, boosts=True):
+    """The production-rate record of the current map, per second ("GetProductionRateData").
+
+    Each owned instance earns value x capacity / duration of its figures (the stations' share); managers'
+    and collectibles' steady shares are 0 until those features add theirs, so "map_steady" = stations +
+    managers + collectibles. With boosts, the running earnings boosts, the speed boosts (which also speed
+    up service: customers and movies), the video multiplier (or the "Market_Guru" assistant that keeps it
+    on) multiply the steady rate into "map". Under each station id: the hourly income of each instance, as
+    it earns now, so that they sum to "map" x 3600."""
+    from features import boosts as boost_rules
+    earnings, speed = boost_rules.multipliers(team) if boosts else (1.0, 1.0)
+    ad = boost_rules.vid_mult_active(team) if boosts else 1.0
+    manager_boost = event_boost = 1.0
+    factor = earnings * speed * ad * manager_boost * event_boost
+    stations_share = customers = special = movies = 0.0
+    per_station = {}
     for station_id, instances in (map_data(team).get("Stations") or {}).items():
-        for instance in instances:
-            figures = _figures(station_id, instance)
-            rate += figures["value"] * figures["capacity"] / figures["duration"]
-    return {"map": rate}
+        tags = ((qsdk.tuning("stations") or {}).get(station_id) or {}).get("Tags") or []
+        hourly = []
+        for instance in instances if isinstance(instances, list) else []:
+            figures = _figures(station_id, instance if isinstance(instance, dict) else {})
+            cash = figures["value"] * figures["capacity"] / figures["duration"]
+            served = figures["capacity"] / figures["duration"]
+            stations_share += cash
+            customers += served
+            if station_id == SPECIAL_STATION:
+                special += served
+            if MOVIES_TAG in tags:
+                movies += 1.0 / figures["duration"]
+            hourly.append(cash * factor * SECONDS_PER_HOUR)
+        per_station[station_id] = hourly
+    managers_share = collectibles_share = 0.0
+    steady = stations_share + managers_share + collectibles_share
+    record = {"map": steady * factor, "map_steady": steady, "map_steady_no_collectibles": stations_share,
+              "map_steady_no_managers": managers_share, "active_manager_earning_boost": manager_boost,
+              "ad_earnings_boost": ad, "event_earnings_boost": event_boost, "earnings_boost": earnings,
+              "speed_boost": speed, "capacity_per_sec": customers * speed,
+              "special_capacity_per_sec": special * speed, "MoviesShown": {"All": movies * speed},
+              "arrival_per_sec": _arrivals_per_second()}
+    for station_id, hourly in per_station.items():
+        record.setdefault(station_id, hourly)
+    return record
+
+
+@qsdk.function
+def GetProductionRateData():
+    return production_rate(qsdk.team())
+
+
+@qsdk.function
+def GetChallengeTuningAndData(challenge_map_id):
+    """The tuning and progress of the challenge run on the current map; None outside a challenge run."""
+    team = qsdk.team()
+    current = active(team)
+    if not current.get("InChallenge", False) or challenge_map_id != current.get("DataKey"):
+        return None
+    challenges = qsdk.checked((qsdk.tuning("challenges") or {}).get("Challenges") or {}, dict, {},
+                              'tuning "challenges" Challenges')
+    challenge_id = current.get("ChallengeID", "")
+    tuning = challenges.get(challenge_id)
+    if not isinstance(tuning, dict):
+        qsdk.log_warning("GetChallengeTuningAndData: challenge %r of %s has no tuning" % (challenge_id,
+                                                                                         challenge_map_id))
+        return None
+    run = map_data(team, challenge_map_id)
+    return {"tuning": tuning, "team_doc_data": {"tiers_completed": int(run.get("TiersCompleted", -1))},
+            "challenge_id": challenge_id, "map_id": current.get("Tuning", "")}
 
 
 def _maximum_count(entry, sid):

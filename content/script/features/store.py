@@ -246,16 +246,25 @@ def get_catalog_manager():
 # ---- the production the cash packs are priced on -------------------------------------------------
 
 def production_ignoring_boosts(team):
-    """Per second, over the owned stations of the current map: "map" (cash), "capacity_per_sec"
-    (customers served)."""
+    """The production-rate record of the current map with every boost, the video multiplier and the
+    assistants left out (maps.production_rate without boosts): "map" (cash), "capacity_per_sec"."""
     from features import maps
-    cash = customers = 0.0
-    for station_id, instances in (maps.map_data(team).get("Stations") or {}).items():
-        for instance in instances if isinstance(instances, list) else []:
-            figures = maps._figures(station_id, instance if isinstance(instance, dict) else {})
-            cash += figures["value"] * figures["capacity"] / figures["duration"]
-            customers += figures["capacity"] / figures["duration"]
-    return {"map": cash, "capacity_per_sec": customers}
+    return maps.production_rate(team, boosts=False)
+
+
+@qsdk.function
+def are_hourly_earnings_offers_active():
+    """Whether the catalog sells hourly earnings now: an active product of an "HourlyEarnings" item bought
+    with game currency."""
+    for product_id, product in _products().items():
+        if not isinstance(product, dict) or product.get("Active") is not True:
+            continue
+        if (_item(product.get("Item")) or {}).get("Type") != "HourlyEarnings":
+            continue
+        ladder = _costs(product_id, product)
+        if ladder and not _is_real_money(ladder):
+            return True
+    return False
 
 
 @qsdk.function

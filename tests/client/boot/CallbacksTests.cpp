@@ -4,6 +4,7 @@
 #include "boot/GameManager.h"
 #include "boot/QSDKCallbacks.h"
 #include "boot/VTGAnalytics.h"
+#include "core/GameEvents/BoostEvents.h"
 #include "core/GameEvents/BootEvents.h"
 #include "core/GameEvents/CollectibleEvents.h"
 #include "core/GameEvents/LiveEventEvents.h"
@@ -172,16 +173,24 @@ TEST_F(CallbacksTest, GachaRewardsArePresentedInCatalogOrder)
     EXPECT_EQ(gacha.Records()[0].m_catalogProductId, "");
 }
 
-TEST_F(CallbacksTest, BoostActionsMarkTheBoostsForARefreshExceptTheVideoBoost)
+TEST_F(CallbacksTest, BoostActionsRefreshTheBoostsInTheNextFrameExceptTheVideoBoost)
 {
-    BoostManager::ClearRefresh();
+    int refreshes = 0;
+    const EventManager::EventListenerHandle counting =
+        EventManager::AddListener<GameEvents::ActiveBoostRefreshEvent>(
+            EventManager::EventDelegate<GameEvents::ActiveBoostRefreshEvent>(
+                [&](const GameEvents::ActiveBoostRefreshEvent&) { ++refreshes; }));
+    m_Session->PumpFrames(1);
+    refreshes = 0;
     CallFromScript("HandleBoostAction", "'vid_mult'");
-    m_Session->PumpFrames(1);
+    m_Session->PumpFrames(2);
     EXPECT_EQ(m_Session->CountLog("HandleBoostAction boost_id=vid_mult"), 1);
-    EXPECT_FALSE(BoostManager::NeedsRefresh());
+    EXPECT_EQ(refreshes, 0) << "the video multiplier's report re-reads no production boost";
     CallFromScript("HandleBoostAction", "'earnings_2x'");
-    m_Session->PumpFrames(1);
-    EXPECT_TRUE(BoostManager::NeedsRefresh());
+    m_Session->PumpFrames(2);
+    EXPECT_FALSE(BoostManager::NeedsRefresh());
+    EXPECT_EQ(refreshes, 1);
+    counting.Remove();
 }
 
 TEST_F(CallbacksTest, HttpMetricsCountSuccessOnlyForOneAndSendOptionalHistograms)
