@@ -1,0 +1,4 @@
+# The economy's screens and HUD on the game-screen fixture, used by taps.
+marquee_add_test(NAME client_economy_header_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/CurrencyHeaderTests.cpp
+    LIBS game_screen_support)
