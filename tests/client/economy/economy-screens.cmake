@@ -2,3 +2,6 @@
 marquee_add_test(NAME client_economy_header_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/CurrencyHeaderTests.cpp
     LIBS game_screen_support)
+marquee_add_test(NAME client_economy_marketing_boost_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/MarketingBoostTests.cpp
+    LIBS game_screen_support)
