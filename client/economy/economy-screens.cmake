@@ -2,7 +2,10 @@
 # and replace screens (the currency headers live with the UI framework in ui/).
 target_sources(client PRIVATE
     economy/BoostActiveGlow.cpp
+    economy/BoostBar.cpp
+    ui/BoostBarPooledList.cpp
     economy/BoostButton.cpp
     economy/MarketingBoost.cpp
+    economy/BoostReplaceConfirm.cpp
     ui/PrefabSlot.cpp
     store/EStoreSection.cpp)

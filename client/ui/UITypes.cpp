@@ -4,6 +4,8 @@
 #include "economy/BoostActiveGlow.h"
 #include "economy/BoostButton.h"
 #include "economy/MarketingBoost.h"
+#include "economy/BoostBar.h"
+#include "economy/BoostReplaceConfirm.h"
 #include "tutorials/TutorialHandler.h"
 #include "tutorials/TutorialHandlerReference.h"
 #include "ui/AnimationCurveObject.h"
@@ -71,6 +73,8 @@ void RegisterUITypes()
     BoostActiveGlow::RegisterType();
     BoostButton::RegisterType();
     MarketingBoost::RegisterType();
+    BoostBar::RegisterType();
+    BoostReplaceConfirm::RegisterType();
     PrefabSlot::RegisterType();
     SideButtons::RegisterType();
     EventHeaderAnimation::RegisterType();

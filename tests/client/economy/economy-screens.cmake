@@ -5,3 +5,6 @@ marquee_add_test(NAME client_economy_header_tests
 marquee_add_test(NAME client_economy_marketing_boost_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/MarketingBoostTests.cpp
     LIBS game_screen_support)
+marquee_add_test(NAME client_economy_boost_row_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/BoostRowTests.cpp
+    LIBS game_screen_support)

@@ -1,5 +1,7 @@
 #include "support/GameScreenWorld.h"
 
+#include "economy/AssistantsManager.h"
+#include "economy/BoostManager.h"
 #include "ui/IScreenHandler.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenBase.h"
@@ -32,6 +34,9 @@ void GameScreenWorld::SetUp()
     RegisterWorldViewTypesOnly();
     LocalizationManager::InstallTextLookup();
     Engine::Screen::SetResolution(1080, 1920);
+    // The economy's services as the boot flow starts them (the HUD reads them from its first frame).
+    AssistantsManager::Initialize();
+    BoostManager::Initialize();
     ASSERT_TRUE(Engine::SceneManager::LoadScene(MAIN_SCENE, Engine::LoadSceneMode::Additive).IsValid())
         << "the main scene did not load";
     ASSERT_NE(ScreenManager::Instance(), nullptr) << "the main scene has no screen manager";
