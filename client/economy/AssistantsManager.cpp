@@ -4,9 +4,9 @@
 #include "core/EventManager.h"
 #include "core/GameDebug.h"
 #include "core/GameEvents/BootEvents.h"
-#include "events/EventsManager.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
+#include "tuning/MapsTuning.h"
 
 #include <cmath>
 
@@ -103,7 +103,8 @@ QSDK::JSONNode AssistantsManager::ReadRecord(const std::string& itemId)
 
 QSDK::JSONNode AssistantsManager::GetAssistantData(const std::string& type)
 {
-    const bool inEvent = EventsManager::IsInEvent();
+    // The script's answer for the current map, which the map switch keeps current.
+    const bool inEvent = MapsTuning::CurrentMapInEvent();
     const std::string firstId = inEvent ? EVENT_PREFIX + type : type;
     const std::string fallbackId = inEvent ? type : NON_EVENT_PREFIX + type;
     QSDK::JSONNode first = ReadRecord(firstId);

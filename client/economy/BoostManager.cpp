@@ -174,6 +174,7 @@ void BoostManager::ResetForTests()
     s_ProdBoostsNeedRefresh = false;
     s_PurchaseItem.reset();
     s_PendingActivations.clear();
+    s_PendingPurchases.clear();
     s_ProdBoostType = EARNINGS_BOOSTS;
     s_CatalogAssetLookup = nullptr;
     s_ActiveVidMultBoost.reset();
@@ -234,6 +235,7 @@ void BoostManager::RefreshProdBoosts()
     s_ActiveProdBoosts.clear();
     s_AvailableProdBoosts.clear();
     s_PendingActivations.clear();
+    s_PendingPurchases.clear();
     const QSDK::JSONNode answer = CallForNode(GET_TEAM_DOC_BOOST_DATA);
     if (!answer.IsObject())
         return;
@@ -414,15 +416,23 @@ void BoostManager::OnBuyBoost(const std::string& boostID)
 {
     if (s_PurchaseItem.has_value())
     {
-        GameDebug::Log(LOG_PREFIX + std::string("a purchase of \"") + *s_PurchaseItem +
+        GameDebug::Log(LOG_PREFIX + "a purchase of \"" + *s_PurchaseItem +
                        "\" is under way; the purchase of \"" + boostID + "\" is ignored");
+        return;
+    }
+    if (std::find(s_PendingPurchases.begin(), s_PendingPurchases.end(), boostID) != s_PendingPurchases.end())
+    {
+        GameDebug::Log(LOG_PREFIX + "\"" + boostID +
+                       "\" was bought and the boosts are not read again yet; the second purchase is ignored");
         return;
     }
     s_PurchaseItem = boostID;
     const QSDK::JSONNode answer = PurchaseBoost(boostID);
     const QSDK::JSONNode success = answer.Get("success");
-    OnPurchaseComplete(answer.IsObject() && (!success.IsValid() || (success.IsBool() && success.GetBool())),
-                       answer);
+    const bool bought = answer.IsObject() && (!success.IsValid() || (success.IsBool() && success.GetBool()));
+    if (bought)
+        s_PendingPurchases.push_back(boostID);
+    OnPurchaseComplete(bought, answer);
 }
 
 QSDK::JSONNode BoostManager::PurchaseBoost(const std::string& product_id)
@@ -475,16 +485,18 @@ BoostInfo BoostManager::GetBoostInfo(const std::string& boostID, const std::stri
     entry = boosts.Get({section, boostID});
     const QSDK::JSONNode mult = entry.Get(static_cast<int64_t>(0));
     const QSDK::JSONNode minutes = entry.Get(static_cast<int64_t>(1));
-    if (!entry.IsArray() || !IsUsableMultiplier(mult) || !IsWholeNumber(minutes))
+    const bool valid = entry.IsArray() && entry.GetChildCount() >= 3 && IsUsableMultiplier(mult) &&
+                       IsWholeNumber(minutes) && entry.Get(static_cast<int64_t>(2)).IsString();
+    if (!valid)
     {
-        GameDebug::LogWarning(LOG_PREFIX +
-                              std::string("tuning \"boosts\" has no entry [multiplier, minutes, icon "
-                                          "key] for \"") +
-                              boostID + "\"");
+        GameDebug::LogWarning(
+            LOG_PREFIX + "tuning \"boosts\" has no entry [multiplier, minutes, icon key] for \"" + boostID +
+            "\"" + (entry.IsValid() ? " (it holds " + entry.WriteJson(false) + ")" : "") +
+            "; the boost shows no multiplier and no duration");
     }
-    info.Multiplier = IsUsableMultiplier(mult) ? mult.GetDouble() : 0.0;
+    info.Multiplier = valid ? mult.GetDouble() : 0.0;
     info.MultiplierText = DecimalText(info.Multiplier) + "x";
-    info.Timer = IsWholeNumber(minutes) ? minutes.GetLong() : 0;
+    info.Timer = valid ? minutes.GetLong() : 0;
     info.TimerText = FormatTime_HoursMinsSecs(static_cast<int>(info.Timer * 60));
     info.BoostType = section;
     return info;

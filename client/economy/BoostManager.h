@@ -132,7 +132,8 @@ public:
     // "CommandReplaceBoost"(boost_id, active_index); no limit check. A position outside the running list
     // is refused with a log line.
     static void ReplaceBoost(const std::string& boost_id, int active_index);
-    // Buys one unit of the boost (product id = boost id). A second buy while one is under way is ignored.
+    // Buys one unit of the boost (product id = boost id). A second buy while one is under way, or of a
+    // boost bought since the lists were last read, is ignored (logged), so a double tap buys one unit.
     static void OnBuyBoost(const std::string& boostID);
     // Announces a successful purchase (BoostPurchasedEvent); a failed one changes and announces nothing.
     static void OnPurchaseComplete(bool success, const QSDK::JSONNode& receipt);
@@ -208,6 +209,7 @@ private:
     static inline bool s_ProdBoostsNeedRefresh = false;
     static inline std::optional<std::string> s_PurchaseItem;
     static inline std::vector<std::string> s_PendingActivations;
+    static inline std::vector<std::string> s_PendingPurchases;
     static inline std::string s_ProdBoostType = EARNINGS_BOOSTS;
     static inline SpriteAssetLookup* s_CatalogAssetLookup = nullptr;
     static inline std::optional<VidMultBoost> s_ActiveVidMultBoost;

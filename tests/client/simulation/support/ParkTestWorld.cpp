@@ -234,7 +234,9 @@ void ParkTestWorld::StartSdk()
     const std::string tuning = m_PackageFolder + "/tuning";
     QSDKTest_SetTuningFolder(tuning.c_str());
     QSDK::Plugin::Initialize("bramblecove", QSDK::Plugin::BuildVersionNumber(2, 0, 3),
-                             MarqueeTest::TestCallbacks::GetHostClass(), false, 0x10000);
+                             m_Options.m_Callbacks != nullptr ? *m_Options.m_Callbacks
+                                                              : MarqueeTest::TestCallbacks::GetHostClass(),
+                             false, 0x10000);
     m_Session->CreateInstallationAndTeam();
     RunScript(R"(import sys, types
 rec = types.ModuleType("park_test_recorder")

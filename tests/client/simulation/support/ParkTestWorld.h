@@ -47,6 +47,11 @@ namespace Engine
 class GameObject;
 }
 
+namespace QSDK
+{
+class HostClass;
+}
+
 namespace ParkTest
 {
 // The folder of the station test map (tuning, scenes and resources laid over the package).
@@ -111,6 +116,8 @@ public:
         std::int32_t m_Seed = 20240611;
         float m_Step = 1.0f / 60.0f;
         std::int64_t m_StartTime = 1'700'000'000;
+        // The game's side of the script's host calls; null: the test callbacks.
+        const QSDK::HostClass* m_Callbacks = nullptr;
     };
 
 protected:
@@ -123,6 +130,9 @@ protected:
     ScriptCallRecorder& Script() { return m_Script; }
     EventRecorder& Bus() { return m_Bus; }
     const Options& GetWorldOptions() const { return m_Options; }
+    // The test's package folder (its tuning files may be links into the build's package: replace a
+    // file, never write through it).
+    const std::string& PackageFolder() const { return m_PackageFolder; }
 
     // ---- time ----------------------------------------------------------------------------------
     void RunFrames(int count);
