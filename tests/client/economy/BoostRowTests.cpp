@@ -91,6 +91,9 @@ TEST_F(BoostRowTest, AtTheLimitTheConfirmationReplacesTheFirstRunningBoostWithTh
     EXPECT_EQ(calls[0].m_Args, (std::vector<std::string>{"\"earnings_3x\"", "0"}));
     EXPECT_FALSE(ScreenShown("BoostReplaceConfirm"));
     EXPECT_EQ(BoostManager::GetActiveProdBoosts().front()->id(), "earnings_3x");
+    EXPECT_EQ(TextAt("BoostBar/Owned"), "You own: 1");
+    EXPECT_FALSE(Driver().Check("BoostBar/Buttons/Activate").Pressable)
+        << "a unit is left, but its boost runs first";
 }
 
 TEST_F(BoostRowTest, BuyAnnouncesTheBoostOnceBoughtAndAnUnaffordableOneOpensThePremiumStore)

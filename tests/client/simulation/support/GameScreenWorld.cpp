@@ -1,5 +1,6 @@
 #include "support/GameScreenWorld.h"
 
+#include "boot/QSDKCallbacks.h"
 #include "economy/AssistantsManager.h"
 #include "economy/BoostManager.h"
 #include "ui/IScreenHandler.h"
@@ -22,6 +23,13 @@ namespace
 {
 constexpr const char* MAIN_SCENE = "MainMenuRedux";
 } // namespace
+
+ParkTestWorld::Options GameScreenWorld::GetOptions() const
+{
+    Options options;
+    options.m_Callbacks = &QSDKCallbacks::GetHostClass();
+    return options;
+}
 
 void GameScreenWorld::SetUp()
 {

@@ -32,6 +32,9 @@ namespace ParkTest
 class GameScreenWorld : public ParkTestWorld
 {
 protected:
+    // The park world's options with the game's own answers to the script's host calls (a boost's change
+    // report, for one); a test that overrides them starts from these.
+    Options GetOptions() const override;
     void SetUp() override;
 
     // The screen of the id "ui/ids/<idName>" pushed on its layer as its openers push it: Show, or
