@@ -60,7 +60,7 @@ void BoostButton::Refresh()
     SetBoostActive(BoostManager::GetRemainingVidMultBoostMult() > 1.0f && !EventsManager::IsInEvent());
 }
 
-void BoostButton::Update()
+void BoostButton::OnFrame()
 {
     if (!m_HasBoostTimer)
         return;

@@ -33,13 +33,15 @@ public:
 
     void SetBoostActive(bool isActive);
     void Refresh();
+    // The per-frame step: the countdown's text when it changed; Refresh once the window has elapsed.
+    void OnFrame();
 
     // Registers the component type "BoostButton" and its fields for scene and prefab files.
     static void RegisterType();
 
 protected:
     void Awake() override;
-    void Update() override;
+    void Update() override { OnFrame(); }
     void OnDestroy() override;
 
 private:

@@ -4,6 +4,7 @@ target_sources(client PRIVATE
     economy/BoostActiveGlow.cpp
     economy/BoostBar.cpp
     ui/BoostBarPooledList.cpp
+    ui/CurrencyDisplay.cpp
     economy/BoostButton.cpp
     economy/MarketingBoost.cpp
     economy/BoostReplaceConfirm.cpp

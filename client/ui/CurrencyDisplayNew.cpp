@@ -17,6 +17,7 @@
 #include "offers/FranchiseManager.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
+#include "qsdk/QSDKException.h"
 #include "store/EStoreSection.h"
 #include "tuning/MapsTuning.h"
 #include "ui/AnimatedButton.h"
@@ -50,6 +51,21 @@ template <class T, class Handler> EventManager::EventListenerHandle Listen(Handl
     return EventManager::AddListener<T>(EventManager::EventDelegate<T>(std::move(handler)));
 }
 
+// A node that can be read: not the empty handle, and valid.
+bool Present(const QSDK::JSONNode& node)
+{
+    return node != nullptr && node.IsValid();
+}
+
+// The string at the key of an object node; "" when there is none.
+std::string StringAt(const QSDK::JSONNode& node, const char* key)
+{
+    if (!Present(node) || !node.IsObject())
+        return {};
+    const QSDK::JSONNode child = node.Get(key);
+    return Present(child) && child.IsString() ? child.GetString() : std::string();
+}
+
 // A child of the record that is a finite number; none otherwise.
 std::optional<double> RateOf(const QSDK::JSONNode& node, const char* key)
 {
@@ -64,8 +80,24 @@ void CurrencyDisplayNew::Start()
 {
     if (m_TakeLayers)
         TakeLayers();
-    const QSDK::JSONNode tokens = GameManager::GetTuning("game").Get("AdPassTokensActive");
-    m_AdPassTokensEnabled = !tokens.IsBool() || tokens.GetBool();
+    try
+    {
+        StartReading();
+    }
+    catch (const QSDK::QSDKException& failure)
+    {
+        // Without the SDK (a UI world of its own) the header stays as placed.
+        Engine::Debug::LogWarning(std::string("CurrencyDisplayNew: the SDK cannot be read (") +
+                                  failure.what() + "); the header stays as placed");
+    }
+}
+
+void CurrencyDisplayNew::StartReading()
+{
+    const QSDK::JSONNode game = GameManager::GetTuning("game");
+    const QSDK::JSONNode tokens =
+        Present(game) && game.IsObject() ? game.Get("AdPassTokensActive") : QSDK::JSONNode();
+    m_AdPassTokensEnabled = !Present(tokens) || !tokens.IsBool() || tokens.GetBool();
     ReadAdPassOwnership();
     if (DynamicListItem* item = m_AdPassListItem.Get())
         item->Enable(false);
@@ -213,9 +245,8 @@ void CurrencyDisplayNew::RefreshForMap()
     m_MoviesChosen = false;
     if (MapsTuning::CurrentMapInEvent())
     {
-        const QSDK::JSONNode threshold =
-            EventsManager::GetEventTuningNode(MapsTuning::CurrentMapDataID()).Get("threshold_type");
-        m_EventThresholdType = threshold.IsString() ? threshold.GetString() : std::string();
+        m_EventThresholdType =
+            StringAt(EventsManager::GetEventTuningNode(MapsTuning::CurrentMapDataID()), "threshold_type");
         m_CustomersChosen =
             m_EventThresholdType == CUSTOMERS_SERVED || m_EventThresholdType == SPECIAL_CUSTOMERS_SERVED;
     }
@@ -229,10 +260,9 @@ void CurrencyDisplayNew::RefreshForMap()
             const QSDK::JSONNode answer =
                 QSDK::Plugin::CallQSDKFunction("GetChallengeTuningAndData", MapsTuning::CurrentMapDataID())
                     .GetJSONNode();
-            const QSDK::JSONNode condition = answer.IsValid() && answer.HasKey("tuning")
-                                                 ? answer.Get("tuning").Get("condition_type")
-                                                 : QSDK::JSONNode();
-            const std::string kind = condition.IsValid() && condition.IsString() ? condition.GetString() : "";
+            const std::string kind = Present(answer) && answer.IsObject() && answer.HasKey("tuning")
+                                         ? StringAt(answer.Get("tuning"), "condition_type")
+                                         : std::string();
             m_CustomersChosen = kind == CUSTOMERS_SERVED;
             m_MoviesChosen = kind == MOVIES_SHOWN;
         }
@@ -288,7 +318,7 @@ void CurrencyDisplayNew::SetRate(const QSDK::JSONNode& productionRateData)
     const std::optional<ProductionRateData> record = ProductionRateData::FromNode(productionRateData);
     if (!record)
     {
-        if (productionRateData.IsValid())
+        if (Present(productionRateData))
             Engine::Debug::LogWarning("CurrencyDisplayNew: the production-rate record is not valid; the rate "
                                       "shown stays");
         return;

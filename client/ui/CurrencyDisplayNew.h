@@ -107,6 +107,8 @@ private:
     // Becomes the header of every screen layer that has none (a header made from a prefab, which
     // scene data cannot name).
     void TakeLayers();
+    // Start's reading of tuning, balances and rate, and its subscriptions.
+    void StartReading();
     void Subscribe();
     void RemoveSubscriptions();
     void RefreshForMap();

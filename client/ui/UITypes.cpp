@@ -11,6 +11,7 @@
 #include "ui/AnimationCurveObject.h"
 #include "ui/AnimationCurveReferenceObject.h"
 #include "ui/ConfirmPopup.h"
+#include "ui/CurrencyDisplay.h"
 #include "ui/CurrencyDisplayNew.h"
 #include "ui/EventHeaderAnimation.h"
 #include "ui/Fade.h"
@@ -70,6 +71,7 @@ void RegisterUITypes()
     ScreenAnimator::RegisterType();
     ScreenSlider::RegisterType();
     CurrencyDisplayNew::RegisterType();
+    CurrencyDisplay::RegisterType();
     BoostActiveGlow::RegisterType();
     BoostButton::RegisterType();
     MarketingBoost::RegisterType();

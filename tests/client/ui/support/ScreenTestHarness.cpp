@@ -18,6 +18,7 @@
 #include "ui/UIRegister.h"
 #include "ui/UIRegistry.h"
 #include "ui/UITypes.h"
+#include "ui/WidgetTypes.h"
 
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
@@ -145,6 +146,8 @@ void ScreenTest::SetUp()
     m_Runtime = std::make_unique<Engine::Runtime>(options);
     m_Runtime->Start();
     RegisterUITypes();
+    // The layers' lookups name the bundled screens, which are made of the shared widgets.
+    RegisterWidgetTypes();
     Engine::Screen::SetResolution(1080, 1920);
     m_Log = std::make_unique<Engine::LogCapture>();
 
