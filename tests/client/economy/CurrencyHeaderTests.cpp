@@ -12,6 +12,7 @@
 #include "core/GameEvents/StoreEvents.h"
 #include "qsdk/JSONNode.h"
 #include "store/EStoreSection.h"
+#include "tuning/MapsTuning.h"
 #include "ui/CurrencyDisplayNew.h"
 #include "ui/ScreenBase.h"
 #include "ui/UIAnimator.h"
@@ -157,3 +158,49 @@ TEST_F(CurrencyHeaderTest, AHidingScreenPushedTwiceKeepsTheHeaderOutUntilItIsPop
     EXPECT_TRUE(Shown("CurrencyHeader/Balance/Label"));
 }
 } // namespace
+
+// Event and challenge maps whose goal counts customers or movies show a per-hour counter in place of
+// the rate; the threshold type of an event map is forgotten on the next map that is not one.
+class CurrencyHeaderGoalMapTest : public CurrencyHeaderTest
+{
+protected:
+    void MakeMap(const char* event, const char* challenge, const char* threshold, const char* condition)
+    {
+        RunScript(
+            std::string("@qsdk.function(\"IsActiveMapInEvent\")\ndef _in_event():\n    return ") + event +
+            "\n@qsdk.function(\"IsActiveMapInChallengeMode\")\ndef _in_challenge():\n    return " +
+            challenge +
+            "\n@qsdk.function(\"GetChallengeTuningAndData\")\ndef _challenge(key):\n    return {\"tuning\": "
+            "{\"condition_type\": \"" +
+            condition + "\"}}\n");
+        RunCommand("team.setdefault('Events', {}).setdefault('Registered', {})['" +
+                   MapsTuning::CurrentMapDataID() + "'] = {'threshold_type': '" + threshold + "'}");
+        EventManager::Raise(GameEvents::MapChangedEvent());
+        RaiseRate(
+            R"({"map": 1.0, "capacity_per_sec": 1.0, "special_capacity_per_sec": 0.5, "MoviesShown": {"All": 0.25}})");
+        RunFrames(1);
+    }
+};
+
+TEST_F(CurrencyHeaderGoalMapTest, CustomersOrMoviesPerHourReplaceTheRateOnGoalMaps)
+{
+    MakeMap("True", "False", "SpecialCustomersServed", "");
+    EXPECT_TRUE(Shown("CurrencyHeader/CustomersServed/Label"));
+    EXPECT_EQ(TextAt("CurrencyHeader/CustomersServed/Label"), "1,800") << "special customers, per hour";
+    EXPECT_FALSE(Shown(RATE));
+
+    MakeMap("False", "True", "SpecialCustomersServed", "CustomersServed");
+    EXPECT_EQ(m_Header->EventThresholdType(), "") << "forgotten off the event map";
+    EXPECT_EQ(TextAt("CurrencyHeader/CustomersServed/Label"), "3,600")
+        << "all customers on the challenge map";
+    EXPECT_FALSE(Shown(RATE));
+
+    MakeMap("False", "True", "", "MoviesShown");
+    EXPECT_TRUE(Shown("CurrencyHeader/MoviesPerHour/Label"));
+    EXPECT_EQ(TextAt("CurrencyHeader/MoviesPerHour/Label"), "900");
+    EXPECT_FALSE(Shown("CurrencyHeader/CustomersServed/Label"));
+
+    MakeMap("False", "False", "", "");
+    EXPECT_TRUE(Shown(RATE)) << "an ordinary map shows the rate";
+    EXPECT_EQ(TextAt(RATE), "1.00");
+}
