@@ -8,3 +8,7 @@ marquee_add_test(NAME client_economy_marketing_boost_tests
 marquee_add_test(NAME client_economy_boost_row_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/BoostRowTests.cpp
     LIBS game_screen_support)
+marquee_add_test(NAME client_economy_classic_header_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ClassicHeaderTests.cpp
+    LIBS game_screen_support)
+target_compile_definitions(client_economy_classic_header_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -19,11 +19,6 @@
 
 namespace ParkTest
 {
-namespace
-{
-constexpr const char* MAIN_SCENE = "MainMenuRedux";
-} // namespace
-
 ParkTestWorld::Options GameScreenWorld::GetOptions() const
 {
     Options options;
@@ -45,7 +40,7 @@ void GameScreenWorld::SetUp()
     // The economy's services as the boot flow starts them (the HUD reads them from its first frame).
     AssistantsManager::Initialize();
     BoostManager::Initialize();
-    ASSERT_TRUE(Engine::SceneManager::LoadScene(MAIN_SCENE, Engine::LoadSceneMode::Additive).IsValid())
+    ASSERT_TRUE(Engine::SceneManager::LoadScene(MainScene(), Engine::LoadSceneMode::Additive).IsValid())
         << "the main scene did not load";
     ASSERT_NE(ScreenManager::Instance(), nullptr) << "the main scene has no screen manager";
     RunFrames(2);

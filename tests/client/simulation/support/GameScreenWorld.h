@@ -36,6 +36,8 @@ protected:
     // report, for one); a test that overrides them starts from these.
     Options GetOptions() const override;
     void SetUp() override;
+    // The main scene loaded over the park (a test scene of another layout names its own).
+    virtual std::string MainScene() const { return "MainMenuRedux"; }
 
     // The screen of the id "ui/ids/<idName>" pushed on its layer as its openers push it: Show, or
     // ShowNew(general) when `general`. Null, failing the test, when the id is not bundled.
