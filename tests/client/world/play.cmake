@@ -21,3 +21,9 @@ marquee_add_test(NAME client_world_bad_tuning_play_tests
     LIBS played_game_support
     LABELS play)
 target_include_directories(client_world_bad_tuning_play_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../boot)
+
+# The scripted player over the played game's frames.
+marquee_add_test(NAME client_world_scripted_play_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ScriptedPlayTests.cpp
+    LIBS played_game_support
+    LABELS play)
