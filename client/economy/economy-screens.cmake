@@ -5,6 +5,7 @@ target_sources(client PRIVATE
     economy/BoostBar.cpp
     ui/BoostBarPooledList.cpp
     ui/CurrencyDisplay.cpp
+    store/NewStore.cpp
     economy/BoostButton.cpp
     economy/MarketingBoost.cpp
     economy/BoostReplaceConfirm.cpp

@@ -2,10 +2,11 @@
 
 #include "core/GameEvents/EventTypes.h"
 #include "economy/BoostActiveGlow.h"
-#include "economy/BoostButton.h"
-#include "economy/MarketingBoost.h"
 #include "economy/BoostBar.h"
+#include "economy/BoostButton.h"
 #include "economy/BoostReplaceConfirm.h"
+#include "economy/MarketingBoost.h"
+#include "store/NewStore.h"
 #include "tutorials/TutorialHandler.h"
 #include "tutorials/TutorialHandlerReference.h"
 #include "ui/AnimationCurveObject.h"
@@ -75,6 +76,7 @@ void RegisterUITypes()
     BoostActiveGlow::RegisterType();
     BoostButton::RegisterType();
     MarketingBoost::RegisterType();
+    NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();
     PrefabSlot::RegisterType();

@@ -6,6 +6,11 @@
 #include "core/EventManager.h"
 #include "core/GameEvents/BootEvents.h"
 #include "offers/SalesOffersManager.h"
+#include "store/EStoreSection.h"
+#include "store/NewStore.h"
+#include "ui/ScreenIDObject.h"
+
+#include "Engine/Resources.h"
 
 #include "Services/RewardedVideo.h"
 
@@ -111,5 +116,33 @@ TEST_F(MarketingBoostTest, AClaimByVideoSendsTheBandsIncrementAndTheBarShowsTheT
     CloseByTap();
     ASSERT_EQ(SalesOffersManager::TriggeredContexts().size(), 1u);
     EXPECT_EQ(SalesOffersManager::TriggeredContexts()[0], "CloseMarketBoost");
+}
+
+TEST_F(MarketingBoostTest, ItsStoreButtonsOpenTheStoreAtTheirSectionsAfterItClosed)
+{
+    struct Case
+    {
+        const char* Button;
+        Store::EStoreSection Section;
+        Store::EStoreAssistant Offer;
+    };
+    for (const Case& c :
+         {Case{"MarketingBoost/Boosts", Store::EStoreSection::Consumables, Store::EStoreAssistant::None},
+          Case{"MarketingBoost/Guru/Offer", Store::EStoreSection::Assistants,
+               Store::EStoreAssistant::MarketingGuru}})
+    {
+        SCOPED_TRACE(c.Button);
+        Open();
+        SalesOffersManager::ClearTriggeredContexts();
+        ASSERT_TRUE(Tap(c.Button));
+        ASSERT_TRUE(UntilShown("Store")) << ViewText();
+        auto* store = Engine::Resources::Load<ScreenIDObject>("ui/ids/Store")->GetScreen<NewStore>();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->Section(), c.Section);
+        EXPECT_EQ(store->AssistantOffer(), c.Offer);
+        EXPECT_TRUE(SalesOffersManager::TriggeredContexts().empty()) << "no offers on the way to the store";
+        ASSERT_TRUE(Tap("NewStore/Close"));
+        RunFrames(60);
+    }
 }
 } // namespace
