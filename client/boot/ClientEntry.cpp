@@ -10,6 +10,7 @@
 #include "boot/SaveBar.h"
 #include "boot/ServerErrorSceneController.h"
 #include "boot/SplashScreen.h"
+#include "economy/EconomyTypes.h"
 #include "qsdk/QSDKInit.h"
 #include "stations/ParkTypes.h"
 #include "ui/AnimationBehaviourTypes.h"
@@ -60,11 +61,12 @@ void RegisterClient()
     Vantor::CommonInit::Register();
     QSDK::QSDKInit::Register();
     RegisterWorldTypes();
-    ParkTypes::Register(); // stations and people, and the widgets their scene files use
+    RegisterEconomyTypes();   // the boost lookup of manager powers
+    ParkTypes::Register();    // stations and people, and the widgets their scene files use
     RegisterWorldViewTypes(); // camera, touches, map editor, graphics quality and effects
     RegisterAnimationBehaviourTypes();
     RegisterWidgetTypes(); // lists, buttons, tooltips, panels, UI effects, notch adapters
-    RegisterAudioTypes(); // and the persistent audio manager, made before the first scene
+    RegisterAudioTypes();  // and the persistent audio manager, made before the first scene
     LocalizationManager::InstallTextLookup();
     Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, ProcessStartupHookName,
                                     &ProcessStartup);

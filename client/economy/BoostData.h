@@ -1,15 +1,19 @@
 #pragma once
 
 // BoostData: how a manager power is shown: its button icon, the icon of the stat it raises and the
-// localization id of its target.
+// localization id of its target. An entry of BoostLookup.
 
-#include "Engine/World/Sprite.h"
+#include "Engine/FieldTraits.h"
+#include "Engine/Sprite.h"
+#include "Engine/WeakRef.h"
 
 #include <string>
 
 struct BoostData
 {
-    Engine::World::Sprite* m_ButtonIcon = nullptr;
-    Engine::World::Sprite* m_StatIcon = nullptr;
+    Engine::WeakRef<Engine::Sprite> m_ButtonIcon;
+    Engine::WeakRef<Engine::Sprite> m_StatIcon;
     std::string m_TargetTextID;
 };
+
+ENGINE_STRUCT_FIELDS(BoostData)

@@ -2,6 +2,8 @@
 
 #include "core/GameDebug.h"
 
+#include "Engine/Resources.h"
+
 std::optional<BoostData> BoostLookup::Get(const MapsTuning::ManagerPower& power)
 {
     return Get(power.TargetType(), power.Stat());
@@ -18,4 +20,12 @@ std::optional<BoostData> BoostLookup::Get(const std::string& targetType, const s
         return std::nullopt;
     }
     return m_LookupTable.Get(key);
+}
+
+BoostLookup* BoostLookup::LoadBundled()
+{
+    BoostLookup* lookup = Engine::Resources::Load<BoostLookup>(RESOURCE_PATH);
+    if (lookup == nullptr)
+        GameDebug::LogError(std::string("BoostLookup: the asset \"") + RESOURCE_PATH + "\" cannot be loaded");
+    return lookup;
 }

@@ -25,6 +25,11 @@ class BoostLookup : public LookupObject<std::string, BoostData>
 public:
     UDictionary<std::string, BoostData>& Dictionary() override { return m_LookupTable; }
 
+    // The bundled asset of the managers' powers (a data-asset file of the package's resources).
+    static constexpr const char* RESOURCE_PATH = "Economy/BoostLookup";
+    // The bundled asset; null (and an error line) when it cannot be loaded.
+    static BoostLookup* LoadBundled();
+
     static std::string KeyOf(const std::string& targetType, const std::string& stat)
     {
         return targetType + stat;

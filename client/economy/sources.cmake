@@ -3,5 +3,6 @@ target_sources(client PRIVATE
     economy/AssistantsManager.cpp
     economy/BoostLookup.cpp
     economy/BoostManager.cpp
+    economy/EconomyTypes.cpp
     economy/GoldDropManager.cpp
     economy/ProductionRateData.cpp)

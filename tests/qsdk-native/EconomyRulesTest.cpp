@@ -28,9 +28,9 @@ protected:
         QSDKTest_UnfreezeServerTime();
         SdkFixture::TearDown();
     }
-    // Starts the SDK afresh on the built package whose "game" root has the keys of the patch replaced (a
-    // null value removes the key), with a new team at T0.
-    void StartWith(const Json& gamePatch)
+    // Starts the SDK afresh on the built package whose tuning root (by default "game") has the keys of the
+    // patch replaced (a null value removes the key), with a new team at T0.
+    void StartWith(const Json& gamePatch, const std::string& root = "game")
     {
         const fs::path package = m_Dir / "package";
         const fs::path built = fs::path(BuiltPackageArchive()).parent_path();
@@ -38,7 +38,7 @@ protected:
         fs::create_directories(package);
         fs::copy_file(built / "code.vta", package / "code.vta");
         fs::copy(built / "tuning", package / "tuning");
-        std::ifstream file(built / "tuning" / "game.json");
+        std::ifstream file(built / "tuning" / (root + ".json"));
         Json game = Json::parse(file);
         for (const auto& [key, value] : gamePatch.items())
         {
@@ -47,7 +47,7 @@ protected:
             else
                 game[key] = value;
         }
-        std::ofstream(package / "tuning" / "game.json", std::ios::trunc) << game.dump();
+        std::ofstream(package / "tuning" / (root + ".json"), std::ios::trunc) << game.dump();
         QSDKTest_Shutdown();
         m_Host.Reset();
         QSDKTest_FreezeServerTime(T0);
@@ -233,6 +233,18 @@ TEST_F(EconomyRulesTest, ABoughtBoostIsItsProductAndJoinsTheStock)
     ExpectNoErrors();
 }
 
+TEST_F(EconomyRulesTest, TheMarketGuruKeepsTheVideoMultiplierOnAndItsPurchaseAnswersTheNewRate)
+{
+    const double steady = Rate()["map"].get<double>();
+    Give("team['Currencies']['Premium'] = 150");
+    const Json answer = Receive(Call("CommandPurchaseProduct", {Str("assistant_market_guru")})).node;
+    ASSERT_EQ(answer["success"], true) << answer.dump();
+    EXPECT_DOUBLE_EQ(answer["ProductionRateData"]["map"].get<double>(), steady * 2);
+    EXPECT_EQ(answer["ProductionRateData"], Rate());
+    EXPECT_FALSE(VidMult().contains("Delta")) << "always on, without a window";
+    ExpectNoErrors();
+}
+
 TEST_F(EconomyRulesTest, AVideoMultiplierClaimAddsTheBandsIncrementUpToTheBarsMaximum)
 {
     // Bundled bands: [0, 3599] +3600, [3600, 7199] +2700, [7200, 14400] +1800; the bar holds 14400 s.
@@ -270,6 +282,19 @@ TEST_F(EconomyRulesTest, AVideoMultiplierClaimAddsTheBandsIncrementUpToTheBarsMa
     EXPECT_EQ(VidMult()["Delta"], 0) << "still running at its end";
     At(now + 14401);
     EXPECT_FALSE(VidMult().contains("Delta"));
+    // Both bounds of a band hold it.
+    const struct
+    {
+        int left;
+        int64_t leftAfter;
+    } edges[] = {{3599, 3599 + 3600}, {7199, 7199 + 2700}, {7200, 7200 + 1800}};
+    for (const auto& edge : edges)
+    {
+        Give("team['VidMult'] = {'StartTime': qsdk.now(), 'EndTime': qsdk.now() + " +
+             std::to_string(edge.left) + "}");
+        EXPECT_EQ(Claim(0, 0)["success"], true) << edge.left;
+        EXPECT_EQ(VidMult()["Delta"], edge.leftAfter) << edge.left << " s left";
+    }
     // Without arguments, and with bands off: the standard time (60 minutes).
     StartWith(Json::parse(R"({"MarketingBoostData": {"UseVariableTimeIntervals": false}})"));
     EXPECT_EQ(Receive(Call("CommandAddVidMult")).node["success"], true);
@@ -369,6 +394,12 @@ TEST_F(EconomyRulesTest, AssistantsCountByTheMapsLookupAndLimitedOwnershipCounts
 TEST_F(EconomyRulesTest, HourlyEarningsOffersFollowTheCatalogAndChallengeDataNeedsARun)
 {
     EXPECT_EQ(Receive(Call("are_hourly_earnings_offers_active")).raw, 1) << "the bundled cash packs";
+    std::ifstream file(fs::path(BuiltPackageArchive()).parent_path() / "tuning" / "catalog.json");
+    Json products = Json::parse(file)["Products"];
+    for (const char* pack : {"cash_small", "cash_medium", "cash_large"})
+        products[pack]["Active"] = false;
+    StartWith({{"Products", products}}, "catalog");
+    EXPECT_EQ(Receive(Call("are_hourly_earnings_offers_active")).raw, 0) << "no cash pack on sale";
     const Value outside = Receive(Call("GetChallengeTuningAndData", {Str("Map_001")}));
     EXPECT_EQ(outside.type, QSDK_PARAM_UNDEFINED) << "no challenge run";
     ExpectNoErrors();

@@ -19,6 +19,7 @@ an upgrade costs the level entry numbered by the current level (the last entry r
 (the entry's element 1) then adds to the station's figures. Instances are bought in order at the
 price of "Costs"[owned count].
 """
+import _qsdk
 import qsdk
 
 ACTIVE = "ActiveMapData"
@@ -278,7 +279,28 @@ def _effect(level_entry, what):
     return changes
 
 
+# Figures of an instance by (station id, map tuning key, upgrade levels, tuning generations): the rate
+# record reads every instance on every call, and its figures change only with the levels or the tuning.
+_figure_cache = {}
+FIGURE_CACHE_LIMIT = 4096
+
+
 def _figures(station_id, instance):
+    try:
+        key = (station_id, current_tuning_key(), tuple(sorted(instance.items())),
+               _qsdk.tuning_generation("stations"), _qsdk.tuning_generation("maps"))
+        hash(key)
+    except TypeError:
+        return _compute_figures(station_id, instance)
+    found = _figure_cache.get(key)
+    if found is None:
+        if len(_figure_cache) >= FIGURE_CACHE_LIMIT:
+            _figure_cache.clear()
+        found = _figure_cache[key] = _compute_figures(station_id, instance)
+    return dict(found)
+
+
+def _compute_figures(station_id, instance):
     base = ((qsdk.tuning("stations") or {}).get(station_id) or {}).get("BaseStats") or {}
     figures = {}
     for key, kind, default, lowest, highest in FIGURES:
@@ -369,8 +391,9 @@ def production_rate(team, boosts=True):
     factor = earnings * speed * ad * manager_boost * event_boost
     stations_share = customers = special = movies = 0.0
     per_station = {}
+    stations_tuning = qsdk.tuning("stations") or {}
     for station_id, instances in (map_data(team).get("Stations") or {}).items():
-        tags = ((qsdk.tuning("stations") or {}).get(station_id) or {}).get("Tags") or []
+        tags = (stations_tuning.get(station_id) or {}).get("Tags") or []
         hourly = []
         for instance in instances if isinstance(instances, list) else []:
             figures = _figures(station_id, instance if isinstance(instance, dict) else {})

@@ -23,7 +23,8 @@ refused before anything is charged, with one log line.
 "CommandPurchaseProduct"(bare id) refuses unknown, inactive and real-money products and costs that
 cannot be paid ({"success": false, "Reason"}, nothing changes); otherwise it pays the cost's current
 rung and grants the item: {"success": true, "CurrencyData": {"Currencies"}, "Grants": [grant, ...],
-"Granted": {"Currencies": {type: amount}, "Inventory": {id: count}}}. A grant is {"Type", "ItemID"} with
+"Granted": {"Currencies": {type: amount}, "Inventory": {id: count}}, "ProductionRateData": the production-rate
+record after the purchase (an assistant can change it)}. A grant is {"Type", "ItemID"} with
 "Currencies" and/or "Inventory" (and "Hours" for hourly earnings).
 
 "SubmitStorePurchase"(IAPManager object, receipt text) answers one frame later on the object's
@@ -430,8 +431,9 @@ def CommandPurchaseProduct(product_id):
         return _refused(product_id, "the cost %r cannot be paid" % cost, team)
     grants = _grant_item(team, product["Item"])
     _count_purchase(team, product_id, product)
+    from features import maps
     return {"success": True, "CurrencyData": _currency_data(team), "Grants": grants, "Granted": _totals(grants),
-            "Paid": cost}
+            "Paid": cost, "ProductionRateData": maps.production_rate(team)}
 
 
 # ---- real-money purchases: the store's receipts ---------------------------------------------------

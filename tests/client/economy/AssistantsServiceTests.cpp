@@ -40,6 +40,8 @@ TEST_F(AssistantsServiceTest, TheRecordThatCountsFollowsTheKindOfMap)
          "team['LimitedItems'] = {'Banker': qsdk.now() + 60}", "limited"},
         {"regular map, non-event variant", false, false, "team['Inventory']['Non_Event_Banker'] = 1",
          "owned"},
+        {"regular map, non-event variant limited", false, false,
+         "team['LimitedItems'] = {'Non_Event_Banker': qsdk.now() + 60}", "limited"},
         {"regular map, an event variant does not count", false, false,
          "team['Inventory']['Event_Banker'] = 1", "none"},
         {"event map, event variant", true, false, "team['Inventory']['Event_Banker'] = 1", "owned"},
@@ -94,6 +96,8 @@ TEST_F(AssistantsServiceTest, TheProductSoldIsTheUpgradeOnlyWhenOwnedAndUpgrades
     PatchTuning("assistants", {{"upgrade_assistants_enabled", true}});
     AssistantsManager::InitializeAssistants();
     EXPECT_EQ(AssistantsManager::GetAssistantProductID("Market_Guru", has), "assistant_market_guru_upgrade");
+    EXPECT_EQ(AssistantsManager::GetAssistantProductID("Banker", has), "assistant_banker") << "not owned";
+    EXPECT_FALSE(has);
     EXPECT_TRUE(AssistantsManager::IsAssistantUnlocked("Market_Guru")) << "no conditions";
     PatchTuning("assistants",
                 {{"assistants", {{"Market_Guru", {{"display_conditions", nlohmann::json::object()}}}}}});

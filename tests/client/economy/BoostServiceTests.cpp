@@ -4,6 +4,8 @@
 
 #include "boot/GameManager.h"
 #include "core/GameEvents/BoostEvents.h"
+#include "core/GameEvents/BootEvents.h"
+#include "core/GameEvents/LiveEventEvents.h"
 #include "core/ServerTime.h"
 #include "economy/BoostLookup.h"
 #include "economy/BoostManager.h"
@@ -238,6 +240,13 @@ TEST_F(BoostServiceTest, TheIncrementFollowsTheBandsOfTimeLeftWithBothBoundsIncl
     }
     PatchGameTuning({{"MarketingBoostData", {{"UseVariableTimeIntervals", false}}}});
     EXPECT_EQ(BoostManager::GetVidMultTimeIncrementFromInterval(), 0) << "bands off: the standard time";
+    SetTeam("team.pop('VidMult', None)");
+    BoostManager::ClearVidMultBoosts();
+    Script().Clear();
+    BoostManager::WatchVideoForVidMult();
+    EXPECT_EQ(Sent("CommandAddVidMult"), Strings{""}) << "the form without arguments";
+    ASSERT_NE(BoostManager::GetVidMultBoostTimer(), nullptr) << "answered, and the window read again";
+    EXPECT_EQ(BoostManager::GetRemainingVidMultBoostTime(), 60 * 60.0f) << "the standard 60 minutes";
 }
 
 TEST_F(BoostServiceTest, APurchaseIsAnnouncedOnlyOnceItSucceededAndADoubleTapSendsOneCommand)
@@ -295,6 +304,11 @@ def GetTeamDocBoostData():
     EXPECT_EQ(CountLog("\"InvBoosts\" entry \"below_zero\" has the multiplier -3"), 1);
     EXPECT_EQ(CountLog("an \"ActiveBoosts\" entry is not an object"), 1);
 
+    const BoostInfo withoutIcon = BoostManager::GetBoostInfo("earnings_3x", "");
+    EXPECT_EQ(withoutIcon.BoostType, "EarningsBoosts")
+        << "no icon: the other section lacks it, so its own entry stands";
+    EXPECT_EQ(withoutIcon.MultiplierText, "3x");
+    EXPECT_EQ(withoutIcon.TimerText, "1 hours");
     // A boost id without tuning, and a malformed entry: a record all the same, "0x" and "0".
     PatchTuning("boosts", {{"EarningsBoosts", {{"broken", {"two", 30}}}}});
     for (const char* id : {"no_such_boost", "broken"})
@@ -339,6 +353,19 @@ def GetTeamDocBoostData():
                      0.5);
 }
 
+TEST_F(BoostServiceTest, AnEventMapTakesTheBoostSectionItsEventNamesAtTheMapChange)
+{
+    EXPECT_EQ(BoostManager::ProdBoostType(), "EarningsBoosts");
+    RunCommand("team['Events'] = {'Registered': {'evt_speed': {'event_boost_type': 'SpeedUpBoosts'}}}\n"
+               "team['ActiveMapData'] = dict(team['ActiveMapData'], DataKey='evt_speed', InEvent=True)");
+    EventManager::Raise(GameEvents::MapChangedEvent());
+    EXPECT_EQ(BoostManager::ProdBoostType(), "SpeedUpBoosts");
+    EXPECT_EQ(BoostManager::GetBoostInfo("speed_3x", "").BoostType, "SpeedUpBoosts");
+    RunCommand("team['ActiveMapData'] = dict(team['ActiveMapData'], InEvent=False)");
+    EventManager::Raise(GameEvents::EventsDataRefreshed());
+    EXPECT_EQ(BoostManager::ProdBoostType(), "EarningsBoosts") << "back on a map that is not an event's";
+}
+
 TEST_F(BoostServiceTest, BoostLookupFindsAPowerUnderTheJoinedKeyAndAnswersNoneForAMissingOne)
 {
     auto* lookup = Engine::DataAsset::Create<BoostLookup>();
@@ -352,6 +379,23 @@ TEST_F(BoostServiceTest, BoostLookupFindsAPowerUnderTheJoinedKeyAndAnswersNoneFo
     EXPECT_FALSE(lookup->Get("Station", "Value").has_value());
     EXPECT_EQ(CountLog("\"Station\" and the stat \"Value\""), 1);
     EXPECT_FALSE(lookup->Get("Station ", "Duration").has_value()) << "no separator is ever added";
+}
+
+TEST_F(BoostServiceTest, TheBundledBoostLookupHoldsEveryTargetTypeAndStatOfTheManagersPowers)
+{
+    BoostLookup* lookup = BoostLookup::LoadBundled();
+    ASSERT_NE(lookup, nullptr);
+    const QSDK::JSONNode powers = GameManager::GetTuning("managers").Get("Powers");
+    ASSERT_GT(powers.GetChildCount(), 0);
+    m_Log.clear();
+    for (const std::string& id : powers.GetKeys())
+    {
+        const QSDK::JSONNode power = powers.Get(id);
+        const auto data = lookup->Get(power.Get("target_type").GetString(), power.Get("stat").GetString());
+        ASSERT_TRUE(data.has_value()) << id;
+        EXPECT_FALSE(data->m_TargetTextID.empty()) << id;
+    }
+    EXPECT_EQ(CountLog("BoostLookup"), 0);
 }
 
 TEST(BoostTexts, DurationsReadInHoursMinutesAndSeconds)

@@ -6,6 +6,7 @@
 #include "core/ServerTime.h"
 #include "economy/AssistantsManager.h"
 #include "economy/BoostManager.h"
+#include "economy/EconomyTypes.h"
 #include "store/AdManager.h"
 
 #include "Services/RewardedVideo.h"
@@ -29,6 +30,7 @@ void EconomyServiceWorld::SetUp()
     ParkTestWorld::SetUp();
     if (HasFatalFailure())
         return;
+    RegisterEconomyTypes();
     m_LogListener = Engine::Debug::AddLogListener(
         [this](const std::string& text, const std::string&, Engine::LogType) { m_Log.push_back(text); });
     Services::RewardedVideo::Reset();
