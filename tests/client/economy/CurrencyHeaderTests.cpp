@@ -12,6 +12,10 @@
 #include "core/GameEvents/StoreEvents.h"
 #include "qsdk/JSONNode.h"
 #include "store/EStoreSection.h"
+#include "store/NewStore.h"
+#include "ui/ScreenIDObject.h"
+
+#include "Engine/Resources.h"
 #include "tuning/MapsTuning.h"
 #include "ui/CurrencyDisplayNew.h"
 #include "ui/ScreenBase.h"
@@ -117,6 +121,11 @@ TEST_F(CurrencyHeaderTest, TheBalancesLinkToTheirStoreSectionsByTaps)
     ASSERT_TRUE(Tap("CurrencyHeader/Premium"));
     ASSERT_EQ(Bus().Count<GameEvents::GoToStoreLink>(), 1u);
     EXPECT_EQ(Bus().Records<GameEvents::GoToStoreLink>()[0].storeSection, Store::EStoreSection::Premium);
+    ASSERT_TRUE(UntilShown("Store")) << "the link opens the store";
+    EXPECT_EQ(Engine::Resources::Load<ScreenIDObject>("ui/ids/Store")->GetScreen<NewStore>()->Section(),
+              Store::EStoreSection::Premium);
+    ASSERT_TRUE(Tap("NewStore/Close"));
+    RunFrames(60);
     EXPECT_FALSE(Driver().Check("CurrencyHeader/AdPassTokens").Pressable) << "hidden until asked for";
 
     // The bundled catalog sells cash advances for cash: the add-cash button takes taps.
@@ -124,6 +133,9 @@ TEST_F(CurrencyHeaderTest, TheBalancesLinkToTheirStoreSectionsByTaps)
     ASSERT_EQ(Bus().Count<GameEvents::GoToStoreLink>(), 2u);
     EXPECT_EQ(Bus().Records<GameEvents::GoToStoreLink>()[1].storeSection,
               Store::EStoreSection::CashAdvancePacks);
+    ASSERT_TRUE(UntilShown("Store"));
+    ASSERT_TRUE(Tap("NewStore/Close"));
+    RunFrames(60);
 
     RunScript(R"(
 @qsdk.function("are_hourly_earnings_offers_active")
