@@ -5,12 +5,15 @@
 #include "PurchaseDriver.h"
 #include "RunOutcome.h"
 #include "RunSummary.h"
+#include "ScriptedPlayer.h"
 
 #include "boot/ClientEntry.h"
 #include "boot/DeveloperAutoBoot.h"
+#include "core/Currency.h"
 
 #include "Engine/Application.h"
 #include "Engine/Bundles/AssetBundleDownload.h"
+#include "Engine/Random.h"
 #include "Engine/Runtime.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Time.h"
@@ -27,10 +30,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <thread>
@@ -85,7 +90,25 @@ enum class RunResult
     ParkNeverCameUp,
     DeviceRefused,
     DataFolderInUse,
+    PlayerFailed,
 };
+
+// "marquee: header: cash <text> (balance <whole balance>), rate <text>": what the currency header's
+// labels show, without their rich-text tags, beside the SDK's balance, so that a person can compare.
+std::string HeaderLine()
+{
+    using Player::ScriptedPlayer;
+    using Player::TapDriver;
+    const Engine::UI::ViewTree view = TapDriver::View();
+    const Engine::UI::ViewNode* cash = view.Find(ScriptedPlayer::BALANCE_LABEL);
+    const Engine::UI::ViewNode* rate = view.Find(ScriptedPlayer::RATE_LABEL);
+    if (cash == nullptr || rate == nullptr)
+        return "marquee: header: none shown";
+    const double balance = Currency::GetCurrency("Regular");
+    const long long whole = std::isfinite(balance) ? static_cast<long long>(std::floor(balance)) : 0;
+    return "marquee: header: cash " + ScriptedPlayer::PlainText(cash->Text) + " (balance " +
+           std::to_string(whole) + "), rate " + ScriptedPlayer::PlainText(rate->Text);
+}
 
 RunResult Run(const AppArguments& args)
 {
@@ -133,7 +156,13 @@ RunResult Run(const AppArguments& args)
     // "analytics" folder, for anyone to read after the run.
     ::setenv("VTGANALYTICS_DATA_DIR", options.DataPath.c_str(), 1);
     Services::HostedAnalytics::SetDataFolder(options.DataPath);
+    // A scripted run on fixed frames repeats itself: the play tests' seeds and server clock.
+    const bool repeatable = args.Autoplay && fixed;
+    if (repeatable)
+        QSDKTest_SetRandomSeed(Player::ScriptedPlayer::SEED);
     Engine::Runtime runtime(options);
+    if (repeatable)
+        Engine::Random::InitState(static_cast<std::int32_t>(Player::ScriptedPlayer::SEED));
     if (!args.Device.empty() && !Engine::World::LoadDeviceFile(args.Device))
         return RunResult::DeviceRefused;
     // The platform store keeps its unconfirmed purchases in the data folder; its server's signed
@@ -156,9 +185,20 @@ RunResult Run(const AppArguments& args)
     // time (the bus, construction, rewards) pass as the park's own time does, not at the pace of the
     // wall clock, which a fixed-frame run outruns many times over.
     if (fixed)
-        QSDKTest_FreezeServerTime(static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(
-                                                          std::chrono::system_clock::now().time_since_epoch())
-                                                          .count()));
+        QSDKTest_FreezeServerTime(
+            repeatable ? Player::ScriptedPlayer::SERVER_START
+                       : static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(
+                                                 std::chrono::system_clock::now().time_since_epoch())
+                                                 .count()));
+    // The player's taps are queued; the loop's next frame dispatches them.
+    std::optional<Player::ScriptedPlayer> player;
+    if (args.Autoplay)
+        player.emplace(Player::TapDriver([](int) {}),
+                       [](const std::string& line)
+                       {
+                           std::printf("%s\n", line.c_str());
+                           std::fflush(stdout);
+                       });
     runtime.Start();
 
     using Clock = std::chrono::steady_clock;
@@ -201,6 +241,12 @@ RunResult Run(const AppArguments& args)
         purchases.OnFrame();
         outcome.OnFrame(static_cast<double>(delta));
         gameSeconds += static_cast<double>(delta);
+        if (player && outcome.ParkCameUp())
+        {
+            player->OnFrame();
+            if (player->Failed())
+                break;
+        }
     }
     purchases.Finish();
     summary.Finish();
@@ -213,6 +259,7 @@ RunResult Run(const AppArguments& args)
     const int frames = Engine::Time::GetFrameCount();
     // Read while the game still runs: the quit moment tears the boot down.
     outcome.Finish(frames, gameSeconds, quitByGame, signal);
+    const std::string header = outcome.ParkCameUp() ? HeaderLine() : std::string();
     // However the run ends, the quit moment reaches the game as on a platform exit.
     Engine::Application::Quit();
     std::string ending = quitByGame ? ", quit" : "";
@@ -232,12 +279,23 @@ RunResult Run(const AppArguments& args)
     std::printf("marquee: scenes %s\n", scenes.empty() ? "(none)" : scenes.c_str());
     for (const std::string& line : summary.Lines())
         std::printf("%s\n", line.c_str());
+    if (player)
+        for (const std::string& line : player->SummaryLines())
+            std::printf("%s\n", line.c_str());
+    if (!header.empty())
+        std::printf("%s\n", header.c_str());
     const std::string names = VTGAnalyticsTest_RecordedNames();
     std::printf("marquee: analytics: %lld native events (%s), %lld hosted events, %lld posted\n",
                 static_cast<long long>(VTGAnalyticsTest_RecordedCount()),
                 names.empty() ? "none" : names.c_str(),
                 static_cast<long long>(Services::HostedAnalytics::EventCount()),
                 static_cast<long long>(VTGAnalyticsTest_PostedCount()));
+    if (player && player->Failed())
+    {
+        std::fflush(stdout);
+        std::fprintf(stderr, "marquee: the scripted player gave up: %s\n", player->Failure().c_str());
+        return RunResult::PlayerFailed;
+    }
     if (outcome.ParkCameUp())
         return RunResult::ParkCameUp;
     // The last line of the log, so that it is found at the end of a long one.
@@ -266,7 +324,7 @@ int App::Main(int argc, char** argv)
     const RunResult result = Run(*args);
     if (result == RunResult::DeviceRefused)
         return Fail("--device '" + args->Device + "' is not a device file this engine can play");
-    if (result == RunResult::DataFolderInUse)
+    if (result == RunResult::DataFolderInUse || result == RunResult::PlayerFailed)
         return kParkNeverCameUp;
 
     if (const int signal = s_StopSignal.load(std::memory_order_relaxed); signal != 0)

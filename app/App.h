@@ -8,8 +8,9 @@
 //   int main(int argc, char** argv) { return Marquee::App::Main(argc, argv); }
 //
 // Exit status: 0 after a run that reached the park, 1 after a run that ended before the park came
-// up (Marquee::RunOutcome's reason is the last line on standard error) or that found its data
-// folder in use by another process (Marquee::DataFolderLock; nothing is written there then), 0 for --help, 2 for a bad
+// up (Marquee::RunOutcome's reason is the last line on standard error), whose scripted player
+// (--autoplay) gave up waiting for a step (the same), or that found its data folder in use by another
+// process (Marquee::DataFolderLock; nothing is written there then), 0 for --help, 2 for a bad
 // argument (named, with the usage line, on standard error). SIGINT and SIGTERM end the run as its end
 // does (the quit moment, preferences saved, the summary); the process then ends by that same signal,
 // as a shell expects of an interrupted program. A second such signal ends the process at once.

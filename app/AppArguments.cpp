@@ -53,6 +53,11 @@ std::optional<AppArguments> AppArguments::Parse(std::span<const char* const> arg
             args.RealTime = true;
             continue;
         }
+        if (flag == "--autoplay")
+        {
+            args.Autoplay = true;
+            continue;
+        }
         if (flag != "--package" && flag != "--data" && flag != "--device" && flag != "--frames" &&
             flag != "--seconds" && flag != "--purchase")
         {
@@ -252,6 +257,10 @@ std::string AppArguments::HelpText()
            "                 answering approve (the default), decline, cancel, defer, damaged (a receipt\n"
            "                 cut short) or replay (an earlier order delivered again); repeatable, bought\n"
            "                 in order, one line each\n"
+           "  --autoplay     the scripted player plays the game through its UI (taps only) and prints\n"
+           "                 each action as \"marquee: player: ...\"; a step that never comes ends the\n"
+           "                 run with exit status 1; with --fast a run from a fresh data folder repeats\n"
+           "                 itself (fixed seeds, a fixed server clock)\n"
            "  --help, -h     print this help\n";
 }
 } // namespace Marquee

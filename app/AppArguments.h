@@ -21,7 +21,7 @@ struct AppArguments
 {
     static constexpr const char* Usage =
         "usage: marquee [--package DIR] [--data DIR] [--device FILE] [--frames N | --seconds S] "
-        "[--fast | --real-time] [--purchase PRODUCT[:OUTCOME]]... [--help]";
+        "[--fast | --real-time] [--autoplay] [--purchase PRODUCT[:OUTCOME]]... [--help]";
 
     // The in-game seconds a run plays when neither --frames nor --seconds is given: ten minutes,
     // enough for the first map's buses, VIP visits and films after the boot's few seconds.
@@ -41,6 +41,9 @@ struct AppArguments
     // Frames paced to the target frame rate with real deltas, in place of fixed 1/60 s frames run
     // without waiting (the default, also named by --fast).
     bool RealTime = false;
+    // The scripted player plays (Marquee::Player::ScriptedPlayer); with fixed frames the run is seeded
+    // and its server clock starts at a fixed date, so that it repeats itself from a fresh data folder.
+    bool Autoplay = false;
     // Print the help and run nothing.
     bool Help = false;
     // How the platform store answers one purchase of the test driver.

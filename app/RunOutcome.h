@@ -3,9 +3,10 @@
 // RunOutcome: whether a run of the app reached the park, how long the park was open, and when it
 // never came up, why. The park is up while the boot flow has completed and the map's simulation
 // runs. The reason names what stopped the boot: the server error shown to the player (with its
-// message on one line: a "DLCFailure" names the bundle, the reason and the address), the first error line of the log (a scene that cannot be loaded, a script archive that
-// does not read, a data folder held by another process), the stop signal or the game's quit, and the
-// boot flow's state; with none of those, that the run ended before the boot could finish.
+// message on one line: a "DLCFailure" names the bundle, the reason and the address), the first error line of
+// the log (a scene that cannot be loaded, a script archive that does not read, a data folder held by another
+// process), the stop signal or the game's quit, and the boot flow's state; with none of those, that the run
+// ended before the boot could finish.
 //
 //   RunOutcome outcome;
 //   outcome.Start();                                   // before the first frame

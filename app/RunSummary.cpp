@@ -49,8 +49,8 @@ void RunSummary::Start()
     // A visit and a bus each say once that they began (and again, false, when they end).
     m_VIPHandle.Remove();
     m_VIPHandle = EventManager::AddListener<GameEvents::VIPActiveEvent>(
-        EventManager::EventDelegate<GameEvents::VIPActiveEvent>(
-            [this](const GameEvents::VIPActiveEvent& e) { m_VIPVisits += e.m_Active ? 1 : 0; }));
+        EventManager::EventDelegate<GameEvents::VIPActiveEvent>([this](const GameEvents::VIPActiveEvent& e)
+                                                                { m_VIPVisits += e.m_Active ? 1 : 0; }));
     m_BusHandle.Remove();
     m_BusHandle = EventManager::AddListener<GameEvents::BusServiceAvailableEvent>(
         EventManager::EventDelegate<GameEvents::BusServiceAvailableEvent>(

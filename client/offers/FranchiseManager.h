@@ -17,6 +17,8 @@ public:
 
     // Enabled = tuning "game" -> "FranchiseActive"; the script manager from "get_franchise_manager".
     void Initialize();
+    // Tuning "game" -> "FranchiseActive", as Initialize read it.
+    bool IsEnabled() const { return m_Enabled; }
     // False while the feature is off; else the script manager's "get_map_franchised"(map id).
     bool IsMapFranchised(const std::string& mapID) const;
     // Seconds until the map's franchise reward is ready (0 or less: ready): "get_cooldown_remaining".

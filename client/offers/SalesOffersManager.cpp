@@ -45,3 +45,9 @@ std::string SalesOffersManager::GetOfferTemplate(const std::string& offerID)
 {
     return OfferText(offerID, "template");
 }
+
+void SalesOffersManager::TriggerAndDisplayOffers(const std::string& context, ScreenIDObject*,
+                                                 const std::vector<std::string>*)
+{
+    s_TriggeredContexts.push_back(context);
+}

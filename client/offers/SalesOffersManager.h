@@ -6,8 +6,11 @@
 #include "Engine/Coroutine.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
+
+class ScreenIDObject;
 
 class SalesOffersManager
 {
@@ -18,6 +21,15 @@ public:
     // "Rules", takes the offer keys and the session limits and resets the session counters.
     static void Initialize();
     static Engine::Coroutine LoadAssets();
+
+    // A feature that closes a screen or ends a step runs the offers of its context ("CloseMarketBoost").
+    // The last two arguments are accepted and not used. Here the contexts are noted in order (the
+    // triggering and display of offers arrive with the offers subsystem).
+    static void TriggerAndDisplayOffers(const std::string& context, ScreenIDObject* screenid,
+                                        const std::vector<std::string>* screen_trigger);
+    // The contexts run since the process started (or the last ClearTriggeredContexts).
+    static std::span<const std::string> TriggeredContexts() { return s_TriggeredContexts; }
+    static void ClearTriggeredContexts() { s_TriggeredContexts.clear(); }
 
     static const std::vector<std::string>& OfferKeys() { return s_OfferKeys; }
     // The offer's catalog product id and screen template: tuning "sales_offers"."Offers".<offer id>
@@ -33,4 +45,5 @@ private:
     static inline std::int64_t s_MaxDisplayed = 0;
     static inline int s_TriggeredThisSession = 0;
     static inline int s_DisplayedThisSession = 0;
+    static inline std::vector<std::string> s_TriggeredContexts;
 };

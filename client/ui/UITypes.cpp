@@ -1,11 +1,18 @@
 #include "ui/UITypes.h"
 
 #include "core/GameEvents/EventTypes.h"
+#include "economy/BoostActiveGlow.h"
+#include "economy/BoostBar.h"
+#include "economy/BoostButton.h"
+#include "economy/BoostReplaceConfirm.h"
+#include "economy/MarketingBoost.h"
+#include "store/NewStore.h"
 #include "tutorials/TutorialHandler.h"
 #include "tutorials/TutorialHandlerReference.h"
 #include "ui/AnimationCurveObject.h"
 #include "ui/AnimationCurveReferenceObject.h"
 #include "ui/ConfirmPopup.h"
+#include "ui/CurrencyDisplay.h"
 #include "ui/CurrencyDisplayNew.h"
 #include "ui/EventHeaderAnimation.h"
 #include "ui/Fade.h"
@@ -14,6 +21,7 @@
 #include "ui/LoadingPopup.h"
 #include "ui/LocToText.h"
 #include "ui/OkPopup.h"
+#include "ui/PrefabSlot.h"
 #include "ui/PushScreen.h"
 #include "ui/ScreenAnimator.h"
 #include "ui/ScreenAssetLookup.h"
@@ -64,6 +72,14 @@ void RegisterUITypes()
     ScreenAnimator::RegisterType();
     ScreenSlider::RegisterType();
     CurrencyDisplayNew::RegisterType();
+    CurrencyDisplay::RegisterType();
+    BoostActiveGlow::RegisterType();
+    BoostButton::RegisterType();
+    MarketingBoost::RegisterType();
+    NewStore::RegisterType();
+    BoostBar::RegisterType();
+    BoostReplaceConfirm::RegisterType();
+    PrefabSlot::RegisterType();
     SideButtons::RegisterType();
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();

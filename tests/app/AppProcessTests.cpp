@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <sys/wait.h>
@@ -893,4 +894,70 @@ TEST_F(AppProcessTest, PurchasesAreMadeAsAskedAndADeferredOneIsGrantedOnceAtTheN
     EXPECT_TRUE(LinesWith(third.Output(), "marquee: purchase ").empty()) << third.Output();
     EXPECT_NE(third.Output().find(", Premium " + granted + "\n"), std::string::npos) << "granted once\n"
                                                                                      << third.Output();
+}
+
+// The scripted player plays through the HUD and the marketing boost screen by taps: it claims the
+// video multiplier by video and sees the header's rate change. Two runs from fresh data folders play
+// the same game.
+TEST_F(AppProcessTest, TheScriptedPlayerClaimsTheVideoMultiplierAndTwoFreshRunsPlayAlike)
+{
+    std::vector<std::string> played[2];
+    for (int run = 0; run < 2; ++run)
+    {
+        const TempFolder data;
+        std::vector<std::string> command =
+            Command(MARQUEE_APP_PATH, {"--fast", "--seconds", "20", "--autoplay"});
+        command[4] = (data.Path() / "userdata").string();
+        Process process = Start(command);
+        const int status = process.Wait();
+        const std::string& out = process.Output();
+        ASSERT_TRUE(ExitedWith(status, 0)) << "run " << run << ": status " << status << "\n"
+                                           << out << process.Errors();
+        EXPECT_NE(out.find("marquee: player: video multiplier claims 1\n"), std::string::npos) << out;
+        const std::string before = After(out, "the header's rate read ");
+        const std::size_t at = out.find("marquee: header: cash ");
+        ASSERT_NE(at, std::string::npos) << out;
+        const std::string header = out.substr(at, out.find('\n', at) - at);
+        ASSERT_FALSE(before.empty()) << out;
+        const std::string rate = header.substr(header.find(", rate ") + 7);
+        EXPECT_NE(rate, before) << "the rate after the claim is the multiplied one\n" << out;
+        EXPECT_NE(header.find(" (balance "), std::string::npos) << header;
+        EXPECT_EQ(header.find('<'), std::string::npos) << "no rich-text tags: " << header;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("marquee: player: ", 0) == 0 || line.rfind("marquee: header: ", 0) == 0)
+                played[run].push_back(line);
+    }
+    EXPECT_EQ(played[0], played[1]) << "a fast run from a fresh data folder repeats itself";
+    EXPECT_GE(played[0].size(), 5u);
+}
+
+// A target the player could not press is never tapped: the player waits for it, then says what it
+// waited for and what the view tree showed, and the run exits 1.
+TEST_F(AppProcessTest, TheScriptedPlayerGivesUpOnATargetItCannotPressAndTheRunExits1)
+{
+    const std::filesystem::path package = CopyOfThePackage(
+        [](const std::filesystem::path& copy)
+        {
+            const std::filesystem::path file = copy / "resources" / "ui" / "prefabs" / "BoostButton.json";
+            nlohmann::json prefab = nlohmann::json::parse(ReadFile(file));
+            prefab["prefab"]["components"].push_back(
+                {{"type", "CanvasGroup"}, {"fields", {{"m_Interactable", false}}}});
+            std::ofstream(file, std::ios::trunc) << prefab.dump(1);
+        });
+    Process process =
+        Start(CommandOn(MARQUEE_APP_PATH, package, {"--fast", "--seconds", "90", "--autoplay"}));
+    const int status = process.Wait();
+    const std::string& out = process.Output();
+    const std::string errors = process.Errors();
+    EXPECT_TRUE(ExitedWith(status, 1)) << status << "\n" << out << errors;
+    EXPECT_EQ(out.find("marquee: player: tapped"), std::string::npos) << out;
+    EXPECT_NE(out.find("marquee: player: video multiplier claims 0\n"), std::string::npos) << out;
+    EXPECT_NE(
+        errors.find("marquee: the scripted player gave up: waited 3600 frames for the HUD's boost button"),
+        std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find("BoostButton [control, not interactable] {HUD/BoostButton}"), std::string::npos)
+        << "the view tree as it was\n"
+        << errors;
 }

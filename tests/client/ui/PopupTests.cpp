@@ -74,7 +74,8 @@ TEST_F(PopupTest, AConfirmPopupOpenedFromAButtonRunsItsAnswerOnceAndGivesTheScre
 
     Tap("ConfirmPopup/Buttons/Yes");
     EXPECT_EQ(bought, 1) << "yes runs at the press";
-    Tap("ConfirmPopup/Buttons/Yes");
+    EXPECT_FALSE(Driver().Check("ConfirmPopup/Buttons/Yes").Pressable) << "the closing popup takes no press";
+    TapAt(CentreOf("ConfirmPopup/Buttons/Yes"));
     EXPECT_EQ(bought, 1) << "a second press during the close runs nothing";
     ASSERT_TRUE(FramesUntil([&] { return Layer(Layer::GenericPopups)->ActiveScreen() == nullptr; }));
     EXPECT_EQ(bought, 1);

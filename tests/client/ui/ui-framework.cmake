@@ -6,3 +6,6 @@ marquee_add_test(NAME client_ui_animation_tests
 marquee_add_test(NAME client_ui_registry_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/RegistryTests.cpp
     LIBS ui_test_support)
+marquee_add_test(NAME client_ui_tap_driver_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/TapDriverTests.cpp
+    LIBS ui_test_support)

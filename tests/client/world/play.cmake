@@ -4,7 +4,7 @@
 add_library(played_game_support STATIC ${CMAKE_CURRENT_LIST_DIR}/support/PlayedGame.cpp)
 marquee_target_defaults(played_game_support)
 target_include_directories(played_game_support PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(played_game_support PUBLIC client qsdkplugin)
+target_link_libraries(played_game_support PUBLIC client qsdkplugin marquee_player)
 target_compile_definitions(played_game_support PRIVATE MARQUEE_PACKAGE_DIR="${MARQUEE_PACKAGE_DIR}")
 if(TARGET content_package)
     add_dependencies(played_game_support content_package)
@@ -21,3 +21,9 @@ marquee_add_test(NAME client_world_bad_tuning_play_tests
     LIBS played_game_support
     LABELS play)
 target_include_directories(client_world_bad_tuning_play_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../boot)
+
+# The scripted player over the played game's frames.
+marquee_add_test(NAME client_world_scripted_play_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ScriptedPlayTests.cpp
+    LIBS played_game_support
+    LABELS play)

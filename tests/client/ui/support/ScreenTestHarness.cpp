@@ -29,7 +29,6 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/HitTest.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/PointerInput.h"
 #include "Engine/UI/RectTransform.h"
 
 #include <algorithm>
@@ -223,47 +222,47 @@ bool ScreenTest::FramesUntil(const std::function<bool()>& condition, int maxFram
     return condition();
 }
 
-Engine::Vector2 ScreenTest::CentreOf(const std::string& path)
+Marquee::Player::TapDriver ScreenTest::Driver()
 {
-    const Engine::UI::ViewTree tree = View();
-    const Engine::UI::ViewNode* node = tree.Find(path);
-    EXPECT_NE(node, nullptr) << "no view node " << path << "\n" << tree.ToString();
-    return node != nullptr ? node->ScreenRect.Center() : Engine::Vector2{-1.0f, -1.0f};
+    return Marquee::Player::TapDriver([this](int frames) { Frames(frames); });
 }
 
-void ScreenTest::Tap(const std::string& path)
+Engine::Vector2 ScreenTest::CentreOf(const std::string& path)
 {
-    TapAt(CentreOf(path));
+    Engine::Vector2 centre{-1.0f, -1.0f};
+    EXPECT_TRUE(Marquee::Player::TapDriver::CentreOf(path, centre)) << "no view node " << path << "\n"
+                                                                    << View().ToString();
+    return centre;
+}
+
+bool ScreenTest::Tap(const std::string& path)
+{
+    const Marquee::Player::TapOutcome tap = Driver().Tap(path);
+    if (!tap)
+    {
+        ADD_FAILURE() << tap.Reason;
+    }
+    return tap.Tapped;
 }
 
 void ScreenTest::TapAt(Engine::Vector2 screenPoint)
 {
-    Engine::UI::PointerInput::Tap(screenPoint);
-    Frames(1);
+    Driver().TapAt(screenPoint);
 }
 
 Engine::UI::TapCheck ScreenTest::CheckTapRegistered(const std::string& registryPath)
 {
-    const Engine::UI::ViewTree tree = View();
-    if (const Engine::UI::ViewNode* node = tree.FindRegistered(registryPath))
-    {
-        return Engine::UI::HitTest::CheckTap(*node);
-    }
-    Engine::UI::TapCheck none;
-    none.Reason = "nothing in the view tree is registered at " + registryPath;
-    return none;
+    return Marquee::Player::TapDriver::CheckRegistered(registryPath);
 }
 
 bool ScreenTest::TapRegistered(const std::string& registryPath)
 {
-    const Engine::UI::TapCheck check = CheckTapRegistered(registryPath);
-    if (!check.Pressable)
+    const Marquee::Player::TapOutcome tap = Driver().TapRegistered(registryPath);
+    if (!tap)
     {
-        ADD_FAILURE() << "cannot tap " << registryPath << ": " << check.Reason << "\n" << View().ToString();
-        return false;
+        ADD_FAILURE() << tap.Reason;
     }
-    TapAt(check.Point);
-    return true;
+    return tap.Tapped;
 }
 
 std::string ScreenTest::ClickTarget(const std::string& path)
@@ -273,26 +272,22 @@ std::string ScreenTest::ClickTarget(const std::string& path)
 
 std::string ScreenTest::ClickTargetAt(Engine::Vector2 screenPoint)
 {
-    return Engine::UI::HitTest::At(screenPoint).ClickHandler;
+    return Marquee::Player::TapDriver::ClickTargetAt(screenPoint);
 }
 
 Engine::UI::ViewTree ScreenTest::View() const
 {
-    return Engine::UI::ViewTree::Capture();
+    return Marquee::Player::TapDriver::View();
 }
 
 std::string ScreenTest::TextAt(const std::string& path) const
 {
-    const Engine::UI::ViewTree tree = View();
-    const Engine::UI::ViewNode* node = tree.Find(path);
-    return node != nullptr ? node->Text : "<no node " + path + ">";
+    return Marquee::Player::TapDriver::TextAt(path);
 }
 
 bool ScreenTest::Shown(const std::string& path) const
 {
-    const Engine::UI::ViewTree tree = View();
-    const Engine::UI::ViewNode* node = tree.Find(path);
-    return node != nullptr && node->Active && node->Visible;
+    return Marquee::Player::TapDriver::Shown(path);
 }
 
 bool ScreenTest::ShownPopup(const std::string& idName) const

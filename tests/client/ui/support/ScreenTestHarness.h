@@ -29,6 +29,7 @@
 //
 // CMake: `LIBS ui_test_support`.
 
+#include "TapDriver.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenManager.h"
 
@@ -150,10 +151,15 @@ protected:
     // Frames until the condition holds (tested before each frame); false when it never did.
     bool FramesUntil(const std::function<bool()>& condition, int maxFrames = 600);
 
-    // A tap at the centre of the object at this view-tree path (the input is dispatched in the next
-    // frame, which runs). Fails the test when the object is not in the view tree.
-    void Tap(const std::string& path);
+    // A tap at the centre of the object at this view-tree path, through the tap driver (the input is
+    // dispatched in the next frame, which runs). When the tap would not press the object (missing,
+    // hidden, covered, not interactable) it fails the test with the reason and the view tree, taps
+    // nothing and answers false.
+    bool Tap(const std::string& path);
+    // A tap at a screen point, whatever it reaches (to show that something covers a target).
     void TapAt(Engine::Vector2 screenPoint);
+    // The tap driver over this harness's frames (Marquee::Player::TapDriver).
+    Marquee::Player::TapDriver Driver();
     // The centre of the object at this path on screen.
     Engine::Vector2 CentreOf(const std::string& path);
     // Whether a tap at the centre of the element registered at this UI-registry path presses it now

@@ -196,6 +196,16 @@ void PlayedGame::Play(double seconds)
         Frame();
 }
 
+Marquee::Player::TapDriver PlayedGame::Driver()
+{
+    return Marquee::Player::TapDriver(
+        [this](int frames)
+        {
+            for (int i = 0; i < frames; ++i)
+                Frame();
+        });
+}
+
 bool PlayedGame::PlayUntil(const std::function<bool()>& condition, double maxSeconds)
 {
     const double end = m_GameSeconds + maxSeconds;

@@ -18,6 +18,7 @@
 //
 // One PlayedGame at a time per process (it owns the one Engine::Runtime and the SDK).
 
+#include "TapDriver.h"
 #include "core/EventManager.h"
 
 #include "Engine/InstanceID.h"
@@ -93,6 +94,9 @@ public:
     void Play(double seconds);
     // Frames until the condition holds (checked before each frame); false when it never did.
     bool PlayUntil(const std::function<bool()>& condition, double maxSeconds);
+
+    // Taps and view-tree queries as a player makes them, over this game's frames (TapDriver.h).
+    Marquee::Player::TapDriver Driver();
 
     double GameSeconds() const { return m_GameSeconds; }
     SimManager* Sim() const;

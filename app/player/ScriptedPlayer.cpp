@@ -1,0 +1,147 @@
+#include "ScriptedPlayer.h"
+
+#include <sstream>
+
+namespace Marquee::Player
+{
+namespace
+{
+constexpr const char* VIDEO_CLAIMS = "video multiplier claims";
+
+// The active nodes of the view tree, one a line, for a failure report.
+std::string ActiveView()
+{
+    std::ostringstream text;
+    const Engine::UI::ViewTree view = TapDriver::View();
+    for (const Engine::UI::ViewNode& node : view.GetNodes())
+    {
+        if (!node.Active)
+            continue;
+        text << std::string(static_cast<std::size_t>(node.Depth) * 2, ' ') << node.Name;
+        if (!node.Visible)
+            text << " (invisible)";
+        if (node.Control)
+            text << (node.Interactable ? " [control]" : " [control, not interactable]");
+        if (!node.RegistryPath.empty())
+            text << " {" << node.RegistryPath << "}";
+        if (!node.Text.empty())
+            text << " \"" << node.Text << "\"";
+        text << "\n";
+    }
+    return text.str();
+}
+} // namespace
+
+ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames)
+    : m_Driver(std::move(driver)), m_Print(std::move(print)), m_WaitFrames(waitFrames)
+{
+    m_Counts[VIDEO_CLAIMS] = 0;
+    auto pressable = [](const char* registryPath)
+    { return [registryPath] { return TapDriver::CheckRegistered(registryPath).Pressable; }; };
+
+    m_Steps.push_back({"the HUD's boost button to take a tap", pressable(BOOST_BUTTON),
+                       [this]
+                       {
+                           m_RateBeforeClaim = PlainText(TapDriver::TextAt(RATE_LABEL));
+                           const TapOutcome tap = m_Driver.TapRegistered(BOOST_BUTTON);
+                           if (tap)
+                               Print("tapped the HUD's boost button; the header's rate read " +
+                                     m_RateBeforeClaim);
+                           return tap.Reason;
+                       }});
+    m_Steps.push_back({"the marketing boost screen's claim button to take a tap", pressable(CLAIM_BUTTON),
+                       [this]
+                       {
+                           const std::string label = PlainText(TapDriver::TextAt(CLAIM_LABEL));
+                           const TapOutcome tap = m_Driver.TapRegistered(CLAIM_BUTTON);
+                           if (tap)
+                               Print("tapped the video multiplier's claim button (" + label + ")");
+                           return tap.Reason;
+                       }});
+    m_Steps.push_back({"the header's rate to change from the rate before the claim",
+                       [this] { return PlainText(TapDriver::TextAt(RATE_LABEL)) != m_RateBeforeClaim; },
+                       [this]
+                       {
+                           ++m_Counts[VIDEO_CLAIMS];
+                           Print("the header's rate went from " + m_RateBeforeClaim + " to " +
+                                 PlainText(TapDriver::TextAt(RATE_LABEL)) + " after the video");
+                           return std::string();
+                       }});
+    m_Steps.push_back({"the marketing boost screen's close button to take a tap", pressable(CLOSE_BUTTON),
+                       [this]
+                       {
+                           const TapOutcome tap = m_Driver.TapRegistered(CLOSE_BUTTON);
+                           if (tap)
+                               Print("closed the marketing boost screen");
+                           return tap.Reason;
+                       }});
+}
+
+void ScriptedPlayer::OnFrame()
+{
+    if (Failed() || m_Step >= m_Steps.size())
+        return;
+    const Step& step = m_Steps[m_Step];
+    if (step.Ready())
+    {
+        if (const std::string refused = step.Act(); !refused.empty())
+        {
+            m_Failure = refused;
+            Print("gave up: " + m_Failure);
+            return;
+        }
+        ++m_Step;
+        m_Waited = 0;
+        return;
+    }
+    if (++m_Waited > m_WaitFrames)
+        Fail(step.WaitingFor);
+}
+
+std::vector<std::string> ScriptedPlayer::SummaryLines() const
+{
+    std::vector<std::string> lines;
+    for (const auto& [kind, count] : m_Counts)
+        lines.push_back("marquee: player: " + kind + " " + std::to_string(count));
+    return lines;
+}
+
+int ScriptedPlayer::Count(const std::string& kind) const
+{
+    const auto found = m_Counts.find(kind);
+    return found != m_Counts.end() ? found->second : 0;
+}
+
+std::string ScriptedPlayer::PlainText(const std::string& text)
+{
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == '<')
+        {
+            const std::size_t close = text.find('>', i);
+            if (close != std::string::npos)
+            {
+                i = close;
+                continue;
+            }
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
+void ScriptedPlayer::Print(const std::string& action) const
+{
+    if (m_Print)
+        m_Print("marquee: player: " + action);
+}
+
+void ScriptedPlayer::Fail(const std::string& waitingFor)
+{
+    m_Failure = "waited " + std::to_string(m_WaitFrames) + " frames for " + waitingFor +
+                "; the view tree showed:\n" + ActiveView();
+    Print("gave up: " + m_Failure);
+}
+} // namespace Marquee::Player

@@ -1,0 +1,89 @@
+#pragma once
+
+// Marquee::Player::ScriptedPlayer: plays the bundled game through its UI only, as a person would:
+// it finds each target in the view tree (by view path or UI-registry path), taps it through the tap
+// driver (the hit test first, then Engine::UI::PointerInput) and reads what the screens show. It calls
+// no screen's, manager's or script's function. The app runs it with --autoplay; the play tests run it
+// over their own frames.
+//
+//   Marquee::Player::ScriptedPlayer player(driver, [](const std::string& line) { std::puts(line.c_str()); });
+//   ... each frame once the park is up: player.OnFrame(); if (player.Failed()) stop, exit 1 ...
+//   for (const std::string& line : player.SummaryLines()) std::puts(line.c_str());
+//
+// Each action prints "marquee: player: <action and what it saw>". Each step waits frames for what it
+// expects, up to a bound; past it the player fails: Failure() names what it waited for and what the
+// view tree showed. The summary has one line per kind of action, counted when the game confirmed it.
+//
+// Its steps: tap the HUD's boost button; on the marketing boost screen claim the video multiplier by
+// video; see the header's rate change ("video multiplier claims"); close the screen.
+
+#include "TapDriver.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Marquee::Player
+{
+class ScriptedPlayer
+{
+public:
+    // The seed of the engine's random source and the SDK's, and the server clock's start (seconds since
+    // 1970, UTC) of a repeatable run: the play tests' own.
+    static constexpr unsigned SEED = 27;
+    static constexpr double SERVER_START = 1780000000.0;
+    // Frames a step waits for what it expects: a minute of game time.
+    static constexpr int WAIT_FRAMES = 60 * 60;
+
+    // Where the player looks. View paths match the end of a node's path (TapDriver::TextAt).
+    static constexpr const char* BOOST_BUTTON = "HUD/BoostButton";               // registry path
+    static constexpr const char* CLAIM_BUTTON = "MarketingBoost/Claim";          // registry path
+    static constexpr const char* CLOSE_BUTTON = "MarketingBoost/Close";          // registry path
+    static constexpr const char* CLAIM_LABEL = "MarketingBoost/Claim/Label";     // view path
+    static constexpr const char* RATE_LABEL = "CurrencyHeader/Rate/Label";       // view path
+    static constexpr const char* BALANCE_LABEL = "CurrencyHeader/Balance/Label"; // view path
+
+    using Printer = std::function<void(const std::string& line)>;
+
+    ScriptedPlayer(TapDriver driver, Printer print, int waitFrames = WAIT_FRAMES);
+
+    // One step of play after a frame of the game (the park up). Does nothing once done or failed.
+    void OnFrame();
+
+    bool Done() const { return m_Step >= m_Steps.size() && !Failed(); }
+    bool Failed() const { return !m_Failure.empty(); }
+    // What the player waited for and what the view tree showed; empty while it has not failed.
+    const std::string& Failure() const { return m_Failure; }
+    // "marquee: player: <kind> <count>", one line per kind of action, in a fixed order.
+    std::vector<std::string> SummaryLines() const;
+    int Count(const std::string& kind) const;
+
+    // A text of the view tree with its rich-text tags ("<sprite=0>", "<b>", "</color>") removed.
+    static std::string PlainText(const std::string& text);
+
+private:
+    struct Step
+    {
+        // What the step waits for, for the failure report.
+        std::string WaitingFor;
+        // True once what it waits for is there; then Act runs in the same frame.
+        std::function<bool()> Ready;
+        // The action; a tap that could not be made answers its reason, else empty.
+        std::function<std::string()> Act;
+    };
+
+    void Print(const std::string& action) const;
+    void Fail(const std::string& waitingFor);
+
+    TapDriver m_Driver;
+    Printer m_Print;
+    int m_WaitFrames;
+    std::vector<Step> m_Steps;
+    std::size_t m_Step = 0;
+    int m_Waited = 0;
+    std::string m_Failure;
+    std::string m_RateBeforeClaim;
+    std::map<std::string, int> m_Counts;
+};
+} // namespace Marquee::Player

@@ -1,0 +1,76 @@
+#pragma once
+
+// Marquee::Player::TapDriver: taps and view-tree queries as a player makes them, shared by the screen
+// test harnesses, the played game and the scripted player (`marquee --autoplay`). A tap goes where a
+// finger would: to the centre of the element, through Engine::UI::PointerInput and the event system,
+// and only when Engine::UI::HitTest says it would press that element now. A target that is missing,
+// hidden, covered or not interactable is not tapped; the outcome says why, with the view tree.
+//
+//   Marquee::Player::TapDriver driver([&](int frames) { runtime.AdvanceFrames(frames); });
+//   Marquee::Player::TapOutcome tap = driver.Tap("HUD/BoostButton");   // taps, runs the frame
+//   if (!tap) report(tap.Reason);
+//   driver.TapRegistered("HUD/Boost");                                  // by UI-registry path
+//   std::string cash = driver.TextAt("HUD/CurrencyHeader/Balance/Label");
+//
+// Paths are view-tree paths (Engine::UI::ViewTree::Find: the whole path, or its last names).
+
+#include "Engine/UI/HitTest.h"
+#include "Engine/UI/ViewTree.h"
+#include "Engine/Vector2.h"
+
+#include <functional>
+#include <string>
+
+namespace Marquee::Player
+{
+struct TapOutcome
+{
+    bool Tapped = false;
+    // Why nothing was tapped, followed by the view tree; empty after a tap.
+    std::string Reason;
+
+    explicit operator bool() const { return Tapped; }
+};
+
+class TapDriver
+{
+public:
+    // Runs that many frames of the game (the input queued before is dispatched in the first).
+    using FrameRunner = std::function<void(int frames)>;
+
+    explicit TapDriver(FrameRunner frames);
+
+    // A tap at the centre of the element at this view-tree path, when a tap there presses it; the
+    // frame that dispatches it is run.
+    TapOutcome Tap(const std::string& path) const;
+    // The same for the element registered at this UI-registry path.
+    TapOutcome TapRegistered(const std::string& registryPath) const;
+    // A tap at a screen point, whatever it reaches; the frame is run.
+    void TapAt(Engine::Vector2 screenPoint) const;
+
+    // Whether a tap at the centre of the element would press it now, and why not.
+    static Engine::UI::TapCheck Check(const std::string& path);
+    static Engine::UI::TapCheck CheckRegistered(const std::string& registryPath);
+    // The centre of the element on screen; false when there is no such element.
+    static bool CentreOf(const std::string& path, Engine::Vector2& centre);
+    // What a tap at the centre of the element, or at the point, would click (the click handler's path;
+    // empty when nothing).
+    static std::string ClickTarget(const std::string& path);
+    static std::string ClickTargetAt(Engine::Vector2 screenPoint);
+    // The text shown at the path; "<no node PATH>" when there is none.
+    static std::string TextAt(const std::string& path);
+    // Active and visible.
+    static bool Shown(const std::string& path);
+    static Engine::UI::ViewTree View();
+
+    // Frames, one at a time, until the condition holds (tested before each); false when it never did
+    // within maxFrames.
+    bool FramesUntil(const std::function<bool()>& condition, int maxFrames) const;
+    void Frames(int count) const { m_Frames(count); }
+
+private:
+    TapOutcome TapChecked(const Engine::UI::TapCheck& check, const std::string& what) const;
+
+    FrameRunner m_Frames;
+};
+} // namespace Marquee::Player

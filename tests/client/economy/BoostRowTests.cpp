@@ -1,0 +1,128 @@
+// Boost rows and the replace confirmation on the game-screen fixture: a row made from the bundled row
+// template as a boost list makes it, the confirmation as its layer makes it; both used by taps.
+
+#include "support/GameScreenWorld.h"
+
+#include "core/GameEvents/StoreEvents.h"
+#include "economy/BoostBar.h"
+#include "economy/BoostManager.h"
+#include "store/EStoreSection.h"
+
+#include "Engine/GameObject.h"
+#include "Engine/Resources.h"
+#include "Engine/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+class BoostRowTest : public ParkTest::GameScreenWorld
+{
+protected:
+    void SetUp() override
+    {
+        GameScreenWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        Script().Record({"CommandActivateBoost", "CommandReplaceBoost", "CommandPurchaseProduct"});
+        BoostManager::RefreshProdBoosts();
+    }
+
+    // A row of the boost as a boost list fills it, on the HUD's canvas.
+    BoostBar* Row(const std::string& boostID, bool purchasable, float probability = -1.0f)
+    {
+        auto* prefab = Engine::Resources::Load<Engine::GameObject>("ui/prefabs/BoostBar");
+        EXPECT_NE(prefab, nullptr);
+        Engine::GameObject* made = Engine::Instantiate(prefab, Find("ScreenCanvas/HUD")->GetTransform());
+        made->SetName("BoostBar");
+        auto* row = made->GetComponent<BoostBar>();
+        BoostBarInitializer(boostID, purchasable, probability).Initialize(*row);
+        RunFrames(1);
+        return row;
+    }
+
+    static std::vector<std::string> Args(const std::vector<ParkTest::ScriptCallRecorder::Call>& calls,
+                                         size_t i)
+    {
+        return i < calls.size() ? calls[i].m_Args : std::vector<std::string>{};
+    }
+};
+
+TEST_F(BoostRowTest, ActivateSendsOneCommandAndTheRowOfTheFirstRunningBoostCannotActivate)
+{
+    BoostBar* row = Row("earnings_2x", false);
+    EXPECT_EQ(TextAt("BoostBar/Name"), "2x Boost");
+    EXPECT_EQ(TextAt("BoostBar/Duration"), "30 mins");
+    EXPECT_EQ(TextAt("BoostBar/Owned"), "You own: 1");
+    EXPECT_FALSE(Shown("BoostBar/Buttons/Buy")) << "not sold in this row";
+    ASSERT_TRUE(Tap("BoostBar/Buttons/Activate"));
+    Driver().TapAt(Driver().View().Find("BoostBar/Buttons/Activate")->ScreenRect.Center());
+    RunFrames(2);
+    const auto calls = Script().Calls("CommandActivateBoost");
+    ASSERT_EQ(calls.size(), 1u) << "a double tap sends one command";
+    EXPECT_EQ(calls[0].m_Args, std::vector<std::string>{"\"earnings_2x\""});
+    EXPECT_EQ(row->Count(), 0);
+    EXPECT_FALSE(Driver().Check("BoostBar/Buttons/Activate").Pressable)
+        << "its boost runs first and no unit is left";
+}
+
+TEST_F(BoostRowTest, AtTheLimitTheConfirmationReplacesTheFirstRunningBoostWithTheRowsBoost)
+{
+    RunCommand("team['Boosts']['Stock']['earnings_3x'] = 2");
+    Call("CommandActivateBoost", {"earnings_2x"});
+    Call("CommandActivateBoost", {"speed_2x"});
+    RunFrames(2);
+    ASSERT_EQ(BoostManager::GetActiveProdBoosts().size(), 2u);
+    Script().Clear();
+
+    Row("earnings_3x", false);
+    ASSERT_TRUE(Tap("BoostBar/Buttons/Activate"));
+    ASSERT_TRUE(UntilShown("BoostReplaceConfirm")) << ViewText();
+    EXPECT_TRUE(Script().Calls("CommandActivateBoost").empty()) << "nothing is sent at the limit";
+    EXPECT_EQ(TextAt("BoostReplaceConfirm/Mult"), "2x Boost") << "the first running boost";
+    EXPECT_EQ(TextAt("BoostReplaceConfirm/TimeLeft"), "30:00");
+    ASSERT_TRUE(Tap("BoostReplaceConfirm/Confirm"));
+    RunFrames(40);
+    const auto calls = Script().Calls("CommandReplaceBoost");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].m_Args, (std::vector<std::string>{"\"earnings_3x\"", "0"}));
+    EXPECT_FALSE(ScreenShown("BoostReplaceConfirm"));
+    EXPECT_EQ(BoostManager::GetActiveProdBoosts().front()->id(), "earnings_3x");
+    EXPECT_EQ(TextAt("BoostBar/Owned"), "You own: 1");
+    EXPECT_FALSE(Driver().Check("BoostBar/Buttons/Activate").Pressable)
+        << "a unit is left, but its boost runs first";
+}
+
+TEST_F(BoostRowTest, BuyAnnouncesTheBoostOnceBoughtAndAnUnaffordableOneOpensThePremiumStore)
+{
+    Row("earnings_2x", true);
+    EXPECT_EQ(TextAt("BoostBar/Buttons/Buy/Label").rfind("Buy 1 for ", 0), 0u)
+        << TextAt("BoostBar/Buttons/Buy/Label");
+    ASSERT_TRUE(Tap("BoostBar/Buttons/Buy"));
+    ASSERT_TRUE(UntilShown("OkPopup")) << ViewText();
+    EXPECT_EQ(TextAt("OkPopup/Title"), "Item added");
+    EXPECT_EQ(Script().Calls("CommandPurchaseProduct").size(), 1u);
+    ASSERT_TRUE(Tap("OkPopup/Buttons/OK"));
+    RunFrames(40);
+    EXPECT_EQ(TextAt("BoostBar/Owned"), "You own: 2");
+
+    Bus().Record<GameEvents::GoToStoreLink>();
+    RunCommand("team['Currencies']['Premium'] = 0");
+    ASSERT_TRUE(Tap("BoostBar/Buttons/Buy"));
+    ASSERT_TRUE(UntilShown("InsufficientCurrencyPopup")) << ViewText();
+    EXPECT_EQ(Script().Calls("CommandPurchaseProduct").size(), 1u) << "nothing is bought";
+    ASSERT_TRUE(Tap("InsufficientCurrencyPopup/Buttons/Yes"));
+    ASSERT_TRUE(FramesUntil([&] { return Bus().Count<GameEvents::GoToStoreLink>() > 0; }, 120));
+    EXPECT_EQ(Bus().Records<GameEvents::GoToStoreLink>()[0].storeSection, Store::EStoreSection::Premium);
+}
+
+TEST_F(BoostRowTest, ARowWithAChanceShowsItInPlaceOfTheButtons)
+{
+    Row("earnings_5x", false, 0.0f);
+    EXPECT_EQ(TextAt("BoostBar/Chance/Label"), "0.0%");
+    EXPECT_FALSE(Shown("BoostBar/Buttons/Activate"));
+}
+} // namespace

@@ -1,0 +1,14 @@
+# The economy's screens and HUD on the game-screen fixture, used by taps.
+marquee_add_test(NAME client_economy_header_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/CurrencyHeaderTests.cpp
+    LIBS game_screen_support)
+marquee_add_test(NAME client_economy_marketing_boost_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/MarketingBoostTests.cpp
+    LIBS game_screen_support)
+marquee_add_test(NAME client_economy_boost_row_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/BoostRowTests.cpp
+    LIBS game_screen_support)
+marquee_add_test(NAME client_economy_classic_header_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ClassicHeaderTests.cpp
+    LIBS game_screen_support)
+target_compile_definitions(client_economy_classic_header_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -1,0 +1,103 @@
+#include "support/GameScreenWorld.h"
+
+#include "boot/QSDKCallbacks.h"
+#include "economy/AssistantsManager.h"
+#include "economy/BoostManager.h"
+#include "ui/IScreenHandler.h"
+#include "ui/LocalizationManager.h"
+#include "ui/ScreenBase.h"
+#include "ui/ScreenIDObject.h"
+#include "ui/ScreenManager.h"
+#include "ui/UITypes.h"
+#include "ui/WidgetTypes.h"
+#include "world/WorldViewTypes.h"
+
+#include "Engine/Resources.h"
+#include "Engine/SceneManager.h"
+#include "Engine/Screen.h"
+#include "Engine/UI/RegisterTypes.h"
+
+namespace ParkTest
+{
+ParkTestWorld::Options GameScreenWorld::GetOptions() const
+{
+    Options options;
+    options.m_Callbacks = &QSDKCallbacks::GetHostClass();
+    return options;
+}
+
+void GameScreenWorld::SetUp()
+{
+    ParkTestWorld::SetUp();
+    if (HasFatalFailure())
+        return;
+    Engine::UI::RegisterTypes();
+    RegisterUITypes();
+    RegisterWidgetTypes();
+    RegisterWorldViewTypesOnly();
+    LocalizationManager::InstallTextLookup();
+    Engine::Screen::SetResolution(1080, 1920);
+    // The economy's services as the boot flow starts them (the HUD reads them from its first frame).
+    AssistantsManager::Initialize();
+    BoostManager::Initialize();
+    ASSERT_TRUE(Engine::SceneManager::LoadScene(MainScene(), Engine::LoadSceneMode::Additive).IsValid())
+        << "the main scene did not load";
+    ASSERT_NE(ScreenManager::Instance(), nullptr) << "the main scene has no screen manager";
+    RunFrames(2);
+}
+
+ScreenBase* GameScreenWorld::OpenScreen(const std::string& idName, const ScreenInitInfo& info, bool general)
+{
+    auto* id = Engine::Resources::Load<ScreenIDObject>("ui/ids/" + idName);
+    if (id == nullptr)
+    {
+        ADD_FAILURE() << "no bundled screen id " << idName;
+        return nullptr;
+    }
+    if (general)
+        id->ShowNew(true, info);
+    else
+        id->Show(info);
+    return id->Reference();
+}
+
+bool GameScreenWorld::ScreenShown(const std::string& idName)
+{
+    const auto* id = Engine::Resources::Load<ScreenIDObject>("ui/ids/" + idName);
+    const ScreenBase* screen = id != nullptr ? id->Reference() : nullptr;
+    const IScreenHandler* layer = screen != nullptr ? screen->ScreenHandler() : nullptr;
+    return layer != nullptr && layer->ActiveScreen() == screen && screen->IsPushed() &&
+           !screen->IsTransitioning();
+}
+
+bool GameScreenWorld::UntilShown(const std::string& idName, int maxFrames)
+{
+    return FramesUntil([&] { return ScreenShown(idName); }, maxFrames);
+}
+
+Marquee::Player::TapDriver GameScreenWorld::Driver()
+{
+    return Marquee::Player::TapDriver([this](int frames) { RunFrames(frames); });
+}
+
+bool GameScreenWorld::Tap(const std::string& path)
+{
+    const Marquee::Player::TapOutcome tap = Driver().Tap(path);
+    if (!tap)
+        ADD_FAILURE() << tap.Reason;
+    return tap.Tapped;
+}
+
+bool GameScreenWorld::TapRegistered(const std::string& registryPath)
+{
+    const Marquee::Player::TapOutcome tap = Driver().TapRegistered(registryPath);
+    if (!tap)
+        ADD_FAILURE() << tap.Reason;
+    return tap.Tapped;
+}
+
+bool GameScreenWorld::FramesUntil(const std::function<bool()>& condition, int maxFrames)
+{
+    return Driver().FramesUntil(condition, maxFrames);
+}
+} // namespace ParkTest
