@@ -3,6 +3,7 @@
 #include "boot/QSDKCallbacks.h"
 #include "economy/AssistantsManager.h"
 #include "economy/BoostManager.h"
+#include "store/StoreTypes.h"
 #include "ui/IScreenHandler.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenBase.h"
@@ -35,6 +36,7 @@ void GameScreenWorld::SetUp()
     RegisterUITypes();
     RegisterWidgetTypes();
     RegisterWorldViewTypesOnly();
+    RegisterStoreTypes(); // the main scene's store manager and the store's popups
     LocalizationManager::InstallTextLookup();
     Engine::Screen::SetResolution(1080, 1920);
     // The economy's services as the boot flow starts them (the HUD reads them from its first frame).
