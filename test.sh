@@ -11,9 +11,7 @@ tools/configure.sh build
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --timeout 300
 
-# Line tables are all a sanitizer report needs; full debug information would double the folder.
-tools/configure.sh build-asan -DMARQUEE_SANITIZE=ON -DMARQUEE_BENCHMARKS=OFF -DMARQUEE_HEADER_CHECK=OFF \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+tools/configure.sh build-asan -DMARQUEE_SANITIZE=ON -DMARQUEE_BENCHMARKS=OFF -DMARQUEE_HEADER_CHECK=OFF
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1" \
 LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0" \
