@@ -110,10 +110,14 @@ TEST_F(BoostRowTest, BuyAnnouncesTheBoostOnceBoughtAndAnUnaffordableOneOpensTheP
     Row("earnings_2x", true);
     EXPECT_EQ(TextAt("BoostBar/Buttons/Buy/Label").rfind("Buy 1 for ", 0), 0u)
         << TextAt("BoostBar/Buttons/Buy/Label");
+    MarqueeTest::NativeAnalytics::Reset();
     ASSERT_TRUE(Tap("BoostBar/Buttons/Buy"));
     ASSERT_TRUE(UntilShown("OkPopup")) << ViewText();
     EXPECT_EQ(TextAt("OkPopup/Title"), "Item added");
     EXPECT_EQ(Script().Calls("CommandPurchaseProduct").size(), 1u);
+    const auto reports = MarqueeTest::NativeAnalytics::RecordedEvents("PurchaseEventBoost");
+    ASSERT_EQ(reports.size(), 1u) << "the purchase is reported once it has succeeded";
+    EXPECT_EQ(reports[0].Instance, "earnings_2x");
     ASSERT_TRUE(Tap("OkPopup/Buttons/OK"));
     RunFrames(40);
     EXPECT_EQ(TextAt("BoostBar/Owned"), "You own: 2");
@@ -123,6 +127,8 @@ TEST_F(BoostRowTest, BuyAnnouncesTheBoostOnceBoughtAndAnUnaffordableOneOpensTheP
     ASSERT_TRUE(Tap("BoostBar/Buttons/Buy"));
     ASSERT_TRUE(UntilShown("InsufficientCurrencyPopup")) << ViewText();
     EXPECT_EQ(Script().Calls("CommandPurchaseProduct").size(), 1u) << "nothing is bought";
+    EXPECT_EQ(MarqueeTest::NativeAnalytics::RecordedEvents("PurchaseEventBoost").size(), 1u)
+        << "nothing more is reported";
     ASSERT_TRUE(Tap("InsufficientCurrencyPopup/Buttons/Yes"));
     ASSERT_TRUE(FramesUntil([&] { return Bus().Count<GameEvents::GoToStoreLink>() > 0; }, 120));
     EXPECT_EQ(Bus().Records<GameEvents::GoToStoreLink>()[0].storeSection, Store::EStoreSection::Premium);
