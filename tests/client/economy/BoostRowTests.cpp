@@ -108,8 +108,8 @@ TEST_F(BoostRowTest, AtTheLimitTheConfirmationReplacesTheFirstRunningBoostWithTh
 TEST_F(BoostRowTest, BuyAnnouncesTheBoostOnceBoughtAndAnUnaffordableOneOpensThePremiumStore)
 {
     Row("earnings_2x", true);
-    EXPECT_EQ(TextAt("BoostBar/Buttons/Buy/Label").rfind("Buy 1 for ", 0), 0u)
-        << TextAt("BoostBar/Buttons/Buy/Label");
+    EXPECT_EQ(TextAt("BoostBar/Buttons/Buy/Label"), "Buy 1 for <sprite name=\"Premium\">10")
+        << "the current price of its catalog product";
     MarqueeTest::NativeAnalytics::Reset();
     ASSERT_TRUE(Tap("BoostBar/Buttons/Buy"));
     ASSERT_TRUE(UntilShown("OkPopup")) << ViewText();
@@ -162,12 +162,18 @@ TEST_F(BoostRowTest, TheLimitScreenShowsEveryRunningBoostAndReplacesThePickedOne
     EXPECT_EQ(TextAt(second + "Timer"), "2:00:00");
     EXPECT_FALSE(Shown("BoostLimitDisplay/Content/ActiveBoost2")) << "one row per running boost";
 
+    MarqueeTest::NativeAnalytics::Reset();
     ASSERT_TRUE(Tap("BoostLimitDisplay/Content/ActiveBoost1/Button"));
     ASSERT_TRUE(FramesUntil([&] { return !ScreenShown("BoostLimitDisplay"); }, 120)) << ViewText();
     const auto calls = Script().Calls("CommandReplaceBoost");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].m_Args, (std::vector<std::string>{"\"earnings_3x\"", "1"}))
         << "the picked row's position";
+    const auto reports = MarqueeTest::NativeAnalytics::RecordedEvents("ActivateEventBoost");
+    ASSERT_EQ(reports.size(), 1u) << "the replacement is reported as an activation";
+    ASSERT_EQ(reports[0].Transactions.size(), 1u);
+    EXPECT_EQ(reports[0].Transactions[0].Name, "earnings_3x");
+    EXPECT_EQ(reports[0].Transactions[0].Balance, 0) << "its one unit is used";
     RunFrames(2);
     ASSERT_EQ(BoostManager::GetActiveProdBoosts().size(), 2u);
     EXPECT_EQ(BoostManager::GetActiveProdBoosts()[0]->id(), "earnings_2x");
