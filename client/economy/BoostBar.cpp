@@ -7,7 +7,10 @@
 #include "core/StringExtension.h"
 #include "economy/BoostManager.h"
 #include "events/EventRewardInfoType.h"
+#include "store/Catalog.h"
+#include "store/CatalogProduct.h"
 #include "store/EStoreSection.h"
+#include "store/ProductID.h"
 #include "ui/AnimatedButton.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenManager.h"
@@ -65,11 +68,12 @@ void BoostBar::Initialize(const std::string& boost_id, bool is_purchasable, floa
     SetData();
     SetShown(m_PurchaseButton, is_purchasable);
     m_Cost.reset();
+    m_product.reset();
     if (is_purchasable)
     {
         // The boost's product is named by the boost id.
-        const QSDK::JSONNode cost = GameManager::GetTuning("catalog").Get({"Products", boost_id, "Cost"});
-        m_Cost.emplace(cost);
+        m_product = Catalog::GetProduct(ProductID(boost_id));
+        m_Cost.emplace(m_product->CurrentCost());
         SetText(m_PriceLabel, StringExtension::FormatSafe(LocalizationManager::Get("BOOST_BUY_TEXT"), 1,
                                                           m_Cost->ToString()));
     }
@@ -99,8 +103,10 @@ void BoostBar::OnBoostReplace()
 
 void BoostBar::OnBoostPurchase()
 {
+    if (!m_Cost)
+        return; // not sold in this row
     ScreenManager* screens = ScreenManager::Instance();
-    if (m_Cost && m_Cost->CanAfford())
+    if (m_Cost->CanAfford())
     {
         Engine::WeakRef<BoostBar> self(this);
         EventManager::EventListenerHandle announced;

@@ -20,6 +20,7 @@
 #include "Engine/Behaviour.h"
 #include "Engine/WeakRef.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,7 @@ class Image;
 class Text;
 } // namespace Engine::UI
 class AnimatedButton;
+class CatalogProduct;
 
 class BoostBar : public Engine::Behaviour
 {
@@ -72,6 +74,7 @@ private:
     Engine::WeakRef<Engine::GameObject> m_Probability;
     Engine::WeakRef<Engine::UI::Text> m_ProbabilityText;
     std::string m_BoostID;
+    std::shared_ptr<CatalogProduct> m_product;
     std::optional<Cost> m_Cost;
     int m_Count = 0;
     bool m_ShowProbability = false;

@@ -11,6 +11,7 @@
 #include "economy/AssistantsManager.h"
 #include "economy/ProductionRateData.h"
 #include "events/EventsManager.h"
+#include "platform/AnalyticsManager.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
 #include "qsdk/QSDKStrataRequest.h"
@@ -387,9 +388,11 @@ void BoostManager::ActivateBoost(const std::string& boost_id, std::function<void
         EventManager::Raise(GameEvents::ReplaceBoostConfirmEvent(std::move(onReplaceSelected)));
         return;
     }
+    const int owned = GetBoostCount(boost_id, false, false);
     QSDK::Plugin::CallQSDKFunction(QSDK::Param(COMMAND_ACTIVATE_BOOST), QSDK::Param(boost_id));
     s_PendingActivations.push_back(boost_id);
     EventManager::Raise(GameEvents::ProdBoostActivatedEvent(boost_id));
+    AnalyticsManager::OnActivateEventBoost(boost_id, owned - 1);
 }
 
 void BoostManager::ReplaceBoost(const std::string& boost_id, int active_index)
@@ -407,10 +410,12 @@ void BoostManager::ReplaceBoost(const std::string& boost_id, int active_index)
                        "\" is already sent; the replacement is ignored");
         return;
     }
+    const int owned = GetBoostCount(boost_id, false, false);
     QSDK::Plugin::CallQSDKFunction(QSDK::Param(COMMAND_REPLACE_BOOST), QSDK::Param(boost_id),
                                    QSDK::Param(static_cast<int64_t>(active_index)));
     s_PendingActivations.push_back(boost_id);
     EventManager::Raise(GameEvents::ProdBoostActivatedEvent(boost_id));
+    AnalyticsManager::OnActivateEventBoost(boost_id, owned - 1);
 }
 
 void BoostManager::OnBuyBoost(const std::string& boostID)
@@ -455,6 +460,8 @@ void BoostManager::OnPurchaseComplete(bool success, const QSDK::JSONNode& receip
     }
     Currency::RaiseCurrencyEvents(receipt.Get("CurrencyData").Get("Currencies"));
     EventManager::Raise(GameEvents::BoostPurchasedEvent(item));
+    // A boost's product id is its boost id.
+    AnalyticsManager::OnPurchaseEventBoost(item, item, receipt.Get("PiggyBankData"));
 }
 
 BoostInfo BoostManager::GetBoostInfo(const std::string& boostID, const std::string& _type)
@@ -563,6 +570,7 @@ void BoostManager::OnWatchAd()
         return;
     }
     s_VidMultClaimPending = true;
+    AnalyticsManager::OnAdvertisementAttempt(VID_MULT_BOOST_KEY);
     if (ScreenManager* screens = ScreenManager::Instance())
         screens->ShowLoadingPopup({std::string(LoadingPopup::WAIT_FOR_SIGNAL_KEY), std::string(CONN_CHECK)});
     QSDKStrataRequest::Call("GetStrataStatus",
@@ -612,7 +620,7 @@ void BoostManager::WatchVideoForVidMult()
     AddTime_VidMultBoost(false, 0);
 }
 
-void BoostManager::AddTime_VidMultBoost(bool, int)
+void BoostManager::AddTime_VidMultBoost(bool sendAnalytics, int timeIncrement)
 {
     const QSDK::JSONNode answer = CallForNode(GET_VID_MULT_DATA);
     const QSDK::JSONNode delta = answer.Get("Delta");
@@ -627,6 +635,18 @@ void BoostManager::AddTime_VidMultBoost(bool, int)
                               answer.WriteJson(false) +
                               ", not a window with a multiplier of at least 0; the window is left as it was");
         return;
+    }
+    if (sendAnalytics)
+    {
+        const QSDK::JSONNode standard = GameTuning().Get("vid_mult_time");
+        const int reported = timeIncrement != 0        ? timeIncrement
+                             : IsWholeNumber(standard) ? static_cast<int>(standard.GetLong() * 60)
+                                                       : 0;
+        const QSDK::JSONNode pass = AssistantsManager::GetAssistantData(AssistantsManager::AD_PASS);
+        const bool adPass = pass.Get(AssistantsManager::HAS_ITEM).ConvertToBool() ||
+                            pass.Get(AssistantsManager::HAS_ITEM_PREFIX).ConvertToBool();
+        AnalyticsManager::RewardedVideoComplete(VID_MULT_BOOST_KEY, "multiplier", reported,
+                                                static_cast<int32_t>(delta.GetLong()), adPass);
     }
     s_ActiveVidMultBoost.emplace(VID_MULT_BOOST_KEY, start.GetLong(), end.GetLong(), delta.GetLong(),
                                  static_cast<float>(mult.GetDouble()));

@@ -4,12 +4,18 @@
 #include "core/Currency.h"
 #include "core/GameEvents/BootEvents.h"
 #include "core/GameEvents/CurrencyEvents.h"
+#include "core/Guid.h"
 #include "core/StringExtension.h"
 #include "economy/AssistantsManager.h"
 #include "economy/BoostManager.h"
 #include "events/EventsManager.h"
 #include "offers/SalesOffersManager.h"
+#include "platform/AnalyticsManager.h"
+#include "store/AdManager.h"
+#include "store/Catalog.h"
+#include "store/CatalogProduct.h"
 #include "store/EStoreSection.h"
+#include "store/ProductID.h"
 #include "ui/AnimatedButton.h"
 #include "ui/DynamicProgressBar.h"
 #include "ui/LocalizationManager.h"
@@ -61,7 +67,8 @@ void MarketingBoost::Awake()
     const QSDK::JSONNode product =
         GameManager::GetTuning("assistants").Get({"assistants", IAP_ITEM_NAME, "product_id"});
     m_AssistantProductID = product.IsString() ? product.GetString() : std::string();
-    std::string name = m_AssistantProductID;
+    // The product's name (its catalog item's localized name), upper-cased.
+    std::string name = Catalog::GetProduct(ProductID(m_AssistantProductID))->Name();
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
     SetText(m_MarketingGuruName, name);
     SetText(m_MarketingGuruDesc, LocalizationManager::Get("MARKETING_GURU_PERMANENT"));
@@ -106,6 +113,9 @@ void MarketingBoost::OnPush(const ScreenInitInfo&)
     m_TimeTextSizeRatio = label != nullptr && barWidth > 0.0f ? label->GetRect().width / barWidth : 0.0f;
     InitalizeProgressBar();
     SetIAPPurchasedState();
+    AnalyticsManager::AdOpportunityId(Guid::NewGuid());
+    AnalyticsManager::RewardedVideoOpportunity(BoostManager::VID_MULT_BOOST_KEY,
+                                               AdManager::IsRewardedVideoAvailable());
 }
 
 void MarketingBoost::InitalizeProgressBar()

@@ -9,5 +9,6 @@ target_sources(client PRIVATE
     economy/BoostButton.cpp
     economy/MarketingBoost.cpp
     economy/BoostReplaceConfirm.cpp
+    economy/BoostLimitDisplay.cpp
     ui/PrefabSlot.cpp
     store/EStoreSection.cpp)

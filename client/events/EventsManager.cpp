@@ -2,6 +2,7 @@
 
 #include "tuning/detail/Documents.h"
 
+#include "core/GameDebug.h"
 #include "core/GameEvents/LiveEventEvents.h"
 #include "core/ServerTime.h"
 #include "platform/AnalyticsManager.h"
@@ -41,6 +42,33 @@ std::string EventsManager::GetActiveMapTuningKey()
 {
     QSDK::JSONNode tuning = TuningDetail::TeamDoc().Get({"ActiveMapData", "Tuning"});
     return tuning.IsValid() ? tuning.GetString() : std::string();
+}
+
+CustomerType EventsManager::GetSpecialCustomerType()
+{
+    const QSDK::JSONNode spawners =
+        TuningDetail::Tuning("gameplay")
+            .Get({"CustomEventMapSpawnData", GetActiveMapTuningKey(), "SpawnTypes"});
+    if (!spawners.IsObject())
+        return CustomerType::Normal;
+    for (const std::string& spawner : spawners.GetKeys())
+    {
+        const QSDK::JSONNode types = spawners.Get(spawner);
+        if (!types.IsObject())
+            continue;
+        for (const std::string& type : types.GetKeys())
+        {
+            if (type == "Normal")
+                continue;
+            if (type == "Alien")
+                return CustomerType::Alien;
+            if (type == "Fantasy")
+                return CustomerType::Fantasy;
+            GameDebug::LogWarning("EventsManager: spawn type \"" + type + "\" of \"" + spawner +
+                                  "\" is no customer type; it is left out");
+        }
+    }
+    return CustomerType::Normal;
 }
 
 std::string EventsManager::GetActiveMapDataKey()

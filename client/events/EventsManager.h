@@ -7,6 +7,7 @@
 // it stays empty and the flags false.
 
 #include "qsdk/JSONNode.h"
+#include "simulation/CustomerType.h"
 
 #include <cstdint>
 #include <map>
@@ -53,6 +54,10 @@ public:
     // registered for it, else the key's entry of the view "MyEventsStateView" -> "schedules" (a node
     // that is not valid when neither holds the key).
     static QSDK::JSONNode GetEventTuningNode(const std::string& eventKey);
+    // The event map's special customer: the first spawn type other than "Normal" in tuning "gameplay"
+    // "CustomEventMapSpawnData" -> the active map's tuning key -> "SpawnTypes" (each spawner's types in
+    // order). Normal when there is none; an unknown name is logged and skipped.
+    static CustomerType GetSpecialCustomerType();
     // The "type" of the event's node ("" when it has none).
     static std::string GetEventType(const std::string& eventID);
     static bool IsDocEmpty() { return s_IsDocEmpty; }

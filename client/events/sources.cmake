@@ -1,3 +1,4 @@
 # Live events.
 target_sources(client PRIVATE
+    events/EventRewardInfo.cpp
     events/EventsManager.cpp)

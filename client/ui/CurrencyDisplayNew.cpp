@@ -3,6 +3,7 @@
 #include "boot/GameManager.h"
 #include "core/BigNumber.h"
 #include "core/Currency.h"
+#include "core/GameDebug.h"
 #include "core/GameEvents/BootEvents.h"
 #include "core/GameEvents/CollectibleEvents.h"
 #include "core/GameEvents/CurrencyEvents.h"
@@ -29,6 +30,9 @@
 #include "ui/ScreenIDObject.h"
 #include "ui/ScreenManager.h"
 #include "ui/UIAnimator.h"
+#include "world/AssetManager.h"
+#include "world/MapLoader.h"
+#include "world/SpriteAssetLookup.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
@@ -249,6 +253,8 @@ void CurrencyDisplayNew::RefreshForMap()
             StringAt(EventsManager::GetEventTuningNode(MapsTuning::CurrentMapDataID()), "threshold_type");
         m_CustomersChosen =
             m_EventThresholdType == CUSTOMERS_SERVED || m_EventThresholdType == SPECIAL_CUSTOMERS_SERVED;
+        if (m_CustomersChosen)
+            LoadCustomersServedIcon();
     }
     else
     {
@@ -285,6 +291,40 @@ void CurrencyDisplayNew::RefreshForMap()
     RepositionExtraList();
     if (UIAnimator* animator = m_HeaderAnimator.Get())
         animator->EndAnim(m_HeaderIn);
+}
+
+void CurrencyDisplayNew::LoadCustomersServedIcon()
+{
+    static constexpr const char* LOCK = "loadingCustomerServeIcon";
+    MapLoader* loader = MapLoader::Instance();
+    if (loader != nullptr)
+        loader->Lock(LOCK);
+    const auto release = []
+    {
+        if (MapLoader* current = MapLoader::Instance())
+            current->Release(LOCK);
+    };
+    const CustomerType type = EventsManager::GetSpecialCustomerType();
+    const char* name = type == CustomerType::Alien ? "Alien" : type == CustomerType::Fantasy ? "Fantasy" : "";
+    SpriteAssetLookup* lookup = m_SpecialCustomersSpriteLookup.Get();
+    std::string key;
+    if (type == CustomerType::Normal || lookup == nullptr || !lookup->Dictionary().TryGetValue(name, key))
+    {
+        if (type != CustomerType::Normal)
+            GameDebug::LogWarning(std::string("CurrencyDisplayNew: no icon of the special customer \"") +
+                                  name + "\"; the customers counter keeps its icon");
+        release();
+        return;
+    }
+    Engine::WeakRef<Engine::UI::Image> icon = m_CustomersServedIcon;
+    AssetManager::EnsureInstance()->LoadAsync<Engine::World::Sprite>(
+        key,
+        [icon, release](Engine::World::Sprite* sprite)
+        {
+            if (Engine::UI::Image* shown = icon.Get(); shown != nullptr && sprite != nullptr)
+                shown->SetSprite(sprite);
+            release();
+        });
 }
 
 void CurrencyDisplayNew::SetBalance(double value)
@@ -492,6 +532,7 @@ void CurrencyDisplayNew::RegisterType()
         .Field("m_ExtraCurrencyList", &CurrencyDisplayNew::m_ExtraCurrencyList)
         .Field("m_ManagerTokenListItem", &CurrencyDisplayNew::m_ManagerTokenListItem)
         .Field("m_CustomersServedIcon", &CurrencyDisplayNew::m_CustomersServedIcon)
+        .Field("m_SpecialCustomersSpriteLookup", &CurrencyDisplayNew::m_SpecialCustomersSpriteLookup)
         .Field("m_HeaderAnimator", &CurrencyDisplayNew::m_HeaderAnimator)
         .Field("m_HeaderIn", &CurrencyDisplayNew::m_HeaderIn)
         .Field("m_HeaderOut", &CurrencyDisplayNew::m_HeaderOut)

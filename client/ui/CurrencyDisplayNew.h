@@ -43,6 +43,7 @@ class DynamicHorizontalList;
 class DynamicListItem;
 class ScreenBase;
 class ScreenIDObject;
+class SpriteAssetLookup;
 class UIAnimator;
 
 class CurrencyDisplayNew : public Engine::Behaviour
@@ -112,6 +113,9 @@ private:
     void Subscribe();
     void RemoveSubscriptions();
     void RefreshForMap();
+    // The special customer's icon of an event map on the customers counter, loaded under the map
+    // loader's lock "loadingCustomerServeIcon", which is released once the load has ended.
+    void LoadCustomersServedIcon();
     void SetBalance(double value);
     void SetCounter(Counter counter, double value, bool decimals);
     void SetPerHour(Counter counter, double perHour);
@@ -167,6 +171,8 @@ private:
     Engine::WeakRef<Engine::UI::ContentSizeFitter> m_CustomersServedFilter;
     Engine::WeakRef<Engine::UI::Text> m_CustomersServedLabel;
     Engine::WeakRef<Engine::UI::Image> m_CustomersServedIcon;
+    // Special customer type name ("Alien", "Fantasy") -> the asset key of its sprite.
+    Engine::WeakRef<SpriteAssetLookup> m_SpecialCustomersSpriteLookup;
     Engine::WeakRef<Engine::UI::RectTransform> m_MoviesPerHourRect;
     Engine::WeakRef<Engine::UI::ContentSizeFitter> m_MoviesPerHourFilter;
     Engine::WeakRef<Engine::UI::Text> m_MoviesPerHourLabel;

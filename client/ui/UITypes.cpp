@@ -4,8 +4,10 @@
 #include "economy/BoostActiveGlow.h"
 #include "economy/BoostBar.h"
 #include "economy/BoostButton.h"
+#include "economy/BoostLimitDisplay.h"
 #include "economy/BoostReplaceConfirm.h"
 #include "economy/MarketingBoost.h"
+#include "events/EventRewardInfo.h"
 #include "store/NewStore.h"
 #include "tutorials/TutorialHandler.h"
 #include "tutorials/TutorialHandlerReference.h"
@@ -79,6 +81,8 @@ void RegisterUITypes()
     NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();
+    BoostLimitDisplay::RegisterType();
+    EventRewardInfo::RegisterType();
     PrefabSlot::RegisterType();
     SideButtons::RegisterType();
     EventHeaderAnimation::RegisterType();

@@ -16,12 +16,16 @@
 #include "ui/ScreenIDObject.h"
 
 #include "Engine/Resources.h"
+#include "events/EventsManager.h"
+#include "simulation/CustomerType.h"
 #include "tuning/MapsTuning.h"
 #include "ui/CurrencyDisplayNew.h"
 #include "ui/ScreenBase.h"
 #include "ui/UIAnimator.h"
 
 #include "Engine/GameObject.h"
+#include "Engine/Transform.h"
+#include "Engine/UI/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -215,4 +219,30 @@ TEST_F(CurrencyHeaderGoalMapTest, CustomersOrMoviesPerHourReplaceTheRateOnGoalMa
     MakeMap("False", "False", "", "");
     EXPECT_TRUE(Shown(RATE)) << "an ordinary map shows the rate";
     EXPECT_EQ(TextAt(RATE), "1.00");
+}
+
+// The special customer of an event map comes from the event spawn data of the map's tuning. The
+// fixture serves no asset bundles, so its icon cannot load here: the counter keeps the icon placed in
+// the scene.
+TEST_F(CurrencyHeaderGoalMapTest,
+       TheEventMapsSpecialCustomerComesFromItsSpawnDataAndAnUnloadedIconStaysAsPlaced)
+{
+    auto* icon = m_Header->GetGameObject()
+                     ->GetTransform()
+                     ->Find("CustomersServed/Icon")
+                     ->GetGameObject()
+                     ->GetComponent<Engine::UI::Image>();
+    ASSERT_NE(icon, nullptr);
+    Engine::Sprite* placed = icon->GetSprite();
+    EXPECT_EQ(EventsManager::GetSpecialCustomerType(), CustomerType::Normal)
+        << "the test map has no event spawn data";
+    // The bundled event spawn data of the first map: normal customers by car, aliens at the teleporters.
+    RunCommand("team['ActiveMapData']['Tuning'] = 'Map_001'");
+    EXPECT_EQ(EventsManager::GetSpecialCustomerType(), CustomerType::Alien)
+        << "the first type that is not Normal";
+
+    MakeMap("True", "False", "SpecialCustomersServed", "");
+    RunFrames(5);
+    EXPECT_TRUE(Shown("CurrencyHeader/CustomersServed/Label"));
+    EXPECT_EQ(icon->GetSprite(), placed) << "a sprite that does not load leaves the icon as placed";
 }

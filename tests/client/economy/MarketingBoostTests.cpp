@@ -10,6 +10,7 @@
 #include "store/NewStore.h"
 #include "ui/ScreenIDObject.h"
 
+#include "Engine/LogCapture.h"
 #include "Engine/Resources.h"
 
 #include "Services/RewardedVideo.h"
@@ -100,14 +101,22 @@ TEST_F(MarketingBoostTest, AClaimByVideoSendsTheBandsIncrementAndTheBarShowsTheT
 {
     Script().Record({"CommandAddVidMult"});
     Services::RewardedVideo::Reset();
+    Engine::LogCapture log;
     Open();
     EXPECT_EQ(TextAt("MarketingBoost/MaxTime"), "Max 4:00:00");
+    EXPECT_EQ(TextAt("MarketingBoost/Guru/Name"), "MARKET GURU") << "its product's name, upper-cased";
+    EXPECT_TRUE(log.Contains(Engine::LogType::Log, "!!!! Analytic Event- RewardedVideoOpportunity vid_mult"));
     ASSERT_TRUE(Tap("MarketingBoost/Claim"));
     ASSERT_TRUE(FramesUntil([&] { return !Script().Calls("CommandAddVidMult").empty(); }, 300)) << ViewText();
     const auto calls = Script().Calls("CommandAddVidMult");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].m_Args, (std::vector<std::string>{"0", "3600"})) << "by video, the first band's hour";
     EXPECT_EQ(Services::RewardedVideo::Shown(), std::vector<std::string>{"vid_mult"});
+    EXPECT_TRUE(log.Contains(Engine::LogType::Log, "!!!! Analytic Event- AdvertisementAttempt vid_mult"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Log,
+                     "!!!! Analytic Event- RewardedVideoComplete vid_mult reward multiplier delta 3600 "))
+        << "the increment claimed";
     RunFrames(2);
     EXPECT_EQ(TextAt("MarketingBoost/Bar/TimeLeft"), "1:00:00") << "the server clock stands still";
     EXPECT_TRUE(Shown("HUD/Buttons/BoostButton/Timer")) << "the HUD button counts the window down";

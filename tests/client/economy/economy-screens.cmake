@@ -7,7 +7,7 @@ marquee_add_test(NAME client_economy_marketing_boost_tests
     LIBS game_screen_support)
 marquee_add_test(NAME client_economy_boost_row_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/BoostRowTests.cpp
-    LIBS game_screen_support)
+    LIBS game_screen_support native_analytics_support)
 marquee_add_test(NAME client_economy_classic_header_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/ClassicHeaderTests.cpp
     LIBS game_screen_support)
