@@ -175,7 +175,9 @@ TEST_F(ScriptRulesTest, AmountsAndTimesOfTuningThatReachTheTeamAreKeptInRange)
     EXPECT_EQ(Team()["Currencies"]["Regular"], 500) << "a negative price is 0, not a payment";
     const Value finish = Receive(Call("GetStationConstructionFinishTime", {Str("Washroom"), Long(0)}));
     const Value now = Receive(Call("get_current_time"));
-    EXPECT_EQ(finish.raw - now.raw, 7 * 24 * 3600);
+    // The clock is read after the purchase, and a second may have begun in between.
+    EXPECT_LE(finish.raw - now.raw, 7 * 24 * 3600);
+    EXPECT_GE(finish.raw - now.raw, 7 * 24 * 3600 - 5);
 
     EXPECT_EQ(Number(Receive(Call("CommandSetVIPRewardAmount"))), 1e12);
     EXPECT_EQ(Receive(Call("GetTimeUntilNextBus")).raw, 0);
