@@ -26,7 +26,10 @@ TutorialManager::TutorialManager()
 bool TutorialManager::IsTutorialMarkedComplete(std::string_view tutorialID)
 {
     QSDK::JSONNode completed = TuningDetail::TeamDoc().Get({"Tutorial", "Completed"});
-    return completed.HasKey(tutorialID) && completed.Get(tutorialID).GetLong() == 1;
+    if (!completed.HasKey(tutorialID))
+        return false;
+    QSDK::JSONNode value = completed.Get(tutorialID);
+    return value.IsNumber() && value.GetDouble() == 1.0;
 }
 
 bool TutorialManager::IsTutorialComplete(std::string_view tutorialID) const
@@ -67,9 +70,19 @@ void TutorialManager::OnPostOfflineEarnings(const GameEvents::PostOfflineEarning
     EventManager::Raise(GameEvents::TutorialEnabled());
 }
 
+QSDK::JSONNode TutorialManager::GetTutorialsTuning()
+{
+    return TuningDetail::Tuning("tutorials");
+}
+
+QSDK::JSONNode TutorialManager::GetTutorialTuning(std::string_view tutorialID)
+{
+    return GetTutorialsTuning().Get({"Tutorials", tutorialID});
+}
+
 std::string TutorialManager::TutorialLabel()
 {
-    QSDK::JSONNode label = TuningDetail::Tuning("tutorials").Get("TutorialLabel");
+    QSDK::JSONNode label = GetTutorialsTuning().Get("TutorialLabel");
     return label.IsString() ? label.GetString() : "";
 }
 

@@ -6,6 +6,8 @@
 // GameEvents::TutorialEnabled) when the offline-earnings presentation is over. Running tutorials
 // (starting, pushing, finishing) arrives with the tutorials subsystem.
 
+#include "qsdk/JSONNode.h"
+
 #include "core/EventManager.h"
 
 #include <string>
@@ -26,7 +28,7 @@ public:
     static TutorialManager& Instance();
 
     bool TutorialsEnabled() const { return m_TutorialsEnabled; }
-    // The player document's "Tutorial" -> "Completed" -> id reads 1.
+    // The player document's "Tutorial" -> "Completed" -> id is the number 1 (any other value: no).
     static bool IsTutorialMarkedComplete(std::string_view tutorialID);
     // Marked complete and not the current tutorial.
     bool IsTutorialComplete(std::string_view tutorialID) const;
@@ -37,6 +39,9 @@ public:
     // "CommandSetTutorialComplete" with the id.
     void MarkTutorialComplete(const std::string& tutorialID);
 
+    // Tuning "tutorials", and its "Tutorials" -> id (a handle that names no node when there is none).
+    static QSDK::JSONNode GetTutorialsTuning();
+    static QSDK::JSONNode GetTutorialTuning(std::string_view tutorialID);
     // Tuning "tutorials" -> "TutorialLabel" ("" when missing).
     static std::string TutorialLabel();
     // When the current map is the starting map and the first tutorial (tuning "tutorials" ->

@@ -1,4 +1,5 @@
 # The tutorials and tips.
 target_sources(client PRIVATE
     tutorials/TipsManager.cpp
-    tutorials/TutorialManager.cpp)
+    tutorials/TutorialManager.cpp
+    tutorials/TutorialStep.cpp)

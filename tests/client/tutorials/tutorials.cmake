@@ -1,4 +1,7 @@
-# The tutorial manager's enabling and completion over the bundled game's tuning.
+# The tutorial manager's enabling and completion over the bundled game's tuning, and the steps as
+# tuning writes them.
 marquee_add_test(NAME client_tutorials_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/TutorialManagerTests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/TutorialStepTests.cpp
     LIBS maps_test_support)
+target_include_directories(client_tutorials_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../boot)
