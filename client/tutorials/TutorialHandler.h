@@ -9,6 +9,8 @@
 #include "Engine/Behaviour.h"
 #include "Engine/WeakRef.h"
 
+#include <string>
+
 class ScreenBase;
 
 class TutorialHandler : public Engine::Behaviour, public IReference<TutorialHandler>
@@ -16,6 +18,9 @@ class TutorialHandler : public Engine::Behaviour, public IReference<TutorialHand
 public:
     // The reference a TutorialHandlerReference holds: the handler itself.
     TutorialHandler* Reference() const override { return const_cast<TutorialHandler*>(this); }
+
+    // Shows the tutorial's screen; false while a tutorial screen is shown.
+    bool Push(const std::string& tutorialID);
 
     // The tutorial screen currently shown, or null.
     ScreenBase* ActiveScreen() const;

@@ -5,3 +5,8 @@ marquee_add_test(NAME client_tutorials_tests
             ${CMAKE_CURRENT_LIST_DIR}/TutorialStepTests.cpp
     LIBS maps_test_support)
 target_include_directories(client_tutorials_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../boot)
+
+# Which tutorial runs, over the boots of a player, on the boot harness.
+marquee_add_test(NAME client_tutorials_boot_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/TutorialManagerBootTests.cpp
+    LIBS boot_test_support)
