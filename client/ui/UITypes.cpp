@@ -7,8 +7,11 @@
 #include "economy/BoostReplaceConfirm.h"
 #include "economy/MarketingBoost.h"
 #include "store/NewStore.h"
+#include "tutorials/TutorialBase.h"
 #include "tutorials/TutorialHandler.h"
 #include "tutorials/TutorialHandlerReference.h"
+#include "tutorials/TutorialLookup.h"
+#include "tutorials/TutorialPopup.h"
 #include "ui/AnimationCurveObject.h"
 #include "ui/AnimationCurveReferenceObject.h"
 #include "ui/ConfirmPopup.h"
@@ -62,6 +65,7 @@ void RegisterUITypes()
     ScreenAssetLookup::RegisterType();
     ScreenLookup::RegisterType();
     TutorialHandlerReference::RegisterType();
+    TutorialLookup::RegisterType();
 
     UIGreyscale::RegisterType();
     TransformRegistryComponent::RegisterType();
@@ -83,6 +87,8 @@ void RegisterUITypes()
     SideButtons::RegisterType();
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();
+    TutorialBase::RegisterType();
+    TutorialPopup::RegisterType();
     ScreenHandler::RegisterType();
     ScreenManager::RegisterType();
     PushScreen::RegisterType();

@@ -2,6 +2,7 @@
 # tuning writes them.
 marquee_add_test(NAME client_tutorials_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/TutorialManagerTests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/TutorialRunnerTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/TutorialStepTests.cpp
     LIBS maps_test_support)
 target_include_directories(client_tutorials_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../boot)
