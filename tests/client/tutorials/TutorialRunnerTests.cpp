@@ -13,6 +13,7 @@
 #include "tutorials/TutorialManager.h"
 #include "tutorials/TutorialPopup.h"
 
+#include "core/GameEvents/SimulationEvents.h"
 #include "core/GameEvents/TutorialEvents.h"
 #include "ui/Fade.h"
 #include "ui/ScreenIDObject.h"
@@ -31,6 +32,7 @@
 #include "Engine/LogCapture.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +123,7 @@ protected:
         m_Blocker = layer->AddComponent<TouchBlocker>();
 
         // The template: a tutorial screen with its popup, inactive as prefab templates are.
-        Engine::GameObject* fade = Engine::GameObject::Create("Fade");
+        Engine::GameObject* fade = Engine::UI::RectTransform::Create("Fade", nullptr)->GetGameObject();
         auto* dimming = fade->AddComponent<Engine::UI::Image>();
         m_Fade = fade->AddComponent<Fade>();
         m_Fade->FadeImage(dimming);
@@ -338,5 +340,32 @@ TEST_F(TutorialRunnerTest, TheFadeAfterAPopupFollowsTheNextStep)
     }
     Session().PumpFrames(2);
     EXPECT_EQ(m_Handler->ActiveScreen(), nullptr);
+}
+// The manager and a live host: a tutorial made current while no host is live is pushed at the end of
+// the offline-earnings presentation (announced only when started through a live host), and a forced
+// start while a tutorial screen shows replaces the current id but pushes nothing.
+TEST_F(TutorialRunnerTest, TheManagerPushesTheCurrentTutorialWhenAHostCanShowIt)
+{
+    std::vector<std::string> started;
+    EventManager::EventListenerHandle handle = EventManager::AddListener<GameEvents::TutorialStarted>(
+        EventManager::EventDelegate<GameEvents::TutorialStarted>(
+            [&started](const GameEvents::TutorialStarted& e) { started.push_back(e.m_TutorialID); }));
+    TutorialManager& tutorials = TutorialManager::Instance();
+    m_Handler->SetEnabled(false);
+    EXPECT_FALSE(tutorials.SetTutorial("Marks", true));
+    m_Handler->SetEnabled(true);
+    EXPECT_EQ(Running(), nullptr);
+    EventManager::Raise(GameEvents::PostOfflineEarnings());
+    ASSERT_NE(Running(), nullptr);
+    EXPECT_EQ(Running()->TutorialID(), "Marks");
+    EXPECT_TRUE(started.empty()) << "the push at the end of offline earnings announces nothing";
+
+    TutorialBase* shown = Running();
+    EXPECT_FALSE(tutorials.TryStartTutorial("Skips", true));
+    EXPECT_TRUE(tutorials.IsInTutorial("Skips"));
+    EXPECT_EQ(started, std::vector<std::string>{"Skips"});
+    EventManager::Raise(GameEvents::PostOfflineEarnings());
+    EXPECT_EQ(Running(), shown) << "one tutorial screen at a time";
+    handle.Remove();
 }
 } // namespace
