@@ -10,6 +10,7 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Engine/Transform.h"
 #include "Engine/UI/Text.h"
 
 bool TutorialPopup::ShowsButton() const
@@ -44,17 +45,32 @@ void TutorialPopup::OnPush(const ScreenInitInfo& screenInitInfo)
         return;
     const TutorialStep::PopupInitData& popup = *m_Step->PopupData();
     UIRegistry* registry = m_UIRegistry.Get();
-    if (popup.HighlightUI() && registry != nullptr && popup.HasEvent())
+    if (popup.HighlightUI() && registry != nullptr)
     {
         if (popup.FindNext())
         {
             if (Engine::Transform* found = registry->FindNext(*popup.HighlightUI()))
-                if (auto* entry = found->GetGameObject()->GetComponent<::UIRegister>())
+            {
+                Highlight(found);
+                if (auto* entry = found->GetGameObject()->GetComponent<::UIRegister>();
+                    entry != nullptr && popup.HasEvent())
                     ListenForClose(entry->GetPath());
+            }
         }
         else
         {
-            ListenForClose(*popup.HighlightUI());
+            // Called at once when the element is registered already, else the moment it registers.
+            Engine::WeakRef<TutorialPopup> self(this);
+            m_HighlightWaitPath = *popup.HighlightUI();
+            m_HighlightWait = UIRegistry::MakeCallback(
+                [self](Engine::Transform* element)
+                {
+                    if (TutorialPopup* shown = self.Get(); shown != nullptr && shown->m_KeepWaitingFlag)
+                        shown->Highlight(element);
+                });
+            registry->WaitForObject(m_HighlightWaitPath, m_HighlightWait);
+            if (popup.HasEvent())
+                ListenForClose(*popup.HighlightUI());
         }
     }
     if (popup.HighlightStation() && registry != nullptr && popup.HasEvent())
@@ -98,8 +114,25 @@ void TutorialPopup::ListenForClose(const TutorialStep::RegistryPath& path)
     registry->AddEvent(m_Step->PopupData()->GetEvent(), path, m_CloseListener);
 }
 
+Engine::Transform* TutorialPopup::Highlighted() const
+{
+    return m_Highlighted.Get();
+}
+
+void TutorialPopup::Highlight(Engine::Transform* element)
+{
+    m_Highlighted = element;
+}
+
 void TutorialPopup::StopListening()
 {
+    if (m_HighlightWait != nullptr)
+    {
+        if (UIRegistry* registry = m_UIRegistry.Get())
+            registry->StopWaiting(m_HighlightWaitPath, m_HighlightWait);
+        m_HighlightWait.reset();
+    }
+    m_Highlighted = nullptr;
     if (m_CloseListener == nullptr)
         return;
     if (UIRegistry* registry = m_UIRegistry.Get(); registry != nullptr && m_Step && m_Step->PopupData())

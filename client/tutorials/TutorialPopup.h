@@ -41,6 +41,8 @@ public:
     bool ShowsButton() const;
     bool ShowsPanel() const;
     const std::optional<TutorialStep>& Step() const { return m_Step; }
+    // The UI element the popup points at: null until the "HighlightUI" element has registered.
+    Engine::Transform* Highlighted() const;
 
     // Closes the popup only while it shows its button.
     void OnAndroidBack() override;
@@ -62,6 +64,7 @@ private:
     void InitPopup();
     void ListenForClose(const TutorialStep::RegistryPath& path);
     void StopListening();
+    void Highlight(Engine::Transform* element);
 
     Engine::WeakRef<UIRegistry> m_UIRegistry;
     Engine::WeakRef<Engine::GameObject> m_Panel;
@@ -72,4 +75,8 @@ private:
     // The close listener and the path it listens at, while one is added.
     std::shared_ptr<const std::function<void(Engine::Transform*)>> m_CloseListener;
     TutorialStep::RegistryPath m_CloseListenerPath;
+    // The wait for the "HighlightUI" element to register, while it lasts.
+    std::shared_ptr<const std::function<void(Engine::Transform*)>> m_HighlightWait;
+    TutorialStep::RegistryPath m_HighlightWaitPath;
+    Engine::WeakRef<Engine::Transform> m_Highlighted;
 };

@@ -66,6 +66,9 @@ constexpr const char* TUTORIALS = R"({
             {"Name": "E", "CustomStep": "Jump", "SkipToStep": "E", "Popup": {"Text": "E"}},
             {"Name": "F", "CustomStep": "Jump", "SkipToStep": "Nowhere", "Popup": {"Text": "F"}},
             {"Name": "G", "Popup": {"Text": "G"}}]},
+        "Highlights": {"Steps": [
+            {"Name": "Late", "Popup": {"Text": "A", "HighlightUI": ["HUD", "Shop"], "RegisterEvent": "OnClick"}},
+            {"Name": "Buttoned", "Popup": {"Text": "B", "HighlightUI": ["HUD", "Shop"], "ShowButton": true}}]},
         "Fading": {"Steps": [
             {"Name": "Dim", "Popup": {"Text": "A", "PanelOffset": [0, 100]}},
             {"Name": "Clear", "Popup": {"Text": "B", "ShowFade": false}},
@@ -367,5 +370,35 @@ TEST_F(TutorialRunnerTest, TheManagerPushesTheCurrentTutorialWhenAHostCanShowIt)
     EventManager::Raise(GameEvents::PostOfflineEarnings());
     EXPECT_EQ(Running(), shown) << "one tutorial screen at a time";
     handle.Remove();
+}
+// A popup that highlights an element which registers only later points at it from the moment it
+// registers, and closes on the element's UI event; without its button the back key leaves it, with the
+// button the back key closes it.
+TEST_F(TutorialRunnerTest, AHighlightedElementThatRegistersLateIsPointedAtWhenItRegisters)
+{
+    auto* registry = Engine::Resources::Load<UIRegistry>("ui/UIRegistry");
+    ASSERT_TRUE(TutorialManager::Instance().TryStartTutorial("Highlights", false));
+    ASSERT_TRUE(Session().PumpUntil([this] { return PopupShown(); }, 60));
+    EXPECT_EQ(Popup()->Highlighted(), nullptr);
+    m_Handler->ActiveScreen()->OnAndroidBack();
+    Session().PumpFrames(2);
+    EXPECT_TRUE(PopupShown()) << "no button: the back key does nothing";
+
+    Engine::GameObject* shop = Engine::GameObject::Create("Shop");
+    shop->SetActive(false);
+    auto* entry = shop->AddComponent<UIRegister>();
+    entry->SetRegistry(registry);
+    entry->SetRegisterKeys({"HUD", "Shop"});
+    shop->SetActive(true);
+    EXPECT_EQ(Popup()->Highlighted(), shop->GetTransform());
+
+    registry->PlayEvent(AnimationKey("OnClick"), {"HUD", "Shop"});
+    Session().PumpFrames(3);
+    ASSERT_TRUE(PopupShown());
+    EXPECT_EQ(Running()->CurrentStep()->Name(), "Buttoned");
+    EXPECT_EQ(Popup()->Highlighted(), shop->GetTransform()) << "registered already: pointed at at once";
+    m_Handler->ActiveScreen()->OnAndroidBack();
+    Session().PumpFrames(3);
+    EXPECT_EQ(m_Handler->ActiveScreen(), nullptr);
 }
 } // namespace
