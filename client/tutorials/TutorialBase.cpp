@@ -461,7 +461,8 @@ Engine::Coroutine TutorialBase::AllowPopup()
 void TutorialBase::PanCameraTo(const TutorialStep::RegistryPath& path, float time)
 {
     UIRegistry* registry = m_UIRegistry.Get();
-    Engine::Transform* target = registry != nullptr ? registry->GetObject(path) : nullptr;
+    Engine::Transform* target =
+        registry != nullptr && registry->HasObject(path) ? registry->GetObject(path) : nullptr;
     if (target == nullptr)
     {
         Engine::Debug::LogWarning(Describe() + ": nothing is registered at \"PanTo\" " +

@@ -69,6 +69,11 @@ constexpr const char* TUTORIALS = R"({
         "Highlights": {"Steps": [
             {"Name": "Late", "Popup": {"Text": "A", "HighlightUI": ["HUD", "Shop"], "RegisterEvent": "OnClick"}},
             {"Name": "Buttoned", "Popup": {"Text": "B", "HighlightUI": ["HUD", "Shop"], "ShowButton": true}}]},
+        "Waits": {"Steps": [
+            {"Name": "Scene", "WaitForScene": false, "Popup": {"Text": "A"}},
+            {"Name": "Screen", "WaitForScreenPop": ["Screens", "Quest"], "Popup": {"Text": "B"}},
+            {"Name": "Allowed", "AllowPopup": ["Screens", "Store"], "PanTo": ["World", "Nowhere"],
+             "Popup": {"Text": "C", "PanelOffset": [0, 100]}}]},
         "Fading": {"Steps": [
             {"Name": "Dim", "Popup": {"Text": "A", "PanelOffset": [0, 100]}},
             {"Name": "Clear", "Popup": {"Text": "B", "ShowFade": false}},
@@ -399,6 +404,38 @@ TEST_F(TutorialRunnerTest, AHighlightedElementThatRegistersLateIsPointedAtWhenIt
     EXPECT_EQ(Popup()->Highlighted(), shop->GetTransform()) << "registered already: pointed at at once";
     m_Handler->ActiveScreen()->OnAndroidBack();
     Session().PumpFrames(3);
+    EXPECT_EQ(m_Handler->ActiveScreen(), nullptr);
+}
+// A step waits for what it names: the end of the offline-earnings presentation (by the key's presence
+// alone), a screen's pop, and the player's own use of an allowed screen, during which input and the fade
+// are released. A camera move to a path where nothing is registered is logged and the step goes on.
+TEST_F(TutorialRunnerTest, AStepWaitsForTheSceneAScreenAndAnAllowedPopup)
+{
+    Engine::LogCapture log;
+    auto* registry = Engine::Resources::Load<UIRegistry>("ui/UIRegistry");
+    ASSERT_TRUE(TutorialManager::Instance().TryStartTutorial("Waits", false));
+    Session().PumpFrames(5);
+    EXPECT_FALSE(PopupShown()) << "waiting for the scene";
+    EventManager::Raise(GameEvents::PostOfflineEarnings());
+    Dismiss();
+
+    Session().PumpFrames(5);
+    EXPECT_FALSE(PopupShown()) << "waiting for the quest screen to pop";
+    registry->PlayEvent(ScreenBase::ON_POP, {"Screens", "Quest"});
+    Dismiss();
+
+    Session().PumpFrames(5);
+    EXPECT_FALSE(PopupShown()) << "waiting for the allowed store screen";
+    EXPECT_TRUE(m_Blocker->Locks().empty()) << "the player may use the store";
+    EXPECT_FALSE(m_Fade->IsOn());
+    registry->PlayEvent(ScreenBase::ON_POP, {"Screens", "Store"});
+    ASSERT_TRUE(Session().PumpUntil([this] { return PopupShown(); }, 60));
+    EXPECT_EQ(Running()->CurrentStep()->Name(), "Allowed");
+    EXPECT_TRUE(m_Fade->IsOn());
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Warning,
+                     "Tutorial Waits step 2 \"Allowed\": nothing is registered at \"PanTo\" World/Nowhere"));
+    Dismiss();
     EXPECT_EQ(m_Handler->ActiveScreen(), nullptr);
 }
 } // namespace
