@@ -15,6 +15,7 @@
 
 #include "core/GameEvents/SimulationEvents.h"
 #include "core/GameEvents/TutorialEvents.h"
+#include "tuning/detail/Documents.h"
 #include "ui/Fade.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/TouchBlocker.h"
@@ -45,8 +46,12 @@ namespace
 {
 constexpr const char* TUTORIALS = R"({
     "TutorialLabel": "FTUE",
+    "Rewards": {"Welcome": "gems_80"},
     "Tutorials": {
         "Empty": {"Steps": []},
+        "Rewarding": {"Steps": [
+            {"Name": "Gift", "GrantReward": "Welcome", "Popup": {"Text": "A"}},
+            {"Name": "GiftAgain", "GrantReward": "Welcome", "Popup": {"Text": "B"}}]},
         "Skips": {"Steps": [
             {"Name": "Skipped", "SkipIf": ["teamdoc", "Flags", "On"], "MarkComplete": true,
              "Popup": {"Text": "A"}},
@@ -437,5 +442,18 @@ TEST_F(TutorialRunnerTest, AStepWaitsForTheSceneAScreenAndAnAllowedPopup)
                      "Tutorial Waits step 2 \"Allowed\": nothing is registered at \"PanTo\" World/Nowhere"));
     Dismiss();
     EXPECT_EQ(m_Handler->ActiveScreen(), nullptr);
+}
+// A step's reward is granted before its popup shows, and once, however many steps name it.
+TEST_F(TutorialRunnerTest, AStepsRewardIsGrantedBeforeItsPopupAndOnlyOnce)
+{
+    const double before = TuningDetail::TeamDoc().Get({"Currencies", "Premium"}).GetDouble();
+    ASSERT_TRUE(TutorialManager::Instance().TryStartTutorial("Rewarding", false));
+    ASSERT_TRUE(Session().PumpUntil([this] { return PopupShown(); }, 60));
+    EXPECT_EQ(TuningDetail::TeamDoc().Get({"Currencies", "Premium"}).GetDouble(), before + 80.0);
+    Dismiss();
+    Dismiss();
+    EXPECT_EQ(m_Handler->ActiveScreen(), nullptr);
+    EXPECT_EQ(TuningDetail::TeamDoc().Get({"Currencies", "Premium"}).GetDouble(), before + 80.0);
+    EXPECT_TRUE(TutorialManager::HasTutorialReward("Welcome"));
 }
 } // namespace
