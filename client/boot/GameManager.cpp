@@ -159,6 +159,8 @@ void GameManager::OnBeforeSceneLoadRuntimeMethodLoad()
     GameManager* manager = holder->AddComponent<GameManager>();
     s_Instance = manager;
     Engine::DontDestroyOnLoad(holder);
+    // Listens to every boot completion from the first one on.
+    TutorialManager::Instance();
     manager->Initialize();
 }
 

@@ -1,4 +1,7 @@
 # The tutorials and tips.
 target_sources(client PRIVATE
     tutorials/TipsManager.cpp
-    tutorials/TutorialManager.cpp)
+    tutorials/TutorialBase.cpp
+    tutorials/TutorialManager.cpp
+    tutorials/TutorialPopup.cpp
+    tutorials/TutorialStep.cpp)

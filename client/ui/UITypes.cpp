@@ -9,8 +9,11 @@
 #include "economy/MarketingBoost.h"
 #include "events/EventRewardInfo.h"
 #include "store/NewStore.h"
+#include "tutorials/TutorialBase.h"
 #include "tutorials/TutorialHandler.h"
 #include "tutorials/TutorialHandlerReference.h"
+#include "tutorials/TutorialLookup.h"
+#include "tutorials/TutorialPopup.h"
 #include "ui/AnimationCurveObject.h"
 #include "ui/AnimationCurveReferenceObject.h"
 #include "ui/ConfirmPopup.h"
@@ -64,6 +67,7 @@ void RegisterUITypes()
     ScreenAssetLookup::RegisterType();
     ScreenLookup::RegisterType();
     TutorialHandlerReference::RegisterType();
+    TutorialLookup::RegisterType();
 
     UIGreyscale::RegisterType();
     TransformRegistryComponent::RegisterType();
@@ -87,6 +91,8 @@ void RegisterUITypes()
     SideButtons::RegisterType();
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();
+    TutorialBase::RegisterType();
+    TutorialPopup::RegisterType();
     ScreenHandler::RegisterType();
     ScreenManager::RegisterType();
     PushScreen::RegisterType();

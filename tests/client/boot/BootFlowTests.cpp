@@ -583,10 +583,6 @@ TEST(BootFlowTest, ATutorialRollbackLeavesOutTheOfflineEarnings)
         if (c.FirstTutorialComplete)
             QSDK::Plugin::CallQSDKFunction("CommandSetTutorialComplete", "Tutorial_Welcome");
         session.Restart();
-        // The backend's rollback, as a command of its own.
-        BootTestSession::RunScript("@qsdk.command('CommandRollBackWelcomeTutorial')\n"
-                                   "def _rollback():\n"
-                                   "    return None\n");
         ASSERT_TRUE(session.BootToCompletion()) << c.Name;
         EXPECT_FALSE(session.Manager().IsNewGame) << c.Name;
         EXPECT_EQ(BootTestSession::CountInRecords("commands", "\"CommandRollBackWelcomeTutorial\""),

@@ -1,0 +1,82 @@
+#pragma once
+
+// TutorialPopup: the speech popup of one tutorial step, the only screen of its tutorial screen
+// (TutorialBase), which pushes it with the init info [TutorialStep] and waits while KeepWaiting. It
+// shows the localized "Text" on its panel (the panel hidden for a blank text) and its dismiss button
+// when the step shows one, and closes on that button, on the back key (only while the button shows)
+// or on the step's "RegisterEvent" raised at the highlighted element's registry path. The object is
+// named "Tutorial PopupNew": the screen framework leaves the HUD menu open for it.
+//
+//   popup->Push(...)                    // by its tutorial screen only
+//   while (popup->KeepWaiting()) ...    // the step's wait; false once the popup has popped out
+
+#include "tutorials/TutorialStep.h"
+
+#include "ui/ScreenBase.h"
+
+#include "Engine/WeakRef.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Engine
+{
+class GameObject;
+class Transform;
+} // namespace Engine
+namespace Engine::UI
+{
+class Text;
+}
+class UIRegistry;
+
+class TutorialPopup : public ScreenBase
+{
+public:
+    // True from the push until the popup has popped out.
+    bool KeepWaiting() const { return m_KeepWaitingFlag; }
+    void ResetWait() { m_KeepWaitingFlag = false; }
+    // The button shows (a popup without popup data, or a highlight without "ShowButton", shows none).
+    bool ShowsButton() const;
+    bool ShowsPanel() const;
+    const std::optional<TutorialStep>& Step() const { return m_Step; }
+    // The UI element the popup points at: null until the "HighlightUI" element has registered.
+    Engine::Transform* Highlighted() const;
+
+    // Closes the popup only while it shows its button.
+    void OnAndroidBack() override;
+    // Bound to the dismiss button.
+    void OnButtonPressed();
+
+    void SetParts(UIRegistry* registry, Engine::GameObject* panel, Engine::UI::Text* textLabel,
+                  Engine::GameObject* button);
+
+    // Registers the component type "TutorialPopup" and its fields.
+    static void RegisterType();
+
+protected:
+    void OnPush(const ScreenInitInfo& screenInitInfo) override;
+    void OnPopOut() override;
+    void OnClose() override;
+
+private:
+    void InitPopup();
+    void ListenForClose(const TutorialStep::RegistryPath& path);
+    void StopListening();
+    void Highlight(Engine::Transform* element);
+
+    Engine::WeakRef<UIRegistry> m_UIRegistry;
+    Engine::WeakRef<Engine::GameObject> m_Panel;
+    Engine::WeakRef<Engine::UI::Text> m_TextLabel;
+    Engine::WeakRef<Engine::GameObject> m_Button;
+    bool m_KeepWaitingFlag = false;
+    std::optional<TutorialStep> m_Step;
+    // The close listener and the path it listens at, while one is added.
+    std::shared_ptr<const std::function<void(Engine::Transform*)>> m_CloseListener;
+    TutorialStep::RegistryPath m_CloseListenerPath;
+    // The wait for the "HighlightUI" element to register, while it lasts.
+    std::shared_ptr<const std::function<void(Engine::Transform*)>> m_HighlightWait;
+    TutorialStep::RegistryPath m_HighlightWaitPath;
+    Engine::WeakRef<Engine::Transform> m_Highlighted;
+};
