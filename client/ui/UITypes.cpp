@@ -6,6 +6,10 @@
 #include "economy/BoostButton.h"
 #include "economy/BoostReplaceConfirm.h"
 #include "economy/MarketingBoost.h"
+#include "hud/StationDisplay.h"
+#include "hud/UpgradeBar.h"
+#include "hud/UpgradeButton.h"
+#include "hud/UpgradeStat.h"
 #include "store/NewStore.h"
 #include "tutorials/TutorialHandler.h"
 #include "tutorials/TutorialHandlerReference.h"
@@ -76,6 +80,10 @@ void RegisterUITypes()
     BoostActiveGlow::RegisterType();
     BoostButton::RegisterType();
     MarketingBoost::RegisterType();
+    UpgradeStat::RegisterType();
+    UpgradeButton::RegisterType();
+    UpgradeBar::RegisterType();
+    StationDisplay::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();
