@@ -74,26 +74,37 @@ bool TapDriver::ScreenPointOf(const Engine::GameObject* object, Engine::Vector2&
     return screen.z > 0.0f;
 }
 
-TapOutcome TapDriver::TapWorld(const Engine::GameObject* object) const
+Engine::UI::TapCheck TapDriver::CheckWorld(const Engine::GameObject* object)
 {
-    TapOutcome outcome;
+    Engine::UI::TapCheck check;
     const std::string what = object != nullptr ? object->GetName() : std::string("no object");
-    Engine::Vector2 point;
-    if (!ScreenPointOf(object, point))
+    if (!ScreenPointOf(object, check.Point))
     {
-        outcome.Reason = "cannot tap " + what + " in the world: no map camera shows it\n" + View().ToString();
-        return outcome;
+        check.Reason = "no map camera shows " + what;
+        return check;
     }
-    const std::string reached = Engine::UI::HitTest::At(point).DownHandler;
+    const std::string reached = Engine::UI::HitTest::At(check.Point).DownHandler;
     constexpr std::string_view WORLD_INPUT = "InputUIToWorld";
     if (reached.size() < WORLD_INPUT.size() ||
         reached.compare(reached.size() - WORLD_INPUT.size(), WORLD_INPUT.size(), WORLD_INPUT) != 0)
     {
-        outcome.Reason = "cannot tap " + what + " in the world: a tap there reaches \"" + reached +
-                         "\", not the world\n" + View().ToString();
+        check.Reason = "a tap on " + what + " reaches \"" + reached + "\", not the world";
+        return check;
+    }
+    check.Pressable = true;
+    return check;
+}
+
+TapOutcome TapDriver::TapWorld(const Engine::GameObject* object) const
+{
+    const Engine::UI::TapCheck check = CheckWorld(object);
+    TapOutcome outcome;
+    if (!check.Pressable)
+    {
+        outcome.Reason = "cannot tap in the world: " + check.Reason + "\n" + View().ToString();
         return outcome;
     }
-    TapAt(point);
+    TapAt(check.Point);
     m_Frames(1);
     outcome.Tapped = true;
     return outcome;

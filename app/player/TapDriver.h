@@ -56,6 +56,8 @@ public:
     // input under the point, nothing drawn over it); the frame that dispatches it and the next one,
     // in which the camera selects the tapped object, are run.
     TapOutcome TapWorld(const Engine::GameObject* object) const;
+    // Whether a tap on the world object would reach it now, and why not (the point is its screen point).
+    static Engine::UI::TapCheck CheckWorld(const Engine::GameObject* object);
     // The screen point of a world object through the map camera; false without a camera, without the
     // object, or when the point is behind the camera.
     static bool ScreenPointOf(const Engine::GameObject* object, Engine::Vector2& point);
