@@ -12,12 +12,16 @@
 #include "core/GameEvents/StationEvents.h"
 #include "hud/StationDisplay.h"
 #include "hud/UpgradeButton.h"
+#include "simulation/ParticlePools.h"
 #include "stations/Station.h"
 #include "ui/ScreenIDObject.h"
+#include "ui/UpgradePoof.h"
+#include "world/ObjectPool.h"
 
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
+#include "Engine/Transform.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +191,7 @@ TEST_F(StationScreenTest, BuyingAtTheCashPriceAnnouncesBalancesRateThenTheStatio
     EXPECT_EQ(Call("get_currency_by_type", {"Regular"}).GetDouble(), 450.0);
     // The station applies the level; the screen shows it without reopening.
     EXPECT_TRUE(Find("TestStand/Visuals/SignBig")->GetActiveSelf());
+    EXPECT_EQ(Find("TestStand/Visuals/SignBig/Poof")->GetComponent<UpgradePoof>()->GetPlayCount(), 1);
     EXPECT_EQ(TextAt("StationDisplay/Bar/Level"), "1");
     EXPECT_EQ(TextAt("StationDisplay/Upgrades/Content/Upgrade0/Level/Label"), "1");
     EXPECT_EQ(TextAt("StationDisplay/Completion/Percent"), "33%");
@@ -346,5 +351,26 @@ TEST_F(StationScreenTest, PoppingTheScreenClearsThePreviewOfTheLastSelection)
     ASSERT_FALSE(selected.empty());
     EXPECT_EQ(selected.back().m_StationId, "TestStand");
     EXPECT_EQ(selected.back().m_Upgrade, "");
+}
+
+TEST_F(StationScreenTest, APoofHoldsOneEffectUntilItsParticlesStopAndASecondPlayGivesTheFirstBack)
+{
+    // The part of the bought level is shown, and its poof with it.
+    Find("TestStand/Visuals/SignBig")->SetActive(true);
+    auto* poof = Find("TestStand/Visuals/SignBig/Poof")->GetComponent<UpgradePoof>();
+    ObjectPool* pool = ParticlePools::Instance()->m_UpgradePoofEffects.Get();
+    ASSERT_NE(pool, nullptr);
+    const int free = pool->GetNumberAvailable();
+    poof->Play();
+    Engine::GameObject* first = poof->HeldEffect();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetTransform()->GetParent(), poof->GetTransform());
+    poof->Play();
+    EXPECT_NE(poof->HeldEffect(), nullptr);
+    EXPECT_EQ(pool->GetNumberAvailable(), free - 1) << "the first effect is back in the pool";
+    // The particles stop after their duration and lifetime: the effect goes back.
+    RunSeconds(2.0f);
+    EXPECT_EQ(poof->HeldEffect(), nullptr);
+    EXPECT_EQ(pool->GetNumberAvailable(), free);
 }
 } // namespace
