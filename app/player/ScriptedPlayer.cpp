@@ -1,5 +1,9 @@
 #include "ScriptedPlayer.h"
 
+#include "Engine/GameObject.h"
+
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace Marquee::Player
@@ -7,6 +11,18 @@ namespace Marquee::Player
 namespace
 {
 constexpr const char* VIDEO_CLAIMS = "video multiplier claims";
+constexpr const char* UPGRADES_BOUGHT = "upgrades bought";
+
+// The registry path of the first node registered under the prefix (in view order) for which the
+// test holds; empty when none.
+std::string FirstRegistered(const std::string& prefix, const std::function<bool(const std::string&)>& accept)
+{
+    const Engine::UI::ViewTree view = TapDriver::View();
+    for (const Engine::UI::ViewNode& node : view.GetNodes())
+        if (node.Active && node.RegistryPath.starts_with(prefix) && accept(node.RegistryPath))
+            return node.RegistryPath;
+    return {};
+}
 
 // The active nodes of the view tree, one a line, for a failure report.
 std::string ActiveView()
@@ -36,6 +52,7 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames)
     : m_Driver(std::move(driver)), m_Print(std::move(print)), m_WaitFrames(waitFrames)
 {
     m_Counts[VIDEO_CLAIMS] = 0;
+    m_Counts[UPGRADES_BOUGHT] = 0;
     auto pressable = [](const char* registryPath)
     { return [registryPath] { return TapDriver::CheckRegistered(registryPath).Pressable; }; };
 
@@ -75,6 +92,101 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames)
                                Print("closed the marketing boost screen");
                            return tap.Reason;
                        }});
+    AddStationSteps();
+}
+
+void ScriptedPlayer::AddStationSteps()
+{
+    const std::string station = std::string(STATION_ID) + " " + std::to_string(STATION_INDEX);
+    m_Steps.push_back({std::string("the ") + STATION_ID + " in the world to take a tap",
+                       []
+                       { return TapDriver::CheckWorld(Engine::GameObject::Find(STATION_OBJECT)).Pressable; },
+                       [this, station]
+                       {
+                           const TapOutcome tap = m_Driver.TapWorld(Engine::GameObject::Find(STATION_OBJECT));
+                           if (tap)
+                               Print("tapped " + station + " in the world");
+                           return tap.Reason;
+                       }});
+    // An upgrade's button that takes a tap (the one selected at opening does not).
+    const std::string buttons = std::string(UPGRADE_BUTTONS) + STATION_ID + "/";
+    const auto pressableButton = [buttons]
+    {
+        return FirstRegistered(buttons, [](const std::string& path)
+                               { return TapDriver::CheckRegistered(path).Pressable; });
+    };
+    m_Steps.push_back({"the station screen's upgrade buttons to take a tap",
+                       [pressableButton] {
+                           return TapDriver::CheckRegistered(STATION_SCREEN_CLOSE).Pressable &&
+                                  !pressableButton().empty();
+                       },
+                       [this, pressableButton, buttons]
+                       {
+                           const std::string path = pressableButton();
+                           m_Upgrade = path.substr(buttons.size());
+                           const TapOutcome tap = m_Driver.TapRegistered(path);
+                           if (tap)
+                               Print("selected the upgrade " + m_Upgrade);
+                           return tap.Reason;
+                       }});
+    const std::string prices = std::string(PRICE_BUTTONS) + STATION_ID + "/";
+    m_Steps.push_back({"the header's cash to afford the upgrade's price",
+                       [this, prices]
+                       {
+                           m_Price = PlainText(TapDriver::TextAt(PRICE_LABEL));
+                           const std::optional<double> price = AmountOf(m_Price);
+                           const std::optional<double> cash = AmountOf(TapDriver::TextAt(BALANCE_LABEL));
+                           return price && cash && *cash >= *price &&
+                                  TapDriver::CheckRegistered(prices + m_Upgrade).Pressable;
+                       },
+                       [this, prices]
+                       {
+                           m_LevelBefore = PlainText(TapDriver::TextAt(LEVEL_LABEL));
+                           const TapOutcome tap = m_Driver.TapRegistered(prices + m_Upgrade);
+                           return tap.Reason;
+                       }});
+    m_Steps.push_back({"the upgrade bar's level to change",
+                       [this] { return PlainText(TapDriver::TextAt(LEVEL_LABEL)) != m_LevelBefore; },
+                       [this, station]
+                       {
+                           ++m_Counts[UPGRADES_BOUGHT];
+                           Print("upgraded " + station + " " + m_Upgrade + " to level " +
+                                 PlainText(TapDriver::TextAt(LEVEL_LABEL)) + " for " + m_Price);
+                           return std::string();
+                       }});
+    m_Steps.push_back({"the station screen's close button to take a tap",
+                       [] { return TapDriver::CheckRegistered(STATION_SCREEN_CLOSE).Pressable; },
+                       [this]
+                       {
+                           const TapOutcome tap = m_Driver.TapRegistered(STATION_SCREEN_CLOSE);
+                           if (tap)
+                               Print("closed the station screen");
+                           return tap.Reason;
+                       }});
+}
+
+std::optional<double> ScriptedPlayer::AmountOf(const std::string& text)
+{
+    const std::string plain = PlainText(text);
+    std::string digits;
+    std::size_t i = 0;
+    while (i < plain.size() && std::isdigit(static_cast<unsigned char>(plain[i])) == 0)
+        ++i;
+    for (; i < plain.size(); ++i)
+    {
+        const char c = plain[i];
+        if (std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '.')
+            digits += c;
+        else if (c != ',')
+            break;
+    }
+    if (digits.empty())
+        return std::nullopt;
+    double amount = std::stod(digits);
+    for (; i < plain.size(); ++i)
+        if (std::isalpha(static_cast<unsigned char>(plain[i])) != 0)
+            return std::max(amount, 1e6);
+    return amount;
 }
 
 void ScriptedPlayer::OnFrame()

@@ -15,12 +15,16 @@
 // view tree showed. The summary has one line per kind of action, counted when the game confirmed it.
 //
 // Its steps: tap the HUD's boost button; on the marketing boost screen claim the video multiplier by
-// video; see the header's rate change ("video multiplier claims"); close the screen.
+// video; see the header's rate change ("video multiplier claims"); close the screen. Then the
+// station: tap the movie theater in the world; in its upgrade screen tap an upgrade's button and read
+// the bar's price; wait until the header's cash affords it; tap the price; see the bar's level change
+// ("upgrades bought"); close the screen.
 
 #include "TapDriver.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +47,15 @@ public:
     static constexpr const char* CLAIM_LABEL = "MarketingBoost/Claim/Label";     // view path
     static constexpr const char* RATE_LABEL = "CurrencyHeader/Rate/Label";       // view path
     static constexpr const char* BALANCE_LABEL = "CurrencyHeader/Balance/Label"; // view path
+    // The station the player upgrades: its object in the map scene, its id and instance.
+    static constexpr const char* STATION_OBJECT = "Theater";
+    static constexpr const char* STATION_ID = "MovieTheater";
+    static constexpr int STATION_INDEX = 0;
+    static constexpr const char* STATION_SCREEN_CLOSE = "StationDisplay/Close"; // registry path
+    static constexpr const char* UPGRADE_BUTTONS = "StationDisplay/Upgrade/";   // registry path prefix
+    static constexpr const char* PRICE_BUTTONS = "StationDisplay/Bar/Buy/";     // registry path prefix
+    static constexpr const char* PRICE_LABEL = "StationDisplay/Bar/Buy/Price";  // view path
+    static constexpr const char* LEVEL_LABEL = "StationDisplay/Bar/Level";      // view path
 
     using Printer = std::function<void(const std::string& line)>;
 
@@ -61,6 +74,9 @@ public:
 
     // A text of the view tree with its rich-text tags ("<sprite=0>", "<b>", "</color>") removed.
     static std::string PlainText(const std::string& text);
+    // The amount an amount text shows ("1,250.50" -> 1250.5); a text with an abbreviation after the
+    // number (millions and up) reads as at least a million; none for a text without a number.
+    static std::optional<double> AmountOf(const std::string& text);
 
 private:
     struct Step
@@ -83,7 +99,12 @@ private:
     std::size_t m_Step = 0;
     int m_Waited = 0;
     std::string m_Failure;
+    void AddStationSteps();
+
     std::string m_RateBeforeClaim;
+    std::string m_Upgrade;
+    std::string m_Price;
+    std::string m_LevelBefore;
     std::map<std::string, int> m_Counts;
 };
 } // namespace Marquee::Player

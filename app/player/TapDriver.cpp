@@ -1,6 +1,16 @@
 #include "TapDriver.h"
 
+#include "world/CameraHandler.h"
+#include "world/CameraHandlerReference.h"
+
+#include "Engine/GameObject.h"
+#include "Engine/Resources.h"
+#include "Engine/Transform.h"
 #include "Engine/UI/PointerInput.h"
+#include "Engine/World/Camera.h"
+#include "Engine/World/Collider.h"
+
+#include <string_view>
 
 namespace Marquee::Player
 {
@@ -47,6 +57,57 @@ TapOutcome TapDriver::Tap(const std::string& path) const
 TapOutcome TapDriver::TapRegistered(const std::string& registryPath) const
 {
     return TapChecked(CheckRegistered(registryPath), "registry path " + registryPath);
+}
+
+bool TapDriver::ScreenPointOf(const Engine::GameObject* object, Engine::Vector2& point)
+{
+    auto* reference = Engine::Resources::Load<CameraHandlerReference>("World/CameraHandlerReference");
+    const CameraHandler* handler = reference != nullptr ? reference->Reference() : nullptr;
+    const Engine::World::Camera* camera = handler != nullptr ? handler->GetCamera() : nullptr;
+    if (camera == nullptr || object == nullptr)
+        return false;
+    Engine::Vector3 centre = object->GetTransform()->GetPosition();
+    if (const auto* collider = object->GetComponent<Engine::World::Collider>())
+        centre = collider->GetBounds().center;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(centre);
+    point = {screen.x, screen.y};
+    return screen.z > 0.0f;
+}
+
+Engine::UI::TapCheck TapDriver::CheckWorld(const Engine::GameObject* object)
+{
+    Engine::UI::TapCheck check;
+    const std::string what = object != nullptr ? object->GetName() : std::string("no object");
+    if (!ScreenPointOf(object, check.Point))
+    {
+        check.Reason = "no map camera shows " + what;
+        return check;
+    }
+    const std::string reached = Engine::UI::HitTest::At(check.Point).DownHandler;
+    constexpr std::string_view WORLD_INPUT = "InputUIToWorld";
+    if (reached.size() < WORLD_INPUT.size() ||
+        reached.compare(reached.size() - WORLD_INPUT.size(), WORLD_INPUT.size(), WORLD_INPUT) != 0)
+    {
+        check.Reason = "a tap on " + what + " reaches \"" + reached + "\", not the world";
+        return check;
+    }
+    check.Pressable = true;
+    return check;
+}
+
+TapOutcome TapDriver::TapWorld(const Engine::GameObject* object) const
+{
+    const Engine::UI::TapCheck check = CheckWorld(object);
+    TapOutcome outcome;
+    if (!check.Pressable)
+    {
+        outcome.Reason = "cannot tap in the world: " + check.Reason + "\n" + View().ToString();
+        return outcome;
+    }
+    TapAt(check.Point);
+    m_Frames(1);
+    outcome.Tapped = true;
+    return outcome;
 }
 
 void TapDriver::TapAt(Engine::Vector2 screenPoint) const

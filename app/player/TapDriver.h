@@ -19,6 +19,11 @@
 #include "Engine/Vector2.h"
 
 #include <functional>
+
+namespace Engine
+{
+class GameObject;
+}
 #include <string>
 
 namespace Marquee::Player
@@ -45,6 +50,17 @@ public:
     TapOutcome Tap(const std::string& path) const;
     // The same for the element registered at this UI-registry path.
     TapOutcome TapRegistered(const std::string& registryPath) const;
+    // A tap on a world object as a finger makes it: at the centre of its collider's bounds (its
+    // transform's position without a collider) projected through the map camera (the park camera
+    // rig's, "World/CameraHandlerReference"), only when the view reaches the world there (the world
+    // input under the point, nothing drawn over it); the frame that dispatches it and the next one,
+    // in which the camera selects the tapped object, are run.
+    TapOutcome TapWorld(const Engine::GameObject* object) const;
+    // Whether a tap on the world object would reach it now, and why not (the point is its screen point).
+    static Engine::UI::TapCheck CheckWorld(const Engine::GameObject* object);
+    // The screen point of a world object through the map camera; false without a camera, without the
+    // object, or when the point is behind the camera.
+    static bool ScreenPointOf(const Engine::GameObject* object, Engine::Vector2& point);
     // A tap at a screen point, whatever it reaches; the frame is run.
     void TapAt(Engine::Vector2 screenPoint) const;
 

@@ -35,8 +35,11 @@
 #include "stations/TrampolineBehaviour.h"
 #include "stations/Waypoint.h"
 #include "ui/ActiveToggler.h"
+#include "ui/ScreenIDObject.h"
 #include "ui/StationConstructedToaster.h"
 #include "ui/StationPurchaseIndicator.h"
+#include "ui/UIRegister.h"
+#include "ui/UIRegistry.h"
 #include "ui/UpgradePoof.h"
 #include "world/CameraFocus.h"
 #include "world/CustomEventMapPrefabManager.h"
@@ -49,8 +52,11 @@ namespace ParkTypes
 {
 void Register()
 {
-    // Stations.
+    // Stations; their scene data names their UI register and the screens their tap opens.
     Station::RegisterType();
+    UIRegister::RegisterType();
+    UIRegistry::RegisterType();
+    ScreenIDObject::RegisterType();
     Line::RegisterType();
     Crowd::RegisterType();
     Waypoint::RegisterType();

@@ -8,6 +8,10 @@
 #include "economy/BoostReplaceConfirm.h"
 #include "economy/MarketingBoost.h"
 #include "events/EventRewardInfo.h"
+#include "hud/StationDisplay.h"
+#include "hud/UpgradeBar.h"
+#include "hud/UpgradeButton.h"
+#include "hud/UpgradeStat.h"
 #include "store/NewStore.h"
 #include "tutorials/TutorialBase.h"
 #include "tutorials/TutorialHandler.h"
@@ -82,6 +86,10 @@ void RegisterUITypes()
     BoostActiveGlow::RegisterType();
     BoostButton::RegisterType();
     MarketingBoost::RegisterType();
+    UpgradeStat::RegisterType();
+    UpgradeButton::RegisterType();
+    UpgradeBar::RegisterType();
+    StationDisplay::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();

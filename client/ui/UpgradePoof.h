@@ -1,16 +1,22 @@
 #pragma once
 
-// UpgradePoof: the burst played where an upgrade part appears. Play takes an upgrade effect from
-// the park's effect pools, puts it at the poof's position, plays it and gives it back after
-// m_Duration seconds of game time; with the pools exhausted (or absent) nothing is shown.
+// UpgradePoof: the burst a station plays on an upgraded part when a level of it is bought. Play takes
+// an upgrade effect from the park's effect pools (nothing when there is none), puts it on the poof
+// with the poof's own local scale, plays its particle system (and its audio emitter when it has one)
+// and gives it back to the pools once the particles have stopped, checked at once and then every
+// frame. A second Play while an effect is held gives the held one back first, so a poof holds one
+// effect at most. Switched off while it holds one, it gives it back at once (when the park is still
+// there).
 
 #include "Engine/Behaviour.h"
 #include "Engine/Coroutine.h"
+#include "Engine/WeakRef.h"
 
 namespace Engine
 {
 class GameObject;
-}
+class ParticleSystem;
+} // namespace Engine
 
 class UpgradePoof : public Engine::Behaviour
 {
@@ -18,14 +24,20 @@ public:
     void Play();
     // Plays started, whether or not an effect was free.
     int GetPlayCount() const { return m_PlayCount; }
+    // The effect held now, or null.
+    Engine::GameObject* HeldEffect() const { return m_Effect.Get(); }
 
-    // Registers the component type "UpgradePoof" and its fields for scene and prefab files.
+    // Registers the component type "UpgradePoof" for scene and prefab files.
     static void RegisterType();
 
-    float m_Duration = 1.5f;
+protected:
+    void OnDisable() override;
 
 private:
-    static Engine::Coroutine ReleaseLater(Engine::GameObject* fx, float seconds);
+    Engine::Coroutine ReleaseWhenStopped();
+    void Release();
 
+    Engine::WeakRef<Engine::ParticleSystem> m_ParticleSystem;
+    Engine::WeakRef<Engine::GameObject> m_Effect;
     int m_PlayCount = 0;
 };

@@ -1,4 +1,7 @@
 #include "world/WorldTypes.h"
+#include "world/CameraHandler.h"
+#include "world/CameraHandlerReference.h"
+#include "world/InputHandler.h"
 
 #include "world/AssetLibrary.h"
 #include "world/KeyValueObjectPool.h"
@@ -27,6 +30,10 @@ template <class T> void RegisterLookup(const char* name)
 
 void RegisterWorldTypes()
 {
+    // The park camera rig of every map scene.
+    InputHandler::RegisterType();
+    CameraHandler::RegisterType();
+    Engine::ComponentRegistry::RegisterAsset<CameraHandlerReference>("CameraHandlerReference");
     Engine::ComponentRegistry::RegisterStruct<AssetLibrary::Record>("AssetLibrary.Record")
         .Field("g", &AssetLibrary::Record::g)
         .Field("p", &AssetLibrary::Record::p)

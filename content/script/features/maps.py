@@ -24,6 +24,8 @@ import qsdk
 
 ACTIVE = "ActiveMapData"
 IGNORED = ("Type",)
+# A station entry's {upgrade id: number of the map's acts to complete before it can be bought}.
+UPGRADE_ACTS = "UpgradeActs"
 # Customers allowed per line of a station ("capacity"[1]) when its kind's "BaseStats" has no "line_capacity".
 LINE_CAPACITY = 4
 # What a station's figures can be: tuning "stations" <kind> "BaseStats" and the upgrades' effects are
@@ -531,9 +533,51 @@ def _upgrade_price(team, station_id, index, upgrade_id):
     return {"Premium": price.get("Premium", 0)}, None
 
 
+def _acts_completed(team):
+    """Acts the player has completed on the current map (progress.py keeps them)."""
+    per_map = ((team or {}).get("Acts") or {}).get(current_data_key(team)) or {}
+    completed = per_map.get("completed") or {}
+    return len(completed) if isinstance(completed, dict) else 0
+
+
+def upgrade_act_locks(team, station_id):
+    """{upgrade id: acts still to complete} of the station's upgrades locked behind acts on the current map.
+    A station entry's "UpgradeActs" names the acts each upgrade needs completed; a map without "Acts"
+    locks nothing."""
+    tuning_key = current_tuning_key(team)
+    acts = map_tuning(tuning_key).get("Acts") or []
+    if not isinstance(acts, list) or not acts:
+        return {}
+    entry = station_entries(tuning_key).get(station_id) or {}
+    needs = entry.get(UPGRADE_ACTS) or {}
+    if not isinstance(needs, dict):
+        qsdk.warn_once('tuning "maps" %s station %s %s is %r, not {upgrade id: acts}' % (
+            tuning_key, station_id, UPGRADE_ACTS, needs))
+        return {}
+    done = _acts_completed(team)
+    locks = {}
+    for upgrade_id, required in needs.items():
+        required = qsdk.checked(required, int, 0, 'tuning "maps" %s station %s %s.%s' % (
+            tuning_key, station_id, UPGRADE_ACTS, upgrade_id), 0, len(acts))
+        if required > done:
+            locks[upgrade_id] = required - done
+    return locks
+
+
+@qsdk.function
+def GetUpgradeLocksWithActs(station_id, index):
+    team = qsdk.team()
+    if not 0 <= int(index) < len(_instances(team, station_id)):
+        return {}
+    return upgrade_act_locks(team, station_id)
+
+
 def _upgrade_payment(team, station_id, index, upgrade_id):
-    """The price that will be paid, and whether it is the premium conversion price; None when not affordable."""
+    """The price that will be paid, and whether it is the premium conversion price; None when not affordable
+    or while the upgrade is locked behind acts."""
     from features import economy
+    if upgrade_id in upgrade_act_locks(team, station_id):
+        return None
     prices = _upgrade_price(team, station_id, index, upgrade_id)
     if prices is None:
         return None
@@ -562,4 +606,19 @@ def CommandUpgradeStation(station_id, index, upgrade_id):
         raise ValueError("cannot upgrade %s %d %s" % (station_id, index, upgrade_id))
     instance = _instances(team, station_id)[index]
     instance[upgrade_id] = _level(instance, upgrade_id)   # stored value = new level - 1
+    return _answer(team)
+
+
+@qsdk.command
+def DebugCommandResetStationUpgrades(station_id, index):
+    """Developer reset: every upgrade of the instance back to the level a new instance starts with."""
+    team = qsdk.team()
+    ensure_map(team, current_data_key(team))
+    index = int(index)
+    instances = _instances(team, station_id)
+    if not 0 <= index < len(instances):
+        raise ValueError("station %s %d is not owned on this map" % (station_id, index))
+    entry = station_entries(current_tuning_key(team)).get(station_id) or {}
+    instances[index].clear()
+    instances[index].update(_new_instance(entry, current_tuning_key(team), station_id))
     return _answer(team)

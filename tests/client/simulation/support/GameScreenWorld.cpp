@@ -32,11 +32,6 @@ void GameScreenWorld::SetUp()
     ParkTestWorld::SetUp();
     if (HasFatalFailure())
         return;
-    Engine::UI::RegisterTypes();
-    RegisterUITypes();
-    RegisterWidgetTypes();
-    RegisterWorldViewTypesOnly();
-    RegisterStoreTypes(); // the main scene's store manager and the store's popups
     LocalizationManager::InstallTextLookup();
     Engine::Screen::SetResolution(1080, 1920);
     // The economy's services as the boot flow starts them (the HUD reads them from its first frame).
@@ -46,6 +41,15 @@ void GameScreenWorld::SetUp()
         << "the main scene did not load";
     ASSERT_NE(ScreenManager::Instance(), nullptr) << "the main scene has no screen manager";
     RunFrames(2);
+}
+
+void GameScreenWorld::RegisterSceneTypes()
+{
+    Engine::UI::RegisterTypes();
+    RegisterUITypes();
+    RegisterWidgetTypes();
+    RegisterWorldViewTypesOnly();
+    RegisterStoreTypes(); // the main scene's store manager and the store's popups
 }
 
 ScreenBase* GameScreenWorld::OpenScreen(const std::string& idName, const ScreenInitInfo& info, bool general)
@@ -93,6 +97,14 @@ bool GameScreenWorld::Tap(const std::string& path)
 bool GameScreenWorld::TapRegistered(const std::string& registryPath)
 {
     const Marquee::Player::TapOutcome tap = Driver().TapRegistered(registryPath);
+    if (!tap)
+        ADD_FAILURE() << tap.Reason;
+    return tap.Tapped;
+}
+
+bool GameScreenWorld::TapWorld(const Engine::GameObject* object)
+{
+    const Marquee::Player::TapOutcome tap = Driver().TapWorld(object);
     if (!tap)
         ADD_FAILURE() << tap.Reason;
     return tap.Tapped;

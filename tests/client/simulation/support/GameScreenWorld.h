@@ -36,6 +36,8 @@ protected:
     // report, for one); a test that overrides them starts from these.
     Options GetOptions() const override;
     void SetUp() override;
+    // The UI, world view and store types: a map scene's stations name screens and UI registers.
+    void RegisterSceneTypes() override;
     // The main scene loaded over the park (a test scene of another layout names its own).
     virtual std::string MainScene() const { return "MainMenuRedux"; }
 
@@ -48,6 +50,9 @@ protected:
     bool UntilShown(const std::string& idName, int maxFrames = 600);
 
     Marquee::Player::TapDriver Driver();
+    // Taps the world object where the map camera shows its collider (TapDriver::TapWorld); a tap
+    // that would not reach the world fails the test.
+    bool TapWorld(const Engine::GameObject* object);
     // Through the tap driver; a tap that would not press its target fails the test.
     bool Tap(const std::string& path);
     bool TapRegistered(const std::string& registryPath);

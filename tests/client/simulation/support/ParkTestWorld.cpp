@@ -271,6 +271,7 @@ void ParkTestWorld::SetUp()
     ParkTypes::Register();
     LineVisitBehaviour::RegisterType();
     CountingEmployee::RegisterType();
+    RegisterSceneTypes();
 
     StartSdk();
     QSDKTest_FreezeServerTime(static_cast<double>(m_Options.m_StartTime));

@@ -122,6 +122,8 @@ public:
 
 protected:
     virtual Options GetOptions() const { return {}; }
+    // Registers what the map scene needs beyond the park's own types (before it loads).
+    virtual void RegisterSceneTypes() {}
 
     void SetUp() override;
     void TearDown() override;

@@ -21,6 +21,7 @@
 #include "ui/UITypes.h"
 #include "ui/WidgetTypes.h"
 #include "world/WorldTypes.h"
+#include "world/WorldViewTypes.h"
 
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
@@ -148,10 +149,11 @@ void ScreenTest::SetUp()
     m_Runtime = std::make_unique<Engine::Runtime>(options);
     m_Runtime->Start();
     RegisterUITypes();
-    // The layers' lookups name the store's popups too (with their buttons and sprite lookups), as the game's
-    // canvas does.
+    // The layers' lookups name the store's popups too (with their buttons and sprite lookups), and the
+    // station screen the park camera's reference, as the game's canvas does.
     RegisterWidgetTypes();
     RegisterWorldTypes();
+    RegisterWorldViewTypesOnly();
     RegisterStoreTypes();
     Engine::Screen::SetResolution(1080, 1920);
     m_Log = std::make_unique<Engine::LogCapture>();

@@ -54,6 +54,10 @@ void AssetTest::SetUp()
     for (const auto& file : std::filesystem::directory_iterator(source / "tuning"))
         if (file.path().filename() != "dlc_android.json")
             std::filesystem::copy_file(file.path(), m_Package / "tuning" / file.path().filename());
+    // The package's own resources, which bundled scenes name (the screens a station's tap opens, the
+    // camera rig's reference assets).
+    std::filesystem::copy(source / "resources", m_Package / "resources",
+                          std::filesystem::copy_options::recursive);
 
     MarqueeTest::ClientTest::SetUp();
     QSDKTest_SetTuningFolder((m_Package / "tuning").string().c_str());

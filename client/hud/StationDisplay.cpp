@@ -1,0 +1,490 @@
+#include "hud/StationDisplay.h"
+
+#include "boot/GameManager.h"
+#include "core/BigNumber.h"
+#include "core/Cost.h"
+#include "core/Currency.h"
+#include "core/GameDocuments.h"
+#include "core/GameEvents/CurrencyEvents.h"
+#include "core/GameEvents/StationEvents.h"
+#include "core/StringExtension.h"
+#include "core/TimerUtils.h"
+#include "economy/ProductionRateData.h"
+#include "hud/UpgradeBar.h"
+#include "hud/UpgradeButton.h"
+#include "hud/UpgradeStat.h"
+#include "qsdk/Param.h"
+#include "qsdk/Plugin.h"
+#include "stations/Station.h"
+#include "tuning/maps/Map.h"
+#include "tuning/maps/Station.h"
+#include "tuning/maps/Upgrade.h"
+#include "ui/ScreenIDObject.h"
+#include "ui/UIAnimator.h"
+#include "ui/UIRegister.h"
+#include "ui/UIRegistry.h"
+#include "ui/UpgradeButtonList.h"
+#include "ui/VerticalGrid.h"
+#include "world/CameraHandler.h"
+#include "world/CameraHandlerReference.h"
+
+#include "Engine/ComponentRegistry.h"
+#include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Engine/Time.h"
+#include "Engine/Transform.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UIEvent.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <memory>
+
+const AnimationKey StationDisplay::ON_STATION_DISPLAY{"StationDisplay"};
+const AnimationKey StationDisplay::PULSE{"StationProgressPulse"};
+
+namespace
+{
+void SetText(const Engine::WeakRef<Engine::UI::Text>& label, const std::string& text)
+{
+    if (Engine::UI::Text* shown = label.Get())
+        shown->SetText(text);
+}
+
+bool GameSwitch(const char* key)
+{
+    const QSDK::JSONNode game = GameDocuments::GetTuning("game");
+    return game.IsObject() && game.HasKey(key) && game.Get(key).IsBool() && game.Get(key).GetBool();
+}
+
+QSDK::JSONNode Call(const char* function, const std::string& stationID, std::int32_t index)
+{
+    return QSDK::Plugin::CallQSDKFunction(QSDK::Param(function), QSDK::Param(stationID),
+                                          QSDK::Param(static_cast<std::int64_t>(index)))
+        .GetJSONNode();
+}
+
+QSDK::JSONNode Call(const char* function, const std::string& stationID, std::int32_t index,
+                    const std::string& upgradeID)
+{
+    return QSDK::Plugin::CallQSDKFunction(QSDK::Param(function), QSDK::Param(stationID),
+                                          QSDK::Param(static_cast<std::int64_t>(index)),
+                                          QSDK::Param(upgradeID))
+        .GetJSONNode();
+}
+
+// A script answer that holds a node (a refused call answers none).
+bool Present(const QSDK::JSONNode& node)
+{
+    return node != nullptr && node.IsValid();
+}
+
+bool IsBlank(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+} // namespace
+
+UpgradeButton* StationDisplay::SelectedUpgrade() const
+{
+    return m_SelectedUpgrade.Get();
+}
+
+void StationDisplay::Awake()
+{
+    m_StationCompletePresentationActive = GameSwitch("StationCompletePresentationActive");
+    m_ManagersBoostUnlikedStations = GameSwitch("ManagersBoostUnlikedStations");
+}
+
+void StationDisplay::OnEnable()
+{
+    m_RateHandle = EventManager::AddListener(this, &StationDisplay::OnCurrencyRateUpdated);
+}
+
+void StationDisplay::OnDisable()
+{
+    EventManager::RemoveListener(m_RateHandle);
+    m_RateHandle = {};
+}
+
+void StationDisplay::OnCurrencyRateUpdated(const GameEvents::CurrencyRateUpdated&)
+{
+    if (m_Station != nullptr)
+        SetStationInfo();
+}
+
+void StationDisplay::SetScrollEnabled(bool enabled)
+{
+    if (Engine::UI::ScrollRect* scroll = m_ScrollRect.Get())
+        scroll->SetEnabled(enabled);
+}
+
+void StationDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
+{
+    if (Engine::UI::ScrollRect* scroll = m_ScrollRect.Get())
+        if (Engine::UI::RectTransform* content = scroll->GetContent())
+            content->SetAnchoredPosition({0.0f, 0.0f});
+    SetScrollEnabled(false);
+    m_ReturnScreenID = nullptr;
+    std::string upgradeToSelect;
+    GoalLevels goals;
+
+    ScreenInitInfoReader::Walk(
+        screenInitInfo, {STATION_ID_KEY, STATION_INDEX_KEY, UPGRADE_ID_KEY, GOAL_UPGRADES_KEY, RETURN_SCREEN},
+        [&](std::string_view key, const std::any& value)
+        {
+            if (key == STATION_ID_KEY)
+                m_StationID = ScreenInitInfoReader::Text(value);
+            else if (key == STATION_INDEX_KEY)
+                m_StationIndex = ScreenInitInfoReader::Require<std::int32_t>(key, value);
+            else if (key == UPGRADE_ID_KEY)
+                upgradeToSelect = ScreenInitInfoReader::Text(value);
+            else if (key == GOAL_UPGRADES_KEY)
+                goals = ScreenInitInfoReader::Require<GoalLevels>(key, value);
+            else if (const auto* screen = ScreenInitInfoReader::As<ScreenIDObject*>(value))
+                m_ReturnScreenID = *screen;
+        });
+
+    const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
+    m_Station = map != nullptr ? const_cast<MapsTuning::Station*>(map->GetStation(m_StationID)) : nullptr;
+    if (::UIRegister* entry = UIRegister())
+        entry->SetDynamicKeys({AnimationKey(m_StationID)});
+    m_SelectedUpgrade = nullptr;
+    if (m_Station == nullptr)
+    {
+        Engine::Debug::LogError("Station not on the current map: \"" + m_StationID +
+                                "\"; the station screen shows "
+                                "no station");
+        SetText(m_TitleLabel, m_StationID);
+        PopuplateUpgrades({});
+        if (UpgradeBar* bar = m_UpgradeBar.Get())
+            bar->GetGameObject()->SetActive(false);
+        return;
+    }
+
+    SetText(m_TitleLabel, m_Station->GetIndexedTitle(m_StationIndex));
+    SetStationInfo();
+    UpdateStationUpgradesCompletion();
+    PopuplateUpgrades(goals);
+
+    UpgradeButtonList* buttons = m_UpgradeButtons.Get();
+    UpgradeButton* selection = nullptr;
+    if (buttons != nullptr && buttons->Count() > 0 && buttons->Item(0)->GetGameObject()->GetActiveSelf())
+        selection = buttons->Item(0);
+    if (!upgradeToSelect.empty() && !IsBlank(upgradeToSelect))
+    {
+        UpgradeButton* found = nullptr;
+        for (int i = 0; buttons != nullptr && i < buttons->Count() && found == nullptr; ++i)
+            if (UpgradeButton* button = buttons->Item(i);
+                button != nullptr && button->UpgradeID() == upgradeToSelect)
+                found = button;
+        if (found != nullptr)
+        {
+            selection = found;
+            ScrollTo(found);
+        }
+        else
+            Engine::Debug::LogError("Upgrade not found in station list: " + upgradeToSelect);
+    }
+
+    UpgradeBar* bar = m_UpgradeBar.Get();
+    if (bar != nullptr)
+        bar->GetGameObject()->SetActive(selection != nullptr);
+    if (selection != nullptr)
+    {
+        m_SelectedUpgrade = selection;
+        selection->SetSelected(true);
+        if (bar != nullptr)
+            bar->Initialize(selection->Upgrade(), m_StationIndex, [this] { OnUpgrade(); });
+        EventManager::Raise(
+            GameEvents::UpgradeSelectedEvent(m_StationID, m_StationIndex, selection->UpgradeID()),
+            m_StationID);
+    }
+    if (Engine::GameObject* debug = m_DebugUpgradesReset.Get())
+        debug->SetActive(false);
+    if (::UIRegister* entry = UIRegister())
+        entry->PlayEvent(ON_STATION_DISPLAY);
+}
+
+void StationDisplay::OnPushIn()
+{
+    ScreenBase::OnPushIn();
+    SetScrollEnabled(true);
+}
+
+void StationDisplay::OnPop()
+{
+    ScreenBase::OnPop();
+    if (CameraHandlerReference* reference = m_CameraHandler.Get())
+        if (CameraHandler* camera = reference->Reference())
+            camera->OnUnfocusCamera();
+    if (::UIRegister* entry = UIRegister())
+        entry->StopEvent(ON_STATION_DISPLAY);
+}
+
+void StationDisplay::OnPopOut()
+{
+    SetScrollEnabled(false);
+    if (UIAnimator* ring = m_ProgressUIAnimator.Get())
+        ring->StopAnim(PULSE);
+    ScreenBase::OnPopOut();
+    if (UpgradeButton* selected = m_SelectedUpgrade.Get();
+        selected != nullptr && selected->Upgrade() != nullptr)
+    {
+        const std::string& stationID = selected->Upgrade()->GetStation().StationID();
+        EventManager::Raise(GameEvents::UpgradeSelectedEvent(stationID, m_StationIndex, ""), stationID);
+    }
+}
+
+void StationDisplay::Close()
+{
+    if (ScreenIDObject* returnScreen = m_ReturnScreenID.Get())
+        returnScreen->Show();
+    ScreenBase::Close();
+}
+
+void StationDisplay::SelectUpgrade(UpgradeButton* button)
+{
+    if (button == nullptr || button->Upgrade() == nullptr)
+        return;
+    if (UpgradeButton* previous = m_SelectedUpgrade.Get())
+        previous->Unselect();
+    m_SelectedUpgrade = button;
+    button->Select(true);
+    if (UpgradeBar* bar = m_UpgradeBar.Get())
+    {
+        bar->GetGameObject()->SetActive(true);
+        bar->Initialize(button->Upgrade(), m_StationIndex, [this] { OnUpgrade(); });
+    }
+    const std::string& stationID = button->Upgrade()->GetStation().StationID();
+    EventManager::Raise(GameEvents::UpgradeSelectedEvent(stationID, m_StationIndex, button->UpgradeID()),
+                        stationID);
+}
+
+void StationDisplay::OnUpgrade()
+{
+    UpgradeButton* selected = m_SelectedUpgrade.Get();
+    if (selected == nullptr || selected->Upgrade() == nullptr || m_Station == nullptr)
+        return;
+    MapsTuning::Upgrade* upgrade = selected->Upgrade();
+    const std::string& stationID = m_Station->StationID();
+    const std::string upgradeID = upgrade->UpgradeID();
+
+    const QSDK::JSONNode check = Call(CAN_UPGRADE_STATION, stationID, m_StationIndex, upgradeID);
+    if (!Present(check) || !check.IsObject() || !check.HasKey("CanAfford") ||
+        !check.Get("CanAfford").IsBool())
+    {
+        Engine::Debug::LogError(std::string("\"") + CAN_UPGRADE_STATION + "\" answered " +
+                                (Present(check) ? check.WriteJson(false) : std::string("nothing")) + " for " +
+                                stationID + " " + std::to_string(m_StationIndex) + " " + upgradeID +
+                                "; nothing is bought");
+        return;
+    }
+    if (!check.Get("CanAfford").GetBool())
+        return;
+    const bool useConversion = check.HasKey("UseConversion") && check.Get("UseConversion").IsBool() &&
+                               check.Get("UseConversion").GetBool();
+    std::optional<Cost> conversion = upgrade->GetConversionCost(m_StationIndex);
+    const auto price = std::make_shared<const Cost>(
+        useConversion && conversion.has_value() ? *conversion : upgrade->GetCost(m_StationIndex));
+
+    const QSDK::JSONNode answer = Call(COMMAND_UPGRADE_STATION, stationID, m_StationIndex, upgradeID);
+    const QSDK::JSONNode currencies =
+        Present(answer) && answer.IsObject() ? answer.Get({"CurrencyData", "Currencies"}) : QSDK::JSONNode();
+    if (!Present(currencies) || !currencies.IsObject())
+    {
+        Engine::Debug::LogError(
+            std::string("\"") + COMMAND_UPGRADE_STATION + "\" for " + stationID + " " +
+            std::to_string(m_StationIndex) + " " + upgradeID + " was refused or answered " +
+            (Present(answer) ? answer.WriteJson(false) : std::string("nothing")) + "; nothing is bought");
+        return;
+    }
+    Currency::RaiseCurrencyEvents(currencies);
+    ProductionRateData::BroadcastFromAnswer(answer);
+    EventManager::Raise(GameEvents::UpdateStationEvent(stationID, m_StationIndex, upgradeID, price,
+                                                       answer.Get("PiggyBankData"), useConversion),
+                        stationID);
+
+    if (UpgradeButton* still = m_SelectedUpgrade.Get(); still != nullptr && still->Upgrade() == upgrade)
+    {
+        still->ResetState();
+        if (UpgradeBar* bar = m_UpgradeBar.Get())
+            bar->Initialize(upgrade, m_StationIndex, [this] { OnUpgrade(); });
+    }
+    SetStationInfo();
+    UpdateStationUpgradesCompletion();
+    CheckIfFullyComplete();
+}
+
+void StationDisplay::CheckIfFullyComplete()
+{
+    if (!m_StationCompletePresentationActive || m_Station == nullptr)
+        return;
+    std::int64_t unlocked = 0;
+    std::int64_t total = 0;
+    if (m_Station->UpgradeProgress(m_StationIndex, unlocked, total) != 1.0f)
+        return;
+    UIRegistry* registry = m_UIRegistry.Get();
+    ScreenIDObject* presentation = m_StationCompletePresentation.Get();
+    if (registry == nullptr || presentation == nullptr)
+        return;
+    UIRegister::Path path{AnimationKey("Station"), AnimationKey(m_StationID)};
+    if (m_StationIndex > 0)
+        path.emplace_back(std::to_string(m_StationIndex));
+    Engine::Transform* registered = registry->GetObject(path);
+    Station* station = registered != nullptr ? registered->GetComponent<Station>() : nullptr;
+    if (station == nullptr)
+        return;
+    ScreenIDObject* self = ScreenID();
+    Close();
+    presentation->Show({Engine::WeakRef<Station>(station), self});
+    station->StationCompletePresentation();
+}
+
+void StationDisplay::DEBUG_UpgradeReset()
+{
+    Call(DEBUG_RESET_STATION_UPGRADES, m_StationID, m_StationIndex);
+    if (GameManager* manager = GameManager::Instance())
+        manager->Reboot(GameManager::BootReason::None, false);
+}
+
+void StationDisplay::SetStationInfo()
+{
+    if (m_Station == nullptr)
+        return;
+    const MapsTuning::Station::StationStats stats = m_Station->GetStationStats(m_StationIndex, true);
+    if (UpgradeStat* capacity = m_CapacityLabel.Get())
+        capacity->Initialize(StringExtension::ToText(stats.Capacity));
+    if (UpgradeStat* value = m_ValueLabel.Get())
+        value->Initialize(BigNumber(stats.Value).ToString());
+    if (UpgradeStat* duration = m_DurationLabel.Get())
+        duration->Initialize(TimerUtils::DurationToString(stats.Duration));
+}
+
+void StationDisplay::UpdateStationUpgradesCompletion()
+{
+    if (m_Station == nullptr)
+        return;
+    std::int64_t unlocked = 0;
+    std::int64_t total = 0;
+    const float progress = m_Station->UpgradeProgress(m_StationIndex, unlocked, total);
+    Engine::UI::Image* ring = m_UpgradeRadialCompletion.Get();
+    Engine::UI::Text* label = m_UpgradeCompletionPertentageLabel.Get();
+    Engine::UI::RectTransform* labelRect = label != nullptr ? Engine::UI::RectTransform::Of(label) : nullptr;
+    const float width = labelRect != nullptr ? labelRect->GetRect().width : 0.0f;
+    Engine::Transform* container = ring != nullptr ? ring->GetTransform()->GetParent() : nullptr;
+    bool pulse = false;
+    if (progress == 1.0f)
+    {
+        if (container != nullptr)
+            container->GetGameObject()->SetActive(false);
+        if (label != nullptr)
+            label->SetText("100%");
+        if (labelRect != nullptr)
+            labelRect->SetAnchoredPosition({-width / 2.0f, 0.0f});
+        pulse = true;
+    }
+    else
+    {
+        if (container != nullptr)
+            container->GetGameObject()->SetActive(true);
+        if (ring != nullptr)
+            ring->SetFillAmount(progress);
+        if (label != nullptr)
+            label->SetText(std::to_string(static_cast<int>(std::floor(progress * 100.0f))) + "%");
+        if (labelRect != nullptr)
+            labelRect->SetAnchoredPosition({-width, 0.0f});
+        pulse = progress > 0.95f;
+    }
+    if (pulse)
+        if (UIAnimator* animator = m_ProgressUIAnimator.Get())
+            animator->PlayAnim(PULSE);
+}
+
+void StationDisplay::PopuplateUpgrades(const GoalLevels& goalUpgrades)
+{
+    UpgradeButtonList* buttons = m_UpgradeButtons.Get();
+    if (buttons == nullptr)
+        return;
+    int used = 0;
+    if (m_Station != nullptr)
+    {
+        const QSDK::JSONNode locks = Call(GET_UPGRADE_LOCKS_WITH_ACTS, m_StationID, m_StationIndex);
+        const QSDK::JSONNode order = m_Station->UpgradeOrder();
+        const std::int64_t count = Present(order) && order.IsArray() ? order.GetChildCount() : 0;
+        for (std::int64_t i = 0; i < count; ++i)
+        {
+            const QSDK::JSONNode entry = order.Get(i);
+            const std::string upgradeID = entry.IsString() ? entry.GetString() : std::string();
+            const std::unique_ptr<MapsTuning::Upgrade>* upgrade = m_Station->Upgrades().Find(upgradeID);
+            if (upgrade == nullptr || *upgrade == nullptr)
+            {
+                Engine::Debug::LogWarning(
+                    "The upgrade order of " + m_StationID + " names " +
+                    (entry.IsValid() ? entry.WriteJson(false) : std::string("nothing")) +
+                    ", not an upgrade of the station on this map; it is left out");
+                continue;
+            }
+            const auto goal = goalUpgrades.find(upgrade->get());
+            const std::int64_t goalLevel = goal != goalUpgrades.end() ? goal->second : 0;
+            std::int64_t acts = 0;
+            if (Present(locks) && locks.IsObject() && locks.HasKey(upgradeID) &&
+                locks.Get(upgradeID).IsNumber())
+                acts = locks.Get(upgradeID).GetLong();
+            UpgradeButton* button = buttons->Item(used);
+            if (button == nullptr)
+                break;
+            button->Initialize(this, upgrade->get(), goalLevel, acts);
+            button->GetGameObject()->SetActive(true);
+            ++used;
+        }
+    }
+    for (int i = used; i < buttons->Count(); ++i)
+        if (UpgradeButton* button = buttons->Item(i))
+            button->GetGameObject()->SetActive(false);
+    if (VerticalGrid* grid = m_UpgradesList.Get())
+        grid->Reposition();
+}
+
+void StationDisplay::ScrollTo(UpgradeButton* button)
+{
+    Engine::UI::ScrollRect* scroll = m_ScrollRect.Get();
+    Engine::UI::RectTransform* content = scroll != nullptr ? scroll->GetContent() : nullptr;
+    Engine::UI::RectTransform* item = Engine::UI::RectTransform::Of(button);
+    Engine::UI::RectTransform* view = scroll != nullptr ? Engine::UI::RectTransform::Of(scroll) : nullptr;
+    if (content == nullptr || item == nullptr || view == nullptr)
+        return;
+    const float y = std::fabs(item->GetAnchoredPosition().y);
+    const float h = item->GetRect().height;
+    const float c = content->GetRect().height;
+    const float v = view->GetRect().height;
+    content->SetAnchoredPosition({0.0f, std::min(y - h / 2.0f, std::max(0.0f, c - v))});
+}
+
+void StationDisplay::RegisterType()
+{
+    RegisterScreenFields(Engine::ComponentRegistry::RegisterComponent<StationDisplay>("StationDisplay"))
+        .Field("m_CameraHandler", &StationDisplay::m_CameraHandler)
+        .Field("m_UIRegistry", &StationDisplay::m_UIRegistry)
+        .Field("m_ProgressUIAnimator", &StationDisplay::m_ProgressUIAnimator)
+        .Field("m_ManagerSelectID", &StationDisplay::m_ManagerSelectID)
+        .Field("m_StationCompletePresentation", &StationDisplay::m_StationCompletePresentation)
+        .Field("m_TitleLabel", &StationDisplay::m_TitleLabel)
+        .Field("m_CapacityLabel", &StationDisplay::m_CapacityLabel)
+        .Field("m_ValueLabel", &StationDisplay::m_ValueLabel)
+        .Field("m_DurationLabel", &StationDisplay::m_DurationLabel)
+        .Field("m_ScrollRect", &StationDisplay::m_ScrollRect)
+        .Field("m_UpgradeBar", &StationDisplay::m_UpgradeBar)
+        .Field("m_UpgradesList", &StationDisplay::m_UpgradesList)
+        .Field("m_UpgradeButtons", &StationDisplay::m_UpgradeButtons)
+        .Field("m_UpgradeRadialCompletion", &StationDisplay::m_UpgradeRadialCompletion)
+        .Field("m_UpgradeCompletionPertentageLabel", &StationDisplay::m_UpgradeCompletionPertentageLabel)
+        .Field("m_DebugUpgradesReset", &StationDisplay::m_DebugUpgradesReset);
+    Engine::UI::EventMethodRegistry::Register<StationDisplay>("DEBUG_UpgradeReset",
+                                                              &StationDisplay::DEBUG_UpgradeReset);
+    Engine::UI::EventMethodRegistry::Register<StationDisplay>("Close", &StationDisplay::Close);
+}

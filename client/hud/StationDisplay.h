@@ -1,0 +1,127 @@
+#pragma once
+
+// StationDisplay: the station upgrade screen, of one station instance ("StationID", "StationIndex"):
+// its title, current stats, upgrade completion ring, its upgrades as a list of UpgradeButtons and the
+// UpgradeBar of the selected one. Buying a level asks the script ("CanUpgradeStation"), sends
+// "CommandUpgradeStation" and raises, in this order, the balance events of the answer, the production
+// rate, and GameEvents::UpdateStationEvent (with the price paid: the conversion price when the script
+// pays with it) on the station id's channel, then refreshes the screen. A refused or unreadable answer
+// raises nothing and changes nothing shown. Levels, prices and stats come from MapsTuning, the final
+// word on buying from the script.
+//
+//   m_StationDisplayID->ShowNew(false, {std::string("StationID"), id, std::string("StationIndex"), index});
+//
+// Init info also takes "UpgradeID" (the upgrade to select and scroll to), "GoalUpgrades" (a
+// GoalLevels map: goal level per upgrade) and "ReturnScreen" (a ScreenIDObject* shown when the screen
+// closes; cleared at every push). Selecting an upgrade raises GameEvents::UpgradeSelectedEvent on the
+// station id's channel, so that the station previews it; the pop-out clears the preview.
+
+#include "core/AnimationKey.h"
+#include "core/EventManager.h"
+#include "tuning/MapsTuning.h"
+#include "ui/ScreenBase.h"
+
+#include "Engine/WeakRef.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace Engine
+{
+class GameObject;
+}
+namespace Engine::UI
+{
+class Image;
+class ScrollRect;
+class Text;
+} // namespace Engine::UI
+namespace GameEvents
+{
+struct CurrencyRateUpdated;
+}
+class CameraHandlerReference;
+class ScreenIDObject;
+class UIAnimator;
+class UIRegistry;
+class UpgradeBar;
+class UpgradeButton;
+class UpgradeButtonList;
+class UpgradeStat;
+class VerticalGrid;
+
+class StationDisplay final : public ScreenBase
+{
+public:
+    using GoalLevels = std::map<const MapsTuning::Upgrade*, std::int64_t>;
+
+    static constexpr const char* STATION_ID_KEY = "StationID";
+    static constexpr const char* STATION_INDEX_KEY = "StationIndex";
+    static constexpr const char* UPGRADE_ID_KEY = "UpgradeID";
+    static constexpr const char* GOAL_UPGRADES_KEY = "GoalUpgrades";
+    static constexpr const char* RETURN_SCREEN = "ReturnScreen";
+    static const AnimationKey ON_STATION_DISPLAY;
+    static constexpr std::int32_t INVALID = -1;
+    static const AnimationKey PULSE;
+    static constexpr const char* COMMAND_UPGRADE_STATION = "CommandUpgradeStation";
+    static constexpr const char* CAN_UPGRADE_STATION = "CanUpgradeStation";
+    static constexpr const char* GET_UPGRADE_LOCKS_WITH_ACTS = "GetUpgradeLocksWithActs";
+    static constexpr const char* DEBUG_RESET_STATION_UPGRADES = "DebugCommandResetStationUpgrades";
+
+    void SelectUpgrade(UpgradeButton* button);
+    void OnUpgrade();
+    void CheckIfFullyComplete();
+    void DEBUG_UpgradeReset();
+    void Close() override;
+
+    const std::string& StationID() const { return m_StationID; }
+    std::int32_t StationIndex() const { return m_StationIndex; }
+    UpgradeButton* SelectedUpgrade() const;
+
+    // Registers the component type "StationDisplay", its fields and its button methods.
+    static void RegisterType();
+
+    Engine::WeakRef<CameraHandlerReference> m_CameraHandler;
+    Engine::WeakRef<UIRegistry> m_UIRegistry;
+    Engine::WeakRef<UIAnimator> m_ProgressUIAnimator;
+    Engine::WeakRef<ScreenIDObject> m_ManagerSelectID;
+    Engine::WeakRef<ScreenIDObject> m_StationCompletePresentation;
+    Engine::WeakRef<Engine::UI::Text> m_TitleLabel;
+    Engine::WeakRef<UpgradeStat> m_CapacityLabel;
+    Engine::WeakRef<UpgradeStat> m_ValueLabel;
+    Engine::WeakRef<UpgradeStat> m_DurationLabel;
+    Engine::WeakRef<Engine::UI::ScrollRect> m_ScrollRect;
+    Engine::WeakRef<UpgradeBar> m_UpgradeBar;
+    Engine::WeakRef<VerticalGrid> m_UpgradesList;
+    Engine::WeakRef<UpgradeButtonList> m_UpgradeButtons;
+    Engine::WeakRef<Engine::UI::Image> m_UpgradeRadialCompletion;
+    Engine::WeakRef<Engine::UI::Text> m_UpgradeCompletionPertentageLabel;
+    Engine::WeakRef<Engine::GameObject> m_DebugUpgradesReset;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPush(const ScreenInitInfo& screenInitInfo) override;
+    void OnPushIn() override;
+    void OnPop() override;
+    void OnPopOut() override;
+
+private:
+    void SetStationInfo();
+    void UpdateStationUpgradesCompletion();
+    void PopuplateUpgrades(const GoalLevels& goalUpgrades);
+    void ScrollTo(UpgradeButton* button);
+    void SetScrollEnabled(bool enabled);
+    void OnCurrencyRateUpdated(const GameEvents::CurrencyRateUpdated& e);
+
+    std::string m_StationID;
+    MapsTuning::Station* m_Station = nullptr;
+    std::int32_t m_StationIndex = INVALID;
+    Engine::WeakRef<UpgradeButton> m_SelectedUpgrade;
+    Engine::WeakRef<ScreenIDObject> m_ReturnScreenID;
+    bool m_StationCompletePresentationActive = false;
+    bool m_ManagersBoostUnlikedStations = false;
+    EventManager::EventListenerHandle m_RateHandle;
+};

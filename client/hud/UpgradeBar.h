@@ -1,0 +1,74 @@
+#pragma once
+
+// UpgradeBar: the detail bar of the upgrade selected on the station screen: icon, title, description,
+// level, the stat increases of the next level and the price button. A tap on an affordable price
+// calls the screen's purchase step; an unaffordable one offers the premium-to-regular conversion
+// (tuning "game"."ConvertPremiumToRegular": "IsActive", "IsDirect", read at every Initialize) or the
+// insufficient-premium popup, whose yes opens the store's premium section.
+//
+//   m_UpgradeBar->Initialize(upgrade, stationIndex, [this] { OnUpgrade(); });
+
+#include "core/AnimationKey.h"
+#include "core/Cost.h"
+#include "tuning/MapsTuning.h"
+
+#include "Engine/Behaviour.h"
+#include "Engine/WeakRef.h"
+
+#include <functional>
+#include <optional>
+
+namespace Engine
+{
+class GameObject;
+}
+namespace Engine::UI
+{
+class Image;
+class Text;
+} // namespace Engine::UI
+class HorizontalList;
+class PurchaseButton;
+class SpriteLookupAssetLookup;
+class UIRegister;
+class UpgradeStat;
+
+class UpgradeBar final : public Engine::Behaviour
+{
+public:
+    static const AnimationKey UNLOCK;
+
+    void Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, std::function<void()> onUpgrade);
+    // Bound to the price button's purchase event: the purchase of the next level.
+    void OnUpgrade();
+    // Bound to the price button's can-not-afford event.
+    void OnCanNotAfford();
+
+    MapsTuning::Upgrade* Upgrade() const { return m_Upgrade; }
+
+    // Registers the component type "UpgradeBar", its fields and its event methods.
+    static void RegisterType();
+
+    Engine::WeakRef<SpriteLookupAssetLookup> m_UpgradeSprites;
+    Engine::WeakRef<Engine::UI::Image> m_Icon;
+    Engine::WeakRef<Engine::UI::Text> m_TitleLabel;
+    Engine::WeakRef<Engine::UI::Text> m_DescriptionLabel;
+    Engine::WeakRef<Engine::UI::Text> m_LevelLabel;
+    Engine::WeakRef<HorizontalList> m_PropertyList;
+    Engine::WeakRef<UpgradeStat> m_CapacityIncrease;
+    Engine::WeakRef<UpgradeStat> m_ValueIncrease;
+    Engine::WeakRef<UpgradeStat> m_DurationIncrease;
+    Engine::WeakRef<PurchaseButton> m_UpgradeButton;
+    Engine::WeakRef<UIRegister> m_UpgradeButtonRegister;
+    Engine::WeakRef<Engine::GameObject> m_UpgradeMaxed;
+
+private:
+    static void OpenPremiumStore();
+
+    MapsTuning::Upgrade* m_Upgrade = nullptr;
+    int m_StationIndex = 0;
+    std::function<void()> m_OnUpgrade;
+    std::optional<Cost> m_ConversionCost;
+    bool m_ConversionTuningActive = false;
+    bool m_ConversionTuningDirect = false;
+};

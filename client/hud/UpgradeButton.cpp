@@ -1,0 +1,242 @@
+#include "hud/UpgradeButton.h"
+
+#include "core/Cost.h"
+#include "core/Currency.h"
+#include "core/GameEvents/CurrencyEvents.h"
+#include "core/NumberFormat.h"
+#include "core/StringExtension.h"
+#include "hud/StationDisplay.h"
+#include "tuning/maps/Station.h"
+#include "tuning/maps/Upgrade.h"
+#include "ui/AnimatedButton.h"
+#include "ui/ButtonBase.h"
+#include "ui/ColorObject.h"
+#include "ui/LocalizationManager.h"
+#include "ui/UIAnimator.h"
+#include "ui/UIRegister.h"
+#include "world/SpriteLookupAssetLookup.h"
+
+#include "Engine/ComponentRegistry.h"
+#include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UIEvent.h"
+
+#include <algorithm>
+
+namespace
+{
+void SetShown(const Engine::WeakRef<Engine::GameObject>& object, bool shown)
+{
+    if (Engine::GameObject* target = object.Get())
+        target->SetActive(shown);
+}
+
+void Tint(const Engine::WeakRef<Engine::UI::Image>& image, Engine::Color color)
+{
+    if (Engine::UI::Image* shown = image.Get())
+        shown->SetColor(color);
+}
+
+struct Affordability
+{
+    bool Affordable = false;
+    bool Premium = false;
+};
+
+// The next level's price as the button reads it: one currency as it is; two as "Regular" and
+// "Premium", where a regular part of 0 makes it a premium price.
+Affordability ReadPrice(const MapsTuning::Upgrade& upgrade, int stationIndex)
+{
+    const Cost price = upgrade.GetCost(stationIndex);
+    if (price.GetCosts().size() == 1)
+        return {price.CanAfford(), price.IsPremium()};
+    if (price.GetCosts().size() != 2 || !price.Has(Currency::REGULAR) || !price.Has(Currency::PREMIUM))
+        Engine::Debug::LogError("Upgrade price of " + upgrade.UpgradeID() +
+                                " is not one currency nor \"Regular\" with \"Premium\": " + price.ToString() +
+                                "; missing amounts read as 0");
+    const Cost regular(Currency::REGULAR, price.GetValue(Currency::REGULAR));
+    const Cost premium(Currency::PREMIUM, price.GetValue(Currency::PREMIUM));
+    if (regular.GetTotalValue() == 0.0 && premium.GetTotalValue() > 0.0)
+        return {premium.CanAfford(), true};
+    return {regular.CanAfford() || premium.CanAfford(), false};
+}
+} // namespace
+
+Engine::Color UpgradeButton::ColorSet::Lerp(float t) const
+{
+    return Engine::Color::Lerp(m_Color1, m_Color2, std::clamp(t, 0.0f, 1.0f));
+}
+
+void UpgradeButton::Initialize(StationDisplay* stationDisplay, MapsTuning::Upgrade* upgrade,
+                               std::int64_t goalLevel, std::int64_t actsToComplete)
+{
+    m_StationDisplay = stationDisplay;
+    m_Upgrade = upgrade;
+    m_GoalLevel = goalLevel;
+    if (UIRegister* entry = m_UIRegister.Get();
+        entry != nullptr && stationDisplay != nullptr && upgrade != nullptr)
+        entry->SetDynamicKeys(
+            {AnimationKey(stationDisplay->StationID()), AnimationKey(upgrade->UpgradeID())});
+    Refresh();
+    SetSelected(false);
+    SetShown(m_ActLocked, actsToComplete > 0);
+    if (actsToComplete > 0)
+        if (Engine::UI::Text* text = m_ActLockedText.Get())
+            text->SetText(StringExtension::FormatSafe(
+                LocalizationManager::Get("COMPLETE_ACT"),
+                NumberFormat::ToFixed(static_cast<double>(actsToComplete), 0, true)));
+    if (ButtonBase* button = m_AnimatedButton.Get())
+        button->SetInteractive(actsToComplete == 0, false);
+}
+
+void UpgradeButton::ResetState()
+{
+    Refresh();
+}
+
+std::string UpgradeButton::UpgradeID() const
+{
+    return m_Upgrade != nullptr ? m_Upgrade->UpgradeID() : std::string();
+}
+
+void UpgradeButton::Refresh()
+{
+    const StationDisplay* screen = m_StationDisplay.Get();
+    if (m_Upgrade == nullptr || screen == nullptr)
+        return;
+    const int index = screen->StationIndex();
+    const std::int64_t level = m_Upgrade->GetCurrentLevel(index);
+    const std::int64_t maxLevel = m_Upgrade->MaxLevel();
+    Affordability price;
+    if (level < maxLevel)
+        price = ReadPrice(*m_Upgrade, index);
+    m_Affordable = price.Affordable;
+    m_Premium = price.Premium;
+
+    const Engine::Color currencyColor =
+        ColorObject::ToColor(price.Premium ? m_PremiumColor.Get() : m_RegularColor.Get());
+    const bool locked = level <= 0;
+    if (locked)
+    {
+        m_CurrentBackingColors = m_UnlockableBacking;
+        m_CurrentIconColors = price.Premium ? m_UnlockablePremiumIcon : m_UnlockableIcon;
+    }
+    else
+    {
+        m_CurrentBackingColors = price.Premium ? m_UpgradeablePremiumBacking : m_UpgradeableBacking;
+        m_CurrentIconColors = price.Premium ? m_UpgradebalePremiumIcon : m_UpgradebaleIcon;
+    }
+    m_LerpChanged = -1.0f;
+
+    if (SpriteLookupAssetLookup* lookups = m_UpgradeSprites.Get())
+    {
+        SpriteLookup* icons = nullptr;
+        Engine::WeakRef<Engine::World::Sprite> icon;
+        if (lookups->TryGetValue(m_Upgrade->GetStation().StationID(), icons) && icons != nullptr &&
+            icons->TryGetValue(m_Upgrade->UpgradeID(), icon) && icon.Get() != nullptr)
+        {
+            if (Engine::UI::Image* image = m_Icon.Get())
+                image->SetSprite(icon.Get());
+        }
+        else
+            Engine::Debug::LogError("Missing icon for Upgrade: " + m_Upgrade->UpgradeID());
+    }
+
+    const bool notMax = level != maxLevel;
+    SetShown(m_UnlockUnaffordable, locked && !price.Affordable);
+    SetShown(m_UnlockAffordable, locked && price.Affordable);
+    SetShown(m_Level, !locked && !price.Premium);
+    SetShown(m_UpgradeUnaffordable, !locked && notMax && !price.Affordable);
+    SetShown(m_UpgradeAffordable, !locked && notMax && price.Affordable);
+    SetShown(m_GoalBadge, m_GoalLevel > 0 && level < m_GoalLevel);
+    Tint(m_UnlockAffordableBacking, currencyColor);
+    Tint(m_UpgradeAffordableBacking, currencyColor);
+    if (Engine::UI::Text* label = m_LevelLabel.Get())
+        label->SetText(std::to_string(level));
+}
+
+void UpgradeButton::Select(bool select)
+{
+    if (Engine::UI::Image* hitbox = m_Hitbox.Get())
+        hitbox->SetRaycastTarget(!select);
+    if (ButtonBase* button = m_AnimatedButton.Get())
+        button->SetInteractive(!select, false);
+}
+
+void UpgradeButton::SetSelected(bool selected)
+{
+    Select(selected);
+    if (auto* animated = dynamic_cast<AnimatedButton*>(m_AnimatedButton.Get()))
+        if (UIAnimator* animator = animated->Animator())
+            animator->EndAnim(selected ? AnimatedButton::ANIM_RELEASE : AnimatedButton::ANIM_ENABLE);
+}
+
+void UpgradeButton::OnPress()
+{
+    if (StationDisplay* screen = m_StationDisplay.Get())
+        screen->SelectUpgrade(this);
+}
+
+void UpgradeButton::OnEnable()
+{
+    m_Handles.push_back(EventManager::AddListener<GameEvents::CurrencyUpdated>(
+        EventManager::EventDelegate<GameEvents::CurrencyUpdated>([this](const GameEvents::CurrencyUpdated&)
+                                                                 { Refresh(); })));
+    m_Handles.push_back(EventManager::AddListener<GameEvents::PremiumUpdated>(
+        EventManager::EventDelegate<GameEvents::PremiumUpdated>([this](const GameEvents::PremiumUpdated&)
+                                                                { Refresh(); })));
+}
+
+void UpgradeButton::OnDisable()
+{
+    for (const EventManager::EventListenerHandle& handle : m_Handles)
+        EventManager::RemoveListener(handle);
+    m_Handles.clear();
+}
+
+void UpgradeButton::Update()
+{
+    if (m_LerpFloat == m_LerpChanged)
+        return;
+    m_LerpChanged = m_LerpFloat;
+    Tint(m_Backing, m_CurrentBackingColors.Lerp(m_LerpFloat));
+    Tint(m_Icon, m_CurrentIconColors.Lerp(m_LerpFloat));
+}
+
+void UpgradeButton::RegisterType()
+{
+    Engine::ComponentRegistry::RegisterStruct<ColorSet>("UpgradeButton.ColorSet")
+        .Field("m_Color1", &ColorSet::m_Color1)
+        .Field("m_Color2", &ColorSet::m_Color2);
+    Engine::ComponentRegistry::RegisterComponent<UpgradeButton>("UpgradeButton")
+        .Field("m_UpgradeSprites", &UpgradeButton::m_UpgradeSprites)
+        .Field("m_Hitbox", &UpgradeButton::m_Hitbox)
+        .Field("m_Backing", &UpgradeButton::m_Backing)
+        .Field("m_Icon", &UpgradeButton::m_Icon)
+        .Field("m_UnlockableBacking", &UpgradeButton::m_UnlockableBacking)
+        .Field("m_UnlockableIcon", &UpgradeButton::m_UnlockableIcon)
+        .Field("m_UpgradeableBacking", &UpgradeButton::m_UpgradeableBacking)
+        .Field("m_UpgradebaleIcon", &UpgradeButton::m_UpgradebaleIcon)
+        .Field("m_UnlockablePremiumIcon", &UpgradeButton::m_UnlockablePremiumIcon)
+        .Field("m_UpgradeablePremiumBacking", &UpgradeButton::m_UpgradeablePremiumBacking)
+        .Field("m_UpgradebalePremiumIcon", &UpgradeButton::m_UpgradebalePremiumIcon)
+        .Field("m_UnlockUnaffordable", &UpgradeButton::m_UnlockUnaffordable)
+        .Field("m_UnlockAffordable", &UpgradeButton::m_UnlockAffordable)
+        .Field("m_UnlockAffordableBacking", &UpgradeButton::m_UnlockAffordableBacking)
+        .Field("m_Level", &UpgradeButton::m_Level)
+        .Field("m_LevelLabel", &UpgradeButton::m_LevelLabel)
+        .Field("m_UpgradeUnaffordable", &UpgradeButton::m_UpgradeUnaffordable)
+        .Field("m_UpgradeAffordable", &UpgradeButton::m_UpgradeAffordable)
+        .Field("m_UpgradeAffordableBacking", &UpgradeButton::m_UpgradeAffordableBacking)
+        .Field("m_RegularColor", &UpgradeButton::m_RegularColor)
+        .Field("m_PremiumColor", &UpgradeButton::m_PremiumColor)
+        .Field("m_AnimatedButton", &UpgradeButton::m_AnimatedButton)
+        .Field("m_UIRegister", &UpgradeButton::m_UIRegister)
+        .Field("m_GoalBadge", &UpgradeButton::m_GoalBadge)
+        .Field("m_ActLocked", &UpgradeButton::m_ActLocked)
+        .Field("m_ActLockedText", &UpgradeButton::m_ActLockedText)
+        .Field("m_LerpFloat", &UpgradeButton::m_LerpFloat);
+    Engine::UI::EventMethodRegistry::Register<UpgradeButton>("OnPress", &UpgradeButton::OnPress);
+}

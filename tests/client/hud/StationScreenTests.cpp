@@ -1,0 +1,376 @@
+// The station upgrade screen on the game-screen fixture: opened by a tap on the station in the world,
+// then used by taps on its upgrade buttons and its price button. The test map's stand lists its
+// upgrades as "Sign" (two levels: cash with a premium conversion price, then premium only), "Ghost"
+// (no upgrade of the stand) and "Counters" (one cash level); its kiosk's "Awning" needs 2 of the
+// map's 3 acts.
+
+#include "support/GameScreenWorld.h"
+
+#include "core/Cost.h"
+#include "core/EventManager.h"
+#include "core/GameEvents/CurrencyEvents.h"
+#include "core/GameEvents/StationEvents.h"
+#include "hud/StationDisplay.h"
+#include "hud/UpgradeButton.h"
+#include "simulation/ParticlePools.h"
+#include "stations/Station.h"
+#include "ui/ScreenIDObject.h"
+#include "ui/UpgradePoof.h"
+#include "world/ObjectPool.h"
+
+#include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Engine/Resources.h"
+#include "Engine/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::string StationScreenMapFolder()
+{
+    return std::string(MARQUEE_SOURCE_DIR) + "/tests/client/hud/StationScreenMap";
+}
+
+class StationScreenTest : public ParkTest::GameScreenWorld
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = GameScreenWorld::GetOptions();
+        options.m_Overlays.push_back(StationScreenMapFolder());
+        options.m_Scene = "StationScreenMap";
+        return options;
+    }
+
+    void SetUp() override
+    {
+        GameScreenWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_LogListener = Engine::Debug::AddLogListener(
+            [this](const std::string& text, const std::string&, Engine::LogType) { m_Log.push_back(text); });
+        Script().Record({"CanUpgradeStation", "CommandUpgradeStation", "GetUpgradeLocksWithActs"});
+        Bus().Record<GameEvents::UpgradeSelectedEvent>();
+        Bus().Record<GameEvents::UpdateStationEvent>();
+        // The order in which a purchase is announced, across kinds.
+        m_Order.push_back(EventManager::AddListener<GameEvents::CurrencyUpdated>(
+            EventManager::EventDelegate<GameEvents::CurrencyUpdated>(
+                [this](const GameEvents::CurrencyUpdated&) { m_Announced.push_back("cash"); })));
+        m_Order.push_back(EventManager::AddListener<GameEvents::PremiumUpdated>(
+            EventManager::EventDelegate<GameEvents::PremiumUpdated>([this](const GameEvents::PremiumUpdated&)
+                                                                    { m_Announced.push_back("premium"); })));
+        m_Order.push_back(EventManager::AddListener<GameEvents::CurrencyRateUpdated>(
+            EventManager::EventDelegate<GameEvents::CurrencyRateUpdated>(
+                [this](const GameEvents::CurrencyRateUpdated&) { m_Announced.push_back("rate"); })));
+        m_Order.push_back(EventManager::AddListener<GameEvents::UpdateStationEvent>(
+            EventManager::EventDelegate<GameEvents::UpdateStationEvent>(
+                [this](const GameEvents::UpdateStationEvent&) { m_Announced.push_back("station"); })));
+    }
+
+    void TearDown() override
+    {
+        for (const EventManager::EventListenerHandle& handle : m_Order)
+            EventManager::RemoveListener(handle);
+        GameScreenWorld::TearDown();
+        Engine::Debug::RemoveLogListener(m_LogListener);
+    }
+
+    void SetBalance(double regular, double premium)
+    {
+        RunCommand("team.setdefault('Currencies', {})['Regular'] = " + std::to_string(regular) +
+                   "\nteam['Currencies']['Premium'] = " + std::to_string(premium));
+    }
+
+    // A tap on the stand in the world opens its screen.
+    void OpenStand(const std::string& object = "TestStand")
+    {
+        ASSERT_TRUE(TapWorld(Find(object)));
+        ASSERT_TRUE(UntilShown("StationDisplay")) << ViewText();
+        m_Announced.clear();
+    }
+
+    static StationDisplay* Screen()
+    {
+        auto* id = Engine::Resources::Load<ScreenIDObject>("ui/ids/StationDisplay");
+        return id != nullptr ? id->GetScreen<StationDisplay>() : nullptr;
+    }
+
+    bool Logged(const std::string& part) const
+    {
+        return std::any_of(m_Log.begin(), m_Log.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+
+    // A level bought through the bar's price button (or the conversion button at that path).
+    void Buy(const std::string& upgrade, const std::string& button = "")
+    {
+        ASSERT_TRUE(
+            TapRegistered("StationDisplay/Bar/Buy/" + (button.empty() ? "TestStand/" + upgrade : button)));
+        RunFrames(2);
+    }
+
+    std::vector<std::string> m_Announced;
+    std::vector<EventManager::EventListenerHandle> m_Order;
+    std::vector<std::string> m_Log;
+    Engine::Debug::ListenerID m_LogListener = 0;
+};
+
+class DirectConversionTest : public StationScreenTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = StationScreenTest::GetOptions();
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/hud/DirectConversion");
+        return options;
+    }
+};
+
+TEST_F(StationScreenTest, AWorldTapOpensTheStationWithItsFirstUpgradeSelectedAndPreviewed)
+{
+    OpenStand();
+    StationDisplay* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->StationID(), "TestStand");
+    EXPECT_EQ(screen->StationIndex(), 0);
+    // The upgrade order of the station visuals, not the map's order of upgrades; a name that is not an
+    // upgrade of the station takes no button.
+    EXPECT_TRUE(Shown("StationDisplay/Upgrades/Content/Upgrade0"));
+    EXPECT_TRUE(Shown("StationDisplay/Upgrades/Content/Upgrade1"));
+    EXPECT_FALSE(Shown("StationDisplay/Upgrades/Content/Upgrade2"));
+    ASSERT_NE(screen->SelectedUpgrade(), nullptr);
+    EXPECT_EQ(screen->SelectedUpgrade()->UpgradeID(), "Sign");
+    const auto& selected = Bus().Records<GameEvents::UpgradeSelectedEvent>();
+    ASSERT_FALSE(selected.empty());
+    EXPECT_EQ(selected.back().m_StationId, "TestStand");
+    EXPECT_EQ(selected.back().m_Upgrade, "Sign");
+    // The bar shows the selection's next level: its value increase and its cash price.
+    EXPECT_EQ(TextAt("StationDisplay/Bar/Level"), "0");
+    EXPECT_EQ(TextAt("StationDisplay/Bar/Properties/Value"), "+1.00");
+    EXPECT_FALSE(Shown("StationDisplay/Bar/Properties/Capacity"));
+    EXPECT_TRUE(Shown("StationDisplay/Bar/Buy"));
+    EXPECT_FALSE(Shown("StationDisplay/Bar/Maxed"));
+    // The selected button does not take presses; the other one does.
+    EXPECT_FALSE(Driver().CheckRegistered("StationDisplay/Upgrade/TestStand/Sign").Pressable);
+    EXPECT_TRUE(Driver().CheckRegistered("StationDisplay/Upgrade/TestStand/Counters").Pressable);
+}
+
+TEST_F(StationScreenTest, SelectingAnUpgradeShowsItInTheBarAndPreviewsItAtTheStation)
+{
+    OpenStand();
+    ASSERT_TRUE(TapRegistered("StationDisplay/Upgrade/TestStand/Counters"));
+    RunFrames(2);
+    ASSERT_NE(Screen()->SelectedUpgrade(), nullptr);
+    EXPECT_EQ(Screen()->SelectedUpgrade()->UpgradeID(), "Counters");
+    EXPECT_EQ(Bus().Records<GameEvents::UpgradeSelectedEvent>().back().m_Upgrade, "Counters");
+    EXPECT_TRUE(Shown("StationDisplay/Bar/Properties/Capacity") == false);
+    EXPECT_TRUE(Driver().CheckRegistered("StationDisplay/Upgrade/TestStand/Sign").Pressable);
+    EXPECT_TRUE(Shown("StationDisplay/Bar/Buy"));
+}
+
+TEST_F(StationScreenTest, BuyingAtTheCashPriceAnnouncesBalancesRateThenTheStationAndShowsTheLevel)
+{
+    SetBalance(500, 0);
+    OpenStand();
+    ASSERT_TRUE(TapRegistered("StationDisplay/Bar/Buy/TestStand/Sign"));
+    RunFrames(2);
+    EXPECT_EQ(m_Announced, (std::vector<std::string>{"cash", "premium", "rate", "station"}));
+    const auto& updates = Bus().Records<GameEvents::UpdateStationEvent>();
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0].m_StationId, "TestStand");
+    EXPECT_EQ(updates[0].m_StationIndex, 0);
+    EXPECT_EQ(updates[0].m_Upgrade, "Sign");
+    ASSERT_NE(updates[0].m_Cost, nullptr);
+    EXPECT_EQ(updates[0].m_Cost->GetValue("Regular"), 50.0);
+    EXPECT_FALSE(updates[0].m_usedConversion);
+    EXPECT_EQ(Call("get_currency_by_type", {"Regular"}).GetDouble(), 450.0);
+    // The station applies the level; the screen shows it without reopening.
+    EXPECT_TRUE(Find("TestStand/Visuals/SignBig")->GetActiveSelf());
+    EXPECT_EQ(Find("TestStand/Visuals/SignBig/Poof")->GetComponent<UpgradePoof>()->GetPlayCount(), 1);
+    EXPECT_EQ(TextAt("StationDisplay/Bar/Level"), "1");
+    EXPECT_EQ(TextAt("StationDisplay/Upgrades/Content/Upgrade0/Level/Label"), "1");
+    EXPECT_EQ(TextAt("StationDisplay/Completion/Percent"), "33%");
+}
+
+TEST_F(DirectConversionTest, BuyingAtTheConversionPriceReportsThatPriceAndTheFlag)
+{
+    SetBalance(10, 20);
+    OpenStand();
+    // Cash cannot pay 50; the direct conversion offers the premium price in its place.
+    ASSERT_TRUE(Shown("StationDisplay/Bar/Buy/Direct")) << ViewText();
+    ASSERT_TRUE(TapRegistered("StationDisplay/Bar/Buy/Direct"));
+    RunFrames(2);
+    EXPECT_EQ(m_Announced, (std::vector<std::string>{"cash", "premium", "rate", "station"}));
+    const auto& updates = Bus().Records<GameEvents::UpdateStationEvent>();
+    ASSERT_EQ(updates.size(), 1u);
+    ASSERT_NE(updates[0].m_Cost, nullptr);
+    EXPECT_EQ(updates[0].m_Cost->GetValue("Premium"), 5.0);
+    EXPECT_EQ(updates[0].m_Cost->GetValue("Regular"), 0.0);
+    EXPECT_TRUE(updates[0].m_usedConversion);
+    EXPECT_EQ(Call("get_currency_by_type", {"Premium"}).GetDouble(), 15.0);
+    EXPECT_EQ(Call("get_currency_by_type", {"Regular"}).GetDouble(), 10.0);
+    EXPECT_EQ(TextAt("StationDisplay/Bar/Level"), "1");
+}
+
+TEST_F(StationScreenTest, AnUnaffordablePriceOffersMoreCashOrThePremiumStoreAndBuysNothing)
+{
+    SetBalance(10, 0);
+    OpenStand();
+    // The indirect conversion (the bundled tuning) opens the more-cash screen for the upgrade.
+    ASSERT_TRUE(Shown("StationDisplay/Bar/Buy/Indirect")) << ViewText();
+    ASSERT_TRUE(TapRegistered("StationDisplay/Bar/Buy/Indirect"));
+    EXPECT_TRUE(UntilShown("MoreCash")) << ViewText();
+    EXPECT_TRUE(Script().Calls("CommandUpgradeStation").empty());
+    EXPECT_TRUE(Bus().Records<GameEvents::UpdateStationEvent>().empty());
+}
+
+TEST_F(StationScreenTest, AnUpgradeLockedBehindActsShowsTheCountAndCannotBeBought)
+{
+    SetBalance(500, 0);
+    OpenStand("TestKiosk");
+    EXPECT_TRUE(Shown("StationDisplay/Upgrades/Content/Upgrade0/ActLocked"));
+    EXPECT_NE(TextAt("StationDisplay/Upgrades/Content/Upgrade0/ActLocked/Label").find('2'),
+              std::string::npos);
+    // The bar's price is there, but the script refuses the level: nothing is sent, nothing raised.
+    ASSERT_TRUE(TapRegistered("StationDisplay/Bar/Buy/TestKiosk/Awning"));
+    RunFrames(2);
+    EXPECT_TRUE(Script().Calls("CommandUpgradeStation").empty());
+    EXPECT_TRUE(Bus().Records<GameEvents::UpdateStationEvent>().empty());
+    EXPECT_FALSE(
+        Call("CanUpgradeStation", {"TestKiosk", 0, "Awning"}).GetJSONNode().Get("CanAfford").GetBool());
+
+    // One act done: one still to go. Two: the upgrade is open and can be bought.
+    RunCommand("team.setdefault('Acts', {})['Map_StationTest'] = {'completed': {'Act_Opening': 1}}");
+    EXPECT_EQ(Call("GetUpgradeLocksWithActs", {"TestKiosk", 0}).GetJSONNode().Get("Awning").GetLong(), 1);
+    RunCommand("team['Acts']['Map_StationTest']['completed']['Act_Crowds'] = 2");
+    EXPECT_FALSE(Call("GetUpgradeLocksWithActs", {"TestKiosk", 0}).GetJSONNode().HasKey("Awning"));
+    ASSERT_TRUE(TapRegistered("StationDisplay/Close"));
+    RunFrames(60);
+    OpenStand("TestKiosk");
+    EXPECT_FALSE(Shown("StationDisplay/Upgrades/Content/Upgrade0/ActLocked"));
+    ASSERT_TRUE(TapRegistered("StationDisplay/Bar/Buy/TestKiosk/Awning"));
+    RunFrames(2);
+    EXPECT_EQ(Bus().Records<GameEvents::UpdateStationEvent>().size(), 1u);
+}
+
+TEST_F(StationScreenTest, ARefusedOrUnreadableCommandRaisesNothingAndShowsNoLevel)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Script;
+    };
+    const Case cases[] = {
+        {"refused after CanAfford true", "import qsdk\n@qsdk.command\ndef CommandUpgradeStation(s, i, u):\n"
+                                         "    raise ValueError('refused')\n"},
+        {"an answer without balances", "import qsdk\n@qsdk.command\ndef CommandUpgradeStation(s, i, u):\n"
+                                       "    return {'ProductionRateData': {'map': 1.0}}\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        SetBalance(500, 0);
+        RunScript(c.Script);
+        Script().Record({"CommandUpgradeStation"});
+        OpenStand();
+        Buy("Sign");
+        EXPECT_TRUE(m_Announced.empty());
+        EXPECT_TRUE(Bus().Records<GameEvents::UpdateStationEvent>().empty());
+        EXPECT_EQ(TextAt("StationDisplay/Bar/Level"), "0");
+        EXPECT_TRUE(Logged("was refused or answered")) << ::testing::PrintToString(m_Log);
+        ASSERT_TRUE(TapRegistered("StationDisplay/Close"));
+        RunFrames(60);
+    }
+}
+
+TEST_F(StationScreenTest, BadInitInfoIsLoggedAndTheScreenStaysUsable)
+{
+    // An upgrade id that names no button: the first upgrade is selected.
+    OpenScreen("StationDisplay",
+               {std::string("StationID"), std::string("TestStand"), std::string("StationIndex"),
+                std::int32_t{0}, std::string("UpgradeID"), std::string("Nowhere")});
+    ASSERT_TRUE(UntilShown("StationDisplay"));
+    EXPECT_TRUE(Logged("Upgrade not found in station list: Nowhere"));
+    ASSERT_NE(Screen()->SelectedUpgrade(), nullptr);
+    EXPECT_EQ(Screen()->SelectedUpgrade()->UpgradeID(), "Sign");
+    ASSERT_TRUE(TapRegistered("StationDisplay/Close"));
+    RunFrames(60);
+
+    // A known upgrade id is selected.
+    OpenScreen("StationDisplay",
+               {std::string("StationID"), std::string("TestStand"), std::string("StationIndex"),
+                std::int32_t{0}, std::string("UpgradeID"), std::string("Counters")});
+    ASSERT_TRUE(UntilShown("StationDisplay"));
+    EXPECT_EQ(Screen()->SelectedUpgrade()->UpgradeID(), "Counters");
+    ASSERT_TRUE(TapRegistered("StationDisplay/Close"));
+    RunFrames(60);
+
+    // A station that is not on the map: logged, nothing to buy, and the screen closes by its button.
+    OpenScreen("StationDisplay", {std::string("StationID"), std::string("Nowhere"),
+                                  std::string("StationIndex"), std::int32_t{0}});
+    ASSERT_TRUE(UntilShown("StationDisplay"));
+    EXPECT_TRUE(Logged("Station not on the current map: \"Nowhere\""));
+    EXPECT_FALSE(Shown("StationDisplay/Bar"));
+    EXPECT_FALSE(Shown("StationDisplay/Upgrades/Content/Upgrade0"));
+    ASSERT_TRUE(TapRegistered("StationDisplay/Close"));
+    EXPECT_TRUE(FramesUntil([] { return !ScreenShown("StationDisplay"); }, 120));
+}
+
+TEST_F(StationScreenTest, AReturnScreenIsShownOnCloseOnlyForThePushThatNamedIt)
+{
+    auto* returnScreen = Engine::Resources::Load<ScreenIDObject>("ui/ids/MarketingBoost");
+    ASSERT_NE(returnScreen, nullptr);
+    OpenScreen("StationDisplay",
+               {std::string("StationID"), std::string("TestStand"), std::string("StationIndex"),
+                std::int32_t{0}, std::string("ReturnScreen"), returnScreen});
+    ASSERT_TRUE(UntilShown("StationDisplay"));
+    ASSERT_TRUE(TapRegistered("StationDisplay/Close"));
+    EXPECT_TRUE(UntilShown("MarketingBoost")) << ViewText();
+    returnScreen->Reference()->Close();
+    RunFrames(60);
+
+    OpenStand();
+    ASSERT_TRUE(TapRegistered("StationDisplay/Close"));
+    RunFrames(120);
+    EXPECT_FALSE(ScreenShown("MarketingBoost"));
+}
+
+TEST_F(StationScreenTest, PoppingTheScreenClearsThePreviewOfTheLastSelection)
+{
+    OpenStand();
+    ASSERT_TRUE(TapRegistered("StationDisplay/Upgrade/TestStand/Counters"));
+    ASSERT_TRUE(TapRegistered("StationDisplay/Close"));
+    EXPECT_TRUE(FramesUntil([] { return !ScreenShown("StationDisplay"); }, 120));
+    RunFrames(30);
+    const auto& selected = Bus().Records<GameEvents::UpgradeSelectedEvent>();
+    ASSERT_FALSE(selected.empty());
+    EXPECT_EQ(selected.back().m_StationId, "TestStand");
+    EXPECT_EQ(selected.back().m_Upgrade, "");
+}
+
+TEST_F(StationScreenTest, APoofHoldsOneEffectUntilItsParticlesStopAndASecondPlayGivesTheFirstBack)
+{
+    // The part of the bought level is shown, and its poof with it.
+    Find("TestStand/Visuals/SignBig")->SetActive(true);
+    auto* poof = Find("TestStand/Visuals/SignBig/Poof")->GetComponent<UpgradePoof>();
+    ObjectPool* pool = ParticlePools::Instance()->m_UpgradePoofEffects.Get();
+    ASSERT_NE(pool, nullptr);
+    const int free = pool->GetNumberAvailable();
+    poof->Play();
+    Engine::GameObject* first = poof->HeldEffect();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetTransform()->GetParent(), poof->GetTransform());
+    poof->Play();
+    EXPECT_NE(poof->HeldEffect(), nullptr);
+    EXPECT_EQ(pool->GetNumberAvailable(), free - 1) << "the first effect is back in the pool";
+    // The particles stop after their duration and lifetime: the effect goes back.
+    RunSeconds(2.0f);
+    EXPECT_EQ(poof->HeldEffect(), nullptr);
+    EXPECT_EQ(pool->GetNumberAvailable(), free);
+}
+} // namespace

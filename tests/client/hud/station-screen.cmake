@@ -1,0 +1,5 @@
+# The station screen on the game-screen fixture, opened by a tap on the station in the world.
+marquee_add_test(NAME client_hud_station_screen_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/StationScreenTests.cpp
+    LIBS game_screen_support)
+target_compile_definitions(client_hud_station_screen_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
