@@ -241,7 +241,7 @@ TEST_F(VIPPopupTest, AVideoClaimGrantsTheSdkRewardOnceShowsItAndEndsTheVisit)
     EXPECT_EQ(Calls("CommandSetVIPRewardAmount"), 1u);
     EXPECT_DOUBLE_EQ(m_Popup->GetFinalRewardAmount(), 1000.0);
     m_Popup->OnWatchAd();
-    RunFrames(1);
+    RunFrames(2); // the backend's answer, then the SDK's callbacks in a later frame
     ASSERT_EQ(Services::RewardedVideo::Shown().size(), 1u);
     EXPECT_EQ(Services::RewardedVideo::Shown()[0], "vip");
     ASSERT_EQ(Calls("CommandClaimVIP"), 1u);
@@ -265,7 +265,7 @@ TEST_F(VIPPopupTest, AClaimTheSdkRefusesShowsNoRewardAndStillEndsTheVisit)
     Call("CommandCancelVIP");
     const double before = Currency::GetCurrency("Regular");
     m_Popup->OnWatchAd();
-    RunFrames(1);
+    RunFrames(2); // the backend's answer, then the SDK's callbacks in a later frame
     ASSERT_EQ(Calls("CommandClaimVIP"), 1u);
     EXPECT_EQ(Bus().Count<GameEvents::ShowRewardsEvent>(), 0u) << "a refused claim showed a reward";
     EXPECT_DOUBLE_EQ(Currency::GetCurrency("Regular"), before);
@@ -323,7 +323,7 @@ TEST_F(VIPPopupTest, AnAdTokenClaimPaysTheTokensWithoutAVideo)
 
 TEST_F(VIPPopupTest, ASkippedVideoClaimsNothingAndTheDeclineEndsTheVisit)
 {
-    Services::RewardedVideo::ScriptOutcome(Services::RewardedVideo::Outcome::Skipped);
+    Services::RewardedVideo::ScriptShow({Services::RewardedVideo::Ending::ClosedWithoutReward});
     ASSERT_TRUE(RunUntilVIPWaits());
     Visitor()->SelectScreen();
     Open();
