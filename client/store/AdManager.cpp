@@ -17,6 +17,7 @@
 
 #include "Engine/Debug.h"
 #include "Engine/PlayerPrefs.h"
+#include "Engine/Resources.h"
 
 namespace
 {
@@ -111,6 +112,18 @@ void AdManager::DEBUG_ForceNextVideoAdLoadFailure()
 {
     if (AdManager* manager = Instance())
         manager->m_ForceLoadFailure = true;
+}
+
+bool AdManager::IsLoadFailureTest()
+{
+    const AdManager* manager = ExistingInstance();
+    return manager != nullptr && manager->m_ForceLoadFailure;
+}
+
+void AdManager::ClearLoadFailureTest()
+{
+    if (AdManager* manager = ExistingInstance())
+        manager->m_ForceLoadFailure = false;
 }
 
 void AdManager::PreloadBannerAd(const std::string& placementId)
@@ -301,6 +314,8 @@ void AdManager::OnTrackingRequestComplete()
         OnAdReady();
         return;
     }
+    if (m_VideoAdLoadingPopup == nullptr)
+        m_VideoAdLoadingPopup = Engine::Resources::Load<ScreenIDObject>("ui/ids/VideoAdLoadingPopup");
     if (m_VideoAdLoadingPopup == nullptr)
     {
         Log("no video is ready for " + m_CurrentPlacement + " and there is no loading popup to wait in");

@@ -72,6 +72,10 @@ public:
     // Developer operations.
     static void BlockVideos(bool block);
     static void DEBUG_ForceNextVideoAdLoadFailure();
+    // The loading popup's failure-test switch: the SDK's availability is ignored, so every attempt runs
+    // out. Cleared when the popup closes.
+    static bool IsLoadFailureTest();
+    static void ClearLoadFailureTest();
     // No game path shows banners; they exist for the developer menu.
     static void PreloadBannerAd(const std::string& placementId);
     static void HideBannerAd();
@@ -80,8 +84,9 @@ public:
     static void ValidateIntegration();
     static void LoadVideoPopup() {}
 
-    // The screen id of the video loading popup, which waits for a video when none is ready. Without
-    // one, a video that is not ready is logged and nothing more happens.
+    // The screen id of the video loading popup, which waits for a video when none is ready (the bundled
+    // "ui/ids/VideoAdLoadingPopup" unless set). Without one, a video that is not ready is logged and
+    // nothing more happens.
     void SetVideoAdLoadingPopup(ScreenIDObject* screenID);
     // Called back by the loading popup: the video is ready now, or a cross promotion stood in for it.
     void OnAdReady();

@@ -7,14 +7,17 @@
 #include "boot/BuildConfig.h"
 #include "core/EventManager.h"
 #include "core/GameEvents/BootEvents.h"
+#include "core/GameEvents/OfferEvents.h"
 #include "qsdk/Plugin.h"
 #include "store/AdManager.h"
+#include "store/VideoAdLoadingPopup.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenIDObject.h"
 
 #include "Engine/LogCapture.h"
 #include "Engine/Resources.h"
+#include "Engine/Time.h"
 
 #include "Services/RewardedVideo.h"
 
@@ -50,16 +53,18 @@ protected:
         AdManager::m_UseServerCallback = false;
         GameScreenWorld::TearDown();
     }
-    void PatchGameTuning(const nlohmann::json& patch)
+    // Replaces keys of a tuning root and has the SDK and the game read tuning again.
+    void PatchTuning(const std::string& root, const nlohmann::json& patch)
     {
-        const fs::path file = fs::path(PackageFolder()) / "tuning" / "game.json";
-        nlohmann::json game = nlohmann::json::parse(std::ifstream(file));
+        const fs::path file = fs::path(PackageFolder()) / "tuning" / (root + ".json");
+        nlohmann::json tuning = nlohmann::json::parse(std::ifstream(file));
         for (const auto& [key, value] : patch.items())
-            game[key] = value;
+            tuning[key] = value;
         fs::remove(file); // it may be a link into the build's package
-        std::ofstream(file) << game.dump(2);
+        std::ofstream(file) << tuning.dump(2);
         Call("RetrieveTuning");
     }
+    void PatchGameTuning(const nlohmann::json& patch) { PatchTuning("game", patch); }
     // Shows a video for the placement; the callback's placements are collected in Granted().
     void Show(const std::string& placement)
     {
@@ -293,5 +298,152 @@ TEST_F(AdManagerTest, TheColdBootStartsTheSdkAndAWarmBootLeavesItAsItWas)
     EventManager::Raise(GameEvents::PostColdBootCompleteEvent{});
     RunFrames(1);
     EXPECT_EQ(RewardedVideo::Calls().size(), calls);
+}
+// ---- the video loading popup ----------------------------------------------------------------------
+
+class VideoAdLoadingPopupTest : public AdManagerTest
+{
+protected:
+    // Tuning "ads"."VideoAdLoading" for the popup the test opens first (a popup reads it once).
+    void Tune(const nlohmann::json& loading) { PatchTuning("ads", {{"VideoAdLoading", loading}}); }
+    void OpenWithoutVideo(const std::string& placement = "vip")
+    {
+        RewardedVideo::ScriptAvailable(false);
+        RunFrames(1);
+        Show(placement);
+        ASSERT_TRUE(UntilShown("VideoAdLoadingPopup")) << ViewText();
+    }
+    static VideoAdLoadingPopup* Popup()
+    {
+        const auto* id = Engine::Resources::Load<ScreenIDObject>("ui/ids/VideoAdLoadingPopup");
+        return id != nullptr ? dynamic_cast<VideoAdLoadingPopup*>(id->Reference()) : nullptr;
+    }
+    static bool PopupGone()
+    {
+        const VideoAdLoadingPopup* popup = Popup();
+        return popup == nullptr || !popup->IsPushed();
+    }
+    static std::string L(const std::string& id) { return LocalizationManager::Get(id); }
+};
+
+// The defaults: one countdown from 7 s on unscaled time (the game clock may stand still), then the
+// failure text with Close; no retry and no cross promotion.
+TEST_F(VideoAdLoadingPopupTest, TheDefaultCountdownRunsOnUnscaledTimeAndEndsOnTheFailureText)
+{
+    Tune(nlohmann::json::object());
+    Bus().Record<GameEvents::CacheCrossPromoAd>();
+    Engine::Time::SetTimeScale(0.0f);
+    OpenWithoutVideo();
+    EXPECT_EQ(TextAt("VideoAdLoadingPopup/Title"), L("VIDEO_AD_LOADING_POPUP_LOADING_TITLE"));
+    EXPECT_EQ(TextAt("VideoAdLoadingPopup/Progress"), "7s");
+    EXPECT_FALSE(Shown("VideoAdLoadingPopup/TryAgain"));
+    EXPECT_FALSE(Shown("VideoAdLoadingPopup/Close"));
+    RunFrames(180); // 3 s of frames with the game clock stopped
+    EXPECT_EQ(TextAt("VideoAdLoadingPopup/Progress"), "4s");
+    RunFrames(250);
+    EXPECT_EQ(TextAt("VideoAdLoadingPopup/Title"), L("VIDEO_AD_LOADING_POPUP_FAILED_TITLE"));
+    EXPECT_EQ(TextAt("VideoAdLoadingPopup/Description"), L("VIDEO_AD_LOADING_POPUP_FAILED_DESC"));
+    EXPECT_FALSE(Shown("VideoAdLoadingPopup/Progress"));
+    EXPECT_FALSE(Shown("VideoAdLoadingPopup/TryAgain"));
+    Engine::LogCapture log;
+    ASSERT_TRUE(Tap("VideoAdLoadingPopup/Close"));
+    ASSERT_TRUE(FramesUntil(PopupGone));
+    EXPECT_FALSE(log.Contains(Engine::LogType::Log, "OnAdvertisementLoadingCancelled"))
+        << "a close after the end is no cancel";
+    EXPECT_EQ(Bus().Count<GameEvents::CacheCrossPromoAd>(), 0u);
+    EXPECT_TRUE(m_Granted.empty());
+    EXPECT_TRUE(RewardedVideo::Calls("ShowRewardedVideo").empty());
+    Engine::Time::SetTimeScale(1.0f);
+}
+
+// A retry that finds a video plays it, and the video pays out as usual; a close during a countdown is
+// the player cancelling, with the seconds left rounded up.
+TEST_F(VideoAdLoadingPopupTest, ARetryThatFindsAVideoPlaysItAndACloseDuringACountdownIsACancel)
+{
+    Tune({{"TimeoutDuration", 2}, {"MaxAttempts", 2}, {"ShowCrossPromotionOnFail", false}});
+    OpenWithoutVideo();
+    ASSERT_TRUE(FramesUntil([] { return Shown("VideoAdLoadingPopup/TryAgain"); }, 200));
+    EXPECT_FALSE(Shown("VideoAdLoadingPopup/Close"));
+    ASSERT_TRUE(Tap("VideoAdLoadingPopup/TryAgain"));
+    EXPECT_EQ(TextAt("VideoAdLoadingPopup/Title"), L("VIDEO_AD_LOADING_POPUP_LOADING_TITLE"));
+    RewardedVideo::ScriptAvailable(true);
+    ASSERT_TRUE(FramesUntil(PopupGone));
+    ASSERT_TRUE(FramesUntil([this] { return !m_Granted.empty(); }));
+    EXPECT_EQ(RewardedVideo::Calls("ShowRewardedVideo"), Strings{"vip"});
+    EXPECT_EQ(m_Granted, Strings{"vip"});
+
+    // Closed with 1.3 s left: 2 seconds left are reported.
+    OpenWithoutVideo("bus_service");
+    Engine::LogCapture log;
+    FramesUntil([] { return Popup() != nullptr && Popup()->TimeRemaining() <= 1.3f; });
+    ASSERT_TRUE(Popup()->IsCountingDown());
+    Popup()->OnCloseButton();
+    ASSERT_TRUE(FramesUntil(PopupGone));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Log, "OnAdvertisementLoadingCancelled bus_service seconds left 2"))
+        << "the cancel";
+    RewardedVideo::ScriptAvailable(true);
+    RunFrames(5);
+    EXPECT_EQ(m_Granted, Strings{"vip"}) << "a cancelled wait played its video";
+}
+
+// With the fallback on, a cross promotion prefetched during the retry stands in after the last failure
+// and counts as a watched video, accepted or declined; one that failed to prefetch leaves the failure
+// text.
+TEST_F(VideoAdLoadingPopupTest, AReadyCrossPromotionStandsInAfterTheLastFailureAndGrants)
+{
+    Tune({{"TimeoutDuration", 1}, {"MaxAttempts", 2}, {"ShowCrossPromotionOnFail", true}});
+    Bus().Record<GameEvents::CacheCrossPromoAd>();
+    Bus().Record<GameEvents::ShowCrossPromoAd>();
+    for (const bool prefetched : {true, false})
+    {
+        m_Granted.clear();
+        Bus().Clear();
+        OpenWithoutVideo();
+        ASSERT_TRUE(FramesUntil([] { return Shown("VideoAdLoadingPopup/TryAgain"); }, 200));
+        EXPECT_EQ(Bus().Count<GameEvents::CacheCrossPromoAd>(), 0u) << "prefetched before a retry";
+        ASSERT_TRUE(Tap("VideoAdLoadingPopup/TryAgain"));
+        ASSERT_EQ(Bus().Count<GameEvents::CacheCrossPromoAd>(), 1u);
+        const GameEvents::CacheCrossPromoAd cache = Bus().Records<GameEvents::CacheCrossPromoAd>()[0];
+        EXPECT_EQ(cache.m_Type, "VideoAdLoadFailure");
+        if (prefetched)
+            cache.m_OnPrepareComplete();
+        else
+            cache.m_OnErrorReceived("no content");
+        if (prefetched)
+        {
+            ASSERT_TRUE(
+                FramesUntil([this] { return Bus().Count<GameEvents::ShowCrossPromoAd>() == 1; }, 200));
+            EXPECT_TRUE(FramesUntil(PopupGone));
+            EXPECT_TRUE(m_Granted.empty()) << "granted before the cross promotion closed";
+            Bus().Records<GameEvents::ShowCrossPromoAd>()[0].m_OnAccept(false);
+            EXPECT_EQ(m_Granted, Strings{"vip"}) << "a declined cross promotion still counts";
+        }
+        else
+        {
+            ASSERT_TRUE(FramesUntil([] { return Shown("VideoAdLoadingPopup/Close"); }, 200));
+            EXPECT_EQ(Bus().Count<GameEvents::ShowCrossPromoAd>(), 0u);
+            ASSERT_TRUE(Tap("VideoAdLoadingPopup/Close"));
+            ASSERT_TRUE(FramesUntil(PopupGone));
+            EXPECT_TRUE(m_Granted.empty());
+        }
+    }
+}
+
+// The failure-test switch makes every attempt run out even with a video ready; closing turns it off.
+TEST_F(VideoAdLoadingPopupTest, TheFailureTestRunsEveryAttemptOutUntilThePopupCloses)
+{
+    Tune({{"TimeoutDuration", 1}, {"MaxAttempts", 1}});
+    AdManager::DEBUG_ForceNextVideoAdLoadFailure();
+    Show("vip");
+    ASSERT_TRUE(UntilShown("VideoAdLoadingPopup"));
+    ASSERT_TRUE(FramesUntil([] { return Shown("VideoAdLoadingPopup/Close"); }, 200));
+    EXPECT_TRUE(RewardedVideo::Calls("ShowRewardedVideo").empty());
+    ASSERT_TRUE(Tap("VideoAdLoadingPopup/Close"));
+    ASSERT_TRUE(FramesUntil(PopupGone));
+    EXPECT_FALSE(AdManager::IsLoadFailureTest());
+    Show("vip");
+    RunFrames(3);
+    EXPECT_EQ(m_Granted, Strings{"vip"}) << "the switch outlived its popup";
 }
 } // namespace
