@@ -367,6 +367,49 @@ TEST_F(VIPPopupTest, AVideoWaitsForTheConnectionCheckAndAnUnreachableBackendShow
     EXPECT_EQ(Calls("CommandClaimVIP"), claims);
 }
 
+class VideoAdPopupBaseTest : public VIPPopupTest
+{
+};
+
+// The ad pass's power is read at every push: a pass owned multiplies the reward, a pass lost since the
+// last push leaves it plain.
+TEST_F(VideoAdPopupBaseTest, EachPushMultipliesTheRewardByTheAdPassOnlyWhileItIsOwned)
+{
+    RunCommand("team['Inventory']['Ad_Pass'] = 1");
+    ASSERT_TRUE(RunUntilVIPWaits());
+    Visitor()->SelectScreen();
+    Open();
+    EXPECT_DOUBLE_EQ(m_Popup->GetFinalRewardAmount(), 2000.0) << "the pass's power 2";
+    m_Popup->OnCancel();
+    ASSERT_TRUE(RunUntilVisitEnds());
+
+    RunCommand("team['Inventory'].pop('Ad_Pass', None)");
+    ASSERT_TRUE(RunUntilVIPWaits());
+    Visitor()->SelectScreen();
+    Open();
+    EXPECT_DOUBLE_EQ(m_Popup->GetFinalRewardAmount(), 1000.0) << "the lost pass still multiplied";
+}
+
+// A connection check the backend never answers ends as an unreachable backend: the "BadConnection"
+// error, no video, and a press afterwards checks again.
+TEST_F(VideoAdPopupBaseTest, AConnectionCheckWithoutAnswerTimesOutIntoTheBadConnectionError)
+{
+    MarqueeTest::ClientTestSession::RunScript(
+        "from qsdk import runtime\nruntime.FUNCTIONS['GetStrataStatus'] = lambda request: True\n");
+    ASSERT_TRUE(RunUntilVIPWaits());
+    Visitor()->SelectScreen();
+    Open();
+    m_Popup->OnWatchAd();
+    RunSeconds(9.0f);
+    ASSERT_TRUE(m_Popup->IsCheckingConnection()) << "gave up before the time-out";
+    RunSeconds(2.0f);
+    EXPECT_FALSE(m_Popup->IsCheckingConnection());
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    EXPECT_TRUE(GameManager::Instance()->IsBadConnectionError);
+    EXPECT_TRUE(Services::RewardedVideo::Shown().empty());
+    EXPECT_EQ(Calls("CommandClaimVIP"), 0u);
+}
+
 // ---- the bus -------------------------------------------------------------------------------------------
 
 class BusParkTest : public VIPParkTest
