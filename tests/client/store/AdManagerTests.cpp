@@ -23,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -299,6 +300,39 @@ TEST_F(AdManagerTest, TheColdBootStartsTheSdkAndAWarmBootLeavesItAsItWas)
     RunFrames(1);
     EXPECT_EQ(RewardedVideo::Calls().size(), calls);
 }
+// The script's side of optimistic rewards: the pending reward is what the placement's popup would grant
+// now, cleared once, and marked paid only for its own placement.
+TEST_F(AdManagerTest, ThePendingRewardIsWhatThePopupWouldGrantAndIsClearedOnce)
+{
+    // The waiting VIP's offer.
+    RunCommand("team['VIP'] = {'PendingReward': 1250}");
+    const double reward = 1250.0;
+    for (const bool pass : {false, true})
+    {
+        RunCommand(pass ? "team['Inventory']['Ad_Pass'] = 1" : "team['Inventory'].pop('Ad_Pass', None)");
+        const QSDK::JSONNode pending =
+            Call("CommandSetPendingOptimisticReward", {std::string("vip")}).GetJSONNode();
+        EXPECT_EQ(pending.Get("placement").GetString(), "vip");
+        EXPECT_EQ(pending.Get("currencyType").GetString(), "Regular");
+        EXPECT_DOUBLE_EQ(pending.Get("value").GetDouble(), std::floor(reward * (pass ? 2.0 : 1.0))) << pass;
+    }
+    EXPECT_FALSE(Call("CommandAddOptimisticRewards", {std::string("bus_service")})
+                     .GetJSONNode()
+                     .Get("Marked")
+                     .GetBool())
+        << "another placement's video marked this reward paid";
+    EXPECT_TRUE(
+        Call("CommandAddOptimisticRewards", {std::string("vip")}).GetJSONNode().Get("Marked").GetBool());
+    EXPECT_TRUE(Call("CommandClearPendingOptimisticRewards").GetJSONNode().Get("Cleared").GetBool());
+    EXPECT_FALSE(Call("CommandClearPendingOptimisticRewards").GetJSONNode().Get("Cleared").GetBool());
+    EXPECT_EQ(Call("CommandSetPendingOptimisticReward", {std::string("no_such_placement")})
+                  .GetJSONNode()
+                  .GetChildCount(),
+              0)
+        << "an unknown placement recorded a reward";
+    EXPECT_EQ(Call("GetGrantedOptimisticRewards").GetJSONNode().GetChildCount(), 0);
+}
+
 // ---- the video loading popup ----------------------------------------------------------------------
 
 class VideoAdLoadingPopupTest : public AdManagerTest
