@@ -16,6 +16,7 @@
 #include "ui/ScreenIDObject.h"
 
 #include "Engine/LogCapture.h"
+#include "Engine/PlayerPrefs.h"
 #include "Engine/Resources.h"
 #include "Engine/Time.h"
 
@@ -331,6 +332,22 @@ TEST_F(AdManagerTest, ThePendingRewardIsWhatThePopupWouldGrantAndIsClearedOnce)
               0)
         << "an unknown placement recorded a reward";
     EXPECT_EQ(Call("GetGrantedOptimisticRewards").GetJSONNode().GetChildCount(), 0);
+}
+
+// The boot flow's tracking request runs only with "Enabled" and "Bootflow"; it counts under its own key
+// and leaves the in-game request's time alone.
+TEST_F(AdManagerTest, TheBootFlowTrackingRequestCountsUnderItsOwnKey)
+{
+    Engine::PlayerPrefs::SetString(AdManager::AD_MANAGER_TRACKING_REQUEST_TIME, "638000000000000000");
+    PatchTuning("ads", {{"TrackingRequest", {{"Enabled", true}, {"Bootflow", false}}}});
+    EXPECT_FALSE(AdManager::ShowDeviceTrackingPrompt());
+    PatchTuning("ads", {{"TrackingRequest", {{"Enabled", true}, {"Bootflow", true}}}});
+    EXPECT_TRUE(AdManager::ShowDeviceTrackingPrompt());
+    EXPECT_TRUE(AdManager::ShowDeviceTrackingPrompt());
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(AdManager::AD_MANAGER_TRACKING_APPROVED_COUNT, 0), 2);
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(AdManager::AD_MANAGER_TRACKING_REQUEST_TIME, ""),
+              "638000000000000000")
+        << "the count overwrote the time";
 }
 
 // ---- the video loading popup ----------------------------------------------------------------------
