@@ -168,6 +168,8 @@ void BuildConfig::InitFromText(const std::optional<std::string>& text)
     _data.ThirdParty.TapjoySDKKey_iOS = Text(thirdParty, "TapjoySDKKey_iOS");
     _data.ThirdParty.SingularApiKey = Text(thirdParty, "SingularApiKey");
     _data.ThirdParty.SingularSecret = Text(thirdParty, "SingularSecret");
+    _data.ThirdParty.AdMediationAppKeyDev_Android = Text(thirdParty, "AdMediationAppKeyDev_Android");
+    _data.ThirdParty.AdMediationAppKeyProd_Android = Text(thirdParty, "AdMediationAppKeyProd_Android");
 }
 
 void BuildConfig::Reset()
@@ -236,6 +238,12 @@ const std::string& BuildConfig::CorvidHostName()
 {
     return _data.ThirdParty.CorvidHostName;
 }
+const std::string& BuildConfig::AdMediationAppKey()
+{
+    return IsDevBuild() ? _data.ThirdParty.AdMediationAppKeyDev_Android
+                        : _data.ThirdParty.AdMediationAppKeyProd_Android;
+}
+
 const std::string& BuildConfig::TapjoySDKKey()
 {
     return _data.ThirdParty.TapjoySDKKey_Android;

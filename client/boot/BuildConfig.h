@@ -44,6 +44,8 @@ public:
         std::string TapjoySDKKey_iOS;
         std::string SingularApiKey;
         std::string SingularSecret;
+        std::string AdMediationAppKeyDev_Android;
+        std::string AdMediationAppKeyProd_Android;
     };
     struct BuildData
     {
@@ -102,6 +104,8 @@ public:
     static const std::string& CorvidHostName();
     // The offerwall key of this platform (the Android one).
     static const std::string& TapjoySDKKey();
+    // The ad mediation SDK's app key: the development one in a development build, else the production one.
+    static const std::string& AdMediationAppKey();
     // The attribution SDK's key and secret (for its start only; never logged).
     static const std::string& SingularApiKey();
     static const std::string& SingularSecret();

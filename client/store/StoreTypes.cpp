@@ -17,6 +17,7 @@
 #include "store/StoreCollectibleItem.h"
 #include "store/StoreRewardItem.h"
 #include "store/StoreSection.h"
+#include "store/VideoAdLoadingPopup.h"
 
 #include "Engine/UI/Text.h"
 
@@ -39,4 +40,5 @@ void RegisterStoreTypes()
     CurrencyStoreItem::RegisterType();
     MoreCash::RegisterType();
     InsufficientCurrency::RegisterType();
+    VideoAdLoadingPopup::RegisterType();
 }

@@ -29,4 +29,5 @@ target_sources(client PRIVATE
     store/StorePopup.cpp
     store/StoreRewardItem.cpp
     store/StoreSection.cpp
-    store/StoreTypes.cpp)
+    store/StoreTypes.cpp
+    store/VideoAdLoadingPopup.cpp)

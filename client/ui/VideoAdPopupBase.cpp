@@ -5,8 +5,12 @@
 #include "core/Currency.h"
 #include "core/EventManager.h"
 #include "core/GameEvents/CurrencyEvents.h"
+#include "economy/AssistantsManager.h"
 #include "qsdk/QSDKStrataRequest.h"
 #include "store/AdManager.h"
+#include "store/Catalog.h"
+#include "store/CatalogProduct.h"
+#include "store/ProductID.h"
 #include "tuning/MapsTuning.h"
 #include "ui/LoadingPopup.h"
 #include "ui/ScreenManager.h"
@@ -14,7 +18,6 @@
 #include "Engine/Debug.h"
 
 #include <cstdio>
-
 
 void VideoAdPopupBase::Awake()
 {
@@ -41,6 +44,16 @@ void VideoAdPopupBase::Awake()
 void VideoAdPopupBase::OnPush(const ScreenInitInfo& screenInitInfo)
 {
     (void)screenInitInfo;
+    // Read at every push: a pass lost since the last push leaves no multiplied reward.
+    m_AssistantMultiplier = 1.0;
+    bool ownsAdPass = false;
+    const std::string productID =
+        AssistantsManager::GetAssistantProductID(AssistantsManager::AD_PASS, ownsAdPass);
+    if (ownsAdPass && !productID.empty())
+    {
+        if (const std::shared_ptr<CatalogProduct> product = Catalog::GetProduct(ProductID(productID)))
+            m_AssistantMultiplier = AssistantsManager::GetAssistantPower(product->ItemID(), false);
+    }
     m_FinalRewardAmount = m_BaseRewardAmount * m_AssistantMultiplier;
 }
 
@@ -85,6 +98,8 @@ void VideoAdPopupBase::OnWatchAd()
     m_CheckingConnection = true;
     if (ScreenManager* screens = ScreenManager::Instance())
         screens->ShowLoadingPopup({std::string(LoadingPopup::WAIT_FOR_SIGNAL_KEY), std::string(CONN_CHECK)});
+    // A check the backend never answers ends as an unreachable backend, so no popup waits for good.
+    StartCoroutine(ConnectionCheckTimeOut(++m_ConnectionCheck));
     const Engine::WeakRef<VideoAdPopupBase> self = this;
     QSDKStrataRequest::Call("GetStrataStatus",
                             [self](bool success, QSDK::JSONNode, const std::string& errorId)
@@ -98,6 +113,13 @@ void VideoAdPopupBase::OnWatchAd()
 
 void VideoAdPopupBase::OnCallComplete(bool success, const std::string& errorId)
 {
+    if (!m_CheckingConnection)
+    {
+        // The check timed out before this answer: the player has been told already.
+        Engine::Debug::Log("VideoAdPopupBase: a late connection answer for \"" + AdPlacement() +
+                           "\" is ignored");
+        return;
+    }
     m_CheckingConnection = false;
     LoadingPopup::SignalShown(CONN_CHECK);
     if (!success)
@@ -116,6 +138,13 @@ void VideoAdPopupBase::OnCallComplete(bool success, const std::string& errorId)
                 popup->OnAdComplete();
         },
         AdPlacement());
+}
+
+Engine::Coroutine VideoAdPopupBase::ConnectionCheckTimeOut(int check)
+{
+    co_await Engine::WaitForSecondsRealtime{CONN_CHECK_TIMEOUT};
+    if (m_CheckingConnection && check == m_ConnectionCheck)
+        OnCallComplete(false, "the connection check timed out");
 }
 
 void VideoAdPopupBase::OnAdComplete()

@@ -9,18 +9,22 @@
 //   one unit of AdRewardType affordable          -> OnClaim(false) at once;
 //   "game"."vid_mult_token_cost" affordable       -> OnClaim(true), then GameEvents::AdPassTokenUpdated;
 //   otherwise, once "GetStrataStatus" found the backend reachable (behind the loading popup's
-//   "CONN_CHECK" wait; unreachable shows the "BadConnection" server error), a rewarded video of
+//   "CONN_CHECK" wait; unreachable, or no answer within CONN_CHECK_TIMEOUT, shows the "BadConnection"
+//   server error, and a late answer is ignored), a rewarded video of
 //   AdPlacement                                    -> OnClaim(false) when it was watched to the end.
 // Presses while a connection check is under way start nothing more.
 // A derived popup grants the reward in OnClaim / OnPremiumClaim (calling the base first, which closes
 // the popup) and adds its own decline steps to OnCancel.
 //
 // Here the reward part only: the layouts, button labels, the ad-pass widget and its store hooks, the
-// limited-pass countdown, the sales offer on close and the analytics of the ad opportunity arrive with the store subsystem. Without the ad-pass assistant
-// the multiplier stays 1.
+// limited-pass countdown, the sales offer on close and the analytics of the ad opportunity arrive with the
+// store subsystem. Each push multiplies the reward by the ad pass's power ("GetAssistantPower" of the
+// pass's item) when the player owns the pass, else by 1.
 
 #include "core/Cost.h"
 #include "ui/ScreenBase.h"
+
+#include "Engine/Coroutine.h"
 
 #include <optional>
 #include <string>
@@ -33,6 +37,8 @@ public:
     static constexpr const char* ASSISTANT_OFFER_TO_OPEN = "AssistantOfferToOpen";
     static constexpr const char* AD_TOKEN = "AdPassToken";
     static constexpr const char* CONN_CHECK = "CONN_CHECK";
+    // Seconds of real time the connection check waits before it counts as the backend not reachable.
+    static constexpr float CONN_CHECK_TIMEOUT = 10.0f;
 
     // Button entry points.
     void OnWatchAd();
@@ -79,6 +85,9 @@ protected:
 
 private:
     void OnAdComplete();
+    Engine::Coroutine ConnectionCheckTimeOut(int check);
 
     bool m_CheckingConnection = false;
+    // Counts the connection checks, so a time-out only ends its own.
+    int m_ConnectionCheck = 0;
 };

@@ -32,7 +32,8 @@ const char* const kConfig = R"({
   "Debug": {"PersonalTuningSignature": "sig-1"},
   "ThirdParty": [
     {"key": "keys-qa", "value": {"CorvidApiKey": "api", "CorvidAppId": "app", "CorvidHostName": "host",
-                                 "TapjoySDKKey_Android": "android", "TapjoySDKKey_iOS": "ios"}},
+                                 "TapjoySDKKey_Android": "android", "TapjoySDKKey_iOS": "ios",
+                                 "AdMediationAppKeyDev_Android": "ads-dev", "AdMediationAppKeyProd_Android": "ads-prod"}},
     {"key": "keys-qa", "value": {"CorvidApiKey": "second"}}
   ],
   "Configs": [
@@ -63,7 +64,8 @@ TEST_F(BuildConfigTest, ReadsTheFirstMatchingConfigurationAndServiceKeys)
     EXPECT_EQ(BuildConfig::CorvidApiKey(), "api");
     EXPECT_EQ(BuildConfig::CorvidAppId(), "app");
     EXPECT_EQ(BuildConfig::CorvidHostName(), "host");
-    EXPECT_EQ(BuildConfig::TapjoySDKKey(), "android"); // the Android key, though the iOS one is set
+    EXPECT_EQ(BuildConfig::TapjoySDKKey(), "android");      // the Android key, though the iOS one is set
+    EXPECT_EQ(BuildConfig::AdMediationAppKey(), "ads-dev"); // a development build's
 }
 
 struct FallbackCase

@@ -189,7 +189,7 @@ TEST_F(BoostServiceTest, AVideoMultiplierClaimIsSentOnlyTheWayThePlayerCanPayFor
         BoostManager::Initialize();
         Services::RewardedVideo::Reset();
         if (c.skipped)
-            Services::RewardedVideo::ScriptOutcome(Services::RewardedVideo::Outcome::Skipped);
+            Services::RewardedVideo::ScriptShow({Services::RewardedVideo::Ending::ClosedWithoutReward});
         AdManager::m_UseServerCallback = c.serverCallback;
         Script().Clear();
         TakeEvents();

@@ -29,3 +29,7 @@ marquee_add_test(NAME client_store_content_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/StoreContentTests.cpp
     LIBS client nlohmann_json::nlohmann_json)
 add_dependencies(client_store_content_tests content_package)
+marquee_add_test(NAME client_store_ad_manager_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/AdManagerTests.cpp
+    LIBS game_screen_support)
+target_link_libraries(client_store_ad_manager_tests PRIVATE nlohmann_json::nlohmann_json)

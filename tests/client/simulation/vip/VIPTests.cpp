@@ -241,7 +241,7 @@ TEST_F(VIPPopupTest, AVideoClaimGrantsTheSdkRewardOnceShowsItAndEndsTheVisit)
     EXPECT_EQ(Calls("CommandSetVIPRewardAmount"), 1u);
     EXPECT_DOUBLE_EQ(m_Popup->GetFinalRewardAmount(), 1000.0);
     m_Popup->OnWatchAd();
-    RunFrames(1);
+    RunFrames(2); // the backend's answer, then the SDK's callbacks in a later frame
     ASSERT_EQ(Services::RewardedVideo::Shown().size(), 1u);
     EXPECT_EQ(Services::RewardedVideo::Shown()[0], "vip");
     ASSERT_EQ(Calls("CommandClaimVIP"), 1u);
@@ -265,7 +265,7 @@ TEST_F(VIPPopupTest, AClaimTheSdkRefusesShowsNoRewardAndStillEndsTheVisit)
     Call("CommandCancelVIP");
     const double before = Currency::GetCurrency("Regular");
     m_Popup->OnWatchAd();
-    RunFrames(1);
+    RunFrames(2); // the backend's answer, then the SDK's callbacks in a later frame
     ASSERT_EQ(Calls("CommandClaimVIP"), 1u);
     EXPECT_EQ(Bus().Count<GameEvents::ShowRewardsEvent>(), 0u) << "a refused claim showed a reward";
     EXPECT_DOUBLE_EQ(Currency::GetCurrency("Regular"), before);
@@ -323,7 +323,7 @@ TEST_F(VIPPopupTest, AnAdTokenClaimPaysTheTokensWithoutAVideo)
 
 TEST_F(VIPPopupTest, ASkippedVideoClaimsNothingAndTheDeclineEndsTheVisit)
 {
-    Services::RewardedVideo::ScriptOutcome(Services::RewardedVideo::Outcome::Skipped);
+    Services::RewardedVideo::ScriptShow({Services::RewardedVideo::Ending::ClosedWithoutReward});
     ASSERT_TRUE(RunUntilVIPWaits());
     Visitor()->SelectScreen();
     Open();
@@ -365,6 +365,49 @@ TEST_F(VIPPopupTest, AVideoWaitsForTheConnectionCheckAndAnUnreachableBackendShow
     ASSERT_NE(GameManager::Instance(), nullptr);
     EXPECT_TRUE(GameManager::Instance()->IsBadConnectionError);
     EXPECT_EQ(Calls("CommandClaimVIP"), claims);
+}
+
+class VideoAdPopupBaseTest : public VIPPopupTest
+{
+};
+
+// The ad pass's power is read at every push: a pass owned multiplies the reward, a pass lost since the
+// last push leaves it plain.
+TEST_F(VideoAdPopupBaseTest, EachPushMultipliesTheRewardByTheAdPassOnlyWhileItIsOwned)
+{
+    RunCommand("team['Inventory']['Ad_Pass'] = 1");
+    ASSERT_TRUE(RunUntilVIPWaits());
+    Visitor()->SelectScreen();
+    Open();
+    EXPECT_DOUBLE_EQ(m_Popup->GetFinalRewardAmount(), 2000.0) << "the pass's power 2";
+    m_Popup->OnCancel();
+    ASSERT_TRUE(RunUntilVisitEnds());
+
+    RunCommand("team['Inventory'].pop('Ad_Pass', None)");
+    ASSERT_TRUE(RunUntilVIPWaits());
+    Visitor()->SelectScreen();
+    Open();
+    EXPECT_DOUBLE_EQ(m_Popup->GetFinalRewardAmount(), 1000.0) << "the lost pass still multiplied";
+}
+
+// A connection check the backend never answers ends as an unreachable backend: the "BadConnection"
+// error, no video, and a press afterwards checks again.
+TEST_F(VideoAdPopupBaseTest, AConnectionCheckWithoutAnswerTimesOutIntoTheBadConnectionError)
+{
+    MarqueeTest::ClientTestSession::RunScript(
+        "from qsdk import runtime\nruntime.FUNCTIONS['GetStrataStatus'] = lambda request: True\n");
+    ASSERT_TRUE(RunUntilVIPWaits());
+    Visitor()->SelectScreen();
+    Open();
+    m_Popup->OnWatchAd();
+    RunSeconds(9.0f);
+    ASSERT_TRUE(m_Popup->IsCheckingConnection()) << "gave up before the time-out";
+    RunSeconds(2.0f);
+    EXPECT_FALSE(m_Popup->IsCheckingConnection());
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    EXPECT_TRUE(GameManager::Instance()->IsBadConnectionError);
+    EXPECT_TRUE(Services::RewardedVideo::Shown().empty());
+    EXPECT_EQ(Calls("CommandClaimVIP"), 0u);
 }
 
 // ---- the bus -------------------------------------------------------------------------------------------
