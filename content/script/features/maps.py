@@ -1,7 +1,7 @@
 """Maps, the current map, stations and their upgrades.
 
 Team document layout (shared with managers.py and progress.py):
-  "ActiveMapData": {"DataKey", "Tuning", "Scene", "InEvent", "InChallenge", "EndTime"}   the map the player
+  "ActiveMapData": {"Data", "Tuning", "Scene", "IsEvent", "InChallenge", "EndTime"}   the map the player
       is on; "EndTime" (server seconds) is when the event or challenge of an event or challenge map ends
   "LastNonEventMapDataKey": data key of the last ordinary map
   <map data key>: {
@@ -63,7 +63,7 @@ def active(team=None):
 
 
 def current_data_key(team=None):
-    return active(team).get("DataKey", "")
+    return active(team).get("Data", "")
 
 
 def current_tuning_key(team=None):
@@ -146,7 +146,7 @@ def starting_map():
 def _new_team(team, _docs):
     start = starting_map()
     ensure_map(team, start)
-    team[ACTIVE] = {"DataKey": start, "Tuning": start, "Scene": start, "InEvent": False, "InChallenge": False}
+    team[ACTIVE] = {"Data": start, "Tuning": start, "Scene": start, "IsEvent": False, "InChallenge": False}
     team["LastNonEventMapDataKey"] = start
     team.setdefault("Created", qsdk.now())
 
@@ -175,11 +175,11 @@ def IsActiveMapInChallengeMode():
 
 @qsdk.function
 def IsActiveMapInEvent():
-    return bool(active().get("InEvent", False))
+    return bool(active().get("IsEvent", False))
 
 
 def _expired(entry, kind):
-    """Whether the map entry is an event ("InEvent") or challenge ("InChallenge") map whose end has come."""
+    """Whether the map entry is an event ("IsEvent") or challenge ("InChallenge") map whose end has come."""
     end = entry.get("EndTime")
     if not entry.get(kind, False) or end is None:
         return False
@@ -192,13 +192,13 @@ def _leave_expired(kind):
         return None
     back = team.get("LastNonEventMapDataKey") or starting_map()
     ensure_map(team, back)
-    team[ACTIVE] = {"DataKey": back, "Tuning": back, "Scene": back, "InEvent": False, "InChallenge": False}
+    team[ACTIVE] = {"Data": back, "Tuning": back, "Scene": back, "IsEvent": False, "InChallenge": False}
     return None
 
 
 @qsdk.function
 def IsActiveMapExpiredEvent():
-    return _expired(active(), "InEvent")
+    return _expired(active(), "IsEvent")
 
 
 @qsdk.function
@@ -208,7 +208,7 @@ def IsActiveMapExpiredChallenge():
 
 @qsdk.command
 def CommandLeaveExpiredEvent():
-    return _leave_expired("InEvent")
+    return _leave_expired("IsEvent")
 
 
 @qsdk.command
@@ -232,7 +232,7 @@ def CommandSetCurrentMap(data_key):
     if previous and previous != data_key and previous in team:
         team[previous]["FirstLoad"] = False
     ensure_map(team, data_key)
-    team[ACTIVE] = {"DataKey": data_key, "Tuning": data_key, "Scene": data_key, "InEvent": False,
+    team[ACTIVE] = {"Data": data_key, "Tuning": data_key, "Scene": data_key, "IsEvent": False,
                     "InChallenge": False}
     team["LastNonEventMapDataKey"] = data_key
     return None
@@ -430,7 +430,7 @@ def GetChallengeTuningAndData(challenge_map_id):
     """The tuning and progress of the challenge run on the current map; None outside a challenge run."""
     team = qsdk.team()
     current = active(team)
-    if not current.get("InChallenge", False) or challenge_map_id != current.get("DataKey"):
+    if not current.get("InChallenge", False) or challenge_map_id != current.get("Data"):
         return None
     challenges = qsdk.checked((qsdk.tuning("challenges") or {}).get("Challenges") or {}, dict, {},
                               'tuning "challenges" Challenges')
