@@ -10,6 +10,8 @@
 #include "core/GameEvents/SimulationEvents.h"
 #include "core/ServerTime.h"
 #include "offers/SalesOffersManager.h"
+
+#include "Engine/ComponentRegistry.h"
 #include "platform/AnalyticsManager.h"
 
 #include <algorithm>
@@ -78,6 +80,18 @@ std::vector<std::string> KeysOf(const QSDK::Param& answer, const char* method)
     return keys;
 }
 } // namespace
+
+void EventsManager::RegisterType()
+{
+    Engine::ComponentRegistry::RegisterComponent<EventsManager>("EventsManager");
+}
+
+void EventsManager::OnDestroy()
+{
+    // A duplicate that lost to the instance holds nothing.
+    if (!IsDuplicate())
+        RemoveListeners();
+}
 
 // ---- event-map state ---------------------------------------------------------------------------------
 

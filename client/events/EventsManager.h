@@ -8,7 +8,11 @@
 //
 // The cache is empty until the first Initialize and is rebuilt whole by every call. The time and count
 // queries are map lookups and make no script call; the key queries return new lists.
+//
+// The class is also the main scene's singleton component: the instance only bounds the lifetime of the
+// manager's four bus listeners (destroying it removes them; the next Initialize subscribes again).
 
+#include "core/Singleton.h"
 #include "qsdk/JSONNode.h"
 #include "qsdk/QSDKObject.h"
 #include "simulation/CustomerType.h"
@@ -21,10 +25,10 @@
 
 template <class T> class UnlockConditions;
 
-class EventsManager
+class EventsManager final : public Singleton<EventsManager>
 {
 public:
-    EventsManager() = delete;
+    static void RegisterType();
 
     // ---- event-map state (the player document's "ActiveMapData") --------------------------------
     // Reads "IsEvent" (false when absent), keeps it as the cached flag and returns it.
@@ -109,6 +113,9 @@ public:
     static bool HasListeners();
     // Back to the state of a new process (tests start each case from it).
     static void ResetForTests();
+
+protected:
+    void OnDestroy() override;
 
 private:
     using Rules = std::map<std::string, std::unique_ptr<UnlockConditions<std::string>>>;

@@ -16,6 +16,14 @@ Team document:
   "Events": {"Registered": {event key: the event's entry with its moments resolved, once joined},
              "Completed": [event keys]}
 
+Entering an event ("CommandSetCurrentEvent"): the event is registered (its entry with the moments
+resolved goes under "Events"."Registered") and so joined; the map entry "ActiveMapData" becomes
+{"Data": event key, "Tuning": the event map's tuning key, "Scene": that map's "Scene", "IsEvent": true,
+"InChallenge": false, "EndTime": the event's end}; the map's data is kept under the event key. The
+first join calls the game back with HandleJoinEvent(key, the registered entry). An event that is
+unknown, ended (and not joined), or whose map is not in tuning "maps" is refused.
+An ended event is shown as expired ("CanDisplayEventExpired") while joined and not completed.
+
 Rules: an event is coming while the server time is before its start, active while it is before its end
 (events not started yet included), and the player participates in it once joined and until it is
 completed. The view "MyEventsStateView" holds "schedules" (every scheduled entry with its moments
@@ -157,3 +165,44 @@ def IsEventDocEmpty():
 @qsdk.function
 def GetEventSaveData(key):
     return event_node(key)
+
+
+@qsdk.command
+def CommandSetCurrentEvent(key):
+    from features import maps
+    team = qsdk.team()
+    joined = registered(team)
+    entry = joined.get(key) if isinstance(key, str) else None
+    first_join = entry is None
+    if first_join:
+        entry = schedule(team).get(key) if isinstance(key, str) else None
+        if entry is None:
+            raise ValueError("no event %r" % (key,))
+        if qsdk.now() >= entry["end_time"]:
+            raise ValueError("the event %s has ended" % key)
+    tuning_key = entry.get("tuning")
+    map_entry = maps.map_tuning(tuning_key) if isinstance(tuning_key, str) else {}
+    if not map_entry:
+        raise ValueError("the event %s names no map of tuning \"maps\": %r" % (key, tuning_key))
+    previous = maps.current_data_key(team)
+    if previous and previous != key and previous in team:
+        team[previous]["FirstLoad"] = False
+    if first_join:
+        team.setdefault("Events", {}).setdefault("Registered", {})[key] = entry
+        team["Events"].setdefault("Completed", [])
+    maps.ensure_map(team, key, tuning_key)
+    scene = map_entry.get("Scene") if isinstance(map_entry.get("Scene"), str) else tuning_key
+    team[maps.ACTIVE] = {"Data": key, "Tuning": tuning_key, "Scene": scene, "IsEvent": True,
+                         "InChallenge": False, "EndTime": int(entry["end_time"])}
+    if first_join:
+        qsdk.host.call("HandleJoinEvent", key, dict(entry))
+    return None
+
+
+@qsdk.function
+def CanDisplayEventExpired(event_key):
+    team = qsdk.team()
+    entry = registered(team).get(event_key)
+    if entry is None or event_key in completed(team):
+        return False
+    return qsdk.now() >= int(entry.get("end_time", 0))

@@ -122,18 +122,20 @@ def _new_map_data(tuning_key):
             "MoviesShown": {}, "FirstLoad": True}
 
 
-def ensure_map(team, data_key):
+def ensure_map(team, data_key, tuning_key=None):
     """The map's data, made when missing and given the instances the map starts with. Commands call it:
-    a new team may be built before tuning is loaded, so its first map gets its stations here."""
+    a new team may be built before tuning is loaded, so its first map gets its stations here. An event
+    map keeps its data under the event key and takes its stations from its own tuning key."""
+    tuning_key = tuning_key or data_key
     if data_key not in team:
-        team[data_key] = _new_map_data(data_key)
+        team[data_key] = _new_map_data(tuning_key)
     data = team[data_key]
     stations = data.setdefault("Stations", {})
-    for sid, entry in station_entries(data_key).items():
+    for sid, entry in station_entries(tuning_key).items():
         minimum = _minimum_count(entry, sid)
         instances = stations.setdefault(sid, []) if minimum > 0 else stations.get(sid, [])
         while len(instances) < minimum:
-            instances.append(_new_instance(entry, data_key, sid))
+            instances.append(_new_instance(entry, tuning_key, sid))
     return data
 
 

@@ -12,6 +12,7 @@
 #include "core/ServerTime.h"
 #include "qsdk/Plugin.h"
 
+#include "Engine/Debug.h"
 #include "Engine/PlayerPrefs.h"
 
 #include <nlohmann/json.hpp>
@@ -279,5 +280,64 @@ TEST_F(EventScheduleTest, TheEventMapStateIsReadFromThePlayerDocument)
     EXPECT_TRUE(EventsManager::IsInEvents());
     EXPECT_FALSE(EventsManager::IsInSpecificEvent("ev_c"));
     EXPECT_EQ(EventsManager::GetActiveMapDataKey(), "");
+}
+// The main scene holds the manager; destroying it removes the bus listeners, and the next Initialize
+// subscribes again.
+TEST_F(EventScheduleTest, DestroyingTheSceneManagerRemovesItsListeners)
+{
+    EventsManager* manager = EventsManager::Instance();
+    ASSERT_NE(manager, nullptr) << "the main scene places the events manager";
+    EventsManager::Initialize();
+    ASSERT_TRUE(EventsManager::HasListeners());
+    Engine::DestroyImmediate(manager->GetGameObject());
+    EXPECT_EQ(EventsManager::Instance(), nullptr);
+    EXPECT_FALSE(EventsManager::HasListeners());
+    // Nothing listens: a map switch no longer re-evaluates the rules.
+    EventsManager::ResetEnabled();
+    EventManager::Raise(GameEvents::MapChangedEvent());
+    EXPECT_FALSE(EventsManager::IsEnabled());
+    EventsManager::Initialize();
+    EXPECT_TRUE(EventsManager::HasListeners());
+    EventsManager::ResetEnabled();
+    EventManager::Raise(GameEvents::MapChangedEvent());
+    EXPECT_TRUE(EventsManager::IsEnabled());
+}
+// Entering an event through the script: registered and joined once, the map entry names the event and
+// its map, and the game hears of the first join only.
+TEST_F(EventScheduleTest, EnteringAnEventJoinsItOnceAndMakesItsMapTheActiveOne)
+{
+    int joins = 0;
+    const Engine::Debug::ListenerID listener = Engine::Debug::AddLogListener(
+        [&joins](const std::string& text, const std::string&, Engine::LogType)
+        { joins += text.find("HandleJoinEvent") != std::string::npos ? 1 : 0; });
+    At(250);
+    const auto activeMap = [] { return Call("GetActiveMapDataKey").GetString(); };
+
+    Call("CommandSetCurrentEvent", {"nope"});
+    Call("CommandSetCurrentEvent", {"ev_late"}); // not started, but scheduled: may be entered
+    EXPECT_EQ(activeMap(), "ev_late");
+    Call("CommandSetCurrentMap", {"Map_StationTest"});
+    Call("CommandSetCurrentEvent", {"ev_c"});
+    Call("CommandSetCurrentEvent", {"ev_c"});
+    EXPECT_EQ(joins, 2) << "one call back per first join";
+    EXPECT_TRUE(EventsManager::IsInSpecificEvent("ev_c"));
+    EXPECT_EQ(EventsManager::GetActiveMapTuningKey(), "Map_StationTest");
+    EXPECT_EQ(Call("GetLastNonEventMapDataKey").GetString(), "Map_StationTest");
+    EXPECT_EQ(EventsManager::TimeUntilEnd("ev_c"), 350) << "the map entry's end before the cache is read";
+    EventsManager::Initialize();
+    EXPECT_THAT(EventsManager::GetAllParticipatingEventKeys(), ElementsAre("ev_late", "ev_c"));
+    EXPECT_TRUE(EventsManager::GetEventTuningNode("ev_c").Get("end_time").IsNumber())
+        << "the registered entry";
+
+    EXPECT_FALSE(Call("CanDisplayEventExpired", {"ev_c"}).GetBool());
+    At(600);
+    EXPECT_TRUE(Call("CanDisplayEventExpired", {"ev_c"}).GetBool()) << "joined, ended, not completed";
+    EXPECT_FALSE(Call("CanDisplayEventExpired", {"ev_d"}).GetBool()) << "never joined";
+    At(900);
+    Call("CommandSetCurrentEvent", {"ev_d"});
+    EXPECT_EQ(activeMap(), "ev_c") << "an ended event is not entered";
+    Call("CommandSetCurrentMap", {"Map_StationTest"});
+    EXPECT_FALSE(EventsManager::IsInEvents());
+    Engine::Debug::RemoveLogListener(listener);
 }
 } // namespace

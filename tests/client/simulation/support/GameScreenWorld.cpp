@@ -3,6 +3,7 @@
 #include "boot/QSDKCallbacks.h"
 #include "economy/AssistantsManager.h"
 #include "economy/BoostManager.h"
+#include "events/LiveOpsTypes.h"
 #include "store/StoreTypes.h"
 #include "ui/IScreenHandler.h"
 #include "ui/LocalizationManager.h"
@@ -36,7 +37,8 @@ void GameScreenWorld::SetUp()
     RegisterUITypes();
     RegisterWidgetTypes();
     RegisterWorldViewTypesOnly();
-    RegisterStoreTypes(); // the main scene's store manager and the store's popups
+    RegisterStoreTypes();   // the main scene's store manager and the store's popups
+    RegisterLiveOpsTypes(); // the main scene's events manager
     LocalizationManager::InstallTextLookup();
     Engine::Screen::SetResolution(1080, 1920);
     // The economy's services as the boot flow starts them (the HUD reads them from its first frame).
