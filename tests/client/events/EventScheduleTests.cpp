@@ -340,4 +340,33 @@ TEST_F(EventScheduleTest, EnteringAnEventJoinsItOnceAndMakesItsMapTheActiveOne)
     EXPECT_FALSE(EventsManager::IsInEvents());
     Engine::Debug::RemoveLogListener(listener);
 }
+// The time and count queries run every frame (timers of the HUD, the header, the cards): they read the
+// cache and ask the script nothing.
+TEST_F(EventScheduleTest, ThePerFrameQueriesMakeNoScriptCall)
+{
+    RunScript("import qsdk\n"
+              "from features import events\n"
+              "events.CALLS = [0]\n"
+              "for _name in [n for n in dir(events.EventsManager) if n.startswith('get_')]:\n"
+              "    def _counted(self, *args, _method=getattr(events.EventsManager, _name)):\n"
+              "        events.CALLS[0] += 1\n"
+              "        return _method(self, *args)\n"
+              "    setattr(events.EventsManager, _name, _counted)\n"
+              "@qsdk.function('TestEventsManagerCalls')\n"
+              "def _calls():\n"
+              "    return events.CALLS[0]\n");
+    Script().Record({"GetCachedDoc", "GetEventSaveData", "IsEventDocEmpty", "get_events_manager"});
+    EventsManager::Initialize();
+    const std::int64_t asked = Call("TestEventsManagerCalls").GetLong();
+    ASSERT_GT(asked, 0) << "the counter sees the manager's methods";
+    Script().Clear();
+    std::int64_t sum = 0;
+    for (int frame = 0; frame < 3; ++frame)
+        for (const char* key : {"ev_b", "ev_c", "ev_d", "ev_late", "nope"})
+            sum += EventsManager::TimeUntilEnd(key) + EventsManager::TimeUntilStart(key) +
+                   EventsManager::TimeUntilComingSoon(key) + EventsManager::GetNumMilestones(key);
+    EXPECT_NE(sum, 0);
+    EXPECT_EQ(Call("TestEventsManagerCalls").GetLong(), asked);
+    EXPECT_EQ(Script().Calls().size(), 0u) << "no events function was called";
+}
 } // namespace
