@@ -6,3 +6,7 @@ marquee_add_test(NAME client_events_tests
 marquee_add_test(NAME client_events_schedule_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventScheduleTests.cpp
     LIBS game_screen_support)
+# The place text of a finished event.
+marquee_add_test(NAME client_events_place_text_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventPlaceTextTests.cpp
+    LIBS client)
