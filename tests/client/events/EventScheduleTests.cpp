@@ -369,4 +369,20 @@ TEST_F(EventScheduleTest, ThePerFrameQueriesMakeNoScriptCall)
     EXPECT_EQ(Call("TestEventsManagerCalls").GetLong(), asked);
     EXPECT_EQ(Script().Calls().size(), 0u) << "no events function was called";
 }
+// A list answer that is no list leaves the cache empty, with the neutral answers.
+TEST_F(EventScheduleTest, ListAnswersThatAreNoListsLeaveTheCacheEmpty)
+{
+    EventsManager::Initialize();
+    ASSERT_FALSE(EventsManager::GetAllComingSoonEventKeys(true).empty());
+    RunScript("from features import events\n"
+              "events.EventsManager.get_coming_events_now_and_future = lambda self: 'ev_c'\n"
+              "events.EventsManager.get_active_events_now_and_future = lambda self: {'ev_c': 1}\n"
+              "events.EventsManager.get_participating_events_now_and_future = lambda self: None\n");
+    EventsManager::Initialize();
+    EXPECT_THAT(EventsManager::GetAllComingSoonEventKeys(true), IsEmpty());
+    EXPECT_THAT(EventsManager::GetAllActiveEventKeys(true), IsEmpty());
+    EXPECT_THAT(EventsManager::GetAllParticipatingEventKeys(), IsEmpty());
+    EXPECT_EQ(EventsManager::TimeUntilEnd("ev_c"), 0) << "the old cache is gone";
+    EXPECT_EQ(EventsManager::GetNumMilestones("ev_c"), 0);
+}
 } // namespace
