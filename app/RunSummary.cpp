@@ -3,6 +3,9 @@
 #include "core/Currency.h"
 #include "core/GameEvents/SimulationEvents.h"
 #include "core/GameEvents/StationEvents.h"
+#include "core/TimeSpan.h"
+#include "core/TimerUtils.h"
+#include "events/EventsManager.h"
 #include "simulation/SimManager.h"
 #include "simulation/traffic/TrafficFlowVehicle.h"
 #include "stations/Station.h"
@@ -11,6 +14,7 @@
 
 #include "Engine/GameObject.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -89,8 +93,46 @@ void RunSummary::CountParkedCars()
     m_Parked = std::move(parked);
 }
 
+std::string RunSummary::LiveEventsLine()
+{
+    std::vector<std::string> keys = EventsManager::GetAllComingSoonEventKeys(true);
+    const auto add = [&keys](const std::vector<std::string>& more)
+    {
+        for (const std::string& key : more)
+            if (std::find(keys.begin(), keys.end(), key) == keys.end())
+                keys.push_back(key);
+    };
+    add(EventsManager::GetAllActiveMidWeekEventKeys(true));
+    add(EventsManager::GetAllActiveNonMidWeekEventKeys(true));
+    add(EventsManager::GetAllParticipatingEventKeys());
+    const std::vector<std::string>& joined = EventsManager::GetAllParticipatingEventKeys();
+    const auto countdown = [](std::int64_t seconds) {
+        return TimerUtils::TimeSpanToStringModified(TimeSpan::FromSeconds(static_cast<double>(seconds)),
+                                                    false);
+    };
+    std::string text;
+    for (const std::string& key : keys)
+    {
+        const bool isJoined = std::find(joined.begin(), joined.end(), key) != joined.end();
+        const std::int64_t untilStart = EventsManager::TimeUntilStart(key);
+        const std::int64_t untilEnd = EventsManager::TimeUntilEnd(key);
+        std::string entry = key;
+        if (untilStart > 0)
+            entry += " coming" + std::string(isJoined ? ", joined" : "") + " (starts in " +
+                     countdown(untilStart) + ")";
+        else if (untilEnd > 0)
+            entry += " active" + std::string(isJoined ? ", joined" : "") + " (ends in " +
+                     countdown(untilEnd) + ")";
+        else
+            entry += " ended" + std::string(isJoined ? ", joined" : "");
+        text += (text.empty() ? "" : ", ") + entry;
+    }
+    return "marquee: live events: " + (text.empty() ? std::string("none") : text);
+}
+
 void RunSummary::Finish()
 {
+    m_LiveEvents = LiveEventsLine();
     m_Handle.Remove();
     m_BookedHandle.Remove();
     m_TeleportedHandle.Remove();
@@ -157,6 +199,7 @@ std::vector<std::string> RunSummary::Lines() const
     else
         std::snprintf(balances, sizeof balances, "marquee: balances unknown (no park came up)");
     lines.emplace_back(balances);
+    lines.push_back(m_LiveEvents.empty() ? LiveEventsLine() : m_LiveEvents);
     return lines;
 }
 } // namespace Marquee

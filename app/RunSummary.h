@@ -52,8 +52,8 @@ public:
 
     // "marquee: served ..." (station types in name order), "marquee: bookings without a customer ...",
     // "marquee: films shown ...", "marquee: earnings ...", "marquee: cars parked ...", "marquee:
-    // arrivals ...", "marquee: balances Regular R, Premium P"; before a park came up the earnings and
-    // balances lines say so.
+    // arrivals ...", "marquee: balances Regular R, Premium P", "marquee: live events: ..."; before a park
+    // came up the earnings and balances lines say so.
     std::vector<std::string> Lines() const;
 
     const std::map<std::string, int>& ServedByStation() const { return m_Served; }
@@ -63,6 +63,11 @@ public:
     int TeleportedIn() const { return m_Teleported; }
     int VIPVisits() const { return m_VIPVisits; }
     int BusesAtStop() const { return m_Buses; }
+
+    // "marquee: live events: <key> active (ends in <countdown>), <key> coming (starts in <countdown>), ...":
+    // each key of the events manager's cache as the clock stands now ("joined" added for the joined
+    // ones, "ended" once past its end), "none" when the cache is empty.
+    static std::string LiveEventsLine();
 
 private:
     void OnServed(const GameEvents::CostomerActionAtStation& e);
@@ -82,6 +87,7 @@ private:
     std::optional<double> m_OpeningBalance;
     std::optional<double> m_ClosingBalance;
     std::optional<double> m_ClosingPremium;
+    std::string m_LiveEvents;
     std::set<Engine::InstanceID> m_Parked;
     int m_CarsParked = 0;
     int m_Teleported = 0;

@@ -11,6 +11,7 @@
 #include "boot/ServerErrorSceneController.h"
 #include "boot/SplashScreen.h"
 #include "economy/EconomyTypes.h"
+#include "events/LiveOpsTypes.h"
 #include "qsdk/QSDKInit.h"
 #include "stations/ParkTypes.h"
 #include "store/StoreTypes.h"
@@ -69,7 +70,8 @@ void RegisterClient()
     RegisterWidgetTypes(); // lists, buttons, tooltips, panels, UI effects, notch adapters
     // the store's manager, price labels and purchase buttons, store items, purchase and low-cash popups
     RegisterStoreTypes();
-    RegisterAudioTypes(); // and the persistent audio manager, made before the first scene
+    RegisterLiveOpsTypes(); // the main scene's events manager
+    RegisterAudioTypes();   // and the persistent audio manager, made before the first scene
     LocalizationManager::InstallTextLookup();
     Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, ProcessStartupHookName,
                                     &ProcessStartup);

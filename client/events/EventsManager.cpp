@@ -1,54 +1,530 @@
 #include "events/EventsManager.h"
 
+#include "tuning/UnlockConditions.h"
 #include "tuning/detail/Documents.h"
 
+#include "core/EventManager.h"
 #include "core/GameDebug.h"
+#include "core/GameEvents/BootEvents.h"
 #include "core/GameEvents/LiveEventEvents.h"
+#include "core/GameEvents/SimulationEvents.h"
 #include "core/ServerTime.h"
+#include "offers/SalesOffersManager.h"
+
+#include "Engine/ComponentRegistry.h"
 #include "platform/AnalyticsManager.h"
 
 #include <algorithm>
 
-bool EventsManager::s_IsEnabled = false;
-bool EventsManager::s_IsLeaderboardEventsEnabled = false;
-bool EventsManager::s_IsInEvent = false;
-std::vector<std::string> EventsManager::m_AllActiveEventKeys;
-std::vector<std::string> EventsManager::m_AllParticipatingEventKeys;
-std::vector<std::string> EventsManager::m_AllParticipatingMidWeekEventKeys;
-std::map<std::string, std::int64_t> EventsManager::m_StartTimes;
-std::map<std::string, std::int64_t> EventsManager::m_EndTimes;
+EventsManager::Rules EventsManager::m_DisplayConditions;
+EventsManager::Rules EventsManager::m_LeaderboardEventDisplayConditions;
 
 namespace
 {
 constexpr std::string_view MID_WEEK = "MidWeek";
+constexpr const char* EVENTS_VIEW = "MyEventsStateView";
+
+std::vector<EventManager::EventListenerHandle>& Handles()
+{
+    static std::vector<EventManager::EventListenerHandle> handles;
+    return handles;
 }
 
-bool EventsManager::IsEnabled()
+QSDK::JSONNode ActiveMapData(std::string_view key)
 {
-    return s_IsEnabled;
+    return TuningDetail::TeamDoc().Get({"ActiveMapData", key});
 }
 
-bool EventsManager::IsLeaderboardEventsEnabled()
+QSDK::JSONNode EventsView()
 {
-    return s_IsLeaderboardEventsEnabled;
+    return TuningDetail::CallScript("GetCachedDoc", {EVENTS_VIEW}).GetJSONNode();
 }
 
-bool EventsManager::IsInEvent()
+QSDK::JSONNode Schedules()
 {
+    const QSDK::JSONNode view = EventsView();
+    return view != nullptr ? view.Get("schedules") : QSDK::JSONNode();
+}
+
+std::string StringOf(const QSDK::JSONNode& node)
+{
+    return node.IsString() ? node.GetString() : std::string();
+}
+
+bool IsMidWeek(const QSDK::JSONNode& schedules, const std::string& key)
+{
+    return schedules.IsObject() && schedules.HasKey(key) &&
+           StringOf(schedules.Get({key.c_str(), "type"})) == MID_WEEK;
+}
+
+std::int64_t Lookup(const std::map<std::string, std::int64_t>& times, const std::string& key)
+{
+    const auto found = times.find(key);
+    return found != times.end() ? found->second : 0;
+}
+
+// The key list of a list method's answer; not an array: none, with a warning.
+std::vector<std::string> KeysOf(const QSDK::Param& answer, const char* method)
+{
+    std::vector<std::string> keys;
+    const QSDK::JSONNode list = answer.GetJSONNode();
+    if (list == nullptr || !list.IsArray())
+    {
+        GameDebug::LogWarning(std::string("EventsManager: \"") + method +
+                              "\" answered no list of event keys; it counts as empty");
+        return keys;
+    }
+    for (int i = 0; i < list.GetChildCount(); ++i)
+        if (const QSDK::JSONNode key = list.Get(i); key.IsString())
+            keys.push_back(key.GetString());
+    return keys;
+}
+} // namespace
+
+void EventsManager::RegisterType()
+{
+    Engine::ComponentRegistry::RegisterComponent<EventsManager>("EventsManager");
+}
+
+void EventsManager::OnDestroy()
+{
+    // A duplicate that lost to the instance holds nothing.
+    if (!IsDuplicate())
+        RemoveListeners();
+}
+
+// ---- event-map state ---------------------------------------------------------------------------------
+
+bool EventsManager::IsInEvents()
+{
+    const QSDK::JSONNode flag = ActiveMapData("IsEvent");
+    s_IsInEvent = flag.IsValid() && flag.GetBool();
     return s_IsInEvent;
+}
+
+bool EventsManager::IsInSpecificEvent(const std::string& eventKey)
+{
+    if (!IsInEvents() || eventKey.empty())
+        return false;
+    const QSDK::JSONNode data = ActiveMapData("Data");
+    return data.IsString() && data.GetString() == eventKey;
+}
+
+std::string EventsManager::GetActiveMapDataKey()
+{
+    return StringOf(ActiveMapData("Data"));
 }
 
 std::string EventsManager::GetActiveMapTuningKey()
 {
-    QSDK::JSONNode tuning = TuningDetail::TeamDoc().Get({"ActiveMapData", "Tuning"});
-    return tuning.IsValid() ? tuning.GetString() : std::string();
+    return StringOf(ActiveMapData("Tuning"));
+}
+
+// ---- unlock state ------------------------------------------------------------------------------------
+
+void EventsManager::ClearRules(Rules& rules)
+{
+    Rules dropped;
+    dropped.swap(rules);
+    for (auto& [id, rule] : dropped)
+        if (rule)
+            rule->Clear();
+}
+
+void EventsManager::ArmRules(Rules& rules, const char* group, const char* prefix,
+                             void (*onMet)(const std::string&))
+{
+    ClearRules(rules);
+    const QSDK::JSONNode list = TuningDetail::Tuning("game").Get({"UnlockConditions", group});
+    const int count = list.IsArray() ? list.GetChildCount() : 0;
+    for (int i = 0; i < count; ++i)
+    {
+        const std::string target = prefix + std::to_string(i);
+        std::unique_ptr<UnlockConditions<std::string>> rule;
+        if (!UnlockConditions<std::string>::CheckConditions(target, list.Get(i), onMet, rule) && rule)
+            rules[target] = std::move(rule);
+    }
+}
+
+bool EventsManager::IsEventsEnabled()
+{
+    if (IsInEvents())
+        s_IsEnabled = true;
+    if (s_IsEnabled)
+    {
+        if (!s_IsLeaderboardEventsEnabled)
+            IsLeaderboardEventsActive();
+        return true;
+    }
+    ArmRules(m_DisplayConditions, "Events", "EventUnlock", &EventsManager::OnShowConditionsMet);
+    const QSDK::JSONNode list = TuningDetail::Tuning("game").Get({"UnlockConditions", "Events"});
+    if (!list.IsArray() || list.GetChildCount() == 0)
+        s_IsEnabled = true;
+    s_IsLeaderboardEventsEnabled = false;
+    return s_IsEnabled;
+}
+
+void EventsManager::OnShowConditionsMet(const std::string& id)
+{
+    if (const auto found = m_DisplayConditions.find(id); found != m_DisplayConditions.end())
+    {
+        // The rule may be the one calling back: it allows being destroyed from inside its callback.
+        std::unique_ptr<UnlockConditions<std::string>> rule = std::move(found->second);
+        m_DisplayConditions.erase(found);
+        if (rule)
+            rule->Clear();
+    }
+    s_IsEnabled = true;
+    IsInEvents();
+    IsLeaderboardEventsActive();
+    EventManager::Raise(GameEvents::EventStateChanged());
+}
+
+bool EventsManager::IsLeaderboardEventsActive()
+{
+    if (!s_IsLeaderboardEventsEnabled)
+    {
+        ArmRules(m_LeaderboardEventDisplayConditions, "LeaderboardEvents", "LeaderboardEventUnlock",
+                 &EventsManager::OnShowLeaderboardEventConditionsMet);
+        const QSDK::JSONNode list =
+            TuningDetail::Tuning("game").Get({"UnlockConditions", "LeaderboardEvents"});
+        if (!list.IsArray() || list.GetChildCount() == 0)
+            s_IsLeaderboardEventsEnabled = true;
+    }
+    return s_IsLeaderboardEventsEnabled;
+}
+
+void EventsManager::OnShowLeaderboardEventConditionsMet(const std::string& id)
+{
+    if (const auto found = m_LeaderboardEventDisplayConditions.find(id);
+        found != m_LeaderboardEventDisplayConditions.end())
+    {
+        std::unique_ptr<UnlockConditions<std::string>> rule = std::move(found->second);
+        m_LeaderboardEventDisplayConditions.erase(found);
+        if (rule)
+            rule->Clear();
+    }
+    s_IsLeaderboardEventsEnabled = true;
+    EventManager::Raise(GameEvents::EventStateChanged());
+}
+
+void EventsManager::ResetEnabled()
+{
+    s_IsEnabled = false;
+    s_IsLeaderboardEventsEnabled = false;
+}
+
+// ---- the schedule cache ------------------------------------------------------------------------------
+
+void EventsManager::InsertByStart(std::vector<std::string>& keys, const std::string& key)
+{
+    const std::int64_t start = Lookup(m_StartTimes, key);
+    auto place = keys.begin();
+    while (place != keys.end() && Lookup(m_StartTimes, *place) <= start)
+        ++place;
+    keys.insert(place, key);
+}
+
+void EventsManager::Initialize()
+{
+    const bool wasEnabled = s_IsEnabled;
+    if (IsEventsEnabled() && !wasEnabled)
+        IsInEvents();
+
+    m_AllComingSoonEventKeys.clear();
+    m_AllActiveEventKeys.clear();
+    m_AllParticipatingEventKeys.clear();
+    m_AllParticipatingMidWeekEventKeys.clear();
+    m_ComingSoonStartTimes.clear();
+    m_StartTimes.clear();
+    m_EndTimes.clear();
+    m_NumMilestones.clear();
+
+    if (s_IsDocEmpty)
+        s_IsDocEmpty = TuningDetail::CallScript("IsEventDocEmpty").GetBool();
+
+    const QSDK::QSDKObject manager = GetEventsManagerQSDKObject();
+    const std::vector<std::string> coming =
+        KeysOf(TuningDetail::CallMethod(manager, "get_coming_events_now_and_future"),
+               "get_coming_events_now_and_future");
+    const std::vector<std::string> active =
+        KeysOf(TuningDetail::CallMethod(manager, "get_active_events_now_and_future"),
+               "get_active_events_now_and_future");
+    const std::vector<std::string> joined =
+        KeysOf(TuningDetail::CallMethod(manager, "get_participating_events_now_and_future"),
+               "get_participating_events_now_and_future");
+    const auto ask = [&manager](const char* method, const std::string& key)
+    { return TuningDetail::CallMethod(manager, method, {key}).GetLong(); };
+
+    for (const std::string& key : coming)
+    {
+        const std::int64_t comingSoon = ask("get_coming_soon_start_time", key);
+        const std::int64_t start = ask("get_start_time", key);
+        const std::int64_t end = ask("get_end_time", key);
+        const std::int64_t milestones = ask("get_num_milestones", key);
+        m_ComingSoonStartTimes[key] = comingSoon;
+        m_StartTimes[key] = start;
+        InsertByStart(m_AllComingSoonEventKeys, key);
+        m_EndTimes[key] = end;
+        m_NumMilestones[key] = milestones;
+    }
+    for (const std::string& key : active)
+    {
+        if (!m_StartTimes.contains(key))
+            m_StartTimes[key] = ask("get_start_time", key);
+        InsertByStart(m_AllActiveEventKeys, key);
+        if (!m_EndTimes.contains(key))
+            m_EndTimes[key] = ask("get_end_time", key);
+        if (!m_NumMilestones.contains(key))
+            m_NumMilestones[key] = ask("get_num_milestones", key);
+    }
+    const QSDK::JSONNode schedules = Schedules();
+    for (const std::string& key : joined)
+    {
+        m_AllParticipatingEventKeys.push_back(key);
+        if (IsMidWeek(schedules, key))
+            m_AllParticipatingMidWeekEventKeys.push_back(key);
+        if (!m_EndTimes.contains(key))
+            m_EndTimes[key] = ask("get_end_time", key);
+        if (!m_NumMilestones.contains(key))
+            m_NumMilestones[key] = ask("get_num_milestones", key);
+    }
+
+    if (Handles().empty())
+        Subscribe();
+}
+
+void EventsManager::Subscribe()
+{
+    auto& handles = Handles();
+    handles.push_back(EventManager::AddListener<GameEvents::PostOfflineEarnings>(
+        EventManager::EventDelegate<GameEvents::PostOfflineEarnings>(
+            [](const GameEvents::PostOfflineEarnings&)
+            {
+                IsEventsEnabled();
+                if (s_IsInEvent)
+                    SalesOffersManager::TriggerAndDisplayOffers("EventOffers", nullptr, nullptr);
+            })));
+    handles.push_back(EventManager::AddListener<GameEvents::WarmBootCompleteEvent>(
+        EventManager::EventDelegate<GameEvents::WarmBootCompleteEvent>(
+            [](const GameEvents::WarmBootCompleteEvent&) { IsEventsEnabled(); })));
+    handles.push_back(EventManager::AddListener<GameEvents::MapChangedEvent>(
+        EventManager::EventDelegate<GameEvents::MapChangedEvent>([](const GameEvents::MapChangedEvent&)
+                                                                 { IsEventsEnabled(); })));
+    handles.push_back(EventManager::AddListener<GameEvents::LeaderboardRefreshed>(
+        EventManager::EventDelegate<GameEvents::LeaderboardRefreshed>(
+            [](const GameEvents::LeaderboardRefreshed&)
+            {
+                // The rank kept from the entries arrives with the milestones and leaderboard state.
+            })));
+}
+
+void EventsManager::RemoveListeners()
+{
+    for (const EventManager::EventListenerHandle& handle : Handles())
+        handle.Remove();
+    Handles().clear();
+}
+
+bool EventsManager::HasListeners()
+{
+    return !Handles().empty();
+}
+
+void EventsManager::ResetForTests()
+{
+    RemoveListeners();
+    ClearRules(m_DisplayConditions);
+    ClearRules(m_LeaderboardEventDisplayConditions);
+    ResetEnabled();
+    s_IsInEvent = false;
+    s_IsDocEmpty = true;
+    m_AllComingSoonEventKeys.clear();
+    m_AllActiveEventKeys.clear();
+    m_AllParticipatingEventKeys.clear();
+    m_AllParticipatingMidWeekEventKeys.clear();
+    m_ComingSoonStartTimes.clear();
+    m_StartTimes.clear();
+    m_EndTimes.clear();
+    m_NumMilestones.clear();
+}
+
+void EventsManager::CheckForReinitialize()
+{
+    if (!s_IsDocEmpty)
+        return;
+    TuningDetail::CallScript("RetrieveViews");
+    Initialize();
+    if (!s_IsDocEmpty)
+        EventManager::Raise(GameEvents::EventsDataRefreshed());
+}
+
+std::vector<std::string> EventsManager::GetAllComingSoonEventKeys(bool includeFuture)
+{
+    std::vector<std::string> keys;
+    const std::int64_t now = ServerTime::GetCurrentTime();
+    for (const std::string& key : m_AllComingSoonEventKeys)
+        if (now < Lookup(m_StartTimes, key) && now < Lookup(m_EndTimes, key) &&
+            (includeFuture || now >= Lookup(m_ComingSoonStartTimes, key)))
+            keys.push_back(key);
+    return keys;
+}
+
+std::vector<std::string> EventsManager::GetAllActiveEventKeys(bool includeFuture)
+{
+    std::vector<std::string> keys;
+    const std::int64_t now = ServerTime::GetCurrentTime();
+    for (const std::string& key : m_AllActiveEventKeys)
+    {
+        if (now >= Lookup(m_EndTimes, key) || (!includeFuture && now < Lookup(m_StartTimes, key)))
+            continue;
+        if (!s_IsLeaderboardEventsEnabled && IsInEventLeaderboard(key))
+            continue;
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+std::vector<std::string> EventsManager::ActiveKeysOfType(bool includeFuture, bool midWeek)
+{
+    std::vector<std::string> keys;
+    if (m_AllActiveEventKeys.empty())
+        return keys;
+    const QSDK::JSONNode schedules = Schedules();
+    const std::int64_t now = ServerTime::GetCurrentTime();
+    for (const std::string& key : m_AllActiveEventKeys)
+    {
+        if (now >= Lookup(m_EndTimes, key) || (!includeFuture && now < Lookup(m_StartTimes, key)))
+            continue;
+        if (IsMidWeek(schedules, key) == midWeek)
+            keys.push_back(key);
+    }
+    return keys;
+}
+
+std::vector<std::string> EventsManager::GetAllActiveMidWeekEventKeys(bool includeFuture)
+{
+    return ActiveKeysOfType(includeFuture, true);
+}
+
+std::vector<std::string> EventsManager::GetAllActiveNonMidWeekEventKeys(bool includeFuture)
+{
+    return ActiveKeysOfType(includeFuture, false);
+}
+
+const std::vector<std::string>& EventsManager::GetAllParticipatingEventKeys()
+{
+    return m_AllParticipatingEventKeys;
+}
+
+const std::vector<std::string>& EventsManager::GetAllParticipatingMidWeekEventKeys()
+{
+    return m_AllParticipatingMidWeekEventKeys;
+}
+
+std::vector<std::string> EventsManager::GetAllParticipatingNonMidWeekEventKeys()
+{
+    std::vector<std::string> keys;
+    for (const std::string& key : m_AllParticipatingEventKeys)
+        if (std::find(m_AllParticipatingMidWeekEventKeys.begin(), m_AllParticipatingMidWeekEventKeys.end(),
+                      key) == m_AllParticipatingMidWeekEventKeys.end())
+            keys.push_back(key);
+    return keys;
+}
+
+std::int64_t EventsManager::TimeUntilComingSoon(const std::string& eventKey)
+{
+    const auto found = m_ComingSoonStartTimes.find(eventKey);
+    return found != m_ComingSoonStartTimes.end() ? found->second - ServerTime::GetCurrentTime() : 0;
+}
+
+std::int64_t EventsManager::TimeUntilStart(const std::string& eventKey)
+{
+    const auto found = m_StartTimes.find(eventKey);
+    return found != m_StartTimes.end() ? found->second - ServerTime::GetCurrentTime() : 0;
+}
+
+std::int64_t EventsManager::TimeUntilEnd(const std::string& eventKey)
+{
+    if (const auto end = m_EndTimes.find(eventKey); end != m_EndTimes.end())
+        return end->second - ServerTime::GetCurrentTime();
+    // An event map the cache does not hold (entered before the schedule was read) still counts down to
+    // its map entry's end.
+    if (eventKey.empty() || eventKey != GetActiveMapDataKey())
+        return 0;
+    const QSDK::JSONNode end = ActiveMapData("EndTime");
+    return end.IsNumber() ? static_cast<std::int64_t>(end.GetDouble()) - ServerTime::GetCurrentTime() : 0;
+}
+
+int EventsManager::GetNumMilestones(const std::string& eventKey)
+{
+    const auto found = m_NumMilestones.find(eventKey);
+    return found != m_NumMilestones.end() ? static_cast<int>(found->second) : 0;
+}
+
+// ---- event nodes -------------------------------------------------------------------------------------
+
+QSDK::JSONNode EventsManager::GetEventTuningNode(const std::string& eventKey)
+{
+    const QSDK::JSONNode registered = TuningDetail::TeamDoc().Get({"Events", "Registered"});
+    if (registered.IsObject() && registered.HasKey(eventKey))
+        return registered.Get(eventKey);
+    const QSDK::JSONNode schedules = Schedules();
+    return schedules.IsObject() ? schedules.Get(eventKey) : QSDK::JSONNode();
+}
+
+bool EventsManager::HasEventTuningNode(const std::string& eventKey)
+{
+    const QSDK::JSONNode registered = TuningDetail::TeamDoc().Get({"Events", "Registered"});
+    if (registered.IsObject() && registered.HasKey(eventKey))
+        return true;
+    const QSDK::JSONNode schedules = Schedules();
+    return schedules.IsObject() && schedules.HasKey(eventKey);
+}
+
+std::string EventsManager::GetEventType(const std::string& eventID)
+{
+    return StringOf(GetEventTuningNode(eventID).Get("type"));
+}
+
+std::string EventsManager::GetEventThresholdType(const std::string& eventID)
+{
+    return StringOf(GetEventTuningNode(eventID).Get("threshold_type"));
+}
+
+QSDK::JSONNode EventsManager::GetEventSaveData(const std::string& eventKey)
+{
+    return TuningDetail::CallScript("GetEventSaveData", {eventKey}).GetJSONNode();
+}
+
+bool EventsManager::IsInEventLeaderboard(const QSDK::JSONNode& eventData)
+{
+    if (eventData == nullptr || !eventData.IsObject() || !eventData.HasKey("leaderboard_id"))
+        return false;
+    return !StringOf(eventData.Get("leaderboard_id")).empty();
+}
+
+bool EventsManager::IsInEventLeaderboard(const std::string& eventID)
+{
+    return IsInEventLeaderboard(GetEventSaveData(eventID));
+}
+
+bool EventsManager::IsInEventLeaderboard()
+{
+    return IsInEvents() && IsInEventLeaderboard(GetActiveMapDataKey());
+}
+
+bool EventsManager::IsFirstTimeUserEvent(const std::string& eventId)
+{
+    const QSDK::JSONNode view = EventsView();
+    return view != nullptr && StringOf(view.Get("curated_first_event")) == eventId;
 }
 
 CustomerType EventsManager::GetSpecialCustomerType()
 {
     const QSDK::JSONNode spawners =
         TuningDetail::Tuning("gameplay")
-            .Get({"CustomEventMapSpawnData", GetActiveMapTuningKey(), "SpawnTypes"});
+            .Get({"CustomEventMapSpawnData", GetActiveMapTuningKey().c_str(), "SpawnTypes"});
     if (!spawners.IsObject())
         return CustomerType::Normal;
     for (const std::string& spawner : spawners.GetKeys())
@@ -71,110 +547,12 @@ CustomerType EventsManager::GetSpecialCustomerType()
     return CustomerType::Normal;
 }
 
-std::string EventsManager::GetActiveMapDataKey()
+QSDK::QSDKObject EventsManager::GetEventsManagerQSDKObject()
 {
-    QSDK::JSONNode key = TuningDetail::TeamDoc().Get({"ActiveMapData", "DataKey"});
-    return key.IsString() ? key.GetString() : std::string();
-}
-
-std::int64_t EventsManager::TimeUntilStart(const std::string& eventKey)
-{
-    const auto start = m_StartTimes.find(eventKey);
-    return start != m_StartTimes.end() ? start->second - ServerTime::GetCurrentTime() : 0;
-}
-
-std::int64_t EventsManager::TimeUntilEnd(const std::string& eventKey)
-{
-    if (const auto end = m_EndTimes.find(eventKey); end != m_EndTimes.end())
-        return end->second - ServerTime::GetCurrentTime();
-    if (eventKey.empty() || eventKey != GetActiveMapDataKey())
-        return 0;
-    QSDK::JSONNode end = TuningDetail::TeamDoc().Get({"ActiveMapData", "EndTime"});
-    return end.IsNumber() ? static_cast<std::int64_t>(end.GetDouble()) - ServerTime::GetCurrentTime() : 0;
-}
-
-std::vector<std::string> EventsManager::ActiveKeysOfType(bool includeFuture, bool midWeek)
-{
-    std::vector<std::string> keys;
-    if (m_AllActiveEventKeys.empty())
-        return keys;
-    QSDK::JSONNode view = TuningDetail::CallScript("GetCachedDoc", {"MyEventsStateView"}).GetJSONNode();
-    QSDK::JSONNode schedules = view != nullptr ? view.Get("schedules") : QSDK::JSONNode();
-    const std::int64_t now = ServerTime::GetCurrentTime();
-    for (const std::string& key : m_AllActiveEventKeys)
-    {
-        auto end = m_EndTimes.find(key);
-        auto start = m_StartTimes.find(key);
-        if (end == m_EndTimes.end() || now >= end->second)
-            continue;
-        if (!includeFuture && (start == m_StartTimes.end() || now < start->second))
-            continue;
-        bool isMidWeek = false;
-        if (schedules != nullptr && schedules.HasKey(key))
-            isMidWeek = schedules.Get({key, "type"}).GetString() == MID_WEEK;
-        if (isMidWeek == midWeek)
-            keys.push_back(key);
-    }
-    return keys;
-}
-
-std::vector<std::string> EventsManager::GetAllActiveMidWeekEventKeys(bool includeFuture)
-{
-    return ActiveKeysOfType(includeFuture, true);
-}
-
-std::vector<std::string> EventsManager::GetAllActiveNonMidWeekEventKeys(bool includeFuture)
-{
-    return ActiveKeysOfType(includeFuture, false);
-}
-
-const std::vector<std::string>& EventsManager::GetAllParticipatingMidWeekEventKeys()
-{
-    return m_AllParticipatingMidWeekEventKeys;
-}
-
-std::vector<std::string> EventsManager::GetAllParticipatingNonMidWeekEventKeys()
-{
-    std::vector<std::string> keys;
-    for (const std::string& key : m_AllParticipatingEventKeys)
-        if (std::find(m_AllParticipatingMidWeekEventKeys.begin(), m_AllParticipatingMidWeekEventKeys.end(),
-                      key) == m_AllParticipatingMidWeekEventKeys.end())
-            keys.push_back(key);
-    return keys;
-}
-
-void EventsManager::Initialize()
-{
-    QSDK::JSONNode events = TuningDetail::TeamDoc().Get("Events");
-    s_IsDocEmpty = !events.IsValid() || events.GetChildCount() == 0;
-}
-
-void EventsManager::CheckForReinitialize()
-{
-    if (!s_IsDocEmpty)
-        return;
-    TuningDetail::CallScript("RetrieveViews");
-    Initialize();
-    if (!s_IsDocEmpty)
-        EventManager::Raise(GameEvents::EventsDataRefreshed());
+    return TuningDetail::CallScript("get_events_manager").GetQSDKObject();
 }
 
 void EventsManager::EventJoined(const std::string& eventID, const QSDK::JSONNode& eventData)
 {
     AnalyticsManager::OnEventJoined(eventID, eventData);
-}
-
-QSDK::JSONNode EventsManager::GetEventTuningNode(const std::string& eventKey)
-{
-    QSDK::JSONNode registered = TuningDetail::TeamDoc().Get({"Events", "Registered"});
-    if (registered.HasKey(eventKey))
-        return registered.Get(eventKey);
-    QSDK::JSONNode view = TuningDetail::CallScript("GetCachedDoc", {"MyEventsStateView"}).GetJSONNode();
-    return view != nullptr ? view.Get({"schedules", eventKey}) : QSDK::JSONNode();
-}
-
-std::string EventsManager::GetEventType(const std::string& eventID)
-{
-    QSDK::JSONNode type = GetEventTuningNode(eventID).Get("type");
-    return type.IsString() ? type.GetString() : std::string();
 }

@@ -1,77 +1,146 @@
 #pragma once
 
-// EventsManager: the live-event schedule and state, kept class-wide so that other features read it
-// without the instance. Here: the unlock flags, the event-map flag, the schedule cache's key lists
-// and times, and the queries over them that the conditions and the maps records use. The cache is
-// filled by the manager's initialisation, which arrives with the live-events subsystem; until then
-// it stays empty and the flags false.
+// EventsManager: the client's view of the live events, kept class-wide so that other features read it
+// without the instance. The scripts own every event rule; this keeps a cache of the schedule read from
+// the script's events manager (coming, active and joined keys with their times and milestone counts),
+// the unlock state of live events and leaderboard events, and whether the active map is an event map
+// (read from the player document's "ActiveMapData"). Times are whole seconds of server time.
+//
+// The cache is empty until the first Initialize and is rebuilt whole by every call. The time and count
+// queries are map lookups and make no script call; the key queries return new lists.
+//
+// The class is also the main scene's singleton component: the instance only bounds the lifetime of the
+// manager's four bus listeners (destroying it removes them; the next Initialize subscribes again).
 
+#include "core/Singleton.h"
 #include "qsdk/JSONNode.h"
+#include "qsdk/QSDKObject.h"
 #include "simulation/CustomerType.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-class EventsManager
+template <class T> class UnlockConditions;
+
+class EventsManager final : public Singleton<EventsManager>
 {
 public:
-    EventsManager() = delete;
+    static void RegisterType();
 
-    static bool IsEnabled();
-    static bool IsLeaderboardEventsEnabled();
-    // The player is on an event map.
-    static bool IsInEvent();
-    // The player document's "ActiveMapData" -> "Tuning", or "" when that node is missing.
-    static std::string GetActiveMapTuningKey();
-    // The key of the map being played: the player document's "ActiveMapData" -> "DataKey" ("" when
-    // absent).
+    // ---- event-map state (the player document's "ActiveMapData") --------------------------------
+    // Reads "IsEvent" (false when absent), keeps it as the cached flag and returns it.
+    static bool IsInEvents();
+    // Refreshes the cached flag; true only on an event map whose "Data" is eventKey (never for "").
+    static bool IsInSpecificEvent(const std::string& eventKey);
+    // "Data" (the event key on an event map) and "Tuning", "" when absent.
     static std::string GetActiveMapDataKey();
-    // Seconds of server time until the event's cached start (end), negative once passed; 0 for a key
-    // without a cached time. Until the schedule cache is filled (with the live events), the end of the
-    // map being played is its "ActiveMapData" -> "EndTime".
-    static std::int64_t TimeUntilStart(const std::string& eventKey);
-    static std::int64_t TimeUntilEnd(const std::string& eventKey);
+    static std::string GetActiveMapTuningKey();
+    // The flag as last read by IsInEvents, without a read.
+    static bool IsInEvent() { return s_IsInEvent; }
 
-    // Active keys that have not ended and have started (or includeFuture), whose schedule "type"
-    // is "MidWeek" (resp. is not; an event without a schedule entry is not mid-week). New lists.
+    // ---- unlock state ----------------------------------------------------------------------------
+    static bool IsEnabled() { return s_IsEnabled; }
+    static bool IsLeaderboardEventsEnabled() { return s_IsLeaderboardEventsEnabled; }
+    // Evaluates the unlock rules of tuning "game" "UnlockConditions" "Events" (any one met unlocks; no
+    // rule unlocks at once; an event map always counts as unlocked) and returns the flag.
+    static bool IsEventsEnabled();
+    // The same for "LeaderboardEvents", evaluated only while leaderboard events are locked.
+    static bool IsLeaderboardEventsActive();
+    static void ResetEnabled();
+
+    // ---- the schedule cache ----------------------------------------------------------------------
+    // Rebuilds the cache from the script's events manager; the first call (and the first after the
+    // component was destroyed) subscribes the manager's bus listeners.
+    static void Initialize();
+    // While the events document was empty: "RetrieveViews", Initialize again and, once it is no longer
+    // empty, GameEvents::EventsDataRefreshed (so raised exactly once).
+    static void CheckForReinitialize();
+
+    // Coming keys (by start time) from their coming-soon start (or at once with includeFuture) until
+    // their start.
+    static std::vector<std::string> GetAllComingSoonEventKeys(bool includeFuture);
+    // Active keys (by start time) that have not ended and have started (or includeFuture); leaderboard
+    // events are left out while leaderboard events are locked.
+    static std::vector<std::string> GetAllActiveEventKeys(bool includeFuture);
+    // The same time tests without the leaderboard filter, by the schedule's "type" "MidWeek" (an event
+    // without a schedule entry is not mid-week).
     static std::vector<std::string> GetAllActiveMidWeekEventKeys(bool includeFuture);
     static std::vector<std::string> GetAllActiveNonMidWeekEventKeys(bool includeFuture);
-    // The joined mid-week keys (the cached list itself), and a new list of the other joined keys.
+    // The joined keys, and the joined mid-week keys, in the script's order: the cached lists themselves.
+    static const std::vector<std::string>& GetAllParticipatingEventKeys();
     static const std::vector<std::string>& GetAllParticipatingMidWeekEventKeys();
     static std::vector<std::string> GetAllParticipatingNonMidWeekEventKeys();
 
-    // The boot flow's step: notes whether the team's "Events" document is empty (reading the
-    // schedule itself arrives with the live-events subsystem).
-    static void Initialize();
-    // When the events document was empty at the last Initialize: "RetrieveViews", Initialize again
-    // and, when the document is no longer empty, GameEvents::EventsDataRefreshed.
-    static void CheckForReinitialize();
-    // Reports a join to analytics.
-    static void EventJoined(const std::string& eventID, const QSDK::JSONNode& eventData);
-    // The event's node: the team document's "Events" -> "Registered" -> key when the player has
-    // registered for it, else the key's entry of the view "MyEventsStateView" -> "schedules" (a node
-    // that is not valid when neither holds the key).
+    // Seconds until the cached moment (negative once passed); 0 for a key without one.
+    static std::int64_t TimeUntilComingSoon(const std::string& eventKey);
+    static std::int64_t TimeUntilStart(const std::string& eventKey);
+    static std::int64_t TimeUntilEnd(const std::string& eventKey);
+    // The cached milestone count; 0 for a key without one.
+    static int GetNumMilestones(const std::string& eventKey);
+
+    // ---- event nodes -----------------------------------------------------------------------------
+    // The team document's "Events" -> "Registered" -> key when the player has registered for it, else
+    // the key's entry of the view "MyEventsStateView" -> "schedules" (not valid when neither holds it).
     static QSDK::JSONNode GetEventTuningNode(const std::string& eventKey);
+    static bool HasEventTuningNode(const std::string& eventKey);
+    // The node's "type" and "threshold_type" ("" when absent).
+    static std::string GetEventType(const std::string& eventID);
+    static std::string GetEventThresholdType(const std::string& eventID);
+    // The answer of "GetEventSaveData" (a null node when it is not a node).
+    static QSDK::JSONNode GetEventSaveData(const std::string& eventKey);
+    // The node has a non-empty "leaderboard_id" (a null node has not).
+    static bool IsInEventLeaderboard(const QSDK::JSONNode& eventData);
+    static bool IsInEventLeaderboard(const std::string& eventID);
+    // On an event map whose event is a leaderboard event.
+    static bool IsInEventLeaderboard();
+    // "MyEventsStateView" -> "curated_first_event" is eventId.
+    static bool IsFirstTimeUserEvent(const std::string& eventId);
     // The event map's special customer: the first spawn type other than "Normal" in tuning "gameplay"
     // "CustomEventMapSpawnData" -> the active map's tuning key -> "SpawnTypes" (each spawner's types in
     // order). Normal when there is none; an unknown name is logged and skipped.
     static CustomerType GetSpecialCustomerType();
-    // The "type" of the event's node ("" when it has none).
-    static std::string GetEventType(const std::string& eventID);
+    static QSDK::QSDKObject GetEventsManagerQSDKObject();
+
+    // Reports a join to analytics.
+    static void EventJoined(const std::string& eventID, const QSDK::JSONNode& eventData);
+
     static bool IsDocEmpty() { return s_IsDocEmpty; }
+    // Removes the bus listeners (the component's destruction); the next Initialize subscribes again.
+    static void RemoveListeners();
+    static bool HasListeners();
+    // Back to the state of a new process (tests start each case from it).
+    static void ResetForTests();
+
+protected:
+    void OnDestroy() override;
 
 private:
-    static std::vector<std::string> ActiveKeysOfType(bool includeFuture, bool midWeek);
+    using Rules = std::map<std::string, std::unique_ptr<UnlockConditions<std::string>>>;
 
-    static bool s_IsEnabled;
+    static std::vector<std::string> ActiveKeysOfType(bool includeFuture, bool midWeek);
+    static void InsertByStart(std::vector<std::string>& keys, const std::string& key);
+    static void OnShowConditionsMet(const std::string& id);
+    static void OnShowLeaderboardEventConditionsMet(const std::string& id);
+    static void ArmRules(Rules& rules, const char* group, const char* prefix,
+                         void (*onMet)(const std::string&));
+    static void ClearRules(Rules& rules);
+    static void Subscribe();
+
+    static inline bool s_IsEnabled = false;
+    static inline bool s_IsLeaderboardEventsEnabled = false;
+    static inline bool s_IsInEvent = false;
     static inline bool s_IsDocEmpty = true;
-    static bool s_IsLeaderboardEventsEnabled;
-    static bool s_IsInEvent;
-    static std::vector<std::string> m_AllActiveEventKeys;
-    static std::vector<std::string> m_AllParticipatingEventKeys;
-    static std::vector<std::string> m_AllParticipatingMidWeekEventKeys;
-    static std::map<std::string, std::int64_t> m_StartTimes;
-    static std::map<std::string, std::int64_t> m_EndTimes;
+    static inline std::vector<std::string> m_AllComingSoonEventKeys;
+    static inline std::vector<std::string> m_AllActiveEventKeys;
+    static inline std::vector<std::string> m_AllParticipatingEventKeys;
+    static inline std::vector<std::string> m_AllParticipatingMidWeekEventKeys;
+    static inline std::map<std::string, std::int64_t> m_ComingSoonStartTimes;
+    static inline std::map<std::string, std::int64_t> m_StartTimes;
+    static inline std::map<std::string, std::int64_t> m_EndTimes;
+    static inline std::map<std::string, std::int64_t> m_NumMilestones;
+    static Rules m_DisplayConditions;
+    static Rules m_LeaderboardEventDisplayConditions;
 };

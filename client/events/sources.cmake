@@ -1,4 +1,6 @@
 # Live events.
 target_sources(client PRIVATE
+    events/EventPlaceText.cpp
     events/EventRewardInfo.cpp
-    events/EventsManager.cpp)
+    events/EventsManager.cpp
+    events/LiveOpsTypes.cpp)

@@ -171,18 +171,11 @@ MapLoader::Services MapLoader::DefaultServices()
     { AnalyticsManager::OnSwitchMap(mapFrom, mapTo); };
     services.MapUnlocked = [](const std::string&) {};
     services.OnSwitchToEventMap = [](const std::string&, const std::string&) {};
-    services.GetEventTuningNode = [](const std::string& eventKey) {
-        return TuningDetail::TeamDoc().Get({"Events", "Registered", eventKey});
-    };
-    services.GetAllParticipatingEventKeys = []
-    {
-        std::vector<std::string> keys = EventsManager::GetAllParticipatingMidWeekEventKeys();
-        for (std::string& key : EventsManager::GetAllParticipatingNonMidWeekEventKeys())
-            if (!Contains(keys, key))
-                keys.push_back(std::move(key));
-        return keys;
-    };
-    services.IsFirstTimeUserEvent = [](const std::string&) { return false; };
+    services.GetEventTuningNode = [](const std::string& eventKey)
+    { return EventsManager::GetEventTuningNode(eventKey); };
+    services.GetAllParticipatingEventKeys = [] { return EventsManager::GetAllParticipatingEventKeys(); };
+    services.IsFirstTimeUserEvent = [](const std::string& eventKey)
+    { return EventsManager::IsFirstTimeUserEvent(eventKey); };
     services.AreAllMilestonesComplete = [](const std::string&) { return false; };
     services.ShowEventToJoin = []
     {
@@ -192,7 +185,8 @@ MapLoader::Services MapLoader::DefaultServices()
     services.IsInChallengeMode = [] { return MapsTuning::CurrentMapInChallengeMode(); };
     services.IsLoadingNewChallenge = [] { return false; };
     services.ShowNewChallengeOffer = [](bool) {};
-    services.TriggerAndDisplayOffers = [](const std::string&) {};
+    services.TriggerAndDisplayOffers = [](const std::string& context)
+    { SalesOffersManager::TriggerAndDisplayOffers(context, nullptr, nullptr); };
     services.EndOfMapPresentation = []
     {
         QSDK::JSONNode game = GameManager::GetTuning("game");

@@ -96,9 +96,9 @@ public:
         std::function<void(const std::string& mapFrom, const std::string& mapTo)> OnSwitchMap;
         std::function<void(const std::string& mapKey)> MapUnlocked;
         std::function<void(const std::string& mapFrom, const std::string& eventKey)> OnSwitchToEventMap;
-        // Live events. Defaults: the event's node of the team document ("Events"."Registered"[key]);
-        // the joined mid-week and other events; no first-time event, no milestone complete; no event
-        // to join (GameEvents::PostOfflineEarnings is raised, as the events manager does then).
+        // Live events. Defaults: the events manager's event node, joined keys and curated first event;
+        // no milestone complete; no event to join (GameEvents::PostOfflineEarnings is raised, as the
+        // events manager does then).
         std::function<QSDK::JSONNode(const std::string& eventKey)> GetEventTuningNode;
         std::function<std::vector<std::string>()> GetAllParticipatingEventKeys;
         std::function<bool(const std::string& eventKey)> IsFirstTimeUserEvent;
@@ -109,7 +109,7 @@ public:
         std::function<bool()> IsInChallengeMode;
         std::function<bool()> IsLoadingNewChallenge;
         std::function<void(bool overrideCheck)> ShowNewChallengeOffer;
-        // Offers in a context ("NewMapLoaded"). Default: nothing.
+        // Offers in a context ("NewMapLoaded"). Default: the sales offers manager's.
         std::function<void(const std::string& context)> TriggerAndDisplayOffers;
         // Tuning "game"."EndOfMapPresentation" (default false).
         std::function<bool()> EndOfMapPresentation;

@@ -846,6 +846,11 @@ TEST_F(AppProcessTest, AFastRunsBackendClockKeepsTheGamesPaceSoTheBusComesOnItsT
     EXPECT_GE(count("buses at the stop"), 1) << arrivals;
     EXPECT_GE(count("VIP visits"), 1) << arrivals;
     EXPECT_GE(count("teleported"), 1) << arrivals;
+    // The bundled mid-week event starts five minutes into a new game and runs for about fifty.
+    const std::vector<std::string> events = LinesWith(out, "marquee: live events: ");
+    ASSERT_EQ(events.size(), 1u) << out;
+    EXPECT_NE(events[0].find("evt_midweek_rush active (ends in "), std::string::npos) << events[0];
+    EXPECT_NE(events[0].find("evt_grand_opening active (ends in "), std::string::npos) << events[0];
 }
 
 } // namespace

@@ -376,7 +376,7 @@ TEST_F(EconomyRulesTest, AssistantsCountByTheMapsLookupAndLimitedOwnershipCounts
               false);
     EXPECT_EQ(Receive(Call("HasAssistant", {Str("Ad_Pass")})).raw, 0) << "the limited time is over";
 
-    Give("team['ActiveMapData']['InEvent'] = True; team['Inventory']['Banker'] = 1");
+    Give("team['ActiveMapData']['IsEvent'] = True; team['Inventory']['Banker'] = 1");
     EXPECT_EQ(Receive(Call("HasAssistant", {Str("Banker")})).raw, 1)
         << "the plain item is an event map's fallback";
     Give("team['Inventory']['Event_Market_Guru'] = 1");

@@ -74,7 +74,7 @@ TEST_F(ScriptRulesTest, TuningOfTheWrongTypeIsLoggedAndTheDefaultCopiedIntoANewT
     const Json team = Team();
     EXPECT_EQ(team["Currencies"], Json::parse(R"({"Regular": 0, "Premium": 25, "Franchise": 0})"));
     EXPECT_EQ(team["Inventory"], Json::parse(R"({"ticket_silver": 0, "ticket_gold": 2})"));
-    EXPECT_EQ(team["ActiveMapData"]["DataKey"], "Map_001");
+    EXPECT_EQ(team["ActiveMapData"]["Data"], "Map_001");
     for (const char* what : {"Starting.Regular", "Starting.Franchise", "StartingItems.ticket_silver", "starting_map"})
         EXPECT_TRUE(AnyLogHas(m_Host.logs, what)) << what;
     ExpectNoErrors();

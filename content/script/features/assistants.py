@@ -79,7 +79,7 @@ def item_record(team, item_id):
 
 def _in_event(team):
     from features import maps
-    return bool(maps.active(team).get("InEvent", False))
+    return bool(maps.active(team).get("IsEvent", False))
 
 
 def counted_record(team, assistant_type):

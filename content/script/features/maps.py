@@ -1,7 +1,7 @@
 """Maps, the current map, stations and their upgrades.
 
 Team document layout (shared with managers.py and progress.py):
-  "ActiveMapData": {"DataKey", "Tuning", "Scene", "InEvent", "InChallenge", "EndTime"}   the map the player
+  "ActiveMapData": {"Data", "Tuning", "Scene", "IsEvent", "InChallenge", "EndTime"}   the map the player
       is on; "EndTime" (server seconds) is when the event or challenge of an event or challenge map ends
   "LastNonEventMapDataKey": data key of the last ordinary map
   <map data key>: {
@@ -65,7 +65,7 @@ def active(team=None):
 
 
 def current_data_key(team=None):
-    return active(team).get("DataKey", "")
+    return active(team).get("Data", "")
 
 
 def current_tuning_key(team=None):
@@ -124,18 +124,20 @@ def _new_map_data(tuning_key):
             "MoviesShown": {}, "FirstLoad": True}
 
 
-def ensure_map(team, data_key):
+def ensure_map(team, data_key, tuning_key=None):
     """The map's data, made when missing and given the instances the map starts with. Commands call it:
-    a new team may be built before tuning is loaded, so its first map gets its stations here."""
+    a new team may be built before tuning is loaded, so its first map gets its stations here. An event
+    map keeps its data under the event key and takes its stations from its own tuning key."""
+    tuning_key = tuning_key or data_key
     if data_key not in team:
-        team[data_key] = _new_map_data(data_key)
+        team[data_key] = _new_map_data(tuning_key)
     data = team[data_key]
     stations = data.setdefault("Stations", {})
-    for sid, entry in station_entries(data_key).items():
+    for sid, entry in station_entries(tuning_key).items():
         minimum = _minimum_count(entry, sid)
         instances = stations.setdefault(sid, []) if minimum > 0 else stations.get(sid, [])
         while len(instances) < minimum:
-            instances.append(_new_instance(entry, data_key, sid))
+            instances.append(_new_instance(entry, tuning_key, sid))
     return data
 
 
@@ -148,7 +150,7 @@ def starting_map():
 def _new_team(team, _docs):
     start = starting_map()
     ensure_map(team, start)
-    team[ACTIVE] = {"DataKey": start, "Tuning": start, "Scene": start, "InEvent": False, "InChallenge": False}
+    team[ACTIVE] = {"Data": start, "Tuning": start, "Scene": start, "IsEvent": False, "InChallenge": False}
     team["LastNonEventMapDataKey"] = start
     team.setdefault("Created", qsdk.now())
 
@@ -177,11 +179,11 @@ def IsActiveMapInChallengeMode():
 
 @qsdk.function
 def IsActiveMapInEvent():
-    return bool(active().get("InEvent", False))
+    return bool(active().get("IsEvent", False))
 
 
 def _expired(entry, kind):
-    """Whether the map entry is an event ("InEvent") or challenge ("InChallenge") map whose end has come."""
+    """Whether the map entry is an event ("IsEvent") or challenge ("InChallenge") map whose end has come."""
     end = entry.get("EndTime")
     if not entry.get(kind, False) or end is None:
         return False
@@ -194,13 +196,13 @@ def _leave_expired(kind):
         return None
     back = team.get("LastNonEventMapDataKey") or starting_map()
     ensure_map(team, back)
-    team[ACTIVE] = {"DataKey": back, "Tuning": back, "Scene": back, "InEvent": False, "InChallenge": False}
+    team[ACTIVE] = {"Data": back, "Tuning": back, "Scene": back, "IsEvent": False, "InChallenge": False}
     return None
 
 
 @qsdk.function
 def IsActiveMapExpiredEvent():
-    return _expired(active(), "InEvent")
+    return _expired(active(), "IsEvent")
 
 
 @qsdk.function
@@ -210,7 +212,7 @@ def IsActiveMapExpiredChallenge():
 
 @qsdk.command
 def CommandLeaveExpiredEvent():
-    return _leave_expired("InEvent")
+    return _leave_expired("IsEvent")
 
 
 @qsdk.command
@@ -234,7 +236,7 @@ def CommandSetCurrentMap(data_key):
     if previous and previous != data_key and previous in team:
         team[previous]["FirstLoad"] = False
     ensure_map(team, data_key)
-    team[ACTIVE] = {"DataKey": data_key, "Tuning": data_key, "Scene": data_key, "InEvent": False,
+    team[ACTIVE] = {"Data": data_key, "Tuning": data_key, "Scene": data_key, "IsEvent": False,
                     "InChallenge": False}
     team["LastNonEventMapDataKey"] = data_key
     return None
@@ -432,7 +434,7 @@ def GetChallengeTuningAndData(challenge_map_id):
     """The tuning and progress of the challenge run on the current map; None outside a challenge run."""
     team = qsdk.team()
     current = active(team)
-    if not current.get("InChallenge", False) or challenge_map_id != current.get("DataKey"):
+    if not current.get("InChallenge", False) or challenge_map_id != current.get("Data"):
         return None
     challenges = qsdk.checked((qsdk.tuning("challenges") or {}).get("Challenges") or {}, dict, {},
                               'tuning "challenges" Challenges')

@@ -539,8 +539,8 @@ TEST(BootFlowTest, AnExpiredChallengeOrEventMapIsLeftAtBoot)
         BootTestSession::RunScript(
             "@qsdk.command('TestEnterTimedMap')\n"
             "def _enter(in_event, in_challenge, seconds_left):\n"
-            "    qsdk.team()['ActiveMapData'] = {'DataKey': 'Timed_1', 'Tuning': 'Map_001',\n"
-            "        'Scene': 'Map_001', 'InEvent': bool(in_event),\n"
+            "    qsdk.team()['ActiveMapData'] = {'Data': 'Timed_1', 'Tuning': 'Map_001',\n"
+            "        'Scene': 'Map_001', 'IsEvent': bool(in_event),\n"
             "        'InChallenge': bool(in_challenge), 'EndTime': qsdk.now() + seconds_left}\n");
         QSDK::Plugin::CallQSDKFunction("TestEnterTimedMap", c.InEvent, c.InChallenge,
                                        static_cast<std::int64_t>(c.SecondsLeft));

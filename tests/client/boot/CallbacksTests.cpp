@@ -51,6 +51,8 @@ public:
         std::filesystem::copy(std::string(MARQUEE_PACKAGE_DIR) + "/tuning", m_Folder);
         std::ofstream(m_Folder / "catalog.json")
             << R"({"Items": {"gacha_box": {"Items": ["mgr_c", "mgr_a", "mgr_b"]}, "plain": {"Items": 3}}})";
+        // No event is scheduled: the events document stays empty until the player registers for one.
+        std::ofstream(m_Folder / "live_events.json") << R"({"Events": {}})";
     }
     ~TuningWithCatalog() { std::filesystem::remove_all(m_Folder); }
     std::string Path() const { return m_Folder.string(); }

@@ -63,7 +63,7 @@ TEST_F(AssistantsServiceTest, TheRecordThatCountsFollowsTheKindOfMap)
         RunCommand(
             std::string(
                 "for key in ('Banker', 'Event_Banker', 'Non_Event_Banker'): team['Inventory'].pop(key, "
-                "None)\nteam['LimitedItems'] = {}\nteam['ActiveMapData']['InEvent'] = ") +
+                "None)\nteam['LimitedItems'] = {}\nteam['ActiveMapData']['IsEvent'] = ") +
             (c.eventMap ? "True" : "False"));
         RunCommand(c.team);
         EXPECT_EQ(Holding("Banker"), c.holding) << c.name;

@@ -357,11 +357,11 @@ TEST_F(BoostServiceTest, AnEventMapTakesTheBoostSectionItsEventNamesAtTheMapChan
 {
     EXPECT_EQ(BoostManager::ProdBoostType(), "EarningsBoosts");
     RunCommand("team['Events'] = {'Registered': {'evt_speed': {'event_boost_type': 'SpeedUpBoosts'}}}\n"
-               "team['ActiveMapData'] = dict(team['ActiveMapData'], DataKey='evt_speed', InEvent=True)");
+               "team['ActiveMapData'] = dict(team['ActiveMapData'], Data='evt_speed', IsEvent=True)");
     EventManager::Raise(GameEvents::MapChangedEvent());
     EXPECT_EQ(BoostManager::ProdBoostType(), "SpeedUpBoosts");
     EXPECT_EQ(BoostManager::GetBoostInfo("speed_3x", "").BoostType, "SpeedUpBoosts");
-    RunCommand("team['ActiveMapData'] = dict(team['ActiveMapData'], InEvent=False)");
+    RunCommand("team['ActiveMapData'] = dict(team['ActiveMapData'], IsEvent=False)");
     EventManager::Raise(GameEvents::EventsDataRefreshed());
     EXPECT_EQ(BoostManager::ProdBoostType(), "EarningsBoosts") << "back on a map that is not an event's";
 }

@@ -2,3 +2,11 @@
 marquee_add_test(NAME client_events_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventsManagerTests.cpp
     LIBS maps_test_support)
+# The live-event schedule cache and unlock state on the game-screen fixture.
+marquee_add_test(NAME client_events_schedule_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventScheduleTests.cpp
+    LIBS game_screen_support)
+# The place text of a finished event.
+marquee_add_test(NAME client_events_place_text_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventPlaceTextTests.cpp
+    LIBS client)

@@ -148,7 +148,7 @@ protected:
     // The map starts with the pad upgrade at level 0 (no pad, so no arrival); this sets the level.
     void SetPadLevel(int level)
     {
-        RunCommand("inst = team[team['ActiveMapData']['DataKey']]['Stations']['Alien_Teleporter'][0]\n" +
+        RunCommand("inst = team[team['ActiveMapData']['Data']]['Stations']['Alien_Teleporter'][0]\n" +
                    std::string(level > 0 ? "inst['TeleporterPads'] = " + std::to_string(level - 1)
                                          : "inst.pop('TeleporterPads', None)"));
     }

@@ -188,7 +188,7 @@ TEST_F(StoreItemTest, AnEventsBundleCaptionShowsTheTimeLeftAndRewritesItOnlyWhen
     const double now = static_cast<double>(ServerTime::GetCurrentTime());
     QSDKTest_FreezeServerTime(now);
     Frames(90);
-    RunCommand("team['ActiveMapData'] = {'DataKey': 'event_halloween', 'EndTime': " +
+    RunCommand("team['ActiveMapData'] = {'Data': 'event_halloween', 'EndTime': " +
                std::to_string(static_cast<long long>(now) + 5 * 3600 + 30) + "}");
     Engine::UI::RectTransform* root = Rect("BundleHeader", Canvas());
     auto* header = root->GetGameObject()->AddComponent<BundleHeader>();

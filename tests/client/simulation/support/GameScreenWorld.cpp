@@ -3,6 +3,7 @@
 #include "boot/QSDKCallbacks.h"
 #include "economy/AssistantsManager.h"
 #include "economy/BoostManager.h"
+#include "events/LiveOpsTypes.h"
 #include "store/StoreTypes.h"
 #include "ui/IScreenHandler.h"
 #include "ui/LocalizationManager.h"
@@ -49,7 +50,8 @@ void GameScreenWorld::RegisterSceneTypes()
     RegisterUITypes();
     RegisterWidgetTypes();
     RegisterWorldViewTypesOnly();
-    RegisterStoreTypes(); // the main scene's store manager and the store's popups
+    RegisterStoreTypes();   // the main scene's store manager and the store's popups
+    RegisterLiveOpsTypes(); // the main scene's events manager
 }
 
 ScreenBase* GameScreenWorld::OpenScreen(const std::string& idName, const ScreenInitInfo& info, bool general)

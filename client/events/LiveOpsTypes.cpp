@@ -1,0 +1,8 @@
+#include "events/LiveOpsTypes.h"
+
+#include "events/EventsManager.h"
+
+void RegisterLiveOpsTypes()
+{
+    EventsManager::RegisterType();
+}
