@@ -3,17 +3,10 @@
 #include "boot/GameManager.h"
 #include "core/BigNumber.h"
 #include "core/Currency.h"
-#include "core/GameEvents/BootEvents.h"
-#include "core/GameEvents/CollectibleEvents.h"
-#include "core/GameEvents/CurrencyEvents.h"
-#include "core/GameEvents/ManagerEvents.h"
 #include "core/GameEvents/StoreEvents.h"
-#include "economy/AssistantsManager.h"
 #include "economy/BoostActiveGlow.h"
-#include "economy/BoostManager.h"
 #include "economy/ProductionRateData.h"
 #include "events/EventsManager.h"
-#include "offers/FranchiseManager.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
 #include "qsdk/QSDKException.h"
@@ -35,11 +28,6 @@ namespace
 {
 constexpr const char* CUSTOMERS_SERVED = "CustomersServed";
 constexpr double SECONDS_PER_HOUR = 3600.0;
-
-template <class T, class Handler> EventManager::EventListenerHandle Listen(Handler handler)
-{
-    return EventManager::AddListener<T>(EventManager::EventDelegate<T>(std::move(handler)));
-}
 
 bool Present(const QSDK::JSONNode& node)
 {
@@ -70,22 +58,18 @@ void CurrencyDisplay::Start()
 
 void CurrencyDisplay::StartReading()
 {
-    const QSDK::JSONNode game = GameManager::GetTuning("game");
-    const QSDK::JSONNode tokens =
-        Present(game) && game.IsObject() ? game.Get("AdPassTokensActive") : QSDK::JSONNode();
-    m_AdPassTokensEnabled = !Present(tokens) || !tokens.IsBool() || tokens.GetBool();
-    ReadAdPassOwnership();
+    m_Feed.ReadTuning();
     if (Engine::UI::RectTransform* rect = m_AdPassTokenRect.Get())
         rect->GetGameObject()->SetActive(false);
     if (Engine::UI::RectTransform* rect = m_ManagerTokenRect.Get())
         rect->GetGameObject()->SetActive(false);
-    SetBalance(Currency::GetCurrency("Regular"));
+    ShowBalance(Currency::GetCurrency("Regular"));
     SetRate(ProductionRateData::Fetch());
-    SetCounter(Premium(), Currency::GetCurrency("Premium"), false, false);
-    if (AdTokensShown())
-        SetCounter(AdPassToken(), Currency::GetCurrency("AdPassToken"), false, true);
-    SetCounter(ManagerToken(), Currency::GetCurrency("ManagerToken"), false, true);
-    Subscribe();
+    ShowPremium(Currency::GetCurrency("Premium"));
+    if (m_Feed.AdTokensShown())
+        ShowAdPassTokens(Currency::GetCurrency("AdPassToken"));
+    ShowManagerTokens(Currency::GetCurrency("ManagerToken"));
+    m_Feed.Subscribe(*this);
     m_Started = true;
     SetCustomersCounter();
     Reposition(m_LeftList);
@@ -95,96 +79,39 @@ void CurrencyDisplay::StartReading()
 void CurrencyDisplay::OnEnable()
 {
     // Disabling removed the subscriptions; enabled again, the header follows the events again.
-    if (m_Started && m_Handles.empty())
-        Subscribe();
+    if (m_Started && !m_Feed.Subscribed())
+        m_Feed.Subscribe(*this);
 }
 
 void CurrencyDisplay::OnDisable()
 {
-    for (EventManager::EventListenerHandle& handle : m_Handles)
-        handle.Remove();
-    m_Handles.clear();
+    m_Feed.Unsubscribe();
 }
 
-void CurrencyDisplay::Subscribe()
+void CurrencyDisplay::ShowAdPassTokenCounter(bool shown)
 {
-    m_Handles.push_back(Listen<GameEvents::CurrencyUpdated>([this](const GameEvents::CurrencyUpdated& e)
-                                                            { SetBalance(e.m_Value); }));
-    m_Handles.push_back(Listen<GameEvents::CurrencyDisableUpdates>(
-        [this](const GameEvents::CurrencyDisableUpdates&) { m_EnableUpdates = false; }));
-    m_Handles.push_back(Listen<GameEvents::CurrencyEnableUpdates>(
-        [this](const GameEvents::CurrencyEnableUpdates&)
-        {
-            m_EnableUpdates = true;
-            SetBalance(Currency::GetCurrency("Regular"));
-        }));
-    m_Handles.push_back(
-        Listen<GameEvents::CurrencyZeroOut>([this](const GameEvents::CurrencyZeroOut&) { SetBalance(0.0); }));
-    m_Handles.push_back(Listen<GameEvents::CurrencyRateUpdated>(
-        [this](const GameEvents::CurrencyRateUpdated& e)
-        {
-            SetRate(e.m_productionRateData);
-            SetGlow();
-        }));
-    m_Handles.push_back(Listen<GameEvents::CollectibleLevelChanged>(
-        [this](const GameEvents::CollectibleLevelChanged&) { SetRate(ProductionRateData::Fetch()); }));
-    m_Handles.push_back(Listen<GameEvents::PremiumUpdated>(
-        [this](const GameEvents::PremiumUpdated& e) { SetCounter(Premium(), e.m_Value, false, false); }));
-    if (m_AdPassTokensEnabled)
-        m_Handles.push_back(Listen<GameEvents::AdPassTokenUpdated>(
-            [this](const GameEvents::AdPassTokenUpdated& e)
-            {
-                if (AdTokensShown())
-                    SetCounter(AdPassToken(), e.m_Value, false, true);
-            }));
-    m_Handles.push_back(
-        Listen<GameEvents::ManagerTokenUpdated>([this](const GameEvents::ManagerTokenUpdated& e)
-                                                { SetCounter(ManagerToken(), e.m_Value, false, true); }));
-    m_Handles.push_back(Listen<GameEvents::ManagersDataChanged>(
-        [this](const GameEvents::ManagersDataChanged& e)
-        {
-            if (e.m_isBoostActive)
-                m_ActiveManagerBoosts.insert(e.m_managerId);
-            else
-                m_ActiveManagerBoosts.erase(e.m_managerId);
-        }));
-    m_Handles.push_back(Listen<GameEvents::MapChangedEvent>(
-        [this](const GameEvents::MapChangedEvent&)
-        {
-            if (m_AdPassTokensEnabled)
-            {
-                ReadAdPassOwnership();
-                if (AdTokensShown())
-                    SetCounter(AdPassToken(), Currency::GetCurrency("AdPassToken"), false, true);
-            }
-            SetCustomersCounter();
-            Reposition(m_LeftList);
-        }));
-    m_Handles.push_back(Listen<GameEvents::DisplayAdPassTokenEvent>(
-        [this](const GameEvents::DisplayAdPassTokenEvent& e)
-        {
-            ReadAdPassOwnership();
-            if (Engine::UI::RectTransform* rect = m_AdPassTokenRect.Get())
-                rect->GetGameObject()->SetActive(AdTokensShown() && e.shouldShow);
-            Reposition(m_ExtraCurrencyList);
-        }));
-    m_Handles.push_back(Listen<GameEvents::DisplayManagerTokenEvent>(
-        [this](const GameEvents::DisplayManagerTokenEvent& e)
-        {
-            if (Engine::UI::RectTransform* rect = m_ManagerTokenRect.Get())
-                rect->GetGameObject()->SetActive(e.shouldShow);
-            Reposition(m_ExtraCurrencyList);
-        }));
-    const bool franchises = FranchiseManager::Instance().IsEnabled();
+    if (Engine::UI::RectTransform* rect = m_AdPassTokenRect.Get())
+        rect->GetGameObject()->SetActive(shown);
+    Reposition(m_ExtraCurrencyList);
+}
+
+void CurrencyDisplay::ShowManagerTokenCounter(bool shown)
+{
+    if (Engine::UI::RectTransform* rect = m_ManagerTokenRect.Get())
+        rect->GetGameObject()->SetActive(shown);
+    Reposition(m_ExtraCurrencyList);
+}
+
+void CurrencyDisplay::ShowFranchiseCounter(bool shown)
+{
     if (Engine::GameObject* franchise = m_FranchiseObject.Get())
-        franchise->SetActive(franchises);
-    if (franchises)
-    {
-        SetCounter(Franchise(), Currency::GetCurrency("Franchise"), false, false);
-        m_Handles.push_back(
-            Listen<GameEvents::FranchiseUpdated>([this](const GameEvents::FranchiseUpdated& e)
-                                                 { SetCounter(Franchise(), e.m_Value, false, false); }));
-    }
+        franchise->SetActive(shown);
+}
+
+void CurrencyDisplay::MapChanged()
+{
+    SetCustomersCounter();
+    Reposition(m_LeftList);
 }
 
 void CurrencyDisplay::SetCustomersCounter()
@@ -205,34 +132,10 @@ void CurrencyDisplay::SetCustomersCounter()
         rect->GetGameObject()->SetActive(shown);
 }
 
-void CurrencyDisplay::SetBalance(double value)
+void CurrencyDisplay::ShowBalance(double value)
 {
-    if (m_EnableUpdates)
-        SetCounter(Balance(), value, true, false);
-}
-
-void CurrencyDisplay::SetCounter(Counter counter, double value, bool decimals, bool keepActive)
-{
-    Engine::UI::Text* label = counter.Label.Get();
-    if (label == nullptr)
-        return;
-    Engine::UI::RectTransform* rect = counter.Rect.Get();
-    const bool wasActive = rect != nullptr && rect->GetGameObject()->GetActiveSelf();
-    if (keepActive && rect != nullptr)
-        rect->GetGameObject()->SetActive(true);
-    const BigNumber number(value);
-    label->SetText(decimals ? number.ToString()
-                            : number.ToString(value > BigNumber::THRESHOLD, false, false));
-    if (Engine::UI::ContentSizeFitter* fitter = counter.Fitter.Get())
-        fitter->SetLayoutHorizontal();
-    if (rect != nullptr)
-    {
-        const Engine::UI::RectTransform* labelRect = Engine::UI::RectTransform::Of(label);
-        if (labelRect != nullptr && labelRect != rect)
-            rect->SetSizeDelta({labelRect->GetRect().width, rect->GetSizeDelta().y});
-        if (keepActive)
-            rect->GetGameObject()->SetActive(wasActive);
-    }
+    if (m_Feed.UpdatesEnabled())
+        Balance().Show(value, true);
 }
 
 void CurrencyDisplay::SetRate(const QSDK::JSONNode& productionRateData)
@@ -255,23 +158,14 @@ void CurrencyDisplay::SetRate(const QSDK::JSONNode& productionRateData)
 
 void CurrencyDisplay::CustomersServedRateUpdated(double perHour)
 {
-    SetCounter(CustomersServed(), perHour, false, true);
+    CustomersServed().ShowKeepingActive(perHour);
     Reposition(m_LeftList);
 }
 
-void CurrencyDisplay::SetGlow()
+void CurrencyDisplay::ShowRateGlow(bool boosted)
 {
     if (BoostActiveGlow* glow = m_CurrencyRateBoostFX.Get())
-        glow->EnableBoostFX(BoostManager::IsProdBoostActive() ||
-                            BoostManager::GetRemainingVidMultBoostTime() > 0.0f ||
-                            !m_ActiveManagerBoosts.empty());
-}
-
-void CurrencyDisplay::ReadAdPassOwnership()
-{
-    m_AdPassAssistantOwned = AssistantsManager::GetAssistantData(AssistantsManager::AD_PASS)
-                                 .Get(AssistantsManager::HAS_ITEM)
-                                 .GetBool();
+        glow->EnableBoostFX(boosted);
 }
 
 void CurrencyDisplay::Reposition(const Engine::WeakRef<VerticalList>& list)

@@ -8,15 +8,14 @@
 // customers or a challenge run counting them. The rate label carries the cash icon's inline sprite.
 // A map change re-reads the ad tokens and the customers counter, not the balances or the rate.
 
-#include "core/EventManager.h"
 #include "qsdk/JSONNode.h"
+#include "ui/CurrencyCounter.h"
+#include "ui/CurrencyHeaderFeed.h"
 
 #include "Engine/Behaviour.h"
 #include "Engine/WeakRef.h"
 
-#include <set>
-#include <string>
-#include <vector>
+#include <cstddef>
 
 namespace Engine
 {
@@ -32,7 +31,7 @@ class BoostActiveGlow;
 class ScreenIDObject;
 class VerticalList;
 
-class CurrencyDisplay : public Engine::Behaviour
+class CurrencyDisplay : public Engine::Behaviour, private CurrencyHeaderFeed::Sink
 {
 public:
     void CustomersServedRateUpdated(double perHour);
@@ -43,7 +42,7 @@ public:
     void OnManagerTokenClick();
     void OnFranchiseClick();
 
-    std::size_t SubscriptionCount() const { return m_Handles.size(); }
+    std::size_t SubscriptionCount() const { return m_Feed.SubscriptionCount(); }
 
     // Registers the component type "CurrencyDisplay", its fields and its button methods.
     static void RegisterType();
@@ -54,12 +53,7 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Counter
-    {
-        Engine::WeakRef<Engine::UI::RectTransform>& Rect;
-        Engine::WeakRef<Engine::UI::ContentSizeFitter>& Fitter;
-        Engine::WeakRef<Engine::UI::Text>& Label;
-    };
+    using Counter = CurrencyCounter;
     Counter Balance() { return {m_BalanceRect, m_BalanceSizeFilter, m_BalanceLabel}; }
     Counter Premium() { return {m_PremiumRect, m_PremiumSizeFilter, m_PremiumLabel}; }
     Counter Franchise() { return {m_FranchiseRect, m_FranchiseSizeFilter, m_FranchiseLabel}; }
@@ -70,22 +64,25 @@ private:
         return {m_CustomersServedRect, m_CustomersServedFilter, m_CustomersServedLabel};
     }
 
+    // What the feed passes on.
+    void ShowBalance(double value) override;
+    void ShowRate(const QSDK::JSONNode& productionRateData) override { SetRate(productionRateData); }
+    void ShowRateGlow(bool boosted) override;
+    void ShowPremium(double value) override { Premium().Show(value, false); }
+    void ShowAdPassTokens(double value) override { AdPassToken().ShowKeepingActive(value); }
+    void ShowManagerTokens(double value) override { ManagerToken().ShowKeepingActive(value); }
+    void ShowFranchise(double value) override { Franchise().Show(value, false); }
+    void ShowAdPassTokenCounter(bool shown) override;
+    void ShowManagerTokenCounter(bool shown) override;
+    void ShowFranchiseCounter(bool shown) override;
+    void MapChanged() override;
+
     void StartReading();
-    void Subscribe();
-    void SetBalance(double value);
-    void SetCounter(Counter counter, double value, bool decimals, bool keepActive);
     void SetCustomersCounter();
-    void SetGlow();
-    void ReadAdPassOwnership();
-    bool AdTokensShown() const { return m_AdPassTokensEnabled && !m_AdPassAssistantOwned; }
     void Reposition(const Engine::WeakRef<VerticalList>& list);
 
-    bool m_EnableUpdates = true;
-    bool m_AdPassTokensEnabled = true;
-    bool m_AdPassAssistantOwned = false;
+    CurrencyHeaderFeed m_Feed;
     bool m_Started = false;
-    std::vector<EventManager::EventListenerHandle> m_Handles;
-    std::set<std::string> m_ActiveManagerBoosts;
 
     Engine::WeakRef<Engine::UI::RectTransform> m_BalanceRect;
     Engine::WeakRef<Engine::UI::ContentSizeFitter> m_BalanceSizeFilter;

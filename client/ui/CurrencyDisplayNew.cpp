@@ -1,21 +1,12 @@
 #include "ui/CurrencyDisplayNew.h"
 
-#include "boot/GameManager.h"
-#include "core/BigNumber.h"
 #include "core/Currency.h"
 #include "core/GameDebug.h"
-#include "core/GameEvents/BootEvents.h"
-#include "core/GameEvents/CollectibleEvents.h"
-#include "core/GameEvents/CurrencyEvents.h"
-#include "core/GameEvents/ManagerEvents.h"
 #include "core/GameEvents/StoreEvents.h"
 #include "core/GameEvents/UIEvents.h"
-#include "economy/AssistantsManager.h"
 #include "economy/BoostActiveGlow.h"
-#include "economy/BoostManager.h"
 #include "economy/ProductionRateData.h"
 #include "events/EventsManager.h"
-#include "offers/FranchiseManager.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
 #include "qsdk/QSDKException.h"
@@ -49,11 +40,6 @@ constexpr const char* CUSTOMERS_SERVED = "CustomersServed";
 constexpr const char* SPECIAL_CUSTOMERS_SERVED = "SpecialCustomersServed";
 constexpr const char* MOVIES_SHOWN = "MoviesShown";
 constexpr double SECONDS_PER_HOUR = 3600.0;
-
-template <class T, class Handler> EventManager::EventListenerHandle Listen(Handler handler)
-{
-    return EventManager::AddListener<T>(EventManager::EventDelegate<T>(std::move(handler)));
-}
 
 // A node that can be read: not the empty handle, and valid.
 bool Present(const QSDK::JSONNode& node)
@@ -98,11 +84,7 @@ void CurrencyDisplayNew::Start()
 
 void CurrencyDisplayNew::StartReading()
 {
-    const QSDK::JSONNode game = GameManager::GetTuning("game");
-    const QSDK::JSONNode tokens =
-        Present(game) && game.IsObject() ? game.Get("AdPassTokensActive") : QSDK::JSONNode();
-    m_AdPassTokensEnabled = !Present(tokens) || !tokens.IsBool() || tokens.GetBool();
-    ReadAdPassOwnership();
+    m_Feed.ReadTuning();
     if (DynamicListItem* item = m_AdPassListItem.Get())
         item->Enable(false);
     if (DynamicListItem* item = m_ManagerTokenListItem.Get())
@@ -111,7 +93,7 @@ void CurrencyDisplayNew::StartReading()
         item->SetInList(true);
     if (Engine::UI::RectTransform* backing = m_CurrencyRateBacking.Get())
         m_CurrencyRateBackingOffsetMaxXOriginal = backing->GetOffsetMax().x;
-    Subscribe();
+    m_Feed.Subscribe(*this);
     m_Started = true;
     RefreshForMap();
 }
@@ -134,113 +116,58 @@ void CurrencyDisplayNew::OnEnable()
 {
     // Disabling removed the subscriptions; a header shown again follows the events again and shows
     // what changed while it was away.
-    if (m_Started && m_Handles.empty())
+    if (m_Started && !m_Feed.Subscribed())
     {
-        Subscribe();
+        m_Feed.Subscribe(*this);
         RefreshForMap();
     }
 }
 
 void CurrencyDisplayNew::OnDisable()
 {
-    RemoveSubscriptions();
+    m_Feed.Unsubscribe();
 }
 
-void CurrencyDisplayNew::Subscribe()
+void CurrencyDisplayNew::ShowPremium(double value)
 {
-    m_Handles.push_back(Listen<GameEvents::CurrencyUpdated>([this](const GameEvents::CurrencyUpdated& e)
-                                                            { SetBalance(e.m_Value); }));
-    m_Handles.push_back(Listen<GameEvents::CurrencyDisableUpdates>(
-        [this](const GameEvents::CurrencyDisableUpdates&) { m_EnableUpdates = false; }));
-    m_Handles.push_back(Listen<GameEvents::CurrencyEnableUpdates>(
-        [this](const GameEvents::CurrencyEnableUpdates&)
-        {
-            m_EnableUpdates = true;
-            SetBalance(Currency::GetCurrency("Regular"));
-        }));
-    m_Handles.push_back(
-        Listen<GameEvents::CurrencyZeroOut>([this](const GameEvents::CurrencyZeroOut&) { SetBalance(0.0); }));
-    m_Handles.push_back(Listen<GameEvents::CurrencyRateUpdated>(
-        [this](const GameEvents::CurrencyRateUpdated& e)
-        {
-            SetRate(e.m_productionRateData);
-            SetGlow();
-        }));
-    m_Handles.push_back(Listen<GameEvents::CollectibleLevelChanged>(
-        [this](const GameEvents::CollectibleLevelChanged&) { SetRate(ProductionRateData::Fetch()); }));
-    m_Handles.push_back(Listen<GameEvents::PremiumUpdated>(
-        [this](const GameEvents::PremiumUpdated& e)
-        {
-            SetCounter(Premium(), e.m_Value, false);
-            RepositionPremiumList();
-        }));
-    m_Handles.push_back(Listen<GameEvents::ManagerTokenUpdated>(
-        [this](const GameEvents::ManagerTokenUpdated& e)
-        {
-            SetCounter(ManagerToken(), e.m_Value, false);
-            RepositionExtraList();
-        }));
-    m_Handles.push_back(Listen<GameEvents::ManagersDataChanged>(
-        [this](const GameEvents::ManagersDataChanged& e)
-        {
-            if (e.m_isBoostActive)
-                m_ActiveManagerBoosts.insert(e.m_managerId);
-            else
-                m_ActiveManagerBoosts.erase(e.m_managerId);
-        }));
-    m_Handles.push_back(Listen<GameEvents::MapChangedEvent>(
-        [this](const GameEvents::MapChangedEvent&)
-        {
-            if (m_AdPassTokensEnabled)
-            {
-                ReadAdPassOwnership();
-                if (AdTokensShown())
-                    SetCounter(AdPassToken(), Currency::GetCurrency("AdPassToken"), false);
-            }
-            RefreshForMap();
-        }));
-    m_Handles.push_back(Listen<GameEvents::DisplayAdPassTokenEvent>(
-        [this](const GameEvents::DisplayAdPassTokenEvent& e)
-        {
-            ReadAdPassOwnership();
-            if (DynamicListItem* item = m_AdPassListItem.Get())
-                item->Enable(AdTokensShown() && e.shouldShow);
-        }));
-    m_Handles.push_back(Listen<GameEvents::DisplayManagerTokenEvent>(
-        [this](const GameEvents::DisplayManagerTokenEvent& e)
-        {
-            if (DynamicListItem* item = m_ManagerTokenListItem.Get())
-                item->Enable(e.shouldShow);
-        }));
-    if (m_AdPassTokensEnabled)
-        m_Handles.push_back(Listen<GameEvents::AdPassTokenUpdated>(
-            [this](const GameEvents::AdPassTokenUpdated& e)
-            {
-                if (!AdTokensShown())
-                    return;
-                SetCounter(AdPassToken(), e.m_Value, false);
-                RepositionExtraList();
-            }));
-    const bool franchises = FranchiseManager::Instance().IsEnabled();
+    Premium().Show(value, false);
+    RepositionPremiumList();
+}
+
+void CurrencyDisplayNew::ShowAdPassTokens(double value)
+{
+    AdPassToken().Show(value, false);
+    RepositionExtraList();
+}
+
+void CurrencyDisplayNew::ShowManagerTokens(double value)
+{
+    ManagerToken().Show(value, false);
+    RepositionExtraList();
+}
+
+void CurrencyDisplayNew::ShowFranchise(double value)
+{
+    Franchise().Show(value, false);
+    RepositionPremiumList();
+}
+
+void CurrencyDisplayNew::ShowAdPassTokenCounter(bool shown)
+{
+    if (DynamicListItem* item = m_AdPassListItem.Get())
+        item->Enable(shown);
+}
+
+void CurrencyDisplayNew::ShowManagerTokenCounter(bool shown)
+{
+    if (DynamicListItem* item = m_ManagerTokenListItem.Get())
+        item->Enable(shown);
+}
+
+void CurrencyDisplayNew::ShowFranchiseCounter(bool shown)
+{
     if (DynamicListItem* item = m_FranchiseListItem.Get())
-        item->SetInList(franchises);
-    if (franchises)
-    {
-        SetCounter(Franchise(), Currency::GetCurrency("Franchise"), false);
-        m_Handles.push_back(Listen<GameEvents::FranchiseUpdated>(
-            [this](const GameEvents::FranchiseUpdated& e)
-            {
-                SetCounter(Franchise(), e.m_Value, false);
-                RepositionPremiumList();
-            }));
-    }
-}
-
-void CurrencyDisplayNew::RemoveSubscriptions()
-{
-    for (EventManager::EventListenerHandle& handle : m_Handles)
-        handle.Remove();
-    m_Handles.clear();
+        item->SetInList(shown);
 }
 
 void CurrencyDisplayNew::RefreshForMap()
@@ -280,13 +207,13 @@ void CurrencyDisplayNew::RefreshForMap()
     if (Engine::UI::RectTransform* rect = m_MoviesPerHourRect.Get())
         rect->GetGameObject()->SetActive(m_MoviesChosen);
 
-    SetBalance(Currency::GetCurrency("Regular"));
+    ShowBalance(Currency::GetCurrency("Regular"));
     SetRate(ProductionRateData::Fetch());
-    SetCounter(Premium(), Currency::GetCurrency("Premium"), false);
+    Premium().Show(Currency::GetCurrency("Premium"), false);
     RepositionPremiumList();
-    if (AdTokensShown())
-        SetCounter(AdPassToken(), Currency::GetCurrency("AdPassToken"), false);
-    SetCounter(ManagerToken(), Currency::GetCurrency("ManagerToken"), false);
+    if (m_Feed.AdTokensShown())
+        AdPassToken().Show(Currency::GetCurrency("AdPassToken"), false);
+    ManagerToken().Show(Currency::GetCurrency("ManagerToken"), false);
     SetAddCashButton();
     RepositionExtraList();
     if (UIAnimator* animator = m_HeaderAnimator.Get())
@@ -327,29 +254,10 @@ void CurrencyDisplayNew::LoadCustomersServedIcon()
         });
 }
 
-void CurrencyDisplayNew::SetBalance(double value)
+void CurrencyDisplayNew::ShowBalance(double value)
 {
-    if (!m_EnableUpdates)
-        return;
-    SetCounter(Balance(), value, true);
-}
-
-void CurrencyDisplayNew::SetCounter(Counter counter, double value, bool decimals)
-{
-    Engine::UI::Text* label = counter.Label.Get();
-    if (label == nullptr)
-        return;
-    const BigNumber number(value);
-    label->SetText(decimals ? number.ToString()
-                            : number.ToString(value > BigNumber::THRESHOLD, false, false));
-    if (Engine::UI::ContentSizeFitter* fitter = counter.Fitter.Get())
-        fitter->SetLayoutHorizontal();
-    if (Engine::UI::RectTransform* rect = counter.Rect.Get())
-    {
-        const Engine::UI::RectTransform* labelRect = Engine::UI::RectTransform::Of(label);
-        if (labelRect != nullptr && labelRect != rect)
-            rect->SetSizeDelta({labelRect->GetRect().width, rect->GetSizeDelta().y});
-    }
+    if (m_Feed.UpdatesEnabled())
+        Balance().Show(value, true);
 }
 
 void CurrencyDisplayNew::SetRate(const QSDK::JSONNode& productionRateData)
@@ -363,7 +271,7 @@ void CurrencyDisplayNew::SetRate(const QSDK::JSONNode& productionRateData)
                                       "shown stays");
         return;
     }
-    SetCounter(Rate(), record->Map, true);
+    Rate().Show(record->Map, true);
     const char* customersKey = m_EventThresholdType == SPECIAL_CUSTOMERS_SERVED
                                    ? ProductionRateData::SPECIAL_CAPACITY_PER_SEC
                                    : ProductionRateData::CAPACITY_PER_SEC;
@@ -375,33 +283,18 @@ void CurrencyDisplayNew::SetRate(const QSDK::JSONNode& productionRateData)
 
 void CurrencyDisplayNew::CustomersServedRateUpdated(double perHour)
 {
-    SetPerHour(CustomersServed(), perHour);
+    CustomersServed().ShowKeepingActive(perHour);
 }
 
 void CurrencyDisplayNew::MoviesShownRateUpdated(double perHour)
 {
-    SetPerHour(MoviesPerHour(), perHour);
+    MoviesPerHour().ShowKeepingActive(perHour);
 }
 
-void CurrencyDisplayNew::SetPerHour(Counter counter, double perHour)
+void CurrencyDisplayNew::ShowRateGlow(bool boosted)
 {
-    Engine::UI::RectTransform* rect = counter.Rect.Get();
-    const bool wasActive = rect != nullptr && rect->GetGameObject()->GetActiveSelf();
-    if (rect != nullptr)
-        rect->GetGameObject()->SetActive(true);
-    SetCounter(counter, perHour, false);
-    if (rect != nullptr)
-        rect->GetGameObject()->SetActive(wasActive);
-}
-
-void CurrencyDisplayNew::SetGlow()
-{
-    BoostActiveGlow* glow = m_CurrencyRateBoostFX.Get();
-    if (glow == nullptr)
-        return;
-    glow->EnableBoostFX(BoostManager::IsProdBoostActive() ||
-                        BoostManager::GetRemainingVidMultBoostTime() > 0.0f ||
-                        !m_ActiveManagerBoosts.empty());
+    if (BoostActiveGlow* glow = m_CurrencyRateBoostFX.Get())
+        glow->EnableBoostFX(boosted);
 }
 
 void CurrencyDisplayNew::SetAddCashButton()
@@ -419,13 +312,6 @@ void CurrencyDisplayNew::SetAddCashButton()
         icon != nullptr ? Engine::UI::RectTransform::Of(icon) : nullptr;
     const float width = iconRect != nullptr ? iconRect->GetRect().width : 0.0f;
     backing->SetOffsetMax({m_CurrencyRateBackingOffsetMaxXOriginal - width, backing->GetOffsetMax().y});
-}
-
-void CurrencyDisplayNew::ReadAdPassOwnership()
-{
-    m_AdPassAssistantOwned = AssistantsManager::GetAssistantData(AssistantsManager::AD_PASS)
-                                 .Get(AssistantsManager::HAS_ITEM)
-                                 .GetBool();
 }
 
 void CurrencyDisplayNew::RepositionExtraList()

@@ -16,13 +16,14 @@
 // record is logged and leaves the figures shown.
 
 #include "core/AnimationKey.h"
-#include "core/EventManager.h"
 #include "qsdk/JSONNode.h"
+#include "ui/CurrencyCounter.h"
+#include "ui/CurrencyHeaderFeed.h"
 
 #include "Engine/Behaviour.h"
 #include "Engine/WeakRef.h"
 
-#include <set>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ class ScreenIDObject;
 class SpriteAssetLookup;
 class UIAnimator;
 
-class CurrencyDisplayNew : public Engine::Behaviour
+class CurrencyDisplayNew : public Engine::Behaviour, private CurrencyHeaderFeed::Sink
 {
 public:
     // Takes the screen out of the hiding screens when it is there, else adds it when it has
@@ -72,8 +73,8 @@ public:
 
     // The threshold type of the last event map shown; "" once a map that is not an event map is shown.
     const std::string& EventThresholdType() const { return m_EventThresholdType; }
-    bool UpdatesEnabled() const { return m_EnableUpdates; }
-    std::size_t SubscriptionCount() const { return m_Handles.size(); }
+    bool UpdatesEnabled() const { return m_Feed.UpdatesEnabled(); }
+    std::size_t SubscriptionCount() const { return m_Feed.SubscriptionCount(); }
 
     void SetHeaderAnimator(UIAnimator* animator, AnimationKey headerIn, AnimationKey headerOut);
 
@@ -86,13 +87,7 @@ protected:
     void OnDisable() override;
 
 private:
-    // One counter's rect, size fitter and label (the header's own fields).
-    struct Counter
-    {
-        Engine::WeakRef<Engine::UI::RectTransform>& Rect;
-        Engine::WeakRef<Engine::UI::ContentSizeFitter>& Fitter;
-        Engine::WeakRef<Engine::UI::Text>& Label;
-    };
+    using Counter = CurrencyCounter;
     Counter Balance() { return {m_BalanceRect, m_BalanceSizeFilter, m_BalanceLabel}; }
     Counter Rate() { return {m_RateRect, m_RateSizeFilter, m_RateLabel}; }
     Counter Premium() { return {m_PremiumRect, m_PremiumSizeFilter, m_PremiumLabel}; }
@@ -105,34 +100,35 @@ private:
     }
     Counter MoviesPerHour() { return {m_MoviesPerHourRect, m_MoviesPerHourFilter, m_MoviesPerHourLabel}; }
 
+    // What the feed passes on.
+    void ShowBalance(double value) override;
+    void ShowRate(const QSDK::JSONNode& productionRateData) override { SetRate(productionRateData); }
+    void ShowRateGlow(bool boosted) override;
+    void ShowPremium(double value) override;
+    void ShowAdPassTokens(double value) override;
+    void ShowManagerTokens(double value) override;
+    void ShowFranchise(double value) override;
+    void ShowAdPassTokenCounter(bool shown) override;
+    void ShowManagerTokenCounter(bool shown) override;
+    void ShowFranchiseCounter(bool shown) override;
+    void MapChanged() override { RefreshForMap(); }
+
     // Becomes the header of every screen layer that has none (a header made from a prefab, which
     // scene data cannot name).
     void TakeLayers();
     // Start's reading of tuning, balances and rate, and its subscriptions.
     void StartReading();
-    void Subscribe();
-    void RemoveSubscriptions();
     void RefreshForMap();
     // The special customer's icon of an event map on the customers counter, loaded under the map
     // loader's lock "loadingCustomerServeIcon", which is released once the load has ended.
     void LoadCustomersServedIcon();
-    void SetBalance(double value);
-    void SetCounter(Counter counter, double value, bool decimals);
-    void SetPerHour(Counter counter, double perHour);
-    void SetGlow();
     void SetAddCashButton();
-    void ReadAdPassOwnership();
     void RepositionExtraList();
     void RepositionPremiumList();
-    bool AdTokensShown() const { return m_AdPassTokensEnabled && !m_AdPassAssistantOwned; }
 
+    CurrencyHeaderFeed m_Feed;
     std::string m_EventThresholdType;
-    bool m_EnableUpdates = true;
-    bool m_AdPassTokensEnabled = true;
-    bool m_AdPassAssistantOwned = false;
     float m_CurrencyRateBackingOffsetMaxXOriginal = 0.0f;
-    std::vector<EventManager::EventListenerHandle> m_Handles;
-    std::set<std::string> m_ActiveManagerBoosts;
     std::vector<Engine::WeakRef<ScreenBase>> m_HideScreens;
     bool m_TakeLayers = false;
     bool m_Started = false;

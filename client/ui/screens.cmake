@@ -4,7 +4,9 @@
 target_sources(client PRIVATE
     ui/ButtonBase.cpp
     ui/ConfirmPopup.cpp
+    ui/CurrencyCounter.cpp
     ui/CurrencyDisplayNew.cpp
+    ui/CurrencyHeaderFeed.cpp
     ui/EventHeaderAnimation.cpp
     ui/Fade.cpp
     ui/GenericLoadingMessage.cpp
