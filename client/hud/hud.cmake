@@ -1,6 +1,12 @@
-# The HUD's station screen: the upgrade screen, its upgrade buttons, upgrade bar and stat labels.
+# The HUD's station screens: the upgrade screen, its upgrade buttons, upgrade bar and stat labels, the
+# construction popup and the station unlock and completion presentations.
 target_sources(client PRIVATE
+    hud/StationBurst.cpp
+    hud/StationCompletePresentation.cpp
+    hud/StationCompleteToaster.cpp
+    hud/StationConstructionDisplay.cpp
     hud/StationDisplay.cpp
+    hud/StationUnlockPresentation.cpp
     hud/UpgradeBar.cpp
     hud/UpgradeButton.cpp
     hud/UpgradeStat.cpp)
