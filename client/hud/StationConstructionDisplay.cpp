@@ -52,8 +52,9 @@ QSDK::JSONNode Call(const char* function, const std::string& stationID, std::int
 
 bool CallBool(const char* function, const std::string& stationID, std::int32_t index)
 {
-    const QSDK::JSONNode answer = Call(function, stationID, index);
-    return Present(answer) && answer.IsBool() && answer.GetBool();
+    return QSDK::Plugin::CallQSDKFunction(QSDK::Param(function), QSDK::Param(stationID),
+                                          QSDK::Param(static_cast<std::int64_t>(index)))
+        .GetBool();
 }
 
 std::string PlainNumber(double value)
