@@ -1,6 +1,7 @@
 # The HUD's station screens: the upgrade screen, its upgrade buttons, upgrade bar and stat labels, the
-# construction popup and the station unlock and completion presentations.
+# construction popup and the station unlock and completion presentations; the reward toaster.
 target_sources(client PRIVATE
+    hud/RewardToaster.cpp
     hud/StationBurst.cpp
     hud/StationCompletePresentation.cpp
     hud/StationCompleteToaster.cpp

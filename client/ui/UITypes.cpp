@@ -8,6 +8,7 @@
 #include "economy/BoostReplaceConfirm.h"
 #include "economy/MarketingBoost.h"
 #include "events/EventRewardInfo.h"
+#include "hud/RewardToaster.h"
 #include "hud/StationCompletePresentation.h"
 #include "hud/StationCompleteToaster.h"
 #include "hud/StationConstructionDisplay.h"
@@ -98,6 +99,7 @@ void RegisterUITypes()
     StationUnlockPresentation::RegisterType();
     StationCompletePresentation::RegisterType();
     StationCompleteToaster::RegisterType();
+    RewardToaster::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();
