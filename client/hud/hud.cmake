@@ -1,6 +1,9 @@
 # The HUD's station screens: the upgrade screen, its upgrade buttons, upgrade bar and stat labels, the
-# construction popup and the station unlock and completion presentations; the reward toaster.
+# construction popup and the station unlock and completion presentations; the reward toaster,
+# reward items and the new-map reward screen.
 target_sources(client PRIVATE
+    hud/NewMapReward.cpp
+    hud/RewardItem.cpp
     hud/RewardToaster.cpp
     hud/StationBurst.cpp
     hud/StationCompletePresentation.cpp

@@ -8,6 +8,8 @@
 #include "economy/BoostReplaceConfirm.h"
 #include "economy/MarketingBoost.h"
 #include "events/EventRewardInfo.h"
+#include "hud/NewMapReward.h"
+#include "hud/RewardItem.h"
 #include "hud/RewardToaster.h"
 #include "hud/StationCompletePresentation.h"
 #include "hud/StationCompleteToaster.h"
@@ -100,6 +102,8 @@ void RegisterUITypes()
     StationCompletePresentation::RegisterType();
     StationCompleteToaster::RegisterType();
     RewardToaster::RegisterType();
+    RewardItem::RegisterType();
+    NewMapReward::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();

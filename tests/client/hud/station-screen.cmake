@@ -14,3 +14,8 @@ target_compile_definitions(client_hud_station_presentation_tests PRIVATE MARQUEE
 marquee_add_test(NAME client_hud_reward_toaster_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/RewardToasterTests.cpp
     LIBS game_screen_support)
+
+# Reward items and the new-map reward screen on the game-screen fixture.
+marquee_add_test(NAME client_hud_reward_item_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/RewardItemTests.cpp
+    LIBS game_screen_support)
