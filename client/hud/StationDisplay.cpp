@@ -328,15 +328,15 @@ void StationDisplay::CheckIfFullyComplete()
     std::int64_t total = 0;
     if (m_Station->UpgradeProgress(m_StationIndex, unlocked, total) != 1.0f)
         return;
-    UIRegistry* registry = m_UIRegistry.Get();
     ScreenIDObject* presentation = m_StationCompletePresentation.Get();
-    if (registry == nullptr || presentation == nullptr)
+    if (presentation == nullptr)
         return;
-    UIRegister::Path path{AnimationKey("Station"), AnimationKey(m_StationID)};
-    if (m_StationIndex > 0)
-        path.emplace_back(std::to_string(m_StationIndex));
-    Engine::Transform* registered = registry->GetObject(path);
-    Station* station = registered != nullptr ? registered->GetComponent<Station>() : nullptr;
+    // The world instance shown, found by id and index (its registry path also carries the keys of
+    // its own register, which scenes set as they like).
+    Station* station = nullptr;
+    for (Station* candidate : Engine::FindObjectsOfType<Station>())
+        if (candidate->StationID() == m_StationID && candidate->StationIndex() == m_StationIndex)
+            station = candidate;
     if (station == nullptr)
         return;
     ScreenIDObject* self = ScreenID();

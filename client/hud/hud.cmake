@@ -1,6 +1,16 @@
-# The HUD's station screen: the upgrade screen, its upgrade buttons, upgrade bar and stat labels.
+# The HUD's station screens: the upgrade screen, its upgrade buttons, upgrade bar and stat labels, the
+# construction popup and the station unlock and completion presentations; the reward toaster,
+# reward items and the new-map reward screen.
 target_sources(client PRIVATE
+    hud/NewMapReward.cpp
+    hud/RewardItem.cpp
+    hud/RewardToaster.cpp
+    hud/StationBurst.cpp
+    hud/StationCompletePresentation.cpp
+    hud/StationCompleteToaster.cpp
+    hud/StationConstructionDisplay.cpp
     hud/StationDisplay.cpp
+    hud/StationUnlockPresentation.cpp
     hud/UpgradeBar.cpp
     hud/UpgradeButton.cpp
     hud/UpgradeStat.cpp)

@@ -1,24 +1,12 @@
 #include "ui/StationConstructedToaster.h"
 
+#include "ui/UIAnimator.h"
+
 #include "Engine/ComponentRegistry.h"
-#include "Engine/GameObject.h"
-
-void StationConstructedToaster::Play()
-{
-    if (m_Playing)
-        return;
-    m_Playing = true;
-    StartCoroutine(PopAndDestroy());
-}
-
-Engine::Coroutine StationConstructedToaster::PopAndDestroy()
-{
-    co_await Engine::WaitForSeconds{m_PopTime};
-    Engine::Destroy(GetGameObject());
-}
+#include "Engine/UI/Text.h"
 
 void StationConstructedToaster::RegisterType()
 {
-    Engine::ComponentRegistry::RegisterComponent<StationConstructedToaster>("StationConstructedToaster")
-        .Field("m_PopTime", &StationConstructedToaster::m_PopTime);
+    RegisterToasterFields<StationConstructedToaster>(
+        Engine::ComponentRegistry::RegisterComponent<StationConstructedToaster>("StationConstructedToaster"));
 }

@@ -8,7 +8,14 @@
 #include "economy/BoostReplaceConfirm.h"
 #include "economy/MarketingBoost.h"
 #include "events/EventRewardInfo.h"
+#include "hud/NewMapReward.h"
+#include "hud/RewardItem.h"
+#include "hud/RewardToaster.h"
+#include "hud/StationCompletePresentation.h"
+#include "hud/StationCompleteToaster.h"
+#include "hud/StationConstructionDisplay.h"
 #include "hud/StationDisplay.h"
+#include "hud/StationUnlockPresentation.h"
 #include "hud/UpgradeBar.h"
 #include "hud/UpgradeButton.h"
 #include "hud/UpgradeStat.h"
@@ -90,6 +97,13 @@ void RegisterUITypes()
     UpgradeButton::RegisterType();
     UpgradeBar::RegisterType();
     StationDisplay::RegisterType();
+    StationConstructionDisplay::RegisterType();
+    StationUnlockPresentation::RegisterType();
+    StationCompletePresentation::RegisterType();
+    StationCompleteToaster::RegisterType();
+    RewardToaster::RegisterType();
+    RewardItem::RegisterType();
+    NewMapReward::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();

@@ -3,5 +3,6 @@
 target_sources(client PRIVATE
     ui/ActiveToggler.cpp
     ui/StationConstructedToaster.cpp
+    ui/TextPopToaster.cpp
     ui/StationPurchaseIndicator.cpp
     ui/UpgradePoof.cpp)

@@ -19,6 +19,7 @@
 #include "goals/ChallengesManager.h"
 #include "goals/GameStatsManager.h"
 #include "goals/QuestManager.h"
+#include "hud/NewMapReward.h"
 #include "offers/PiggyBankManager.h"
 #include "offers/SalesOffersManager.h"
 #include "platform/AnalyticsManager.h"
@@ -159,7 +160,13 @@ MapLoader::Services MapLoader::DefaultServices()
         screen->Show(ScreenInitInfo{std::move(onClose)});
         return true;
     };
-    services.NewMapRewardPostLoadScreen = [] {};
+    services.NewMapRewardPostLoadScreen = []
+    {
+        const MapLoader* loader = Instance();
+        ScreenIDObject* screen = loader != nullptr ? loader->m_NewMapReward.Get() : nullptr;
+        if (NewMapReward* reward = screen != nullptr ? screen->GetScreen<NewMapReward>() : nullptr)
+            reward->PostLoadScreen();
+    };
     services.TryShowLocalNotificationPrompt = [](const std::string& notificationID)
     {
         ScreenManager* screens = ScreenManager::Instance();

@@ -16,7 +16,19 @@ Rules:
   served (special customers also on their own counter); on a map in challenge mode the customers of the
   serving station count towards the challenge. A transaction that breaks these rules is refused: the team
   is left unchanged and the game reads no answer.
+- Speeding a construction up (tuning "game" "station_construction"):
+  - "GetConstructionSkipCost": {"Premium": ceil(hours left x "skip_premium_per_hour")}, at least 1 while the
+    construction runs, {"Premium": 0} once it has ended.
+  - "CanWatchConstructionAd": the instance is under construction.
+  - "CommandStationConstructionAdReward"(id, index, use tokens): takes "video_reward_time" seconds off the
+    construction; with tokens it first pays "game" "vid_mult_token_cost". Refused when the instance is not
+    under construction or the tokens cannot be paid.
+  - "CommandPurchaseStationConstructionSkip": pays the skip cost and ends the construction now; answers
+    the balances and the production rate as a purchase does. Refused when not under construction or not
+    affordable.
 """
+import math
+
 import qsdk
 
 PARKING_LOT = "ParkingLot"
@@ -57,6 +69,71 @@ def GetStationConstructionFinishTime(station_id, index):
 @qsdk.function
 def IsStationBuildState(station_id, index):
     return _finish_time(qsdk.team(), station_id, index) > qsdk.now()
+
+
+def _construction_tuning():
+    game = qsdk.tuning("game") or {}
+    return qsdk.checked(game.get("station_construction") or {}, dict, {}, 'tuning "game" station_construction')
+
+
+def _seconds_left(team, station_id, index):
+    return max(0, _finish_time(team, station_id, index) - qsdk.now())
+
+
+def _skip_cost(team, station_id, index):
+    left = _seconds_left(team, station_id, index)
+    if left <= 0:
+        return 0
+    rate = qsdk.checked(_construction_tuning().get("skip_premium_per_hour", 0), float, 0,
+                        'tuning "game" station_construction skip_premium_per_hour', 0, 1e6)
+    return max(1, int(math.ceil(left / 3600.0 * rate)))
+
+
+@qsdk.function
+def GetConstructionSkipCost(station_id, index):
+    return {"Premium": _skip_cost(qsdk.team(), station_id, int(index))}
+
+
+@qsdk.function
+def CanWatchConstructionAd(station_id, index):
+    return _seconds_left(qsdk.team(), station_id, int(index)) > 0
+
+
+def _set_finish_time(team, station_id, index, finish):
+    from features import maps
+    data = maps.ensure_map(team, maps.current_data_key(team))
+    data.setdefault(CONSTRUCTION, {}).setdefault(station_id, {})[str(int(index))] = int(finish)
+
+
+@qsdk.command
+def CommandStationConstructionAdReward(station_id, index, use_tokens):
+    from features import economy
+    team = qsdk.team()
+    index = int(index)
+    if _seconds_left(team, station_id, index) <= 0:
+        raise ValueError("station %s %d is not under construction" % (station_id, index))
+    if use_tokens:
+        price = qsdk.checked((qsdk.tuning("game") or {}).get("vid_mult_token_cost") or {}, dict, {},
+                             'tuning "game" vid_mult_token_cost')
+        if not price or not economy.spend(team, price):
+            raise ValueError("the ad tokens for station %s %d cannot be paid" % (station_id, index))
+    reward = qsdk.checked(_construction_tuning().get("video_reward_time", 0), int, 0,
+                          'tuning "game" station_construction video_reward_time', 0, MAX_CONSTRUCTION_TIME)
+    _set_finish_time(team, station_id, index, _finish_time(team, station_id, index) - reward)
+    return {}
+
+
+@qsdk.command
+def CommandPurchaseStationConstructionSkip(station_id, index):
+    from features import economy, maps
+    team = qsdk.team()
+    index = int(index)
+    if _seconds_left(team, station_id, index) <= 0:
+        raise ValueError("station %s %d is not under construction" % (station_id, index))
+    if not economy.spend(team, {"Premium": _skip_cost(team, station_id, index)}):
+        raise ValueError("the skip of station %s %d cannot be paid" % (station_id, index))
+    _set_finish_time(team, station_id, index, qsdk.now())
+    return maps._answer(team)
 
 
 @qsdk.function(default=True)

@@ -10,6 +10,7 @@
 #include "core/EventManager.h"
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/StationEvents.h"
+#include "hud/StationCompleteToaster.h"
 #include "hud/StationDisplay.h"
 #include "hud/UpgradeButton.h"
 #include "simulation/ParticlePools.h"
@@ -18,6 +19,7 @@
 #include "ui/UpgradePoof.h"
 #include "world/ObjectPool.h"
 
+#include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,6 +133,79 @@ protected:
         return options;
     }
 };
+
+class NoCompletePresentationTest : public StationScreenTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = StationScreenTest::GetOptions();
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) +
+                                     "/tests/client/hud/NoCompletePresentation");
+        return options;
+    }
+};
+
+// Buys every level of the stand: Sign twice (cash, then premium), then Counters.
+void BuyEveryLevel(StationScreenTest& test, const std::function<bool(const std::string&)>& tap,
+                   const std::function<void(int)>& run)
+{
+    (void)test;
+    ASSERT_TRUE(tap("StationDisplay/Bar/Buy/TestStand/Sign"));
+    run(2);
+    ASSERT_TRUE(tap("StationDisplay/Bar/Buy/TestStand/Sign"));
+    run(2);
+    ASSERT_TRUE(tap("StationDisplay/Upgrade/TestStand/Counters"));
+    run(2);
+    ASSERT_TRUE(tap("StationDisplay/Bar/Buy/TestStand/Counters"));
+    run(2);
+}
+
+int Bursts(Engine::GameObject* station)
+{
+    int count = 0;
+    for (Engine::ParticleSystem* system : station->GetComponentsInChildren<Engine::ParticleSystem>(true))
+        if (system->GetGameObject()->GetName().find("StationBurst") != std::string::npos)
+            ++count;
+    return count;
+}
+
+TEST_F(StationScreenTest, TheLastLevelShowsTheCompletionPresentationThenReturnsToTheStationScreen)
+{
+    SetBalance(500, 20);
+    OpenStand();
+    BuyEveryLevel(
+        *this, [this](const std::string& path) { return TapRegistered(path); },
+        [this](int frames) { RunFrames(frames); });
+    EXPECT_EQ(Bus().Records<GameEvents::UpdateStationEvent>().size(), 3u);
+    ASSERT_TRUE(UntilShown("StationCompletePresentation")) << ViewText();
+    EXPECT_FALSE(ScreenShown("StationDisplay"));
+    ASSERT_TRUE(
+        FramesUntil([] { return Engine::FindObjectOfType<StationCompleteToaster>() != nullptr; }, 120));
+    EXPECT_EQ(Bursts(Find("TestStand")), 1);
+    // After the hold it closes and the station screen of the same stand is back.
+    ASSERT_TRUE(UntilShown("StationDisplay")) << ViewText();
+    EXPECT_EQ(Screen()->StationID(), "TestStand");
+    EXPECT_EQ(TextAt("StationDisplay/Completion/Percent"), "100%");
+    EXPECT_TRUE(
+        FramesUntil([] { return Engine::FindObjectOfType<StationCompleteToaster>() == nullptr; }, 300))
+        << "the toast destroys itself";
+}
+
+TEST_F(NoCompletePresentationTest, WithThePresentationOffTheLastLevelLeavesTheStationScreenOpen)
+{
+    SetBalance(500, 20);
+    OpenStand();
+    BuyEveryLevel(
+        *this, [this](const std::string& path) { return TapRegistered(path); },
+        [this](int frames) { RunFrames(frames); });
+    EXPECT_EQ(Bus().Records<GameEvents::UpdateStationEvent>().size(), 3u);
+    RunFrames(120);
+    EXPECT_TRUE(ScreenShown("StationDisplay"));
+    EXPECT_FALSE(ScreenShown("StationCompletePresentation"));
+    EXPECT_EQ(Bursts(Find("TestStand")), 0);
+    EXPECT_EQ(TextAt("StationDisplay/Completion/Percent"), "100%");
+}
 
 TEST_F(StationScreenTest, AWorldTapOpensTheStationWithItsFirstUpgradeSelectedAndPreviewed)
 {
