@@ -12,6 +12,7 @@
 #include "hud/UpgradeBar.h"
 #include "hud/UpgradeButton.h"
 #include "hud/UpgradeStat.h"
+#include "managers/ManagerTypes.h"
 #include "store/NewStore.h"
 #include "tutorials/TutorialBase.h"
 #include "tutorials/TutorialHandler.h"
@@ -90,6 +91,7 @@ void RegisterUITypes()
     UpgradeButton::RegisterType();
     UpgradeBar::RegisterType();
     StationDisplay::RegisterType();
+    ManagerTypes::Register();
     NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();

@@ -1,0 +1,20 @@
+#include "managers/ManagerTypes.h"
+
+#include "hud/StationManager.h"
+#include "managers/ManagerBoostButton.h"
+#include "managers/ManagerBoostButtonWorld.h"
+#include "managers/ManagerBoostHandler.h"
+#include "managers/ManagerPreference.h"
+#include "managers/ManagerWorld.h"
+#include "managers/StationManager3D.h"
+
+void ManagerTypes::Register()
+{
+    ManagerBoostHandler::RegisterType();
+    ManagerBoostButton::RegisterType();
+    ManagerBoostButtonWorld::RegisterType();
+    ManagerPreference::RegisterType();
+    ManagerWorld::RegisterType();
+    StationManager3D::RegisterType();
+    StationManager::RegisterType();
+}
