@@ -1,5 +1,6 @@
 #include "managers/ManagerTypes.h"
 
+#include "economy/EconomyTypes.h"
 #include "hud/StationManager.h"
 #include "managers/ManagerBoostButton.h"
 #include "managers/ManagerBoostButtonWorld.h"
@@ -10,6 +11,8 @@
 
 void ManagerTypes::Register()
 {
+    // The power buttons read the boost lookup.
+    RegisterEconomyTypes();
     ManagerBoostHandler::RegisterType();
     ManagerBoostButton::RegisterType();
     ManagerBoostButtonWorld::RegisterType();
