@@ -40,6 +40,21 @@ bool TuningBool(const QSDK::JSONNode& node, const char* key)
            node.Get(key).GetBool();
 }
 
+// The sign's animator while it runs with a controller. A controller from a bundle may be found only
+// after the animator was enabled: it is bound once before the first trigger.
+Engine::Animator* Running(const Engine::WeakRef<Engine::Animator>& animator, bool& bound)
+{
+    Engine::Animator* found = animator.Get();
+    if (found == nullptr || !found->IsActiveAndEnabled() || found->GetController() == nullptr)
+        return nullptr;
+    if (!bound)
+    {
+        bound = true;
+        found->Rebind();
+    }
+    return found;
+}
+
 void StrataWarning(const char* name, const std::string& managerID)
 {
     QSDK::Plugin::CallQSDKFunction(
@@ -212,7 +227,7 @@ void ManagerBoostButtonWorld::ShowLook(Engine::GameObject* look)
     for (Engine::GameObject* candidate : {m_ReadyState.Get(), m_ActiveState.Get(), m_CooldownState.Get()})
         if (candidate != nullptr)
             candidate->SetActive(candidate == look);
-    if (Engine::Animator* animator = m_Animator.Get())
+    if (Engine::Animator* animator = Running(m_Animator, m_AnimatorBound))
     {
         animator->ResetTrigger(POP_OUT_ANIM_TRIGGER_ID);
         animator->SetTrigger(ON_STATE_CHANGE_ANIM_TRIGGER_ID);
@@ -223,7 +238,7 @@ void ManagerBoostButtonWorld::InactiveStep()
 {
     if (!Showing(m_Disabler))
         return;
-    if (Engine::Animator* animator = m_Animator.Get())
+    if (Engine::Animator* animator = Running(m_Animator, m_AnimatorBound))
         animator->SetTrigger(POP_OUT_ANIM_TRIGGER_ID);
 }
 
@@ -307,8 +322,7 @@ void ManagerBoostButtonWorld::OnWorldSelect()
 
 void ManagerBoostButtonWorld::OnDestroy()
 {
-    if (m_Registered)
-        Updater::Instance()->DeregisterForUpdate(this);
+    // Leaves the per-frame registry (never bringing the Updater back during shutdown).
     m_Registered = false;
     m_ManagerAvailabilityChangedHandle.Remove();
     StopListening();

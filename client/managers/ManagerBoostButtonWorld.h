@@ -104,6 +104,7 @@ private:
     bool m_Enabled = false;
     bool m_DisplayEnabled = false;
     bool m_Registered = false;
+    bool m_AnimatorBound = false;
     std::string m_ManagerId;
     std::map<const Engine::GameObject*, bool> m_StateEnabledDict;
     EventManager::EventListenerHandle m_ManagerAvailabilityChangedHandle;

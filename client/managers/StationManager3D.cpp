@@ -78,6 +78,14 @@ void StationManager3D::OnManagersDataChanged(const GameEvents::ManagersDataChang
 void StationManager3D::OnUpdate()
 {
     Engine::Animator* animator = m_Animator.Get();
+    if (animator != nullptr && (!animator->IsActiveAndEnabled() || animator->GetController() == nullptr))
+        animator = nullptr;
+    // A controller from a bundle may be found only after the animator was enabled: bound once.
+    if (animator != nullptr && !m_AnimatorBound)
+    {
+        m_AnimatorBound = true;
+        animator->Rebind();
+    }
     const bool running = m_isStationPowerActive;
     const bool ready = !m_isStationPowerActive && !m_isStationPowerOnCooldown;
     if (running && !Showing(m_BoostEffect))
@@ -136,8 +144,7 @@ void StationManager3D::OnAnimEnd()
 
 void StationManager3D::OnDestroy()
 {
-    if (m_Registered)
-        Updater::Instance()->DeregisterForUpdate(this);
+    // Leaves the per-frame registry (never bringing the Updater back during shutdown).
     m_Registered = false;
     m_DataHandle.Remove();
     Updateable::OnDestroy();

@@ -67,5 +67,6 @@ private:
     int m_HopTimes = 0;
     bool m_LikesStation = true;
     bool m_Registered = false;
+    bool m_AnimatorBound = false;
     EventManager::EventListenerHandle m_DataHandle;
 };

@@ -24,6 +24,7 @@ MANAGERS = "managers"
 DATA = "data"
 GLOBAL = "GlobalManagers"
 STARTING = {"mgr_ava": {"level": 1, "dupes": 3}, "mgr_bo": {"level": 1, "dupes": 1}}
+STARTING_STATION = ("mgr_ava", "MovieTheater")
 
 
 def _tuning():
@@ -110,6 +111,9 @@ def _new_team(team, _docs):
     records = data.setdefault(MANAGERS, {}).setdefault(DATA, {})
     for manager_id, start in STARTING.items():
         records.setdefault(manager_id, _new_record(start["level"], start["dupes"]))
+    # The first manager starts at the first movie theater, so that a power can be used from the start.
+    if (data.get("Stations") or {}).get(STARTING_STATION[1]):
+        records[STARTING_STATION[0]]["station_info"] = [STARTING_STATION[1], 0]
 
 
 @qsdk.function
