@@ -9,7 +9,9 @@
 #include "core/GameEvents/StationEvents.h"
 #include "core/StringExtension.h"
 #include "core/TimerUtils.h"
+#include "economy/BoostActiveGlow.h"
 #include "economy/ProductionRateData.h"
+#include "hud/StationManager.h"
 #include "hud/UpgradeBar.h"
 #include "hud/UpgradeButton.h"
 #include "hud/UpgradeStat.h"
@@ -156,6 +158,7 @@ void StationDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
     m_SelectedUpgrade = nullptr;
     if (m_Station == nullptr)
     {
+        m_Manager = nullptr;
         Engine::Debug::LogError("Station not on the current map: \"" + m_StationID +
                                 "\"; the station screen shows "
                                 "no station");
@@ -166,6 +169,9 @@ void StationDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
         return;
     }
 
+    m_Manager = m_Station->GetManager(m_StationIndex);
+    InitializeManagerRow();
+    SwitchBoostGlows();
     SetText(m_TitleLabel, m_Station->GetIndexedTitle(m_StationIndex));
     SetStationInfo();
     UpdateStationUpgradesCompletion();
@@ -238,6 +244,51 @@ void StationDisplay::OnPopOut()
         const std::string& stationID = selected->Upgrade()->GetStation().StationID();
         EventManager::Raise(GameEvents::UpgradeSelectedEvent(stationID, m_StationIndex, ""), stationID);
     }
+}
+
+void StationDisplay::InitializeManagerRow()
+{
+    if (StationManager* row = m_ManagerPanel.Get())
+        row->Initialize(
+            m_Station, m_Manager, [this] { OnBoostChange(); }, m_ManagersBoostUnlikedStations);
+}
+
+void StationDisplay::SwitchBoostGlows()
+{
+    const StationManager* row = m_ManagerPanel.Get();
+    const bool active = row != nullptr && row->ManagerBoostActive;
+    for (const Engine::WeakRef<BoostActiveGlow>& entry : m_ActiveBoostGlows)
+        if (BoostActiveGlow* glow = entry.Get())
+            glow->EnableBoostFX(active);
+}
+
+void StationDisplay::OnManagerChange(MapsTuning::Manager* manager)
+{
+    m_Manager = manager;
+    InitializeManagerRow();
+    if (m_Station != nullptr)
+        SetStationInfo();
+}
+
+void StationDisplay::OnBoostChange()
+{
+    SwitchBoostGlows();
+    if (m_Station != nullptr)
+        SetStationInfo();
+}
+
+void StationDisplay::OnSelectManager()
+{
+    ScreenIDObject* screen = m_ManagerSelectID.Get();
+    if (screen == nullptr)
+    {
+        Engine::Debug::LogError("StationDisplay: no manager screen is set; the manager row opens nothing");
+        return;
+    }
+    screen->Show({std::string(STATION_ID_KEY), m_StationID, std::string(STATION_INDEX_KEY), m_StationIndex,
+                  std::string(MANAGER_CHANGE_KEY),
+                  ManagerChangeCallback([this](MapsTuning::Manager* manager) { OnManagerChange(manager); }),
+                  std::string(BOOST_CHANGE_KEY), BoostChangeCallback([this] { OnBoostChange(); })});
 }
 
 void StationDisplay::Close()
@@ -479,6 +530,8 @@ void StationDisplay::RegisterType()
         .Field("m_DurationLabel", &StationDisplay::m_DurationLabel)
         .Field("m_ScrollRect", &StationDisplay::m_ScrollRect)
         .Field("m_UpgradeBar", &StationDisplay::m_UpgradeBar)
+        .Field("m_ManagerPanel", &StationDisplay::m_ManagerPanel)
+        .Field("m_ActiveBoostGlows", &StationDisplay::m_ActiveBoostGlows)
         .Field("m_UpgradesList", &StationDisplay::m_UpgradesList)
         .Field("m_UpgradeButtons", &StationDisplay::m_UpgradeButtons)
         .Field("m_UpgradeRadialCompletion", &StationDisplay::m_UpgradeRadialCompletion)
@@ -487,4 +540,6 @@ void StationDisplay::RegisterType()
     Engine::UI::EventMethodRegistry::Register<StationDisplay>("DEBUG_UpgradeReset",
                                                               &StationDisplay::DEBUG_UpgradeReset);
     Engine::UI::EventMethodRegistry::Register<StationDisplay>("Close", &StationDisplay::Close);
+    Engine::UI::EventMethodRegistry::Register<StationDisplay>("OnSelectManager",
+                                                              &StationDisplay::OnSelectManager);
 }

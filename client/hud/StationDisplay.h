@@ -24,8 +24,10 @@
 #include "Engine/WeakRef.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Engine
 {
@@ -41,8 +43,10 @@ namespace GameEvents
 {
 struct CurrencyRateUpdated;
 }
+class BoostActiveGlow;
 class CameraHandlerReference;
 class ScreenIDObject;
+class StationManager;
 class UIAnimator;
 class UIRegistry;
 class UpgradeBar;
@@ -68,11 +72,21 @@ public:
     static constexpr const char* CAN_UPGRADE_STATION = "CanUpgradeStation";
     static constexpr const char* GET_UPGRADE_LOCKS_WITH_ACTS = "GetUpgradeLocksWithActs";
     static constexpr const char* DEBUG_RESET_STATION_UPGRADES = "DebugCommandResetStationUpgrades";
+    // Init info of the manager screen opened from the manager row: "ManagerChange" takes a
+    // ManagerChangeCallback (called with the newly assigned manager, or null), "BoostChange" a
+    // BoostChangeCallback.
+    static constexpr const char* MANAGER_CHANGE_KEY = "ManagerChange";
+    static constexpr const char* BOOST_CHANGE_KEY = "BoostChange";
+    using ManagerChangeCallback = std::function<void(MapsTuning::Manager*)>;
+    using BoostChangeCallback = std::function<void()>;
 
     void SelectUpgrade(UpgradeButton* button);
     void OnUpgrade();
     void CheckIfFullyComplete();
     void DEBUG_UpgradeReset();
+    // Bound to the manager row's button: opens the manager screen of this instance.
+    void OnSelectManager();
+    MapsTuning::Manager* Manager() const { return m_Manager; }
     void Close() override;
 
     const std::string& StationID() const { return m_StationID; }
@@ -93,6 +107,9 @@ public:
     Engine::WeakRef<UpgradeStat> m_DurationLabel;
     Engine::WeakRef<Engine::UI::ScrollRect> m_ScrollRect;
     Engine::WeakRef<UpgradeBar> m_UpgradeBar;
+    Engine::WeakRef<StationManager> m_ManagerPanel;
+    // Switched on while the manager's power runs.
+    std::vector<Engine::WeakRef<BoostActiveGlow>> m_ActiveBoostGlows;
     Engine::WeakRef<VerticalGrid> m_UpgradesList;
     Engine::WeakRef<UpgradeButtonList> m_UpgradeButtons;
     Engine::WeakRef<Engine::UI::Image> m_UpgradeRadialCompletion;
@@ -115,10 +132,15 @@ private:
     void ScrollTo(UpgradeButton* button);
     void SetScrollEnabled(bool enabled);
     void OnCurrencyRateUpdated(const GameEvents::CurrencyRateUpdated& e);
+    void InitializeManagerRow();
+    void SwitchBoostGlows();
+    void OnManagerChange(MapsTuning::Manager* manager);
+    void OnBoostChange();
 
     std::string m_StationID;
     MapsTuning::Station* m_Station = nullptr;
     std::int32_t m_StationIndex = INVALID;
+    MapsTuning::Manager* m_Manager = nullptr;
     Engine::WeakRef<UpgradeButton> m_SelectedUpgrade;
     Engine::WeakRef<ScreenIDObject> m_ReturnScreenID;
     bool m_StationCompletePresentationActive = false;

@@ -10,6 +10,7 @@ target_sources(client PRIVATE
     hud/StationCompleteToaster.cpp
     hud/StationConstructionDisplay.cpp
     hud/StationDisplay.cpp
+    hud/StationManager.cpp
     hud/StationUnlockPresentation.cpp
     hud/UpgradeBar.cpp
     hud/UpgradeButton.cpp

@@ -1,6 +1,6 @@
 #include "stations/ParkTypes.h"
 
-#include "managers/ManagerWorld.h"
+#include "managers/ManagerTypes.h"
 #include "simulation/AmbientTypes.h"
 #include "simulation/Customer.h"
 #include "simulation/CustomerPool.h"
@@ -93,7 +93,7 @@ void Register()
     DriveThruTypes::Register();
 
     // What their scene and prefab files refer to.
-    ManagerWorld::RegisterType();
+    ManagerTypes::Register();
     ActiveToggler::RegisterType();
     StationConstructedToaster::RegisterType();
     StationPurchaseIndicator::RegisterType();

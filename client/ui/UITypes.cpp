@@ -19,6 +19,7 @@
 #include "hud/UpgradeBar.h"
 #include "hud/UpgradeButton.h"
 #include "hud/UpgradeStat.h"
+#include "managers/ManagerTypes.h"
 #include "store/NewStore.h"
 #include "tutorials/TutorialBase.h"
 #include "tutorials/TutorialHandler.h"
@@ -104,6 +105,7 @@ void RegisterUITypes()
     RewardToaster::RegisterType();
     RewardItem::RegisterType();
     NewMapReward::RegisterType();
+    ManagerTypes::Register();
     NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();

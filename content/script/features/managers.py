@@ -12,6 +12,11 @@ Rules: a manager levels up when its duplicates reach the next level's running to
 ("managers"."Levels", element 5 summed) and its rarity allows the level. At most one manager stands at
 an instance; assigning a manager to an occupied instance moves the other one off. A power runs for the
 active time of the manager's level (a power with fewer levels uses its last one) and then cools down.
+A power runs while the server time is at most its end and cools down while it is at most the cooldown's
+end (an end equal to now has not passed). A power starts only for a manager who stands at a station, with
+no power running and the cooldown over; a refused start changes nothing. Running powers of target type
+"Station" multiply the stat they name ("Duration": service time divided, "Value", "Capacity") of the
+instance their manager stands at.
 """
 import qsdk
 
@@ -19,6 +24,7 @@ MANAGERS = "managers"
 DATA = "data"
 GLOBAL = "GlobalManagers"
 STARTING = {"mgr_ava": {"level": 1, "dupes": 3}, "mgr_bo": {"level": 1, "dupes": 1}}
+STARTING_STATION = ("mgr_ava", "MovieTheater")
 
 
 def _tuning():
@@ -105,6 +111,9 @@ def _new_team(team, _docs):
     records = data.setdefault(MANAGERS, {}).setdefault(DATA, {})
     for manager_id, start in STARTING.items():
         records.setdefault(manager_id, _new_record(start["level"], start["dupes"]))
+    # The first manager starts at the first movie theater, so that a power can be used from the start.
+    if (data.get("Stations") or {}).get(STARTING_STATION[1]):
+        records[STARTING_STATION[0]]["station_info"] = [STARTING_STATION[1], 0]
 
 
 @qsdk.function
@@ -207,23 +216,88 @@ def CommandUnassignManager(manager_id, _replacing_manager_id):
     return _answer(team)
 
 
-@qsdk.command
-def CommandActivateManagerPower(manager_id, now, _screen_name):
-    team = qsdk.team()
+def _running(entry, now):
+    return int(entry.get("power_starttime", 0)) <= now <= int(entry.get("power_endtime", 0)) and \
+        int(entry.get("power_endtime", 0)) > 0
+
+
+def _cooling(entry, now):
+    return not _running(entry, now) and now <= int(entry.get("power_cooldown_endtime", 0))
+
+
+def station_power_multipliers(team, station_id, index, now=None):
+    """{stat: factor} of the running "Station" powers of the manager at that instance."""
+    now = qsdk.now() if now is None else now
+    manager_id = manager_at(team, station_id, int(index))
+    entry = record(team, manager_id) if manager_id else None
+    if entry is None or not _running(entry, now):
+        return {}
+    stats, power = _power_stats(manager_id, int(entry.get("level", 1)))
+    if stats is None or power.get("target_type") != "Station":
+        return {}
+    return {power.get("stat", ""): float(stats[0])}
+
+
+def _start_power(team, manager_id, now):
+    """Starts the manager's power; False (nothing changed) when the rules refuse it."""
     entry = record(team, manager_id)
     if entry is None or not (entry.get("station_info") or [""])[0]:
-        raise ValueError("manager %s stands nowhere" % manager_id)
-    now = int(now) if now else qsdk.now()
-    if now < int(entry.get("power_cooldown_endtime", 0)):
-        raise ValueError("power of %s is not ready" % manager_id)
+        return False
+    if _running(entry, now) or now <= int(entry.get("power_cooldown_endtime", 0)):
+        return False
     stats, _power = _power_stats(manager_id, int(entry.get("level", 1)))
     if stats is None:
-        raise ValueError("manager %s has no power" % manager_id)
+        return False
     entry["power_starttime"] = now
     entry["power_endtime"] = now + int(stats[1])
     entry["power_cooldown_starttime"] = entry["power_endtime"]
     entry["power_cooldown_endtime"] = entry["power_endtime"] + int(stats[2])
-    return _answer(team)
+    return True
+
+
+def _power_answer(team):
+    from features import park_simulation
+    answer = _answer(team)
+    answer["VIPPower"] = park_simulation.GetActiveVIPPowers()
+    return answer
+
+
+def _command_time(now):
+    return int(now) if now else qsdk.now()
+
+
+@qsdk.command
+def CommandActivateManagerPower(manager_id, now, _screen_name):
+    team = qsdk.team()
+    if not _start_power(team, manager_id, _command_time(now)):
+        raise ValueError("power of %s cannot start now" % manager_id)
+    return _power_answer(team)
+
+
+@qsdk.command
+def CommandActivateAllManagerPowers(manager_ids, now, _screen_name):
+    """The ids joined by ";"; each power starts by the single rule. Refused when none starts."""
+    team = qsdk.team()
+    now = _command_time(now)
+    started = [manager_id for manager_id in str(manager_ids or "").split(";")
+               if manager_id and _start_power(team, manager_id, now)]
+    if not started:
+        raise ValueError("no power of %s can start now" % manager_ids)
+    return _power_answer(team)
+
+
+@qsdk.function
+def IsStationPowerActive(station_id, index):
+    team = qsdk.team()
+    manager_id = manager_at(team, station_id, int(index))
+    entry = record(team, manager_id) if manager_id else None
+    return entry is not None and _running(entry, qsdk.now())
+
+
+@qsdk.function
+def IsManagerPowerCooldownActive(manager_id):
+    entry = record(qsdk.team(), manager_id)
+    return entry is not None and _cooling(entry, qsdk.now())
 
 
 @qsdk.command

@@ -382,7 +382,8 @@ def _arrivals_per_second():
 def production_rate(team, boosts=True):
     """The production-rate record of the current map, per second ("GetProductionRateData").
 
-    Each owned instance earns value x capacity / duration of its figures (the stations' share); managers'
+    Each owned instance earns value x capacity / duration of its figures (the stations' share), with the
+    running power of the manager who stands at it applied to the stat it names; managers'
     and collectibles' steady shares are 0 until those features add theirs, so "map_steady" = stations +
     managers + collectibles. With boosts, the running earnings boosts, the speed boosts (which also speed
     up service: customers and movies), the video multiplier (or the "Market_Guru" assistant that keeps it
@@ -396,11 +397,19 @@ def production_rate(team, boosts=True):
     stations_share = customers = special = movies = 0.0
     per_station = {}
     stations_tuning = qsdk.tuning("stations") or {}
+    from features import managers
+    now = qsdk.now()
     for station_id, instances in (map_data(team).get("Stations") or {}).items():
         tags = (stations_tuning.get(station_id) or {}).get("Tags") or []
         hourly = []
-        for instance in instances if isinstance(instances, list) else []:
+        for index, instance in enumerate(instances if isinstance(instances, list) else []):
             figures = _figures(station_id, instance if isinstance(instance, dict) else {})
+            for stat, strength in managers.station_power_multipliers(team, station_id, index, now).items():
+                key = stat.lower()
+                if key == "duration" and strength > 0:
+                    figures["duration"] = figures["duration"] / strength
+                elif key in ("value", "capacity"):
+                    figures[key] = figures[key] * strength
             cash = figures["value"] * figures["capacity"] / figures["duration"]
             served = figures["capacity"] / figures["duration"]
             stations_share += cash

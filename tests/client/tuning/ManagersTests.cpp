@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -130,7 +131,9 @@ TEST_F(ManagersTest, TheListPutsOwnedManagersFirstInPreSortedOrder)
 {
     EXPECT_EQ(ListIDs(), (std::vector<std::string>{"mgr_ava", "mgr_bo", "mgr_cy", "mgr_dee"}));
     EXPECT_EQ(m_Map->OwnedManagers().size(), 2U);
-    EXPECT_TRUE(m_Map->AssignedManagerIDs().empty());
+    // A new team starts with mgr_ava at the movie theater.
+    const std::set<std::string, std::less<>> startingAssignment{"mgr_ava"};
+    EXPECT_EQ(m_Map->AssignedManagerIDs(), startingAssignment);
     EXPECT_FALSE(Get("mgr_ava").New());
     EXPECT_TRUE(Get("mgr_cy").New());
 
@@ -144,8 +147,8 @@ TEST_F(ManagersTest, TheListPutsOwnedManagersFirstInPreSortedOrder)
     EXPECT_TRUE(Get("mgr_dee").New()) << "the record and its New flag survive the rebuild";
 
     // Another map's manager that is not global changes nothing.
-    EventManager::Raise(GameEvents::ManagerAvailabilityChanged("Map_002", "mgr_ava", "Bar", 0, false));
-    EXPECT_TRUE(m_Map->AssignedManagerIDs().empty());
+    EventManager::Raise(GameEvents::ManagerAvailabilityChanged("Map_002", "mgr_bo", "Bar", 0, false));
+    EXPECT_EQ(m_Map->AssignedManagerIDs(), startingAssignment);
 }
 
 TEST_F(ManagersTest, LevelUpGoesThroughTheScriptOnlyWhenAllowed)

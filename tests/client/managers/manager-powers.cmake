@@ -1,0 +1,5 @@
+# Manager powers on the game-screen fixture: the power service, the power buttons, the figure.
+marquee_add_test(NAME client_managers_power_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ManagerPowerTests.cpp
+    LIBS game_screen_support)
+target_compile_definitions(client_managers_power_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
