@@ -190,8 +190,7 @@ void GameStatsManager::OnUpdateStation(const GameEvents::GameStatsUpdateStationE
         return;
     }
     std::vector<StationStats>& copies = found->second;
-    const QSDK::JSONNode element =
-        team.Get({e.m_StationId, e.m_StationIndex});
+    const QSDK::JSONNode element = team.Get({e.m_StationId, e.m_StationIndex});
     StationStats* copy = nullptr;
     // A copy is looked up by the index it carries: a list with a gap (an update past the listed copies)
     // must never give this copy's levels to the one at that position.

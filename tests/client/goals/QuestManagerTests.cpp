@@ -1,5 +1,6 @@
 #include "support/GoalsTestWorld.h"
 
+#include "core/GameEvents/BootEvents.h"
 #include "core/GameEvents/GoalEvents.h"
 #include "core/GameEvents/UIEvents.h"
 #include "goals/QuestManager.h"
@@ -150,5 +151,32 @@ TEST_F(QuestManagerTest, ClaimsAreKeptInTheTeamAcrossInitialisations)
     StartGoals();
     EXPECT_EQ(ActiveIds(), (std::vector<std::string>{"Q_Bar", "Q_Crowd", "Q_Extra"}));
     EXPECT_TRUE(QuestManager::GetClaimedQuests(false).contains("Q_Theater"));
+}
+// Customers served at a station reach the active stat quest through the script's stats callback, at the
+// next update; a station without a stat quest reading the counter makes no call.
+TEST_F(QuestManagerTest, ServedCustomersReachTheStatQuestThroughTheStatsCallback)
+{
+    StartGoals();
+    int callbacks = 0;
+    m_Handles.push_back(EventManager::AddListener<GameEvents::StatsUpdatedEvent>(
+        EventManager::EventDelegate<GameEvents::StatsUpdatedEvent>([&](const GameEvents::StatsUpdatedEvent&)
+                                                                   { ++callbacks; })));
+    Call("CommandStationTransaction", {"MovieTheater", 0, 0, 0, 4});
+    Session().PumpFrames(2);
+    EXPECT_EQ(callbacks, 0) << "no active stat quest reads the counter yet";
+
+    Claim("Q_Theater"); // Q_Crowd becomes active, counting from the 4 customers served so far
+    ASSERT_TRUE(QuestManager::IsQuestActive("Q_Crowd"));
+    Call("CommandStationTransaction", {"MovieTheater", 0, 0, 0, 6});
+    Call("CommandStationTransaction", {"MovieTheater", 0, 0, 0, 3});
+    EXPECT_EQ(callbacks, 0) << "the callback comes at the next update, not inside the command";
+    Session().PumpFrames(2);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(QuestManager::GetQuestData("Q_Crowd")->GetQuestProgress("").ToString(), "9/10");
+    EXPECT_FALSE(QuestManager::GetQuestData("Q_Crowd")->m_conditionsSatisfied);
+    Call("CommandStationTransaction", {"MovieTheater", 0, 0, 0, 1});
+    Session().PumpFrames(2);
+    EXPECT_TRUE(QuestManager::GetQuestData("Q_Crowd")->m_conditionsSatisfied);
+    EXPECT_EQ(m_Announced.back(), "Q_Crowd");
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/GoalsTestWorld.h"
 
+#include "boot/QSDKCallbacks.h"
 #include "core/GameEvents/StationEvents.h"
 #include "goals/ActsManager.h"
 #include "goals/GameStatsManager.h"
@@ -60,6 +61,8 @@ MarqueeTest::ClientTestSession::Options GoalsWorld::GetSessionOptions() const
     MarqueeTest::ClientTestSession::Options options;
     static const std::filesystem::path tuning = MakeTuning();
     options.TuningFolder = tuning.string();
+    // The game's own callbacks: the script's stats callback reaches the bus as the game hears it.
+    options.Callbacks = &QSDKCallbacks::GetHostClass();
     return options;
 }
 

@@ -5,7 +5,7 @@
 // (Q_Theater, Q_Bar, Q_Crowd with the optional Q_Extra, next map after 2 claims), Map_002 runs acts
 // (Act_One, Act_Two, the optional Act_Side; next map after one act). Tuning "game" has no end-of-map
 // presentation, and the bus service unlocks at 1 act, the cleaning service at 2. The goal services are
-// reset before and after each test.
+// reset before and after each test. The SDK calls the game's own callbacks (QSDKCallbacks).
 //
 //   class QuestTest : public GoalsTest::GoalsWorld {};
 //   TEST_F(QuestTest, Claims) {
