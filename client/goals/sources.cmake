@@ -1,6 +1,12 @@
 # Map goals: the game's stat counters, quests, acts and challenges.
 target_sources(client PRIVATE
+    goals/ActData.cpp
     goals/ActsManager.cpp
     goals/ChallengesManager.cpp
     goals/GameStatsManager.cpp
-    goals/QuestManager.cpp)
+    goals/ManagerQuestData.cpp
+    goals/QuestData.cpp
+    goals/QuestManager.cpp
+    goals/QuestReward.cpp
+    goals/StatQuestData.cpp
+    goals/StationQuestData.cpp)

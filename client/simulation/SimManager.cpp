@@ -178,7 +178,7 @@ SimManager::Services SimManager::DefaultServices()
     services.CollectiblePoolPercentage = [] { return (100.0 - CollectiblesManager::PoolPercentage()) / 10.0; };
     services.OwnsPosters = [] { return false; };
     services.IsActsEnabled = [] { return ActsManager::IsEnabled(); };
-    services.IsBusServiceUnlocked = [] { return false; };
+    services.IsBusServiceUnlocked = [] { return ActsManager::IsBusServiceUnlocked(); };
     services.StopGameplayAudio = [] { AudioManagerBehaviour::StopGameplayAudio(); };
     return services;
 }

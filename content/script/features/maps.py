@@ -545,20 +545,20 @@ def _upgrade_price(team, station_id, index, upgrade_id):
 
 
 def _acts_completed(team):
-    """Acts the player has completed on the current map (progress.py keeps them)."""
-    per_map = ((team or {}).get("Acts") or {}).get(current_data_key(team)) or {}
-    completed = per_map.get("completed") or {}
-    return len(completed) if isinstance(completed, dict) else 0
+    """Acts the player has completed on the current map (acts.py keeps them)."""
+    from features import acts
+    return len(acts.claimed(team))
 
 
 def upgrade_act_locks(team, station_id):
     """{upgrade id: acts still to complete} of the station's upgrades locked behind acts on the current map.
-    A station entry's "UpgradeActs" names the acts each upgrade needs completed; a map without "Acts"
-    locks nothing."""
+    A station entry's "UpgradeActs" names the acts each upgrade needs completed; a map that does not run
+    acts locks nothing."""
+    from features import acts as act_rules
     tuning_key = current_tuning_key(team)
-    acts = map_tuning(tuning_key).get("Acts") or []
-    if not isinstance(acts, list) or not acts:
+    if not act_rules.uses_acts():
         return {}
+    acts = act_rules.GetActsTuning()["ActsInOrder"]
     entry = station_entries(tuning_key).get(station_id) or {}
     needs = entry.get(UPGRADE_ACTS) or {}
     if not isinstance(needs, dict):

@@ -1,4 +1,4 @@
-"""Map goals, daily rewards, franchises and tutorial marks, as far as the client's conditions read them.
+"""Map goals' team data (the rules of quests and acts are in quests.py and acts.py), daily rewards, franchises and tutorial marks, as far as the client's conditions read them.
 
 Team document layout:
   "Quests": {map data key: {"completed": {quest id: claim time}}}
@@ -55,35 +55,6 @@ def GetQuestsTeamData():
 @qsdk.function
 def GetActsTeamData():
     return _goals("Acts")
-
-
-@qsdk.command
-def CommandClaimQuest(quest_id):
-    _claim("Quests", quest_id)
-    return None
-
-
-@qsdk.command
-def CommandClaimAct(act_id):
-    _claim("Acts", act_id)
-    return None
-
-
-@qsdk.function
-def GetAllMapQuestsCount():
-    quests = (qsdk.team() or {}).get("Quests") or {}
-    return sum(len((per_map or {}).get("completed") or {}) for per_map in quests.values())
-
-
-@qsdk.function
-def GetAllMapActsCount():
-    acts = (qsdk.team() or {}).get("Acts") or {}
-    return sum(len((per_map or {}).get("completed") or {}) for per_map in acts.values())
-
-
-@qsdk.function
-def GetClaimedActsCount():
-    return len(_goals("Acts").get("completed") or {})
 
 
 # ---- daily rewards --------------------------------------------------------------------------------

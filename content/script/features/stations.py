@@ -184,6 +184,9 @@ def CommandStationTransaction(station_id, index, is_bus_customer, is_special_cus
         key = CUSTOMERS_IN + station_id
         save[key] = int(save.get(key, 0)) + count
         answer["challenge_progress"] = {"station_id": station_id, "count": save[key]}
+    if not parking_lot:
+        from features import game_stats
+        game_stats.stats_changed(game_stats.PARK_COUNTERS)
     answer["Currencies_Delta"] = {"Regular": earned}
     answer["Currencies"] = dict(team.get(economy.CURRENCIES) or {})
     return answer

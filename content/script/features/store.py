@@ -300,6 +300,29 @@ def _check_item(item_id, depth=0, seen=()):
     return check(item_id, item) if check is not None else None
 
 
+def check_catalog_item(item_id):
+    """None when the catalog item and everything it holds can be granted, else why not."""
+    return _check_item(item_id)
+
+
+def grant_catalog_item(team, item_id):
+    """The grants of a catalog item that check_catalog_item accepted, given to the team."""
+    return _grant_item(team, item_id)
+
+
+def check_by_rule(item_type, item_id, item):
+    """None when the grant rule of that type can grant the item (an item given outside the catalog)."""
+    if item_type not in _grant_rules:
+        return "type %r has no grant rule" % (item_type,)
+    check = _grant_rules[item_type][1]
+    return check(item_id, item) if check is not None else None
+
+
+def grant_by_rule(team, item_type, item_id, item):
+    """Gives an item that check_by_rule accepted by the grant rule of its type."""
+    return _grant_rules[item_type][0](team, item_id, item)
+
+
 def _grant_item(team, item_id):
     """The grants of an item checked by _check_item, given to the team."""
     item = _item(item_id)

@@ -1,4 +1,16 @@
-# The acts manager's queries over the team and the script.
+# The goal services: game stat counters, quests and acts, over the bundled game and the test goals of
+# GoalsMap.
+add_library(goals_test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/support/GoalsTestWorld.cpp)
+marquee_target_defaults(goals_test_support)
+target_include_directories(goals_test_support PUBLIC "${CMAKE_CURRENT_LIST_DIR}")
+target_link_libraries(goals_test_support PUBLIC maps_test_support)
+target_compile_definitions(goals_test_support PRIVATE
+    MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    MARQUEE_PACKAGE_DIR="${MARQUEE_PACKAGE_DIR}")
+
 marquee_add_test(NAME client_goals_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/ActsManagerTests.cpp
-    LIBS maps_test_support)
+            ${CMAKE_CURRENT_LIST_DIR}/GameStatsManagerTests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/QuestRecordTests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/QuestManagerTests.cpp
+    LIBS goals_test_support)

@@ -161,14 +161,14 @@ TEST_F(ConditionKinds, ProgressAndPreferenceKinds)
     auto self = [](MapsTestWorld::MapsTest& t) -> W& { return static_cast<W&>(t); };
     RunCases({
         {"QuestsCompleted", R"({"QuestsCompleted": 1})", false,
-         [&](auto& t) { self(t).Command("CommandClaimQuest", {"q_first"}); },
+         [&](auto& t) { self(t).Python(R"(team.setdefault('Quests', {}).setdefault(team['ActiveMapData']['Data'], {}).setdefault('completed', {})['q_first'] = 1)"); },
          RaiseOf<GameEvents::QuestsRefreshedEvent>(), true},
         {"ActsCompleted 0 before any act", R"({"ActsCompleted": 0})", true, nullptr, nullptr, true},
         {"ActsCompleted", R"({"ActsCompleted": 1})", false,
-         [&](auto& t) { self(t).Command("CommandClaimAct", {"act_1"}); },
+         [&](auto& t) { self(t).Python(R"(team.setdefault('Acts', {}).setdefault(team['ActiveMapData']['Data'], {}).setdefault('completed', {})['act_1'] = 1)"); },
          RaiseOf<GameEvents::ActsRefreshedEvent>(), true},
         {"AllMapsQuestsCompleted", R"({"AllMapsQuestsCompleted": 2})", false,
-         [&](auto& t) { self(t).Command("CommandClaimQuest", {"q_second"}); },
+         [&](auto& t) { self(t).Python(R"(team.setdefault('Quests', {}).setdefault(team['ActiveMapData']['Data'], {}).setdefault('completed', {})['q_second'] = 1)"); },
          RaiseOf<GameEvents::QuestsRefreshedEvent>(), true},
         {"PlayerPrefs never stored counts as 0", R"({"PlayerPrefs": [{"SeenIntro": 0}]})", true,
          [](auto&) { Engine::PlayerPrefs::SetInt("SeenIntro", 1); },
