@@ -10,6 +10,7 @@
 #include "boot/ClientEntry.h"
 #include "boot/DeveloperAutoBoot.h"
 #include "core/Currency.h"
+#include "tutorials/DeveloperAutoTutorial.h"
 
 #include "Engine/Application.h"
 #include "Engine/Bundles/AssetBundleDownload.h"
@@ -176,6 +177,8 @@ RunResult Run(const AppArguments& args)
     Marquee::RegisterClient();
     // Unattended: the developer configuration's automatic boot answers the consent scene.
     DeveloperAutoBoot::Install();
+    // ... and its automatic tutorial presses the tutorial popups a finger would.
+    DeveloperAutoTutorial::Install();
     RunSummary summary;
     summary.Start();
     RunOutcome outcome;

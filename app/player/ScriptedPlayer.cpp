@@ -1,5 +1,7 @@
 #include "ScriptedPlayer.h"
 
+#include "tutorials/TutorialManager.h"
+
 #include "Engine/GameObject.h"
 
 #include <algorithm>
@@ -12,6 +14,7 @@ namespace
 {
 constexpr const char* VIDEO_CLAIMS = "video multiplier claims";
 constexpr const char* UPGRADES_BOUGHT = "upgrades bought";
+constexpr const char* TUTORIAL_POPUPS = "tutorial popups";
 
 // The registry path of the first node registered under the prefix (in view order) for which the
 // test holds; empty when none.
@@ -53,8 +56,25 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames)
 {
     m_Counts[VIDEO_CLAIMS] = 0;
     m_Counts[UPGRADES_BOUGHT] = 0;
+    m_Counts[TUTORIAL_POPUPS] = 0;
     auto pressable = [](const char* registryPath)
     { return [registryPath] { return TapDriver::CheckRegistered(registryPath).Pressable; }; };
+
+    // A new player's first minutes belong to the welcome tutorial, whose popups the player reads
+    // (OnFrame); the player's own plan starts once the map's opening presentation and any tutorial
+    // are over.
+    m_Steps.push_back({"the opening tutorial to be over",
+                       []
+                       {
+                           const TutorialManager& tutorials = TutorialManager::Instance();
+                           return tutorials.TutorialsEnabled() && !tutorials.IsInTutorial();
+                       },
+                       [this]
+                       {
+                           Print("the park is the player's own (" +
+                                 std::to_string(m_Counts[TUTORIAL_POPUPS]) + " tutorial popups read)");
+                           return std::string();
+                       }});
 
     m_Steps.push_back({"the HUD's boost button to take a tap", pressable(BOOST_BUTTON),
                        [this]
@@ -193,6 +213,17 @@ void ScriptedPlayer::OnFrame()
 {
     if (Failed() || m_Step >= m_Steps.size())
         return;
+    if (TapDriver::Check(TUTORIAL_BUTTON).Pressable)
+    {
+        const std::string text = PlainText(TapDriver::TextAt(TUTORIAL_TEXT));
+        if (const TapOutcome tap = m_Driver.Tap(TUTORIAL_BUTTON); tap)
+        {
+            ++m_Counts[TUTORIAL_POPUPS];
+            m_Waited = 0;
+            Print("read the tutorial popup \"" + text + "\" and tapped its button");
+            return;
+        }
+    }
     const Step& step = m_Steps[m_Step];
     if (step.Ready())
     {

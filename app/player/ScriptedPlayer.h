@@ -56,12 +56,17 @@ public:
     static constexpr const char* PRICE_BUTTONS = "StationDisplay/Bar/Buy/";     // registry path prefix
     static constexpr const char* PRICE_LABEL = "StationDisplay/Bar/Buy/Price";  // view path
     static constexpr const char* LEVEL_LABEL = "StationDisplay/Bar/Level";      // view path
+    // A tutorial's speech popup and its continue button (the welcome tutorial first of all).
+    static constexpr const char* TUTORIAL_BUTTON = "Tutorial PopupNew/Panel/Button"; // view path
+    static constexpr const char* TUTORIAL_TEXT = "Tutorial PopupNew/Panel/Text";     // view path
 
     using Printer = std::function<void(const std::string& line)>;
 
     ScriptedPlayer(TapDriver driver, Printer print, int waitFrames = WAIT_FRAMES);
 
     // One step of play after a frame of the game (the park up). Does nothing once done or failed.
+    // Whenever a tutorial popup's continue button can be pressed, the player reads the popup and
+    // presses it first ("tutorial popups"); the step under way waits on.
     void OnFrame();
 
     bool Done() const { return m_Step >= m_Steps.size() && !Failed(); }

@@ -15,6 +15,7 @@
 #include "economy/BoostManager.h"
 #include "economy/GoldDropManager.h"
 #include "events/EventsManager.h"
+#include "events/EventStartCheck.h"
 #include "goals/ActsManager.h"
 #include "goals/ChallengesManager.h"
 #include "goals/GameStatsManager.h"
@@ -161,6 +162,8 @@ void GameManager::OnBeforeSceneLoadRuntimeMethodLoad()
     Engine::DontDestroyOnLoad(holder);
     // Listens to every boot completion from the first one on.
     TutorialManager::Instance();
+    // Answers the end of every offline-earnings step, so the chain after it goes on.
+    EventStartCheck::Install();
     manager->Initialize();
 }
 

@@ -55,5 +55,6 @@ void GameManagerConfig::RegisterType()
 {
     Engine::ComponentRegistry::RegisterAsset<GameManagerConfig>("GameManagerConfig")
         .Field("m_AutoBoot", &GameManagerConfig::m_AutoBoot)
+        .Field("m_AutoTutorial", &GameManagerConfig::m_AutoTutorial)
         .Field("m_UseLocalTuning", &GameManagerConfig::m_UseLocalTuning);
 }

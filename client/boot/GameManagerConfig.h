@@ -48,6 +48,8 @@ public:
 
     PropertyChangedEvent PropertyChanged;
     bool m_AutoBoot = true;
+    // The developer build's automatic tutorial (DeveloperAutoTutorial) presses the tutorial popups.
+    bool m_AutoTutorial = true;
     bool m_UseLocalTuning = false;
 
     void ToggleAutoBoot();

@@ -2,5 +2,6 @@
 target_sources(client PRIVATE
     events/EventPlaceText.cpp
     events/EventRewardInfo.cpp
+    events/EventStartCheck.cpp
     events/EventsManager.cpp
     events/LiveOpsTypes.cpp)

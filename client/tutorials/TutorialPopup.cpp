@@ -12,6 +12,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UIEvent.h"
 
 bool TutorialPopup::ShowsButton() const
 {
@@ -171,4 +172,6 @@ void TutorialPopup::RegisterType()
         .Field("m_Panel", &TutorialPopup::m_Panel)
         .Field("m_TextLabel", &TutorialPopup::m_TextLabel)
         .Field("m_Button", &TutorialPopup::m_Button);
+    Engine::UI::EventMethodRegistry::Register<TutorialPopup>("OnButtonPressed",
+                                                             &TutorialPopup::OnButtonPressed);
 }

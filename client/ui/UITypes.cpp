@@ -26,6 +26,7 @@
 #include "tutorials/TutorialHandlerReference.h"
 #include "tutorials/TutorialLookup.h"
 #include "tutorials/TutorialPopup.h"
+#include "tutorials/WelcomeTutorial.h"
 #include "ui/AnimationCurveObject.h"
 #include "ui/AnimationCurveReferenceObject.h"
 #include "ui/ConfirmPopup.h"
@@ -116,6 +117,7 @@ void RegisterUITypes()
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();
     TutorialBase::RegisterType();
+    WelcomeTutorial::RegisterType();
     TutorialPopup::RegisterType();
     ScreenHandler::RegisterType();
     ScreenManager::RegisterType();

@@ -902,8 +902,8 @@ TEST_F(AppProcessTest, PurchasesAreMadeAsAskedAndADeferredOneIsGrantedOnceAtTheN
 }
 
 // The scripted player plays through the HUD and the marketing boost screen by taps: it claims the
-// video multiplier by video and sees the header's rate change. Two runs from fresh data folders play
-// the same game.
+// video multiplier by video and sees the header's rate change, once the welcome tutorial that opens a
+// new game has been read through its six popups. Two runs from fresh data folders play the same game.
 TEST_F(AppProcessTest, TheScriptedPlayerClaimsTheVideoMultiplierAndTwoFreshRunsPlayAlike)
 {
     std::vector<std::string> played[2];
@@ -911,13 +911,14 @@ TEST_F(AppProcessTest, TheScriptedPlayerClaimsTheVideoMultiplierAndTwoFreshRunsP
     {
         const TempFolder data;
         std::vector<std::string> command =
-            Command(MARQUEE_APP_PATH, {"--fast", "--seconds", "20", "--autoplay"});
+            Command(MARQUEE_APP_PATH, {"--fast", "--seconds", "40", "--autoplay"});
         command[4] = (data.Path() / "userdata").string();
         Process process = Start(command);
         const int status = process.Wait();
         const std::string& out = process.Output();
         ASSERT_TRUE(ExitedWith(status, 0)) << "run " << run << ": status " << status << "\n"
                                            << out << process.Errors();
+        EXPECT_NE(out.find("marquee: player: tutorial popups 6\n"), std::string::npos) << out;
         EXPECT_NE(out.find("marquee: player: video multiplier claims 1\n"), std::string::npos) << out;
         const std::string before = After(out, "the header's rate read ");
         const std::size_t at = out.find("marquee: header: cash ");

@@ -1,12 +1,15 @@
 // Which tutorial runs, as a player's boots decide it: the first tutorial made current at a new player's
 // cold boot, cancel conditions already met, start conditions met while another tutorial is current,
 // completion of the running tutorial, forced starts, the rollback of an unfinished first tutorial and a
-// warm boot during a tutorial. Tuning "tutorials" is the test's own; no tutorial screen host is live.
+// warm boot during a tutorial. Tuning "tutorials" is the test's own; the main scene's tutorial layer
+// shows a tutorial's screen, whose one popup nobody dismisses here.
 
 #include "support/BootTestSession.h"
 #include "support/EventRecorder.h"
 #include "support/FolderCopy.h"
 
+#include "tutorials/TutorialBase.h"
+#include "tutorials/TutorialHandler.h"
 #include "tutorials/TutorialManager.h"
 
 #include "qsdk/JSONNode.h"
@@ -40,10 +43,11 @@ constexpr const char* TUTORIALS = R"({
     "TutorialLabel": "FTUE",
     "Rewards": {"Welcome": "gems_80"},
     "Tutorials": {
-        "Tutorial_Welcome": {"PauseSim": true, "Steps": []},
+        "Tutorial_Welcome": {"PauseSim": true, "Steps": [{"Name": "Hello", "Popup": {"Text": "TUT_WELCOME"}}]},
         "Tutorial_Cancelled": {"CancelConditions": {"MandatoryConditions": {}},
                                "UnlockConditions": {"MandatoryConditions": {"UpgradesBought": 5}}},
-        "Tutorial_Upgrade": {"UnlockConditions": {"MandatoryConditions": {"UpgradesBought": 1}},
+        "Tutorial_Upgrade": {"Steps": [{"Name": "Upgraded", "Popup": {"Text": "TUT_FIRST_UPGRADE"}}],
+                             "UnlockConditions": {"MandatoryConditions": {"UpgradesBought": 1}},
                              "CancelConditions": {"MandatoryConditions": {"TutorialComplete": "Tutorial_Never"}}}
     }
 })";
@@ -85,11 +89,17 @@ protected:
         QSDK::Plugin::CallQSDKFunction("CommandUpgradeStation", "MovieTheater", std::int64_t{0}, "Screen");
         EventManager::Raise(GameEvents::UpdateStationEvent());
     }
-    // The map is up; the chain after its offline step ends the presentation.
+    // The map is up and the chain after its offline step has ended the presentation.
     void EndOfflineEarnings()
     {
-        Session().PumpFrames(300);
-        EventManager::Raise(GameEvents::PostOfflineEarnings());
+        ASSERT_TRUE(Session().PumpUntil([] { return Tutorials().TutorialsEnabled(); }, 600));
+    }
+    static bool ScreenShown(const char* tutorialID)
+    {
+        const TutorialHandler* handler = TutorialManager::Handler();
+        const auto* screen =
+            handler != nullptr ? dynamic_cast<TutorialBase*>(handler->ActiveScreen()) : nullptr;
+        return screen != nullptr && screen->TutorialID() == tutorialID;
     }
 
 private:
@@ -98,7 +108,8 @@ private:
     int m_Commands = 0;
 };
 
-TEST_F(TutorialManagerBootTest, ANewPlayersFirstTutorialIsCurrentFromTheColdBootWithoutStartingAScreen)
+TEST_F(TutorialManagerBootTest,
+       ANewPlayersFirstTutorialIsCurrentFromTheColdBootAndShownAfterTheOfflineEarnings)
 {
     EventRecorder<GameEvents::TutorialStarted> started;
     ASSERT_TRUE(Session().BootToCompletion());
@@ -106,11 +117,27 @@ TEST_F(TutorialManagerBootTest, ANewPlayersFirstTutorialIsCurrentFromTheColdBoot
     EXPECT_TRUE(Tutorials().PauseSim());
     EXPECT_TRUE(Tutorials().PauseVIP());
     EXPECT_FALSE(Tutorials().TutorialsEnabled());
-    // No host is live: nothing is pushed, no start is announced, and nothing is wrong.
+    EXPECT_FALSE(ScreenShown("Tutorial_Welcome"));
+    // The screen comes with the end of the offline earnings; no start is announced, nothing is wrong.
     EndOfflineEarnings();
-    EXPECT_TRUE(Tutorials().TutorialsEnabled());
+    EXPECT_TRUE(ScreenShown("Tutorial_Welcome"));
     EXPECT_EQ(started.Count(), 0u);
     EXPECT_EQ(ManagerErrors(), 0);
+    EXPECT_TRUE(Tutorials().IsInTutorial("Tutorial_Welcome"));
+}
+
+// During a tutorial the map's offline step pays nothing and asks whether a live event has started;
+// with none to offer, the answer ends the offline-earnings presentation, and tutorials may start.
+TEST_F(TutorialManagerBootTest, AColdBootIntoATutorialReachesTheEndOfTheOfflineEarnings)
+{
+    EventRecorder<GameEvents::PostOfflineEarnings> ended;
+    ASSERT_TRUE(Session().BootToCompletion());
+    ASSERT_TRUE(Tutorials().IsInTutorial("Tutorial_Welcome"));
+    ASSERT_TRUE(Session().PumpUntil([&] { return ended.Count() > 0; }, 600))
+        << "the offline step's chain never ended";
+    Session().PumpFrames(60);
+    EXPECT_EQ(ended.Count(), 1u);
+    EXPECT_TRUE(Tutorials().TutorialsEnabled());
     EXPECT_TRUE(Tutorials().IsInTutorial("Tutorial_Welcome"));
 }
 

@@ -12,3 +12,8 @@ target_include_directories(client_tutorials_tests PRIVATE ${CMAKE_CURRENT_LIST_D
 marquee_add_test(NAME client_tutorials_boot_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/TutorialManagerBootTests.cpp
     LIBS boot_test_support)
+
+# The welcome tutorial on the bundled content, played through its popups from a new player's boot.
+marquee_add_test(NAME client_welcome_tutorial_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/WelcomeTutorialBootTests.cpp
+    LIBS boot_test_support marquee_player)

@@ -599,8 +599,10 @@ TEST(MapLoaderTest, TheChecksAfterALoadPresentAnEndedEventOrTheOfflineEarnings)
     const Case cases[] = {
         {"NoneAway", 0, 0.0, 0, 1, 0, 0},
         {"PastTheTunedTime", 7200, 10.0, 1, 0, 0, 0},
-        {"GrantedSilently", 60, 10.0, 0, 0, 1, 1},
-        {"NothingToGrant", 60, 0.0, 0, 0, 1, 0},
+        // A short absence ends on the started-event check, whose answer (no event to offer) ends
+        // the offline-earnings step.
+        {"GrantedSilently", 60, 10.0, 0, 1, 1, 1},
+        {"NothingToGrant", 60, 0.0, 0, 1, 1, 0},
     };
     for (const Case& c : cases)
     {

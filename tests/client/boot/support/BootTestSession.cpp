@@ -26,6 +26,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -78,7 +79,17 @@ void BootTestSession::Start()
     vantor::game::BuildConfig::Reset();
     QSDKTest_SetDataFolder(m_DataFolder.c_str());
     VTGAnalyticsTest_SetDataFolder(m_DataFolder.c_str());
-    const std::string tuning = std::string(MARQUEE_PACKAGE_DIR) + "/tuning";
+    const std::string bundled = std::string(MARQUEE_PACKAGE_DIR) + "/tuning";
+    if (!m_Options.BundledTutorials && m_TuningFolder.empty())
+    {
+        m_TuningFolder = m_DataFolder + "-tuning";
+        std::filesystem::create_directories(m_TuningFolder);
+        for (const auto& file : std::filesystem::directory_iterator(bundled))
+            std::filesystem::copy_file(file.path(),
+                                       std::filesystem::path(m_TuningFolder) / file.path().filename());
+        WithoutTutorials(m_TuningFolder);
+    }
+    const std::string tuning = m_Options.BundledTutorials ? bundled : m_TuningFolder;
     QSDKTest_SetTuningFolder(tuning.c_str());
     QSDKTest_SetRandomSeed(12345);
     if (m_Options.BeforeStart)
@@ -117,6 +128,8 @@ void BootTestSession::End()
     ResetServices();
     std::error_code ignored;
     std::filesystem::remove_all(m_DataFolder, ignored);
+    if (!m_TuningFolder.empty())
+        std::filesystem::remove_all(m_TuningFolder, ignored);
 }
 
 void BootTestSession::Restart()
@@ -258,6 +271,14 @@ std::vector<std::string> BootTestSession::StateLog() const
 void BootTestSession::ClearLog()
 {
     m_Log->Clear();
+}
+
+void BootTestSession::WithoutTutorials(const std::string& tuningFolder)
+{
+    const std::filesystem::path file = std::filesystem::path(tuningFolder) / "tutorials.json";
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    std::ofstream(file, std::ios::trunc) << "{}\n";
 }
 
 void BootTestSession::RunScript(const std::string& source)

@@ -41,6 +41,10 @@ public:
         std::string PackageFolder;
         // Runs after the SDK's test settings are made and before the runtime starts (each start).
         std::function<void()> BeforeStart;
+        // The bundled tutorials: a new player boots into the welcome tutorial. Without them the
+        // session's default tuning has no tutorials, and the player meets the game as one past them
+        // (a BeforeStart that names its own tuning folder decides for itself).
+        bool BundledTutorials = false;
     };
 
     BootTestSession();
@@ -84,6 +88,9 @@ public:
     std::vector<std::string> StateLog() const;
     void ClearLog();
 
+    // Empties the "tutorials" root of a tuning folder (a copy of the bundled one, whose files may be
+    // links: the file is replaced, never written through).
+    static void WithoutTutorials(const std::string& tuningFolder);
     // Runs Python source in the SDK (throws with the error on failure).
     static void RunScript(const std::string& source);
     // Logs every call of a script function with its arguments ("spy AcceptPrivacy [1]") in the SDK's
@@ -100,6 +107,8 @@ private:
 
     Options m_Options;
     std::string m_DataFolder;
+    // The bundled tuning with an empty "tutorials" root (made once, when BundledTutorials is off).
+    std::string m_TuningFolder;
     std::unique_ptr<Engine::LogCapture> m_Log;
     std::unique_ptr<Engine::Runtime> m_Runtime;
 };

@@ -62,6 +62,7 @@ void StoreSession::SetUp()
         for (const auto& file :
              std::filesystem::directory_iterator(std::string(MARQUEE_PACKAGE_DIR) + "/tuning"))
             std::filesystem::copy_file(file.path(), m_TuningFolder / file.path().filename());
+        MarqueeTest::BootTestSession::WithoutTutorials(m_TuningFolder);
         for (const auto& [root, json] : m_Options.Tuning)
             std::ofstream(std::filesystem::path(m_TuningFolder) / (root + ".json"), std::ios::trunc) << json;
     }

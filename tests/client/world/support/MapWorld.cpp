@@ -46,6 +46,7 @@ MapWorld::MapWorld(const PackageEdit& edit) : m_Package(MakePackageCopy())
     for (const auto& file :
          std::filesystem::directory_iterator(std::filesystem::path(MARQUEE_BINARY_DIR) / "content-server"))
         m_Server.Serve("/bundles/" + file.path().filename().string(), ReadFile(file.path()));
+    BootTestSession::WithoutTutorials((m_Package / "tuning").string());
     if (edit)
         edit(m_Package);
 

@@ -2,6 +2,7 @@
 
 #include "boot/ClientEntry.h"
 #include "boot/DeveloperAutoBoot.h"
+#include "tutorials/DeveloperAutoTutorial.h"
 #include "boot/GameManager.h"
 #include "core/Currency.h"
 #include "core/GameEvents/SimulationEvents.h"
@@ -142,6 +143,7 @@ PlayedGame::PlayedGame(Options options) : m_Options(std::move(options))
     Engine::Random::InitState(static_cast<std::int32_t>(m_Options.Seed));
     Marquee::RegisterClient();
     DeveloperAutoBoot::Install();
+    DeveloperAutoTutorial::Install();
     m_Runtime->Start();
 }
 
