@@ -1,5 +1,6 @@
 #include "store/StoreTypes.h"
 
+#include "store/Apology.h"
 #include "store/BundleHeader.h"
 #include "store/CashAdvancePopup.h"
 #include "store/CashAdvanceStoreItem.h"
@@ -17,6 +18,7 @@
 #include "store/StoreCollectibleItem.h"
 #include "store/StoreRewardItem.h"
 #include "store/StoreSection.h"
+#include "store/TrackingRequestPopup.h"
 #include "store/VideoAdLoadingPopup.h"
 
 #include "Engine/UI/Text.h"
@@ -41,4 +43,6 @@ void RegisterStoreTypes()
     MoreCash::RegisterType();
     InsufficientCurrency::RegisterType();
     VideoAdLoadingPopup::RegisterType();
+    Apology::RegisterType();
+    TrackingRequestPopup::RegisterType();
 }

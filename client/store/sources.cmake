@@ -30,4 +30,6 @@ target_sources(client PRIVATE
     store/StoreRewardItem.cpp
     store/StoreSection.cpp
     store/StoreTypes.cpp
-    store/VideoAdLoadingPopup.cpp)
+    store/VideoAdLoadingPopup.cpp
+    store/Apology.cpp
+    store/TrackingRequestPopup.cpp)
