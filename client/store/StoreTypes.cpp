@@ -1,5 +1,10 @@
 #include "store/StoreTypes.h"
 
+#include "store/AdPassButton.h"
+#include "store/AdPassIAPWidget.h"
+#include "store/AdPassTokenPack.h"
+#include "store/AdTokenPopup.h"
+#include "store/AdTokenStoreItem.h"
 #include "store/Apology.h"
 #include "store/BundleHeader.h"
 #include "store/CashAdvancePopup.h"
@@ -44,5 +49,10 @@ void RegisterStoreTypes()
     InsufficientCurrency::RegisterType();
     VideoAdLoadingPopup::RegisterType();
     Apology::RegisterType();
+    AdPassIAPWidget::RegisterType();
+    AdPassButton::RegisterType();
+    AdPassTokenPack::RegisterType();
+    AdTokenStoreItem::RegisterType();
+    AdTokenPopup::RegisterType();
     TrackingRequestPopup::RegisterType();
 }

@@ -32,4 +32,9 @@ target_sources(client PRIVATE
     store/StoreTypes.cpp
     store/VideoAdLoadingPopup.cpp
     store/Apology.cpp
-    store/TrackingRequestPopup.cpp)
+    store/TrackingRequestPopup.cpp
+    store/AdPassIAPWidget.cpp
+    store/AdPassButton.cpp
+    store/AdPassTokenPack.cpp
+    store/AdTokenStoreItem.cpp
+    store/AdTokenPopup.cpp)
