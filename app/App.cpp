@@ -28,6 +28,7 @@
 
 #include "Engine/Debug.h"
 #include "Services/Billing.h"
+#include "Services/RewardedVideo.h"
 
 #include <atomic>
 #include <chrono>
@@ -172,6 +173,9 @@ RunResult Run(const AppArguments& args)
                                   [](const std::string& partner, const std::string& notice)
                                   { QSDKServer_Notify(partner.c_str(), notice.c_str()); },
                                   [](const std::string& line) { Engine::Debug::LogWarning(line); }});
+    // The ad network's and the offerwall's servers send their signed notices the same way.
+    Services::RewardedVideo::SetServer([](const std::string& partner, const std::string& notice)
+                                       { return QSDKServer_Notify(partner.c_str(), notice.c_str()) == 1; });
     // Fixed frames outrun the real clock: a transfer's silence is still measured in real seconds.
     Engine::AssetBundleDownload::SetTimeoutOnDeviceClock(fixed);
     Marquee::RegisterClient();

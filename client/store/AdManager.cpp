@@ -4,10 +4,12 @@
 #include "boot/BuildConfig.h"
 #include "boot/GameManager.h"
 #include "core/GameEvents/BootEvents.h"
+#include "core/ServerTime.h"
 #include "core/StringExtension.h"
 #include "platform/Analytics.h"
 #include "platform/AnalyticsManager.h"
 #include "qsdk/Plugin.h"
+#include "ui/LoadingPopup.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/ScreenInitInfo.h"
@@ -15,9 +17,13 @@
 
 #include "Services/TrackingConsent.h"
 
+#include "Engine/Application.h"
 #include "Engine/Debug.h"
 #include "Engine/PlayerPrefs.h"
 #include "Engine/Resources.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -72,6 +78,140 @@ bool AdManager::ShowDeviceTrackingPrompt()
     Services::TrackingConsent::RequestAuthorization(
         [](Services::TrackingConsent::Status status)
         { AnalyticsManager::IdfaPromptResults(static_cast<int>(status)); });
+    return true;
+}
+
+bool AdManager::IsLiveBuild(const std::string& liveVersion, const std::string& appVersion)
+{
+    const auto numbers = [](const std::string& version)
+    {
+        std::vector<long long> out;
+        std::size_t start = 0;
+        while (start <= version.size())
+        {
+            const std::size_t dot = version.find('.', start);
+            const std::string part =
+                version.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+            long long value = 0;
+            bool digits = !part.empty();
+            for (const char c : part)
+                digits = digits && c >= '0' && c <= '9';
+            if (digits && part.size() < 18)
+                value = std::stoll(part);
+            out.push_back(value);
+            if (dot == std::string::npos)
+                break;
+            start = dot + 1;
+        }
+        return out;
+    };
+    const std::vector<long long> live = numbers(liveVersion);
+    const std::vector<long long> app = numbers(appVersion);
+    for (std::size_t i = 0; i < std::max(live.size(), app.size()); ++i)
+    {
+        const long long l = i < live.size() ? live[i] : 0;
+        const long long a = i < app.size() ? app[i] : 0;
+        if (l < a)
+            return false;
+    }
+    return true;
+}
+
+bool AdManager::ShowTrackingPopup(std::function<void()> onFinished)
+{
+    const QSDK::JSONNode request = GameManager::GetTuning("ads").Get("TrackingRequest");
+    if (!BoolKey(request, "Enabled") || BoolKey(request, "Bootflow"))
+        return false;
+    const QSDK::JSONNode liveVersion = request.Get("LiveVersion");
+    const bool live = IsLiveBuild(liveVersion.IsString() ? liveVersion.GetString() : std::string(),
+                                  Engine::Application::GetVersion());
+    if (Services::TrackingConsent::GetStatus() != Services::TrackingConsent::Status::NotDetermined)
+        return false;
+    const QSDK::JSONNode minQuests = request.Get("MinCompletedQuests");
+    const long long needed = live && minQuests.IsNumber() ? static_cast<long long>(minQuests.GetDouble()) : 0;
+    if (QSDK::Plugin::CallQSDKFunction("GetAllMapQuestsCount").GetLong() < needed)
+        return false;
+    if (Engine::PlayerPrefs::GetInt(AD_MANAGER_TRACKING_APPROVED_COUNT, 0) >= 1)
+        return false;
+    const std::string last = Engine::PlayerPrefs::GetString(AD_MANAGER_TRACKING_REQUEST_TIME, "0");
+    long long lastTicks = 0;
+    try
+    {
+        lastTicks = std::stoll(last);
+    }
+    catch (const std::exception&)
+    {
+        lastTicks = 0;
+    }
+    const long long nowTicks = ServerTime::Now().TicksSinceEpoch();
+    const QSDK::JSONNode between = request.Get("TimeBetweenRequests");
+    const long long wait = between.IsNumber() ? static_cast<long long>(between.GetDouble()) : 0;
+    if ((nowTicks - lastTicks) / 10'000'000LL < wait)
+        return false;
+    Engine::PlayerPrefs::SetString(AD_MANAGER_TRACKING_REQUEST_TIME, std::to_string(nowTicks));
+
+    auto answer = [onFinished](bool agreed)
+    {
+        AnalyticsManager::IdfaPromptPreDialogResults(agreed);
+        if (!agreed)
+        {
+            if (onFinished)
+                onFinished();
+            return;
+        }
+        Engine::PlayerPrefs::SetInt(AD_MANAGER_TRACKING_APPROVED_COUNT,
+                                    Engine::PlayerPrefs::GetInt(AD_MANAGER_TRACKING_APPROVED_COUNT, 0) + 1);
+        // The continuation runs once: after the platform's answer, or when the wait times out (this
+        // platform never answers).
+        auto finished = std::make_shared<bool>(false);
+        auto finish = [finished, onFinished]
+        {
+            if (*finished)
+                return;
+            *finished = true;
+            if (AdManager* manager = Instance())
+                manager->m_PostTrackingRequestCallback = onFinished ? onFinished : [] {};
+        };
+        if (ScreenManager* screens = ScreenManager::Instance())
+            screens->ShowLoadingPopup(
+                {std::string("WaitForSignal"), std::string(AD_MANAGER_TRACKING_LOADING_COMPLETE_SIGNAL),
+                 std::string("TimeOut"), TRACKING_ANSWER_TIMEOUT, std::string("OnComplete"),
+                 std::function<void(bool)>(
+                     [finish](bool timedOut)
+                     {
+                         if (timedOut)
+                         {
+                             Log("the platform did not answer the tracking request in time");
+                             finish();
+                         }
+                     })});
+        AnalyticsManager::IdfaPromptPresent();
+        Services::TrackingConsent::RequestAuthorization(
+            [finish](Services::TrackingConsent::Status status)
+            {
+                AnalyticsManager::IdfaPromptResults(static_cast<int>(status));
+                finish();
+            });
+    };
+    if (live && BoolKey(request, "ShowInGamePrompt"))
+    {
+        AnalyticsManager::IdfaPromptPreDialogPresent();
+        ScreenIDObject* popup = nullptr;
+        if (AdManager* manager = Instance())
+        {
+            if (manager->m_TrackingRequestDisplay == nullptr)
+                manager->m_TrackingRequestDisplay =
+                    Engine::Resources::Load<ScreenIDObject>("ui/ids/TrackingRequestPopup");
+            popup = manager->m_TrackingRequestDisplay;
+        }
+        if (popup != nullptr)
+        {
+            popup->Show(ScreenInitInfo{std::function<void(bool)>(answer)});
+            return true;
+        }
+        Log("there is no tracking pre-prompt to show; the platform is asked at once");
+    }
+    answer(true);
     return true;
 }
 
@@ -217,6 +357,7 @@ void AdManager::Update()
     {
         std::function<void()> continuation = std::move(m_PostTrackingRequestCallback);
         m_PostTrackingRequestCallback = nullptr;
+        LoadingPopup::SignalShown(AD_MANAGER_TRACKING_LOADING_COMPLETE_SIGNAL);
         continuation();
     }
 }

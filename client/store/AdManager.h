@@ -57,6 +57,17 @@ public:
     // The boot flow's tracking request, when tuning "ads"."TrackingRequest" has "Enabled" and "Bootflow"
     // (a bare true counts as both): counts the request and asks the platform. Answers whether it asked.
     static bool ShowDeviceTrackingPrompt();
+    // The in-game pre-prompt before the platform's tracking prompt, when tuning "ads"."TrackingRequest"
+    // has "Enabled" and not "Bootflow", the platform has not been asked yet, enough quests are claimed
+    // ("MinCompletedQuests", live builds only), no request was made before and "TimeBetweenRequests"
+    // seconds have passed since the last one. A live build with "ShowInGamePrompt" asks the player in
+    // TrackingRequestPopup first. Answers whether the flow started; onFinished then runs later: after
+    // the platform's answer, or after a wait of TRACKING_ANSWER_TIMEOUT seconds without one.
+    static bool ShowTrackingPopup(std::function<void()> onFinished);
+    // Whether a build of appVersion is at or below liveVersion, number by number ("2.0.3": missing
+    // numbers count 0, text that is no number counts 0).
+    static bool IsLiveBuild(const std::string& liveVersion, const std::string& appVersion);
+    static constexpr float TRACKING_ANSWER_TIMEOUT = 10.0f;
     // Runs during the boot flow's asset download; makes the manager.
     static Engine::Coroutine LoadAssets();
 
@@ -128,6 +139,7 @@ private:
     SuccessCallback rewardedVideoAdSuccessCallback;
     std::vector<EventManager::EventListenerHandle> m_Handles;
     ScreenIDObject* m_VideoAdLoadingPopup = nullptr;
+    ScreenIDObject* m_TrackingRequestDisplay = nullptr;
     std::string m_CurrentPlacement;
     bool m_BlockVideos = false;
     bool m_ForceLoadFailure = false;

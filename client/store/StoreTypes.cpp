@@ -1,5 +1,11 @@
 #include "store/StoreTypes.h"
 
+#include "store/AdPassButton.h"
+#include "store/AdPassIAPWidget.h"
+#include "store/AdPassTokenPack.h"
+#include "store/AdTokenPopup.h"
+#include "store/AdTokenStoreItem.h"
+#include "store/Apology.h"
 #include "store/BundleHeader.h"
 #include "store/CashAdvancePopup.h"
 #include "store/CashAdvanceStoreItem.h"
@@ -17,6 +23,7 @@
 #include "store/StoreCollectibleItem.h"
 #include "store/StoreRewardItem.h"
 #include "store/StoreSection.h"
+#include "store/TrackingRequestPopup.h"
 #include "store/VideoAdLoadingPopup.h"
 
 #include "Engine/UI/Text.h"
@@ -41,4 +48,11 @@ void RegisterStoreTypes()
     MoreCash::RegisterType();
     InsufficientCurrency::RegisterType();
     VideoAdLoadingPopup::RegisterType();
+    Apology::RegisterType();
+    AdPassIAPWidget::RegisterType();
+    AdPassButton::RegisterType();
+    AdPassTokenPack::RegisterType();
+    AdTokenStoreItem::RegisterType();
+    AdTokenPopup::RegisterType();
+    TrackingRequestPopup::RegisterType();
 }

@@ -30,4 +30,11 @@ target_sources(client PRIVATE
     store/StoreRewardItem.cpp
     store/StoreSection.cpp
     store/StoreTypes.cpp
-    store/VideoAdLoadingPopup.cpp)
+    store/VideoAdLoadingPopup.cpp
+    store/Apology.cpp
+    store/TrackingRequestPopup.cpp
+    store/AdPassIAPWidget.cpp
+    store/AdPassButton.cpp
+    store/AdPassTokenPack.cpp
+    store/AdTokenStoreItem.cpp
+    store/AdTokenPopup.cpp)

@@ -6,8 +6,10 @@
 
 #include <map>
 
-#if !defined(MARQUEE_STORE_KEY) || !defined(MARQUEE_APP_IDENTIFIER)
-#error "MARQUEE_STORE_KEY and MARQUEE_APP_IDENTIFIER (build settings) must be defined"
+#if !defined(MARQUEE_STORE_KEY) || !defined(MARQUEE_APP_IDENTIFIER) || !defined(MARQUEE_AD_NETWORK_KEY) ||   \
+    !defined(MARQUEE_OFFERWALL_KEY)
+#error                                                                                                       \
+    "MARQUEE_STORE_KEY, MARQUEE_AD_NETWORK_KEY, MARQUEE_OFFERWALL_KEY and MARQUEE_APP_IDENTIFIER (build settings) must be defined"
 #endif
 
 namespace QSDKNative::PartnerKeys
@@ -16,7 +18,9 @@ namespace
 {
 const std::map<std::string, std::string>& Keys()
 {
-    static const std::map<std::string, std::string> keys{{"Store", MARQUEE_STORE_KEY}};
+    static const std::map<std::string, std::string> keys{{"Store", MARQUEE_STORE_KEY},
+                                                         {"AdNetwork", MARQUEE_AD_NETWORK_KEY},
+                                                         {"Offerwall", MARQUEE_OFFERWALL_KEY}};
     return keys;
 }
 } // namespace

@@ -1,6 +1,14 @@
 #include "Services/RewardedVideo.h"
 
+#include "StoreSignature.h"
+
+#include <nlohmann/json.hpp>
+
 #include <deque>
+
+#ifndef MARQUEE_AD_NETWORK_KEY
+#error "MARQUEE_AD_NETWORK_KEY (the ad network's signing key, a build setting) is not defined"
+#endif
 
 namespace Services
 {
@@ -18,7 +26,19 @@ struct State
     std::deque<std::function<void()>> m_Pending;
     std::vector<RewardedVideo::Call> m_Calls;
     std::vector<std::string> m_Shown;
+    std::string m_UserId;
+    // Notices of videos that paid out, sent at the next DeliverCallbacks (or held).
+    std::vector<std::string> m_NoticesDue;
+    bool m_HoldNotices = false;
+    std::vector<RewardedVideo::SentNotice> m_Sent;
+    long m_Transactions = 0;
 };
+
+RewardedVideo::NoticeSink& Sink()
+{
+    static RewardedVideo::NoticeSink sink;
+    return sink;
+}
 
 State& Get()
 {
@@ -75,6 +95,43 @@ RewardedVideo::ImpressionData MakeImpression(const std::string& placement, bool 
 }
 } // namespace
 
+void RewardedVideo::SetServer(NoticeSink sink)
+{
+    Sink() = std::move(sink);
+}
+
+std::string RewardedVideo::SignedNotice(const std::string& userId, const std::string& placement,
+                                        const std::string& transactionId)
+{
+    const std::string payload =
+        nlohmann::json{{"userId", userId}, {"placement", placement}, {"transactionId", transactionId}}.dump();
+    return nlohmann::json{{"Payload", payload},
+                          {"Signature", StoreSignature::Sign(MARQUEE_AD_NETWORK_KEY, payload)}}
+        .dump();
+}
+
+void RewardedVideo::HoldNotices(bool hold)
+{
+    Get().m_HoldNotices = hold;
+}
+
+void RewardedVideo::ReleaseNotices()
+{
+    State& state = Get();
+    std::vector<std::string> due = std::move(state.m_NoticesDue);
+    state.m_NoticesDue.clear();
+    for (const std::string& notice : due)
+    {
+        const bool accepted = Sink() ? Sink()("AdNetwork", notice) : false;
+        Get().m_Sent.push_back({notice, accepted});
+    }
+}
+
+const std::vector<RewardedVideo::SentNotice>& RewardedVideo::Notices()
+{
+    return Get().m_Sent;
+}
+
 void RewardedVideo::SetListener(Listener listener)
 {
     Get().m_Listener = std::move(listener);
@@ -93,6 +150,7 @@ void RewardedVideo::SetMetaData(const std::string& key, const std::string& value
 void RewardedVideo::SetUserId(const std::string& userId)
 {
     Record("SetUserId", userId);
+    Get().m_UserId = userId;
 }
 
 void RewardedVideo::Init(const std::string& appKey)
@@ -133,6 +191,10 @@ void RewardedVideo::ShowRewardedVideo(const std::string& placementName)
               MakeImpression(placementName, script.Impressions == Impression::WithRevenue));
     Queue(&Listener::Ended);
     const Placement placement{placementName};
+    // The network's server pays out as soon as the video does, whatever the client hears of it.
+    if (script.End != Ending::ClosedWithoutReward)
+        state.m_NoticesDue.push_back(
+            SignedNotice(state.m_UserId, placementName, "rv-" + std::to_string(++state.m_Transactions)));
     switch (script.End)
     {
     case Ending::RewardedThenClosed:
@@ -185,6 +247,8 @@ void RewardedVideo::DeliverCallbacks()
         state.m_AvailabilityScript.pop_front();
         SetAvailable(value);
     }
+    if (!state.m_HoldNotices)
+        ReleaseNotices();
     if (state.m_Manual)
         return;
     // Only what was queued before this call: a callback's own calls wait for the next frame.
@@ -272,7 +336,12 @@ const std::vector<std::string>& RewardedVideo::Shown()
 void RewardedVideo::Reset()
 {
     Listener listener = std::move(Get().m_Listener);
+    const std::string userId = Get().m_UserId;
+    const long transactions = Get().m_Transactions;
     Get() = State{};
+    // The user id the game set and the transactions already used stay: a network never reuses one.
+    Get().m_UserId = userId;
+    Get().m_Transactions = transactions;
     // The game's registration outlives a test's reset of the SDK's script.
     Get().m_Listener = std::move(listener);
 }

@@ -5,7 +5,33 @@ Team document: "Ads": {
                 "paid": whether the video paid out in server-callback mode}   (absent: none pending)
     "Granted": [{"placement", "currencyType", "value"}, ...]   rewards granted for videos the client never
                                                               heard paying out, oldest first
+    "AwaitingNotice": [{"placement", "currencyType", "value"}, ...]   rewards the client marked paid
+                                                              (server-callback mode) whose notice is late
 }
+"SupportItems": [{"type": "TapJoyReward" | "VideoReward", "transaction", "reward": {"Currency": {type: n}}
+                  or {"Boost": {"vid_mult": seconds}}, "placement" (videos)}, ...]   waiting to be claimed
+
+The partners' signed notices (QSDKServer_Notify; the SDK checked the signature before the rule runs):
+- "AdNetwork" {"userId", "placement", "transactionId"}: a video paid out. Refused, changing nothing, when
+  a key is missing, the placement is not one the game names, the team is not stored on this backend or
+  not the one it serves now, or the transaction id was taken before (backend-wide, in the receipt
+  ledger, so it is credited at most once). Taken: the pending reward of that placement holds the
+  notice; when the client had already marked it paid (server-callback mode) its reward becomes a
+  "VideoReward" support item, once.
+- "Offerwall" {"userId", "transactionId", "premium"}: premium earned on the wall, refused the same way;
+  taken, it becomes a "TapJoyReward" support item.
+- At the team's load, a pending reward the client never cleared is granted (and reported by
+  "GetGrantedOptimisticRewards") only when the network's notice for it arrived; without one it is
+  dropped. A reward a support item already carries is not granted again.
+
+Support items:
+- "CheckForSupportItems"(request) and "ClaimSupportItems"(request) answer on the request's
+  "OnCallComplete": {"HasRewards": bool, "PendingRewards": {"Currency": {"Premium": n}} or {}} and
+  {"ClaimedRewards": [items]}. A claim grants and removes every item in one command, so a claim retried
+  after a lost answer grants nothing more.
+- "CommandGetSupportItems"() answers the items; "CommandConsumeSupportItems"() grants and removes them.
+- "IsOfferwallAvailable"(platform, context): tuning "ads"."Offerwall" {"Platforms": [names],
+  "HiddenContexts": [contexts]}; False when the key is missing.
 
 Rules:
 - "CommandSetPendingOptimisticReward"(placement) records the reward the placement's popup would grant
@@ -19,13 +45,21 @@ Rules:
 - "GetGrantedOptimisticRewards"() answers the oldest granted reward, or {} when there is none;
   "CommandClearGrantedOptimisticRewards"() removes that one; {"Cleared": whether there was one}.
 """
+import _qsdk
 import qsdk
+from qsdk import backend
 
 ADS = "Ads"
 PENDING = "Pending"
 GRANTED = "Granted"
 AD_PASS = "Ad_Pass"
 # The placements the client names; anything else is refused.
+AWAITING = "AwaitingNotice"
+SUPPORT_ITEMS = "SupportItems"
+TAPJOY_REWARD = "TapJoyReward"
+VIDEO_REWARD = "VideoReward"
+# Rewards marked paid and still waiting for their notice; older ones give way.
+MAX_AWAITING = 20
 PLACEMENTS = ("vid_mult", "offline_earnings", "vip", "bus_service", "cleaning_service", "station_construction",
               "DefaultRewardedVideo")
 
@@ -93,7 +127,13 @@ def CommandSetPendingOptimisticReward(placement):
 @qsdk.command
 def CommandClearPendingOptimisticRewards():
     ads = _ads(_team())
-    return {"Cleared": ads.pop(PENDING, None) is not None}
+    pending = ads.pop(PENDING, None)
+    if isinstance(pending, dict) and pending.get("paid") and not pending.get("notice"):
+        # Paid in server-callback mode and the network's notice is still to come: it credits this one.
+        awaiting = [a for a in (ads.get(AWAITING) or []) if isinstance(a, dict)]
+        awaiting.append({k: pending.get(k) for k in ("placement", "currencyType", "value")})
+        ads[AWAITING] = awaiting[-MAX_AWAITING:]
+    return {"Cleared": pending is not None}
 
 
 @qsdk.command
@@ -103,6 +143,8 @@ def CommandAddOptimisticRewards(placement):
         qsdk.log_warning("CommandAddOptimisticRewards: no pending reward of %r" % (placement,))
         return {"Marked": False}
     pending["paid"] = True
+    if pending.get("notice") and not pending.get("credited"):
+        _add_video_item(_team(), pending, pending["notice"])
     return {"Marked": True}
 
 
@@ -120,3 +162,241 @@ def CommandClearGrantedOptimisticRewards():
         return {"Cleared": False}
     _ads(team)[GRANTED] = granted[1:]
     return {"Cleared": True}
+
+
+# ---- partners' notices --------------------------------------------------------------------------
+
+def _text_field(payload, key):
+    value = payload.get(key)
+    return value if isinstance(value, str) and value else None
+
+
+def _ledger_id(partner, transaction):
+    return "%s:%s" % (partner, transaction)
+
+
+def _notice_refusal(partner, team_id, transaction):
+    """Why a notice for this team and transaction is refused, or None."""
+    if not _qsdk.team_exists(team_id):
+        return 'its team "%s" is unknown to this backend' % team_id
+    if backend.ledger_order(_ledger_id(partner, transaction)) is not None:
+        return 'its transaction "%s" was taken before' % transaction
+    if team_id != qsdk.team_id():
+        return 'its team "%s" is not the team this backend serves now' % team_id
+    return None
+
+
+def _support_items(team):
+    items = team.get(SUPPORT_ITEMS)
+    return [i for i in items if isinstance(i, dict)] if isinstance(items, list) else []
+
+
+def _add_video_item(team, reward, transaction):
+    currency, value = reward.get("currencyType"), reward.get("value")
+    if not isinstance(value, (int, float)) or isinstance(value, bool) or value <= 0:
+        return
+    body = {"Boost": {"vid_mult": int(value)}} if not currency else {"Currency": {currency: value}}
+    team[SUPPORT_ITEMS] = _support_items(team) + [
+        {"type": VIDEO_REWARD, "placement": reward.get("placement"), "transaction": transaction, "reward": body}]
+    reward["credited"] = True
+
+
+def _credit_video_notice(placement, transaction):
+    team = _team()
+    backend.record_grant(_ledger_id("AdNetwork", transaction), placement)
+    ads = _ads(team)
+    pending = ads.get(PENDING)
+    if isinstance(pending, dict) and pending.get("placement") == placement and not pending.get("notice"):
+        pending["notice"] = transaction
+        if pending.get("paid"):
+            _add_video_item(team, pending, transaction)
+        return True
+    awaiting = [a for a in (ads.get(AWAITING) or []) if isinstance(a, dict)]
+    for index, reward in enumerate(awaiting):
+        if reward.get("placement") == placement:
+            ads[AWAITING] = awaiting[:index] + awaiting[index + 1:]
+            _add_video_item(team, reward, transaction)
+            return True
+    return False
+
+
+_credit_video = backend.command("CommandCreditAdNetworkNotice", queue=False)(_credit_video_notice)
+
+
+@backend.partner_notice("AdNetwork")
+def _ad_network_notice(payload):
+    team_id, placement, transaction = (_text_field(payload, k) for k in ("userId", "placement", "transactionId"))
+    if team_id is None or placement is None or transaction is None:
+        return "the reward notice names no team, placement or transaction"
+    if placement not in PLACEMENTS:
+        return 'the reward notice names placement "%s", which the game does not show' % placement
+    refusal = _notice_refusal("AdNetwork", team_id, transaction)
+    if refusal is not None:
+        return refusal
+    matched = _credit_video(placement, transaction)
+    qsdk.log('Ad network notice %s: the "%s" video of team %s paid out%s'
+             % (transaction, placement, team_id, "" if matched else " (no reward was waiting for it)"))
+    return True
+
+
+def _credit_offerwall_notice(transaction, premium):
+    team = _team()
+    backend.record_grant(_ledger_id("Offerwall", transaction), TAPJOY_REWARD)
+    team[SUPPORT_ITEMS] = _support_items(team) + [
+        {"type": TAPJOY_REWARD, "transaction": transaction, "reward": {"Currency": {"Premium": premium}}}]
+
+
+_credit_offerwall = backend.command("CommandCreditOfferwallNotice", queue=False)(_credit_offerwall_notice)
+
+
+@backend.partner_notice("Offerwall")
+def _offerwall_notice(payload):
+    team_id, transaction = _text_field(payload, "userId"), _text_field(payload, "transactionId")
+    premium = payload.get("premium")
+    if team_id is None or transaction is None:
+        return "the earnings notice names no team or transaction"
+    if not isinstance(premium, int) or isinstance(premium, bool) or not 0 < premium <= 1000000:
+        return "the earnings notice's premium %r is not a whole amount from 1 to 1000000" % (premium,)
+    refusal = _notice_refusal("Offerwall", team_id, transaction)
+    if refusal is not None:
+        return refusal
+    _credit_offerwall(transaction, premium)
+    qsdk.log("Offerwall notice %s: team %s earned %d premium" % (transaction, team_id, premium))
+    return True
+
+
+# ---- the team-load rule of optimistic rewards -----------------------------------------------------
+
+def _add_vid_mult_seconds(team, seconds):
+    from features import boosts
+    now = qsdk.now()
+    window = boosts._window(team)
+    left = window[1] - now if window is not None else 0
+    start = window[0] if window is not None else now
+    team[boosts.VID_MULT] = {"StartTime": start, "EndTime": min(now + left + int(seconds), now + boosts.max_time())}
+
+
+def _grant_reward(team, currency, value):
+    from features import economy
+    if currency:
+        economy.grant(team, {currency: value})
+    else:
+        _add_vid_mult_seconds(team, value)
+
+
+def _settle_pending():
+    team = _team()
+    ads = _ads(team)
+    pending = ads.pop(PENDING, None)
+    if not isinstance(pending, dict):
+        return
+    placement = pending.get("placement")
+    if not pending.get("notice"):
+        qsdk.log('The pending "%s" reward was dropped: the video never paid out' % placement)
+        return
+    if pending.get("credited"):
+        return
+    value = pending.get("value")
+    if not isinstance(value, (int, float)) or isinstance(value, bool) or value <= 0:
+        return
+    _grant_reward(team, pending.get("currencyType"), value)
+    ads[GRANTED] = _granted(team) + [{k: pending.get(k) for k in ("placement", "currencyType", "value")}]
+    qsdk.log('The pending "%s" reward was granted: its video paid out (notice %s) but the game never heard'
+             % (placement, pending.get("notice")))
+
+
+_settle = backend.command("CommandSettleOptimisticRewards", queue=False)(_settle_pending)
+
+
+@qsdk.on_team_loaded
+def _on_team_loaded():
+    team = qsdk.team()
+    if team is not None and isinstance((team.get(ADS) or {}).get(PENDING), dict):
+        _settle()
+
+
+# ---- support items -------------------------------------------------------------------------------
+
+def _pending_premium(items):
+    total = 0
+    for item in items:
+        reward = item.get("reward") if isinstance(item.get("reward"), dict) else {}
+        currency = reward.get("Currency") if isinstance(reward.get("Currency"), dict) else {}
+        premium = currency.get("Premium")
+        if isinstance(premium, (int, float)) and not isinstance(premium, bool):
+            total += premium
+    return total
+
+
+def _claim_items():
+    """Grants every support item and removes them, in one command; answers what was claimed."""
+    from features import economy
+    team = _team()
+    items = _support_items(team)
+    team[SUPPORT_ITEMS] = []
+    for item in items:
+        reward = item.get("reward") if isinstance(item.get("reward"), dict) else {}
+        currency = reward.get("Currency") if isinstance(reward.get("Currency"), dict) else {}
+        amounts = {k: v for k, v in currency.items()
+                   if isinstance(v, (int, float)) and not isinstance(v, bool) and v > 0}
+        if amounts:
+            economy.grant(team, amounts)
+        boost = reward.get("Boost") if isinstance(reward.get("Boost"), dict) else {}
+        seconds = boost.get("vid_mult")
+        if isinstance(seconds, int) and not isinstance(seconds, bool) and seconds > 0:
+            _add_vid_mult_seconds(team, seconds)
+    return [dict(item) for item in items]
+
+
+_claim = backend.command("CommandClaimSupportItems", queue=False)(_claim_items)
+
+
+def _answer_later(request, make_answer):
+    def answer():
+        failure = _qsdk.backend_request_failure()
+        if failure is not None:
+            qsdk.host.call_method(request, "OnCallComplete", 0, None, str(failure))
+            return
+        try:
+            body = make_answer()
+        except BaseException as error:
+            qsdk.report_error("A support-items request failed: %s: %s" % (type(error).__name__, error))
+            qsdk.host.call_method(request, "OnCallComplete", 0, None, "RequestFailed")
+            return
+        qsdk.host.call_method(request, "OnCallComplete", 1, body, "")
+    qsdk.call_later(answer)
+    return True
+
+
+def _check_answer():
+    items = _support_items(_team())
+    premium = _pending_premium(items)
+    return {"HasRewards": bool(items), "PendingRewards": {"Currency": {"Premium": premium}} if premium > 0 else {}}
+
+
+@qsdk.function
+def CheckForSupportItems(request):
+    return _answer_later(request, _check_answer)
+
+
+@qsdk.function(name="ClaimSupportItems")
+def ClaimSupportItemsRequest(request):
+    return _answer_later(request, lambda: {"ClaimedRewards": _claim()})
+
+
+@qsdk.command
+def CommandGetSupportItems():
+    return {"SupportItems": [dict(i) for i in _support_items(_team())]}
+
+
+@qsdk.command
+def CommandConsumeSupportItems():
+    return {"ClaimedRewards": _claim_items()}
+
+
+@qsdk.function
+def IsOfferwallAvailable(platform, context=""):
+    settings = qsdk.checked((qsdk.tuning("ads") or {}).get("Offerwall") or {}, dict, {}, 'tuning "ads" Offerwall')
+    platforms = qsdk.checked(settings.get("Platforms") or [], list, [], 'tuning "ads" Offerwall.Platforms')
+    hidden = qsdk.checked(settings.get("HiddenContexts") or [], list, [], 'tuning "ads" Offerwall.HiddenContexts')
+    return platform in platforms and (context or "") not in hidden

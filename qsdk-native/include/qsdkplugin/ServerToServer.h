@@ -14,7 +14,9 @@
  * in base64. The backend checks the signature, then hands the payload to the backend rule of that
  * partner (a feature script registers it with qsdk.backend.partner_notice). Partners: "Store"
  * (a voided purchase: {"notificationType": "VoidedPurchase", "orderId", "packageName", "productId",
- * "purchaseToken", "voidedTime"}, recorded in the receipt ledger).
+ * "purchaseToken", "voidedTime"}, recorded in the receipt ledger); "AdNetwork" (a rewarded video paid
+ * out: {"userId": the team id, "placement", "transactionId"}); "Offerwall" (premium earned on the wall:
+ * {"userId": the team id, "transactionId", "premium"}). A transaction id is taken once, backend-wide.
  *
  * Answers 1 when the notice was accepted; 0 when it was refused: an unknown partner, a text that is no
  * signed notice, a bad signature, a notice the partner's rule refuses, or an SDK that is not started

@@ -23,6 +23,14 @@
 //   Services::RewardedVideo::QueueShow({Services::RewardedVideo::Ending::ClosedThenRewarded});
 //   Services::RewardedVideo::SetManualDelivery(true);
 //   Services::RewardedVideo::DeliverNext();          // one callback, answers whether there was one
+//
+// The network's server: for each video that pays out, it sends the backend a signed reward notice
+// (partner "AdNetwork") naming the user id the game set, the placement and a transaction id used once;
+// the notice goes out in the DeliverCallbacks after the show, whatever the client hears. The app and test
+// sessions connect SetServer to the SDK's server-to-server entry.
+//
+//   Services::RewardedVideo::SetServer([](const std::string& partner, const std::string& notice)
+//                                      { return QSDKServer_Notify(partner.c_str(), notice.c_str()) == 1; });
 
 #include <functional>
 #include <optional>
@@ -83,6 +91,10 @@ public:
     RewardedVideo() = delete;
 
     // ---- the SDK's calls ----------------------------------------------------------------------------
+    // Where the network's server sends its notices: (partner, signed notice text) -> accepted.
+    using NoticeSink = std::function<bool(const std::string& partner, const std::string& signedNotice)>;
+    static void SetServer(NoticeSink sink);
+
     static void SetListener(Listener listener);
     static void SetConsent(bool consent);
     static void SetMetaData(const std::string& key, const std::string& value);
@@ -147,6 +159,21 @@ public:
     static std::vector<std::string> Calls(const std::string& name);
     // The placements of the videos that played since the last Reset, in order.
     static const std::vector<std::string>& Shown();
+    // The notice text the network signs: {"Payload": JSON text of {"userId", "placement",
+    // "transactionId"}, "Signature": HMAC-SHA256 of the payload under the network's key, base64}.
+    static std::string SignedNotice(const std::string& userId, const std::string& placement,
+                                    const std::string& transactionId);
+    // Held notices wait (in order) for ReleaseNotices, which sends them at once.
+    static void HoldNotices(bool hold);
+    static void ReleaseNotices();
+    struct SentNotice
+    {
+        std::string Text;
+        bool Accepted = false;
+    };
+    // Every notice sent since the last Reset, in order, with the backend's answer.
+    static const std::vector<SentNotice>& Notices();
+    // Clears the scripts, the calls and the notices; the listener and the server stay.
     static void Reset();
 };
 } // namespace Services

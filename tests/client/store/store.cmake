@@ -33,3 +33,15 @@ marquee_add_test(NAME client_store_ad_manager_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/AdManagerTests.cpp
     LIBS game_screen_support)
 target_link_libraries(client_store_ad_manager_tests PRIVATE nlohmann_json::nlohmann_json)
+marquee_add_test(NAME client_store_support_items_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/SupportItemsTests.cpp
+    LIBS game_screen_support)
+target_link_libraries(client_store_support_items_tests PRIVATE nlohmann_json::nlohmann_json)
+marquee_add_test(NAME client_store_apology_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ApologyTests.cpp
+    LIBS game_screen_support)
+target_link_libraries(client_store_apology_tests PRIVATE nlohmann_json::nlohmann_json)
+marquee_add_test(NAME client_store_ad_token_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/AdTokenTests.cpp
+    LIBS game_screen_support)
+target_link_libraries(client_store_ad_token_tests PRIVATE nlohmann_json::nlohmann_json)

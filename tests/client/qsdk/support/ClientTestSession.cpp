@@ -11,6 +11,7 @@
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
 #include "Services/Billing.h"
+#include "Services/RewardedVideo.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -94,6 +95,9 @@ void ClientTestSession::Start()
                                   [](const std::string& partner, const std::string& notice)
                                   { QSDKServer_Notify(partner.c_str(), notice.c_str()); },
                                   [](const std::string& line) { Engine::Debug::LogWarning(line); }});
+    // The ad network's and the offerwall's servers send their signed notices the same way.
+    Services::RewardedVideo::SetServer([](const std::string& partner, const std::string& notice)
+                                       { return QSDKServer_Notify(partner.c_str(), notice.c_str()) == 1; });
 
     if (!m_Options.StartSdk)
         return;
