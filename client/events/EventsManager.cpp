@@ -12,7 +12,16 @@
 #include "offers/SalesOffersManager.h"
 
 #include "Engine/ComponentRegistry.h"
+#include "core/Currency.h"
+#include "core/GameEvents/CollectibleEvents.h"
+#include "events/EventRewardInfoType.h"
 #include "platform/AnalyticsManager.h"
+#include "qsdk/ParamType.h"
+#include "store/Catalog.h"
+#include "store/CatalogItem.h"
+#include "tuning/MapsTuning.h"
+#include "tuning/maps/Map.h"
+#include "ui/LeaderboardEntryInitializer.h"
 
 #include <algorithm>
 
@@ -313,9 +322,11 @@ void EventsManager::Subscribe()
                                                                  { IsEventsEnabled(); })));
     handles.push_back(EventManager::AddListener<GameEvents::LeaderboardRefreshed>(
         EventManager::EventDelegate<GameEvents::LeaderboardRefreshed>(
-            [](const GameEvents::LeaderboardRefreshed&)
+            [](const GameEvents::LeaderboardRefreshed& e)
             {
-                // The rank kept from the entries arrives with the milestones and leaderboard state.
+                // A failed refresh keeps the rank.
+                if (e.Success)
+                    SetCurrentLeaderboardRank(e.Entries);
             })));
 }
 
@@ -339,6 +350,7 @@ void EventsManager::ResetForTests()
     ResetEnabled();
     s_IsInEvent = false;
     s_IsDocEmpty = true;
+    m_CurrentLeaderboardRank = 0;
     m_AllComingSoonEventKeys.clear();
     m_AllActiveEventKeys.clear();
     m_AllParticipatingEventKeys.clear();
@@ -555,4 +567,208 @@ QSDK::QSDKObject EventsManager::GetEventsManagerQSDKObject()
 void EventsManager::EventJoined(const std::string& eventID, const QSDK::JSONNode& eventData)
 {
     AnalyticsManager::OnEventJoined(eventID, eventData);
+}
+
+// ---- milestones ----------------------------------------------------------------------------------------
+
+namespace
+{
+std::int64_t AskLong(const char* function, const std::string& eventKey)
+{
+    return TuningDetail::CallScript(function, {eventKey}).GetLong();
+}
+} // namespace
+
+std::int64_t EventsManager::GetNumMilestonesReached(const std::string& eventKey)
+{
+    return AskLong("GetNumMilestonesReached", eventKey);
+}
+
+std::int64_t EventsManager::GetTotalEarnings(const std::string& eventKey)
+{
+    return AskLong("GetEventTotalEarnings", eventKey);
+}
+
+std::int64_t EventsManager::GetNextMilestoneAmount(const std::string& eventKey)
+{
+    return AskLong("GetEventNextMilestoneAmount", eventKey);
+}
+
+std::int64_t EventsManager::GetLastMilestoneAmount(const std::string& eventKey)
+{
+    return AskLong("GetEventLastMilestoneAmount", eventKey);
+}
+
+std::int64_t EventsManager::GetFinalMilestoneAmount(const std::string& eventKey)
+{
+    return AskLong("GetEventFinalMilestoneAmount", eventKey);
+}
+
+bool EventsManager::AreAllMilestonesComplete(const std::string& eventId)
+{
+    return GetNumMilestonesReached(eventId) == GetNumMilestones(eventId);
+}
+
+void EventsManager::ClaimMilestoneReward(const std::string& eventKey, const std::string& itemKey,
+                                         const std::string& itemType, int index, bool isCompleted,
+                                         const std::string& thresholdType, const std::function<void()>&)
+{
+    if (!isCompleted)
+        return;
+    if (TuningDetail::CallScript("IsMilestoneClaimed", {eventKey, static_cast<std::int64_t>(index)})
+            .GetBool())
+        return;
+
+    // Whether the reward's item type is claimed here, and a manager reward only for a manager of the
+    // current map.
+    std::shared_ptr<CatalogItem> item;
+    bool claimable =
+        itemType == "Gacha" || itemType == "Currency" || itemType == "Boost" || itemType == "Collectible";
+    if (itemType == "Manager")
+    {
+        item = Catalog::GetItem(itemKey);
+        const std::vector<std::string> contents = item->Items();
+        const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
+        claimable = !contents.empty() && map != nullptr && map->Managers().ContainsKey(contents.front());
+    }
+
+    std::vector<std::string> rewardIds;
+    QSDK::JSONNode answer;
+    bool claimed = false;
+    if (claimable)
+    {
+        answer = TuningDetail::CallScript("CommandClaimEventMilestone",
+                                          {eventKey, static_cast<std::int64_t>(index)})
+                     .GetJSONNode();
+        // A refused claim (the script raised) changed nothing: nothing is presented or reported.
+        claimed = answer != nullptr;
+        if (!claimed)
+            GameDebug::LogWarning("EventsManager: the claim of milestone " + std::to_string(index) +
+                                  " of \"" + eventKey + "\" was refused; nothing is presented");
+    }
+    if (claimed)
+    {
+        if (itemType == "Gacha")
+        {
+            const QSDK::JSONNode rewards = TuningDetail::CallScript("GetGachaRewards").GetJSONNode();
+            if (rewards != nullptr && rewards.IsArray())
+                for (int i = 0; i < rewards.GetChildCount(); ++i)
+                    if (const QSDK::JSONNode id = rewards.Get(i); id.IsString())
+                        rewardIds.push_back(id.GetString());
+            EventManager::Raise(GameEvents::GachaPurchasedEvent(itemKey, rewards, std::string(), true));
+        }
+        else if (itemType == "Manager")
+        {
+            EventManager::Raise(GameEvents::GachaPresentationEvent(item->Items(), false, true, "", ""));
+            rewardIds.push_back(itemKey);
+        }
+        else if (itemType == "Boost")
+        {
+            item = Catalog::GetItem(itemKey);
+            EventManager::Raise(GameEvents::EventRewardInfoEvent(
+                itemKey, item, 0, EventRewardInfoType::Milestone_Achieved, thresholdType, nullptr));
+            rewardIds.push_back(item->ItemID());
+        }
+        else
+        {
+            EventManager::Raise(
+                GameEvents::GachaPresentationEvent(std::vector<std::string>{itemKey}, false, true, "", ""));
+            rewardIds.push_back(itemKey);
+        }
+    }
+
+    Currency::RaiseCurrencyEvents(QSDK::JSONNode());
+    if (!claimed)
+        return;
+    AnalyticsManager::OnEventMilestoneCompleted(eventKey, index, itemType, rewardIds,
+                                                answer.Get("CollectibleData"));
+    if (index == 0 && IsInEventLeaderboard())
+        EventManager::Raise(GameEvents::EventLeaderboardUnlockedEvent());
+}
+
+// ---- joining -------------------------------------------------------------------------------------------
+
+bool EventsManager::ShowEventToJoin()
+{
+    const bool enabled = IsEventsEnabled();
+    if (!IsInEvents() && enabled)
+    {
+        const std::vector<std::string>& joined = GetAllParticipatingEventKeys();
+        const QSDK::JSONNode schedules = Schedules();
+        const bool leaderboards = IsLeaderboardEventsEnabled();
+        for (const std::string& key : GetAllActiveEventKeys(true))
+        {
+            const QSDK::JSONNode entry = schedules.IsObject() ? schedules.Get(key) : QSDK::JSONNode();
+            if (!leaderboards && IsInEventLeaderboard(entry))
+                continue;
+            if (std::find(joined.begin(), joined.end(), key) != joined.end())
+                continue;
+            if (TimeUntilStart(key) > 0 || TimeUntilEnd(key) <= 0)
+                continue;
+            if (!TuningDetail::CallScript("CanDisplayEventStarted", {key}).GetBool())
+                continue;
+            TuningDetail::CallScript("CommandDisplayEventStarted", {key});
+            EventManager::Raise(GameEvents::ShowEventStartedPresentation(key, nullptr));
+            return true;
+        }
+    }
+    EventManager::Raise(GameEvents::PostOfflineEarnings());
+    return false;
+}
+
+// ---- the leaderboard -----------------------------------------------------------------------------------
+
+void EventsManager::SetCurrentLeaderboardRank(const QSDK::JSONNode& leaderboardData)
+{
+    const std::string thresholdType = GetEventThresholdType(GetActiveMapDataKey());
+    if (IsInEventLeaderboard() && leaderboardData != nullptr && leaderboardData.IsArray())
+    {
+        int skipped = 0;
+        for (int i = 0; i < leaderboardData.GetChildCount(); ++i)
+        {
+            const QSDK::JSONNode data = leaderboardData.Get(i);
+            if (!LeaderboardEntryInitializer::IsValidEntry(data))
+            {
+                ++skipped;
+                continue;
+            }
+            const LeaderboardEntryInitializer entry(data, thresholdType);
+            if (!entry.IsUser)
+                continue;
+            if (skipped > 0)
+                GameDebug::LogWarning("EventsManager: " + std::to_string(skipped) +
+                                      " leaderboard entries without \"rank\" or \"id\" were skipped");
+            const std::int64_t previous = m_CurrentLeaderboardRank;
+            m_CurrentLeaderboardRank = entry.Rank;
+            EventManager::Raise(GameEvents::LeaderboardRankUpdated(previous, entry.Rank));
+            return;
+        }
+        if (skipped > 0)
+            GameDebug::LogWarning("EventsManager: " + std::to_string(skipped) +
+                                  " leaderboard entries without \"rank\" or \"id\" were skipped");
+    }
+    m_CurrentLeaderboardRank = 0;
+}
+
+std::string EventsManager::GetEventLeaderboardId(const std::string& eventKey)
+{
+    const QSDK::Param answer = TuningDetail::CallScript("GetEventLeaderboardId", {eventKey});
+    return answer.GetParamType() == QSDK::ParamType::String ? answer.GetString() : std::string();
+}
+
+std::string EventsManager::GetEventLeaderboardId()
+{
+    return GetEventLeaderboardId(GetActiveMapDataKey());
+}
+
+QSDK::JSONNode EventsManager::GetEventLeaderboardRewardsData(const std::string& eventKey)
+{
+    return TuningDetail::CallScript("GetEventLeaderboardRewards", {eventKey}).GetJSONNode();
+}
+
+QSDK::JSONNode EventsManager::GetEventLeaderboardRewardsData()
+{
+    if (!IsInEvents())
+        return QSDK::JSONNode();
+    return GetEventLeaderboardRewardsData(GetActiveMapDataKey());
 }

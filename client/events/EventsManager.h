@@ -18,6 +18,7 @@
 #include "simulation/CustomerType.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -107,6 +108,46 @@ public:
     // Reports a join to analytics.
     static void EventJoined(const std::string& eventID, const QSDK::JSONNode& eventData);
 
+    // ---- milestones (the script's answers, asked each time) -------------------------------------
+    static std::int64_t GetNumMilestonesReached(const std::string& eventKey);
+    // The event's progress value by its threshold type.
+    static std::int64_t GetTotalEarnings(const std::string& eventKey);
+    static std::int64_t GetNextMilestoneAmount(const std::string& eventKey);
+    static std::int64_t GetLastMilestoneAmount(const std::string& eventKey);
+    static std::int64_t GetFinalMilestoneAmount(const std::string& eventKey);
+    // The script's reached count equals the cached milestone count (so true for a key the cache does
+    // not hold while nothing is reached).
+    static bool AreAllMilestonesComplete(const std::string& eventId);
+    // Claims one reached milestone (callers pass true for isCompleted): sends the claim unless it is
+    // already claimed, raises the presentation of its item type, refreshes the currencies and reports
+    // the claim. A manager reward is claimed only when its manager belongs to the current map; an item
+    // type without a presentation is not claimed. Index 0 of a leaderboard event being played opens its
+    // leaderboard. closeClbk is accepted and not called.
+    static void ClaimMilestoneReward(const std::string& eventKey, const std::string& itemKey,
+                                     const std::string& itemType, int index, bool isCompleted,
+                                     const std::string& thresholdType,
+                                     const std::function<void()>& closeClbk);
+
+    // ---- joining ---------------------------------------------------------------------------------
+    // Off an event map and with events unlocked: presents the earliest started, unjoined, running event
+    // the script lets show (leaderboard events only while unlocked) and returns true. Otherwise raises
+    // GameEvents::PostOfflineEarnings (the post-load chain goes on) and returns false.
+    static bool ShowEventToJoin();
+
+    // ---- the leaderboard -------------------------------------------------------------------------
+    // From a refresh's entries: in a leaderboard event, the first entry of the local player sets the
+    // rank (1 for the first place) and raises GameEvents::LeaderboardRankUpdated (also when unchanged);
+    // otherwise the rank becomes 0 silently.
+    static void SetCurrentLeaderboardRank(const QSDK::JSONNode& leaderboardData);
+    static std::int64_t GetLeaderboardRank() { return m_CurrentLeaderboardRank; }
+    static std::string GetEventLeaderboardId(const std::string& eventKey);
+    // The same for the active map's data key, event map or not.
+    static std::string GetEventLeaderboardId();
+    // The script's reward tiers [first, last, [ids]] over 1-based places.
+    static QSDK::JSONNode GetEventLeaderboardRewardsData(const std::string& eventKey);
+    // The same for the event being played; a null node off an event map.
+    static QSDK::JSONNode GetEventLeaderboardRewardsData();
+
     static bool IsDocEmpty() { return s_IsDocEmpty; }
     // Removes the bus listeners (the component's destruction); the next Initialize subscribes again.
     static void RemoveListeners();
@@ -133,6 +174,7 @@ private:
     static inline bool s_IsLeaderboardEventsEnabled = false;
     static inline bool s_IsInEvent = false;
     static inline bool s_IsDocEmpty = true;
+    static inline std::int64_t m_CurrentLeaderboardRank = 0;
     static inline std::vector<std::string> m_AllComingSoonEventKeys;
     static inline std::vector<std::string> m_AllActiveEventKeys;
     static inline std::vector<std::string> m_AllParticipatingEventKeys;

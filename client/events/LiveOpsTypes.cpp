@@ -1,8 +1,10 @@
 #include "events/LiveOpsTypes.h"
 
 #include "events/EventsManager.h"
+#include "ui/LeaderboardEntry.h"
 
 void RegisterLiveOpsTypes()
 {
     EventsManager::RegisterType();
+    LeaderboardEntry::RegisterType();
 }

@@ -7,10 +7,19 @@
 // Rows are added with Add and Insert (an ItemInitializer<LeaderboardEntry> each); the scene binds the scroll
 // view's value-changed event to OnScroll.
 
+#include "qsdk/JSONNode.h"
 #include "ui/PooledList.h"
 
+#include <string>
+
 class LeaderboardEntry;
+class LeaderboardEntryInitializer;
 
 class LeaderboardEntryPooledList final : public PooledList<LeaderboardEntry>
 {
+public:
+    using PooledList<LeaderboardEntry>::Add;
+    // Appends a row description.
+    void Add(const LeaderboardEntryInitializer& entry);
+    void Add(const QSDK::JSONNode& data, const std::string& eventThresholdType);
 };

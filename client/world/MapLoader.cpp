@@ -183,12 +183,9 @@ MapLoader::Services MapLoader::DefaultServices()
     services.GetAllParticipatingEventKeys = [] { return EventsManager::GetAllParticipatingEventKeys(); };
     services.IsFirstTimeUserEvent = [](const std::string& eventKey)
     { return EventsManager::IsFirstTimeUserEvent(eventKey); };
-    services.AreAllMilestonesComplete = [](const std::string&) { return false; };
-    services.ShowEventToJoin = []
-    {
-        EventManager::Raise(GameEvents::PostOfflineEarnings());
-        return false;
-    };
+    services.AreAllMilestonesComplete = [](const std::string& eventKey)
+    { return EventsManager::AreAllMilestonesComplete(eventKey); };
+    services.ShowEventToJoin = [] { return EventsManager::ShowEventToJoin(); };
     services.IsInChallengeMode = [] { return MapsTuning::CurrentMapInChallengeMode(); };
     services.IsLoadingNewChallenge = [] { return false; };
     services.ShowNewChallengeOffer = [](bool) {};

@@ -96,9 +96,8 @@ public:
         std::function<void(const std::string& mapFrom, const std::string& mapTo)> OnSwitchMap;
         std::function<void(const std::string& mapKey)> MapUnlocked;
         std::function<void(const std::string& mapFrom, const std::string& eventKey)> OnSwitchToEventMap;
-        // Live events. Defaults: the events manager's event node, joined keys and curated first event;
-        // no milestone complete; no event to join (GameEvents::PostOfflineEarnings is raised, as the
-        // events manager does then).
+        // Live events. Defaults: the events manager's event node, joined keys, curated first event,
+        // milestone completion and join offer.
         std::function<QSDK::JSONNode(const std::string& eventKey)> GetEventTuningNode;
         std::function<std::vector<std::string>()> GetAllParticipatingEventKeys;
         std::function<bool(const std::string& eventKey)> IsFirstTimeUserEvent;

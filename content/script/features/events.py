@@ -206,3 +206,185 @@ def CanDisplayEventExpired(event_key):
     if entry is None or event_key in completed(team):
         return False
     return qsdk.now() >= int(entry.get("end_time", 0))
+
+
+# ---- progress and milestones --------------------------------------------------------------------------
+# An event's progress is read from its map's data (kept under the event key from the join on), by its
+# "threshold_type":
+#   "TotalEarnings" (also any unlisted type)  "Regular" the event map's stations earned since the join
+#   "CustomersServed", "SpecialCustomersServed"  the map's served counters
+#   "UpgradesPurchased"  upgrade levels bought over every owned instance (above each upgrade's minimum)
+#   "StationsOwned"      owned station instances;  "ManagersOwned"  managers owned on the map
+# So it grows inside the commands that change those figures. An event not joined has progress 0.
+# A milestone is reached once the progress is at or above its threshold; team "Events"."Claimed".<key>
+# lists the indices claimed.
+
+THRESHOLD_TYPES = ("TotalEarnings", "CustomersServed", "SpecialCustomersServed", "UpgradesPurchased",
+                   "StationsOwned", "ManagersOwned")
+
+
+def _upgrades_bought(tuning_key, stations):
+    from features import maps
+    bought = 0
+    for sid, entry in maps.station_entries(tuning_key).items():
+        instances = stations.get(sid) or []
+        for upgrade_id, upgrade in maps._upgrades(entry).items():
+            minimum, _ = maps._level_range(upgrade, maps._upgrade_what(tuning_key, sid, upgrade_id))
+            for instance in instances:
+                if isinstance(instance, dict) and upgrade_id in instance:
+                    bought += max(0, int(instance[upgrade_id]) + 1 - minimum)
+    return bought
+
+
+def progress(key, team=None):
+    team = qsdk.team() if team is None else team
+    node = registered(team).get(key) if isinstance(key, str) else None
+    if node is None:
+        return 0
+    data = (team or {}).get(key) or {}
+    save = data.get("SaveState") or {}
+    kind = node.get("threshold_type")
+    if kind == "CustomersServed":
+        return int(save.get("CustomersServed", 0))
+    if kind == "SpecialCustomersServed":
+        return int(save.get("SpecialCustomersServed", 0))
+    stations = data.get("Stations") or {}
+    if kind == "UpgradesPurchased":
+        return _upgrades_bought(node.get("tuning"), stations)
+    if kind == "StationsOwned":
+        return sum(len(instances) for instances in stations.values() if isinstance(instances, list))
+    if kind == "ManagersOwned":
+        return len((data.get("managers") or {}).get("data") or {})
+    return int(float(save.get("TotalEarnings", 0)))
+
+
+def thresholds(key, team=None):
+    """The thresholds of the event's milestones, in milestone order (a bad one counts as 0, logged)."""
+    node = event_node(key, team) if isinstance(key, str) else None
+    result = []
+    for index, milestone in enumerate((node or {}).get("milestones") or []):
+        value = milestone.get("threshold") if isinstance(milestone, dict) else None
+        result.append(qsdk.checked(value, int, 0, "event %s milestones[%d] threshold" % (key, index), 0, None))
+    return result
+
+
+def _index(key, index):
+    count = len(thresholds(key))
+    number = int(index) if isinstance(index, (int, float)) and not isinstance(index, bool) else -1
+    return number if 0 <= number < count else None
+
+
+def claimed(key, team=None):
+    return list((events_doc(team).get("Claimed") or {}).get(key) or [])
+
+
+@qsdk.function
+def GetEventTotalEarnings(key):
+    return progress(key)
+
+
+@qsdk.function
+def GetNumMilestonesReached(key):
+    value = progress(key)
+    return sum(1 for threshold in thresholds(key) if threshold <= value)
+
+
+@qsdk.function
+def IsMilestoneReached(key, index):
+    index = _index(key, index)
+    return index is not None and thresholds(key)[index] <= progress(key)
+
+
+@qsdk.function
+def GetEventNextMilestoneAmount(key):
+    """The first threshold not reached; the final one once every milestone is reached (0 without any)."""
+    value = progress(key)
+    amounts = thresholds(key)
+    for threshold in amounts:
+        if threshold > value:
+            return threshold
+    return amounts[-1] if amounts else 0
+
+
+@qsdk.function
+def GetEventLastMilestoneAmount(key):
+    """The threshold of the last milestone reached (0 before the first)."""
+    value = progress(key)
+    reached = [threshold for threshold in thresholds(key) if threshold <= value]
+    return reached[-1] if reached else 0
+
+
+@qsdk.function
+def GetEventFinalMilestoneAmount(key):
+    amounts = thresholds(key)
+    return amounts[-1] if amounts else 0
+
+
+@qsdk.function
+def GetEventMilestoneRewards(key, index):
+    index = _index(key, index)
+    if index is None:
+        return []
+    milestone = event_node(key)["milestones"][index]
+    rewards = milestone.get("reward_items") if isinstance(milestone, dict) else None
+    return [r for r in rewards if isinstance(r, str)] if isinstance(rewards, list) else []
+
+
+@qsdk.function
+def IsMilestoneClaimed(key, index):
+    index = _index(key, index)
+    return index is not None and index in claimed(key)
+
+
+@qsdk.command
+def CommandClaimEventMilestone(key, index):
+    """Grants element 0 of the milestone's rewards by the catalog's grant rules and records the claim.
+    Refused (raising) for an event not joined, a milestone out of range, not reached or already claimed,
+    and a reward the rules cannot grant."""
+    from features import store
+    team = qsdk.team()
+    if not isinstance(key, str) or key not in registered(team):
+        raise ValueError("the event %r is not joined" % (key,))
+    number = _index(key, index)
+    if number is None:
+        raise ValueError("the event %s has no milestone %r" % (key, index))
+    if thresholds(key, team)[number] > progress(key, team):
+        raise ValueError("milestone %d of the event %s is not reached" % (number, key))
+    if number in claimed(key, team):
+        raise ValueError("milestone %d of the event %s is already claimed" % (number, key))
+    rewards = GetEventMilestoneRewards(key, number)
+    if not rewards:
+        raise ValueError("milestone %d of the event %s gives no reward" % (number, key))
+    why = store.check_item(rewards[0])
+    if why:
+        raise ValueError("milestone %d of the event %s: %s" % (number, key, why))
+    grants = store.grant_item(team, rewards[0])
+    team.setdefault("Events", {}).setdefault("Claimed", {}).setdefault(key, []).append(number)
+    from features import economy
+    return {"ItemID": rewards[0], "Grants": grants, "CollectibleData": {},
+            "Currencies": dict(team.get(economy.CURRENCIES) or {})}
+
+
+# ---- the start presentation ---------------------------------------------------------------------------
+# Team "Events"."StartShown" lists the events whose start presentation was shown.
+
+@qsdk.function
+def CanDisplayEventStarted(key):
+    team = qsdk.team()
+    entry = schedule(team).get(key) if isinstance(key, str) else None
+    if entry is None or key in registered(team):
+        return False
+    now = qsdk.now()
+    shown = events_doc(team).get("StartShown") or []
+    return entry["start_time"] <= now < entry["end_time"] and key not in shown
+
+
+@qsdk.command
+def CommandDisplayEventStarted(key):
+    team = qsdk.team()
+    if not isinstance(key, str) or key not in schedule(team):
+        raise ValueError("no event %r" % (key,))
+    shown = team.setdefault("Events", {}).setdefault("StartShown", [])
+    if key not in shown:
+        shown.append(key)
+    return None

@@ -3,7 +3,8 @@
 Team document layout (beside the map data of maps.py):
   <map data key>: {
       "Construction": {station id: {instance index as text: server time at which its construction ends}},
-      "SaveState": {"CustomersServed", "SpecialCustomersServed", "CustomersIn<station id>"}   (counters)
+      "SaveState": {"CustomersServed", "SpecialCustomersServed", "CustomersIn<station id>",
+                    "TotalEarnings"}   (counters; "TotalEarnings": "Regular" earned by the map's stations)
   }
   "LastSessionStart", "LastSoftClose": server times of the current session's start and of the last close
 
@@ -35,6 +36,7 @@ PARKING_LOT = "ParkingLot"
 CONSTRUCTION = "Construction"
 SAVE_STATE = "SaveState"
 CUSTOMERS_IN = "CustomersIn"
+TOTAL_EARNINGS = "TotalEarnings"
 # The longest construction (tuning "stations" <kind> "ConstructionTime", seconds; longer is clamped).
 MAX_CONSTRUCTION_TIME = 7 * 24 * 3600
 
@@ -174,6 +176,8 @@ def CommandStationTransaction(station_id, index, is_bus_customer, is_special_cus
 
     answer = {}
     save = data.setdefault(SAVE_STATE, {})
+    # What the map has earned from its stations since it was made (an event's "TotalEarnings" progress).
+    save[TOTAL_EARNINGS] = float(save.get(TOTAL_EARNINGS, 0)) + earned
     if not parking_lot:
         save["CustomersServed"] = int(save.get("CustomersServed", 0)) + count
         if is_special_customer:

@@ -336,6 +336,22 @@ def _grant_item(team, item_id):
     return [_grant_rules[item["Type"]][0](team, item_id, item)]
 
 
+def item_type(item_id):
+    """The catalog item's "Type", or None for an item the catalog does not hold."""
+    item = _item(item_id)
+    return item.get("Type") if item is not None else None
+
+
+def check_item(item_id):
+    """None when the catalog item and everything it holds can be granted by the rules, else why not."""
+    return _check_item(item_id)
+
+
+def grant_item(team, item_id):
+    """The grants of an item that check_item passed, given to the team (other features' rewards)."""
+    return _grant_item(team, item_id)
+
+
 def _item_amounts(item_id, item):
     return _amounts(item.get("Items") if item.get("Items") is not None else {},
                     'tuning "catalog" item %s Items' % item_id)

@@ -10,3 +10,11 @@ marquee_add_test(NAME client_events_schedule_tests
 marquee_add_test(NAME client_events_place_text_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventPlaceTextTests.cpp
     LIBS client)
+# Milestones, claims, the join offer, the roll and the leaderboard rank through the real scripts.
+marquee_add_test(NAME client_events_milestones_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventMilestonesTests.cpp
+    LIBS game_screen_support)
+# The leaderboard row and its entry record.
+marquee_add_test(NAME client_events_leaderboard_entry_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/LeaderboardEntryTests.cpp
+    LIBS game_screen_support)

@@ -1,0 +1,381 @@
+// Milestones, claims, the join offer and the leaderboard rank of the events manager, through the real
+// scripts on the game-screen fixture with the schedule EventMilestones.json (absolute times around the
+// fixture's start second) and the catalog items and boxes of the overlay EventMilestonesMap.
+
+#include "support/GameScreenWorld.h"
+
+#include "events/EventRewardInfoType.h"
+#include "events/EventsManager.h"
+
+#include "boot/GameManager.h"
+
+#include "core/GameEvents/CollectibleEvents.h"
+#include "core/GameEvents/LiveEventEvents.h"
+#include "core/GameEvents/SimulationEvents.h"
+#include "core/ServerTime.h"
+#include "qsdk/JSONNode.h"
+#include "tuning/MapsTuning.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Engine/Debug.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace
+{
+namespace fs = std::filesystem;
+
+constexpr std::int64_t T0 = 1'700'000'000;
+
+class EventMilestonesTest : public ParkTest::GameScreenWorld
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = GameScreenWorld::GetOptions();
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) +
+                                     "/tests/client/events/EventScheduleMap");
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) +
+                                     "/tests/client/events/EventMilestonesMap");
+        options.m_StartTime = T0;
+        return options;
+    }
+    void SetUp() override
+    {
+        EventsManager::ResetForTests();
+        GameScreenWorld::SetUp();
+        const fs::path file = fs::path(PackageFolder()) / "tuning" / "live_events.json";
+        fs::remove(file);
+        fs::copy_file(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/events/EventMilestones.json", file);
+        Call("RetrieveTuning");
+        Call("RetrieveViews");
+        Bus().Record<GameEvents::GachaPurchasedEvent>();
+        Bus().Record<GameEvents::GachaPresentationEvent>();
+        Bus().Record<GameEvents::EventRewardInfoEvent>();
+        Bus().Record<GameEvents::EventLeaderboardUnlockedEvent>();
+        Bus().Record<GameEvents::LeaderboardRankUpdated>();
+        Bus().Record<GameEvents::ShowEventStartedPresentation>();
+        Bus().Record<GameEvents::PostOfflineEarnings>();
+    }
+    void TearDown() override
+    {
+        EventsManager::ResetForTests();
+        GameScreenWorld::TearDown();
+    }
+    // Joins the event (the player enters its map) and makes its map the client's current map.
+    void Enter(const std::string& key)
+    {
+        Call("CommandSetCurrentEvent", {key});
+        MapsTuning::SetCurrentMap();
+        EventsManager::Initialize();
+        ASSERT_TRUE(EventsManager::IsInSpecificEvent(key));
+    }
+    void SetSaveState(const std::string& key, const std::string& counter, std::int64_t value)
+    {
+        RunCommand("team['" + key + "']['SaveState']['" + counter + "'] = " + std::to_string(value));
+    }
+    void Claim(const std::string& key, int index, bool completed = true)
+    {
+        const QSDK::JSONNode rewards =
+            Call("GetEventMilestoneRewards", {key, static_cast<std::int64_t>(index)}).GetJSONNode();
+        const std::string item = rewards.GetChildCount() > 0 ? rewards.Get(0).GetString() : "";
+        const std::string type = Call("GetCatalogItemTypeForTest", {item}).GetString();
+        EventsManager::ClaimMilestoneReward(key, item, type, index, completed,
+                                            EventsManager::GetEventThresholdType(key), nullptr);
+    }
+    static std::vector<std::string> Texts(const QSDK::JSONNode& node)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; node != nullptr && node.IsArray() && i < node.GetChildCount(); ++i)
+            texts.push_back(node.Get(i).GetString());
+        return texts;
+    }
+    static void DefineItemTypeQuery()
+    {
+        RunScript("@qsdk.function\n"
+                  "def GetCatalogItemTypeForTest(item_id):\n"
+                  "    from features import store\n"
+                  "    return store.item_type(item_id) or ''\n");
+    }
+};
+
+TEST_F(EventMilestonesTest, ProgressByThresholdTypeDrivesTheMilestoneAnswers)
+{
+    Enter("ev_main");
+    EXPECT_EQ(EventsManager::GetTotalEarnings("ev_main"), 0);
+    EXPECT_EQ(EventsManager::GetNextMilestoneAmount("ev_main"), 100);
+    EXPECT_EQ(EventsManager::GetLastMilestoneAmount("ev_main"), 0);
+    EXPECT_EQ(EventsManager::GetFinalMilestoneAmount("ev_main"), 600);
+    // Earnings come from the event map's station transactions.
+    Call("CommandStationTransaction", {"TestStand", std::int64_t{0}, false, false, std::int64_t{1}});
+    const std::int64_t perService = EventsManager::GetTotalEarnings("ev_main");
+    ASSERT_GT(perService, 0);
+    SetSaveState("ev_main", "TotalEarnings", 250);
+    EXPECT_EQ(EventsManager::GetNumMilestonesReached("ev_main"), 2);
+    EXPECT_EQ(EventsManager::GetNextMilestoneAmount("ev_main"), 300);
+    EXPECT_EQ(EventsManager::GetLastMilestoneAmount("ev_main"), 200);
+    EXPECT_TRUE(Call("IsMilestoneReached", {"ev_main", std::int64_t{1}}).GetBool());
+    EXPECT_FALSE(Call("IsMilestoneReached", {"ev_main", std::int64_t{2}}).GetBool());
+    EXPECT_FALSE(EventsManager::AreAllMilestonesComplete("ev_main"));
+    SetSaveState("ev_main", "TotalEarnings", 600);
+    EXPECT_TRUE(EventsManager::AreAllMilestonesComplete("ev_main"));
+
+    // Other threshold types count their own figures; an event not joined has no progress.
+    Enter("ev_lb");
+    SetSaveState("ev_lb", "CustomersServed", 15);
+    SetSaveState("ev_lb", "TotalEarnings", 99999);
+    EXPECT_EQ(EventsManager::GetTotalEarnings("ev_lb"), 15);
+    EXPECT_EQ(EventsManager::GetNumMilestonesReached("ev_lb"), 1);
+    EXPECT_EQ(EventsManager::GetTotalEarnings("ev_two"), 0);
+    // A key the cache does not hold counts as complete while nothing is reached.
+    EXPECT_TRUE(EventsManager::AreAllMilestonesComplete("nope"));
+}
+
+TEST_F(EventMilestonesTest, StationsOwnedProgressFollowsAPurchase)
+{
+    Enter("ev_two");
+    const std::int64_t owned = EventsManager::GetTotalEarnings("ev_two");
+    RunCommand("team['Currencies']['Regular'] = 10**9");
+    Call("CommandPurchaseStation", {"TestStand"});
+    EXPECT_EQ(EventsManager::GetTotalEarnings("ev_two"), owned + 1);
+}
+
+// Each row claims one reached milestone of ev_main: the claim command, the presentation record and
+// what it carries.
+TEST_F(EventMilestonesTest, AClaimPresentsItsRewardByItemType)
+{
+    DefineItemTypeQuery();
+    Enter("ev_main");
+    SetSaveState("ev_main", "TotalEarnings", 10000);
+    struct Case
+    {
+        int index;
+        bool sent;
+        std::size_t purchased, presented, info;
+        std::vector<std::string> presentedIds;
+    };
+    const Case cases[] = {
+        {0, true, 0, 1, 0, {"t_gold"}},  // Currency: the item itself
+        {1, true, 1, 0, 0, {}},          // Gacha: the box's draws
+        {2, true, 0, 0, 1, {}},          // Boost: the reward info popup only
+        {3, true, 0, 1, 0, {"mgr_ava"}}, // Manager of this map: the catalog item's list
+        {4, false, 0, 0, 0, {}},         // Manager of no map: not claimed
+        {5, false, 0, 0, 0, {}},         // Inventory: no presentation, no claim
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.index);
+        Script().Record({"CommandClaimEventMilestone"});
+        Bus().Clear();
+        Claim("ev_main", c.index);
+        EXPECT_EQ(Script().Calls("CommandClaimEventMilestone").size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(Call("IsMilestoneClaimed", {"ev_main", static_cast<std::int64_t>(c.index)}).GetBool(),
+                  c.sent);
+        EXPECT_EQ(Bus().Count<GameEvents::GachaPurchasedEvent>(), c.purchased);
+        EXPECT_EQ(Bus().Count<GameEvents::GachaPresentationEvent>(), c.presented);
+        EXPECT_EQ(Bus().Count<GameEvents::EventRewardInfoEvent>(), c.info);
+        if (c.presented == 1)
+        {
+            EXPECT_EQ(Bus().Records<GameEvents::GachaPresentationEvent>()[0].m_rewardsList, c.presentedIds);
+        }
+        if (c.purchased == 1)
+        {
+            const auto& box = Bus().Records<GameEvents::GachaPurchasedEvent>()[0];
+            EXPECT_EQ(box.m_GachaID, "t_box");
+            EXPECT_TRUE(box.m_hasDelay);
+            // The presented draws are the ones the script kept.
+            EXPECT_EQ(Texts(box.m_rewardData), Texts(Call("GetGachaRewards").GetJSONNode()));
+            EXPECT_EQ(Texts(box.m_rewardData).size(), 3u);
+        }
+        if (c.info == 1)
+        {
+            const auto& info = Bus().Records<GameEvents::EventRewardInfoEvent>()[0];
+            EXPECT_EQ(info.m_RewardID, "earnings_2x");
+            EXPECT_EQ(info.m_Threshold, 0);
+            EXPECT_EQ(info.m_RewardInfoType, EventRewardInfoType::Milestone_Achieved);
+            EXPECT_EQ(info.m_thresholdType, "TotalEarnings");
+        }
+        Script().Clear();
+    }
+    // Not a leaderboard event: index 0 opened nothing.
+    EXPECT_EQ(Bus().Count<GameEvents::EventLeaderboardUnlockedEvent>(), 0u);
+}
+
+TEST_F(EventMilestonesTest, AClaimIsSentOnceAndOnlyForACompletedReachedMilestone)
+{
+    DefineItemTypeQuery();
+    Enter("ev_main");
+    SetSaveState("ev_main", "TotalEarnings", 250);
+    const double before = Call("get_currency_by_type", {"Regular"}).GetDouble();
+    Script().Record({"CommandClaimEventMilestone"});
+    Claim("ev_main", 0, false); // not completed: nothing
+    EXPECT_THAT(Script().Calls("CommandClaimEventMilestone"), IsEmpty());
+    Claim("ev_main", 0);
+    Claim("ev_main", 0); // already claimed: the client asks and sends nothing
+    EXPECT_EQ(Script().Calls("CommandClaimEventMilestone").size(), 1u);
+    EXPECT_EQ(Bus().Count<GameEvents::GachaPresentationEvent>(), 1u);
+    EXPECT_DOUBLE_EQ(Call("get_currency_by_type", {"Regular"}).GetDouble(), before + 50);
+
+    // The script refuses a second claim of milestone 0 and one not reached, and changes nothing.
+    EXPECT_FALSE(Call("CommandClaimEventMilestone", {"ev_main", std::int64_t{0}}).GetJSONNode() != nullptr);
+    EXPECT_FALSE(Call("CommandClaimEventMilestone", {"ev_main", std::int64_t{2}}).GetJSONNode() != nullptr);
+    EXPECT_DOUBLE_EQ(Call("get_currency_by_type", {"Regular"}).GetDouble(), before + 50);
+    EXPECT_FALSE(Call("IsMilestoneClaimed", {"ev_main", std::int64_t{2}}).GetBool());
+    // A refused claim reaching the client presents nothing.
+    Bus().Clear();
+    EventsManager::ClaimMilestoneReward("ev_main", "t_gold", "Currency", 2, true, "TotalEarnings", nullptr);
+    EXPECT_EQ(Bus().Count<GameEvents::GachaPresentationEvent>(), 0u);
+}
+
+TEST_F(EventMilestonesTest, TheFirstMilestoneOfALeaderboardEventOpensItsLeaderboard)
+{
+    DefineItemTypeQuery();
+    Enter("ev_lb");
+    SetSaveState("ev_lb", "CustomersServed", 20);
+    Claim("ev_lb", 1);
+    EXPECT_EQ(Bus().Count<GameEvents::EventLeaderboardUnlockedEvent>(), 0u);
+    Claim("ev_lb", 0);
+    EXPECT_EQ(Bus().Count<GameEvents::EventLeaderboardUnlockedEvent>(), 1u);
+    EXPECT_EQ(EventsManager::GetEventLeaderboardId(), "lb_rush");
+    EXPECT_EQ(EventsManager::GetEventLeaderboardRewardsData().GetChildCount(), 2);
+}
+
+TEST_F(EventMilestonesTest, TheJoinOfferTakesTheEarlierStartedEventThenTheNextWhenRefused)
+{
+    EventsManager::Initialize();
+    Script().Record({"CanDisplayEventStarted", "CommandDisplayEventStarted"});
+    // ev_lb starts first but leaderboard events are locked; ev_main starts before ev_two.
+    EXPECT_TRUE(EventsManager::ShowEventToJoin());
+    EXPECT_TRUE(EventsManager::ShowEventToJoin());
+    EXPECT_FALSE(EventsManager::ShowEventToJoin());
+    const auto& shown = Bus().Records<GameEvents::ShowEventStartedPresentation>();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].m_eventKey, "ev_main");
+    EXPECT_EQ(shown[1].m_eventKey, "ev_two");
+    EXPECT_EQ(Bus().Count<GameEvents::PostOfflineEarnings>(), 1u);
+    // The second call asked for ev_main first and was refused.
+    const auto asked = Script().Calls("CanDisplayEventStarted");
+    ASSERT_GE(asked.size(), 3u);
+    EXPECT_EQ(asked[1].m_Args[0], "\"ev_main\"");
+    EXPECT_EQ(asked[2].m_Args[0], "\"ev_two\"");
+
+    // On an event map the chain goes on without asking the script.
+    Enter("ev_main");
+    Script().Clear();
+    Bus().Clear();
+    EXPECT_FALSE(EventsManager::ShowEventToJoin());
+    EXPECT_EQ(Bus().Count<GameEvents::PostOfflineEarnings>(), 1u);
+    EXPECT_THAT(Script().Calls("CanDisplayEventStarted"), IsEmpty());
+}
+
+TEST_F(EventMilestonesTest, TheRankFollowsTheFetchedBoardOneFrameLater)
+{
+    Enter("ev_lb");
+    MoveServerTime(100);
+    SetSaveState("ev_lb", "CustomersServed", 1000000);
+    Call("FetchLeaderboard", {"lb_rush"});
+    EXPECT_EQ(Bus().Count<GameEvents::LeaderboardRankUpdated>(), 0u);
+    RunFrames(2);
+    ASSERT_EQ(Bus().Count<GameEvents::LeaderboardRankUpdated>(), 1u);
+    EXPECT_EQ(Bus().Records<GameEvents::LeaderboardRankUpdated>()[0].m_CurRank, 1);
+    EXPECT_EQ(EventsManager::GetLeaderboardRank(), 1);
+
+    // The same place again is raised again.
+    Call("FetchLeaderboard", {"lb_rush"});
+    RunFrames(2);
+    ASSERT_EQ(Bus().Count<GameEvents::LeaderboardRankUpdated>(), 2u);
+    EXPECT_EQ(Bus().Records<GameEvents::LeaderboardRankUpdated>()[1].m_PrevRank, 1);
+
+    // The bots pass a player without progress: the last of five places.
+    SetSaveState("ev_lb", "CustomersServed", 0);
+    Call("FetchLeaderboard", {"lb_rush"});
+    RunFrames(2);
+    EXPECT_EQ(EventsManager::GetLeaderboardRank(), 5);
+
+    // A failed fetch keeps the rank; a board without the player gives 0 silently.
+    RunScript("from features import leaderboard\nleaderboard.NEXT_FETCH = 'fail'\n");
+    Call("FetchLeaderboard", {"lb_rush"});
+    RunFrames(2);
+    EXPECT_EQ(EventsManager::GetLeaderboardRank(), 5);
+    RunScript("from features import leaderboard\nleaderboard.NEXT_FETCH = 'empty'\n");
+    Call("FetchLeaderboard", {"lb_rush"});
+    RunFrames(2);
+    EXPECT_EQ(EventsManager::GetLeaderboardRank(), 0);
+    EXPECT_EQ(Bus().Count<GameEvents::LeaderboardRankUpdated>(), 3u);
+}
+
+TEST_F(EventMilestonesTest, BadLeaderboardEntriesAreSkippedNeverReadAsFirstPlace)
+{
+    Enter("ev_lb");
+    const std::string me = GameManager::Instance()->TeamID();
+    ASSERT_FALSE(me.empty());
+    int warnings = 0;
+    const Engine::Debug::ListenerID listener = Engine::Debug::AddLogListener(
+        [&warnings](const std::string& text, const std::string&, Engine::LogType)
+        { warnings += text.find("leaderboard entries") != std::string::npos ? 1 : 0; });
+    // Not an object, the player without a rank (it would read as the first place), another without an
+    // id; then the player's real entry at place 3.
+    const QSDK::JSONNode entries =
+        QSDK::JSONNode::ParseJSON(R"([5, {"id": ")" + me +
+                                  R"(", "user_data": {"name": "me", "score": 9}},)"
+                                  R"( {"rank": 0, "user_data": {"name": "x", "score": 99}},)"
+                                  R"( {"rank": 1, "id": "bot", "user_data": {"name": "b", "score": 50}},)"
+                                  R"( {"rank": 2, "id": ")" +
+                                  me + R"(", "user_data": {"name": "me", "score": 9}}])");
+    EventsManager::SetCurrentLeaderboardRank(entries);
+    Engine::Debug::RemoveLogListener(listener);
+    EXPECT_EQ(EventsManager::GetLeaderboardRank(), 3);
+    ASSERT_EQ(Bus().Count<GameEvents::LeaderboardRankUpdated>(), 1u);
+    EXPECT_EQ(Bus().Records<GameEvents::LeaderboardRankUpdated>()[0].m_CurRank, 3);
+    EXPECT_EQ(warnings, 1);
+
+    // Off a leaderboard event the rank is 0 and nothing is raised.
+    Call("CommandSetCurrentMap", {"Map_StationTest"});
+    Bus().Clear();
+    EventsManager::SetCurrentLeaderboardRank(entries);
+    EXPECT_EQ(EventsManager::GetLeaderboardRank(), 0);
+    EXPECT_EQ(Bus().Count<GameEvents::LeaderboardRankUpdated>(), 0u);
+}
+
+// The roll: one seed draws the same ids; the draws follow the weights.
+TEST_F(EventMilestonesTest, TheRollIsSeededAndFollowsTheWeights)
+{
+    RunScript("import qsdk\n"
+              "from qsdk import runtime\n"
+              "@qsdk.function\n"
+              "def RollForTest(count, reseed):\n"
+              "    from features import gacha\n"
+              "    if reseed:\n"
+              "        runtime._randoms.clear()\n"
+              "    ids = []\n"
+              "    for _ in range(count):\n"
+              "        ids.extend(gacha.roll('t_stats'))\n"
+              "    return ids\n");
+    const std::vector<std::string> first = Texts(Call("RollForTest", {std::int64_t{20}, true}).GetJSONNode());
+    const std::vector<std::string> again = Texts(Call("RollForTest", {std::int64_t{20}, true}).GetJSONNode());
+    EXPECT_EQ(first, again);
+
+    const std::vector<std::string> draws =
+        Texts(Call("RollForTest", {std::int64_t{20000}, false}).GetJSONNode());
+    ASSERT_EQ(draws.size(), 20000u);
+    const struct
+    {
+        const char* id;
+        double p;
+    } expected[] = {{"stat_a", 0.3}, {"stat_b", 0.3}, {"stat_c", 0.4}};
+    for (const auto& e : expected)
+    {
+        const double count = static_cast<double>(std::count(draws.begin(), draws.end(), e.id));
+        const double mean = 20000 * e.p;
+        const double sd = std::sqrt(20000 * e.p * (1 - e.p));
+        EXPECT_NEAR(count, mean, 4 * sd) << e.id;
+    }
+}
+} // namespace
