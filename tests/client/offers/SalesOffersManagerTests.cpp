@@ -267,6 +267,23 @@ TEST_F(SalesOffersTest, AnEventOfferWinsWhileTheMainOffersAreStillCheckedForRemo
     EXPECT_TRUE(ScreenShown("OkPopup"));
 }
 
+TEST_F(SalesOffersTest, ARefusedDisplayCommandShowsAndCountsNothing)
+{
+    UseOffers({"a"}, {{"a", Offer()}}, 1, 1);
+    RunScript("import qsdk\n"
+              "@qsdk.command\n"
+              "def CommandDisplaySalesOffer(offer_id, context):\n"
+              "    qsdk.team()['sales_offers'][offer_id]['displays'] = 99\n"
+              "    raise ValueError('refused for the test')\n");
+    SalesOffersManager::TriggerAndDisplayOffers("Ctx", nullptr, nullptr);
+    RunFrames(30);
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"Trigger a"})); // the refused command left nothing
+    EXPECT_EQ(SalesOffersManager::SessionDisplayedCount(), 0);
+    EXPECT_EQ(Refreshes(), 1u); // the trigger's only
+    EXPECT_THAT(Pushed(), IsEmpty());
+    EXPECT_EQ(TuningDetail::TeamDoc().Get({"sales_offers", "a", "displays"}).GetLong(), 0);
+}
+
 TEST_F(SalesOffersTest, ARefusedDisplayClearsTheRememberedOffer)
 {
     UseOffers({"a"}, {{"a", Offer()}}, 1, 1);
