@@ -119,9 +119,12 @@ protected:
 
 TEST_F(SalesOffersTest, CapsAndTheIgnoreFlagDecideWhatTriggersAndTheOneOfferShown)
 {
+    json displaysLater = Offer();
+    displaysLater["DisplayLogic"]["Contexts"] = {"Later"};
     struct Case
     {
         const char* name;
+        const char* context;
         json active;
         json offers;
         int maxTriggered, maxDisplayed;
@@ -133,6 +136,7 @@ TEST_F(SalesOffersTest, CapsAndTheIgnoreFlagDecideWhatTriggersAndTheOneOfferShow
     };
     const Case cases[] = {
         {"cap 2 of three",
+         "Ctx",
          {"a", "b", "c"},
          {{"a", Offer()}, {"b", Offer()}, {"c", Offer()}},
          2,
@@ -144,6 +148,7 @@ TEST_F(SalesOffersTest, CapsAndTheIgnoreFlagDecideWhatTriggersAndTheOneOfferShow
          {"c"},
          "GemPackPopup"},
         {"ignored past both caps",
+         "Ctx",
          {"a", "i"},
          {{"a", Offer()}, {"i", Offer("starter_bundle", true)}},
          0,
@@ -155,6 +160,7 @@ TEST_F(SalesOffersTest, CapsAndTheIgnoreFlagDecideWhatTriggersAndTheOneOfferShow
          {"a"},
          "OkPopup"},
         {"a counted and an ignored",
+         "Ctx",
          {"i", "a"},
          {{"a", Offer()}, {"i", Offer("starter_bundle", true)}},
          1,
@@ -165,14 +171,27 @@ TEST_F(SalesOffersTest, CapsAndTheIgnoreFlagDecideWhatTriggersAndTheOneOfferShow
          2,
          {},
          "OkPopup"},
-        {"display cap 0", {"a"}, {{"a", Offer()}}, 1, 0, {"Trigger a"}, 1, 0, 1, {}, nullptr},
+        {"display cap 0", "Ctx", {"a"}, {{"a", Offer()}}, 1, 0, {"Trigger a"}, 1, 0, 1, {}, nullptr},
+        {"another context", "Other", {"a"}, {{"a", Offer()}}, 2, 1, {}, 0, 0, 0, {"a"}, nullptr},
+        {"displayed in a later context",
+         "Ctx",
+         {"a"},
+         {{"a", displaysLater}},
+         2,
+         1,
+         {"Trigger a"},
+         1,
+         0,
+         1,
+         {},
+         nullptr},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         RunCommand("team['sales_offers'] = {}\nteam['SalesOffersHistory'] = {}");
         UseOffers(c.active, c.offers, c.maxTriggered, c.maxDisplayed);
-        SalesOffersManager::TriggerAndDisplayOffers("Ctx", nullptr, nullptr);
+        SalesOffersManager::TriggerAndDisplayOffers(c.context, nullptr, nullptr);
         EXPECT_EQ(Commands(), c.commands);
         EXPECT_EQ(SalesOffersManager::SessionTriggeredCount(), c.triggered);
         EXPECT_EQ(SalesOffersManager::SessionDisplayedCount(), c.displayed);
