@@ -303,6 +303,34 @@ TEST_F(SalesOffersTest, ARefusedDisplayCommandShowsAndCountsNothing)
     EXPECT_EQ(TuningDetail::TeamDoc().Get({"sales_offers", "a", "displays"}).GetLong(), 0);
 }
 
+TEST_F(SalesOffersTest, OneOfferTriggersOutsideTheBatchAndTheDebugClearStartsOver)
+{
+    UseOffers({"a", "b"}, {{"a", Offer()}, {"b", Offer()}}, 0, 0);
+    SalesOffersManager::TriggerOffer("nope", "Ctx", false); // not in the can-trigger list
+    EXPECT_THAT(Commands(), IsEmpty());
+    EXPECT_EQ(Refreshes(), 0u);
+    SalesOffersManager::TriggerOffer("a", "Ctx", false); // outside the caps
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"Trigger a"}));
+    EXPECT_THAT(SalesOffersManager::CanTriggerOffers(), ElementsAre("b"));
+    ASSERT_EQ(Refreshes(), 1u);
+    EXPECT_EQ(Bus().Records<GameEvents::SalesOfferRefreshed>()[0].m_OfferID, "a");
+    EXPECT_TRUE(SalesOffersManager::IsOfferActiveNow("a"));
+    EXPECT_EQ(SalesOffersManager::GetOfferTimeRemaining("a"), 3600);
+    EXPECT_EQ(SalesOffersManager::GetOfferProductId("a"), "gems_small");
+
+    // Bought: refreshed with a new offer forced, no longer active, removed at the next context.
+    SalesOffersManager::SetOfferPurchased("a");
+    EXPECT_TRUE(Bus().Records<GameEvents::SalesOfferRefreshed>().back().m_ForceNewOffer);
+    EXPECT_FALSE(SalesOffersManager::IsOfferActiveNow("a"));
+    Script().Clear();
+    SalesOffersManager::TriggerAndDisplayOffers("Other", nullptr, nullptr);
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"Remove a"}));
+
+    SalesOffersManager::ForceClearOffers();
+    EXPECT_THAT(SalesOffersManager::CanTriggerOffers(), ElementsAre("a", "b"));
+    EXPECT_THAT(SalesOffersManager::AllActiveOffers(), ElementsAre("a", "b"));
+}
+
 TEST_F(SalesOffersTest, ARefusedDisplayClearsTheRememberedOffer)
 {
     UseOffers({"a"}, {{"a", Offer()}}, 1, 1);
