@@ -6,6 +6,7 @@
 #include "core/TimeSpan.h"
 #include "core/TimerUtils.h"
 #include "events/EventsManager.h"
+#include "offers/SalesOffersManager.h"
 #include "simulation/SimManager.h"
 #include "simulation/traffic/TrafficFlowVehicle.h"
 #include "stations/Station.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace Marquee
@@ -130,9 +132,30 @@ std::string RunSummary::LiveEventsLine()
     return "marquee: live events: " + (text.empty() ? std::string("none") : text);
 }
 
+// The offers triggered and displayed in the run, in order, each once.
+std::string RunSummary::SalesOffersLine()
+{
+    const auto list = [](std::span<const std::string> ids)
+    {
+        std::vector<std::string> seen;
+        std::string text;
+        for (const std::string& id : ids)
+        {
+            if (std::find(seen.begin(), seen.end(), id) != seen.end())
+                continue;
+            seen.push_back(id);
+            text += (text.empty() ? "" : ", ") + id;
+        }
+        return text.empty() ? std::string("none") : text;
+    };
+    return "marquee: sales offers: triggered " + list(SalesOffersManager::TriggeredOfferLog()) +
+           "; displayed " + list(SalesOffersManager::DisplayedOfferLog());
+}
+
 void RunSummary::Finish()
 {
     m_LiveEvents = LiveEventsLine();
+    m_SalesOffers = SalesOffersLine();
     m_Handle.Remove();
     m_BookedHandle.Remove();
     m_TeleportedHandle.Remove();
@@ -200,6 +223,7 @@ std::vector<std::string> RunSummary::Lines() const
         std::snprintf(balances, sizeof balances, "marquee: balances unknown (no park came up)");
     lines.emplace_back(balances);
     lines.push_back(m_LiveEvents.empty() ? LiveEventsLine() : m_LiveEvents);
+    lines.push_back(m_SalesOffers.empty() ? SalesOffersLine() : m_SalesOffers);
     return lines;
 }
 } // namespace Marquee

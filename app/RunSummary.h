@@ -68,6 +68,8 @@ public:
     // each key of the events manager's cache as the clock stands now ("joined" added for the joined
     // ones, "ended" once past its end), "none" when the cache is empty.
     static std::string LiveEventsLine();
+    // "marquee: sales offers: triggered <ids or none>; displayed <ids or none>": the offers of the run.
+    static std::string SalesOffersLine();
 
 private:
     void OnServed(const GameEvents::CostomerActionAtStation& e);
@@ -88,6 +90,7 @@ private:
     std::optional<double> m_ClosingBalance;
     std::optional<double> m_ClosingPremium;
     std::string m_LiveEvents;
+    std::string m_SalesOffers;
     std::set<Engine::InstanceID> m_Parked;
     int m_CarsParked = 0;
     int m_Teleported = 0;

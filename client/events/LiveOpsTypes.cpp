@@ -1,10 +1,12 @@
 #include "events/LiveOpsTypes.h"
 
 #include "events/EventsManager.h"
+#include "offers/SalesOffersManager.h"
 #include "ui/LeaderboardEntry.h"
 
 void RegisterLiveOpsTypes()
 {
     EventsManager::RegisterType();
     LeaderboardEntry::RegisterType();
+    SalesOffersManager::RegisterType();
 }

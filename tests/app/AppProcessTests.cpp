@@ -851,6 +851,11 @@ TEST_F(AppProcessTest, AFastRunsBackendClockKeepsTheGamesPaceSoTheBusComesOnItsT
     ASSERT_EQ(events.size(), 1u) << out;
     EXPECT_NE(events[0].find("evt_midweek_rush active (ends in "), std::string::npos) << events[0];
     EXPECT_NE(events[0].find("evt_grand_opening active (ends in "), std::string::npos) << events[0];
+    // The starter bundle triggers when the session starts; it is displayed only where the player sees
+    // offers (closing the goals or the map selection), which this run does not.
+    const std::vector<std::string> offers = LinesWith(out, "marquee: sales offers: ");
+    ASSERT_EQ(offers.size(), 1u) << out;
+    EXPECT_NE(offers[0].find("triggered sao_starter_bundle"), std::string::npos) << offers[0];
 }
 
 } // namespace

@@ -219,10 +219,6 @@ def CanDisplayEventExpired(event_key):
 # A milestone is reached once the progress is at or above its threshold; team "Events"."Claimed".<key>
 # lists the indices claimed.
 
-THRESHOLD_TYPES = ("TotalEarnings", "CustomersServed", "SpecialCustomersServed", "UpgradesPurchased",
-                   "StationsOwned", "ManagersOwned")
-
-
 def _upgrades_bought(tuning_key, stations):
     from features import maps
     bought = 0

@@ -336,8 +336,10 @@ TEST_F(EventMilestonesTest, BadLeaderboardEntriesAreSkippedNeverReadAsFirstPlace
     EXPECT_EQ(Bus().Records<GameEvents::LeaderboardRankUpdated>()[0].m_CurRank, 3);
     EXPECT_EQ(warnings, 1);
 
-    // Off a leaderboard event the rank is 0 and nothing is raised.
+    // Off a leaderboard event the rank is 0 and nothing is raised; no tiers are read off an event map.
     Call("CommandSetCurrentMap", {"Map_StationTest"});
+    EXPECT_EQ(EventsManager::GetEventLeaderboardRewardsData(), nullptr);
+    EXPECT_EQ(EventsManager::GetEventLeaderboardRewardsData("ev_lb").GetChildCount(), 2);
     Bus().Clear();
     EventsManager::SetCurrentLeaderboardRank(entries);
     EXPECT_EQ(EventsManager::GetLeaderboardRank(), 0);

@@ -18,3 +18,7 @@ marquee_add_test(NAME client_events_milestones_tests
 marquee_add_test(NAME client_events_leaderboard_entry_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/LeaderboardEntryTests.cpp
     LIBS game_screen_support)
+# The bundled live event entered through the map loader and played.
+marquee_add_test(NAME client_events_bundled_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/BundledEventTests.cpp
+    LIBS map_loader_test_support)

@@ -2,3 +2,7 @@
 marquee_add_test(NAME client_offers_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/FranchiseManagerTests.cpp
     LIBS maps_test_support)
+# The sales offers manager through the script's offer rules.
+marquee_add_test(NAME client_sales_offers_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/SalesOffersManagerTests.cpp
+    LIBS game_screen_support)

@@ -1,0 +1,6 @@
+# The live events' per-frame queries over 20 cached events (goal: under 200 ns a query).
+if(TARGET played_game_support)
+    marquee_add_benchmark(NAME event_queries_bench
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventQueriesBench.cpp
+        LIBS played_game_support)
+endif()
