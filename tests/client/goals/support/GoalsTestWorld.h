@@ -25,6 +25,8 @@ class GoalsWorld : public MapsTestWorld::MapsTest
 {
 protected:
     MarqueeTest::ClientTestSession::Options GetSessionOptions() const override;
+    // The test goals with "quests"."AwardFutureQuests" on.
+    virtual bool FutureAwards() const { return false; }
     void SetUp() override;
     void TearDown() override;
 
