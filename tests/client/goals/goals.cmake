@@ -14,3 +14,8 @@ marquee_add_test(NAME client_goals_tests
             ${CMAKE_CURRENT_LIST_DIR}/QuestRecordTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/QuestManagerTests.cpp
     LIBS goals_test_support)
+
+# Manager quests need a loaded park.
+marquee_add_test(NAME client_goals_park_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ManagerQuestTests.cpp
+    LIBS park_test_support)
