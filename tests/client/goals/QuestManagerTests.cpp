@@ -56,8 +56,8 @@ protected:
 TEST_F(QuestManagerTest, TheActiveWindowLeavesMalformedQuestsOutAndAnnouncesWhatIsComplete)
 {
     StartGoals();
-    // The window of two main quests skips the quests of an unknown condition type, an unknown reward type
-    // and a stat the script does not keep; the optional quest stands beside it.
+    // The window of two main quests skips the quests of an unknown condition type, an unknown reward type,
+    // no condition and a stat the script does not keep; the optional quest stands beside it.
     EXPECT_EQ(ActiveIds(), (std::vector<std::string>{"Q_Theater", "Q_Bar", "Q_Extra"}));
     EXPECT_EQ(QuestManager::QuestCount(), 3);
     // The theater is owned from the start: both quests on it are announced for claiming.

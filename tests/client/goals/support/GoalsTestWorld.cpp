@@ -71,9 +71,19 @@ void ResetGoals()
 MarqueeTest::ClientTestSession::Options GoalsWorld::GetSessionOptions() const
 {
     MarqueeTest::ClientTestSession::Options options;
-    static const std::filesystem::path tuning = MakeTuning(false);
-    static const std::filesystem::path future = MakeTuning(true);
-    options.TuningFolder = (FutureAwards() ? future : tuning).string();
+    // Made once per test process and removed when it ends.
+    struct Folder
+    {
+        std::filesystem::path path;
+        ~Folder()
+        {
+            std::error_code error;
+            std::filesystem::remove_all(path, error);
+        }
+    };
+    static const Folder tuning{MakeTuning(false)};
+    static const Folder future{MakeTuning(true)};
+    options.TuningFolder = (FutureAwards() ? future : tuning).path.string();
     // The game's own callbacks: the script's stats callback reaches the bus as the game hears it.
     options.Callbacks = &QSDKCallbacks::GetHostClass();
     return options;
