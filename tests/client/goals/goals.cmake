@@ -10,6 +10,7 @@ target_compile_definitions(goals_test_support PRIVATE
 
 marquee_add_test(NAME client_goals_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/ActsManagerTests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/BundledGoalsTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/GameStatsManagerTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/QuestRecordTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/QuestManagerTests.cpp

@@ -83,7 +83,8 @@ MarqueeTest::ClientTestSession::Options GoalsWorld::GetSessionOptions() const
     };
     static const Folder tuning{MakeTuning(false)};
     static const Folder future{MakeTuning(true)};
-    options.TuningFolder = (FutureAwards() ? future : tuning).path.string();
+    if (!BundledGoals())
+        options.TuningFolder = (FutureAwards() ? future : tuning).path.string();
     // The game's own callbacks: the script's stats callback reaches the bus as the game hears it.
     options.Callbacks = &QSDKCallbacks::GetHostClass();
     return options;

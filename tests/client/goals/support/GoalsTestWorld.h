@@ -27,6 +27,8 @@ protected:
     MarqueeTest::ClientTestSession::Options GetSessionOptions() const override;
     // The test goals with "quests"."AwardFutureQuests" on.
     virtual bool FutureAwards() const { return false; }
+    // The bundled game's own tuning and goals instead of the test goals.
+    virtual bool BundledGoals() const { return false; }
     void SetUp() override;
     void TearDown() override;
 
