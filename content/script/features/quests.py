@@ -20,6 +20,8 @@ Rules:
   it: "Station" ("owned", "upgradeLevel", "upgradeCount", "upgradesOwned", "totalUpgradeOwned"),
   "Manager" ("managerAssigned", "lovingManagerAssigned", "allStationsAssigned") and "Stat" (the stat's
   rise since the quest became active).
+- A stat quest counts from the stat's value when it became active; with "AwardFutureQuests" on it counts
+  from the map's start, since its completion can be recorded before it is active.
 - "CommandClaimQuest" accepts an active quest whose condition holds (a not yet active one too when
   "AwardFutureQuests" is on), grants its rewards and records the claim; anything else is refused and the
   team is left unchanged.
@@ -49,6 +51,10 @@ def _maps():
 
 def tuning():
     return qsdk.checked(qsdk.tuning(QUESTS) or {}, dict, {}, 'tuning "quests"')
+
+
+def future_awards():
+    return tuning().get("AwardFutureQuests") is True
 
 
 def map_goals(tuning_key=None):
@@ -296,7 +302,10 @@ def record_baselines(team):
         per_map = team.setdefault(TEAM_KEY, {}).setdefault(_maps().current_data_key(team), {})
         baselines = per_map.setdefault(BASELINES, {})
         if quest_id not in baselines:
-            baselines[quest_id] = game_stats.stat_value(team, entry["condition"]["stat"]) or 0
+            # With future awards a stat quest can complete before it is active, so it counts from the
+            # map's start, as its early completion was counted.
+            baselines[quest_id] = 0 if future_awards() else \
+                (game_stats.stat_value(team, entry["condition"]["stat"]) or 0)
 
 
 def stat_quests_read(team, names):
@@ -464,7 +473,7 @@ def CommandClaimQuest(quest_id, from_quest_list):
         raise ValueError("quest %s is not a quest of this map" % quest_id)
     if quest_id in claimed(team):
         raise ValueError("quest %s is already claimed" % quest_id)
-    future = tuning().get("AwardFutureQuests") is True and bool(from_quest_list) and \
+    future = future_awards() and bool(from_quest_list) and \
         quest_id in _ordered("QuestOrder", team) + _ordered("OptionalQuestOrder", team)
     if quest_id not in all_active(team) and not future:
         raise ValueError("quest %s is not active" % quest_id)
@@ -475,3 +484,9 @@ def CommandClaimQuest(quest_id, from_quest_list):
     per_map.setdefault(COMPLETED, {})[quest_id] = qsdk.now()
     record_baselines(team)
     return {"Rewards": granted, "PiggyBankData": {}}
+
+
+@qsdk.function
+def CanDisplayChallenges(*_map_key):
+    """Whether the goals screen offers challenges: never while there is no "challenges" tuning."""
+    return bool(qsdk.tuning("challenges"))

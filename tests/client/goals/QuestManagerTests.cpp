@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,8 @@ protected:
 TEST_F(QuestManagerTest, TheActiveWindowLeavesMalformedQuestsOutAndAnnouncesWhatIsComplete)
 {
     StartGoals();
-    // The window of two main quests skips the quests of an unknown condition type, an unknown reward type
-    // and a stat the script does not keep; the optional quest stands beside it.
+    // The window of two main quests skips the quests of an unknown condition type, an unknown reward type,
+    // no condition and a stat the script does not keep; the optional quest stands beside it.
     EXPECT_EQ(ActiveIds(), (std::vector<std::string>{"Q_Theater", "Q_Bar", "Q_Extra"}));
     EXPECT_EQ(QuestManager::QuestCount(), 3);
     // The theater is owned from the start: both quests on it are announced for claiming.
@@ -178,5 +179,36 @@ TEST_F(QuestManagerTest, ServedCustomersReachTheStatQuestThroughTheStatsCallback
     Session().PumpFrames(2);
     EXPECT_TRUE(QuestManager::GetQuestData("Q_Crowd")->m_conditionsSatisfied);
     EXPECT_EQ(m_Announced.back(), "Q_Crowd");
+}
+class FutureQuestTest : public QuestManagerTest
+{
+protected:
+    bool FutureAwards() const override { return true; }
+};
+
+// A quest not yet active that completes is recorded once, counts as complete, and when the script lists
+// it as active the record is taken over with its state: no second announcement.
+TEST_F(FutureQuestTest, AFutureQuestCompletedAheadIsTakenOverWithoutASecondAnnouncement)
+{
+    StartGoals();
+    ASSERT_FALSE(QuestManager::IsQuestActive("Q_Crowd"));
+    Serve(12);
+    QuestManager::CheckConditions();
+    QuestManager::CheckConditions();
+    const auto future = QuestManager::GetNextCompletedFutureQuest();
+    ASSERT_TRUE(future);
+    EXPECT_EQ(future->m_questID, "Q_Crowd");
+    const int claimable = QuestManager::GetTotalNumCompleteQuests();
+    EXPECT_EQ(claimable, 2); // Q_Theater active and complete, Q_Crowd ahead of time
+    const std::size_t announced = m_Announced.size();
+    Claim("Q_Theater"); // Q_Crowd becomes active
+    ASSERT_TRUE(QuestManager::IsQuestActive("Q_Crowd"));
+    EXPECT_EQ(QuestManager::GetQuestData("Q_Crowd"), future);
+    EXPECT_EQ(QuestManager::GetNextCompletedFutureQuest(), nullptr);
+    EXPECT_EQ(std::count(m_Announced.begin() + static_cast<std::ptrdiff_t>(announced), m_Announced.end(),
+                         "Q_Crowd"),
+              0);
+    // The script counts it as the client did: the claim is granted.
+    EXPECT_EQ(Claim("Q_Crowd"), (std::vector<std::string>{"ShowRewards", "QuestsRefreshed", "MapUnlocked"}));
 }
 } // namespace

@@ -10,7 +10,13 @@ target_compile_definitions(goals_test_support PRIVATE
 
 marquee_add_test(NAME client_goals_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/ActsManagerTests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/BundledGoalsTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/GameStatsManagerTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/QuestRecordTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/QuestManagerTests.cpp
     LIBS goals_test_support)
+
+# Manager quests need a loaded park.
+marquee_add_test(NAME client_goals_park_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ManagerQuestTests.cpp
+    LIBS park_test_support)

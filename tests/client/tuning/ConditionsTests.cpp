@@ -112,6 +112,14 @@ public:
         Call(function, arguments);
     }
     void Python(const std::string& statements) { RunCommand(statements); }
+    // A claim as the team records it ("Quests" or "Acts" of the current map), whatever the script's rules.
+    void Claimed(const std::string& kind, const std::string& id)
+    {
+        RunCommand("team.setdefault('" + kind +
+                   "', {}).setdefault(team['ActiveMapData']['Data'], {})"
+                   ".setdefault('completed', {})['" +
+                   id + "'] = 1");
+    }
     void Clock(std::int64_t seconds) { MoveServerTime(seconds); }
 };
 
@@ -161,15 +169,14 @@ TEST_F(ConditionKinds, ProgressAndPreferenceKinds)
     auto self = [](MapsTestWorld::MapsTest& t) -> W& { return static_cast<W&>(t); };
     RunCases({
         {"QuestsCompleted", R"({"QuestsCompleted": 1})", false,
-         [&](auto& t) { self(t).Python(R"(team.setdefault('Quests', {}).setdefault(team['ActiveMapData']['Data'], {}).setdefault('completed', {})['q_first'] = 1)"); },
-         RaiseOf<GameEvents::QuestsRefreshedEvent>(), true},
+         [&](auto& t) { self(t).Claimed("Quests", "q_first"); }, RaiseOf<GameEvents::QuestsRefreshedEvent>(),
+         true},
         {"ActsCompleted 0 before any act", R"({"ActsCompleted": 0})", true, nullptr, nullptr, true},
         {"ActsCompleted", R"({"ActsCompleted": 1})", false,
-         [&](auto& t) { self(t).Python(R"(team.setdefault('Acts', {}).setdefault(team['ActiveMapData']['Data'], {}).setdefault('completed', {})['act_1'] = 1)"); },
-         RaiseOf<GameEvents::ActsRefreshedEvent>(), true},
+         [&](auto& t) { self(t).Claimed("Acts", "act_1"); }, RaiseOf<GameEvents::ActsRefreshedEvent>(), true},
         {"AllMapsQuestsCompleted", R"({"AllMapsQuestsCompleted": 2})", false,
-         [&](auto& t) { self(t).Python(R"(team.setdefault('Quests', {}).setdefault(team['ActiveMapData']['Data'], {}).setdefault('completed', {})['q_second'] = 1)"); },
-         RaiseOf<GameEvents::QuestsRefreshedEvent>(), true},
+         [&](auto& t) { self(t).Claimed("Quests", "q_second"); }, RaiseOf<GameEvents::QuestsRefreshedEvent>(),
+         true},
         {"PlayerPrefs never stored counts as 0", R"({"PlayerPrefs": [{"SeenIntro": 0}]})", true,
          [](auto&) { Engine::PlayerPrefs::SetInt("SeenIntro", 1); },
          RaiseOf<GameEvents::PlayerPrefsUpdated>(), false},

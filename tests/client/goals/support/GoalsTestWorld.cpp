@@ -19,7 +19,7 @@ namespace GoalsTest
 {
 namespace
 {
-std::filesystem::path MakeTuning()
+std::filesystem::path MakeTuning(bool futureAwards)
 {
     static std::atomic<int> counter{0};
     const std::filesystem::path folder =
@@ -45,6 +45,18 @@ std::filesystem::path MakeTuning()
             game.replace(at, from.size(), to);
     }
     std::ofstream(folder / "game.json", std::ios::trunc) << game;
+    if (futureAwards)
+    {
+        std::ifstream questsIn(folder / "quests.json");
+        std::string quests((std::istreambuf_iterator<char>(questsIn)), std::istreambuf_iterator<char>());
+        questsIn.close();
+        const std::string from = "\"AwardFutureQuests\": false";
+        const std::size_t at = quests.find(from);
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos)
+            quests.replace(at, from.size(), "\"AwardFutureQuests\": true");
+        std::ofstream(folder / "quests.json", std::ios::trunc) << quests;
+    }
     return folder;
 }
 
@@ -59,8 +71,20 @@ void ResetGoals()
 MarqueeTest::ClientTestSession::Options GoalsWorld::GetSessionOptions() const
 {
     MarqueeTest::ClientTestSession::Options options;
-    static const std::filesystem::path tuning = MakeTuning();
-    options.TuningFolder = tuning.string();
+    // Made once per test process and removed when it ends.
+    struct Folder
+    {
+        std::filesystem::path path;
+        ~Folder()
+        {
+            std::error_code error;
+            std::filesystem::remove_all(path, error);
+        }
+    };
+    static const Folder tuning{MakeTuning(false)};
+    static const Folder future{MakeTuning(true)};
+    if (!BundledGoals())
+        options.TuningFolder = (FutureAwards() ? future : tuning).path.string();
     // The game's own callbacks: the script's stats callback reaches the bus as the game hears it.
     options.Callbacks = &QSDKCallbacks::GetHostClass();
     return options;

@@ -25,6 +25,10 @@ class GoalsWorld : public MapsTestWorld::MapsTest
 {
 protected:
     MarqueeTest::ClientTestSession::Options GetSessionOptions() const override;
+    // The test goals with "quests"."AwardFutureQuests" on.
+    virtual bool FutureAwards() const { return false; }
+    // The bundled game's own tuning and goals instead of the test goals.
+    virtual bool BundledGoals() const { return false; }
     void SetUp() override;
     void TearDown() override;
 
