@@ -1,6 +1,6 @@
 # The HUD's station screens: the upgrade screen, its upgrade buttons, upgrade bar and stat labels, the
 # construction popup and the station unlock and completion presentations; the reward toaster,
-# reward items and the new-map reward screen.
+# reward items and the new-map reward screen; the station rows of the manager and stats screens.
 target_sources(client PRIVATE
     hud/NewMapReward.cpp
     hud/RewardItem.cpp
@@ -10,6 +10,8 @@ target_sources(client PRIVATE
     hud/StationCompleteToaster.cpp
     hud/StationConstructionDisplay.cpp
     hud/StationDisplay.cpp
+    hud/StationLink.cpp
+    hud/StationStatsBar.cpp
     hud/StationUnlockPresentation.cpp
     hud/UpgradeBar.cpp
     hud/UpgradeButton.cpp

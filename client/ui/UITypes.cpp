@@ -15,6 +15,8 @@
 #include "hud/StationCompleteToaster.h"
 #include "hud/StationConstructionDisplay.h"
 #include "hud/StationDisplay.h"
+#include "hud/StationLink.h"
+#include "hud/StationStatsBar.h"
 #include "hud/StationUnlockPresentation.h"
 #include "hud/UpgradeBar.h"
 #include "hud/UpgradeButton.h"
@@ -27,6 +29,7 @@
 #include "tutorials/TutorialPopup.h"
 #include "ui/AnimationCurveObject.h"
 #include "ui/AnimationCurveReferenceObject.h"
+#include "ui/ColorLookup.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/CurrencyDisplay.h"
 #include "ui/CurrencyDisplayNew.h"
@@ -104,6 +107,9 @@ void RegisterUITypes()
     RewardToaster::RegisterType();
     RewardItem::RegisterType();
     NewMapReward::RegisterType();
+    StationLink::RegisterType();
+    StationStatsBar::RegisterType();
+    ColorLookup::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();
