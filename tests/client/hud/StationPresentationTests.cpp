@@ -11,14 +11,17 @@
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/StationEvents.h"
 #include "hud/StationConstructionDisplay.h"
+#include "hud/StationUnlockPresentation.h"
 #include "stations/Station.h"
 #include "store/AdManager.h"
+#include "ui/ScreenIDObject.h"
 
 #include "Services/RewardedVideo.h"
 
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Engine/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -348,5 +351,28 @@ TEST_F(StationPresentationTest, SkippingTheUnlockDuringItsFocusWaitStillPresents
     EXPECT_EQ(Bursts("TestStand 2"), 1);
     RunFrames(120);
     EXPECT_EQ(Bursts("TestStand 2"), 1) << "the stopped routine presents nothing more";
+}
+
+TEST_F(StationPresentationTest, AnEmptyQueueClosesAtOnceAndOnlyTheLastStationIsVisitedWhenSoSet)
+{
+    // As the build office hands its queue over when it closes.
+    OpenScreen("StationUnlockPresentation", {StationFocusQueue{}});
+    EXPECT_TRUE(FramesUntil([] { return !ScreenShown("StationUnlockPresentation"); }, 120));
+    RunFrames(60);
+    EXPECT_GE(Bus().Count<GameEvents::CurrencyEnableUpdates>(), 1u) << "the displays are released";
+
+    auto* id = Engine::Resources::Load<ScreenIDObject>("ui/ids/StationUnlockPresentation");
+    auto* presentation = id->GetScreen<StationUnlockPresentation>();
+    ASSERT_NE(presentation, nullptr);
+    presentation->m_JustShowLastUnlockedStation = true;
+    presentation->m_Skippable = false;
+    OpenScreen("StationUnlockPresentation",
+               {StationFocusQueue{FindStation("TestStand", 0), FindStation("TestStand", 1),
+                                  FindStation("TestKiosk", 0)}});
+    EXPECT_TRUE(FramesUntil([] { return !ScreenShown("StationUnlockPresentation"); }, 600));
+    RunFrames(30);
+    EXPECT_EQ(Bursts("TestStand"), 0);
+    EXPECT_EQ(Bursts("TestStand 2"), 0);
+    EXPECT_EQ(Bursts("TestKiosk"), 1);
 }
 } // namespace
