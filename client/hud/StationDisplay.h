@@ -68,6 +68,9 @@ public:
     static constexpr const char* CAN_UPGRADE_STATION = "CanUpgradeStation";
     static constexpr const char* GET_UPGRADE_LOCKS_WITH_ACTS = "GetUpgradeLocksWithActs";
     static constexpr const char* DEBUG_RESET_STATION_UPGRADES = "DebugCommandResetStationUpgrades";
+    // Seconds of real time after a purchase during which the price button buys nothing more: a double
+    // tap buys one level.
+    static constexpr float DOUBLE_TAP_GUARD = 0.35f;
 
     void SelectUpgrade(UpgradeButton* button);
     void OnUpgrade();
@@ -124,4 +127,6 @@ private:
     bool m_StationCompletePresentationActive = false;
     bool m_ManagersBoostUnlikedStations = false;
     EventManager::EventListenerHandle m_RateHandle;
+    // Unscaled time of the last purchase sent (negative: none yet).
+    float m_LastPurchaseTime = -1.0f;
 };

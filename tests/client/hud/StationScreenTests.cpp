@@ -146,19 +146,20 @@ protected:
     }
 };
 
-// Buys every level of the stand: Sign twice (cash, then premium), then Counters.
+// Buys every level of the stand: Sign twice (cash, then premium), then Counters, as a player taps:
+// more than the double-tap guard apart.
 void BuyEveryLevel(StationScreenTest& test, const std::function<bool(const std::string&)>& tap,
                    const std::function<void(int)>& run)
 {
     (void)test;
     ASSERT_TRUE(tap("StationDisplay/Bar/Buy/TestStand/Sign"));
-    run(2);
+    run(30);
     ASSERT_TRUE(tap("StationDisplay/Bar/Buy/TestStand/Sign"));
-    run(2);
+    run(30);
     ASSERT_TRUE(tap("StationDisplay/Upgrade/TestStand/Counters"));
-    run(2);
+    run(30);
     ASSERT_TRUE(tap("StationDisplay/Bar/Buy/TestStand/Counters"));
-    run(2);
+    run(30);
 }
 
 int Bursts(Engine::GameObject* station)
@@ -271,6 +272,24 @@ TEST_F(StationScreenTest, BuyingAtTheCashPriceAnnouncesBalancesRateThenTheStatio
     EXPECT_EQ(TextAt("StationDisplay/Bar/Level"), "1");
     EXPECT_EQ(TextAt("StationDisplay/Upgrades/Content/Upgrade0/Level/Label"), "1");
     EXPECT_EQ(TextAt("StationDisplay/Completion/Percent"), "33%");
+}
+
+TEST_F(StationScreenTest, ADoubleTapOnThePriceButtonBuysOneLevel)
+{
+    SetBalance(500, 20);
+    OpenStand();
+    ASSERT_TRUE(TapRegistered("StationDisplay/Bar/Buy/TestStand/Sign"));
+    RunFrames(6); // a tenth of a second
+    ASSERT_TRUE(TapRegistered("StationDisplay/Bar/Buy/TestStand/Sign"));
+    RunFrames(2);
+    EXPECT_EQ(Script().Calls("CommandUpgradeStation").size(), 1u);
+    EXPECT_EQ(TextAt("StationDisplay/Bar/Level"), "1");
+    // A later tap buys the next level.
+    RunSeconds(0.5f);
+    ASSERT_TRUE(TapRegistered("StationDisplay/Bar/Buy/TestStand/Sign"));
+    RunFrames(2);
+    EXPECT_EQ(Script().Calls("CommandUpgradeStation").size(), 2u);
+    EXPECT_EQ(TextAt("StationDisplay/Bar/Level"), "2");
 }
 
 TEST_F(DirectConversionTest, BuyingAtTheConversionPriceReportsThatPriceAndTheFlag)
