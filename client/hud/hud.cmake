@@ -3,6 +3,7 @@
 # reward items and the new-map reward screen; the station rows of the manager and stats screens.
 target_sources(client PRIVATE
     hud/NewMapReward.cpp
+    hud/RewardDisplay.cpp
     hud/RewardItem.cpp
     hud/RewardToaster.cpp
     hud/StationBurst.cpp

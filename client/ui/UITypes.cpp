@@ -9,6 +9,7 @@
 #include "economy/MarketingBoost.h"
 #include "events/EventRewardInfo.h"
 #include "hud/NewMapReward.h"
+#include "hud/RewardDisplay.h"
 #include "hud/RewardItem.h"
 #include "hud/RewardToaster.h"
 #include "hud/StationCompletePresentation.h"
@@ -106,6 +107,7 @@ void RegisterUITypes()
     StationCompleteToaster::RegisterType();
     RewardToaster::RegisterType();
     RewardItem::RegisterType();
+    RewardDisplay::RegisterType();
     NewMapReward::RegisterType();
     StationLink::RegisterType();
     StationStatsBar::RegisterType();
