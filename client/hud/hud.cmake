@@ -2,6 +2,7 @@
 # construction popup and the station unlock and completion presentations; the reward toaster,
 # reward items and the new-map reward screen; the station rows of the manager and stats screens.
 target_sources(client PRIVATE
+    hud/HorizontalRewardItem.cpp
     hud/NewMapReward.cpp
     hud/RewardDisplay.cpp
     hud/RewardItem.cpp

@@ -8,6 +8,7 @@
 #include "economy/BoostReplaceConfirm.h"
 #include "economy/MarketingBoost.h"
 #include "events/EventRewardInfo.h"
+#include "hud/HorizontalRewardItem.h"
 #include "hud/NewMapReward.h"
 #include "hud/RewardDisplay.h"
 #include "hud/RewardItem.h"
@@ -108,6 +109,7 @@ void RegisterUITypes()
     RewardToaster::RegisterType();
     RewardItem::RegisterType();
     RewardDisplay::RegisterType();
+    HorizontalRewardItem::RegisterType();
     NewMapReward::RegisterType();
     StationLink::RegisterType();
     StationStatsBar::RegisterType();

@@ -7,6 +7,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameEvents/CurrencyEvents.h"
+#include "hud/HorizontalRewardItem.h"
 #include "hud/NewMapReward.h"
 #include "hud/RewardDisplay.h"
 #include "hud/RewardItem.h"
@@ -127,6 +128,16 @@ TEST_F(RewardItemTest, ADayTileShowsItsAmountWithDecimalsOnlyAboveTheThresholdAn
         const Engine::Color icon = tile->m_Icon.Get()->GetColor();
         EXPECT_FLOAT_EQ(icon.r, c.Claimed ? 0.75f : 1.0f);
     }
+}
+
+TEST_F(RewardItemTest, AOneLineRewardShowsTheLastCurrencyWithItsInlineSprite)
+{
+    auto* line = m_Item->m_costText.Get()->GetGameObject()->AddComponent<HorizontalRewardItem>();
+    line->m_CurrencyRewardText = m_Item->m_costText.Get();
+    line->SetData("currencies", QSDK::JSONNode::ParseJSON(R"({"Regular": 10, "Premium": 25})"));
+    EXPECT_EQ(TextAt("RewardItem/Amount"), "<sprite name=\"Premium\"> 25");
+    line->SetData("item", QSDK::JSONNode::ParseJSON(R"({"Ticket": 1})"));
+    EXPECT_EQ(TextAt("RewardItem/Amount"), "<sprite name=\"Premium\"> 25");
 }
 
 class NewMapRewardTest : public ParkTest::GameScreenWorld
