@@ -321,6 +321,9 @@ void StationDisplay::OnUpgrade()
     UpgradeButton* selected = m_SelectedUpgrade.Get();
     if (selected == nullptr || selected->Upgrade() == nullptr || m_Station == nullptr)
         return;
+    const float now = Engine::Time::GetUnscaledTime();
+    if (m_LastPurchaseTime >= 0.0f && now - m_LastPurchaseTime < DOUBLE_TAP_GUARD)
+        return;
     MapsTuning::Upgrade* upgrade = selected->Upgrade();
     const std::string& stationID = m_Station->StationID();
     const std::string upgradeID = upgrade->UpgradeID();
@@ -343,6 +346,7 @@ void StationDisplay::OnUpgrade()
     const auto price = std::make_shared<const Cost>(
         useConversion && conversion.has_value() ? *conversion : upgrade->GetCost(m_StationIndex));
 
+    m_LastPurchaseTime = now;
     const QSDK::JSONNode answer = Call(COMMAND_UPGRADE_STATION, stationID, m_StationIndex, upgradeID);
     const QSDK::JSONNode currencies =
         Present(answer) && answer.IsObject() ? answer.Get({"CurrencyData", "Currencies"}) : QSDK::JSONNode();

@@ -79,6 +79,9 @@ public:
     static constexpr const char* BOOST_CHANGE_KEY = "BoostChange";
     using ManagerChangeCallback = std::function<void(MapsTuning::Manager*)>;
     using BoostChangeCallback = std::function<void()>;
+    // Seconds of real time after a purchase during which the price button buys nothing more: a double
+    // tap buys one level.
+    static constexpr float DOUBLE_TAP_GUARD = 0.35f;
 
     void SelectUpgrade(UpgradeButton* button);
     void OnUpgrade();
@@ -146,4 +149,6 @@ private:
     bool m_StationCompletePresentationActive = false;
     bool m_ManagersBoostUnlikedStations = false;
     EventManager::EventListenerHandle m_RateHandle;
+    // Unscaled time of the last purchase sent (negative: none yet).
+    float m_LastPurchaseTime = -1.0f;
 };

@@ -1,8 +1,10 @@
 # The HUD's station screens: the upgrade screen, its upgrade buttons, upgrade bar and stat labels, the
 # construction popup and the station unlock and completion presentations; the reward toaster,
-# reward items and the new-map reward screen.
+# reward items and the new-map reward screen; the station rows of the manager and stats screens.
 target_sources(client PRIVATE
+    hud/HorizontalRewardItem.cpp
     hud/NewMapReward.cpp
+    hud/RewardDisplay.cpp
     hud/RewardItem.cpp
     hud/RewardToaster.cpp
     hud/StationBurst.cpp
@@ -11,6 +13,8 @@ target_sources(client PRIVATE
     hud/StationConstructionDisplay.cpp
     hud/StationDisplay.cpp
     hud/StationManager.cpp
+    hud/StationLink.cpp
+    hud/StationStatsBar.cpp
     hud/StationUnlockPresentation.cpp
     hud/UpgradeBar.cpp
     hud/UpgradeButton.cpp

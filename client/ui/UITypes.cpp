@@ -8,13 +8,17 @@
 #include "economy/BoostReplaceConfirm.h"
 #include "economy/MarketingBoost.h"
 #include "events/EventRewardInfo.h"
+#include "hud/HorizontalRewardItem.h"
 #include "hud/NewMapReward.h"
+#include "hud/RewardDisplay.h"
 #include "hud/RewardItem.h"
 #include "hud/RewardToaster.h"
 #include "hud/StationCompletePresentation.h"
 #include "hud/StationCompleteToaster.h"
 #include "hud/StationConstructionDisplay.h"
 #include "hud/StationDisplay.h"
+#include "hud/StationLink.h"
+#include "hud/StationStatsBar.h"
 #include "hud/StationUnlockPresentation.h"
 #include "hud/UpgradeBar.h"
 #include "hud/UpgradeButton.h"
@@ -29,6 +33,7 @@
 #include "tutorials/WelcomeTutorial.h"
 #include "ui/AnimationCurveObject.h"
 #include "ui/AnimationCurveReferenceObject.h"
+#include "ui/ColorLookup.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/CurrencyDisplay.h"
 #include "ui/CurrencyDisplayNew.h"
@@ -105,8 +110,13 @@ void RegisterUITypes()
     StationCompleteToaster::RegisterType();
     RewardToaster::RegisterType();
     RewardItem::RegisterType();
+    RewardDisplay::RegisterType();
+    HorizontalRewardItem::RegisterType();
     NewMapReward::RegisterType();
     ManagerTypes::Register();
+    StationLink::RegisterType();
+    StationStatsBar::RegisterType();
+    ColorLookup::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();

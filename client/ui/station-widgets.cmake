@@ -2,6 +2,7 @@
 # construction toast and the upgrade burst.
 target_sources(client PRIVATE
     ui/ActiveToggler.cpp
+    ui/ColorLookup.cpp
     ui/StationConstructedToaster.cpp
     ui/TextPopToaster.cpp
     ui/StationPurchaseIndicator.cpp

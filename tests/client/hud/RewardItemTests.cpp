@@ -7,8 +7,11 @@
 
 #include "core/EventManager.h"
 #include "core/GameEvents/CurrencyEvents.h"
+#include "hud/HorizontalRewardItem.h"
 #include "hud/NewMapReward.h"
+#include "hud/RewardDisplay.h"
 #include "hud/RewardItem.h"
+#include "store/CatalogItem.h"
 #include "ui/ScreenIDObject.h"
 
 #include "Engine/GameObject.h"
@@ -93,6 +96,48 @@ TEST_F(RewardItemTest, TheOtherFormsFillFromAnAmountOrAReadyIconAndOtherTypesCha
     EXPECT_EQ(m_Item->ToolTipID(), "ACT_REWARD");
     m_Item->SetData(Icon("Franchise"), "", "Reward0", "ACT_REWARD");
     EXPECT_FALSE(Shown("RewardItem/Amount")) << "no bottom text, no amount line";
+}
+
+TEST_F(RewardItemTest, ADayTileShowsItsAmountWithDecimalsOnlyAboveTheThresholdAndGreysWhenClaimed)
+{
+    auto* prefab = Engine::Resources::Load<Engine::GameObject>("ui/prefabs/RewardDisplay");
+    ASSERT_NE(prefab, nullptr);
+    Engine::GameObject* object = Engine::Instantiate(prefab, Find("ScreenCanvas/HUD")->GetTransform());
+    object->SetName("RewardDisplay");
+    auto* tile = object->GetComponent<RewardDisplay>();
+    struct Case
+    {
+        const char* Record;
+        bool Claimed;
+        const char* Name;
+    };
+    const Case cases[] = {
+        {R"({"Type": "Currency", "Items": {"Regular": 999999}})", false, "+999,999"},
+        {R"({"Type": "Currency", "Items": {"Regular": 2500000}})", true, "+2.500M"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        tile->Initialize(CatalogItem("day_reward", QSDK::JSONNode::ParseJSON(c.Record)), 3, c.Claimed,
+                         !c.Claimed);
+        EXPECT_EQ(TextAt("RewardDisplay/Name"), c.Name);
+        EXPECT_EQ(TextAt("RewardDisplay/Day"), "Day 3");
+        EXPECT_EQ(Shown("RewardDisplay/Check"), c.Claimed);
+        EXPECT_EQ(Shown("RewardDisplay/Gradient"), !c.Claimed);
+        EXPECT_EQ(Shown("RewardDisplay/Highlight"), !c.Claimed);
+        const Engine::Color icon = tile->m_Icon.Get()->GetColor();
+        EXPECT_FLOAT_EQ(icon.r, c.Claimed ? 0.75f : 1.0f);
+    }
+}
+
+TEST_F(RewardItemTest, AOneLineRewardShowsTheLastCurrencyWithItsInlineSprite)
+{
+    auto* line = m_Item->m_costText.Get()->GetGameObject()->AddComponent<HorizontalRewardItem>();
+    line->m_CurrencyRewardText = m_Item->m_costText.Get();
+    line->SetData("currencies", QSDK::JSONNode::ParseJSON(R"({"Regular": 10, "Premium": 25})"));
+    EXPECT_EQ(TextAt("RewardItem/Amount"), "<sprite name=\"Premium\"> 25");
+    line->SetData("item", QSDK::JSONNode::ParseJSON(R"({"Ticket": 1})"));
+    EXPECT_EQ(TextAt("RewardItem/Amount"), "<sprite name=\"Premium\"> 25");
 }
 
 class NewMapRewardTest : public ParkTest::GameScreenWorld

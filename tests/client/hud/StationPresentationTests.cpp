@@ -11,14 +11,17 @@
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/StationEvents.h"
 #include "hud/StationConstructionDisplay.h"
+#include "hud/StationUnlockPresentation.h"
 #include "stations/Station.h"
 #include "store/AdManager.h"
+#include "ui/ScreenIDObject.h"
 
 #include "Services/RewardedVideo.h"
 
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Engine/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +152,66 @@ TEST_F(StationPresentationTest, AWorldTapOnABuildingStationOpensThePopupWithCoun
     EXPECT_EQ(TextAt("StationConstructionDisplay/Skip/Price"), "60");
 }
 
+TEST_F(StationPresentationTest, TheSkipPriceShowsFreeAtZeroAndAnAnswerWithoutPremiumIsReportedAndRefused)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Answer;
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {"a price", "{'Premium': 3}", "3"},
+        {"no price", "{'Premium': 0}", "FREE"},
+        {"no premium amount", "{'Regular': 5}", "-"},
+    };
+    BuildSecondStand();
+    SetBalance("Premium", 100);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        RunScript(
+            std::string("import qsdk\n@qsdk.function\ndef GetConstructionSkipCost(s, i):\n    return ") +
+            c.Answer + "\n");
+        OpenPopup();
+        EXPECT_EQ(TextAt("StationConstructionDisplay/Skip/Price"), c.Shown);
+        ASSERT_TRUE(Tap("StationConstructionDisplay/Close"));
+        RunFrames(60);
+    }
+    EXPECT_TRUE(Logged("without a \"Premium\" amount for TestStand 1"));
+    // Without a price the skip buys nothing and the popup stays usable.
+    OpenPopup();
+    ASSERT_TRUE(Tap("StationConstructionDisplay/Skip"));
+    RunFrames(30);
+    EXPECT_TRUE(Script().Calls("CommandPurchaseStationConstructionSkip").empty());
+    EXPECT_TRUE(ScreenShown("StationConstructionDisplay"));
+    ASSERT_TRUE(Tap("StationConstructionDisplay/Close"));
+}
+
+class ShortVideoRewardTest : public StationPresentationTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = StationPresentationTest::GetOptions();
+        options.m_Overlays.push_back(Folder("ShortVideoReward"));
+        return options;
+    }
+};
+
+TEST_F(ShortVideoRewardTest, NinetySecondsShowAsOneAndAHalfMinutesAndAreReportedAsNinetySeconds)
+{
+    Station* stand = BuildSecondStand();
+    SetSecondsLeft(600);
+    OpenPopup();
+    EXPECT_EQ(TextAt("StationConstructionDisplay/Video/Reward"), "- 1.5 MINUTES");
+    ASSERT_TRUE(Tap("StationConstructionDisplay/Video"));
+    RunFrames(3);
+    EXPECT_TRUE(Logged("RewardedVideoComplete station_construction reward duration_seconds 90"));
+    ASSERT_NE(stand->GetConstructionTimer(), nullptr);
+    EXPECT_NEAR(stand->GetConstructionTimer()->GetTimeRemaining().TotalSeconds(), 510.0, 1.0);
+}
+
 TEST_F(StationPresentationTest, APremiumSkipPaysEndsTheConstructionAndHandsTheStationToTheUnlockPresentation)
 {
     Station* stand = BuildSecondStand();
@@ -210,6 +273,7 @@ TEST_F(StationPresentationTest, TokensOrAVideoTakeTheRewardTimeOffAndOnlyAFinish
     };
     const Case cases[] = {
         {"tokens that finish it", 5, 60, "1", true},
+        {"a video that finishes it", 0, 60, "0", true},
         {"a video that leaves an hour", 0, 5400, "0", false},
     };
     Station* stand = BuildSecondStand();
@@ -237,10 +301,8 @@ TEST_F(StationPresentationTest, TokensOrAVideoTakeTheRewardTimeOffAndOnlyAFinish
                             : 0.0,
                         std::max(0, c.SecondsLeft - 1800), 1.0);
         EXPECT_TRUE(FramesUntil([] { return !ScreenShown("StationConstructionDisplay"); }, 120));
-        RunFrames(10);
-        EXPECT_EQ(ScreenShown("StationUnlockPresentation") ||
-                      Bus().Count<GameEvents::StationConstructionCompletedEvent>() > 0,
-                  c.Finishes);
+        EXPECT_EQ(FramesUntil([] { return ScreenShown("StationUnlockPresentation"); }, 180), c.Finishes);
+        EXPECT_EQ(Bus().Count<GameEvents::StationConstructionCompletedEvent>(), c.Finishes ? 1u : 0u);
         FramesUntil([] { return !ScreenShown("StationUnlockPresentation"); }, 300);
         RunFrames(30);
     }
@@ -289,5 +351,28 @@ TEST_F(StationPresentationTest, SkippingTheUnlockDuringItsFocusWaitStillPresents
     EXPECT_EQ(Bursts("TestStand 2"), 1);
     RunFrames(120);
     EXPECT_EQ(Bursts("TestStand 2"), 1) << "the stopped routine presents nothing more";
+}
+
+TEST_F(StationPresentationTest, AnEmptyQueueClosesAtOnceAndOnlyTheLastStationIsVisitedWhenSoSet)
+{
+    // As the build office hands its queue over when it closes.
+    OpenScreen("StationUnlockPresentation", {StationFocusQueue{}});
+    EXPECT_TRUE(FramesUntil([] { return !ScreenShown("StationUnlockPresentation"); }, 120));
+    RunFrames(60);
+    EXPECT_GE(Bus().Count<GameEvents::CurrencyEnableUpdates>(), 1u) << "the displays are released";
+
+    auto* id = Engine::Resources::Load<ScreenIDObject>("ui/ids/StationUnlockPresentation");
+    auto* presentation = id->GetScreen<StationUnlockPresentation>();
+    ASSERT_NE(presentation, nullptr);
+    presentation->m_JustShowLastUnlockedStation = true;
+    presentation->m_Skippable = false;
+    OpenScreen("StationUnlockPresentation",
+               {StationFocusQueue{FindStation("TestStand", 0), FindStation("TestStand", 1),
+                                  FindStation("TestKiosk", 0)}});
+    EXPECT_TRUE(FramesUntil([] { return !ScreenShown("StationUnlockPresentation"); }, 600));
+    RunFrames(30);
+    EXPECT_EQ(Bursts("TestStand"), 0);
+    EXPECT_EQ(Bursts("TestStand 2"), 0);
+    EXPECT_EQ(Bursts("TestKiosk"), 1);
 }
 } // namespace

@@ -15,6 +15,9 @@
 #include "hud/UpgradeButton.h"
 #include "simulation/ParticlePools.h"
 #include "stations/Station.h"
+#include "tuning/maps/Map.h"
+#include "tuning/maps/Station.h"
+#include "tuning/maps/Upgrade.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/UpgradePoof.h"
 #include "world/ObjectPool.h"
@@ -146,19 +149,20 @@ protected:
     }
 };
 
-// Buys every level of the stand: Sign twice (cash, then premium), then Counters.
+// Buys every level of the stand: Sign twice (cash, then premium), then Counters, as a player taps:
+// more than the double-tap guard apart.
 void BuyEveryLevel(StationScreenTest& test, const std::function<bool(const std::string&)>& tap,
                    const std::function<void(int)>& run)
 {
     (void)test;
     ASSERT_TRUE(tap("StationDisplay/Bar/Buy/TestStand/Sign"));
-    run(2);
+    run(30);
     ASSERT_TRUE(tap("StationDisplay/Bar/Buy/TestStand/Sign"));
-    run(2);
+    run(30);
     ASSERT_TRUE(tap("StationDisplay/Upgrade/TestStand/Counters"));
-    run(2);
+    run(30);
     ASSERT_TRUE(tap("StationDisplay/Bar/Buy/TestStand/Counters"));
-    run(2);
+    run(30);
 }
 
 int Bursts(Engine::GameObject* station)
@@ -271,6 +275,102 @@ TEST_F(StationScreenTest, BuyingAtTheCashPriceAnnouncesBalancesRateThenTheStatio
     EXPECT_EQ(TextAt("StationDisplay/Bar/Level"), "1");
     EXPECT_EQ(TextAt("StationDisplay/Upgrades/Content/Upgrade0/Level/Label"), "1");
     EXPECT_EQ(TextAt("StationDisplay/Completion/Percent"), "33%");
+}
+
+TEST_F(StationScreenTest, AnUpgradeButtonsLookFollowsItsLevelItsPriceAndTheBalance)
+{
+    // The stand's "Sign" (the first button): level 0 costs 50 cash, level 1 costs 12 premium, 2 is the top.
+    struct Case
+    {
+        const char* Name;
+        int Level;
+        double Regular;
+        double Premium;
+        std::vector<const char*> Shown;
+    };
+    const Case cases[] = {
+        {"locked, too dear", 0, 10, 0, {"UnlockUnaffordable"}},
+        {"locked, affordable", 0, 500, 0, {"UnlockAffordable"}},
+        {"bought, premium next, too dear", 1, 500, 0, {"UpgradeUnaffordable"}},
+        {"bought, premium next, affordable", 1, 500, 20, {"UpgradeAffordable"}},
+        {"at the top", 2, 500, 20, {}},
+    };
+    const char* parts[] = {"UnlockUnaffordable", "UnlockAffordable", "UpgradeUnaffordable",
+                           "UpgradeAffordable"};
+    int level = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        // The levels are bought as a player buys them.
+        while (level < c.Level)
+        {
+            SetBalance(500, 20);
+            OpenStand();
+            Buy("Sign");
+            ASSERT_TRUE(TapRegistered("StationDisplay/Close"));
+            RunFrames(60);
+            ++level;
+        }
+        SetBalance(c.Regular, c.Premium);
+        OpenStand();
+        for (const char* part : parts)
+        {
+            const bool expected =
+                std::find_if(c.Shown.begin(), c.Shown.end(),
+                             [&](const char* shown) { return std::string(shown) == part; }) != c.Shown.end();
+            EXPECT_EQ(Shown(std::string("StationDisplay/Upgrades/Content/Upgrade0/") + part), expected)
+                << part;
+        }
+        ASSERT_TRUE(TapRegistered("StationDisplay/Close"));
+        RunFrames(60);
+    }
+}
+
+TEST_F(StationScreenTest, AGoalAskingForMoreLevelsShowsItsBadgeUntilTheLevelIsReached)
+{
+    SetBalance(500, 0);
+    const MapsTuning::Station* stand = MapsTuning::CurrentMap()->GetStation("TestStand");
+    const std::unique_ptr<MapsTuning::Upgrade>* sign = stand->Upgrades().Find("Sign");
+    ASSERT_NE(sign, nullptr);
+    StationDisplay::GoalLevels goals{{sign->get(), 1}};
+    OpenScreen("StationDisplay",
+               {std::string("StationID"), std::string("TestStand"), std::string("StationIndex"),
+                std::int32_t{0}, std::string("GoalUpgrades"), goals});
+    ASSERT_TRUE(UntilShown("StationDisplay"));
+    EXPECT_TRUE(Shown("StationDisplay/Upgrades/Content/Upgrade0/Goal"));
+    EXPECT_FALSE(Shown("StationDisplay/Upgrades/Content/Upgrade1/Goal"));
+    Buy("Sign");
+    EXPECT_FALSE(Shown("StationDisplay/Upgrades/Content/Upgrade0/Goal"));
+}
+
+TEST_F(StationScreenTest, ATapOnAStationCoveredByAScreenDoesNotReachIt)
+{
+    OpenScreen("MarketingBoost");
+    ASSERT_TRUE(UntilShown("MarketingBoost"));
+    EXPECT_FALSE(Driver().CheckWorld(Find("TestKiosk")).Pressable);
+    Engine::Vector2 point;
+    ASSERT_TRUE(Marquee::Player::TapDriver::ScreenPointOf(Find("TestKiosk"), point));
+    Driver().TapAt(point);
+    RunFrames(30);
+    EXPECT_FALSE(ScreenShown("StationDisplay"));
+}
+
+TEST_F(StationScreenTest, ADoubleTapOnThePriceButtonBuysOneLevel)
+{
+    SetBalance(500, 20);
+    OpenStand();
+    ASSERT_TRUE(TapRegistered("StationDisplay/Bar/Buy/TestStand/Sign"));
+    RunFrames(6); // a tenth of a second
+    ASSERT_TRUE(TapRegistered("StationDisplay/Bar/Buy/TestStand/Sign"));
+    RunFrames(2);
+    EXPECT_EQ(Script().Calls("CommandUpgradeStation").size(), 1u);
+    EXPECT_EQ(TextAt("StationDisplay/Bar/Level"), "1");
+    // A later tap buys the next level.
+    RunSeconds(0.5f);
+    ASSERT_TRUE(TapRegistered("StationDisplay/Bar/Buy/TestStand/Sign"));
+    RunFrames(2);
+    EXPECT_EQ(Script().Calls("CommandUpgradeStation").size(), 2u);
+    EXPECT_EQ(TextAt("StationDisplay/Bar/Level"), "2");
 }
 
 TEST_F(DirectConversionTest, BuyingAtTheConversionPriceReportsThatPriceAndTheFlag)

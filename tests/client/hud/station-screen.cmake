@@ -19,3 +19,9 @@ marquee_add_test(NAME client_hud_reward_toaster_tests
 marquee_add_test(NAME client_hud_reward_item_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/RewardItemTests.cpp
     LIBS game_screen_support)
+
+# The station rows of the manager preferences panel and the stats screen.
+marquee_add_test(NAME client_hud_station_rows_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/StationRowsTests.cpp
+    LIBS game_screen_support)
+target_compile_definitions(client_hud_station_rows_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -23,6 +23,7 @@
 #include "world/WorldTypes.h"
 #include "world/WorldViewTypes.h"
 
+#include "Engine/Animation/AnimationTypes.h"
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
 #include "Engine/Screen.h"
@@ -150,7 +151,9 @@ void ScreenTest::SetUp()
     m_Runtime->Start();
     RegisterUITypes();
     // The layers' lookups name the store's popups too (with their buttons and sprite lookups), and the
-    // station screen the park camera's reference, as the game's canvas does.
+    // station screen the park camera's reference, and the new-map reward its particle effect, as the
+    // game's canvas does.
+    Engine::Animation::RegisterTypes();
     RegisterWidgetTypes();
     RegisterWorldTypes();
     RegisterWorldViewTypesOnly();
