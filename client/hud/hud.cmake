@@ -12,8 +12,8 @@ target_sources(client PRIVATE
     hud/StationCompleteToaster.cpp
     hud/StationConstructionDisplay.cpp
     hud/StationDisplay.cpp
-    hud/StationManager.cpp
     hud/StationLink.cpp
+    hud/StationManager.cpp
     hud/StationStatsBar.cpp
     hud/StationUnlockPresentation.cpp
     hud/UpgradeBar.cpp
