@@ -1,5 +1,7 @@
 #include "goals/ActsManager.h"
 
+#include "qsdk/JSONNode.h"
+#include "qsdk/Param.h"
 #include "tuning/detail/Documents.h"
 
 bool ActsManager::m_IsEnabled = false;
@@ -19,6 +21,15 @@ std::int64_t ActsManager::AllCompletedActsCount()
 int ActsManager::GetTotalNumCompleteActs()
 {
     return static_cast<int>(m_AllCompletedActsCount);
+}
+
+std::pair<int, int> ActsManager::GetTotalActsTally()
+{
+    const QSDK::JSONNode tally = TuningDetail::CallScript("GetActsProgress").GetJSONNode();
+    if (tally == nullptr || !tally.IsArray() || tally.GetChildCount() < 2 || !tally.Get(0).IsNumber() ||
+        !tally.Get(1).IsNumber())
+        return {0, 0};
+    return {static_cast<int>(tally.Get(0).GetLong()), static_cast<int>(tally.Get(1).GetLong())};
 }
 
 int ActsManager::GetClaimedActsCount()

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 class ActsManager
 {
@@ -27,6 +28,9 @@ public:
     // Acts completed, claimed or not: those of all maps counted so far plus the active acts whose
     // progress is complete (none until act progress arrives with the acts subsystem).
     static int GetTotalNumCompleteActs();
+    // "GetActsProgress": [acts done, acts in all] of the current map; [0, 0] when the script has no
+    // readable answer.
+    static std::pair<int, int> GetTotalActsTally();
     // "GetClaimedActsCount": acts claimed on the current map.
     static int GetClaimedActsCount();
     // An active act of that kind (optional or not; none: either kind) has its conditions satisfied.

@@ -86,6 +86,18 @@ def GetClaimedActsCount():
     return len(_goals("Acts").get("completed") or {})
 
 
+@qsdk.function
+def GetActsProgress():
+    """[acts completed, acts in all] of the current map: the map tuning's "Acts" list; a map without
+    acts answers [0, 0]."""
+    from features import maps
+    acts = maps.map_tuning(maps.current_tuning_key(qsdk.team())).get("Acts") or []
+    total = len(acts) if isinstance(acts, list) else 0
+    completed = _goals("Acts").get("completed") or {}
+    done = len(completed) if isinstance(completed, dict) else 0
+    return [min(done, total), total]
+
+
 # ---- daily rewards --------------------------------------------------------------------------------
 
 def _days():
