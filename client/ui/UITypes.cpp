@@ -8,6 +8,7 @@
 #include "economy/BoostReplaceConfirm.h"
 #include "economy/MarketingBoost.h"
 #include "events/EventRewardInfo.h"
+#include "hud/HudMenuTypes.h"
 #include "hud/StationDisplay.h"
 #include "hud/UpgradeBar.h"
 #include "hud/UpgradeButton.h"
@@ -97,6 +98,7 @@ void RegisterUITypes()
     EventRewardInfo::RegisterType();
     PrefabSlot::RegisterType();
     SideButtons::RegisterType();
+    RegisterHudMenuTypes();
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();
     TutorialBase::RegisterType();
