@@ -31,7 +31,10 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
     ASSERT_TRUE(player.Done()) << player.Failure();
     EXPECT_EQ(player.Count("video multiplier claims"), 1);
     EXPECT_EQ(player.SummaryLines(),
-              (std::vector<std::string>{"marquee: player: upgrades bought 1",
+              (std::vector<std::string>{"marquee: player: notification prompts answered 1",
+                                        "marquee: player: options screens opened 1",
+                                        "marquee: player: stats screens read 1",
+                                        "marquee: player: upgrades bought 1",
                                         "marquee: player: video multiplier claims 1"}));
     ASSERT_GE(lines.size(), 4u);
     for (const std::string& line : lines)
