@@ -14,3 +14,8 @@ marquee_add_test(NAME client_hud_options_screen_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/OptionsScreenTests.cpp
     LIBS game_screen_support)
 target_compile_definitions(client_hud_options_screen_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+marquee_add_test(NAME client_hud_purchase_indicator_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/StationPurchaseIndicatorTests.cpp
+    LIBS game_screen_support)
+target_compile_definitions(client_hud_purchase_indicator_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
