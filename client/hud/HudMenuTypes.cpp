@@ -6,6 +6,7 @@
 #include "hud/CommunityDisplay.h"
 #include "hud/GlobalMenu.h"
 #include "hud/HudIconAnimEvents.h"
+#include "hud/ManagersOfficeWorld.h"
 #include "hud/MenuButtons.h"
 #include "hud/NotificationsDisplay.h"
 #include "hud/OptionsButton.h"
@@ -26,6 +27,7 @@
 void RegisterHudMenuTypes()
 {
     MenuButtons::RegisterType();
+    ManagersOfficeWorld::RegisterType();
     GlobalMenu::RegisterType();
     StationHudButton::RegisterType();
     HudIconAnimEvents::RegisterType();

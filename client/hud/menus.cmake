@@ -6,6 +6,7 @@ target_sources(client PRIVATE
     hud/HudIconAnimEvents.cpp
     hud/HudMenuTypes.cpp
     hud/HudTuning.cpp
+    hud/ManagersOfficeWorld.cpp
     hud/MenuButtons.cpp
     hud/NotificationsDisplay.cpp
     hud/OptionsButton.cpp

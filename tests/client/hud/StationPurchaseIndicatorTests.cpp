@@ -110,7 +110,8 @@ TEST_F(StationPurchaseIndicatorTest, ATapOnTheMarkerAsksForTheBuildOfficeAtThatS
     ASSERT_TRUE(TapWorld(Indicator()->m_Disabler.Get()));
     RunFrames(2);
     // The build office is to come: its id is named, and the station screen did not open instead.
-    EXPECT_TRUE(Logged("No screen handler found for screen ID: ManagersOffice")) << ::testing::PrintToString(m_Log);
+    EXPECT_TRUE(Logged("No screen handler found for screen ID: ManagersOffice"))
+        << ::testing::PrintToString(m_Log);
     EXPECT_FALSE(ScreenShown("StationDisplay"));
 }
 
@@ -132,7 +133,8 @@ protected:
     Options GetOptions() const override
     {
         Options options = StationPurchaseIndicatorTest::GetOptions();
-        const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "cash-indicators-off";
+        const std::filesystem::path folder =
+            std::filesystem::path(::testing::TempDir()) / "cash-indicators-off";
         std::filesystem::create_directories(folder / "tuning");
         std::ofstream(folder / "tuning" / "game.json")
             << "{\"3DStationPurchaseIndicatorsEnabled\": {\"Premium\": true, \"Regular\": false}}";
