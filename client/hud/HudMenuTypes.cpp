@@ -6,7 +6,6 @@
 #include "hud/CommunityDisplay.h"
 #include "hud/GlobalMenu.h"
 #include "hud/HudIconAnimEvents.h"
-#include "hud/ManagersOfficeWorld.h"
 #include "hud/MenuButtons.h"
 #include "hud/NotificationsDisplay.h"
 #include "hud/OptionsButton.h"
@@ -27,7 +26,6 @@
 void RegisterHudMenuTypes()
 {
     MenuButtons::RegisterType();
-    ManagersOfficeWorld::RegisterType();
     GlobalMenu::RegisterType();
     StationHudButton::RegisterType();
     HudIconAnimEvents::RegisterType();
