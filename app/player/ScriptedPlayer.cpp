@@ -15,6 +15,9 @@ namespace
 constexpr const char* VIDEO_CLAIMS = "video multiplier claims";
 constexpr const char* UPGRADES_BOUGHT = "upgrades bought";
 constexpr const char* TUTORIAL_POPUPS = "tutorial popups";
+constexpr const char* STATS_READ = "stats screens read";
+constexpr const char* OPTIONS_OPENED = "options screens opened";
+constexpr const char* PROMPTS_ANSWERED = "notification prompts answered";
 
 // The registry path of the first node registered under the prefix (in view order) for which the
 // test holds; empty when none.
@@ -57,6 +60,9 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames)
     m_Counts[VIDEO_CLAIMS] = 0;
     m_Counts[UPGRADES_BOUGHT] = 0;
     m_Counts[TUTORIAL_POPUPS] = 0;
+    m_Counts[STATS_READ] = 0;
+    m_Counts[OPTIONS_OPENED] = 0;
+    m_Counts[PROMPTS_ANSWERED] = 0;
     auto pressable = [](const char* registryPath)
     { return [registryPath] { return TapDriver::CheckRegistered(registryPath).Pressable; }; };
 
@@ -113,6 +119,72 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames)
                            return tap.Reason;
                        }});
     AddStationSteps();
+    AddMenuSteps();
+}
+
+void ScriptedPlayer::AddTap(const std::string& what, const char* registryPath, const std::string& action)
+{
+    m_Steps.push_back({what + " to take a tap",
+                       [registryPath] { return TapDriver::CheckRegistered(registryPath).Pressable; },
+                       [this, registryPath, action]
+                       {
+                           const TapOutcome tap = m_Driver.TapRegistered(registryPath);
+                           if (tap)
+                               Print(action);
+                           return tap.Reason;
+                       }});
+}
+
+void ScriptedPlayer::AddMenuSteps()
+{
+    AddTap("the HUD's stats button", STATS_BUTTON, "tapped the HUD's stats button");
+    AddTap("the stats screen's overall tab", STATS_OVERALL_TAB, "opened the stats screen's overall page");
+    m_Steps.push_back({"the stats screen's hourly earnings to show",
+                       [] {
+                           return TapDriver::Shown(STATS_EARNINGS) &&
+                                  AmountOf(TapDriver::TextAt(STATS_EARNINGS)).has_value();
+                       },
+                       [this]
+                       {
+                           ++m_Counts[STATS_READ];
+                           Print("the stats screen reads hourly earnings of " +
+                                 PlainText(TapDriver::TextAt(STATS_EARNINGS)));
+                           return std::string();
+                       }});
+    AddClose("the stats screen", STATS_CLOSE, "closed the stats screen");
+    // The menu's button shows once the hamburger has opened the menu (or at once when it stays open).
+    m_Steps.push_back({"the HUD's hamburger or its menu to take a tap",
+                       []
+                       {
+                           return TapDriver::CheckRegistered(MENU_BUTTON).Pressable ||
+                                  TapDriver::CheckRegistered(HAMBURGER).Pressable;
+                       },
+                       [this]
+                       {
+                           if (TapDriver::CheckRegistered(MENU_BUTTON).Pressable)
+                               return std::string();
+                           const TapOutcome tap = m_Driver.TapRegistered(HAMBURGER);
+                           if (tap)
+                               Print("opened the HUD's menu");
+                           return tap.Reason;
+                       }});
+    AddTap("the HUD menu's global menu button", MENU_BUTTON, "opened the global menu");
+    m_Steps.push_back({"the global menu's options button to take a tap",
+                       [] { return TapDriver::CheckRegistered(MENU_OPTIONS).Pressable; },
+                       [this]
+                       {
+                           const TapOutcome tap = m_Driver.TapRegistered(MENU_OPTIONS);
+                           return tap.Reason;
+                       }});
+    m_Steps.push_back({"the options screen to show",
+                       [] { return TapDriver::CheckRegistered(OPTIONS_CLOSE).Pressable; },
+                       [this]
+                       {
+                           ++m_Counts[OPTIONS_OPENED];
+                           Print("opened the options screen");
+                           return std::string();
+                       }});
+    AddClose("the options screen", OPTIONS_CLOSE, "closed the options screen");
 }
 
 void ScriptedPlayer::AddStationSteps()
@@ -174,14 +246,30 @@ void ScriptedPlayer::AddStationSteps()
                                  PlainText(TapDriver::TextAt(LEVEL_LABEL)) + " for " + m_Price);
                            return std::string();
                        }});
-    m_Steps.push_back({"the station screen's close button to take a tap",
-                       [] { return TapDriver::CheckRegistered(STATION_SCREEN_CLOSE).Pressable; },
-                       [this]
+    AddClose("the station screen", STATION_SCREEN_CLOSE, "closed the station screen");
+}
+
+void ScriptedPlayer::AddClose(const std::string& screen, const char* registryPath, const std::string& action)
+{
+    // A screen still moving refuses to close; the player taps its close button again until it has gone,
+    // as a person would.
+    m_Steps.push_back({screen + " to close by its close button",
+                       [this, registryPath]
                        {
-                           const TapOutcome tap = m_Driver.TapRegistered(STATION_SCREEN_CLOSE);
-                           if (tap)
-                               Print("closed the station screen");
-                           return tap.Reason;
+                           if (!TapDriver::Shown(registryPath) && m_CloseTaps > 0)
+                               return true;
+                           if (TapDriver::CheckRegistered(registryPath).Pressable &&
+                               m_FramesSinceClose++ % 30 == 0)
+                               if (m_Driver.TapRegistered(registryPath))
+                                   ++m_CloseTaps;
+                           return false;
+                       },
+                       [this, action]
+                       {
+                           m_CloseTaps = 0;
+                           m_FramesSinceClose = 0;
+                           Print(action);
+                           return std::string();
                        }});
 }
 
@@ -224,6 +312,20 @@ void ScriptedPlayer::OnFrame()
             return;
         }
     }
+    // The game may ask for notifications whenever a screen closes; the player answers "later" once
+    // and waits for the prompt to go.
+    if (TapDriver::Shown(NOTIFICATION_PROMPT_LATER_VIEW))
+    {
+        if (!m_AnsweredPrompt && TapDriver::CheckRegistered(NOTIFICATION_PROMPT_LATER).Pressable &&
+            m_Driver.TapRegistered(NOTIFICATION_PROMPT_LATER))
+        {
+            m_AnsweredPrompt = true;
+            ++m_Counts[PROMPTS_ANSWERED];
+            Print("answered the notification prompt: ask me later");
+        }
+        return;
+    }
+    m_AnsweredPrompt = false;
     const Step& step = m_Steps[m_Step];
     if (step.Ready())
     {

@@ -18,7 +18,10 @@
 // video; see the header's rate change ("video multiplier claims"); close the screen. Then the
 // station: tap the movie theater in the world; in its upgrade screen tap an upgrade's button and read
 // the bar's price; wait until the header's cash affords it; tap the price; see the bar's level change
-// ("upgrades bought"); close the screen.
+// ("upgrades bought"); close the screen. Then the HUD's side buttons: tap the stats button, its
+// overall tab, read the hourly earnings ("stats screens read") and close it; open the hamburger menu,
+// its global menu and there the options ("options screens opened"), and close them. Whenever the
+// game asks for notifications, it answers "later" ("notification prompts answered").
 
 #include "TapDriver.h"
 
@@ -59,6 +62,18 @@ public:
     // A tutorial's speech popup and its continue button (the welcome tutorial first of all).
     static constexpr const char* TUTORIAL_BUTTON = "Tutorial PopupNew/Panel/Button"; // view path
     static constexpr const char* TUTORIAL_TEXT = "Tutorial PopupNew/Panel/Text";     // view path
+    // The HUD's side buttons and the screens behind them.
+    static constexpr const char* STATS_BUTTON = "HUD/Stats";                                // registry path
+    static constexpr const char* STATS_OVERALL_TAB = "StatsDisplay/OverallTab";             // registry path
+    static constexpr const char* STATS_CLOSE = "StatsDisplay/Close";                        // registry path
+    static constexpr const char* STATS_EARNINGS = "Earnings/Overall/Value";                 // view path
+    static constexpr const char* HAMBURGER = "HUD/Hamburger";                               // registry path
+    static constexpr const char* MENU_BUTTON = "HUD/Menu/Reel";                             // registry path
+    static constexpr const char* MENU_OPTIONS = "GlobalMenu/Options";                       // registry path
+    static constexpr const char* OPTIONS_CLOSE = "Options/Close";                           // registry path
+    static constexpr const char* NOTIFICATION_PROMPT_LATER = "NotificationPrompt/AskAgain"; // registry path
+    static constexpr const char* NOTIFICATION_PROMPT_LATER_VIEW =
+        "NotificationsDisplay/AskAgain"; // view path
 
     using Printer = std::function<void(const std::string& line)>;
 
@@ -105,11 +120,19 @@ private:
     int m_Waited = 0;
     std::string m_Failure;
     void AddStationSteps();
+    void AddMenuSteps();
+    // A step that taps the element at that registry path once it takes a tap, and prints the action.
+    void AddTap(const std::string& what, const char* registryPath, const std::string& action);
+    // A step that taps the screen's close button until the screen has gone.
+    void AddClose(const std::string& screen, const char* registryPath, const std::string& action);
 
     std::string m_RateBeforeClaim;
     std::string m_Upgrade;
     std::string m_Price;
     std::string m_LevelBefore;
+    int m_CloseTaps = 0;
+    int m_FramesSinceClose = 0;
+    bool m_AnsweredPrompt = false;
     std::map<std::string, int> m_Counts;
 };
 } // namespace Marquee::Player

@@ -6,8 +6,6 @@
 #include "boot/GameManager.h"
 #include "boot/GameManagerConfig.h"
 #include "boot/GameTitle.h"
-#include "boot/OptionsCloudSave.h"
-#include "boot/SaveBar.h"
 #include "boot/ServerErrorSceneController.h"
 #include "boot/SplashScreen.h"
 #include "economy/EconomyTypes.h"
@@ -39,8 +37,6 @@ void RegisterBootTypes()
     BootflowSceneController::RegisterType();
     GDPRSceneController::RegisterType();
     GameTitle::RegisterType();
-    OptionsCloudSave::RegisterType();
-    SaveBar::RegisterType();
     ServerErrorSceneController::RegisterType();
     SplashScreen::RegisterType();
     GameManagerConfig::RegisterType();

@@ -63,6 +63,7 @@ void OptionsCloudSave::RegisterType()
         .Field("m_GameCenterIcon", &OptionsCloudSave::m_GameCenterIcon)
         .Field("m_GooglePlayIcon", &OptionsCloudSave::m_GooglePlayIcon);
     Engine::UI::EventMethodRegistry::Register<OptionsCloudSave>("OnPlatform", &OptionsCloudSave::OnPlatform);
+    Engine::UI::EventMethodRegistry::Register<OptionsCloudSave>("Close", &OptionsCloudSave::Close);
     Engine::UI::EventMethodRegistry::Register<OptionsCloudSave>("OnFacebook", &OptionsCloudSave::OnFacebook);
     Engine::UI::EventMethodRegistry::Register<OptionsCloudSave>("OnRetryCloudSaves",
                                                                 &OptionsCloudSave::OnRetryCloudSaves);
@@ -242,5 +243,7 @@ void OptionsCloudSave::TeamRecovered()
         .addParameter("accounts_sined_in", accounts)
         .record();
     m_Recovered = true;
-    Close();
+    // The game reboots once the page is out: the page pops itself rather than returning to the
+    // options screen.
+    ScreenBase::Close();
 }

@@ -6,7 +6,6 @@
 #include "tuning/maps/Station.h"
 #include "ui/LocalizationManager.h"
 #include "world/MapStationIconsLookup.h"
-#include "world/SpriteAssetLookup.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
@@ -26,12 +25,19 @@ void SetText(const Engine::WeakRef<Engine::UI::Text>& label, const std::string& 
 
 void SetShown(const Engine::WeakRef<Engine::GameObject>& object, bool shown)
 {
-    if (Engine::GameObject* o = object.Get())
-        o->SetActive(shown);
+    if (Engine::GameObject* target = object.Get())
+        target->SetActive(shown);
+}
+
+std::string RegularTag()
+{
+    const auto& prefixes = Currency::PREFIXES();
+    const auto found = prefixes.find(Currency::REGULAR);
+    return found != prefixes.end() ? found->second : std::string();
 }
 } // namespace
 
-void StationStatsBar::Initialize(const MapsTuning::Station* station, bool theater, std::int32_t stationIndex,
+void StationStatsBar::Initialize(MapsTuning::Station* station, bool theater, std::int32_t stationIndex,
                                  double income, float percentageComplete, StationInfoCallback onStationInfo)
 {
     m_IsTheater = theater;
@@ -40,33 +46,32 @@ void StationStatsBar::Initialize(const MapsTuning::Station* station, bool theate
     m_Income = income;
     m_PercentageComplete = percentageComplete;
     m_OnStationInfo = std::move(onStationInfo);
-    MapStationIconsLookup* lookups = m_MapStationIcons.Get();
-    m_StationIcons = lookups != nullptr ? lookups->GetLookup() : nullptr;
-
-    SetShown(m_Best, false);
-    SetShown(m_Worst, false);
+    m_OnUnlockInOffice = nullptr;
+    MarkBest(false);
+    MarkWorst(false);
     SetShown(m_UnlockOverlay, false);
-    if (station != nullptr && m_IsTheater && m_StationID != "TicketBooth")
+    if (station == nullptr)
+        return;
+    if (theater && m_StationID != "TicketBooth")
     {
         SetText(m_NameLabel, station->ShortTitle());
         SetText(m_IconNumber, std::to_string(stationIndex + 1));
     }
     else
     {
-        SetText(m_NameLabel, station != nullptr ? station->Title() : std::string());
-        Engine::World::Sprite* icon = nullptr;
-        if (m_StationIcons != nullptr)
-            m_StationIcons->TryGetValue(m_StationID, icon);
-        if (Engine::UI::Image* image = m_Icon.Get(); image != nullptr && icon != nullptr)
-            image->SetSprite(icon);
+        SetText(m_NameLabel, station->Title());
         SetText(m_IconNumber, "");
+        if (MapStationIconsLookup* icons = m_MapStationIcons.Get())
+            if (SpriteAssetLookup* lookup = icons->GetLookup())
+                if (Engine::UI::Image* icon = m_Icon.Get())
+                    icon->SetSprite(lookup->Get(m_StationID));
     }
-    SetText(m_StatLabel, Currency::REGULAR_INLINE + " " + BigNumber(income).ToString() + "/hr");
-    SetText(m_CompletionLabel,
-            std::to_string(static_cast<int>(std::floor(percentageComplete * 100.0f))) + "%");
+    SetText(m_StatLabel, RegularTag() + " " + BigNumber(income).ToString() + "/hr");
+    const float completion = std::isfinite(percentageComplete) ? percentageComplete : 0.0f;
+    SetText(m_CompletionLabel, std::to_string(static_cast<int>(std::floor(completion * 100.0f))) + "%");
     if (Engine::UI::Image* ring = m_RadialCompletion.Get())
-        ring->SetFillAmount(percentageComplete);
-    // Tips for a station come with the tips service; until it answers one, the line stays empty.
+        ring->SetFillAmount(completion);
+    // Dynamic tips arrive with the tips subsystem; until then the row shows none.
     SetText(m_TipsLabel, "");
 }
 
@@ -80,11 +85,12 @@ void StationStatsBar::MarkWorst(bool worst)
     SetShown(m_Worst, worst);
 }
 
-void StationStatsBar::MarkUnlockButton(std::int64_t lockCount, std::function<void()> onUnlockInOffice)
+void StationStatsBar::MarkUnlockButton(std::int64_t lockCount, UnlockCallback onUnlockInOffice)
 {
     m_OnUnlockInOffice = std::move(onUnlockInOffice);
-    SetShown(m_Best, false);
-    SetShown(m_Worst, false);
+    m_OnStationInfo = nullptr;
+    MarkBest(false);
+    MarkWorst(false);
     SetShown(m_UnlockOverlay, true);
     SetText(m_UnlockLabel,
             lockCount < 2 ? LocalizationManager::Get("STATS_BAR_UNLOCK_STATION_SINGLE")

@@ -1,11 +1,12 @@
 #pragma once
 
-// StationStatsBar: one station instance's row in the stats screen: icon (or instance number), name,
-// income per hour, upgrade completion ring and percentage, a tip, best and worst marks; or, as the
-// list's last row, the "unlock more stations" button (MarkUnlockButton). In the theater tab a screen
-// instance shows its short title and its number (index + 1) over the row's own icon; every other row
-// shows the full title and the current map's station icon. The scene binds the info and unlock
-// buttons to OnInfoPressed and OnUnlockPressed.
+// StationStatsBar: one row of the stats screen's station pages: an owned station instance with its
+// income per hour, its upgrade completion and best or worst earner marks, or, as the last row, the
+// "unlock more stations" row that leads to the build office. Theater rows (other than the ticket
+// booth) show the station's short title and the instance number; the others its title and icon.
+//
+//   bar->Initialize(station, true, 2, 1200.0, 0.5f, [this](const std::string& id, int i) { GoToStation(id,
+//   i); }); bar->MarkUnlockButton(3, [this] { GoToOffice(); });
 
 #include "tuning/MapsTuning.h"
 
@@ -26,20 +27,24 @@ class Image;
 class Text;
 } // namespace Engine::UI
 class MapStationIconsLookup;
-class SpriteAssetLookup;
 
 class StationStatsBar final : public Engine::Behaviour
 {
 public:
     using StationInfoCallback = std::function<void(const std::string& stationID, std::int32_t stationIndex)>;
+    using UnlockCallback = std::function<void()>;
 
-    void Initialize(const MapsTuning::Station* station, bool theater, std::int32_t stationIndex,
-                    double income, float percentageComplete, StationInfoCallback onStationInfo);
+    void Initialize(MapsTuning::Station* station, bool theater, std::int32_t stationIndex, double income,
+                    float percentageComplete, StationInfoCallback onStationInfo);
     void MarkBest(bool best);
     void MarkWorst(bool worst);
-    void MarkUnlockButton(std::int64_t lockCount, std::function<void()> onUnlockInOffice);
+    void MarkUnlockButton(std::int64_t lockCount, UnlockCallback onUnlockInOffice);
     void OnInfoPressed();
     void OnUnlockPressed();
+
+    const std::string& StationID() const { return m_StationID; }
+    std::int32_t StationIndex() const { return m_StationIndex; }
+    double Income() const { return m_Income; }
 
     // Registers the component type "StationStatsBar", its fields and its button methods.
     static void RegisterType();
@@ -58,12 +63,12 @@ public:
     Engine::WeakRef<Engine::UI::Text> m_UnlockLabel;
 
 private:
-    SpriteAssetLookup* m_StationIcons = nullptr;
     bool m_IsTheater = false;
+    // The station's id rather than its record: a map reload frees the records.
     std::string m_StationID;
     std::int32_t m_StationIndex = -1;
     double m_Income = 0.0;
     float m_PercentageComplete = 0.0f;
     StationInfoCallback m_OnStationInfo;
-    std::function<void()> m_OnUnlockInOffice;
+    UnlockCallback m_OnUnlockInOffice;
 };

@@ -1,5 +1,6 @@
 #include "stations/ParkTypes.h"
 
+#include "hud/ManagersOfficeWorld.h"
 #include "managers/ManagerTypes.h"
 #include "simulation/AmbientTypes.h"
 #include "simulation/Customer.h"
@@ -94,6 +95,7 @@ void Register()
 
     // What their scene and prefab files refer to.
     ManagerTypes::Register();
+    ManagersOfficeWorld::RegisterType(); // the build office building of every map
     ActiveToggler::RegisterType();
     StationConstructedToaster::RegisterType();
     StationPurchaseIndicator::RegisterType();

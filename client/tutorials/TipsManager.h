@@ -11,4 +11,7 @@ public:
     TipsManager() = delete;
 
     static Engine::Coroutine LoadAssets();
+    // Whether the options show the tips switch: once the boot flow has completed, while tuning
+    // "tips" switches tips on ("Enabled", on when absent from a "tips" root).
+    static bool ShowToggle();
 };

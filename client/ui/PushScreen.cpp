@@ -22,6 +22,14 @@ void PushScreen::PushPopupScreen()
     }
 }
 
+void PushScreen::ShowNewScreen()
+{
+    if (ScreenIDObject* id = m_ScreenID.Get())
+    {
+        id->ShowNew(false);
+    }
+}
+
 void PushScreen::SetScreenID(ScreenIDObject* screenID)
 {
     m_ScreenID = screenID;
@@ -33,4 +41,5 @@ void PushScreen::RegisterType()
         .Field("m_ScreenID", &PushScreen::m_ScreenID);
     Engine::UI::EventMethodRegistry::Register<PushScreen>("PushMainScreen", &PushScreen::PushMainScreen);
     Engine::UI::EventMethodRegistry::Register<PushScreen>("PushPopupScreen", &PushScreen::PushPopupScreen);
+    Engine::UI::EventMethodRegistry::Register<PushScreen>("ShowNewScreen", &PushScreen::ShowNewScreen);
 }

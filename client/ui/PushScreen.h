@@ -17,6 +17,8 @@ public:
     void PushMainScreen();
     // ScreenManager::PushPopup with empty init info.
     void PushPopupScreen();
+    // ScreenIDObject::ShowNew (not general) on the layer that owns the id, without init info.
+    void ShowNewScreen();
 
     void SetScreenID(ScreenIDObject* screenID);
 

@@ -16,9 +16,9 @@
 #include "hud/StationCompletePresentation.h"
 #include "hud/StationCompleteToaster.h"
 #include "hud/StationConstructionDisplay.h"
+#include "hud/HudMenuTypes.h"
 #include "hud/StationDisplay.h"
 #include "hud/StationLink.h"
-#include "hud/StationStatsBar.h"
 #include "hud/StationUnlockPresentation.h"
 #include "hud/UpgradeBar.h"
 #include "hud/UpgradeButton.h"
@@ -115,7 +115,6 @@ void RegisterUITypes()
     NewMapReward::RegisterType();
     ManagerTypes::Register();
     StationLink::RegisterType();
-    StationStatsBar::RegisterType();
     ColorLookup::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();
@@ -124,6 +123,7 @@ void RegisterUITypes()
     EventRewardInfo::RegisterType();
     PrefabSlot::RegisterType();
     SideButtons::RegisterType();
+    RegisterHudMenuTypes();
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();
     TutorialBase::RegisterType();

@@ -26,6 +26,7 @@ ACTIVE = "ActiveMapData"
 IGNORED = ("Type",)
 # A station entry's {upgrade id: number of the map's acts to complete before it can be bought}.
 UPGRADE_ACTS = "UpgradeActs"
+PURCHASE_ACTS = "PurchaseActs"
 # Customers allowed per line of a station ("capacity"[1]) when its kind's "BaseStats" has no "line_capacity".
 LINE_CAPACITY = 4
 # What a station's figures can be: tuning "stations" <kind> "BaseStats" and the upgrades' effects are
@@ -573,6 +574,22 @@ def upgrade_act_locks(team, station_id):
         if required > done:
             locks[upgrade_id] = required - done
     return locks
+
+
+@qsdk.function
+def IsStationLockedWithActsForPurchase(station_id):
+    """Acts still to complete on the current map before the station's next instance can be bought: a
+    station entry's "PurchaseActs" names how many acts of the map must be completed first; 0 when it
+    is not locked (a map without "Acts" locks nothing)."""
+    team = qsdk.team()
+    tuning_key = current_tuning_key(team)
+    acts = map_tuning(tuning_key).get("Acts") or []
+    if not isinstance(acts, list) or not acts:
+        return 0
+    entry = station_entries(tuning_key).get(station_id) or {}
+    required = qsdk.checked(entry.get(PURCHASE_ACTS, 0), int, 0,
+                            'tuning "maps" %s station %s %s' % (tuning_key, station_id, PURCHASE_ACTS), 0)
+    return max(0, required - _acts_completed(team))
 
 
 @qsdk.function

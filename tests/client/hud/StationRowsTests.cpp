@@ -131,7 +131,7 @@ TEST_F(StationRowsTest, AStatsBarShowsNameIconOrNumberIncomeAndCompletionAndBeco
         std::int64_t Locked;
         const char* Text;
     };
-    for (const Case& c : {Case{1, "Unlock 1 more station"}, Case{4, "Unlock 4 more stations"}})
+    for (const Case& c : {Case{1, "Build one more station"}, Case{4, "Build 4 more stations"}})
     {
         bar->MarkUnlockButton(c.Locked, [&] { ++unlocks; });
         EXPECT_FALSE(Shown("StationStatsBar/Best"));

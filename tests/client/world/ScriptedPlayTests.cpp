@@ -4,6 +4,7 @@
 #include "support/PlayedGame.h"
 
 #include "ScriptedPlayer.h"
+#include "platform/LocalNotificationManager.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,25 @@
 
 namespace
 {
+// The device's clock two days after the run's server start: the team is old enough to be asked for
+// notifications, whatever the machine's own clock says.
+struct DeviceClockAfterStart
+{
+    DeviceClockAfterStart()
+    {
+        Vantor::LocalNotifications::LocalNotificationManager::SetDeviceClock(
+            []
+            { return static_cast<std::int64_t>(Marquee::Player::ScriptedPlayer::SERVER_START) + 2 * 86400; });
+    }
+    ~DeviceClockAfterStart()
+    {
+        Vantor::LocalNotifications::LocalNotificationManager::SetDeviceClock(nullptr);
+    }
+};
+
 TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesTheRateChange)
 {
+    const DeviceClockAfterStart clock;
     PlayTest::PlayedGame game(PlayTest::PlayedGame::Options{});
     ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
     std::vector<std::string> lines;
@@ -34,6 +52,11 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
                                                                "marquee: player: upgrades bought 1",
                                                                "marquee: player: video multiplier claims 1"}))
         << "a new player reads the welcome tutorial's six popups first";
+    EXPECT_EQ(player.SummaryLines(),
+              (std::vector<std::string>{
+                  "marquee: player: notification prompts answered 1",
+                  "marquee: player: options screens opened 1", "marquee: player: stats screens read 1",
+                  "marquee: player: upgrades bought 1", "marquee: player: video multiplier claims 1"}));
     ASSERT_GE(lines.size(), 4u);
     for (const std::string& line : lines)
         EXPECT_EQ(line.rfind("marquee: player: ", 0), 0u) << line;
@@ -41,6 +64,7 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
 
 TEST(ScriptedPlayTest, TheScriptedPlayerBuysAnUpgradeThroughTheStationScreenAndTheHeaderFollowsTheSDK)
 {
+    const DeviceClockAfterStart clock;
     PlayTest::PlayedGame game(PlayTest::PlayedGame::Options{});
     ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
     std::vector<std::string> lines;

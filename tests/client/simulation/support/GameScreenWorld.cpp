@@ -5,6 +5,7 @@
 #include "economy/BoostManager.h"
 #include "events/LiveOpsTypes.h"
 #include "store/StoreTypes.h"
+#include "ui/AnimationBehaviourTypes.h"
 #include "ui/IScreenHandler.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenBase.h"
@@ -50,8 +51,9 @@ void GameScreenWorld::RegisterSceneTypes()
     RegisterUITypes();
     RegisterWidgetTypes();
     RegisterWorldViewTypesOnly();
-    RegisterStoreTypes();   // the main scene's store manager and the store's popups
-    RegisterLiveOpsTypes(); // the main scene's events manager
+    RegisterStoreTypes();              // the main scene's store manager and the store's popups
+    RegisterLiveOpsTypes();            // the main scene's events manager
+    RegisterAnimationBehaviourTypes(); // the HUD's pips
 }
 
 ScreenBase* GameScreenWorld::OpenScreen(const std::string& idName, const ScreenInitInfo& info, bool general)

@@ -1,0 +1,2 @@
+# The customer-support desk.
+target_sources(client PRIVATE platform/HelpShiftManager.cpp)
