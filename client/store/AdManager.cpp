@@ -9,6 +9,8 @@
 #include "platform/Analytics.h"
 #include "platform/AnalyticsManager.h"
 #include "qsdk/Plugin.h"
+#include "store/SupportItemsManager.h"
+#include "store/TapjoyManager.h"
 #include "ui/LoadingPopup.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenIDObject.h"
@@ -218,6 +220,9 @@ bool AdManager::ShowTrackingPopup(std::function<void()> onFinished)
 Engine::Coroutine AdManager::LoadAssets()
 {
     Instance();
+    // The offerwall and the support items start with the rewarded videos, before the cold boot.
+    SupportItemsManager::Instance();
+    TapjoyManager::Instance();
     co_await Engine::NextFrame{};
 }
 
