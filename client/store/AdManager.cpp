@@ -13,6 +13,7 @@
 #include "store/TapjoyManager.h"
 #include "ui/LoadingPopup.h"
 #include "ui/LocalizationManager.h"
+#include "ui/ScreenBase.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/ScreenInitInfo.h"
 #include "ui/ScreenManager.h"
@@ -257,6 +258,24 @@ void AdManager::DEBUG_ForceNextVideoAdLoadFailure()
 {
     if (AdManager* manager = Instance())
         manager->m_ForceLoadFailure = true;
+}
+
+void AdManager::DEBUG_SimulateAdLoadingPopupFailure()
+{
+    AdManager* manager = Instance();
+    if (manager == nullptr)
+        return;
+    if (manager->m_VideoAdLoadingPopup == nullptr)
+        manager->m_VideoAdLoadingPopup =
+            Engine::Resources::Load<ScreenIDObject>("ui/ids/VideoAdLoadingPopup");
+    if (manager->m_VideoAdLoadingPopup == nullptr)
+        return;
+    const ScreenBase* popup = manager->m_VideoAdLoadingPopup->Reference();
+    if (popup != nullptr && popup->IsPushed())
+        return;
+    manager->m_ForceLoadFailure = true;
+    manager->m_VideoAdLoadingPopup->Show(
+        ScreenInitInfo{std::string("PlacementName"), std::string("Test Ad Load Failure")});
 }
 
 bool AdManager::IsLoadFailureTest()

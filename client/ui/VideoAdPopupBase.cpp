@@ -11,6 +11,7 @@
 #include "store/Catalog.h"
 #include "store/CatalogProduct.h"
 #include "store/ProductID.h"
+#include "store/SupportItemsManager.h"
 #include "tuning/MapsTuning.h"
 #include "ui/LoadingPopup.h"
 #include "ui/ScreenManager.h"
@@ -149,7 +150,27 @@ Engine::Coroutine VideoAdPopupBase::ConnectionCheckTimeOut(int check)
 
 void VideoAdPopupBase::OnAdComplete()
 {
-    OnClaim(false);
+    if (!SupportItemsManager::ServerToServer())
+    {
+        OnClaim(false);
+        return;
+    }
+    // The backend grants server-to-server rewards itself: the claim waits until the support items have
+    // been claimed, and a check that claimed nothing leaves the popup open.
+    const Engine::WeakRef<VideoAdPopupBase> self = this;
+    SupportItemsManager::CheckForRewards(true,
+                                         [self](bool claimed)
+                                         {
+                                             VideoAdPopupBase* popup = self.Get();
+                                             if (popup == nullptr)
+                                                 return;
+                                             if (claimed)
+                                                 popup->OnClaim(false);
+                                             else
+                                                 Engine::Debug::Log("VideoAdPopupBase: the video of \"" +
+                                                                    popup->AdPlacement() +
+                                                                    "\" left no support items to claim yet");
+                                         });
 }
 
 void VideoAdPopupBase::OnClaim(bool use_tokens)
