@@ -14,6 +14,7 @@
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/SimulationEvents.h"
 #include "core/GameEvents/UIEvents.h"
+#include "offers/SalesOffersManager.h"
 #include "simulation/Customer.h"
 #include "simulation/HelicopterVIP.h"
 #include "simulation/Person.h"
@@ -32,11 +33,13 @@
 #include "qsdkplugin/TestControl.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/DataAsset.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
@@ -461,6 +464,38 @@ TEST_F(VideoAdPopupBaseTest, ServerToServerClaimsOnlyAfterTheSupportItemsWereCla
     EXPECT_TRUE(Sim()->IsVipReady());
     EXPECT_LT(Currency::GetCurrency("Regular") - second, 1000.0) << "granted without the network's notice";
     AdManager::m_UseServerCallback = false;
+}
+
+// After the popup closes: the ad-pass widget's press (which goes on to the store's ad-pass offer) fires
+// no sales offer; a plain close by a player without the pass runs the popup's sales offers. The
+// ad-token counter shows while the popup is in.
+TEST_F(VideoAdPopupBaseTest, TheCloseRoutesToTheAdPassOfferOrTheSalesOffer)
+{
+    Bus().Record<GameEvents::DisplayAdPassTokenEvent>();
+    auto* store = Engine::DataAsset::Create<ScreenIDObject>();
+    store->SetName("TestStore");
+    m_Popup->m_StoreID = store;
+    SalesOffersManager::ClearTriggeredContexts();
+    ASSERT_TRUE(RunUntilVIPWaits());
+    Visitor()->SelectScreen();
+    // The same visit's popup, closed first through the widget, then declined.
+    for (const bool viaWidget : {true, false})
+    {
+        Bus().Clear();
+        Open();
+        if (viaWidget)
+            m_Popup->OnIAPSelected();
+        else
+            m_Popup->OnCancel();
+        m_Popup->PoppedOut();
+        const auto& shown = Bus().Records<GameEvents::DisplayAdPassTokenEvent>();
+        ASSERT_EQ(shown.size(), 2u) << viaWidget;
+        EXPECT_TRUE(shown[0].shouldShow);
+        EXPECT_FALSE(shown[1].shouldShow);
+        const auto contexts = SalesOffersManager::TriggeredContexts();
+        EXPECT_EQ(std::count(contexts.begin(), contexts.end(), std::string("CloseVIP")), viaWidget ? 0 : 1)
+            << viaWidget;
+    }
 }
 
 // ---- the bus -------------------------------------------------------------------------------------------
