@@ -533,3 +533,21 @@ TEST_F(VideoAdLoadingPopupTest, TheSimulatedFailureAndBlockedVideosReachOnlyThei
     EXPECT_EQ(m_Granted, Strings{"vip"}) << "blocking and unblocking left videos off";
 }
 } // namespace
+
+namespace
+{
+// "VideoAdLoading" values of the wrong kind or out of range keep the defaults 7, 1 and false, each with
+// one warning.
+TEST_F(VideoAdLoadingPopupTest, BadLoadingValuesKeepTheDefaults)
+{
+    Tune({{"TimeoutDuration", "seven"}, {"MaxAttempts", -3}, {"ShowCrossPromotionOnFail", 1}});
+    Engine::LogCapture log;
+    OpenWithoutVideo();
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->TimeoutDuration(), 7);
+    EXPECT_EQ(Popup()->MaxAttempts(), 1);
+    EXPECT_FALSE(Popup()->ShowsCrossPromotionOnFailure());
+    for (const char* key : {"\"TimeoutDuration\"", "\"MaxAttempts\"", "\"ShowCrossPromotionOnFail\""})
+        EXPECT_TRUE(log.Contains(Engine::LogType::Warning, key)) << key;
+}
+} // namespace
