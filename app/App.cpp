@@ -28,6 +28,7 @@
 
 #include "Engine/Debug.h"
 #include "Services/Billing.h"
+#include "Services/Offerwall.h"
 #include "Services/RewardedVideo.h"
 
 #include <atomic>
@@ -176,6 +177,8 @@ RunResult Run(const AppArguments& args)
     // The ad network's and the offerwall's servers send their signed notices the same way.
     Services::RewardedVideo::SetServer([](const std::string& partner, const std::string& notice)
                                        { return QSDKServer_Notify(partner.c_str(), notice.c_str()) == 1; });
+    Services::Offerwall::SetServer([](const std::string& partner, const std::string& notice)
+                                   { return QSDKServer_Notify(partner.c_str(), notice.c_str()) == 1; });
     // Fixed frames outrun the real clock: a transfer's silence is still measured in real seconds.
     Engine::AssetBundleDownload::SetTimeoutOnDeviceClock(fixed);
     Marquee::RegisterClient();

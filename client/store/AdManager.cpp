@@ -9,8 +9,11 @@
 #include "platform/Analytics.h"
 #include "platform/AnalyticsManager.h"
 #include "qsdk/Plugin.h"
+#include "store/SupportItemsManager.h"
+#include "store/TapjoyManager.h"
 #include "ui/LoadingPopup.h"
 #include "ui/LocalizationManager.h"
+#include "ui/ScreenBase.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/ScreenInitInfo.h"
 #include "ui/ScreenManager.h"
@@ -218,6 +221,9 @@ bool AdManager::ShowTrackingPopup(std::function<void()> onFinished)
 Engine::Coroutine AdManager::LoadAssets()
 {
     Instance();
+    // The offerwall and the support items start with the rewarded videos, before the cold boot.
+    SupportItemsManager::Instance();
+    TapjoyManager::Instance();
     co_await Engine::NextFrame{};
 }
 
@@ -252,6 +258,24 @@ void AdManager::DEBUG_ForceNextVideoAdLoadFailure()
 {
     if (AdManager* manager = Instance())
         manager->m_ForceLoadFailure = true;
+}
+
+void AdManager::DEBUG_SimulateAdLoadingPopupFailure()
+{
+    AdManager* manager = Instance();
+    if (manager == nullptr)
+        return;
+    if (manager->m_VideoAdLoadingPopup == nullptr)
+        manager->m_VideoAdLoadingPopup =
+            Engine::Resources::Load<ScreenIDObject>("ui/ids/VideoAdLoadingPopup");
+    if (manager->m_VideoAdLoadingPopup == nullptr)
+        return;
+    const ScreenBase* popup = manager->m_VideoAdLoadingPopup->Reference();
+    if (popup != nullptr && popup->IsPushed())
+        return;
+    manager->m_ForceLoadFailure = true;
+    manager->m_VideoAdLoadingPopup->Show(
+        ScreenInitInfo{std::string("PlacementName"), std::string("Test Ad Load Failure")});
 }
 
 bool AdManager::IsLoadFailureTest()

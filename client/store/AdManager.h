@@ -83,6 +83,9 @@ public:
     // Developer operations.
     static void BlockVideos(bool block);
     static void DEBUG_ForceNextVideoAdLoadFailure();
+    // Shows the loading popup in failure-test mode for the placement "Test Ad Load Failure"; nothing
+    // while the popup is shown already.
+    static void DEBUG_SimulateAdLoadingPopupFailure();
     // The loading popup's failure-test switch: the SDK's availability is ignored, so every attempt runs
     // out. Cleared when the popup closes.
     static bool IsLoadFailureTest();

@@ -23,6 +23,7 @@
 #include "store/StoreCollectibleItem.h"
 #include "store/StoreRewardItem.h"
 #include "store/StoreSection.h"
+#include "store/TapjoyButton.h"
 #include "store/TrackingRequestPopup.h"
 #include "store/VideoAdLoadingPopup.h"
 
@@ -54,5 +55,6 @@ void RegisterStoreTypes()
     AdPassTokenPack::RegisterType();
     AdTokenStoreItem::RegisterType();
     AdTokenPopup::RegisterType();
+    TapjoyButton::RegisterType();
     TrackingRequestPopup::RegisterType();
 }

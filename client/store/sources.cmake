@@ -37,4 +37,7 @@ target_sources(client PRIVATE
     store/AdPassButton.cpp
     store/AdPassTokenPack.cpp
     store/AdTokenStoreItem.cpp
-    store/AdTokenPopup.cpp)
+    store/AdTokenPopup.cpp
+    store/SupportItemsManager.cpp
+    store/TapjoyManager.cpp
+    store/TapjoyButton.cpp)

@@ -138,4 +138,5 @@ void VIPScreen::RegisterType()
 {
     auto builder = Engine::ComponentRegistry::RegisterComponent<VIPScreen>("VIPScreen");
     ScreenBase::RegisterScreenFields(builder);
+    builder.Field("m_StoreID", &VIPScreen::m_StoreID).Field("m_AdPassIAP", &VIPScreen::m_AdPassIAP);
 }

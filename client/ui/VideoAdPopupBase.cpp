@@ -6,21 +6,34 @@
 #include "core/EventManager.h"
 #include "core/GameEvents/CurrencyEvents.h"
 #include "economy/AssistantsManager.h"
+#include "offers/SalesOffersManager.h"
 #include "qsdk/QSDKStrataRequest.h"
 #include "store/AdManager.h"
 #include "store/Catalog.h"
 #include "store/CatalogProduct.h"
+#include "store/EStoreSection.h"
 #include "store/ProductID.h"
+#include "store/SupportItemsManager.h"
 #include "tuning/MapsTuning.h"
 #include "ui/LoadingPopup.h"
 #include "ui/ScreenManager.h"
 
 #include "Engine/Debug.h"
+#include "Engine/Resources.h"
 
 #include <cstdio>
 
 void VideoAdPopupBase::Awake()
 {
+    if (AdPassIAPWidget* widget = m_AdPassIAP.Get())
+    {
+        const Engine::WeakRef<VideoAdPopupBase> self = this;
+        widget->OnPressed = [self]
+        {
+            if (VideoAdPopupBase* popup = self.Get())
+                popup->OnIAPSelected();
+        };
+    }
     const GameManager* game = GameManager::Instance();
     if (game == nullptr || !game->BootflowComplete)
         return;
@@ -44,6 +57,8 @@ void VideoAdPopupBase::Awake()
 void VideoAdPopupBase::OnPush(const ScreenInitInfo& screenInitInfo)
 {
     (void)screenInitInfo;
+    m_GoToStore = false;
+    m_GoToStorePremium = false;
     // Read at every push: a pass lost since the last push leaves no multiplied reward.
     m_AssistantMultiplier = 1.0;
     bool ownsAdPass = false;
@@ -149,7 +164,27 @@ Engine::Coroutine VideoAdPopupBase::ConnectionCheckTimeOut(int check)
 
 void VideoAdPopupBase::OnAdComplete()
 {
-    OnClaim(false);
+    if (!SupportItemsManager::ServerToServer())
+    {
+        OnClaim(false);
+        return;
+    }
+    // The backend grants server-to-server rewards itself: the claim waits until the support items have
+    // been claimed, and a check that claimed nothing leaves the popup open.
+    const Engine::WeakRef<VideoAdPopupBase> self = this;
+    SupportItemsManager::CheckForRewards(true,
+                                         [self](bool claimed)
+                                         {
+                                             VideoAdPopupBase* popup = self.Get();
+                                             if (popup == nullptr)
+                                                 return;
+                                             if (claimed)
+                                                 popup->OnClaim(false);
+                                             else
+                                                 Engine::Debug::Log("VideoAdPopupBase: the video of \"" +
+                                                                    popup->AdPlacement() +
+                                                                    "\" left no support items to claim yet");
+                                         });
 }
 
 void VideoAdPopupBase::OnClaim(bool use_tokens)
@@ -178,4 +213,52 @@ void VideoAdPopupBase::OnPremiumClaim()
 void VideoAdPopupBase::OnCancel()
 {
     Close();
+}
+
+void VideoAdPopupBase::OnIAPSelected()
+{
+    m_GoToStore = true;
+    Close();
+}
+
+void VideoAdPopupBase::OnGoToStorePremium()
+{
+    m_GoToStorePremium = true;
+    Close();
+}
+
+void VideoAdPopupBase::OnPushIn()
+{
+    ScreenBase::OnPushIn();
+    EventManager::Raise(GameEvents::DisplayAdPassTokenEvent(true));
+}
+
+void VideoAdPopupBase::OnPopOut()
+{
+    ScreenBase::OnPopOut();
+    ScreenIDObject* store = m_StoreID.Get();
+    if (store == nullptr && (m_GoToStore || m_GoToStorePremium))
+        store = Engine::Resources::Load<ScreenIDObject>("ui/ids/Store");
+    if (m_GoToStore)
+    {
+        m_GoToStore = false;
+        if (store != nullptr)
+            store->ShowNew(true, {Store::EStoreSection::Assistants, std::string(ASSISTANT_OFFER_TO_OPEN),
+                                  Store::EStoreAssistant::AdExec, std::string(RETURN_SCREEN), ScreenID()});
+    }
+    else if (m_GoToStorePremium)
+    {
+        m_GoToStorePremium = false;
+        if (store != nullptr)
+            store->ShowNew(true, {Store::EStoreSection::Premium, std::string(RETURN_SCREEN), ScreenID()});
+    }
+    else if (!SAOTriggerOnClose().empty())
+    {
+        const QSDK::JSONNode pass = AssistantsManager::GetAssistantData(AssistantsManager::AD_PASS);
+        const bool ownsPass = pass.IsObject() && pass.HasKey("has_item") && pass.Get("has_item").IsBool() &&
+                              pass.Get("has_item").GetBool();
+        if (!ownsPass)
+            SalesOffersManager::TriggerAndDisplayOffers(SAOTriggerOnClose(), ScreenID(), nullptr);
+    }
+    EventManager::Raise(GameEvents::DisplayAdPassTokenEvent(false));
 }

@@ -22,7 +22,11 @@
 // pass's item) when the player owns the pass, else by 1.
 
 #include "core/Cost.h"
+#include "store/AdPassIAPWidget.h"
 #include "ui/ScreenBase.h"
+#include "ui/ScreenIDObject.h"
+
+#include "Engine/WeakRef.h"
 
 #include "Engine/Coroutine.h"
 
@@ -56,6 +60,18 @@ public:
     // The answer to the connection check: a video when the backend is reachable.
     void OnCallComplete(bool success, const std::string& errorId);
 
+    // Store hooks: the ad-pass widget's press closes the popup and then opens the store's ad-pass
+    // offer (assistant AdExec) with this popup as return screen; the insufficient-premium popup's OK
+    // opens the store's premium section the same way. Without either, a close by a player without the
+    // ad pass runs the sales offers of SAOTriggerOnClose.
+    void OnIAPSelected();
+    void OnGoToStorePremium();
+
+    // The store screen opened after the popup closes ("ui/ids/Store" unless set), and the ad-pass
+    // widget; settings of the screen.
+    Engine::WeakRef<ScreenIDObject> m_StoreID;
+    Engine::WeakRef<AdPassIAPWidget> m_AdPassIAP;
+
 protected:
     virtual std::string AdPlacement() const { return {}; }
     virtual std::string MapTuningKey() const { return {}; }
@@ -71,6 +87,8 @@ protected:
 
     void Awake() override;
     void OnPush(const ScreenInitInfo& screenInitInfo) override;
+    void OnPushIn() override;
+    void OnPopOut() override;
 
     // The premium price can be paid.
     bool CanAffordPremium() const;
@@ -88,6 +106,8 @@ private:
     Engine::Coroutine ConnectionCheckTimeOut(int check);
 
     bool m_CheckingConnection = false;
+    bool m_GoToStore = false;
+    bool m_GoToStorePremium = false;
     // Counts the connection checks, so a time-out only ends its own.
     int m_ConnectionCheck = 0;
 };

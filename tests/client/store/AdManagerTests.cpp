@@ -498,3 +498,56 @@ TEST_F(VideoAdLoadingPopupTest, TheFailureTestRunsEveryAttemptOutUntilThePopupCl
     EXPECT_EQ(m_Granted, Strings{"vip"}) << "the switch outlived its popup";
 }
 } // namespace
+
+namespace
+{
+// The developer's simulated failure opens the loading popup for a test placement whose attempts run
+// out though a video is ready; asked again while it is shown, it opens nothing more. Blocking videos
+// tells the availability listener, which nothing else in the game sets.
+TEST_F(VideoAdLoadingPopupTest, TheSimulatedFailureAndBlockedVideosReachOnlyTheirListeners)
+{
+    Tune({{"TimeoutDuration", 1}, {"MaxAttempts", 1}});
+    RewardedVideo::ScriptAvailable(true);
+    AdManager::DEBUG_SimulateAdLoadingPopupFailure();
+    ASSERT_TRUE(UntilShown("VideoAdLoadingPopup"));
+    EXPECT_EQ(Popup()->Attempts(), 1);
+    AdManager::DEBUG_SimulateAdLoadingPopupFailure();
+    RunFrames(2);
+    EXPECT_EQ(Popup()->Attempts(), 1) << "a second request restarted the shown popup";
+    ASSERT_TRUE(FramesUntil([] { return Shown("VideoAdLoadingPopup/Close"); }, 200))
+        << "a ready video ended the simulated failure";
+    EXPECT_TRUE(RewardedVideo::Calls("ShowRewardedVideo").empty());
+    ASSERT_TRUE(Tap("VideoAdLoadingPopup/Close"));
+    ASSERT_TRUE(FramesUntil(PopupGone));
+    EXPECT_FALSE(AdManager::IsLoadFailureTest());
+
+    std::vector<bool> heard;
+    AdManager::Instance()->onRewardedVideoAvailabilityChangedEvent = [&](bool available)
+    { heard.push_back(available); };
+    AdManager::BlockVideos(true);
+    AdManager::BlockVideos(false);
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+    AdManager::Instance()->onRewardedVideoAvailabilityChangedEvent = nullptr;
+    Show("vip");
+    RunFrames(3);
+    EXPECT_EQ(m_Granted, Strings{"vip"}) << "blocking and unblocking left videos off";
+}
+} // namespace
+
+namespace
+{
+// "VideoAdLoading" values of the wrong kind or out of range keep the defaults 7, 1 and false, each with
+// one warning.
+TEST_F(VideoAdLoadingPopupTest, BadLoadingValuesKeepTheDefaults)
+{
+    Tune({{"TimeoutDuration", "seven"}, {"MaxAttempts", -3}, {"ShowCrossPromotionOnFail", 1}});
+    Engine::LogCapture log;
+    OpenWithoutVideo();
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->TimeoutDuration(), 7);
+    EXPECT_EQ(Popup()->MaxAttempts(), 1);
+    EXPECT_FALSE(Popup()->ShowsCrossPromotionOnFailure());
+    for (const char* key : {"\"TimeoutDuration\"", "\"MaxAttempts\"", "\"ShowCrossPromotionOnFail\""})
+        EXPECT_TRUE(log.Contains(Engine::LogType::Warning, key)) << key;
+}
+} // namespace

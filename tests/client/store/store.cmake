@@ -45,3 +45,7 @@ marquee_add_test(NAME client_store_ad_token_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/AdTokenTests.cpp
     LIBS game_screen_support)
 target_link_libraries(client_store_ad_token_tests PRIVATE nlohmann_json::nlohmann_json)
+marquee_add_test(NAME client_store_offerwall_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/OfferwallTests.cpp
+    LIBS game_screen_support)
+target_link_libraries(client_store_offerwall_tests PRIVATE nlohmann_json::nlohmann_json)

@@ -11,6 +11,7 @@
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
 #include "Services/Billing.h"
+#include "Services/Offerwall.h"
 #include "Services/RewardedVideo.h"
 
 #include <cstdlib>
@@ -98,6 +99,8 @@ void ClientTestSession::Start()
     // The ad network's and the offerwall's servers send their signed notices the same way.
     Services::RewardedVideo::SetServer([](const std::string& partner, const std::string& notice)
                                        { return QSDKServer_Notify(partner.c_str(), notice.c_str()) == 1; });
+    Services::Offerwall::SetServer([](const std::string& partner, const std::string& notice)
+                                   { return QSDKServer_Notify(partner.c_str(), notice.c_str()) == 1; });
 
     if (!m_Options.StartSdk)
         return;

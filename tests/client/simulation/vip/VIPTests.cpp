@@ -10,9 +10,11 @@
 #include "boot/GameManager.h"
 #include "core/Currency.h"
 #include "core/EventManager.h"
+#include "core/GameEvents/BootEvents.h"
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/SimulationEvents.h"
 #include "core/GameEvents/UIEvents.h"
+#include "offers/SalesOffersManager.h"
 #include "simulation/Customer.h"
 #include "simulation/HelicopterVIP.h"
 #include "simulation/Person.h"
@@ -22,6 +24,8 @@
 #include "simulation/traffic/TrafficFlowBus.h"
 #include "simulation/traffic/TrafficFlowParkingLot.h"
 #include "simulation/traffic/TrafficFlowVIPVehicle.h"
+#include "store/AdManager.h"
+#include "store/SupportItemsManager.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/VIPScreen.h"
 
@@ -29,13 +33,18 @@
 #include "qsdkplugin/TestControl.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/DataAsset.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace
@@ -408,6 +417,85 @@ TEST_F(VideoAdPopupBaseTest, AConnectionCheckWithoutAnswerTimesOutIntoTheBadConn
     EXPECT_TRUE(GameManager::Instance()->IsBadConnectionError);
     EXPECT_TRUE(Services::RewardedVideo::Shown().empty());
     EXPECT_EQ(Calls("CommandClaimVIP"), 0u);
+}
+
+// Server to server, the backend pays the video itself: the popup claims once the support items were
+// claimed; when the network's notice has not come yet, nothing is claimed and the popup stays open.
+TEST_F(VideoAdPopupBaseTest, ServerToServerClaimsOnlyAfterTheSupportItemsWereClaimed)
+{
+    const std::filesystem::path file = std::filesystem::path(PackageFolder()) / "tuning" / "ads.json";
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    std::string tuning = text.str();
+    const std::size_t at = tuning.find("\"ServerToServer\": false");
+    ASSERT_NE(at, std::string::npos);
+    tuning.replace(at, std::string("\"ServerToServer\": false").size(), "\"ServerToServer\": true");
+    std::filesystem::remove(file); // it may be a link into the build's package
+    std::ofstream(file) << tuning;
+    Call("RetrieveTuning");
+    ASSERT_NE(SupportItemsManager::Instance(), nullptr);
+    ASSERT_NE(AdManager::Instance(), nullptr);
+    EventManager::Raise(GameEvents::ColdBootCompleteEvent{});
+    ASSERT_TRUE(SupportItemsManager::ServerToServer());
+    AdManager::m_UseServerCallback = true;
+
+    ASSERT_TRUE(RunUntilVIPWaits());
+    Visitor()->SelectScreen();
+    const double before = Currency::GetCurrency("Regular");
+    Open();
+    m_Popup->OnWatchAd();
+    ASSERT_TRUE(RunUntil([&] { return Sim()->IsVipReady() == false; }, 10.0f)) << "the visit never ended";
+    EXPECT_EQ(Calls("CommandClaimVIP"), 0u) << "the client claimed what the backend pays";
+    EXPECT_DOUBLE_EQ(Currency::GetCurrency("Regular") - before, 1000.0)
+        << "the support item was not granted once";
+    EXPECT_DOUBLE_EQ(Shown(), 1000.0);
+    ASSERT_TRUE(RunUntilVisitEnds());
+
+    // The network's notice is late: the claim finds nothing and the popup waits for the player.
+    Services::RewardedVideo::HoldNotices(true);
+    ASSERT_TRUE(RunUntilVIPWaits());
+    Visitor()->SelectScreen();
+    Open();
+    const double second = Currency::GetCurrency("Regular");
+    m_Popup->OnWatchAd();
+    RunSeconds(2.0f);
+    EXPECT_EQ(Services::RewardedVideo::Shown().size(), 2u);
+    EXPECT_TRUE(m_Popup->IsPushed()) << "the popup closed on a claim that found nothing";
+    EXPECT_TRUE(Sim()->IsVipReady());
+    EXPECT_LT(Currency::GetCurrency("Regular") - second, 1000.0) << "granted without the network's notice";
+    AdManager::m_UseServerCallback = false;
+}
+
+// After the popup closes: the ad-pass widget's press (which goes on to the store's ad-pass offer) fires
+// no sales offer; a plain close by a player without the pass runs the popup's sales offers. The
+// ad-token counter shows while the popup is in.
+TEST_F(VideoAdPopupBaseTest, TheCloseRoutesToTheAdPassOfferOrTheSalesOffer)
+{
+    Bus().Record<GameEvents::DisplayAdPassTokenEvent>();
+    auto* store = Engine::DataAsset::Create<ScreenIDObject>();
+    store->SetName("TestStore");
+    m_Popup->m_StoreID = store;
+    SalesOffersManager::ClearTriggeredContexts();
+    ASSERT_TRUE(RunUntilVIPWaits());
+    Visitor()->SelectScreen();
+    // The same visit's popup, closed first through the widget, then declined.
+    for (const bool viaWidget : {true, false})
+    {
+        Bus().Clear();
+        Open();
+        if (viaWidget)
+            m_Popup->OnIAPSelected();
+        else
+            m_Popup->OnCancel();
+        m_Popup->PoppedOut();
+        const auto& shown = Bus().Records<GameEvents::DisplayAdPassTokenEvent>();
+        ASSERT_EQ(shown.size(), 2u) << viaWidget;
+        EXPECT_TRUE(shown[0].shouldShow);
+        EXPECT_FALSE(shown[1].shouldShow);
+        const auto contexts = SalesOffersManager::TriggeredContexts();
+        EXPECT_EQ(std::count(contexts.begin(), contexts.end(), std::string("CloseVIP")), viaWidget ? 0 : 1)
+            << viaWidget;
+    }
 }
 
 // ---- the bus -------------------------------------------------------------------------------------------
