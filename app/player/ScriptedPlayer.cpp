@@ -12,6 +12,7 @@ namespace
 {
 constexpr const char* VIDEO_CLAIMS = "video multiplier claims";
 constexpr const char* UPGRADES_BOUGHT = "upgrades bought";
+constexpr const char* POWERS_ACTIVATED = "manager powers activated";
 
 // The registry path of the first node registered under the prefix (in view order) for which the
 // test holds; empty when none.
@@ -53,6 +54,7 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames)
 {
     m_Counts[VIDEO_CLAIMS] = 0;
     m_Counts[UPGRADES_BOUGHT] = 0;
+    m_Counts[POWERS_ACTIVATED] = 0;
     auto pressable = [](const char* registryPath)
     { return [registryPath] { return TapDriver::CheckRegistered(registryPath).Pressable; }; };
 
@@ -93,6 +95,7 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames)
                            return tap.Reason;
                        }});
     AddStationSteps();
+    AddManagerPowerSteps();
 }
 
 void ScriptedPlayer::AddStationSteps()

@@ -18,7 +18,8 @@
 // video; see the header's rate change ("video multiplier claims"); close the screen. Then the
 // station: tap the movie theater in the world; in its upgrade screen tap an upgrade's button and read
 // the bar's price; wait until the header's cash affords it; tap the price; see the bar's level change
-// ("upgrades bought"); close the screen.
+// ("upgrades bought"); close the screen. Then the manager's power: once the power sign over the movie
+// theater shows ready, tap it in the world and see the header's rate rise ("manager powers activated").
 
 #include "TapDriver.h"
 
@@ -56,6 +57,11 @@ public:
     static constexpr const char* PRICE_BUTTONS = "StationDisplay/Bar/Buy/";     // registry path prefix
     static constexpr const char* PRICE_LABEL = "StationDisplay/Bar/Buy/Price";  // view path
     static constexpr const char* LEVEL_LABEL = "StationDisplay/Bar/Level";      // view path
+    // The power sign over the station, below the station's object, and its ready look.
+    static constexpr const char* STATION_SCREEN =
+        "ScreenCanvas/HalfScreen/Screens/StationDisplay"; // view path
+    static constexpr const char* POWER_SIGN = "Manager/PowerSign";
+    static constexpr const char* POWER_SIGN_READY = "Manager/PowerSign/Sign/Ready";
 
     using Printer = std::function<void(const std::string& line)>;
 
@@ -100,11 +106,14 @@ private:
     int m_Waited = 0;
     std::string m_Failure;
     void AddStationSteps();
+    void AddManagerPowerSteps();
 
     std::string m_RateBeforeClaim;
     std::string m_Upgrade;
     std::string m_Price;
     std::string m_LevelBefore;
+    std::string m_RateBeforePower;
+    int m_CloseWait = 0;
     std::map<std::string, int> m_Counts;
 };
 } // namespace Marquee::Player
