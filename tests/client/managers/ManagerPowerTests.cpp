@@ -14,6 +14,7 @@
 #include "managers/ManagerBoostButtonWorld.h"
 #include "managers/ManagerBoostHandler.h"
 #include "managers/ManagerBoostHandlerReference.h"
+#include "managers/ManagerDisplay.h"
 #include "managers/ManagerWorld.h"
 #include "managers/StationManager3D.h"
 #include "tuning/maps/Manager.h"
@@ -531,4 +532,73 @@ TEST_F(ManagerPowerLikedButtonTest, APressWhileThePowerRunsWarnsAndStillSendsThe
     EXPECT_EQ(Script().Calls("CommandActivateManagerPower").size(), 1u);
 }
 
+} // namespace
+
+namespace
+{
+// The station screen's manager row without a manager: its label invites to assign one the player owns
+// on the map, else to hire one.
+TEST_F(ManagerPowerTest, TheRowWithoutAManagerInvitesToAssignOrToHire)
+{
+    ASSERT_TRUE(TapWorld(Find("TestStand")));
+    ASSERT_TRUE(UntilShown("StationDisplay")) << ViewText();
+    EXPECT_TRUE(Shown("StationDisplay/Manager/NoManager"));
+    EXPECT_FALSE(Shown("StationDisplay/Manager/WithManager"));
+    EXPECT_EQ(TextAt("StationDisplay/Manager/NoManager/Label"), "ASSIGN MANAGER");
+    ASSERT_TRUE(TapRegistered("StationDisplay/Close"));
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("StationDisplay"); }, 120));
+
+    RunCommand("team['Map_StationTest']['managers']['data'] = {}");
+    RunFrames(60);
+    ASSERT_TRUE(TapWorld(Find("TestStand")));
+    ASSERT_TRUE(UntilShown("StationDisplay")) << ViewText();
+    EXPECT_EQ(TextAt("StationDisplay/Manager/NoManager/Label"), "HIRE MANAGER");
+}
+
+TEST_F(ManagerPowerTest, TheRowOpensTheSlotsManagerScreenWhichHandsBackTheNewManager)
+{
+    ASSERT_TRUE(TapWorld(Find("TestStand")));
+    ASSERT_TRUE(UntilShown("StationDisplay")) << ViewText();
+    ASSERT_TRUE(TapRegistered("StationDisplay/ManagerAssign"));
+    ASSERT_TRUE(UntilShown("ManagerDisplay")) << ViewText();
+    auto* slot =
+        Engine::Resources::Load<ScreenIDObject>("ui/ids/ManagerDisplay")->GetScreen<ManagerDisplay>();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->StationID(), "TestStand");
+    EXPECT_EQ(slot->StationIndex(), 0);
+    EXPECT_TRUE(slot->HasManagerChange());
+    EXPECT_TRUE(slot->HasBoostChange());
+
+    // The manager screen assigns a manager and hands it back: the row shows it with its power.
+    Manager("mgr_ava").AssignManager("TestStand", 0, false);
+    slot->ManagerChanged(&Manager("mgr_ava"));
+    RunFrames(1);
+    EXPECT_TRUE(Shown("StationDisplay/Manager/WithManager"));
+    EXPECT_FALSE(Shown("StationDisplay/Manager/NoManager"));
+    EXPECT_EQ(TextAt(std::string(POWER_BUTTON) + "/Multiplier"), "x2.00");
+}
+
+TEST_F(ManagerPowerTest, ATapOnTheFigureOpensTheManagerScreenOfItsStation)
+{
+    Assign("mgr_ava");
+    const ManagerWorld* slotInWorld = Find("TestStand/Manager")->GetComponent<ManagerWorld>();
+    ASSERT_NE(slotInWorld->Figure(), nullptr);
+    ASSERT_TRUE(TapWorld(slotInWorld->Figure()));
+    ASSERT_TRUE(UntilShown("ManagerDisplay")) << ViewText();
+    auto* slot =
+        Engine::Resources::Load<ScreenIDObject>("ui/ids/ManagerDisplay")->GetScreen<ManagerDisplay>();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->ManagerID(), "mgr_ava");
+    EXPECT_EQ(slot->StationID(), "TestStand");
+    EXPECT_EQ(slot->StationIndex(), 0);
+    EXPECT_FALSE(ScreenShown("StationDisplay"));
+
+    // Unassigned: the figure is gone and the stand can no longer be tapped through it.
+    ASSERT_TRUE(TapRegistered("ManagerDisplay/Close"));
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("ManagerDisplay"); }, 120));
+    Manager("mgr_ava").UnassignManager("");
+    RunFrames(1);
+    EXPECT_EQ(slotInWorld->Figure(), nullptr);
+    EXPECT_FALSE(slotInWorld->CanSelect());
+}
 } // namespace
