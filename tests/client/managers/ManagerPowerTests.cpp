@@ -602,3 +602,46 @@ TEST_F(ManagerPowerTest, ATapOnTheFigureOpensTheManagerScreenOfItsStation)
     EXPECT_FALSE(slotInWorld->CanSelect());
 }
 } // namespace
+
+namespace
+{
+class ManagerPowerNoCooldownLookTest : public ManagerPowerTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = ManagerPowerTest::GetOptions();
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) +
+                                     "/tests/client/managers/NoCooldownLook");
+        return options;
+    }
+
+    static std::string SignState()
+    {
+        return Find(SIGN)->GetComponent<Engine::Animator>()->GetCurrentStateName();
+    }
+};
+
+TEST_F(ManagerPowerNoCooldownLookTest, ASignWithoutItsCooldownLookPopsOutAndComesBackReady)
+{
+    Assign("mgr_ava");
+    RunFrames(2);
+    EXPECT_EQ(SignState(), "Shown");
+    ASSERT_TRUE(TapWorld(Find(SIGN)));
+    RunFrames(2);
+    EXPECT_EQ(Look(), "Active");
+    EXPECT_EQ(SignState(), "Shown");
+
+    MoveServerTime(61);
+    RunFrames(2);
+    EXPECT_EQ(SignState(), "Hidden");
+    EXPECT_NE(Look(), "Cooldown");
+    EXPECT_FALSE(Find(SIGN)->GetComponent<ManagerBoostButtonWorld>()->CanSelect());
+
+    MoveServerTime(300);
+    RunFrames(2);
+    EXPECT_EQ(Look(), "Ready");
+    EXPECT_EQ(SignState(), "Shown");
+    EXPECT_TRUE(Find(SIGN)->GetComponent<ManagerBoostButtonWorld>()->CanSelect());
+}
+} // namespace
