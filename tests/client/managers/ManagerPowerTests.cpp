@@ -433,6 +433,8 @@ struct FitCase
     const char* m_Name;
     const char* m_Overlay;
     const char* m_Expected;
+    // The preference badge's state shown in the row.
+    const char* m_Badge;
 };
 
 class ManagerPowerButtonTest : public ManagerPowerTest, public ::testing::WithParamInterface<FitCase>
@@ -463,13 +465,18 @@ TEST_P(ManagerPowerButtonTest, AReadyManagerMayBeUsedAtAStationItLikesOrWhenUnli
               std::string(GetParam().m_Expected) == "locked Disable")
         << GetParam().m_Name;
     EXPECT_EQ(TextAt(std::string(POWER_BUTTON) + "/Multiplier"), "x2.00");
+    for (const char* badge : {"Satisfied", "Unsatisfied", "Unassigned", "Recommended"})
+        EXPECT_EQ(Shown(std::string("StationDisplay/Manager/WithManager/Preference/") + badge),
+                  std::string(badge) == GetParam().m_Badge)
+            << GetParam().m_Name << ": " << badge;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fit, ManagerPowerButtonTest,
-                         ::testing::Values(FitCase{"unliked stand", "", "locked Disable"},
+                         ::testing::Values(FitCase{"unliked stand", "", "locked Disable", "Unsatisfied"},
                                            FitCase{"unliked stand, unliked stations may be boosted",
-                                                   "BoostUnliked", "interactive Enable"},
-                                           FitCase{"liked stand", "MoviesStand", "interactive Enable"}),
+                                                   "BoostUnliked", "interactive Enable", "Unsatisfied"},
+                                           FitCase{"liked stand", "MoviesStand", "interactive Enable",
+                                                   "Satisfied"}),
                          [](const ::testing::TestParamInfo<FitCase>& row)
                          { return "Case" + std::to_string(row.index); });
 
