@@ -18,6 +18,7 @@ constexpr const char* TUTORIAL_POPUPS = "tutorial popups";
 constexpr const char* STATS_READ = "stats screens read";
 constexpr const char* OPTIONS_OPENED = "options screens opened";
 constexpr const char* PROMPTS_ANSWERED = "notification prompts answered";
+constexpr const char* POWERS_ACTIVATED = "manager powers activated";
 
 // The registry path of the first node registered under the prefix (in view order) for which the
 // test holds; empty when none.
@@ -63,6 +64,7 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames)
     m_Counts[STATS_READ] = 0;
     m_Counts[OPTIONS_OPENED] = 0;
     m_Counts[PROMPTS_ANSWERED] = 0;
+    m_Counts[POWERS_ACTIVATED] = 0;
     auto pressable = [](const char* registryPath)
     { return [registryPath] { return TapDriver::CheckRegistered(registryPath).Pressable; }; };
 
@@ -120,6 +122,7 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames)
                        }});
     AddStationSteps();
     AddMenuSteps();
+    AddManagerPowerSteps();
 }
 
 void ScriptedPlayer::AddTap(const std::string& what, const char* registryPath, const std::string& action)

@@ -20,8 +20,11 @@
 // the bar's price; wait until the header's cash affords it; tap the price; see the bar's level change
 // ("upgrades bought"); close the screen. Then the HUD's side buttons: tap the stats button, its
 // overall tab, read the hourly earnings ("stats screens read") and close it; open the hamburger menu,
-// its global menu and there the options ("options screens opened"), and close them. Whenever the
-// game asks for notifications, it answers "later" ("notification prompts answered").
+// its global menu and there the options ("options screens opened"), and close them. Then the
+// manager's power: once the power sign over the movie theater shows ready, tap it in the world and see
+// the header's rate rise ("manager powers activated"). Whenever the game asks for notifications, it
+// answers "later" ("notification prompts answered"); a tutorial's popups are read and tapped on
+// ("tutorial popups").
 
 #include "TapDriver.h"
 
@@ -74,6 +77,11 @@ public:
     static constexpr const char* NOTIFICATION_PROMPT_LATER = "NotificationPrompt/AskAgain"; // registry path
     static constexpr const char* NOTIFICATION_PROMPT_LATER_VIEW =
         "NotificationsDisplay/AskAgain"; // view path
+    // The power sign over the station, below the station's object, and its ready look.
+    static constexpr const char* STATION_SCREEN =
+        "ScreenCanvas/HalfScreen/Screens/StationDisplay"; // view path
+    static constexpr const char* POWER_SIGN = "Manager/PowerSign";
+    static constexpr const char* POWER_SIGN_READY = "Manager/PowerSign/Sign/Ready";
 
     using Printer = std::function<void(const std::string& line)>;
 
@@ -125,6 +133,7 @@ private:
     void AddTap(const std::string& what, const char* registryPath, const std::string& action);
     // A step that taps the screen's close button until the screen has gone.
     void AddClose(const std::string& screen, const char* registryPath, const std::string& action);
+    void AddManagerPowerSteps();
 
     std::string m_RateBeforeClaim;
     std::string m_Upgrade;
@@ -133,6 +142,8 @@ private:
     int m_CloseTaps = 0;
     int m_FramesSinceClose = 0;
     bool m_AnsweredPrompt = false;
+    std::string m_RateBeforePower;
+    int m_CloseWait = 0;
     std::map<std::string, int> m_Counts;
 };
 } // namespace Marquee::Player

@@ -5,6 +5,7 @@
 #include "managers/ManagerBoostButton.h"
 #include "managers/ManagerBoostButtonWorld.h"
 #include "managers/ManagerBoostHandler.h"
+#include "managers/ManagerDisplay.h"
 #include "managers/ManagerPreference.h"
 #include "managers/ManagerWorld.h"
 #include "managers/StationManager3D.h"
@@ -17,6 +18,7 @@ void ManagerTypes::Register()
     ManagerBoostButton::RegisterType();
     ManagerBoostButtonWorld::RegisterType();
     ManagerPreference::RegisterType();
+    ManagerDisplay::RegisterType();
     ManagerWorld::RegisterType();
     StationManager3D::RegisterType();
     StationManager::RegisterType();

@@ -3,6 +3,7 @@ target_sources(client PRIVATE
     managers/ManagerBoostButton.cpp
     managers/ManagerBoostButtonWorld.cpp
     managers/ManagerBoostHandler.cpp
+    managers/ManagerDisplay.cpp
     managers/ManagerPreference.cpp
     managers/ManagerTypes.cpp
     managers/ManagerWorld.cpp

@@ -14,6 +14,7 @@
 #include "managers/ManagerBoostButtonWorld.h"
 #include "managers/ManagerBoostHandler.h"
 #include "managers/ManagerBoostHandlerReference.h"
+#include "managers/ManagerDisplay.h"
 #include "managers/ManagerWorld.h"
 #include "managers/StationManager3D.h"
 #include "tuning/maps/Manager.h"
@@ -432,6 +433,8 @@ struct FitCase
     const char* m_Name;
     const char* m_Overlay;
     const char* m_Expected;
+    // The preference badge's state shown in the row.
+    const char* m_Badge;
 };
 
 class ManagerPowerButtonTest : public ManagerPowerTest, public ::testing::WithParamInterface<FitCase>
@@ -462,13 +465,18 @@ TEST_P(ManagerPowerButtonTest, AReadyManagerMayBeUsedAtAStationItLikesOrWhenUnli
               std::string(GetParam().m_Expected) == "locked Disable")
         << GetParam().m_Name;
     EXPECT_EQ(TextAt(std::string(POWER_BUTTON) + "/Multiplier"), "x2.00");
+    for (const char* badge : {"Satisfied", "Unsatisfied", "Unassigned", "Recommended"})
+        EXPECT_EQ(Shown(std::string("StationDisplay/Manager/WithManager/Preference/") + badge),
+                  std::string(badge) == GetParam().m_Badge)
+            << GetParam().m_Name << ": " << badge;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fit, ManagerPowerButtonTest,
-                         ::testing::Values(FitCase{"unliked stand", "", "locked Disable"},
+                         ::testing::Values(FitCase{"unliked stand", "", "locked Disable", "Unsatisfied"},
                                            FitCase{"unliked stand, unliked stations may be boosted",
-                                                   "BoostUnliked", "interactive Enable"},
-                                           FitCase{"liked stand", "MoviesStand", "interactive Enable"}),
+                                                   "BoostUnliked", "interactive Enable", "Unsatisfied"},
+                                           FitCase{"liked stand", "MoviesStand", "interactive Enable",
+                                                   "Satisfied"}),
                          [](const ::testing::TestParamInfo<FitCase>& row)
                          { return "Case" + std::to_string(row.index); });
 
@@ -531,4 +539,116 @@ TEST_F(ManagerPowerLikedButtonTest, APressWhileThePowerRunsWarnsAndStillSendsThe
     EXPECT_EQ(Script().Calls("CommandActivateManagerPower").size(), 1u);
 }
 
+} // namespace
+
+namespace
+{
+// The station screen's manager row without a manager: its label invites to assign one the player owns
+// on the map, else to hire one.
+TEST_F(ManagerPowerTest, TheRowWithoutAManagerInvitesToAssignOrToHire)
+{
+    ASSERT_TRUE(TapWorld(Find("TestStand")));
+    ASSERT_TRUE(UntilShown("StationDisplay")) << ViewText();
+    EXPECT_TRUE(Shown("StationDisplay/Manager/NoManager"));
+    EXPECT_FALSE(Shown("StationDisplay/Manager/WithManager"));
+    EXPECT_EQ(TextAt("StationDisplay/Manager/NoManager/Label"), "ASSIGN MANAGER");
+    ASSERT_TRUE(TapRegistered("StationDisplay/Close"));
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("StationDisplay"); }, 120));
+
+    RunCommand("team['Map_StationTest']['managers']['data'] = {}");
+    RunFrames(60);
+    ASSERT_TRUE(TapWorld(Find("TestStand")));
+    ASSERT_TRUE(UntilShown("StationDisplay")) << ViewText();
+    EXPECT_EQ(TextAt("StationDisplay/Manager/NoManager/Label"), "HIRE MANAGER");
+}
+
+TEST_F(ManagerPowerTest, TheRowOpensTheSlotsManagerScreenWhichHandsBackTheNewManager)
+{
+    ASSERT_TRUE(TapWorld(Find("TestStand")));
+    ASSERT_TRUE(UntilShown("StationDisplay")) << ViewText();
+    ASSERT_TRUE(TapRegistered("StationDisplay/ManagerAssign"));
+    ASSERT_TRUE(UntilShown("ManagerDisplay")) << ViewText();
+    auto* slot =
+        Engine::Resources::Load<ScreenIDObject>("ui/ids/ManagerDisplay")->GetScreen<ManagerDisplay>();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->StationID(), "TestStand");
+    EXPECT_EQ(slot->StationIndex(), 0);
+    EXPECT_TRUE(slot->HasManagerChange());
+    EXPECT_TRUE(slot->HasBoostChange());
+
+    // The manager screen assigns a manager and hands it back: the row shows it with its power.
+    Manager("mgr_ava").AssignManager("TestStand", 0, false);
+    slot->ManagerChanged(&Manager("mgr_ava"));
+    RunFrames(1);
+    EXPECT_TRUE(Shown("StationDisplay/Manager/WithManager"));
+    EXPECT_FALSE(Shown("StationDisplay/Manager/NoManager"));
+    EXPECT_EQ(TextAt(std::string(POWER_BUTTON) + "/Multiplier"), "x2.00");
+}
+
+TEST_F(ManagerPowerTest, ATapOnTheFigureOpensTheManagerScreenOfItsStation)
+{
+    Assign("mgr_ava");
+    const ManagerWorld* slotInWorld = Find("TestStand/Manager")->GetComponent<ManagerWorld>();
+    ASSERT_NE(slotInWorld->Figure(), nullptr);
+    ASSERT_TRUE(TapWorld(slotInWorld->Figure()));
+    ASSERT_TRUE(UntilShown("ManagerDisplay")) << ViewText();
+    auto* slot =
+        Engine::Resources::Load<ScreenIDObject>("ui/ids/ManagerDisplay")->GetScreen<ManagerDisplay>();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->ManagerID(), "mgr_ava");
+    EXPECT_EQ(slot->StationID(), "TestStand");
+    EXPECT_EQ(slot->StationIndex(), 0);
+    EXPECT_FALSE(ScreenShown("StationDisplay"));
+
+    // Unassigned: the figure is gone and the stand can no longer be tapped through it.
+    ASSERT_TRUE(TapRegistered("ManagerDisplay/Close"));
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("ManagerDisplay"); }, 120));
+    Manager("mgr_ava").UnassignManager("");
+    RunFrames(1);
+    EXPECT_EQ(slotInWorld->Figure(), nullptr);
+    EXPECT_FALSE(slotInWorld->CanSelect());
+}
+} // namespace
+
+namespace
+{
+class ManagerPowerNoCooldownLookTest : public ManagerPowerTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = ManagerPowerTest::GetOptions();
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) +
+                                     "/tests/client/managers/NoCooldownLook");
+        return options;
+    }
+
+    static std::string SignState()
+    {
+        return Find(SIGN)->GetComponent<Engine::Animator>()->GetCurrentStateName();
+    }
+};
+
+TEST_F(ManagerPowerNoCooldownLookTest, ASignWithoutItsCooldownLookPopsOutAndComesBackReady)
+{
+    Assign("mgr_ava");
+    RunFrames(2);
+    EXPECT_EQ(SignState(), "Shown");
+    ASSERT_TRUE(TapWorld(Find(SIGN)));
+    RunFrames(2);
+    EXPECT_EQ(Look(), "Active");
+    EXPECT_EQ(SignState(), "Shown");
+
+    MoveServerTime(61);
+    RunFrames(2);
+    EXPECT_EQ(SignState(), "Hidden");
+    EXPECT_NE(Look(), "Cooldown");
+    EXPECT_FALSE(Find(SIGN)->GetComponent<ManagerBoostButtonWorld>()->CanSelect());
+
+    MoveServerTime(300);
+    RunFrames(2);
+    EXPECT_EQ(Look(), "Ready");
+    EXPECT_EQ(SignState(), "Shown");
+    EXPECT_TRUE(Find(SIGN)->GetComponent<ManagerBoostButtonWorld>()->CanSelect());
+}
 } // namespace

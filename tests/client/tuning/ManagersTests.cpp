@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <random>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -393,5 +396,76 @@ for name in ("alpha", "Beta", "beta"):
     EXPECT_GT(upper.CompareTo(alpha), 0);
     EXPECT_LT(lower.CompareTo(upper), 0) << "the same name in another case: lower case first";
     EXPECT_EQ(alpha.CompareTo(alpha), 0);
+}
+// The card order must be a strict weak ordering whatever the managers, or a sort may misbehave: over
+// generated sets (ownership, station, liking, rarity, level, name and both sort settings), "before" is
+// irreflexive, asymmetric and transitive, and "neither before the other" is transitive.
+TEST_F(ManagersTest, TheCardOrderIsAStrictWeakOrderingOverGeneratedManagers)
+{
+    const char* stations[] = {"", "Bar", "MovieTheater", "GiftShop"};
+    const char* prefs[] = {R"(["Food"])", R"(["Movies"])", R"(["All"])", R"([])", R"(["Shopping", "Food"])"};
+    // Few rarities and levels, so that many pairs reach the later rules.
+    const char* rarities[] = {"Common", "Rare"};
+    const char* names[] = {"alpha", "Alpha", "beta", "Beta", "gamma", "delta"};
+    constexpr int COUNT = 16;
+    for (unsigned seed = 1; seed <= 40; ++seed)
+    {
+        std::mt19937 random(seed);
+        auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        std::string setup = "data = team['Map_001']['managers']['data']\n";
+        std::vector<std::unique_ptr<Manager>> managers;
+        for (int i = 0; i < COUNT; ++i)
+        {
+            // Names repeat on purpose: equal managers must compare equal both ways.
+            const std::string id = std::string(names[pick(6)]) + std::to_string(pick(2));
+            if (pick(4) != 0)
+            {
+                const char* station = stations[pick(4)];
+                setup += "data['" + id + "'] = {'station_info': ['" + station + "', " +
+                         std::string(*station ? "0" : "-1") + "], 'level': " + std::to_string(1 + pick(2)) +
+                         ", 'dupes': 0}\n";
+            }
+            managers.push_back(std::make_unique<Manager>(
+                *m_Map, id,
+                QSDK::JSONNode::ParseJSON(
+                    std::string(R"({"PortraitID": "p", "Power": "speed_boost", "Prefs": )") + prefs[pick(5)] +
+                    R"(, "Rarity": ")" + rarities[pick(2)] + R"(", "Voice": "Male"})")));
+        }
+        RunCommand(setup);
+        Manager::SortForward = pick(2) == 0;
+        Manager::SortStation = pick(2) == 0 ? m_Map->GetStation("Bar") : nullptr;
+
+        int order[COUNT][COUNT];
+        for (int a = 0; a < COUNT; ++a)
+            for (int b = 0; b < COUNT; ++b)
+            {
+                const int c = managers[a]->CompareTo(*managers[b]);
+                order[a][b] = (c > 0) - (c < 0);
+            }
+        for (int a = 0; a < COUNT; ++a)
+        {
+            ASSERT_EQ(order[a][a], 0) << "seed " << seed << ": " << managers[a]->ManagerID();
+            for (int b = 0; b < COUNT; ++b)
+            {
+                ASSERT_EQ(order[a][b], -order[b][a]) << "seed " << seed << ": " << managers[a]->ManagerID()
+                                                     << " and " << managers[b]->ManagerID();
+                for (int c = 0; c < COUNT; ++c)
+                {
+                    if (order[a][b] < 0 && order[b][c] < 0)
+                    {
+                        ASSERT_LT(order[a][c], 0) << "seed " << seed << ": before is not transitive";
+                    }
+                    if (order[a][b] == 0 && order[b][c] == 0)
+                    {
+                        ASSERT_EQ(order[a][c], 0) << "seed " << seed << ": equality is not transitive";
+                    }
+                }
+            }
+        }
+        RunCommand("team['Map_001']['managers']['data'] = {k: v for k, v in "
+                   "team['Map_001']['managers']['data'].items() if k.startswith('mgr_')}");
+    }
+    Manager::SortForward = true;
+    Manager::SortStation = nullptr;
 }
 } // namespace

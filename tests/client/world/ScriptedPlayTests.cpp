@@ -6,6 +6,8 @@
 #include "ScriptedPlayer.h"
 #include "platform/LocalNotificationManager.h"
 
+#include "qsdk/Plugin.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,15 +50,13 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
         300.0));
     ASSERT_TRUE(player.Done()) << player.Failure();
     EXPECT_EQ(player.Count("video multiplier claims"), 1);
-    EXPECT_EQ(player.SummaryLines(), (std::vector<std::string>{"marquee: player: tutorial popups 6",
-                                                               "marquee: player: upgrades bought 1",
-                                                               "marquee: player: video multiplier claims 1"}))
-        << "a new player reads the welcome tutorial's six popups first";
     EXPECT_EQ(player.SummaryLines(),
               (std::vector<std::string>{
-                  "marquee: player: notification prompts answered 1",
+                  "marquee: player: manager powers activated 1", "marquee: player: notification prompts answered 1",
                   "marquee: player: options screens opened 1", "marquee: player: stats screens read 1",
-                  "marquee: player: upgrades bought 1", "marquee: player: video multiplier claims 1"}));
+                  "marquee: player: tutorial popups 6", "marquee: player: upgrades bought 1",
+                  "marquee: player: video multiplier claims 1"}))
+        << "a new player reads the welcome tutorial's six popups first";
     ASSERT_GE(lines.size(), 4u);
     for (const std::string& line : lines)
         EXPECT_EQ(line.rfind("marquee: player: ", 0), 0u) << line;
@@ -96,5 +96,49 @@ TEST(ScriptedPlayTest, TheScriptedPlayerBuysAnUpgradeThroughTheStationScreenAndT
     ASSERT_TRUE(shown.has_value());
     EXPECT_NEAR(*shown, PlayTest::PlayedGame::Balance(), 0.01 + PlayTest::PlayedGame::Balance() * 1e-6);
     EXPECT_GE(balanceBefore, 0.0);
+}
+
+TEST(ScriptedPlayTest, TheScriptedPlayerStartsTheTheatersManagerPowerByItsSignAndTheHeaderShowsTheSDKsRate)
+{
+    PlayTest::PlayedGame game(PlayTest::PlayedGame::Options{});
+    ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
+    std::vector<std::string> lines;
+    double rateBefore = -1.0;
+    const auto sdkRate = []
+    {
+        return QSDK::Plugin::CallQSDKFunction(QSDK::Param("GetProductionRateData"))
+            .GetJSONNode()
+            .Get("map")
+            .GetDouble();
+    };
+    Marquee::Player::ScriptedPlayer player(
+        game.Driver(),
+        [&](const std::string& line)
+        {
+            lines.push_back(line);
+            // The header's rate the player read before its tap.
+            if (const std::size_t read = line.find("the header's rate read ");
+                line.find("tapped the power sign") != std::string::npos && read != std::string::npos)
+                rateBefore = Marquee::Player::ScriptedPlayer::AmountOf(line.substr(read + 23)).value_or(-1.0);
+        });
+    ASSERT_TRUE(game.PlayUntil(
+        [&]
+        {
+            player.OnFrame();
+            return player.Done() || player.Failed();
+        },
+        300.0));
+    ASSERT_TRUE(player.Done()) << player.Failure();
+    EXPECT_EQ(player.Count("manager powers activated"), 1);
+    // The power runs in the SDK, and the header shows the SDK's rate with it.
+    EXPECT_TRUE(QSDK::Plugin::CallQSDKFunction(QSDK::Param("IsStationPowerActive"),
+                                               QSDK::Param("MovieTheater"), QSDK::Param(std::int64_t{0}))
+                    .GetBool());
+    const std::optional<double> shown = Marquee::Player::ScriptedPlayer::AmountOf(
+        Marquee::Player::TapDriver::TextAt(Marquee::Player::ScriptedPlayer::RATE_LABEL));
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_GE(rateBefore, 0.0);
+    EXPECT_GT(*shown, rateBefore);
+    EXPECT_NEAR(*shown, sdkRate(), 0.01 + sdkRate() * 1e-6) << ::testing::PrintToString(lines);
 }
 } // namespace
