@@ -13,6 +13,7 @@
 #include "TapDriver.h"
 #include "simulation/SimManager.h"
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"
+#include "simulation/traffic/TrafficFlowParkingLot.h"
 #include "stations/TicketBooth.h"
 
 #include "core/EventManager.h"
@@ -132,7 +133,12 @@ TEST_F(WelcomeTutorialBootTest, ANewPlayerIsLedThroughTheFirstCarsAndTheParkIsHa
     EXPECT_EQ(StepReports().size(), 6u);
     EXPECT_EQ(CarsOnTheLot(), 3) << "the third car came with the second-car step";
 
-    // Handed back: the parking lot brings its own cars again, and their customers pay.
+    // Handed back: the parking lot brings its own cars again, the customers' station lists are
+    // shuffled again, and the customers pay.
+    SimManager* sim = SimManager::Instance();
+    ASSERT_NE(sim->GetTrafficFlowParkingLot(), nullptr);
+    EXPECT_TRUE(sim->GetTrafficFlowParkingLot()->CanSpawnCustomerVehicles());
+    EXPECT_TRUE(sim->ShouldShuffleStations());
     const std::size_t salesBefore = sales.Count();
     Session().PumpFrames(60 * 90);
     EXPECT_GT(sales.Count(), salesBefore) << "the park did not go on serving after the tutorial";
