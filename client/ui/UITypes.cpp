@@ -13,9 +13,11 @@
 #include "hud/UpgradeButton.h"
 #include "hud/UpgradeStat.h"
 #include "store/NewStore.h"
+#include "tutorials/TutorialArrow.h"
 #include "tutorials/TutorialBase.h"
 #include "tutorials/TutorialHandler.h"
 #include "tutorials/TutorialHandlerReference.h"
+#include "tutorials/TutorialInputWindow.h"
 #include "tutorials/TutorialLookup.h"
 #include "tutorials/TutorialPopup.h"
 #include "tutorials/WelcomeTutorial.h"
@@ -103,6 +105,8 @@ void RegisterUITypes()
     TutorialBase::RegisterType();
     WelcomeTutorial::RegisterType();
     TutorialPopup::RegisterType();
+    TutorialArrow::RegisterType();
+    TutorialInputWindow::RegisterType();
     ScreenHandler::RegisterType();
     ScreenManager::RegisterType();
     PushScreen::RegisterType();
