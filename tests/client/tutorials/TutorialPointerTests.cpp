@@ -10,10 +10,15 @@
 #include "tutorials/TutorialInputWindow.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/TutorialPopup.h"
+#include "tutorials/WelcomeTutorial.h"
+
+#include "Engine/Debug.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -98,5 +103,50 @@ TEST_F(TutorialPointerTest, ThePopupLetsTapsThroughOnlyToWhatItPointsAt)
         EXPECT_TRUE(WorldReachable("TestStand"));
         EXPECT_TRUE(UIReachable("HUD/BoostButton"));
     }
+}
+
+// The welcome tutorial's custom steps on a map without the tutorial's cars or a ticket booth, and a
+// custom step its class does not know: each is logged, and the tutorial goes on to its end.
+TEST_F(TutorialPointerTest, TheWelcomeTutorialOnAMapWithoutItsBoothOrCarsStillEnds)
+{
+    std::vector<std::string> errors;
+    const auto listener = Engine::Debug::AddLogListener(
+        [&errors](const std::string& text, const std::string&, Engine::LogType type)
+        {
+            if (type == Engine::LogType::Error)
+                errors.push_back(text);
+        });
+    ASSERT_TRUE(Start("Tutorial_WelcomeOnAStationMap"));
+    ASSERT_NE(dynamic_cast<WelcomeTutorial*>(TutorialManager::Handler()->ActiveScreen()), nullptr);
+    std::vector<std::string> shown;
+    while (TutorialManager::Instance().IsInTutorial() && shown.size() < 6)
+    {
+        ASSERT_TRUE(FramesUntil(
+            []
+            {
+                const TutorialPopup* popup = Popup();
+                return !TutorialManager::Instance().IsInTutorial() ||
+                       (popup != nullptr && popup->IsPushed() && !popup->IsTransitioning() &&
+                        popup->KeepWaiting());
+            },
+            600));
+        if (!TutorialManager::Instance().IsInTutorial())
+            break;
+        shown.push_back(Popup()->Step()->Name());
+        ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+    }
+    Engine::Debug::RemoveLogListener(listener);
+    // The ticket step is skipped: nothing would sell its first ticket.
+    EXPECT_EQ(shown, (std::vector<std::string>{"Car", "Unknown", "Last"}));
+    const auto logged = [&errors](const std::string& part)
+    {
+        return std::count_if(errors.begin(), errors.end(),
+                             [&part](const std::string& line)
+                             { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(logged("the map has no first tutorial car"), 1);
+    EXPECT_EQ(logged("the map has no ticket booth; the step is skipped"), 1);
+    EXPECT_EQ(logged("the custom step \"NoSuchStep\" is no step of this tutorial"), 1);
+    EXPECT_TRUE(TutorialManager::IsTutorialMarkedComplete("Tutorial_WelcomeOnAStationMap"));
 }
 } // namespace
