@@ -1,18 +1,27 @@
 #include "tutorials/TutorialPopup.h"
 
+#include "tutorials/TutorialArrow.h"
+#include "tutorials/TutorialInputWindow.h"
+
 #include "tuning/detail/Documents.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIRegister.h"
 #include "ui/UIRegistry.h"
+#include "world/CameraHandler.h"
+#include "world/CameraHandlerReference.h"
+#include "world/ICameraFocus.h"
+#include "world/IWorldSelector.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIEvent.h"
+#include "Engine/World/Camera.h"
 
 bool TutorialPopup::ShowsButton() const
 {
@@ -33,10 +42,37 @@ void TutorialPopup::SetParts(UIRegistry* registry, Engine::GameObject* panel, En
     m_Button = button;
 }
 
+void TutorialPopup::SetPointers(TutorialArrow* arrow, TutorialInputWindow* inputWindow,
+                                CameraHandlerReference* camera)
+{
+    m_TutorialArrow = arrow;
+    m_InputWindow = inputWindow;
+    m_CameraHandler = camera;
+}
+
+TutorialArrow* TutorialPopup::Arrow() const
+{
+    return m_TutorialArrow.Get();
+}
+
+TutorialInputWindow* TutorialPopup::InputWindow() const
+{
+    return m_InputWindow.Get();
+}
+
+void TutorialPopup::ClearPointers()
+{
+    if (TutorialInputWindow* window = m_InputWindow.Get())
+        window->Clear();
+    if (TutorialArrow* arrow = m_TutorialArrow.Get())
+        arrow->Hide();
+}
+
 void TutorialPopup::OnPush(const ScreenInitInfo& screenInitInfo)
 {
     m_KeepWaitingFlag = true;
     StopListening();
+    ClearPointers();
     m_Step.reset();
     if (!screenInitInfo.empty())
         if (const auto* step = std::any_cast<TutorialStep>(&screenInitInfo.front()))
@@ -74,8 +110,43 @@ void TutorialPopup::OnPush(const ScreenInitInfo& screenInitInfo)
                 ListenForClose(*popup.HighlightUI());
         }
     }
-    if (popup.HighlightStation() && registry != nullptr && popup.HasEvent())
-        ListenForClose(*popup.HighlightStation());
+    if (popup.HighlightStation() && registry != nullptr)
+    {
+        HighlightStation(*popup.HighlightStation());
+        if (popup.HasEvent())
+            ListenForClose(*popup.HighlightStation());
+    }
+}
+
+void TutorialPopup::HighlightStation(const TutorialStep::RegistryPath& path)
+{
+    UIRegistry* registry = m_UIRegistry.Get();
+    Engine::Transform* target =
+        registry != nullptr && registry->HasObject(path) ? registry->GetObject(path) : nullptr;
+    if (target == nullptr)
+    {
+        Engine::Debug::LogWarning("Tutorial popup: nothing is registered at \"HighlightStation\" " +
+                                  UIRegister::PathToString(path) + "; nothing is pointed at");
+        return;
+    }
+    Engine::GameObject* object = target->GetGameObject();
+    if (auto* selector = object->GetComponentInParent<IWorldSelector>())
+        if (TutorialInputWindow* window = m_InputWindow.Get())
+            window->SetWorldSelector(selector);
+    Engine::Vector3 point = target->GetPosition();
+    if (auto* focus = object->GetComponent<ICameraFocus>())
+        point = focus->Position();
+    const CameraHandlerReference* reference = m_CameraHandler.Get();
+    const CameraHandler* handler = reference != nullptr ? reference->Reference() : nullptr;
+    const Engine::World::Camera* camera = handler != nullptr ? handler->GetCamera() : nullptr;
+    TutorialArrow* arrow = m_TutorialArrow.Get();
+    if (camera == nullptr || arrow == nullptr)
+        return;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(point);
+    const Engine::Vector2 offset = m_Step->PopupData()->ArrowOffset();
+    // The arrow stays at this point even if the camera moves later.
+    arrow->SetHighlight(Engine::Vector2{screen.x + offset.x, screen.y + offset.y},
+                        m_Step->PopupData()->ArrowDirection());
 }
 
 void TutorialPopup::InitPopup()
@@ -123,6 +194,14 @@ Engine::Transform* TutorialPopup::Highlighted() const
 void TutorialPopup::Highlight(Engine::Transform* element)
 {
     m_Highlighted = element;
+    auto* rect =
+        element != nullptr ? element->GetGameObject()->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (rect == nullptr || !m_Step || !m_Step->PopupData())
+        return;
+    if (TutorialInputWindow* window = m_InputWindow.Get())
+        window->SetWindow(rect);
+    if (TutorialArrow* arrow = m_TutorialArrow.Get())
+        arrow->SetHighlight(rect, m_Step->PopupData()->ArrowOffset(), m_Step->PopupData()->ArrowDirection());
 }
 
 void TutorialPopup::StopListening()
@@ -150,12 +229,14 @@ void TutorialPopup::OnButtonPressed()
 void TutorialPopup::OnClose()
 {
     StopListening();
+    ClearPointers();
 }
 
 void TutorialPopup::OnPopOut()
 {
     m_KeepWaitingFlag = false;
     StopListening();
+    ClearPointers();
 }
 
 void TutorialPopup::OnAndroidBack()
@@ -171,7 +252,10 @@ void TutorialPopup::RegisterType()
     builder.Field("m_UIRegistry", &TutorialPopup::m_UIRegistry)
         .Field("m_Panel", &TutorialPopup::m_Panel)
         .Field("m_TextLabel", &TutorialPopup::m_TextLabel)
-        .Field("m_Button", &TutorialPopup::m_Button);
+        .Field("m_Button", &TutorialPopup::m_Button)
+        .Field("m_TutorialArrow", &TutorialPopup::m_TutorialArrow)
+        .Field("m_InputWindow", &TutorialPopup::m_InputWindow)
+        .Field("m_CameraHandler", &TutorialPopup::m_CameraHandler);
     Engine::UI::EventMethodRegistry::Register<TutorialPopup>("OnButtonPressed",
                                                              &TutorialPopup::OnButtonPressed);
 }

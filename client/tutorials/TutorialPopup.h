@@ -29,6 +29,9 @@ namespace Engine::UI
 {
 class Text;
 }
+class CameraHandlerReference;
+class TutorialArrow;
+class TutorialInputWindow;
 class UIRegistry;
 
 class TutorialPopup : public ScreenBase
@@ -51,6 +54,10 @@ public:
 
     void SetParts(UIRegistry* registry, Engine::GameObject* panel, Engine::UI::Text* textLabel,
                   Engine::GameObject* button);
+    // The arrow and the input filter (both optional), and the camera that shows the stations.
+    void SetPointers(TutorialArrow* arrow, TutorialInputWindow* inputWindow, CameraHandlerReference* camera);
+    TutorialArrow* Arrow() const;
+    TutorialInputWindow* InputWindow() const;
 
     // Registers the component type "TutorialPopup" and its fields.
     static void RegisterType();
@@ -65,11 +72,16 @@ private:
     void ListenForClose(const TutorialStep::RegistryPath& path);
     void StopListening();
     void Highlight(Engine::Transform* element);
+    void HighlightStation(const TutorialStep::RegistryPath& path);
+    void ClearPointers();
 
     Engine::WeakRef<UIRegistry> m_UIRegistry;
     Engine::WeakRef<Engine::GameObject> m_Panel;
     Engine::WeakRef<Engine::UI::Text> m_TextLabel;
     Engine::WeakRef<Engine::GameObject> m_Button;
+    Engine::WeakRef<TutorialArrow> m_TutorialArrow;
+    Engine::WeakRef<TutorialInputWindow> m_InputWindow;
+    Engine::WeakRef<CameraHandlerReference> m_CameraHandler;
     bool m_KeepWaitingFlag = false;
     std::optional<TutorialStep> m_Step;
     // The close listener and the path it listens at, while one is added.

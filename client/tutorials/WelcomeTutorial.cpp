@@ -16,8 +16,8 @@
 #include "ui/UIAnimator.h"
 #include "ui/UIRegister.h"
 #include "ui/UIRegistry.h"
-#include "world/CameraHandlerReference.h"
 #include "world/CameraHandler.h"
+#include "world/CameraHandlerReference.h"
 #include "world/ICameraFocus.h"
 
 #include "core/GameEvents/SimulationEvents.h"

@@ -2,7 +2,9 @@
 target_sources(client PRIVATE
     tutorials/DeveloperAutoTutorial.cpp
     tutorials/TipsManager.cpp
+    tutorials/TutorialArrow.cpp
     tutorials/TutorialBase.cpp
+    tutorials/TutorialInputWindow.cpp
     tutorials/TutorialManager.cpp
     tutorials/TutorialPopup.cpp
     tutorials/TutorialStep.cpp

@@ -25,9 +25,11 @@
 #include "hud/UpgradeStat.h"
 #include "managers/ManagerTypes.h"
 #include "store/NewStore.h"
+#include "tutorials/TutorialArrow.h"
 #include "tutorials/TutorialBase.h"
 #include "tutorials/TutorialHandler.h"
 #include "tutorials/TutorialHandlerReference.h"
+#include "tutorials/TutorialInputWindow.h"
 #include "tutorials/TutorialLookup.h"
 #include "tutorials/TutorialPopup.h"
 #include "tutorials/WelcomeTutorial.h"
@@ -129,6 +131,8 @@ void RegisterUITypes()
     TutorialBase::RegisterType();
     WelcomeTutorial::RegisterType();
     TutorialPopup::RegisterType();
+    TutorialArrow::RegisterType();
+    TutorialInputWindow::RegisterType();
     ScreenHandler::RegisterType();
     ScreenManager::RegisterType();
     PushScreen::RegisterType();

@@ -547,7 +547,7 @@ void CanvasModule::Raycast(Vector2 p, std::vector<RaycastResult>& results) const
         {
             continue;
         }
-        if (!EntryContains(entry, p))
+        if (!EntryContains(entry, p) || !entry.Target->IsRaycastLocationValid(p))
         {
             continue;
         }

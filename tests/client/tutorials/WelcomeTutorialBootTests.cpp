@@ -4,6 +4,7 @@
 
 #include "support/BootTestSession.h"
 #include "support/EventRecorder.h"
+#include "support/FolderCopy.h"
 
 #include "tutorials/TutorialHandler.h"
 #include "tutorials/TutorialManager.h"
@@ -11,8 +12,11 @@
 #include "tutorials/WelcomeTutorial.h"
 
 #include "TapDriver.h"
+#include "qsdkplugin/TestControl.h"
 #include "simulation/SimManager.h"
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"
+#include "simulation/traffic/TrafficFlowParkingLot.h"
+#include "stations/Station.h"
 #include "stations/TicketBooth.h"
 
 #include "core/EventManager.h"
@@ -24,6 +28,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,6 +45,9 @@ constexpr const char* BUTTON = "Tutorial PopupNew/Panel/Button";
 class WelcomeTutorialBootTest : public ::testing::Test
 {
 protected:
+    WelcomeTutorialBootTest() : m_Session(Bundled()) {}
+    explicit WelcomeTutorialBootTest(BootTestSession::Options options) : m_Session(std::move(options)) {}
+
     BootTestSession& Session() { return m_Session; }
     Marquee::Player::TapDriver Driver()
     {
@@ -83,14 +93,38 @@ protected:
         return sim != nullptr ? static_cast<int>(sim->m_FTUEVehicles.size()) : 0;
     }
 
-private:
     static BootTestSession::Options Bundled()
     {
         BootTestSession::Options options;
         options.BundledTutorials = true;
         return options;
     }
-    BootTestSession m_Session{Bundled()};
+    // Plays the tutorial through; the booth's forced service time seen at each sale at the booth.
+    std::vector<float> PlayThrough(std::vector<std::string>& shown)
+    {
+        std::vector<float> boothTimes;
+        EventManager::EventListenerHandle handle =
+            EventManager::AddListener<GameEvents::CostomerActionAtStation>(
+                EventManager::EventDelegate<GameEvents::CostomerActionAtStation>(
+                    [&boothTimes](const GameEvents::CostomerActionAtStation& e)
+                    {
+                        if (const Station* station = e.m_Station.Get();
+                            station != nullptr && station->GetStationID() == "TicketBooth")
+                            boothTimes.push_back(station->GetOverrideActionTime());
+                    }));
+        while (Running() != nullptr && shown.size() < 10)
+        {
+            const std::string name = TapThroughPopup(60 * 120);
+            if (name.empty())
+                break;
+            shown.push_back(name);
+        }
+        handle.Remove();
+        return boothTimes;
+    }
+
+private:
+    BootTestSession m_Session;
 };
 
 TEST_F(WelcomeTutorialBootTest, ANewPlayerIsLedThroughTheFirstCarsAndTheParkIsHandedBack)
@@ -132,7 +166,12 @@ TEST_F(WelcomeTutorialBootTest, ANewPlayerIsLedThroughTheFirstCarsAndTheParkIsHa
     EXPECT_EQ(StepReports().size(), 6u);
     EXPECT_EQ(CarsOnTheLot(), 3) << "the third car came with the second-car step";
 
-    // Handed back: the parking lot brings its own cars again, and their customers pay.
+    // Handed back: the parking lot brings its own cars again, the customers' station lists are
+    // shuffled again, and the customers pay.
+    SimManager* sim = SimManager::Instance();
+    ASSERT_NE(sim->GetTrafficFlowParkingLot(), nullptr);
+    EXPECT_TRUE(sim->GetTrafficFlowParkingLot()->CanSpawnCustomerVehicles());
+    EXPECT_TRUE(sim->ShouldShuffleStations());
     const std::size_t salesBefore = sales.Count();
     Session().PumpFrames(60 * 90);
     EXPECT_GT(sales.Count(), salesBefore) << "the park did not go on serving after the tutorial";
@@ -145,4 +184,83 @@ TEST_F(WelcomeTutorialBootTest, ANewPlayerIsLedThroughTheFirstCarsAndTheParkIsHa
     EXPECT_EQ(Running(), nullptr);
     EXPECT_FALSE(TutorialManager::Instance().IsInTutorial());
 }
+
+// The welcome tutorial's own tuning, as a table: the booth's forced service time applies to the first
+// sale only when above 0 and is always reset afterwards; no delay before the cut to the booth.
+struct TimingCase
+{
+    const char* Name;
+    double CutDelay;
+    double ActionTime;
+    float FirstSaleTime;
+};
+
+// The bundled tuning with the case's two values, made before the session that reads it.
+class TimingTuning
+{
+protected:
+    explicit TimingTuning(const TimingCase& c) : m_Tuning(std::string(MARQUEE_PACKAGE_DIR) + "/tuning")
+    {
+        std::ifstream in(std::string(MARQUEE_PACKAGE_DIR) + "/tuning/tutorials.json");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Replace(text, "\"CutToFirstStationDelay\": 1.0",
+                "\"CutToFirstStationDelay\": " + std::to_string(c.CutDelay));
+        Replace(text, "\"FirstStationActionTime\": 1.5",
+                "\"FirstStationActionTime\": " + std::to_string(c.ActionTime));
+        m_Tuning.Write("tutorials.json", text);
+    }
+    BootTestSession::Options TuningOptions() const
+    {
+        BootTestSession::Options options;
+        const std::string folder = m_Tuning.Path();
+        options.BeforeStart = [folder] { QSDKTest_SetTuningFolder(folder.c_str()); };
+        return options;
+    }
+
+private:
+    static void Replace(std::string& text, const std::string& from, const std::string& to)
+    {
+        const std::size_t at = text.find(from);
+        if (at == std::string::npos)
+            throw std::runtime_error("the bundled tutorials have no " + from);
+        text.replace(at, from.size(), to);
+    }
+
+    MarqueeTest::FolderCopy m_Tuning;
+};
+
+class WelcomeTutorialTimingTest : protected TimingTuning,
+                                  public WelcomeTutorialBootTest,
+                                  public ::testing::WithParamInterface<TimingCase>
+{
+protected:
+    WelcomeTutorialTimingTest() : TimingTuning(GetParam()), WelcomeTutorialBootTest(TuningOptions()) {}
+};
+
+TEST_P(WelcomeTutorialTimingTest, TheBoothsServiceTimeIsForcedForTheFirstSaleOnlyWhenTuned)
+{
+    const TimingCase& c = GetParam();
+    ASSERT_TRUE(Session().BootToCompletion());
+    ASSERT_TRUE(Session().PumpUntil([] { return Running() != nullptr; }, 600));
+    EXPECT_FLOAT_EQ(Running()->CutToFirstStationDelay(), static_cast<float>(c.CutDelay));
+    std::vector<std::string> shown;
+    const std::vector<float> boothTimes = PlayThrough(shown);
+    EXPECT_EQ(shown.size(), 6u) << c.Name;
+    EXPECT_TRUE(TutorialManager::Instance().IsTutorialComplete(WELCOME)) << c.Name;
+    ASSERT_GE(boothTimes.size(), 2u) << c.Name;
+    // The first sales come from the first car's riders, during the ticket step; afterwards the booth
+    // serves at its own pace again.
+    EXPECT_NE(std::find(boothTimes.begin(), boothTimes.end(), c.FirstSaleTime), boothTimes.end()) << c.Name;
+    for (const float time : boothTimes)
+        EXPECT_TRUE(time == c.FirstSaleTime || time < 0.0f)
+            << c.Name << ": a sale with a service time of " << time;
+    EXPECT_LT(boothTimes.back(), 0.0f) << c.Name;
+    EXPECT_LT(SimManager::Instance()->GetTicketBooth()->GetOverrideActionTime(), 0.0f) << c.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tuning, WelcomeTutorialTimingTest,
+                         ::testing::Values(TimingCase{"Forced", 1.0, 1.5, 1.5f},
+                                           TimingCase{"NoDelayAndNoForcedTime", 0.0, 0.0, -1.0f}),
+                         [](const ::testing::TestParamInfo<TimingCase>& param)
+                         { return std::string(param.param.Name); });
 } // namespace

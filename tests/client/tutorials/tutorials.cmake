@@ -17,3 +17,8 @@ marquee_add_test(NAME client_tutorials_boot_tests
 marquee_add_test(NAME client_welcome_tutorial_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/WelcomeTutorialBootTests.cpp
     LIBS boot_test_support marquee_player)
+
+# The tutorial popup's arrow and input filter on the main scene over a station map.
+marquee_add_test(NAME client_tutorial_pointer_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/TutorialPointerTests.cpp
+    LIBS game_screen_support)

@@ -116,6 +116,13 @@ protected:
     Engine::UI::EventSystem* m_System = nullptr;
 };
 
+// An image whose hit-location filter catches pointers only right of x = 100.
+class RightHalfImage : public Engine::UI::Image
+{
+public:
+    bool IsRaycastLocationValid(Vector2 screenPoint) const override { return screenPoint.x > 100.0f; }
+};
+
 // Turns B by 45 degrees about its centre (still centred on (100, 100)).
 void RotateAboutCentre(RectTransform*, Engine::UI::Image*, Engine::UI::Image* b)
 {
@@ -137,6 +144,9 @@ struct HitCase
 TEST_F(EventSystemTest, APointerHitsTheTopmostRaycastTargetThatMayCatchIt)
 {
     using Engine::UI::Image;
+    // A filtered image over B, spanning B's rectangle.
+    const auto coverWithRightHalf = [](RectTransform* canvas, Image*, Image*)
+    { MakeRect("Filter", canvas, 50, 50, 100, 100)->GetGameObject()->AddComponent<RightHalfImage>(); };
     const HitCase cases[] = {
         {"the later sibling is on top", [](RectTransform*, Image*, Image*) {}, {100, 100}, "Canvas/B"},
         {"outside every rectangle", [](RectTransform*, Image*, Image*) {}, {500, 500}, ""},
@@ -239,6 +249,8 @@ TEST_F(EventSystemTest, APointerHitsTheTopmostRaycastTargetThatMayCatchIt)
          },
          {100, 100},
          ""},
+        {"a hit-location filter catches where it accepts", coverWithRightHalf, {120, 100}, "Canvas/Filter"},
+        {"a hit-location filter lets through where it refuses", coverWithRightHalf, {80, 100}, "Canvas/B"},
         {"a rectangle of no size is never hit",
          [](RectTransform*, Image*, Image* b) {
              RectTransform::Of(b)->SetSizeDelta({0, 0});

@@ -21,6 +21,7 @@
 #include "Engine/Color.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/UI/VertexHelper.h"
+#include "Engine/Vector2.h"
 #include "Engine/WeakRef.h"
 
 #include <cstdint>
@@ -38,6 +39,13 @@ public:
     void SetColor(Color color);
     bool GetRaycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool target);
+    // The hit-location filter, asked for a screen point inside the graphic's rectangle: false lets the
+    // pointer through to what lies below, as if the graphic were no raycast target there.
+    virtual bool IsRaycastLocationValid(Vector2 screenPoint) const
+    {
+        (void)screenPoint;
+        return true;
+    }
     // Any engine object standing for a material (null: the default material).
     Object* GetMaterial() const { return m_Material.Get(); }
     void SetMaterial(Object* material);

@@ -1,0 +1,152 @@
+// The tutorial popup's arrow and input filter as a player meets them: the tutorial started as the
+// manager starts it, on the main scene's tutorial layer over a map, and taps checked through the hit
+// test like a finger's.
+
+#include "support/GameScreenWorld.h"
+
+#include "tutorials/TutorialArrow.h"
+#include "tutorials/TutorialBase.h"
+#include "tutorials/TutorialHandler.h"
+#include "tutorials/TutorialInputWindow.h"
+#include "tutorials/TutorialManager.h"
+#include "tutorials/TutorialPopup.h"
+#include "tutorials/WelcomeTutorial.h"
+
+#include "Engine/Debug.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+class TutorialPointerTest : public ParkTest::GameScreenWorld
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = GameScreenWorld::GetOptions();
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/hud/StationScreenMap");
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) +
+                                     "/tests/client/tutorials/PointingTutorials");
+        options.m_Scene = "StationScreenMap";
+        return options;
+    }
+    void TearDown() override
+    {
+        TutorialManager::Instance().SetTutorial("", true);
+        GameScreenWorld::TearDown();
+    }
+
+    static TutorialPopup* Popup()
+    {
+        TutorialHandler* handler = TutorialManager::Handler();
+        auto* tutorial = handler != nullptr ? dynamic_cast<TutorialBase*>(handler->ActiveScreen()) : nullptr;
+        return tutorial != nullptr ? tutorial->GetTutorialPopup() : nullptr;
+    }
+    // The tutorial started as its conditions start it, and its popup shown.
+    bool Start(const std::string& tutorialID)
+    {
+        if (!TutorialManager::Instance().TryStartTutorial(tutorialID, true))
+            return false;
+        return FramesUntil(
+            []
+            {
+                const TutorialPopup* popup = Popup();
+                return popup != nullptr && popup->IsPushed() && !popup->IsTransitioning() &&
+                       popup->KeepWaiting();
+            },
+            120);
+    }
+    static bool WorldReachable(const char* object)
+    {
+        return Marquee::Player::TapDriver::CheckWorld(Find(object)).Pressable;
+    }
+    static bool UIReachable(const char* registryPath)
+    {
+        return Marquee::Player::TapDriver::CheckRegistered(registryPath).Pressable;
+    }
+};
+
+// What a tap reaches while the popup shows, by what the step points at.
+TEST_F(TutorialPointerTest, ThePopupLetsTapsThroughOnlyToWhatItPointsAt)
+{
+    struct Case
+    {
+        const char* Tutorial;
+        bool Stand;
+        bool Kiosk;
+        bool Boost;
+    };
+    const Case cases[] = {
+        {"Tutorial_PointAtStand", true, false, false},
+        {"Tutorial_PointAtBoost", false, false, true},
+        {"Tutorial_PointAtNothing", false, false, false},
+    };
+    ASSERT_TRUE(WorldReachable("TestStand")) << "without a tutorial the stand takes taps";
+    ASSERT_TRUE(UIReachable("HUD/BoostButton"));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Tutorial);
+        ASSERT_TRUE(Start(c.Tutorial)) << ViewText();
+        EXPECT_EQ(WorldReachable("TestStand"), c.Stand);
+        EXPECT_EQ(WorldReachable("TestKiosk"), c.Kiosk);
+        EXPECT_EQ(UIReachable("HUD/BoostButton"), c.Boost);
+        EXPECT_TRUE(Shown("Tutorial PopupNew/Panel/Button"));
+        EXPECT_EQ(Popup()->Arrow()->Shown(), c.Stand || c.Boost);
+
+        // Dismissed: the arrow hides, the filter forgets, and the tutorial ends.
+        ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+        ASSERT_TRUE(FramesUntil([] { return !TutorialManager::Instance().IsInTutorial(); }, 120));
+        EXPECT_TRUE(WorldReachable("TestStand"));
+        EXPECT_TRUE(UIReachable("HUD/BoostButton"));
+    }
+}
+
+// The welcome tutorial's custom steps on a map without the tutorial's cars or a ticket booth, and a
+// custom step its class does not know: each is logged, and the tutorial goes on to its end.
+TEST_F(TutorialPointerTest, TheWelcomeTutorialOnAMapWithoutItsBoothOrCarsStillEnds)
+{
+    std::vector<std::string> errors;
+    const auto listener = Engine::Debug::AddLogListener(
+        [&errors](const std::string& text, const std::string&, Engine::LogType type)
+        {
+            if (type == Engine::LogType::Error)
+                errors.push_back(text);
+        });
+    ASSERT_TRUE(Start("Tutorial_WelcomeOnAStationMap"));
+    ASSERT_NE(dynamic_cast<WelcomeTutorial*>(TutorialManager::Handler()->ActiveScreen()), nullptr);
+    std::vector<std::string> shown;
+    while (TutorialManager::Instance().IsInTutorial() && shown.size() < 6)
+    {
+        ASSERT_TRUE(FramesUntil(
+            []
+            {
+                const TutorialPopup* popup = Popup();
+                return !TutorialManager::Instance().IsInTutorial() ||
+                       (popup != nullptr && popup->IsPushed() && !popup->IsTransitioning() &&
+                        popup->KeepWaiting());
+            },
+            600));
+        if (!TutorialManager::Instance().IsInTutorial())
+            break;
+        shown.push_back(Popup()->Step()->Name());
+        ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+    }
+    Engine::Debug::RemoveLogListener(listener);
+    // The ticket step is skipped: nothing would sell its first ticket.
+    EXPECT_EQ(shown, (std::vector<std::string>{"Car", "Unknown", "Last"}));
+    const auto logged = [&errors](const std::string& part)
+    {
+        return std::count_if(errors.begin(), errors.end(),
+                             [&part](const std::string& line)
+                             { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(logged("the map has no first tutorial car"), 1);
+    EXPECT_EQ(logged("the map has no ticket booth; the step is skipped"), 1);
+    EXPECT_EQ(logged("the custom step \"NoSuchStep\" is no step of this tutorial"), 1);
+    EXPECT_TRUE(TutorialManager::IsTutorialMarkedComplete("Tutorial_WelcomeOnAStationMap"));
+}
+} // namespace
