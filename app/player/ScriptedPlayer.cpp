@@ -188,6 +188,8 @@ void ScriptedPlayer::AddMenuSteps()
                            return std::string();
                        }});
     AddClose("the options screen", OPTIONS_CLOSE, "closed the options screen");
+    // Closing the options returns to the global menu, which covers the world until it is closed too.
+    AddClose("the global menu", MENU_CLOSE, "closed the global menu");
 }
 
 void ScriptedPlayer::AddStationSteps()

@@ -73,6 +73,7 @@ public:
     static constexpr const char* HAMBURGER = "HUD/Hamburger";                               // registry path
     static constexpr const char* MENU_BUTTON = "HUD/Menu/Reel";                             // registry path
     static constexpr const char* MENU_OPTIONS = "GlobalMenu/Options";                       // registry path
+    static constexpr const char* MENU_CLOSE = "GlobalMenu/Close";                           // registry path
     static constexpr const char* OPTIONS_CLOSE = "Options/Close";                           // registry path
     static constexpr const char* NOTIFICATION_PROMPT_LATER = "NotificationPrompt/AskAgain"; // registry path
     static constexpr const char* NOTIFICATION_PROMPT_LATER_VIEW =

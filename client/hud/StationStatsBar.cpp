@@ -37,7 +37,7 @@ std::string RegularTag()
 }
 } // namespace
 
-void StationStatsBar::Initialize(MapsTuning::Station* station, bool theater, std::int32_t stationIndex,
+void StationStatsBar::Initialize(const MapsTuning::Station* station, bool theater, std::int32_t stationIndex,
                                  double income, float percentageComplete, StationInfoCallback onStationInfo)
 {
     m_IsTheater = theater;

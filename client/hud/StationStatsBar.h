@@ -34,8 +34,8 @@ public:
     using StationInfoCallback = std::function<void(const std::string& stationID, std::int32_t stationIndex)>;
     using UnlockCallback = std::function<void()>;
 
-    void Initialize(MapsTuning::Station* station, bool theater, std::int32_t stationIndex, double income,
-                    float percentageComplete, StationInfoCallback onStationInfo);
+    void Initialize(const MapsTuning::Station* station, bool theater, std::int32_t stationIndex,
+                    double income, float percentageComplete, StationInfoCallback onStationInfo);
     void MarkBest(bool best);
     void MarkWorst(bool worst);
     void MarkUnlockButton(std::int64_t lockCount, UnlockCallback onUnlockInOffice);

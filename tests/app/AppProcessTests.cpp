@@ -908,7 +908,8 @@ TEST_F(AppProcessTest, PurchasesAreMadeAsAskedAndADeferredOneIsGrantedOnceAtTheN
 
 // The scripted player plays through the HUD and the marketing boost screen by taps: it claims the
 // video multiplier by video and sees the header's rate change, once the welcome tutorial that opens a
-// new game has been read through its six popups. Two runs from fresh data folders play the same game.
+// new game has been read through its six popups; the first upgrade's tutorial adds a seventh. Two runs
+// from fresh data folders play the same game.
 TEST_F(AppProcessTest, TheScriptedPlayerClaimsTheVideoMultiplierAndTwoFreshRunsPlayAlike)
 {
     std::vector<std::string> played[2];
@@ -923,7 +924,7 @@ TEST_F(AppProcessTest, TheScriptedPlayerClaimsTheVideoMultiplierAndTwoFreshRunsP
         const std::string& out = process.Output();
         ASSERT_TRUE(ExitedWith(status, 0)) << "run " << run << ": status " << status << "\n"
                                            << out << process.Errors();
-        EXPECT_NE(out.find("marquee: player: tutorial popups 6\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("marquee: player: tutorial popups 7\n"), std::string::npos) << out;
         EXPECT_NE(out.find("marquee: player: video multiplier claims 1\n"), std::string::npos) << out;
         const std::string before = After(out, "the header's rate read ");
         const std::size_t at = out.find("marquee: header: cash ");

@@ -580,11 +580,11 @@ def upgrade_act_locks(team, station_id):
 def IsStationLockedWithActsForPurchase(station_id):
     """Acts still to complete on the current map before the station's next instance can be bought: a
     station entry's "PurchaseActs" names how many acts of the map must be completed first; 0 when it
-    is not locked (a map without "Acts" locks nothing)."""
+    is not locked (a map that does not run acts locks nothing)."""
+    from features import acts as act_rules
     team = qsdk.team()
     tuning_key = current_tuning_key(team)
-    acts = map_tuning(tuning_key).get("Acts") or []
-    if not isinstance(acts, list) or not acts:
+    if not act_rules.uses_acts() or not act_rules.GetActsTuning()["ActsInOrder"]:
         return 0
     entry = station_entries(tuning_key).get(station_id) or {}
     required = qsdk.checked(entry.get(PURCHASE_ACTS, 0), int, 0,

@@ -357,7 +357,14 @@ TEST_F(SalesOffersTest, TheNextStartTimeIsTheSmallestPositiveWait)
 TEST_F(SalesOffersTest, NothingRunsDuringATutorial)
 {
     UseOffers({"a"}, {{"a", Offer()}}, 1, 1);
+    // A tutorial of one popup, which stays until its button is tapped.
+    LayTuningFile("tutorials",
+                  json{{"Tutorials",
+                        {{"Tutorial_ForOffers",
+                          {{"Steps", {{{"Name", "Wait"}, {"Popup", {{"Text", "TUT_FIRST_UPGRADE"}}}}}}}}}}}
+                      .dump());
     TutorialManager::Instance().SetTutorial("Tutorial_ForOffers", true);
+    ASSERT_TRUE(TutorialManager::Instance().IsInTutorial());
     SalesOffersManager::TriggerAndDisplayOffers("Ctx", nullptr, nullptr);
     TutorialManager::Instance().SetTutorial("", true);
     EXPECT_THAT(Commands(), IsEmpty());

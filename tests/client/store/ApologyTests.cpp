@@ -147,6 +147,11 @@ TEST_F(ApologyTest, ItWaitsForTutorialsAndScreensAndStaysOffWithoutShowPopup)
     EXPECT_TRUE(GrantedLeft()) << "cleared with show_popup false";
     PatchTuning("game", {{"optimistic_rewards", {{"enabled", true}, {"show_popup", true}}}});
 
+    // A tutorial of one popup, which stays until its button is tapped.
+    PatchTuning("tutorials",
+                {{"Tutorials",
+                  {{"Tutorial_Test",
+                    {{"Steps", {{{"Name", "Wait"}, {"Popup", {{"Text", "TUT_FIRST_UPGRADE"}}}}}}}}}}});
     TutorialManager::Instance().SetTutorial("Tutorial_Test", true);
     ASSERT_TRUE(TutorialManager::Instance().IsInTutorial());
     EventManager::Raise(GameEvents::PostOfflineEarnings{});

@@ -50,13 +50,14 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
         300.0));
     ASSERT_TRUE(player.Done()) << player.Failure();
     EXPECT_EQ(player.Count("video multiplier claims"), 1);
-    EXPECT_EQ(player.SummaryLines(),
-              (std::vector<std::string>{
-                  "marquee: player: manager powers activated 1", "marquee: player: notification prompts answered 1",
-                  "marquee: player: options screens opened 1", "marquee: player: stats screens read 1",
-                  "marquee: player: tutorial popups 6", "marquee: player: upgrades bought 1",
-                  "marquee: player: video multiplier claims 1"}))
-        << "a new player reads the welcome tutorial's six popups first";
+    EXPECT_EQ(
+        player.SummaryLines(),
+        (std::vector<std::string>{
+            "marquee: player: manager powers activated 1", "marquee: player: notification prompts answered 1",
+            "marquee: player: options screens opened 1", "marquee: player: stats screens read 1",
+            "marquee: player: tutorial popups 7", "marquee: player: upgrades bought 1",
+            "marquee: player: video multiplier claims 1"}))
+        << "a new player reads the welcome tutorial's six popups first, and the first upgrade's one";
     ASSERT_GE(lines.size(), 4u);
     for (const std::string& line : lines)
         EXPECT_EQ(line.rfind("marquee: player: ", 0), 0u) << line;
