@@ -15,11 +15,14 @@
 
 #include "core/GameEvents/CameraEvents.h"
 #include "ui/ScreenManager.h"
+#include "ui/UIRegister.h"
+#include "ui/UIRegistry.h"
 #include "world/CameraFocus.h"
 #include "world/CameraHandlerReference.h"
 
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
+#include "Engine/UI/RectTransform.h"
 
 #include "Engine/Debug.h"
 
@@ -112,6 +115,29 @@ TEST_F(TutorialPointerTest, ThePopupLetsTapsThroughOnlyToWhatItPointsAt)
         EXPECT_TRUE(WorldReachable("TestStand"));
         EXPECT_TRUE(UIReachable("HUD/BoostButton"));
     }
+}
+
+// An element that registers only after the popup has shown gets the arrow and the input window
+// then, not before.
+TEST_F(TutorialPointerTest, AHighlightedElementThatRegistersLateIsPointedAtWhenItRegisters)
+{
+    ASSERT_TRUE(Start("Tutorial_PointAtLateButton"));
+    RunFrames(10);
+    EXPECT_FALSE(Popup()->Arrow()->Shown());
+    EXPECT_EQ(Popup()->InputWindow()->Window(), nullptr);
+    EXPECT_FALSE(UIReachable("HUD/BoostButton"));
+
+    auto* element = Engine::UI::RectTransform::Create(
+        "LateButton", Engine::UI::RectTransform::Of(Find("ScreenCanvas/HUD")->GetTransform()));
+    element->GetGameObject()->SetActive(false);
+    auto* entry = element->GetGameObject()->AddComponent<UIRegister>();
+    entry->SetRegisterKeys({AnimationKey("HUD"), AnimationKey("LateButton")});
+    entry->SetRegistry(Engine::Resources::Load<UIRegistry>("ui/UIRegistry"));
+    element->GetGameObject()->SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(Popup()->Arrow()->Shown());
+    EXPECT_EQ(Popup()->InputWindow()->Window(), element);
+    EXPECT_EQ(Popup()->Highlighted(), element->GetTransform());
 }
 
 // The welcome tutorial's custom steps on a map without the tutorial's cars or a ticket booth, and a
