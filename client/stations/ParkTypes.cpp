@@ -40,6 +40,7 @@
 #include "ui/StationConstructedToaster.h"
 #include "ui/StationPurchaseIndicator.h"
 #include "ui/UIRegister.h"
+#include "tutorials/IntroSequence.h"
 #include "ui/UIRegistry.h"
 #include "ui/UpgradePoof.h"
 #include "world/CameraFocus.h"
@@ -101,6 +102,7 @@ void Register()
     StationPurchaseIndicator::RegisterType();
     UpgradePoof::RegisterType();
     CameraFocus::RegisterType();
+    IntroSequence::RegisterType();
     CustomEventMapPrefabManager::RegisterType();
     MaterialOverride::RegisterType();
     WorldRadialFill::RegisterType();

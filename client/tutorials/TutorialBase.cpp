@@ -88,6 +88,11 @@ void TutorialBase::OnPopOut()
 
 void TutorialBase::Start()
 {
+    // Held until a popup has pushed in; a popup that pushed in before this first frame has released
+    // it already, and locking it now would leave that popup's button out of reach.
+    const TutorialPopup* popup = m_TutorialPopup.Get();
+    if (popup != nullptr && popup->IsPushed() && !popup->IsTransitioning())
+        return;
     TouchBlockerLock(TUTORIAL);
 }
 

@@ -1,6 +1,7 @@
 # The tutorials and tips.
 target_sources(client PRIVATE
     tutorials/DeveloperAutoTutorial.cpp
+    tutorials/IntroSequence.cpp
     tutorials/TipsManager.cpp
     tutorials/TutorialArrow.cpp
     tutorials/TutorialBase.cpp

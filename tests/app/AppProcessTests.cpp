@@ -924,7 +924,9 @@ TEST_F(AppProcessTest, TheScriptedPlayerClaimsTheVideoMultiplierAndTwoFreshRunsP
         const std::string& out = process.Output();
         ASSERT_TRUE(ExitedWith(status, 0)) << "run " << run << ": status " << status << "\n"
                                            << out << process.Errors();
-        EXPECT_NE(out.find("marquee: player: tutorial popups 7\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("marquee: player: the park is the player's own (6 tutorial popups read)\n"),
+                  std::string::npos)
+            << out;
         EXPECT_NE(out.find("marquee: player: video multiplier claims 1\n"), std::string::npos) << out;
         const std::string before = After(out, "the header's rate read ");
         const std::size_t at = out.find("marquee: header: cash ");

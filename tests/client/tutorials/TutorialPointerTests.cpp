@@ -4,6 +4,7 @@
 
 #include "support/GameScreenWorld.h"
 
+#include "tutorials/IntroSequence.h"
 #include "tutorials/TutorialArrow.h"
 #include "tutorials/TutorialBase.h"
 #include "tutorials/TutorialHandler.h"
@@ -11,6 +12,17 @@
 #include "tutorials/TutorialManager.h"
 #include "tutorials/TutorialPopup.h"
 #include "tutorials/WelcomeTutorial.h"
+
+#include "core/GameEvents/CameraEvents.h"
+#include "ui/ScreenManager.h"
+#include "ui/UIRegister.h"
+#include "ui/UIRegistry.h"
+#include "world/CameraFocus.h"
+#include "world/CameraHandlerReference.h"
+
+#include "Engine/GameObject.h"
+#include "Engine/Resources.h"
+#include "Engine/UI/RectTransform.h"
 
 #include "Engine/Debug.h"
 
@@ -105,6 +117,29 @@ TEST_F(TutorialPointerTest, ThePopupLetsTapsThroughOnlyToWhatItPointsAt)
     }
 }
 
+// An element that registers only after the popup has shown gets the arrow and the input window
+// then, not before.
+TEST_F(TutorialPointerTest, AHighlightedElementThatRegistersLateIsPointedAtWhenItRegisters)
+{
+    ASSERT_TRUE(Start("Tutorial_PointAtLateButton"));
+    RunFrames(10);
+    EXPECT_FALSE(Popup()->Arrow()->Shown());
+    EXPECT_EQ(Popup()->InputWindow()->Window(), nullptr);
+    EXPECT_FALSE(UIReachable("HUD/BoostButton"));
+
+    auto* element = Engine::UI::RectTransform::Create(
+        "LateButton", Engine::UI::RectTransform::Of(Find("ScreenCanvas/HUD")->GetTransform()));
+    element->GetGameObject()->SetActive(false);
+    auto* entry = element->GetGameObject()->AddComponent<UIRegister>();
+    entry->SetRegisterKeys({AnimationKey("HUD"), AnimationKey("LateButton")});
+    entry->SetRegistry(Engine::Resources::Load<UIRegistry>("ui/UIRegistry"));
+    element->GetGameObject()->SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(Popup()->Arrow()->Shown());
+    EXPECT_EQ(Popup()->InputWindow()->Window(), element);
+    EXPECT_EQ(Popup()->Highlighted(), element->GetTransform());
+}
+
 // The welcome tutorial's custom steps on a map without the tutorial's cars or a ticket booth, and a
 // custom step its class does not know: each is logged, and the tutorial goes on to its end.
 TEST_F(TutorialPointerTest, TheWelcomeTutorialOnAMapWithoutItsBoothOrCarsStillEnds)
@@ -148,5 +183,73 @@ TEST_F(TutorialPointerTest, TheWelcomeTutorialOnAMapWithoutItsBoothOrCarsStillEn
     EXPECT_EQ(logged("the map has no ticket booth; the step is skipped"), 1);
     EXPECT_EQ(logged("the custom step \"NoSuchStep\" is no step of this tutorial"), 1);
     EXPECT_TRUE(TutorialManager::IsTutorialMarkedComplete("Tutorial_WelcomeOnAStationMap"));
+}
+
+// The map's establishing camera move, started as the scene starts it: it waits for the view, never
+// runs during a tutorial, and a scene without views moves nothing.
+TEST_F(TutorialPointerTest, TheIntroSequenceWaitsForTheViewAndStaysOutOfTutorials)
+{
+    struct Case
+    {
+        const char* Name;
+        float IntroPanTime;
+        bool Tutorial;
+        bool Pairs;
+        // Focus moves seen while the popup is open, and after it closed.
+        std::size_t WhileOpen;
+        std::size_t AfterClose;
+    };
+    const Case cases[] = {
+        {"a glide waits for the popup to close", 0.5f, false, true, 0, 2},
+        {"a cut happens behind the popup", 0.0f, false, true, 1, 2},
+        {"a tutorial runs", 0.5f, true, true, 0, 0},
+        {"no pairs of views", 0.5f, false, false, 0, 0},
+    };
+    Bus().Record<GameEvents::FocusCameraEvent>();
+    auto* camera = Engine::Resources::Load<CameraHandlerReference>("World/CameraHandlerReference");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        Bus().Clear();
+        if (c.Tutorial)
+            ASSERT_TRUE(Start("Tutorial_PointAtNothing"));
+        else
+            OpenScreen("OkPopup");
+        ASSERT_TRUE(FramesUntil(
+            [] { return ScreenManager::Instance()->ActiveScreen() != nullptr || Popup() != nullptr; }, 120));
+        Engine::GameObject* holder = Engine::GameObject::Create("Intro");
+        std::vector<IntroSequence::CameraFocusPair> pairs;
+        if (c.Pairs)
+        {
+            auto* start = Engine::GameObject::Create("IntroStart")->AddComponent<CameraFocus>();
+            start->m_Position = {10.0f, 0.0f, 0.0f};
+            auto* end = Engine::GameObject::Create("IntroEnd")->AddComponent<CameraFocus>();
+            end->m_Position = {-10.0f, 0.0f, 0.0f};
+            pairs.push_back({start, end});
+        }
+        auto* intro = holder->AddComponent<IntroSequence>();
+        intro->SetParts(pairs, camera, c.IntroPanTime, 0.5f, 0.5f);
+        RunSeconds(3.0f);
+        EXPECT_EQ(Bus().Count<GameEvents::FocusCameraEvent>(), c.WhileOpen);
+        if (c.Tutorial)
+        {
+            ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+            ASSERT_TRUE(FramesUntil([] { return !TutorialManager::Instance().IsInTutorial(); }, 120));
+        }
+        else
+        {
+            ASSERT_TRUE(Tap("OkPopup/Buttons/OK"));
+        }
+        RunSeconds(4.0f);
+        EXPECT_EQ(Bus().Count<GameEvents::FocusCameraEvent>(), c.AfterClose);
+        EXPECT_EQ(intro->Finished(), c.AfterClose == 2);
+        if (c.AfterClose == 2)
+        {
+            EXPECT_EQ(Bus().Records<GameEvents::FocusCameraEvent>()[0].m_Time, c.IntroPanTime);
+            EXPECT_EQ(Bus().Records<GameEvents::FocusCameraEvent>()[1].m_Position.x, -10.0f);
+        }
+        Engine::Destroy(holder);
+        RunFrames(2);
+    }
 }
 } // namespace

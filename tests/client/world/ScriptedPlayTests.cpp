@@ -58,6 +58,14 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
             "marquee: player: tutorial popups 7", "marquee: player: upgrades bought 1",
             "marquee: player: video multiplier claims 1"}))
         << "a new player reads the welcome tutorial's six popups first, and the first upgrade's one";
+    EXPECT_EQ(player.Count("upgrades bought"), 1);
+    // A new player reads the welcome tutorial's six popups before anything else, and the popups of
+    // the tutorial that follows the first upgrade as they come.
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "marquee: player: the park is the player's own (6 tutorial popups read)"),
+              lines.end());
+    EXPECT_GE(player.Count("tutorial popups"), 7);
+    EXPECT_EQ(player.SummaryLines().size(), 3u);
     ASSERT_GE(lines.size(), 4u);
     for (const std::string& line : lines)
         EXPECT_EQ(line.rfind("marquee: player: ", 0), 0u) << line;
