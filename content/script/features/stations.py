@@ -1,4 +1,4 @@
-"""Serving customers at stations, station construction, and the length of the player's last absence.
+"""Serving customers at stations and station construction (the last absence is features/offline_earnings.py's).
 
 Team document layout (beside the map data of maps.py):
   <map data key>: {
@@ -57,17 +57,6 @@ def GetStationConstructionFinishTime(station_id, index):
 @qsdk.function
 def IsStationBuildState(station_id, index):
     return _finish_time(qsdk.team(), station_id, index) > qsdk.now()
-
-
-@qsdk.function(default=True)
-def GetOfflineEarningsActualTime():
-    """Seconds between the last close and the start of this session; 0 when either is unknown."""
-    team = qsdk.team() or {}
-    start = team.get("LastSessionStart")
-    close = team.get("LastSoftClose")
-    if not isinstance(start, int) or not isinstance(close, int) or close > start:
-        return 0
-    return start - close
 
 
 def _count(value, what):
