@@ -12,6 +12,8 @@
 
 #include "Engine/Resources.h"
 
+#include "Services/RewardedVideo.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -101,5 +103,73 @@ TEST_F(OfflineEarningsDisplayTest, TheTokenClaimShowsAndChargesTheTunedTokenPric
     TapWhenPressable("OfflineEarnings/VideoBox/Watch");
     EXPECT_DOUBLE_EQ(Cash(), before + shown);
     EXPECT_EQ(Call("get_currency_by_type", {std::string("AdPassToken")}).GetDouble(), 3.0);
+}
+
+TEST_F(OfflineEarningsDisplayTest, AVideoClaimCreditsOnlyAWatchedVideo)
+{
+    using Video = Services::RewardedVideo;
+    struct Case
+    {
+        const char* name;
+        Video::Ending ending;
+        bool credited;
+    };
+    const Case cases[] = {
+        {"watched", Video::Ending::RewardedThenClosed, true},
+        {"closed early", Video::Ending::ClosedWithoutReward, false},
+    };
+    for (const Case& c : cases)
+    {
+        Video::Reset();
+        Video::ScriptAvailable(true);
+        Video::ScriptShow({c.ending, Video::Impression::WithRevenue});
+        OfflineEarningsDisplay* screen = ComeBackAfter(3 * 3600);
+        ASSERT_NE(screen, nullptr) << c.name;
+        const double shown = screen->VideoAmount();
+        const double before = Cash();
+        TapWhenPressable("OfflineEarnings/VideoBox/Watch");
+        RunFrames(60);
+        EXPECT_EQ(Video::Shown(), std::vector<std::string>{"offline_earnings"}) << c.name;
+        EXPECT_DOUBLE_EQ(Cash(), before + (c.credited ? shown : 0.0)) << c.name;
+        EXPECT_EQ(ScreenShown("OfflineEarnings"), !c.credited)
+            << c.name << ": only a claim closes the screen";
+        if (!c.credited)
+        {
+            TapWhenPressable("OfflineEarnings/ClaimBox/Claim");
+            EXPECT_DOUBLE_EQ(Cash(), before + screen->RegularAmount()) << "the plain claim is still there";
+        }
+    }
+}
+
+TEST_F(OfflineEarningsDisplayTest, ThePremiumClaimChargesItsPriceOrShowsTheInsufficientPremiumPopup)
+{
+    struct Case
+    {
+        const char* name;
+        int premium;
+        bool credited;
+    };
+    const Case cases[] = {{"affordable", 25, true}, {"short by one", 9, false}};
+    for (const Case& c : cases)
+    {
+        OfflineEarningsDisplay* screen = ComeBackAfter(
+            3 * 3600, "team.setdefault('Currencies', {})['Premium'] = " + std::to_string(c.premium));
+        ASSERT_NE(screen, nullptr) << c.name;
+        EXPECT_EQ(TextAt("OfflineEarnings/PremiumBox/Buy/Price"), "10") << c.name;
+        const double shown = screen->PremiumAmount();
+        const double before = Cash();
+        TapWhenPressable("OfflineEarnings/PremiumBox/Buy");
+        EXPECT_DOUBLE_EQ(Cash(), before + (c.credited ? shown : 0.0)) << c.name;
+        EXPECT_EQ(Call("get_currency_by_type", {std::string("Premium")}).GetDouble(),
+                  c.credited ? c.premium - 10.0 : c.premium)
+            << c.name;
+        EXPECT_EQ(ScreenShown("InsufficientCurrencyPopup"), !c.credited) << c.name;
+        if (!c.credited)
+        {
+            EXPECT_TRUE(ScreenShown("OfflineEarnings")) << "the screen stays for another claim";
+            TapWhenPressable("InsufficientCurrencyPopup/Buttons/No");
+            TapWhenPressable("OfflineEarnings/ClaimBox/Claim");
+        }
+    }
 }
 } // namespace
