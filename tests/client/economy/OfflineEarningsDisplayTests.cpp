@@ -10,6 +10,7 @@
 #include "ui/ScreenIDObject.h"
 #include "ui/ScreenManager.h"
 
+#include "Engine/LogCapture.h"
 #include "Engine/Resources.h"
 
 #include "Services/RewardedVideo.h"
@@ -170,6 +171,23 @@ TEST_F(OfflineEarningsDisplayTest, ThePremiumClaimChargesItsPriceOrShowsTheInsuf
             TapWhenPressable("InsufficientCurrencyPopup/Buttons/No");
             TapWhenPressable("OfflineEarnings/ClaimBox/Claim");
         }
+    }
+}
+
+TEST_F(OfflineEarningsDisplayTest, AnAmountThatIsNotANumberOfZeroOrMoreShowsZeroWithALogLine)
+{
+    for (const char* bad : {"float('nan')", "-5.0"})
+    {
+        RunScript(std::string("import qsdk\nqsdk.function('GetOfflineEarningsAmount')(lambda m: ") + bad +
+                  ")\n");
+        Engine::LogCapture log;
+        OfflineEarningsDisplay* screen = ComeBackAfter(3 * 3600);
+        ASSERT_NE(screen, nullptr) << bad;
+        EXPECT_EQ(screen->RegularAmount(), 0.0) << bad;
+        EXPECT_EQ(screen->VideoAmount(), 0.0) << bad;
+        EXPECT_EQ(TextAt("OfflineEarnings/ClaimBox/Amount").find("nan"), std::string::npos) << bad;
+        EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "not an amount of 0 or more")) << bad;
+        TapWhenPressable("OfflineEarnings/ClaimBox/Claim");
     }
 }
 } // namespace
