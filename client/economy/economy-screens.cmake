@@ -8,6 +8,7 @@ target_sources(client PRIVATE
     store/NewStore.cpp
     economy/BoostButton.cpp
     economy/MarketingBoost.cpp
+    economy/OfflineEarningsDisplay.cpp
     economy/BoostReplaceConfirm.cpp
     economy/BoostLimitDisplay.cpp
     ui/PrefabSlot.cpp

@@ -7,6 +7,7 @@
 #include "economy/BoostLimitDisplay.h"
 #include "economy/BoostReplaceConfirm.h"
 #include "economy/MarketingBoost.h"
+#include "economy/OfflineEarningsDisplay.h"
 #include "events/EventRewardInfo.h"
 #include "hud/HorizontalRewardItem.h"
 #include "hud/HudMenuTypes.h"
@@ -102,6 +103,7 @@ void RegisterUITypes()
     BoostActiveGlow::RegisterType();
     BoostButton::RegisterType();
     MarketingBoost::RegisterType();
+    OfflineEarningsDisplay::RegisterType();
     UpgradeStat::RegisterType();
     UpgradeButton::RegisterType();
     UpgradeBar::RegisterType();

@@ -13,8 +13,8 @@ All three take the map's data key, tuning key and scene id, in that order, and a
   [tuning key]."DecorationsID" when the map names one, else the tuning key when "decorations" has an
   entry of that name, else "" (no decorations).
 
-Replaceable defaults for features that are not scripted yet: there are no offline earnings to report.
-(Whether an ended event shows as expired is the live events' rule, features/events.py.)
+Offline earnings are features/offline_earnings.py's. (Whether an ended event shows as expired is the live
+events' rule, features/events.py.)
 """
 import qsdk
 
@@ -64,12 +64,3 @@ def GetDecorationsIDForMap(data_key, tuning_key, scene_id):
     decorations = qsdk.tuning("decorations") or {}
     return tuning_key if isinstance(tuning_key, str) and tuning_key in decorations else ""
 
-
-@qsdk.function(default=True)
-def GetOfflineEarningsTime():
-    return 0
-
-
-@qsdk.function(default=True)
-def GetOfflineEarningsAmount(multiplier):
-    return 0.0

@@ -1,4 +1,4 @@
-"""Serving customers at stations, station construction, and the length of the player's last absence.
+"""Serving customers at stations and station construction (the last absence is features/offline_earnings.py's).
 
 Team document layout (beside the map data of maps.py):
   <map data key>: {
@@ -136,17 +136,6 @@ def CommandPurchaseStationConstructionSkip(station_id, index):
         raise ValueError("the skip of station %s %d cannot be paid" % (station_id, index))
     _set_finish_time(team, station_id, index, qsdk.now())
     return maps._answer(team)
-
-
-@qsdk.function(default=True)
-def GetOfflineEarningsActualTime():
-    """Seconds between the last close and the start of this session; 0 when either is unknown."""
-    team = qsdk.team() or {}
-    start = team.get("LastSessionStart")
-    close = team.get("LastSoftClose")
-    if not isinstance(start, int) or not isinstance(close, int) or close > start:
-        return 0
-    return start - close
 
 
 def _count(value, what):

@@ -12,3 +12,6 @@ marquee_add_test(NAME client_economy_classic_header_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/ClassicHeaderTests.cpp
     LIBS game_screen_support)
 target_compile_definitions(client_economy_classic_header_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+marquee_add_test(NAME client_economy_offline_earnings_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/OfflineEarningsDisplayTests.cpp
+    LIBS game_screen_support)
