@@ -8,6 +8,9 @@
 #include "economy/BoostReplaceConfirm.h"
 #include "economy/MarketingBoost.h"
 #include "events/EventRewardInfo.h"
+#include "goals/ActsHudButton.h"
+#include "goals/GoalsDisplay.h"
+#include "goals/QuestPanel.h"
 #include "hud/StationDisplay.h"
 #include "hud/UpgradeBar.h"
 #include "hud/UpgradeButton.h"
@@ -90,6 +93,9 @@ void RegisterUITypes()
     UpgradeButton::RegisterType();
     UpgradeBar::RegisterType();
     StationDisplay::RegisterType();
+    QuestPanel::RegisterType();
+    GoalsDisplay::RegisterType();
+    ActsHudButton::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();
