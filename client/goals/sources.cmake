@@ -8,6 +8,7 @@ target_sources(client PRIVATE
     goals/GoalsDisplay.cpp
     goals/ManagerQuestData.cpp
     goals/QuestData.cpp
+    goals/QuestCompleteToaster.cpp
     goals/QuestManager.cpp
     goals/QuestPanel.cpp
     goals/QuestReward.cpp

@@ -10,6 +10,7 @@
 #include "events/EventRewardInfo.h"
 #include "goals/ActsHudButton.h"
 #include "goals/GoalsDisplay.h"
+#include "goals/QuestCompleteToaster.h"
 #include "goals/QuestPanel.h"
 #include "hud/StationDisplay.h"
 #include "hud/UpgradeBar.h"
@@ -95,6 +96,7 @@ void RegisterUITypes()
     StationDisplay::RegisterType();
     QuestPanel::RegisterType();
     GoalsDisplay::RegisterType();
+    QuestCompleteToaster::RegisterType();
     ActsHudButton::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();

@@ -1,17 +1,20 @@
 // The goals screen on the game-screen fixture: opened by a tap on the HUD's goals button, then used by
-// taps on the claim buttons of its quest rows. The test map runs a quest line of two main quests,
-// "Q_TwoStands" (own 2 stands; the map starts with one) and "Q_Stand" (own 1 stand, complete from the
-// start), and the optional "Q_Kiosk" (own the kiosk, complete from the start).
+// taps on the claim buttons of its quest rows; and the quest toaster, opened by a completed quest. The test
+// map runs a quest line of two main quests, "Q_TwoStands" (own 2 stands; the map starts with one) and
+// "Q_Stand" (own 1 stand, complete from the start), and the optional "Q_Kiosk" (own the kiosk, complete from
+// the start).
 
 #include "support/GameScreenWorld.h"
 
 #include "core/EventManager.h"
+#include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/GoalEvents.h"
 #include "core/GameEvents/UIEvents.h"
 #include "goals/ActsHudButton.h"
 #include "goals/ActsManager.h"
 #include "goals/GameStatsManager.h"
 #include "goals/GoalsDisplay.h"
+#include "goals/QuestCompleteToaster.h"
 #include "goals/QuestManager.h"
 #include "goals/QuestPanel.h"
 #include "offers/SalesOffersManager.h"
@@ -105,6 +108,25 @@ protected:
     std::vector<bool> m_Presented;
 };
 
+// The same map with "quests"."AutoClaim" on: completed quests are announced to the toaster. The
+// bundled "game"."QuestClaimDisplayConditions" is empty, so it is met at once.
+class QuestToasterTest : public GoalsScreenTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = GoalsScreenTest::GetOptions();
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/goals/QuestToasterMap");
+        return options;
+    }
+
+    static QuestCompleteToaster* Toaster()
+    {
+        auto* id = Engine::Resources::Load<ScreenIDObject>("ui/ids/QuestCompleteToaster");
+        return id != nullptr ? id->GetScreen<QuestCompleteToaster>() : nullptr;
+    }
+};
+
 TEST_F(GoalsScreenTest, TheGoalsButtonShowsItsPipAndOpensTheActiveQuestsCompleteOnesFirstOptionalLast)
 {
     StartGoals();
@@ -180,5 +202,44 @@ TEST_F(GoalsScreenTest, TheLastMainClaimShowsTheMapCompletePresentationAndCloses
     EXPECT_EQ(Bus().Records<GameEvents::RefreshQuestClaimEvent>().size(), 1u);
     const auto contexts = SalesOffersManager::TriggeredContexts();
     EXPECT_EQ(std::count(contexts.begin(), contexts.end(), std::string("CloseQuestsScreen")), 0);
+}
+TEST_F(QuestToasterTest, ACompletedQuestOpensTheToasterItsClaimClaimsAndTheNextWaitsForTheRewardsEnd)
+{
+    StartGoals();
+    ASSERT_TRUE(UntilShown("QuestCompleteToaster")) << ViewText();
+    // Both complete quests were announced; the first is offered, the other waits in the queue.
+    ASSERT_NE(Toaster(), nullptr);
+    EXPECT_EQ(Toaster()->QueuedIDs(), (std::vector<std::string>{"Q_Kiosk"}));
+    EXPECT_EQ(TextAt("QuestCompleteToaster/Row/Reward"), "+100");
+    ASSERT_TRUE(TapRegistered("QuestCompleteToaster/Quest/Claim/Q_Stand")) << ViewText();
+    RunFrames(60);
+    EXPECT_EQ(Script().Calls("CommandClaimQuest").size(), 1u);
+    EXPECT_FALSE(QuestManager::IsQuestActive("Q_Stand"));
+    EXPECT_FALSE(ScreenShown("QuestCompleteToaster")) << "the claim closes the toaster";
+    // The end of the reward presentation offers the next queued quest.
+    EventManager::Raise(GameEvents::CurrencyEnableUpdates());
+    ASSERT_TRUE(UntilShown("QuestCompleteToaster")) << ViewText();
+    EXPECT_EQ(TextAt("QuestCompleteToaster/Row/Reward"), "+2");
+    EXPECT_TRUE(Toaster()->QueuedIDs().empty());
+}
+
+TEST_F(QuestToasterTest, TheGoalsScreensCloseEmptiesTheQueueAndAQuestIsQueuedOnce)
+{
+    StartGoals();
+    ASSERT_TRUE(UntilShown("QuestCompleteToaster")) << ViewText();
+    // A second announcement of a queued quest does not queue it again.
+    QuestManager::CheckActiveQuestConditions();
+    QuestManager::Initialize();
+    RunFrames(2);
+    const std::vector<std::string> queued = Toaster()->QueuedIDs();
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), std::string("Q_Kiosk")), 1)
+        << ::testing::PrintToString(queued);
+    ASSERT_TRUE(TapRegistered("QuestCompleteToaster/Close")) << ViewText();
+    RunFrames(60);
+    OpenGoals();
+    ASSERT_TRUE(TapRegistered("GoalsDisplay/Close")) << ViewText();
+    RunFrames(2);
+    // Known-complete quests are not announced again by the refresh's check: the queue stays empty.
+    EXPECT_TRUE(Toaster()->QueuedIDs().empty()) << ::testing::PrintToString(Toaster()->QueuedIDs());
 }
 } // namespace
