@@ -13,10 +13,23 @@
 
 void ActsHudButton::OnEnable()
 {
+    RemoveListeners();
+    if (Engine::GameObject* pip = m_Pip.Get())
+        pip->SetActive(false);
+    Subscribe();
+}
+
+void ActsHudButton::Update()
+{
+    if (m_Handles.empty())
+        Subscribe();
+}
+
+void ActsHudButton::Subscribe()
+{
     const GameManager* game = GameManager::Instance();
     if (game == nullptr || !game->BootflowComplete)
         return;
-    RemoveListeners();
     auto pip = [this] { UpdatePip(); };
     m_Handles.push_back(EventManager::AddListener<GameEvents::ActCompletedEvent>(
         EventManager::EventDelegate<GameEvents::ActCompletedEvent>([pip](const GameEvents::ActCompletedEvent&)

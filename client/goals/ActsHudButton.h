@@ -4,7 +4,8 @@
 // or any quest (main or optional) can be claimed. Hidden on live-event maps. What a press opens is layout
 // data (the button's click); the button itself only reports "click-hud-tasks".
 //
-// Made before the boot flow has completed, it subscribes to nothing until it is enabled again after it.
+// While the boot flow has not completed it shows no mark and subscribes to nothing; it subscribes in
+// the first frame after the boot flow has completed.
 
 #include "core/EventManager.h"
 
@@ -33,8 +34,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
+    void Subscribe();
     void RemoveListeners();
 
     // The attention mark, shown while something can be claimed.

@@ -6,6 +6,8 @@
 
 #include "support/GameScreenWorld.h"
 
+#include "ScriptedPlayer.h"
+
 #include "core/EventManager.h"
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/GoalEvents.h"
@@ -203,6 +205,40 @@ TEST_F(GoalsScreenTest, TheLastMainClaimShowsTheMapCompletePresentationAndCloses
     const auto contexts = SalesOffersManager::TriggeredContexts();
     EXPECT_EQ(std::count(contexts.begin(), contexts.end(), std::string("CloseQuestsScreen")), 0);
 }
+// The scripted player's watch on the goals: the mark shows, it opens the screen, claims each quest whose
+// claim button takes a tap, sees the row go, and closes the screen.
+TEST_F(GoalsScreenTest, TheScriptedPlayerOpensTheGoalsScreenWhenTheMarkShowsAndClaimsEveryCompleteQuest)
+{
+    std::vector<std::string> lines;
+    Marquee::Player::ScriptedPlayer player(
+        Driver(), [&](const std::string& line) { lines.push_back(line); }, 600,
+        Marquee::Player::ScriptedPlayer::Plan::GoalsOnly);
+    StartGoals();
+    ASSERT_TRUE(FramesUntil(
+        [&]
+        {
+            player.OnFrame();
+            return player.Failed() || std::find(lines.begin(), lines.end(),
+                                                "marquee: player: closed the goals screen") != lines.end();
+        }))
+        << ::testing::PrintToString(lines);
+    ASSERT_FALSE(player.Failed()) << player.Failure();
+    EXPECT_EQ(lines, (std::vector<std::string>{"marquee: player: tapped the goals button (its mark showed)",
+                                               "marquee: player: claimed quest Q_Stand",
+                                               "marquee: player: claimed quest Q_Kiosk",
+                                               "marquee: player: closed the goals screen"}));
+    EXPECT_EQ(Script().Calls("CommandClaimQuest").size(), 2u);
+    EXPECT_EQ(player.Count("quests claimed"), 2);
+    // Nothing is claimable now: the mark is gone and the player does not look again.
+    RunFrames(120);
+    for (int frame = 0; frame < 120; ++frame)
+        player.OnFrame();
+    EXPECT_EQ(lines.size(), 4u) << ::testing::PrintToString(lines);
+    EXPECT_FALSE(Pip());
+    const std::vector<std::string> summary = player.SummaryLines();
+    EXPECT_NE(std::find(summary.begin(), summary.end(), "marquee: player: quests claimed 2"), summary.end());
+}
+
 TEST_F(QuestToasterTest, ACompletedQuestOpensTheToasterItsClaimClaimsAndTheNextWaitsForTheRewardsEnd)
 {
     StartGoals();

@@ -30,9 +30,10 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
         300.0));
     ASSERT_TRUE(player.Done()) << player.Failure();
     EXPECT_EQ(player.Count("video multiplier claims"), 1);
-    EXPECT_EQ(player.SummaryLines(),
-              (std::vector<std::string>{"marquee: player: upgrades bought 1",
-                                        "marquee: player: video multiplier claims 1"}));
+    EXPECT_EQ(
+        player.SummaryLines(),
+        (std::vector<std::string>{"marquee: player: quests claimed 0", "marquee: player: upgrades bought 1",
+                                  "marquee: player: video multiplier claims 1"}));
     ASSERT_GE(lines.size(), 4u);
     for (const std::string& line : lines)
         EXPECT_EQ(line.rfind("marquee: player: ", 0), 0u) << line;
