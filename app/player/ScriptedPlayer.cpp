@@ -19,6 +19,7 @@ constexpr const char* STATS_READ = "stats screens read";
 constexpr const char* OPTIONS_OPENED = "options screens opened";
 constexpr const char* PROMPTS_ANSWERED = "notification prompts answered";
 constexpr const char* POWERS_ACTIVATED = "manager powers activated";
+constexpr const char* QUESTS_CLAIMED = "quests claimed";
 
 // The registry path of the first node registered under the prefix (in view order) for which the
 // test holds; empty when none.
@@ -55,7 +56,7 @@ std::string ActiveView()
 }
 } // namespace
 
-ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames)
+ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, Plan plan)
     : m_Driver(std::move(driver)), m_Print(std::move(print)), m_WaitFrames(waitFrames)
 {
     m_Counts[VIDEO_CLAIMS] = 0;
@@ -65,6 +66,9 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames)
     m_Counts[OPTIONS_OPENED] = 0;
     m_Counts[PROMPTS_ANSWERED] = 0;
     m_Counts[POWERS_ACTIVATED] = 0;
+    m_Counts[QUESTS_CLAIMED] = 0;
+    if (plan == Plan::GoalsOnly)
+        return;
     auto pressable = [](const char* registryPath)
     { return [registryPath] { return TapDriver::CheckRegistered(registryPath).Pressable; }; };
 
@@ -304,7 +308,7 @@ std::optional<double> ScriptedPlayer::AmountOf(const std::string& text)
 
 void ScriptedPlayer::OnFrame()
 {
-    if (Failed() || m_Step >= m_Steps.size())
+    if (Failed())
         return;
     if (TapDriver::Check(TUTORIAL_BUTTON).Pressable)
     {
@@ -331,6 +335,11 @@ void ScriptedPlayer::OnFrame()
         return;
     }
     m_AnsweredPrompt = false;
+    if (m_Step >= m_Steps.size())
+    {
+        WatchGoals();
+        return;
+    }
     const Step& step = m_Steps[m_Step];
     if (step.Ready())
     {
@@ -346,6 +355,102 @@ void ScriptedPlayer::OnFrame()
     }
     if (++m_Waited > m_WaitFrames)
         Fail(step.WaitingFor);
+}
+
+void ScriptedPlayer::GoalsWait(const std::string& waitingFor)
+{
+    if (++m_GoalsWaited > m_WaitFrames)
+        Fail(waitingFor);
+}
+
+void ScriptedPlayer::WatchGoals()
+{
+    const auto next = [this](GoalsState state)
+    {
+        m_GoalsState = state;
+        m_GoalsWaited = 0;
+    };
+    switch (m_GoalsState)
+    {
+    case GoalsState::Watching:
+    {
+        const bool marked = TapDriver::Shown(GOALS_MARK);
+        if (!marked)
+            m_GoalsFruitless = false;
+        if (!marked || m_GoalsFruitless || !TapDriver::CheckRegistered(GOALS_BUTTON).Pressable)
+            return;
+        if (const TapOutcome tap = m_Driver.TapRegistered(GOALS_BUTTON); !tap)
+        {
+            m_Failure = tap.Reason;
+            Print("gave up: " + m_Failure);
+            return;
+        }
+        Print("tapped the goals button (its mark showed)");
+        m_VisitClaims = 0;
+        next(GoalsState::Opening);
+        return;
+    }
+    case GoalsState::Opening:
+        if (TapDriver::CheckRegistered(GOALS_CLOSE).Pressable)
+            next(GoalsState::Claiming);
+        else
+            GoalsWait("the goals screen's close button to take a tap");
+        return;
+    case GoalsState::Claiming:
+    {
+        // A claim that ends the map's goals closes the screen for its presentation.
+        if (!TapDriver::CheckRegistered(GOALS_CLOSE).Pressable)
+        {
+            next(GoalsState::Watching);
+            return;
+        }
+        const std::string path =
+            FirstRegistered(QUEST_CLAIMS, [](const std::string& registryPath)
+                            { return TapDriver::CheckRegistered(registryPath).Pressable; });
+        if (path.empty())
+        {
+            m_GoalsFruitless = m_VisitClaims == 0;
+            if (const TapOutcome tap = m_Driver.TapRegistered(GOALS_CLOSE); !tap)
+            {
+                m_Failure = tap.Reason;
+                Print("gave up: " + m_Failure);
+                return;
+            }
+            Print("closed the goals screen");
+            next(GoalsState::Closing);
+            return;
+        }
+        m_ClaimingQuest = path.substr(std::string(QUEST_CLAIMS).size());
+        if (const TapOutcome tap = m_Driver.TapRegistered(path); !tap)
+        {
+            m_Failure = tap.Reason;
+            Print("gave up: " + m_Failure);
+            return;
+        }
+        next(GoalsState::Confirming);
+        return;
+    }
+    case GoalsState::Confirming:
+        // The claimed quest's row goes when the game has claimed it.
+        if (!TapDriver::CheckRegistered(std::string(QUEST_CLAIMS) + m_ClaimingQuest).Pressable)
+        {
+            ++m_Counts[QUESTS_CLAIMED];
+            ++m_VisitClaims;
+            Print("claimed quest " + m_ClaimingQuest);
+            next(GoalsState::Claiming);
+        }
+        else
+        {
+            GoalsWait("the row of the claimed quest " + m_ClaimingQuest + " to go");
+        }
+        return;
+    case GoalsState::Closing:
+        if (!TapDriver::CheckRegistered(GOALS_CLOSE).Pressable)
+            next(GoalsState::Watching);
+        else
+            GoalsWait("the goals screen to close");
+        return;
+    }
 }
 
 std::vector<std::string> ScriptedPlayer::SummaryLines() const

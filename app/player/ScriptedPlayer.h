@@ -25,6 +25,11 @@
 // the header's rate rise ("manager powers activated"). Whenever the game asks for notifications, it
 // answers "later" ("notification prompts answered"); a tutorial's popups are read and tapped on
 // ("tutorial popups").
+//
+// Once those steps are done it keeps watch on the goals: whenever the HUD's goals button shows its
+// mark, it opens the goals screen, claims each quest whose claim button takes a tap, sees its row go
+// ("claimed quest <id>", counted as "quests claimed") and closes the screen. After a visit that
+// claimed nothing it waits for the mark to go before it looks again.
 
 #include "TapDriver.h"
 
@@ -83,10 +88,22 @@ public:
         "ScreenCanvas/HalfScreen/Screens/StationDisplay"; // view path
     static constexpr const char* POWER_SIGN = "Manager/PowerSign";
     static constexpr const char* POWER_SIGN_READY = "Manager/PowerSign/Sign/Ready";
+    static constexpr const char* GOALS_BUTTON = "HUD/GoalsButton";           // registry path
+    static constexpr const char* GOALS_MARK = "GoalsButton/Pip";             // view path
+    static constexpr const char* GOALS_CLOSE = "GoalsDisplay/Close";         // registry path
+    static constexpr const char* QUEST_CLAIMS = "GoalsDisplay/Quest/Claim/"; // registry path prefix
 
     using Printer = std::function<void(const std::string& line)>;
 
-    ScriptedPlayer(TapDriver driver, Printer print, int waitFrames = WAIT_FRAMES);
+    // What the player plays: every step, or only its watch on the goals (for a map without the
+    // bundled HUD's boost button and movie theater).
+    enum class Plan
+    {
+        Full,
+        GoalsOnly,
+    };
+
+    ScriptedPlayer(TapDriver driver, Printer print, int waitFrames = WAIT_FRAMES, Plan plan = Plan::Full);
 
     // One step of play after a frame of the game (the park up). Does nothing once done or failed.
     // Whenever a tutorial popup's continue button can be pressed, the player reads the popup and
@@ -118,7 +135,20 @@ private:
         std::function<std::string()> Act;
     };
 
+    enum class GoalsState
+    {
+        Watching,
+        Opening,
+        Claiming,
+        Confirming,
+        Closing,
+    };
+
     void Print(const std::string& action) const;
+    // One frame of the watch on the goals, once the steps are done.
+    void WatchGoals();
+    // Moves the watch on; a wait past the bound fails the player.
+    void GoalsWait(const std::string& waitingFor);
     void Fail(const std::string& waitingFor);
 
     TapDriver m_Driver;
@@ -146,5 +176,11 @@ private:
     std::string m_RateBeforePower;
     int m_CloseWait = 0;
     std::map<std::string, int> m_Counts;
+    GoalsState m_GoalsState = GoalsState::Watching;
+    int m_GoalsWaited = 0;
+    // The visit claimed nothing: look again only once the mark has gone.
+    bool m_GoalsFruitless = false;
+    int m_VisitClaims = 0;
+    std::string m_ClaimingQuest;
 };
 } // namespace Marquee::Player

@@ -91,6 +91,9 @@ public:
 
     // The map-complete presentation's opener; by default the screen id "ui/ids/MapCompletePresentation".
     static void SetMapCompletePresenter(MapCompletePresenter presenter);
+    // Shows the map-complete presentation: [true] when the next map is unlocked, [false] when the map's
+    // main goals are all claimed.
+    static void ShowMapComplete(bool nextMapUnlocked);
 
     // Drops every record, flag and listener (end of a test's runtime).
     static void ResetForTests();
@@ -102,7 +105,6 @@ private:
     static void OnQuestsRefreshed(const GameEvents::QuestsRefreshedEvent& e);
     static void OnPresentationEnded(const GameEvents::ActCompletePresentationEndedEvent& e);
     static void DisposeAll(ActList& list);
-    static void ShowMapComplete(bool nextMapUnlocked);
 
     static bool m_IsEnabled;
     static std::int64_t m_AllCompletedActsCount;

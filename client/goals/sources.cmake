@@ -1,12 +1,16 @@
 # Map goals: the game's stat counters, quests, acts and challenges.
 target_sources(client PRIVATE
     goals/ActData.cpp
+    goals/ActsHudButton.cpp
     goals/ActsManager.cpp
     goals/ChallengesManager.cpp
     goals/GameStatsManager.cpp
+    goals/GoalsDisplay.cpp
     goals/ManagerQuestData.cpp
     goals/QuestData.cpp
+    goals/QuestCompleteToaster.cpp
     goals/QuestManager.cpp
+    goals/QuestPanel.cpp
     goals/QuestReward.cpp
     goals/StatQuestData.cpp
     goals/StationQuestData.cpp)

@@ -9,6 +9,10 @@
 #include "economy/MarketingBoost.h"
 #include "economy/OfflineEarningsDisplay.h"
 #include "events/EventRewardInfo.h"
+#include "goals/ActsHudButton.h"
+#include "goals/GoalsDisplay.h"
+#include "goals/QuestCompleteToaster.h"
+#include "goals/QuestPanel.h"
 #include "hud/HorizontalRewardItem.h"
 #include "hud/HudMenuTypes.h"
 #include "hud/NewMapReward.h"
@@ -120,6 +124,10 @@ void RegisterUITypes()
     ManagerTypes::Register();
     StationLink::RegisterType();
     ColorLookup::RegisterType();
+    QuestPanel::RegisterType();
+    GoalsDisplay::RegisterType();
+    QuestCompleteToaster::RegisterType();
+    ActsHudButton::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();

@@ -61,7 +61,8 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
         player.SummaryLines(),
         (std::vector<std::string>{
             "marquee: player: manager powers activated 1", "marquee: player: notification prompts answered 1",
-            "marquee: player: options screens opened 1", "marquee: player: stats screens read 1",
+            "marquee: player: options screens opened 1", "marquee: player: quests claimed 0",
+            "marquee: player: stats screens read 1",
             "marquee: player: tutorial popups " + std::to_string(player.Count("tutorial popups")),
             "marquee: player: upgrades bought 1", "marquee: player: video multiplier claims 1"}));
     ASSERT_GE(lines.size(), 4u);
