@@ -229,8 +229,10 @@ void QuestManager::OnQuestCompleted(const GameEvents::QuestCompletedEvent& e)
         m_CompletedFutureQuests.push_back(future);
 }
 
-void QuestManager::ClaimQuest(const QuestRecord& questData)
+void QuestManager::ClaimQuest(const QuestRecord& claimed)
 {
+    // The caller's record may be an entry of a list the claim's own events rebuild: hold it.
+    const QuestRecord questData = claimed;
     if (!questData)
         return;
     const std::string id = questData->m_questID;
@@ -288,8 +290,10 @@ void QuestManager::TestMapEnd(bool optional)
     }
 }
 
-void QuestManager::ClaimActQuest(const QuestRecord& questData, const std::string& act_id)
+void QuestManager::ClaimActQuest(const QuestRecord& claimed, const std::string& act_id)
 {
+    // The acts manager's list of active quests is rebuilt by the refresh below: hold the record.
+    const QuestRecord questData = claimed;
     if (!questData)
         return;
     const QSDK::Param answer =
