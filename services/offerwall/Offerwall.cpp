@@ -1,6 +1,7 @@
 #include "Services/Offerwall.h"
 
 #include "StoreSignature.h"
+#include "TransactionIds.h"
 
 #include <nlohmann/json.hpp>
 
@@ -188,8 +189,9 @@ void Offerwall::SetContentNeverReady(bool never)
 bool Offerwall::Earn(long premium)
 {
     State& state = Get();
-    const std::string notice =
-        SignedNotice(state.userId, "ow-" + std::to_string(++state.transactions), premium);
+    const std::string notice = SignedNotice(
+        state.userId, "ow-" + TransactionIds::ProcessTag() + "-" + std::to_string(++state.transactions),
+        premium);
     state.notices.push_back(notice);
     return Sink() ? Sink()("Offerwall", notice) : false;
 }

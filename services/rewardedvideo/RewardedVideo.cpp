@@ -1,6 +1,7 @@
 #include "Services/RewardedVideo.h"
 
 #include "StoreSignature.h"
+#include "TransactionIds.h"
 
 #include <nlohmann/json.hpp>
 
@@ -193,8 +194,9 @@ void RewardedVideo::ShowRewardedVideo(const std::string& placementName)
     const Placement placement{placementName};
     // The network's server pays out as soon as the video does, whatever the client hears of it.
     if (script.End != Ending::ClosedWithoutReward)
-        state.m_NoticesDue.push_back(
-            SignedNotice(state.m_UserId, placementName, "rv-" + std::to_string(++state.m_Transactions)));
+        state.m_NoticesDue.push_back(SignedNotice(state.m_UserId, placementName,
+                                                  "rv-" + TransactionIds::ProcessTag() + "-" +
+                                                      std::to_string(++state.m_Transactions)));
     switch (script.End)
     {
     case Ending::RewardedThenClosed:

@@ -574,6 +574,25 @@ std::string After(const std::string& text, const std::string& prefix)
 // The run the README promises: a fresh data folder boots through the consent (answered by the
 // developer configuration's automatic boot) to the map with the main scene's UI; a second run on the
 // same folder is a returning player's cold boot of the same team.
+// The rewarded-video network never hands out one transaction id twice: a second run of the game on the
+// same save watches its video and the backend credits it, instead of refusing its notice as a replay
+// of the first run's.
+TEST_F(AppProcessTest, ASecondRunsVideoRewardIsNotRefusedAsAReplayOfTheFirstRuns)
+{
+    for (int run = 0; run < 2; ++run)
+    {
+        Process process = Start(Command(MARQUEE_APP_PATH, {"--fast", "--seconds", "40", "--autoplay"}));
+        const int status = process.Wait();
+        const std::string all = process.Output() + process.Errors();
+        ASSERT_TRUE(ExitedWith(status, 0) || ExitedWith(status, 1)) << "run " << run << "\n" << all;
+        EXPECT_NE(all.find("RewardedVideoComplete vid_mult"), std::string::npos) << "run " << run << "\n"
+                                                                                 << all;
+        EXPECT_EQ(all.find("Server notice from \"AdNetwork\" refused"), std::string::npos)
+            << "run " << run << "\n"
+            << all;
+    }
+}
+
 TEST_F(AppProcessTest, BootsToTheMapAndASecondRunLoadsTheSavedTeam)
 {
     std::string teams[2];
