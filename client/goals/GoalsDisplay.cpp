@@ -143,11 +143,17 @@ void GoalsDisplay::OnActPresentation(const GameEvents::ActCompletePresentationEv
     m_CanTriggerOffers = false;
     // A completed act, not a started one.
     std::vector<std::string> rewards = e.rewards_list;
-    if (ScreenIDObject* id = m_ActCompletePresentationID.Get())
+    ScreenIDObject* id = m_ActCompletePresentationID.Get();
+    if (id != nullptr)
         id->Show({false, e.m_DescString, rewards, e.m_IsOptional});
-    else
-        GameDebug::LogWarning("GoalsDisplay: no act-complete presentation; the act's claim is not presented");
     Close();
+    if (id == nullptr)
+    {
+        // Without the presentation its end is reported at once, so that the acts manager still moves on to
+        // the next act or to the map's end.
+        GameDebug::LogWarning("GoalsDisplay: no act-complete presentation; the act's claim is not presented");
+        EventManager::Raise(GameEvents::ActCompletePresentationEndedEvent());
+    }
 }
 
 void GoalsDisplay::Close()

@@ -8,7 +8,8 @@
 // the screen is pushed.
 //
 // An act claim (ActCompletePresentationEvent) shows the act-complete presentation with [false, the
-// act's description, its reward ids, optional] and closes the screen without offers.
+// act's description, its reward ids, optional] and closes the screen without offers; a screen without
+// that presentation reports the presentation's end at once (ActCompletePresentationEndedEvent).
 //
 // It relays the end of a map's quest line: MapUnlockedEvent shows the map-complete presentation with
 // [true], MapCompleteEvent with [false], and the screen closes itself. Closing raises

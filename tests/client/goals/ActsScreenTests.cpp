@@ -199,4 +199,24 @@ TEST_F(ActsScreenTest, AMapWhoseActsAreAllClaimedShowsFinishedTilesOnlyAndNoClai
     EXPECT_FALSE(ClaimPressable("Act_Opening"));
     EXPECT_FALSE(ClaimPressable("Act_Crowds"));
 }
+// The goals screen has no act presentation yet: the presentation's end is reported at once, so the last
+// act's claim still ends the map.
+TEST_F(ActsScreenTest, ClaimingTheLastActShowsTheMapCompletePresentation)
+{
+    RunCommand(
+        "q = team.setdefault('Quests', {}).setdefault('Map_StationTest', {}).setdefault('completed', {});"
+        "q['Q_Stand'] = 1; q['Q_TwoStands'] = 1;"
+        "team.setdefault('Acts', {}).setdefault('Map_StationTest', {}).setdefault('completed', {})"
+        "['Act_Opening'] = 1");
+    StartGoals();
+    OpenGoals();
+    const std::vector<ActPanel*> panels = Panels();
+    ASSERT_EQ(panels.size(), 2u) << ViewText();
+    EXPECT_TRUE(panels[1]->Claimable());
+    ASSERT_TRUE(TapRegistered("GoalsDisplay/ClaimAct/Act_Crowds")) << ViewText();
+    RunFrames(60);
+    EXPECT_EQ(Script().Calls("CommandClaimAct").size(), 1u);
+    EXPECT_EQ(m_Presented, (std::vector<bool>{false})) << "every main act claimed, no next map";
+    EXPECT_FALSE(ScreenShown("GoalsDisplay"));
+}
 } // namespace
