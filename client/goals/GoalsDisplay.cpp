@@ -3,6 +3,7 @@
 #include "core/GameDebug.h"
 #include "core/GameEvents/GoalEvents.h"
 #include "core/GameEvents/UIEvents.h"
+#include "goals/ActsDisplay.h"
 #include "goals/ActsManager.h"
 #include "goals/QuestManager.h"
 #include "goals/QuestPanel.h"
@@ -33,6 +34,10 @@ void GoalsDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
     m_Handles.push_back(EventManager::AddListener<GameEvents::MapCompleteEvent>(
         EventManager::EventDelegate<GameEvents::MapCompleteEvent>([this](const GameEvents::MapCompleteEvent&)
                                                                   { CloseForPresentation(false); })));
+    if (ActsManager::IsEnabled())
+        m_Handles.push_back(EventManager::AddListener<GameEvents::ActCompletePresentationEvent>(
+            EventManager::EventDelegate<GameEvents::ActCompletePresentationEvent>(
+                [this](const GameEvents::ActCompletePresentationEvent& e) { OnActPresentation(e); })));
 
     m_MapID.clear();
     if (!screenInitInfo.empty())
@@ -46,6 +51,8 @@ void GoalsDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
         m_MapID = MapsTuning::CurrentMapTuningID();
     }
     m_CanTriggerOffers = true;
+    if (ActsDisplay* acts = m_MainActsDisplay.Get(); acts != nullptr && ActsManager::IsEnabled())
+        acts->Initialize(m_MapID);
     EventManager::Raise(
         GameEvents::UIInteractionEvent(ActsManager::IsEnabled() ? "view-acts" : "view-achievements"));
     Refresh();
@@ -56,20 +63,10 @@ void GoalsDisplay::Refresh()
     ClearRows();
     if (ActsManager::IsEnabled())
     {
-        const auto& unclaimed = ActsManager::GetActiveQuests();
-        for (const auto& [actID, act] : ActsManager::GetAllActiveActs())
-        {
-            if (!act || act->m_optional)
-                continue;
-            std::vector<std::shared_ptr<QuestData>> open;
-            for (const auto& quest : act->m_questDataList)
-                if (quest && unclaimed.contains(quest->m_questID))
-                    open.push_back(quest);
-            std::stable_partition(open.begin(), open.end(),
-                                  [](const auto& quest) { return quest->GetQuestProgress("").IsComplete(); });
-            for (const auto& quest : open)
-                AddRow(quest, actID);
-        }
+        if (ActsDisplay* acts = m_MainActsDisplay.Get())
+            acts->SetData(m_MapID);
+        else
+            GameDebug::LogWarning("GoalsDisplay: no acts list; the map's acts are not shown");
     }
     else
     {
@@ -79,7 +76,7 @@ void GoalsDisplay::Refresh()
     for (const auto& quest : QuestManager::GetActiveQuestsSorted(true))
         AddRow(quest, "");
     if (Engine::GameObject* empty = m_EmptyText.Get())
-        empty->SetActive(m_Rows.empty());
+        empty->SetActive(m_Rows.empty() && !ActsManager::IsEnabled());
     if (Engine::GameObject* list = m_QuestList.Get())
         if (Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(list))
             Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
@@ -116,6 +113,11 @@ std::vector<QuestPanel*> GoalsDisplay::Rows() const
     return rows;
 }
 
+ActsDisplay* GoalsDisplay::MainActsDisplay() const
+{
+    return m_MainActsDisplay.Get();
+}
+
 void GoalsDisplay::ClearRows()
 {
     // Destroyed at the end of the frame; hidden now, so that a rebuild in the same frame shows only the
@@ -134,6 +136,24 @@ void GoalsDisplay::CloseForPresentation(bool nextMapUnlocked)
     m_CanTriggerOffers = false;
     ActsManager::ShowMapComplete(nextMapUnlocked);
     Close();
+}
+
+void GoalsDisplay::OnActPresentation(const GameEvents::ActCompletePresentationEvent& e)
+{
+    m_CanTriggerOffers = false;
+    // A completed act, not a started one.
+    std::vector<std::string> rewards = e.rewards_list;
+    ScreenIDObject* id = m_ActCompletePresentationID.Get();
+    if (id != nullptr)
+        id->Show({false, e.m_DescString, rewards, e.m_IsOptional});
+    Close();
+    if (id == nullptr)
+    {
+        // Without the presentation its end is reported at once, so that the acts manager still moves on to
+        // the next act or to the map's end.
+        GameDebug::LogWarning("GoalsDisplay: no act-complete presentation; the act's claim is not presented");
+        EventManager::Raise(GameEvents::ActCompletePresentationEndedEvent());
+    }
 }
 
 void GoalsDisplay::Close()
@@ -159,6 +179,8 @@ void GoalsDisplay::OnPopOut()
     ScreenBase::OnPopOut();
     RemoveListeners();
     ClearRows();
+    if (ActsDisplay* acts = m_MainActsDisplay.Get())
+        acts->Clean();
 }
 
 void GoalsDisplay::OnDestroy()
@@ -173,6 +195,8 @@ void GoalsDisplay::RegisterType()
     RegisterScreenFields(Engine::ComponentRegistry::RegisterComponent<GoalsDisplay>("GoalsDisplay"))
         .Field("m_QuestList", &GoalsDisplay::m_QuestList)
         .Field("m_GoalPanelPrefab", &GoalsDisplay::m_GoalPanelPrefab)
-        .Field("m_EmptyText", &GoalsDisplay::m_EmptyText);
+        .Field("m_EmptyText", &GoalsDisplay::m_EmptyText)
+        .Field("m_MainActsDisplay", &GoalsDisplay::m_MainActsDisplay)
+        .Field("m_ActCompletePresentationID", &GoalsDisplay::m_ActCompletePresentationID);
     Engine::UI::EventMethodRegistry::Register<GoalsDisplay>("Close", &GoalsDisplay::Close);
 }

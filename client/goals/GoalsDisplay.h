@@ -1,10 +1,15 @@
 #pragma once
 
-// GoalsDisplay: the goals screen, where the player sees and claims the goals of a map. It lists one
-// QuestPanel row per quest the player can work on now: on a map that runs acts, the unclaimed quests
-// of the active main acts (claimed as quests of their act), otherwise the active main quests; then the
-// active optional quests (achievements). Complete quests come first within each group. The list is
-// rebuilt after every claim (QuestsRefreshedEvent) while the screen is pushed.
+// GoalsDisplay: the goals screen, where the player sees and claims the goals of a map. On a map that
+// runs acts its list starts with the acts list (ActsDisplay: one panel per main act, the act in play
+// with its quest rows and, once they are claimed, the act's claim); otherwise with one QuestPanel row
+// per active main quest. Then one row per active optional quest (achievement). Complete quests come
+// first within each group of rows. The list is rebuilt after every claim (QuestsRefreshedEvent) while
+// the screen is pushed.
+//
+// An act claim (ActCompletePresentationEvent) shows the act-complete presentation with [false, the
+// act's description, its reward ids, optional] and closes the screen without offers; a screen without
+// that presentation reports the presentation's end at once (ActCompletePresentationEndedEvent).
 //
 // It relays the end of a map's quest line: MapUnlockedEvent shows the map-complete presentation with
 // [true], MapCompleteEvent with [false], and the screen closes itself. Closing raises
@@ -27,6 +32,11 @@ namespace Engine
 {
 class GameObject;
 }
+namespace GameEvents
+{
+struct ActCompletePresentationEvent;
+}
+class ActsDisplay;
 class QuestPanel;
 class ScreenIDObject;
 
@@ -41,6 +51,7 @@ public:
 
     const std::string& MapID() const { return m_MapID; }
     std::vector<QuestPanel*> Rows() const;
+    ActsDisplay* MainActsDisplay() const;
 
     // Registers the component type "GoalsDisplay" and its fields.
     static void RegisterType();
@@ -55,10 +66,13 @@ private:
     void ClearRows();
     void RemoveListeners();
     void CloseForPresentation(bool nextMapUnlocked);
+    void OnActPresentation(const GameEvents::ActCompletePresentationEvent& e);
 
     Engine::WeakRef<Engine::GameObject> m_QuestList;
     Engine::WeakRef<Engine::GameObject> m_GoalPanelPrefab;
     Engine::WeakRef<Engine::GameObject> m_EmptyText;
+    Engine::WeakRef<ActsDisplay> m_MainActsDisplay;
+    Engine::WeakRef<ScreenIDObject> m_ActCompletePresentationID;
     std::string m_MapID;
     bool m_CanTriggerOffers = true;
     std::vector<Engine::WeakRef<QuestPanel>> m_Rows;

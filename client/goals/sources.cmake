@@ -1,6 +1,8 @@
 # Map goals: the game's stat counters, quests, acts and challenges.
 target_sources(client PRIVATE
     goals/ActData.cpp
+    goals/ActPanel.cpp
+    goals/ActsDisplay.cpp
     goals/ActsHudButton.cpp
     goals/ActsManager.cpp
     goals/ChallengesManager.cpp

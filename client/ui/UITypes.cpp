@@ -9,6 +9,8 @@
 #include "economy/MarketingBoost.h"
 #include "economy/OfflineEarningsDisplay.h"
 #include "events/EventRewardInfo.h"
+#include "goals/ActPanel.h"
+#include "goals/ActsDisplay.h"
 #include "goals/ActsHudButton.h"
 #include "goals/GoalsDisplay.h"
 #include "goals/QuestCompleteToaster.h"
@@ -125,6 +127,8 @@ void RegisterUITypes()
     StationLink::RegisterType();
     ColorLookup::RegisterType();
     QuestPanel::RegisterType();
+    ActPanel::RegisterType();
+    ActsDisplay::RegisterType();
     GoalsDisplay::RegisterType();
     QuestCompleteToaster::RegisterType();
     ActsHudButton::RegisterType();

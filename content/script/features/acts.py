@@ -144,18 +144,22 @@ def GetActsProgress():
 
 @qsdk.function
 def GetActsForMap(tuning_key):
-    """The acts of a map in play order, main then optional, each {"id", "desc", "optional", "claimed"}."""
+    """The main acts of a map in play order: {"ActsInOrder": [act ids], "Acts": {act id: {"Tuning": its
+    entry, "Claimed": bool, "Locked": bool}}}. The first unclaimed act is the one in play; the acts after
+    it are locked."""
     team = qsdk.team()
     entries = act_entries(tuning_key)
-    goals = _quests().map_goals(tuning_key)
-    ids = [a for a in _quests()._ids(goals, "ActsInOrder") + _quests()._ids(goals, "OptionalActsOrder")
-           if a in entries]
-    done = {}
-    for data_key, per_map in ((team or {}).get(TEAM_KEY) or {}).items():
-        if data_key == tuning_key:
-            done.update((per_map or {}).get("completed") or {})
-    return [{"id": a, "desc": entries[a].get("desc_id", ""), "optional": entries[a].get("optional") is True,
-             "claimed": a in done} for a in ids]
+    order = [a for a in _quests()._ids(_quests().map_goals(tuning_key), "ActsInOrder") if a in entries]
+    current = _maps().current_tuning_key(team)
+    done = claimed(team, _maps().current_data_key(team) if tuning_key == current else tuning_key)
+    acts = {}
+    in_play = False
+    for act_id in order:
+        is_claimed = act_id in done
+        acts[act_id] = {"Tuning": entries[act_id], "Claimed": is_claimed,
+                        "Locked": not is_claimed and in_play}
+        in_play = in_play or not is_claimed
+    return {"ActsInOrder": order, "Acts": acts}
 
 
 @qsdk.function

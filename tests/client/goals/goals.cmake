@@ -23,6 +23,7 @@ marquee_add_test(NAME client_goals_park_tests
 
 # The goals screen and the HUD's goals button on the game-screen fixture, used by taps.
 marquee_add_test(NAME client_goals_screen_tests
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/GoalsScreenTests.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ActsScreenTests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/GoalsScreenTests.cpp
     LIBS game_screen_support)
 target_compile_definitions(client_goals_screen_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
