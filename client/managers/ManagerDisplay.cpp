@@ -81,12 +81,6 @@ void ManagerDisplay::FillGrid(const MapsTuning::Station* station)
     grid->Reposition(true);
 }
 
-void ManagerDisplay::Update()
-{
-    if (ManagerCellPooledGrid* grid = m_ManagerGrid.Get())
-        grid->Reposition(false);
-}
-
 void ManagerDisplay::ManagerChanged(MapsTuning::Manager* manager) const
 {
     if (m_ManagerChange)

@@ -47,9 +47,6 @@ public:
 
 protected:
     void OnPush(const ScreenInitInfo& screenInitInfo) override;
-    // The grid's window gets its size from the layout after the push: the cells that come into view
-    // then (more columns, more rows) are filled here.
-    void Update() override;
 
 private:
     void FillGrid(const MapsTuning::Station* station);

@@ -112,15 +112,15 @@ protected:
     }
 };
 
-// Free managers first, the one who likes every station (higher rarity) before the one who likes
-// movies; then the manager at a stand he does not like. Each card shows its level, its duplicates
-// towards the next level and where the manager stands.
+// Free managers first, the rarer one (who does not like movies) before the one who does; then the
+// manager at a stand, who likes every station. The map's own manager order is the other way round.
+// Each card shows its level, its duplicates towards the next level and where the manager stands.
 TEST_F(ManagerGridTest, TheSlotsScreenListsTheOwnedManagersInTheManagersOrder)
 {
     Own("mgr_ava", 1, 2);
     Own("mgr_bo", 2, 3);
     Own("mgr_cy", 1, 2);
-    RunCommand("team['Map_StationTest']['managers']['data']['mgr_bo']['station_info'] = ['TestStand', 1]");
+    RunCommand("team['Map_StationTest']['managers']['data']['mgr_cy']['station_info'] = ['TestStand', 1]");
     ManagerCellPooledGrid* grid = OpenGrid();
     ASSERT_NE(grid, nullptr);
     // mgr_dee, not owned, has no card.
@@ -129,9 +129,9 @@ TEST_F(ManagerGridTest, TheSlotsScreenListsTheOwnedManagersInTheManagersOrder)
     ASSERT_EQ(cards.size(), 3u);
     const std::string stand = MapsTuning::CurrentMap()->GetStation("TestStand")->Title();
     const std::vector<std::vector<std::string>> expected = {
-        {"mgr_cy", "Lv. 1", "1/2", "Unassigned"},
+        {"mgr_bo", "Lv. 2", "0/4", "Unassigned"},
         {"mgr_ava", "Lv. 1", "1/2", "Unassigned"},
-        {"mgr_bo", "Lv. 2", "0/4", stand},
+        {"mgr_cy", "Lv. 1", "1/2", stand},
     };
     for (std::size_t i = 0; i < expected.size(); ++i)
     {
