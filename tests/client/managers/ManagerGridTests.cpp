@@ -10,6 +10,7 @@
 #include "managers/ManagerCellPooledGrid.h"
 #include "managers/ManagerDisplay.h"
 #include "managers/ManagerLevelProgress.h"
+#include "managers/ManagerPreference.h"
 #include "tuning/maps/Manager.h"
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
@@ -36,6 +37,7 @@ struct Card
     bool m_Promote = false;
     std::string m_Station;
     bool m_StationIcon = false;
+    ManagerPreference::State m_Badge = ManagerPreference::State::None;
 };
 
 bool Active(const Engine::Component* component)
@@ -106,6 +108,7 @@ protected:
             card.m_Promote = Active(cell->m_PromoteIcon.Get());
             card.m_Station = cell->m_StationLabel.Get()->GetText();
             card.m_StationIcon = Active(cell->m_StationPrefIcon.Get());
+            card.m_Badge = cell->m_ManagerPreference.Get()->Shown();
             cards.push_back(card);
         }
         return cards;
@@ -114,7 +117,8 @@ protected:
 
 // Free managers first, the rarer one (who does not like movies) before the one who does; then the
 // manager at a stand, who likes every station. The map's own manager order is the other way round.
-// Each card shows its level, its duplicates towards the next level and where the manager stands.
+// Each card shows its level, its duplicates towards the next level and where the manager stands; the
+// badge recommends a free manager who likes the slot's stand.
 TEST_F(ManagerGridTest, TheSlotsScreenListsTheOwnedManagersInTheManagersOrder)
 {
     Own("mgr_ava", 1, 2);
@@ -133,6 +137,8 @@ TEST_F(ManagerGridTest, TheSlotsScreenListsTheOwnedManagersInTheManagersOrder)
         {"mgr_ava", "Lv. 1", "1/2", "Unassigned"},
         {"mgr_cy", "Lv. 1", "1/2", stand},
     };
+    using Badge = ManagerPreference::State;
+    const std::vector<Badge> badges = {Badge::Unassigned, Badge::Recommended, Badge::Satisfied};
     for (std::size_t i = 0; i < expected.size(); ++i)
     {
         SCOPED_TRACE(expected[i][0]);
@@ -141,6 +147,7 @@ TEST_F(ManagerGridTest, TheSlotsScreenListsTheOwnedManagersInTheManagersOrder)
         EXPECT_EQ(cards[i].m_Progress, expected[i][2]);
         EXPECT_EQ(cards[i].m_Station, expected[i][3]);
         EXPECT_EQ(cards[i].m_StationIcon, i == 2);
+        EXPECT_EQ(cards[i].m_Badge, badges[i]);
         EXPECT_FALSE(cards[i].m_Promote);
     }
     // The slot's station is the sort station; the sort settings stay set after the sort.
