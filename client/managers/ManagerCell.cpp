@@ -22,6 +22,7 @@
 #include "Engine/UI/UIEvent.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace
