@@ -1,5 +1,7 @@
 #include "managers/ManagerDisplay.h"
 
+#include "managers/ManagerCellPooledGrid.h"
+
 #include "tuning/maps/Manager.h"
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
@@ -48,6 +50,35 @@ void ManagerDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
         title->SetText(station != nullptr ? station->GetIndexedTitle(m_StationIndex) : m_StationID);
     if (Engine::UI::Text* label = m_ManagerLabel.Get())
         label->SetText(manager != nullptr ? manager->Title() : std::string());
+    FillGrid(station);
+}
+
+void ManagerDisplay::FillGrid(const MapsTuning::Station* station)
+{
+    ManagerCellPooledGrid* grid = m_ManagerGrid.Get();
+    if (grid == nullptr)
+        return;
+    grid->Clear();
+    const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
+    if (map != nullptr)
+    {
+        // The list the info screen pages through is the map's owned managers at the time of asking.
+        const std::weak_ptr<MapsTuning::Map> held = map;
+        auto ownedNow = [held]
+        {
+            std::vector<MapsTuning::Manager*> owned;
+            if (const std::shared_ptr<MapsTuning::Map> current = held.lock())
+                for (const auto& entry : current->Managers())
+                    if (entry.second != nullptr && entry.second->Owned())
+                        owned.push_back(entry.second.get());
+            return owned;
+        };
+        for (MapsTuning::Manager* manager : ownedNow())
+            grid->Add(manager, station, m_StationIndex, {}, m_BoostChange, true, ownedNow);
+    }
+    grid->Sort(true, station);
+    grid->ResetList();
+    grid->Reposition(true);
 }
 
 void ManagerDisplay::ManagerChanged(MapsTuning::Manager* manager) const
@@ -65,6 +96,7 @@ void ManagerDisplay::RegisterType()
 {
     RegisterScreenFields(Engine::ComponentRegistry::RegisterComponent<ManagerDisplay>("ManagerDisplay"))
         .Field("m_TitleLabel", &ManagerDisplay::m_TitleLabel)
-        .Field("m_ManagerLabel", &ManagerDisplay::m_ManagerLabel);
+        .Field("m_ManagerLabel", &ManagerDisplay::m_ManagerLabel)
+        .Field("m_ManagerGrid", &ManagerDisplay::m_ManagerGrid);
     Engine::UI::EventMethodRegistry::Register<ManagerDisplay>("Close", &ManagerDisplay::Close);
 }

@@ -5,7 +5,9 @@
 // station and the manager who stands there, and keeps the opener's callbacks: "ManagerChange"
 // (StationDisplay::ManagerChangeCallback, called with the newly assigned manager or null) and
 // "BoostChange" (StationDisplay::BoostChangeCallback, called when the slot's power starts or ends).
-// Here the slot is only shown; choosing and hiring managers come with the manager screens.
+// The grid lists the player's managers of the current map as cards in the managers' order, forward,
+// with the slot's station as the sort station (a manager who would like the slot comes first among
+// the free ones). Choosing and hiring managers come with the manager screens.
 
 #include "hud/StationDisplay.h"
 #include "ui/ScreenBase.h"
@@ -19,6 +21,7 @@ namespace Engine::UI
 {
 class Text;
 }
+class ManagerCellPooledGrid;
 
 class ManagerDisplay final : public ScreenBase
 {
@@ -40,11 +43,14 @@ public:
 
     Engine::WeakRef<Engine::UI::Text> m_TitleLabel;
     Engine::WeakRef<Engine::UI::Text> m_ManagerLabel;
+    Engine::WeakRef<ManagerCellPooledGrid> m_ManagerGrid;
 
 protected:
     void OnPush(const ScreenInitInfo& screenInitInfo) override;
 
 private:
+    void FillGrid(const MapsTuning::Station* station);
+
     std::string m_StationID;
     std::int32_t m_StationIndex = StationDisplay::INVALID;
     std::string m_ManagerID;

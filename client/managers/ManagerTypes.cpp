@@ -5,7 +5,9 @@
 #include "managers/ManagerBoostButton.h"
 #include "managers/ManagerBoostButtonWorld.h"
 #include "managers/ManagerBoostHandler.h"
+#include "managers/ManagerCell.h"
 #include "managers/ManagerDisplay.h"
+#include "managers/ManagerLevelProgress.h"
 #include "managers/ManagerPreference.h"
 #include "managers/ManagerWorld.h"
 #include "managers/StationManager3D.h"
@@ -18,6 +20,8 @@ void ManagerTypes::Register()
     ManagerBoostButton::RegisterType();
     ManagerBoostButtonWorld::RegisterType();
     ManagerPreference::RegisterType();
+    ManagerCell::RegisterType();
+    ManagerLevelProgress::RegisterType();
     ManagerDisplay::RegisterType();
     ManagerWorld::RegisterType();
     StationManager3D::RegisterType();

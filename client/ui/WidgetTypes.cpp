@@ -22,7 +22,7 @@
 #include "ui/LeftRightInfoBarScript.h"
 #include "ui/ManagerBarList.h"
 #include "ui/ManagerBarPooledList.h"
-#include "ui/ManagerCellPooledGrid.h"
+#include "managers/ManagerCellPooledGrid.h"
 #include "ui/ManagerFilterToggleList.h"
 #include "ui/ManagerLevelInfoList.h"
 #include "ui/ManagerPreferenceList.h"

@@ -3,3 +3,9 @@ marquee_add_test(NAME client_managers_power_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/ManagerPowerTests.cpp
     LIBS game_screen_support)
 target_compile_definitions(client_managers_power_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# The manager grid of the slot's manager screen: the cards' order, levels, progress and stations.
+marquee_add_test(NAME client_managers_grid_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ManagerGridTests.cpp
+    LIBS game_screen_support)
+target_compile_definitions(client_managers_grid_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
