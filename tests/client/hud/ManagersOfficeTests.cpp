@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <string>
 
 namespace
@@ -121,5 +124,41 @@ TEST_F(ManagersOfficeTest, APurchaseTheScriptRefusesBuysAndRaisesNothing)
     EXPECT_TRUE(Bus().Records<GameEvents::UpdateStationEvent>().empty());
     EXPECT_EQ(Bus().Count<GameEvents::StationPurchasedEvent>(), 0u);
     EXPECT_TRUE(Shown(BARS + "Bar1/Buy"));
+}
+
+// The stand's second instance is free: a free station not fully owned heads the list.
+class FreeStationOfficeTest : public ManagersOfficeTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = ManagersOfficeTest::GetOptions();
+        const std::filesystem::path folder =
+            std::filesystem::path(::testing::TempDir()) / "office-free-stand";
+        std::filesystem::create_directories(folder / "tuning");
+        std::ofstream(folder / "tuning" / "maps.json")
+            << R"({"Map_StationTest": {"Stations": {"TestStand": {"Costs": [{"Regular": 0}, {"Regular": 0}, {"Regular": 400}]}}}})";
+        options.m_Overlays.push_back(folder.string());
+        return options;
+    }
+};
+
+TEST_F(FreeStationOfficeTest, AFreeStationIsListedFirstUntilItsNextInstanceHasAPrice)
+{
+    SetCash(0.0);
+    OpenOffice();
+    EXPECT_EQ(TextAt(BARS + "Bar0/Count"), "1 / 3");
+    EXPECT_EQ(TextAt(BARS + "Bar1/Count"), "1 / 1");
+    EXPECT_FALSE(Shown(BARS + "Bar2"));
+    ASSERT_TRUE(TapRegistered("ManagersOffice/Buy/TestStand"));
+    EXPECT_EQ(Owned("TestStand"), 2);
+
+    // Reopened, the stand (next price 400) is back at its place in the order.
+    ASSERT_TRUE(TapRegistered("ManagersOffice/Close"));
+    ASSERT_TRUE(UntilShown("StationUnlockPresentation")) << ViewText();
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("StationUnlockPresentation"); }));
+    OpenOffice();
+    EXPECT_EQ(TextAt(BARS + "Bar0/Count"), "1 / 1");
+    EXPECT_EQ(TextAt(BARS + "Bar1/Count"), "2 / 3");
 }
 } // namespace
