@@ -9,10 +9,17 @@
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/StationEvents.h"
 #include "core/GameEvents/UIEvents.h"
+#include "hud/ManagersOfficeWorld.h"
 #include "stations/Station.h"
 #include "tuning/MapsTuning.h"
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
+#include "ui/ScreenIDObject.h"
+
+#include "Engine/GameObject.h"
+#include "Engine/Resources.h"
+#include "Engine/Transform.h"
+#include "Engine/World/BoxCollider.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +131,22 @@ TEST_F(ManagersOfficeTest, APurchaseTheScriptRefusesBuysAndRaisesNothing)
     EXPECT_TRUE(Bus().Records<GameEvents::UpdateStationEvent>().empty());
     EXPECT_EQ(Bus().Count<GameEvents::StationPurchasedEvent>(), 0u);
     EXPECT_TRUE(Shown(BARS + "Bar1/Buy"));
+}
+
+TEST_F(ManagersOfficeTest, ATapOnTheOfficeBuildingOpensTheOfficeToo)
+{
+    SetCash(1000.0);
+    // The building as a map scene places it, away from the stations.
+    Engine::GameObject* building = Engine::GameObject::Create("ManagersOffice");
+    building->GetTransform()->SetPosition({-12.0f, 0.0f, 0.0f});
+    building->AddComponent<Engine::World::BoxCollider>();
+    building->AddComponent<ManagersOfficeWorld>()->m_SelecteScreen =
+        Engine::Resources::Load<ScreenIDObject>("ui/ids/ManagersOffice");
+    RunFrames(2);
+    ASSERT_TRUE(TapWorld(building));
+    ASSERT_TRUE(UntilShown("ManagersOffice")) << ViewText();
+    ASSERT_TRUE(TapRegistered("ManagersOffice/Buy/TestStand"));
+    EXPECT_EQ(Owned("TestStand"), 2);
 }
 
 // The stand's second instance is free: a free station not fully owned heads the list.
