@@ -6,6 +6,7 @@
 #include "hud/CommunityDisplay.h"
 #include "hud/GlobalMenu.h"
 #include "hud/HudIconAnimEvents.h"
+#include "hud/ManagersOffice.h"
 #include "hud/MenuButtons.h"
 #include "hud/NotificationsDisplay.h"
 #include "hud/OptionsButton.h"
@@ -16,6 +17,7 @@
 #include "hud/OptionsWhatsNew.h"
 #include "hud/ResidentialDisplay.h"
 #include "hud/StatWidget.h"
+#include "hud/StationBar.h"
 #include "hud/StationHudButton.h"
 #include "hud/StationStatsBar.h"
 #include "hud/StatsDisplay.h"
@@ -38,6 +40,8 @@ void RegisterHudMenuTypes()
     StatsExpandablePanel::RegisterType();
     StatsHudButton::RegisterType();
     StatsDisplay::RegisterType();
+    StationBar::RegisterType();
+    ManagersOffice::RegisterType();
     OptionsNotificationToggle::RegisterType();
     OptionsNotificationManager::RegisterType();
     OptionsWhatsNew::RegisterType();

@@ -6,6 +6,7 @@ target_sources(client PRIVATE
     hud/HudIconAnimEvents.cpp
     hud/HudMenuTypes.cpp
     hud/HudTuning.cpp
+    hud/ManagersOffice.cpp
     hud/ManagersOfficeWorld.cpp
     hud/MenuButtons.cpp
     hud/NotificationsDisplay.cpp
@@ -16,6 +17,7 @@ target_sources(client PRIVATE
     hud/OptionsPanel.cpp
     hud/OptionsWhatsNew.cpp
     hud/ResidentialDisplay.cpp
+    hud/StationBar.cpp
     hud/StationHudButton.cpp
     hud/StationStatsBar.cpp
     hud/StatWidget.cpp

@@ -178,8 +178,9 @@ TEST_F(HudMenusTest, TheBuildPipFollowsTheBuildAvailabilityAndThePressIsReported
     EXPECT_TRUE(Shown("HUD/SideButtons/SideButtons/Build/Pip"));
     EventManager::Raise(GameEvents::StationBuildAvailabilityUpdated(false));
     EXPECT_FALSE(Shown("HUD/SideButtons/SideButtons/Build/Pip"));
+    // The press is reported, then the build office it opens reports its view.
     ASSERT_TRUE(TapRegistered("HUD/Build"));
-    EXPECT_EQ(Interactions(), std::vector<std::string>{"click-hud-build"});
+    EXPECT_EQ(Interactions(), (std::vector<std::string>{"click-hud-build", "view-office-build"}));
 }
 
 // A child of the column that hears the map change and the relayout, inactive or not.

@@ -30,6 +30,8 @@ protected:
         Options options = GameScreenWorld::GetOptions();
         options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/hud/StationScreenMap");
         options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/hud/IndicatorMap");
+        // The build office lists the stand.
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/hud/OfficeScreenMap");
         options.m_Scene = "StationScreenMap";
         return options;
     }
@@ -108,10 +110,9 @@ TEST_F(StationPurchaseIndicatorTest, ATapOnTheMarkerAsksForTheBuildOfficeAtThatS
     SetCash(1000.0);
     ASSERT_TRUE(MarkerShown());
     ASSERT_TRUE(TapWorld(Indicator()->m_Disabler.Get()));
-    RunFrames(2);
-    // The build office is to come: its id is named, and the station screen did not open instead.
-    EXPECT_TRUE(Logged("No screen handler found for screen ID: ManagersOffice"))
-        << ::testing::PrintToString(m_Log);
+    // The build office opens with the stand among its bars, and the station screen does not open instead.
+    ASSERT_TRUE(UntilShown("ManagersOffice")) << ViewText();
+    EXPECT_FALSE(Logged("Station not found in list: ")) << ::testing::PrintToString(m_Log);
     EXPECT_FALSE(ScreenShown("StationDisplay"));
 }
 

@@ -1,0 +1,179 @@
+#include "hud/ManagersOffice.h"
+
+#include "core/Cost.h"
+#include "core/EventManager.h"
+#include "core/GameEvents/CurrencyEvents.h"
+#include "core/GameEvents/UIEvents.h"
+#include "hud/StationBar.h"
+#include "stations/Station.h"
+#include "tuning/MapsTuning.h"
+#include "tuning/maps/Map.h"
+#include "tuning/maps/Station.h"
+#include "ui/ScreenIDObject.h"
+#include "ui/StationBarList.h"
+#include "ui/UIAnimator.h"
+#include "ui/UIRegister.h"
+#include "ui/UIRegistry.h"
+#include "ui/VerticalList.h"
+
+#include "Engine/ComponentRegistry.h"
+#include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Engine/Transform.h"
+#include "Engine/UI/UIEvent.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+const AnimationKey ManagersOffice::STATION{"Station"};
+std::set<std::string> ManagersOffice::s_PriorityStations;
+
+namespace
+{
+bool Blank(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+} // namespace
+
+void ManagersOffice::OnPush(const ScreenInitInfo& screenInitInfo)
+{
+    std::string selected;
+    bool retain = false;
+    StationFocusQueue given;
+    ScreenInitInfoReader::Walk(
+        screenInitInfo, {SELECT_STATION_ID, RETURN_SCREEN, STATION_FOCUS_QUEUE, RETAIN_QUEUE},
+        [&](std::string_view key, const std::any& value)
+        {
+            if (key == SELECT_STATION_ID)
+                selected = ScreenInitInfoReader::Require<std::string>(key, value);
+            else if (key == RETURN_SCREEN)
+            {
+                if (const auto* screen = ScreenInitInfoReader::As<ScreenIDObject*>(value))
+                    m_ReturnScreenID = *screen;
+            }
+            else if (key == RETAIN_QUEUE)
+                retain = ScreenInitInfoReader::Require<bool>(key, value);
+            else if (const auto* shared = ScreenInitInfoReader::As<std::shared_ptr<StationFocusQueue>>(value);
+                     shared != nullptr && *shared != nullptr)
+                given = **shared;
+            else if (const auto* queue = ScreenInitInfoReader::As<StationFocusQueue>(value))
+                given = *queue;
+        });
+    if (!retain)
+        m_UnlockedStationFocusQueue.clear();
+    m_UnlockedStationFocusQueue.insert(m_UnlockedStationFocusQueue.end(), given.begin(), given.end());
+
+    EventManager::Raise(GameEvents::UIInteractionEvent(GameEvents::UIInteractionEvent::VIEW_OFFICE_BUILD));
+    PopulateStations();
+    if (!Blank(selected) && FindStation(selected) == nullptr)
+        Engine::Debug::LogError("Station not found in list: " + selected);
+    EventManager::Raise(GameEvents::DisplayManagerTokenEvent(true));
+}
+
+void ManagersOffice::PopulateStations()
+{
+    s_PriorityStations.clear();
+    StationBarList* bars = m_StationBars.Get();
+    const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
+    if (bars == nullptr || map == nullptr)
+        return;
+    const QSDK::JSONNode order = map->StationOrder();
+    const std::int64_t count =
+        order != nullptr && order.IsValid() && order.IsArray() ? order.GetChildCount() : 0;
+    std::vector<std::string> listed;
+    for (std::int64_t i = 0; i < count; ++i)
+    {
+        const QSDK::JSONNode entry = order.Get(i);
+        const std::string id = entry.IsString() ? entry.GetString() : std::string();
+        const MapsTuning::Station* station = map->GetStation(id);
+        if (station == nullptr || station->GetCount() >= station->Max())
+            continue;
+        const std::optional<Cost> cost = station->GetCost();
+        if (!cost)
+            continue;
+        for (const auto& [type, amount] : cost->GetCosts())
+            if (type == "Regular" && amount == 0.0 && s_PriorityStations.insert(id).second)
+                listed.push_back(id);
+    }
+    for (std::int64_t i = 0; i < count; ++i)
+    {
+        const QSDK::JSONNode entry = order.Get(i);
+        const std::string id = entry.IsString() ? entry.GetString() : std::string();
+        if (map->GetStation(id) != nullptr && s_PriorityStations.count(id) == 0)
+            listed.push_back(id);
+    }
+    int next = 0;
+    for (const std::string& id : listed)
+    {
+        StationBar* bar = bars->Item(next);
+        if (bar == nullptr)
+            break;
+        bar->GetGameObject()->SetActive(true);
+        bar->Initialize(id, [this](const std::string& stationID, std::int32_t index)
+                        { OnBuyStation(stationID, index); });
+        ++next;
+    }
+    for (int i = next; i < bars->Count(); ++i)
+        if (StationBar* bar = bars->Item(i))
+            bar->GetGameObject()->SetActive(false);
+    if (VerticalList* list = m_StationsList.Get())
+        list->Reposition();
+}
+
+StationBar* ManagersOffice::FindStation(const std::string& stationID)
+{
+    StationBarList* bars = m_StationBars.Get();
+    for (int i = 0; bars != nullptr && i < bars->Count(); ++i)
+        if (StationBar* bar = bars->Item(i); bar != nullptr && bar->StationID() == stationID)
+            return bar;
+    return nullptr;
+}
+
+void ManagersOffice::OnBuyStation(const std::string& stationID, std::int32_t stationIndex)
+{
+    UIRegistry* registry = m_UIRegistry.Get();
+    if (registry == nullptr)
+        return;
+    std::vector<AnimationKey> path{STATION, AnimationKey(stationID)};
+    if (stationIndex > 0)
+        path.emplace_back(std::to_string(stationIndex));
+    if (Engine::Transform* registered = registry->GetObject(path))
+        if (Station* station = registered->GetGameObject()->GetComponent<Station>())
+            m_UnlockedStationFocusQueue.emplace_back(station);
+}
+
+void ManagersOffice::Close()
+{
+    if (!m_UnlockedStationFocusQueue.empty())
+    {
+        StationFocusQueue queue = m_UnlockedStationFocusQueue;
+        m_UnlockedStationFocusQueue.clear();
+        if (ScreenIDObject* presentation = m_StationUnlockPresentation.Get())
+            presentation->Show({queue});
+    }
+    else if (ScreenIDObject* back = m_ReturnScreenID.Get())
+        back->Show();
+    ScreenBase::Close();
+}
+
+void ManagersOffice::OnPop()
+{
+    for (const Engine::WeakRef<Station>& queued : m_UnlockedStationFocusQueue)
+        if (Station* station = queued.Get())
+            station->UpdateLockedState(nullptr);
+    m_UnlockedStationFocusQueue.clear();
+    EventManager::Raise(GameEvents::DisplayManagerTokenEvent(false));
+    ScreenBase::OnPop();
+}
+
+void ManagersOffice::RegisterType()
+{
+    RegisterScreenFields(Engine::ComponentRegistry::RegisterComponent<ManagersOffice>("ManagersOffice"))
+        .Field("m_UIRegistry", &ManagersOffice::m_UIRegistry)
+        .Field("m_StationUnlockPresentation", &ManagersOffice::m_StationUnlockPresentation)
+        .Field("m_StationsList", &ManagersOffice::m_StationsList)
+        .Field("m_StationBars", &ManagersOffice::m_StationBars);
+    Engine::UI::EventMethodRegistry::Register<ManagersOffice>("Close", &ManagersOffice::Close);
+}

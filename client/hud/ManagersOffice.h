@@ -1,0 +1,63 @@
+#pragma once
+
+// ManagersOffice: the build office, the screen from which the player buys stations of the current
+// map. One StationBar per station of the map's station order, free stations that are not fully
+// owned first; ids of the order that are not stations of the map take no bar. The world stations
+// bought (or finished) while it is open are queued, and shown by the station unlock presentation
+// when it closes. Init info (key/value pairs):
+//
+//   office->ShowNew(false, {std::string("StationsID"), stationID});   // a station that must have a bar
+//   {"ReturnScreen", ScreenIDObject*}    shown on close when nothing was bought
+//   {"StationFocusQueue", std::shared_ptr<StationFocusQueue> or StationFocusQueue}, {"RetainQueue", true}
+
+#include "hud/StationUnlockPresentation.h"
+#include "ui/ScreenBase.h"
+
+#include "Engine/WeakRef.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+class ScreenIDObject;
+class StationBar;
+class StationBarList;
+class UIRegistry;
+class VerticalList;
+
+class ManagersOffice final : public ScreenBase
+{
+public:
+    static constexpr const char* SELECT_STATION_ID = "StationsID";
+    static constexpr const char* RETURN_SCREEN = "ReturnScreen";
+    static constexpr const char* STATION_FOCUS_QUEUE = "StationFocusQueue";
+    static constexpr const char* RETAIN_QUEUE = "RetainQueue";
+    static const AnimationKey STATION;
+
+    void Close() override;
+
+    // The callback of every bar: queues the world station of that id and index.
+    void OnBuyStation(const std::string& stationID, std::int32_t stationIndex);
+    // The first bar of the list (hidden ones included) showing the station, or null.
+    StationBar* FindStation(const std::string& stationID);
+    const StationFocusQueue& UnlockedStationFocusQueue() const { return m_UnlockedStationFocusQueue; }
+
+    // Registers the component type "ManagersOffice", its fields and Close.
+    static void RegisterType();
+
+    Engine::WeakRef<UIRegistry> m_UIRegistry;
+    Engine::WeakRef<ScreenIDObject> m_StationUnlockPresentation;
+    Engine::WeakRef<VerticalList> m_StationsList;
+    Engine::WeakRef<StationBarList> m_StationBars;
+
+protected:
+    void OnPush(const ScreenInitInfo& screenInitInfo) override;
+    void OnPop() override;
+
+private:
+    void PopulateStations();
+
+    StationFocusQueue m_UnlockedStationFocusQueue;
+    Engine::WeakRef<ScreenIDObject> m_ReturnScreenID;
+    static std::set<std::string> s_PriorityStations;
+};
