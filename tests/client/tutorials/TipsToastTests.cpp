@@ -20,15 +20,18 @@ using MarqueeTest::NativeAnalytics;
 constexpr const char* TOAST = "HUD/Tips/MainMenuTipsToaster";
 constexpr const char* TOAST_TEXT = "HUD/Tips/MainMenuTipsToaster/Info";
 constexpr const char* PARKING_TIP = "Guests are leaving: the parking lot is full. Add parking spots!";
+constexpr const char* TICKETS_TIP = "Guests are leaving the ticket line. Upgrade your ticket booth!";
 
 class TipsToastTest : public ParkTest::GameScreenWorld
 {
 protected:
+    // The tips tuning laid over the bundled one.
+    virtual std::string Overlay() const { return "TipsToastMap"; }
     Options GetOptions() const override
     {
         Options options = GameScreenWorld::GetOptions();
-        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) +
-                                     "/tests/client/tutorials/TipsToastMap");
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/tutorials/" +
+                                     Overlay());
         return options;
     }
     void SetUp() override
@@ -117,5 +120,35 @@ TEST_F(TipsToastTest, ShowsNothingWithTheTipsSwitchOff)
     RunSeconds(3.0f);
     EXPECT_FALSE(ToastShown());
     EXPECT_EQ(DisplayedTips(), "");
+}
+
+// The bundled caps (each tip twice a session) with the session's total lowered to three.
+class TipsCapsTest : public TipsToastTest
+{
+protected:
+    std::string Overlay() const override { return "TipsCapsMap"; }
+
+    // The tip the toast shows after the next visit of the options, once the cool-down has passed;
+    // "" when none shows. The toast has gone again when this returns.
+    std::string NextTip()
+    {
+        MoveServerTime(180);
+        VisitOptions();
+        RunSeconds(2.0f);
+        const std::string shown = ToastShown() ? TextAt(TOAST_TEXT) : "";
+        RunSeconds(6.0f);
+        EXPECT_FALSE(ToastShown());
+        return shown;
+    }
+};
+
+TEST_F(TipsCapsTest, ATipShownItsCountIsPassedOverAndTheSessionEndsAtTheTotal)
+{
+    SimManager::Instance()->AddToTurnedAway("ParkingLot");
+    SimManager::Instance()->AddToTurnedAway("TicketBooth");
+    const std::string expected[] = {PARKING_TIP, PARKING_TIP, TICKETS_TIP, ""};
+    for (const std::string& tip : expected)
+        EXPECT_EQ(NextTip(), tip);
+    EXPECT_EQ(DisplayedTips(), "TurnedAwayAtParkingx1 TurnedAwayAtParkingx1 TurnedAwayAtTicketsx1 ");
 }
 } // namespace
