@@ -1,11 +1,41 @@
 #include "tutorials/TipsManager.h"
 
 #include "boot/GameManager.h"
+#include "boot/GameOptions.h"
 #include "core/GameDocuments.h"
+#include "core/GameEvents/BootEvents.h"
+#include "core/ServerTime.h"
+#include "goals/ActsManager.h"
+#include "goals/QuestManager.h"
+#include "platform/vtganalytics/Corvid.h"
 #include "qsdk/JSONNode.h"
+#include "qsdk/Plugin.h"
+#include "qsdk/QSDKObject.h"
+#include "simulation/SimManager.h"
+#include "tuning/detail/Documents.h"
+
+namespace
+{
+std::int64_t ReadLong(const QSDK::JSONNode& tips, const char* key, std::int64_t fallback)
+{
+    const QSDK::JSONNode value = tips.Get(key);
+    return value.IsNumber() ? value.GetLong() : fallback;
+}
+
+bool HasType(const QSDK::JSONNode& tips, const std::string& tipID, const char* type)
+{
+    const QSDK::JSONNode all = tips.Get("Tips");
+    if (!all.IsObject() || !all.HasKey(tipID))
+        return false;
+    const QSDK::JSONNode kind = all.Get(tipID).Get("Type");
+    return kind.IsString() && kind.GetString() == type;
+}
+} // namespace
 
 Engine::Coroutine TipsManager::LoadAssets()
 {
+    // Made here, before the boot completion that it reads the tuning on.
+    Instance();
     co_await Engine::NextFrame{};
 }
 
@@ -14,8 +44,124 @@ bool TipsManager::ShowToggle()
     const GameManager* game = GameManager::Instance();
     if (game == nullptr || !game->BootflowComplete)
         return false;
-    const QSDK::JSONNode tips = GameDocuments::GetTuning("tips");
+    const QSDK::JSONNode tips = GameDocuments::GetTuning(TUNING_ROOT);
     if (!tips.IsObject())
         return false;
     return !tips.HasKey("Enabled") || (tips.Get("Enabled").IsBool() && tips.Get("Enabled").GetBool());
+}
+
+bool TipsManager::IsEnabled()
+{
+    if (!s_Enabled || !GameOptions::TipsOn() || !s_BootComplete)
+        return false;
+    if (!ActsManager::IsEnabled())
+        return QuestManager::GetGlobalClaimedQuestCount() >= s_TipsEnabledQuestCompleted;
+    return ActsManager::AllCompletedActsCount() >= s_TipsEnabledActsCompleted;
+}
+
+void TipsManager::Awake()
+{
+    m_ColdBootHandle.Remove();
+    m_WarmBootHandle.Remove();
+    m_ColdBootHandle = EventManager::AddListener(this, &TipsManager::OnColdBootComplete);
+    m_WarmBootHandle = EventManager::AddListener(this, &TipsManager::OnWarmBootComplete);
+    if (const GameManager* game = GameManager::Instance(); game != nullptr && game->BootflowComplete)
+        ReadTuning();
+}
+
+void TipsManager::OnDestroy()
+{
+    m_ColdBootHandle.Remove();
+    m_WarmBootHandle.Remove();
+}
+
+void TipsManager::OnColdBootComplete(const GameEvents::ColdBootCompleteEvent&)
+{
+    ReadTuning();
+}
+
+void TipsManager::OnWarmBootComplete(const GameEvents::WarmBootCompleteEvent&)
+{
+    ReadTuning();
+}
+
+void TipsManager::ReadTuning()
+{
+    s_TuningAllTips.clear();
+    s_TuningActiveTips.clear();
+    const QSDK::JSONNode tips = GameDocuments::GetTuning(TUNING_ROOT);
+    if (!tips.IsObject())
+        return;
+    const QSDK::JSONNode all = tips.Get("Tips");
+    if (all.IsObject())
+        s_TuningAllTips = all.GetKeys();
+    const QSDK::JSONNode active = tips.Get("Active");
+    for (std::int64_t i = 0, count = active.IsArray() ? active.GetChildCount() : 0; i < count; ++i)
+        if (const QSDK::JSONNode id = active.Get(i); id.IsString())
+            s_TuningActiveTips.push_back(id.GetString());
+    const QSDK::JSONNode enabled = tips.Get("Enabled");
+    s_Enabled = !enabled.IsBool() || enabled.GetBool();
+    s_DisplayStayTime = ReadLong(tips, "DisplayStayTime", 0);
+    s_TipsEnabledQuestCompleted = ReadLong(tips, "TipsEnabledQuestCompleted", 0);
+    s_TipsEnabledActsCompleted = ReadLong(tips, "TipsEnabledActsCompleted", 0);
+    s_DisplayCoolDownTime = ReadLong(tips, "DisplayCoolDownTime", 0);
+    s_TotalCountPerSession = ReadLong(tips, "TotalCountPerSession", 0);
+    s_SpecificCountPerSession = ReadLong(tips, "SpecificCountPerSession", 0);
+    s_BootComplete = true;
+}
+
+TipsManager::TipInfo TipsManager::GetNextDynamicTip(const std::string& context, std::int64_t index,
+                                                    bool skipChecks)
+{
+    const std::int64_t now = ServerTime::GetCurrentTime();
+    if (!skipChecks &&
+        (now - m_LastTipShownTime < s_DisplayCoolDownTime || m_TotalTipsShownCount >= s_TotalCountPerSession))
+        return {};
+    const QSDK::JSONNode tips = GameDocuments::GetTuning(TUNING_ROOT);
+    if (!tips.IsObject())
+        return {};
+    const QSDK::QSDKObject script = QSDK::Plugin::CallQSDKFunction("get_tips_manager").GetQSDKObject();
+    const SimManager* sim = SimManager::Instance();
+    TipInfo chosen;
+    for (const std::string& id : s_TuningActiveTips)
+    {
+        if (!HasType(tips, id, "Dynamic"))
+            continue;
+        std::int64_t& count = m_SpecificTipsShownCount[id];
+        if (!skipChecks && count >= s_SpecificCountPerSession)
+            continue;
+        if (!TuningDetail::CallMethod(script, "can_trigger_tip", {id, context, index}).GetBool())
+            continue;
+        // Without a park there is no situation for a dynamic tip to answer.
+        if (sim == nullptr || !sim->CanTriggerTip(id, context))
+            continue;
+        if (!skipChecks)
+        {
+            ++count;
+            m_LastTipShownTime = now;
+            ++m_TotalTipsShownCount;
+        }
+        chosen = CreateInfo(id);
+        chosen.id = id;
+        break;
+    }
+    if (!skipChecks && !chosen.Empty())
+    {
+        VTGAnalytics::Event event = VTGAnalytics::Corvid::newEvent(DISPLAY_DYNAMIC_TIP_EVENT, chosen.id, 1);
+        event.record();
+    }
+    return chosen;
+}
+
+TipsManager::TipInfo TipsManager::CreateInfo(const std::string& tipID)
+{
+    const QSDK::JSONNode tips = GameDocuments::GetTuning(TUNING_ROOT);
+    if (!tips.IsObject())
+        return {};
+    TipInfo info;
+    info.id = tipID;
+    const QSDK::JSONNode locKey = tips.Get("Tips").Get(tipID).Get("LocKey");
+    if (locKey.IsString())
+        info.locKey = locKey.GetString();
+    return info;
 }

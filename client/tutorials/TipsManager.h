@@ -1,17 +1,90 @@
 #pragma once
 
-// TipsManager: gameplay tips. Here: the boot flow's asset step; tips arrive with the tutorials
-// subsystem.
+// TipsManager: picks the gameplay tips that the toasts show, from tuning "tips" (read at every boot
+// completion, and at once when made after the boot flow has completed).
+//
+//   TipsManager* tips = TipsManager::Instance();
+//   if (TipsManager::IsEnabled())
+//       TipsManager::TipInfo tip = tips->GetNextDynamicTip("MainMenu", 0, false);
+//
+// A dynamic tip is one at a time: a counted tip (skipChecks false) starts the cool-down
+// ("DisplayCoolDownTime", server seconds) and counts towards "TotalCountPerSession" and, for that tip,
+// "SpecificCountPerSession"; the counters live as long as the process. Whether a tip fits now is the
+// script's tips manager's answer ("can_trigger_tip") and the park simulation's, both asked each time.
+// A counted tip is reported as the analytics event "DisplayDynamicTip" (instance: the tip id).
+// Main thread.
+
+#include "core/EventManager.h"
+#include "vantor/Singleton.h"
 
 #include "Engine/Coroutine.h"
 
-class TipsManager
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace GameEvents
+{
+struct ColdBootCompleteEvent;
+struct WarmBootCompleteEvent;
+} // namespace GameEvents
+
+class TipsManager final : public Vantor::Singleton<TipsManager>
 {
 public:
-    TipsManager() = delete;
+    static constexpr const char* TUNING_ROOT = "tips";
+    static constexpr const char* DISPLAY_DYNAMIC_TIP_EVENT = "DisplayDynamicTip";
+
+    // One tip as a toast shows it; the empty value (no id) when none fits.
+    struct TipInfo
+    {
+        std::string id;
+        std::string locKey;
+
+        bool Empty() const { return id.empty(); }
+    };
 
     static Engine::Coroutine LoadAssets();
     // Whether the options show the tips switch: once the boot flow has completed, while tuning
     // "tips" switches tips on ("Enabled", on when absent from a "tips" root).
     static bool ShowToggle();
+    // Whether toasts show tips: tuning "Enabled", the player's "TipsOn" option, the tuning read, and
+    // enough map goals claimed over all maps ("TipsEnabledQuestCompleted" quests while the goals are
+    // quests, "TipsEnabledActsCompleted" acts once they are acts).
+    static bool IsEnabled();
+    static std::int64_t DisplayTime() { return s_DisplayStayTime; }
+
+    // The first active dynamic tip that fits the context and station index now, or the empty value.
+    // With skipChecks nothing is counted or reported, and the cool-down and caps are ignored.
+    TipInfo GetNextDynamicTip(const std::string& context, std::int64_t index, bool skipChecks);
+    // The tip's record from tuning (the empty value without a "tips" root).
+    static TipInfo CreateInfo(const std::string& tipID);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static void ReadTuning();
+    void OnColdBootComplete(const GameEvents::ColdBootCompleteEvent& e);
+    void OnWarmBootComplete(const GameEvents::WarmBootCompleteEvent& e);
+
+    static inline std::vector<std::string> s_TuningAllTips;
+    static inline std::vector<std::string> s_TuningActiveTips;
+    static inline bool s_Enabled = true;
+    static inline std::int64_t s_DisplayStayTime = 0;
+    static inline std::int64_t s_TipsEnabledQuestCompleted = 0;
+    static inline std::int64_t s_TipsEnabledActsCompleted = 0;
+    static inline std::int64_t s_DisplayCoolDownTime = 0;
+    static inline std::int64_t s_TotalCountPerSession = 0;
+    static inline std::int64_t s_SpecificCountPerSession = 0;
+    static inline bool s_BootComplete = false;
+
+    // Server seconds of the last counted tip; counted tips in all and per tip id.
+    std::int64_t m_LastTipShownTime = 0;
+    std::int64_t m_TotalTipsShownCount = 0;
+    std::map<std::string, std::int64_t> m_SpecificTipsShownCount;
+    EventManager::EventListenerHandle m_ColdBootHandle;
+    EventManager::EventListenerHandle m_WarmBootHandle;
 };

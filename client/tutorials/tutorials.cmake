@@ -2,7 +2,9 @@
 target_sources(client PRIVATE
     tutorials/DeveloperAutoTutorial.cpp
     tutorials/IntroSequence.cpp
+    tutorials/MainMenuTipsToaster.cpp
     tutorials/TipsManager.cpp
+    tutorials/TipsToaster.cpp
     tutorials/TutorialArrow.cpp
     tutorials/TutorialBase.cpp
     tutorials/TutorialInputWindow.cpp

@@ -32,6 +32,8 @@
 #include "hud/UpgradeStat.h"
 #include "managers/ManagerTypes.h"
 #include "store/NewStore.h"
+#include "tutorials/MainMenuTipsToaster.h"
+#include "tutorials/TipsToaster.h"
 #include "tutorials/TutorialArrow.h"
 #include "tutorials/TutorialBase.h"
 #include "tutorials/TutorialHandler.h"
@@ -146,6 +148,8 @@ void RegisterUITypes()
     WelcomeTutorial::RegisterType();
     TutorialPopup::RegisterType();
     TutorialArrow::RegisterType();
+    TipsToaster::RegisterType();
+    MainMenuTipsToaster::RegisterType();
     TutorialInputWindow::RegisterType();
     ScreenHandler::RegisterType();
     ScreenManager::RegisterType();

@@ -22,3 +22,9 @@ marquee_add_test(NAME client_welcome_tutorial_tests
 marquee_add_test(NAME client_tutorial_pointer_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/TutorialPointerTests.cpp
     LIBS game_screen_support)
+
+# The tips toast over the park with the bundled tips, as the player sees it after closing a screen.
+marquee_add_test(NAME client_tips_toast_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/TipsToastTests.cpp
+    LIBS game_screen_support native_analytics_support)
+target_compile_definitions(client_tips_toast_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
