@@ -20,6 +20,7 @@ constexpr const char* OPTIONS_OPENED = "options screens opened";
 constexpr const char* PROMPTS_ANSWERED = "notification prompts answered";
 constexpr const char* POWERS_ACTIVATED = "manager powers activated";
 constexpr const char* QUESTS_CLAIMED = "quests claimed";
+constexpr const char* STATIONS_BOUGHT = "stations bought";
 
 // The registry path of the first node registered under the prefix (in view order) for which the
 // test holds; empty when none.
@@ -67,6 +68,7 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     m_Counts[PROMPTS_ANSWERED] = 0;
     m_Counts[POWERS_ACTIVATED] = 0;
     m_Counts[QUESTS_CLAIMED] = 0;
+    m_Counts[STATIONS_BOUGHT] = 0;
     if (plan == Plan::GoalsOnly)
         return;
     auto pressable = [](const char* registryPath)
@@ -127,6 +129,57 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     AddStationSteps();
     AddMenuSteps();
     AddManagerPowerSteps();
+    AddOfficeSteps();
+}
+
+void ScriptedPlayer::AddOfficeSteps()
+{
+    AddTap("the HUD's build button", BUILD_BUTTON, "tapped the HUD's build button");
+    m_Steps.push_back({"the header's cash to afford the cheapest station for sale in the build office",
+                       [this]
+                       {
+                           if (!TapDriver::CheckRegistered(OFFICE_CLOSE).Pressable)
+                               return false;
+                           // The bars' price buttons, registered by station id; each shows its price.
+                           const Engine::UI::ViewTree view = TapDriver::View();
+                           std::optional<double> cheapest;
+                           for (const Engine::UI::ViewNode& buy : view.GetNodes())
+                           {
+                               if (!buy.Active || !buy.RegistryPath.starts_with(OFFICE_BUYS))
+                                   continue;
+                               const std::string priceText = TapDriver::TextAt(buy.Path + "/Price");
+                               const std::optional<double> price = AmountOf(priceText);
+                               if (price && (!cheapest || *price < *cheapest))
+                               {
+                                   cheapest = price;
+                                   m_BuyingStation = buy.RegistryPath.substr(std::string(OFFICE_BUYS).size());
+                                   m_BuyingPrice = PlainText(priceText);
+                                   m_BuyingBar = buy.Path.substr(0, buy.Path.rfind('/'));
+                               }
+                           }
+                           const std::optional<double> cash = AmountOf(TapDriver::TextAt(BALANCE_LABEL));
+                           return cheapest && cash && *cash >= *cheapest &&
+                                  TapDriver::CheckRegistered(OFFICE_BUYS + m_BuyingStation).Pressable;
+                       },
+                       [this]
+                       {
+                           m_CountBefore = PlainText(TapDriver::TextAt(m_BuyingBar + "/Count"));
+                           const TapOutcome tap = m_Driver.TapRegistered(OFFICE_BUYS + m_BuyingStation);
+                           return tap.Reason;
+                       }});
+    m_Steps.push_back({"the bought station's bar to show its count change or its construction",
+                       [this]
+                       {
+                           return PlainText(TapDriver::TextAt(m_BuyingBar + "/Count")) != m_CountBefore ||
+                                  TapDriver::Shown(m_BuyingBar + "/Construction");
+                       },
+                       [this]
+                       {
+                           ++m_Counts[STATIONS_BOUGHT];
+                           Print("bought station " + m_BuyingStation);
+                           return std::string();
+                       }});
+    AddClose("the build office", OFFICE_CLOSE, "closed the build office");
 }
 
 void ScriptedPlayer::AddTap(const std::string& what, const char* registryPath, const std::string& action)

@@ -22,7 +22,10 @@
 // overall tab, read the hourly earnings ("stats screens read") and close it; open the hamburger menu,
 // its global menu and there the options ("options screens opened"), and close them. Then the
 // manager's power: once the power sign over the movie theater shows ready, tap it in the world and see
-// the header's rate rise ("manager powers activated"). Whenever the game asks for notifications, it
+// the header's rate rise ("manager powers activated"). Then the build office: tap the HUD's build
+// button; wait until the header's cash affords the cheapest station for sale there; tap its bar's
+// price; see the bar's count change or its construction show ("stations bought"); close the office.
+// Whenever the game asks for notifications, it
 // answers "later" ("notification prompts answered"); a tutorial's popups are read and tapped on
 // ("tutorial popups").
 //
@@ -92,6 +95,10 @@ public:
     static constexpr const char* GOALS_MARK = "GoalsButton/Pip";             // view path
     static constexpr const char* GOALS_CLOSE = "GoalsDisplay/Close";         // registry path
     static constexpr const char* QUEST_CLAIMS = "GoalsDisplay/Quest/Claim/"; // registry path prefix
+    // The HUD's build button and the build office behind it.
+    static constexpr const char* BUILD_BUTTON = "HUD/Build";            // registry path
+    static constexpr const char* OFFICE_CLOSE = "ManagersOffice/Close"; // registry path
+    static constexpr const char* OFFICE_BUYS = "ManagersOffice/Buy/";   // registry path prefix
 
     using Printer = std::function<void(const std::string& line)>;
 
@@ -165,6 +172,7 @@ private:
     // A step that taps the screen's close button until the screen has gone.
     void AddClose(const std::string& screen, const char* registryPath, const std::string& action);
     void AddManagerPowerSteps();
+    void AddOfficeSteps();
 
     std::string m_RateBeforeClaim;
     std::string m_Upgrade;
@@ -174,6 +182,11 @@ private:
     int m_FramesSinceClose = 0;
     bool m_AnsweredPrompt = false;
     std::string m_RateBeforePower;
+    // The station the player buys in the build office, its price and its bar's view path.
+    std::string m_BuyingStation;
+    std::string m_BuyingPrice;
+    std::string m_BuyingBar;
+    std::string m_CountBefore;
     int m_CloseWait = 0;
     std::map<std::string, int> m_Counts;
     GoalsState m_GoalsState = GoalsState::Watching;

@@ -947,6 +947,7 @@ TEST_F(AppProcessTest, TheScriptedPlayerClaimsTheVideoMultiplierAndTwoFreshRunsP
                   std::string::npos)
             << out;
         EXPECT_NE(out.find("marquee: player: video multiplier claims 1\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("marquee: player: stations bought 1\n"), std::string::npos) << out;
         const std::string before = After(out, "the header's rate read ");
         const std::size_t at = out.find("marquee: header: cash ");
         ASSERT_NE(at, std::string::npos) << out;

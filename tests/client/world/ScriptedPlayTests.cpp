@@ -7,10 +7,15 @@
 #include "platform/LocalNotificationManager.h"
 
 #include "qsdk/Plugin.h"
+#include "tuning/MapsTuning.h"
+#include "tuning/maps/Map.h"
+#include "tuning/maps/Station.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,8 +44,17 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
     PlayTest::PlayedGame game(PlayTest::PlayedGame::Options{});
     ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
     std::vector<std::string> lines;
-    Marquee::Player::ScriptedPlayer player(game.Driver(),
-                                           [&](const std::string& line) { lines.push_back(line); });
+    // What the map owned of each station when the player opened the build office.
+    std::map<std::string, std::int64_t> ownedAtOffice;
+    Marquee::Player::ScriptedPlayer player(
+        game.Driver(),
+        [&](const std::string& line)
+        {
+            lines.push_back(line);
+            if (line.find("tapped the HUD's build button") != std::string::npos)
+                for (const auto& [id, station] : MapsTuning::CurrentMap()->Stations())
+                    ownedAtOffice[id] = station->GetCount();
+        });
     ASSERT_TRUE(game.PlayUntil(
         [&]
         {
@@ -62,9 +76,19 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
         (std::vector<std::string>{
             "marquee: player: manager powers activated 1", "marquee: player: notification prompts answered 1",
             "marquee: player: options screens opened 1", "marquee: player: quests claimed 0",
-            "marquee: player: stats screens read 1",
+            "marquee: player: stations bought 1", "marquee: player: stats screens read 1",
             "marquee: player: tutorial popups " + std::to_string(player.Count("tutorial popups")),
             "marquee: player: upgrades bought 1", "marquee: player: video multiplier claims 1"}));
+    // The station bought in the build office is one more owned in the game's map.
+    const std::string boughtPrefix = "marquee: player: bought station ";
+    const auto bought =
+        std::find_if(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return line.rfind(boughtPrefix, 0) == 0; });
+    ASSERT_NE(bought, lines.end()) << ::testing::PrintToString(lines);
+    const std::string boughtID = bought->substr(boughtPrefix.size());
+    ASSERT_NE(ownedAtOffice.find(boughtID), ownedAtOffice.end()) << boughtID;
+    ASSERT_NE(MapsTuning::CurrentMap()->GetStation(boughtID), nullptr);
+    EXPECT_EQ(MapsTuning::CurrentMap()->GetStation(boughtID)->GetCount(), ownedAtOffice[boughtID] + 1);
     ASSERT_GE(lines.size(), 4u);
     for (const std::string& line : lines)
         EXPECT_EQ(line.rfind("marquee: player: ", 0), 0u) << line;
