@@ -1,5 +1,6 @@
 #include "goals/ActsManager.h"
 #include "goals/GoalJSON.h"
+#include "goals/IdList.h"
 
 #include "boot/GameManager.h"
 #include "core/GameDebug.h"
@@ -34,35 +35,6 @@ QSDK::Param Call(const char* function)
 QSDK::JSONNode CallForNode(const char* function)
 {
     return GoalJSON::Node(Call(function).GetJSONNode());
-}
-
-std::vector<std::string> Ids(const QSDK::JSONNode& array)
-{
-    std::vector<std::string> ids;
-    for (std::int64_t i = 0; array.IsArray() && i < array.GetChildCount(); ++i)
-        if (array.Get(i).IsString())
-            ids.push_back(array.Get(i).GetString());
-    return ids;
-}
-
-ActsManager::ActRecord Find(const ActsManager::ActList& list, const std::string& id)
-{
-    for (const auto& [actID, record] : list)
-        if (actID == id)
-            return record;
-    return nullptr;
-}
-
-ActsManager::ActRecord Take(ActsManager::ActList& list, const std::string& id)
-{
-    for (auto it = list.begin(); it != list.end(); ++it)
-        if (it->first == id)
-        {
-            ActsManager::ActRecord record = it->second;
-            list.erase(it);
-            return record;
-        }
-    return nullptr;
 }
 
 std::string Description(const std::string& descID)
@@ -128,19 +100,19 @@ void ActsManager::Initialize()
     // The main acts count is read whatever the switch says: the map-end test of every act needs it.
     const QSDK::JSONNode actsTuning = CallForNode("GetActsTuning");
     m_ActsCount = static_cast<int>(GoalJSON::Count(actsTuning.Get("ActsInOrder")));
-    m_ClaimedActsWorkingSet = Ids(CallForNode("GetClaimedActs"));
+    m_ClaimedActsWorkingSet = GoalJSON::Ids(CallForNode("GetClaimedActs"));
     if (EndOfMapPresentation())
     {
         const QSDK::JSONNode quests = CallForNode("GetQuestTuning").Get("Quests");
         const QSDK::JSONNode acts = actsTuning.Get("Acts");
-        std::vector<std::string> order = Ids(actsTuning.Get("ActsInOrder"));
-        for (const std::string& id : Ids(actsTuning.Get("OptionalActsOrder")))
+        std::vector<std::string> order = GoalJSON::Ids(actsTuning.Get("ActsInOrder"));
+        for (const std::string& id : GoalJSON::Ids(actsTuning.Get("OptionalActsOrder")))
             order.push_back(id);
         for (const std::string& id : order)
         {
             if (std::find(m_ClaimedActsWorkingSet.begin(), m_ClaimedActsWorkingSet.end(), id) !=
                     m_ClaimedActsWorkingSet.end() ||
-                Find(m_AllUnclaimedActs, id) || !acts.IsObject() || !acts.HasKey(id))
+                IdList::Find(m_AllUnclaimedActs, id) || !acts.IsObject() || !acts.HasKey(id))
                 continue;
             m_AllUnclaimedActs.emplace_back(id, std::make_shared<ActData>(id, acts.Get(id), quests));
         }
@@ -167,16 +139,16 @@ void ActsManager::RefreshActiveActs()
     DisposeAll(m_ActiveActs);
     m_ActiveQuests.clear();
     const QSDK::JSONNode acts = CallForNode("GetActsTuning").Get("Acts");
-    const std::vector<std::string> active = Ids(CallForNode("GetActiveActs"));
+    const std::vector<std::string> active = GoalJSON::Ids(CallForNode("GetActiveActs"));
     if (active.empty())
         return;
     QSDK::JSONNode quests;
     bool questsRead = false;
     for (const std::string& id : active)
     {
-        if (!acts.IsObject() || !acts.HasKey(id) || Find(m_ActiveActs, id))
+        if (!acts.IsObject() || !acts.HasKey(id) || IdList::Find(m_ActiveActs, id))
             continue;
-        ActRecord record = Take(m_AllUnclaimedActs, id);
+        ActRecord record = IdList::Take(m_AllUnclaimedActs, id);
         if (!record)
         {
             if (!questsRead)
@@ -222,7 +194,7 @@ void ActsManager::OnQuestsRefreshed(const GameEvents::QuestsRefreshedEvent&)
     if (!m_IsEnabled)
         return;
     m_ActiveQuests.clear();
-    const std::vector<std::string> claimedList = Ids(CallForNode("GetClaimedQuests"));
+    const std::vector<std::string> claimedList = GoalJSON::Ids(CallForNode("GetClaimedQuests"));
     const std::set<std::string> claimed(claimedList.begin(), claimedList.end());
     for (const auto& [id, act] : m_ActiveActs)
     {
@@ -287,8 +259,8 @@ void ActsManager::ClaimAct(const ActRecord& actData)
     if (currencies)
         EventManager::Raise(GameEvents::ShowRewardsEvent(rewards, false));
 
-    ActRecord claimed = Take(m_ActiveActs, id);
-    Take(m_AllUnclaimedActs, id);
+    ActRecord claimed = IdList::Take(m_ActiveActs, id);
+    IdList::Take(m_AllUnclaimedActs, id);
     RefreshActiveActs();
     if (claimed)
         claimed->Dispose();
@@ -426,17 +398,17 @@ int ActsManager::GetActiveActsCount(bool includeOptional)
 
 bool ActsManager::IsActActive(const std::string& actID)
 {
-    return Find(m_ActiveActs, actID) != nullptr;
+    return IdList::Find(m_ActiveActs, actID) != nullptr;
 }
 
 ActsManager::ActRecord ActsManager::GetActData(const std::string& actid)
 {
-    return Find(m_ActiveActs, actid);
+    return IdList::Find(m_ActiveActs, actid);
 }
 
 ActsManager::ActRecord ActsManager::GetUnclaimedActData(const std::string& actid)
 {
-    return Find(m_AllUnclaimedActs, actid);
+    return IdList::Find(m_AllUnclaimedActs, actid);
 }
 
 bool ActsManager::HasClaimableActs(std::optional<bool> optional)
@@ -484,7 +456,7 @@ void ActsManager::SendAnalytics()
     if (!m_IsEnabled)
         return;
     const QSDK::JSONNode acts = AnalyticsManager::OnActStarted(GetActiveActsCount(false));
-    for (const std::string& actID : Ids(acts))
+    for (const std::string& actID : GoalJSON::Ids(acts))
         if (const ActRecord record = GetActData(actID))
             for (const auto& quest : record->m_questDataList)
                 AnalyticsManager::OnQuestStarted(quest->m_questID, actID);

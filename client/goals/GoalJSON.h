@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace GoalJSON
 {
@@ -47,6 +48,16 @@ inline double Number(const QSDK::JSONNode& node, double fallback = 0.0)
 inline std::string Text(const QSDK::JSONNode& node)
 {
     return node != nullptr && node.IsValid() && node.IsString() ? node.GetString() : std::string();
+}
+
+// The strings of an array, in order; other elements are passed over.
+inline std::vector<std::string> Ids(const QSDK::JSONNode& array)
+{
+    std::vector<std::string> ids;
+    for (std::int64_t i = 0; array != nullptr && array.IsArray() && i < array.GetChildCount(); ++i)
+        if (array.Get(i).IsString())
+            ids.push_back(array.Get(i).GetString());
+    return ids;
 }
 
 inline bool Flag(const QSDK::JSONNode& node)

@@ -1,5 +1,6 @@
 #include "goals/QuestManager.h"
 #include "goals/GoalJSON.h"
+#include "goals/IdList.h"
 
 #include "boot/GameManager.h"
 #include "core/GameDebug.h"
@@ -31,35 +32,6 @@ bool Flag(const char* root, const char* key)
 {
     const QSDK::JSONNode flag = GoalJSON::Node(GameManager::GetTuning(root)).Get(key);
     return flag.IsBool() && flag.GetBool();
-}
-
-std::vector<std::string> Ids(const QSDK::JSONNode& array)
-{
-    std::vector<std::string> ids;
-    for (std::int64_t i = 0; array.IsArray() && i < array.GetChildCount(); ++i)
-        if (array.Get(i).IsString())
-            ids.push_back(array.Get(i).GetString());
-    return ids;
-}
-
-QuestManager::QuestRecord Find(const QuestManager::QuestList& list, const std::string& id)
-{
-    for (const auto& [questID, record] : list)
-        if (questID == id)
-            return record;
-    return nullptr;
-}
-
-QuestManager::QuestRecord Take(QuestManager::QuestList& list, const std::string& id)
-{
-    for (auto it = list.begin(); it != list.end(); ++it)
-        if (it->first == id)
-        {
-            QuestManager::QuestRecord record = it->second;
-            list.erase(it);
-            return record;
-        }
-    return nullptr;
 }
 
 bool IsTrue(const QSDK::JSONNode& node)
@@ -151,19 +123,19 @@ void QuestManager::Initialize()
     m_QuestCount = static_cast<int>(GoalJSON::Count(tuning.Get("QuestOrder")));
     m_ClaimedQuestsWorkingSet.clear();
     m_ClaimedOptionalQuestsSet.clear();
-    for (const std::string& id : Ids(CallForNode("GetClaimedQuests")))
+    for (const std::string& id : GoalJSON::Ids(CallForNode("GetClaimedQuests")))
         m_ClaimedQuestsWorkingSet.insert(id);
-    for (const std::string& id : Ids(CallForNode("GetClaimedOptionalQuests")))
+    for (const std::string& id : GoalJSON::Ids(CallForNode("GetClaimedOptionalQuests")))
         m_ClaimedOptionalQuestsSet.insert(id);
     if (s_CanAwardFutureQuestCompletion || EndOfMapPresentation())
     {
         const QSDK::JSONNode quests = tuning.Get("Quests");
-        std::vector<std::string> order = Ids(tuning.Get("QuestOrder"));
-        for (const std::string& id : Ids(tuning.Get("OptionalQuestOrder")))
+        std::vector<std::string> order = GoalJSON::Ids(tuning.Get("QuestOrder"));
+        for (const std::string& id : GoalJSON::Ids(tuning.Get("OptionalQuestOrder")))
             order.push_back(id);
         for (const std::string& id : order)
         {
-            if (m_ClaimedQuestsWorkingSet.contains(id) || Find(m_AllUnclaimedQuests, id))
+            if (m_ClaimedQuestsWorkingSet.contains(id) || IdList::Find(m_AllUnclaimedQuests, id))
                 continue;
             if (QuestRecord record = CreateQuestData(id, quests))
                 m_AllUnclaimedQuests.emplace_back(id, std::move(record));
@@ -181,11 +153,11 @@ void QuestManager::RefreshActiveQuests()
     QuestList previous = std::move(m_ActiveQuests);
     m_ActiveQuests.clear();
     const QSDK::JSONNode quests = CallForNode("GetQuestTuning").Get("Quests");
-    for (const std::string& id : Ids(CallForNode("GetActiveQuests")))
+    for (const std::string& id : GoalJSON::Ids(CallForNode("GetActiveQuests")))
     {
-        if (!quests.IsObject() || !quests.HasKey(id) || Find(m_ActiveQuests, id))
+        if (!quests.IsObject() || !quests.HasKey(id) || IdList::Find(m_ActiveQuests, id))
             continue;
-        QuestRecord record = Take(m_AllUnclaimedQuests, id);
+        QuestRecord record = IdList::Take(m_AllUnclaimedQuests, id);
         if (record)
             std::erase(m_CompletedFutureQuests, record);
         else
@@ -194,7 +166,7 @@ void QuestManager::RefreshActiveQuests()
             m_ActiveQuests.emplace_back(id, std::move(record));
     }
     for (auto& [id, record] : previous)
-        if (!Find(m_ActiveQuests, id) || Find(m_ActiveQuests, id) != record)
+        if (!IdList::Find(m_ActiveQuests, id) || IdList::Find(m_ActiveQuests, id) != record)
             record->Dispose();
     CheckActiveQuestConditions();
 }
@@ -219,10 +191,10 @@ void QuestManager::CheckActiveQuestConditions()
 
 void QuestManager::OnQuestCompleted(const GameEvents::QuestCompletedEvent& e)
 {
-    const QuestRecord active = Find(m_ActiveQuests, e.m_questID);
+    const QuestRecord active = IdList::Find(m_ActiveQuests, e.m_questID);
     if (active && s_CanAutoClaim)
         EventManager::Raise(GameEvents::ShowQuestClaimEvent(active));
-    const QuestRecord future = Find(m_AllUnclaimedQuests, e.m_questID);
+    const QuestRecord future = IdList::Find(m_AllUnclaimedQuests, e.m_questID);
     if (future && s_CanAwardFutureQuestCompletion && !active &&
         std::find(m_CompletedFutureQuests.begin(), m_CompletedFutureQuests.end(), future) ==
             m_CompletedFutureQuests.end())
@@ -239,7 +211,7 @@ void QuestManager::ClaimQuest(const QuestRecord& claimed)
     const bool optional = questData->m_optional;
     const QSDK::Param answer = QSDK::Plugin::CallQSDKFunction("CommandClaimQuest", id, std::int64_t{1});
     const QSDK::JSONNode node = GoalJSON::Node(answer.GetJSONNode());
-    const QuestRecord future = Find(m_AllUnclaimedQuests, id);
+    const QuestRecord future = IdList::Find(m_AllUnclaimedQuests, id);
     const bool claimable =
         IsQuestActive(id) || (s_CanAwardFutureQuestCompletion && future &&
                               std::find(m_CompletedFutureQuests.begin(), m_CompletedFutureQuests.end(),
@@ -256,8 +228,8 @@ void QuestManager::ClaimQuest(const QuestRecord& claimed)
     EventManager::Raise(GameEvents::ShowRewardsEvent(rewards, false));
     if (IsQuestActive(id))
     {
-        QuestRecord record = Take(m_ActiveQuests, id);
-        Take(m_AllUnclaimedQuests, id);
+        QuestRecord record = IdList::Take(m_ActiveQuests, id);
+        IdList::Take(m_AllUnclaimedQuests, id);
         if (optional)
             m_ClaimedOptionalQuestsSet.insert(id);
         m_ClaimedQuestsWorkingSet.insert(id);
@@ -267,7 +239,7 @@ void QuestManager::ClaimQuest(const QuestRecord& claimed)
     }
     else
     {
-        Take(m_AllUnclaimedQuests, id);
+        IdList::Take(m_AllUnclaimedQuests, id);
         std::erase(m_CompletedFutureQuests, future);
         m_ClaimedQuestsWorkingSet.insert(id);
     }
@@ -395,12 +367,12 @@ int QuestManager::GetActiveQuestCount(bool includeOptional)
 
 bool QuestManager::IsQuestActive(const std::string& questID)
 {
-    return Find(m_ActiveQuests, questID) != nullptr;
+    return IdList::Find(m_ActiveQuests, questID) != nullptr;
 }
 
 QuestManager::QuestRecord QuestManager::GetQuestData(const std::string& questid)
 {
-    return Find(m_ActiveQuests, questid);
+    return IdList::Find(m_ActiveQuests, questid);
 }
 
 QuestManager::QuestRecord QuestManager::GetNextCompletedFutureQuest()
