@@ -54,6 +54,26 @@ def _game():
     return qsdk.tuning("game") or {}
 
 
+def pay_for_video_claim(team, use_tokens, voucher):
+    """How a claim that a video earns is paid: nothing under the Ad_Pass; the tuned token cost when the
+    player pays with ad tokens; else one voucher when one is held; else nothing (the video was
+    watched). Answers (what was paid, None), or (None, why it cannot be paid)."""
+    from features import assistants, economy
+    if assistants.holds(team, "Ad_Pass"):
+        return {}, None
+    if use_tokens:
+        cost = qsdk.checked(_game().get("vid_mult_token_cost") or {}, dict, {}, 'tuning "game" vid_mult_token_cost')
+        if _game().get("AdPassTokensActive", True) is False:
+            return None, "ad tokens are not accepted"
+        if not cost or not economy.spend(team, cost):
+            return None, "the token cost %r cannot be paid" % (cost,)
+        return cost, None
+    if economy.amount(team, voucher) >= 1:
+        economy.spend(team, {voucher: 1})
+        return {voucher: 1}, None
+    return {}, None
+
+
 def _sections():
     return qsdk.checked(qsdk.tuning("boosts") or {}, dict, {}, 'tuning "boosts"')
 
@@ -361,20 +381,9 @@ def CommandAddVidMult(use_tokens=0, increment=0):
     cap = max_time()
     if granted <= 0 or left >= cap:
         return _claim_refused(team, "the bar is full" if left >= cap else "no time to add")
-    if assistants.holds(team, "Ad_Pass"):
-        paid = {}
-    elif use_tokens:
-        cost = qsdk.checked(_game().get("vid_mult_token_cost") or {}, dict, {}, 'tuning "game" vid_mult_token_cost')
-        if _game().get("AdPassTokensActive", True) is False:
-            return _claim_refused(team, "ad tokens are not accepted")
-        if not cost or not economy.spend(team, cost):
-            return _claim_refused(team, "the token cost %r cannot be paid" % (cost,))
-        paid = cost
-    elif economy.amount(team, VOUCHER) >= 1:
-        economy.spend(team, {VOUCHER: 1})
-        paid = {VOUCHER: 1}
-    else:
-        paid = {}
+    paid, why = pay_for_video_claim(team, use_tokens, VOUCHER)
+    if why is not None:
+        return _claim_refused(team, why)
     start = window[0] if window is not None else now
     end = min(now + left + granted, now + cap)
     team[VID_MULT] = {"StartTime": start, "EndTime": end}

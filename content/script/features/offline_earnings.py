@@ -227,20 +227,10 @@ def CommandRewardOfflineEarningsVideo(use_tokens=0):
     if why is not None:
         return _refused(team, why)
     video = _tuned_multiplier("video_reward_multiplier", DEFAULT_VIDEO_MULTIPLIER)
-    if assistants.holds(team, "Ad_Pass"):
-        paid = {}
-    elif use_tokens:
-        cost = qsdk.checked(_game().get("vid_mult_token_cost") or {}, dict, {}, 'tuning "game" vid_mult_token_cost')
-        if _game().get("AdPassTokensActive", True) is False:
-            return _refused(team, "ad tokens are not accepted")
-        if not cost or not economy.spend(team, cost):
-            return _refused(team, "the token cost %r cannot be paid" % (cost,))
-        paid = cost
-    elif economy.amount(team, VOUCHER) >= 1:
-        economy.spend(team, {VOUCHER: 1})
-        paid = {VOUCHER: 1}
-    else:
-        paid = {}
+    from features import boosts
+    paid, why = boosts.pay_for_video_claim(team, use_tokens, VOUCHER)
+    if why is not None:
+        return _refused(team, why)
     return _claim(team, video * ad_pass_multiplier(team), video, paid)
 
 
