@@ -124,6 +124,14 @@ def CommandSetPendingOptimisticReward(placement):
     return dict(record)
 
 
+@qsdk.function
+def IsPendingOptimisticRewards():
+    """Whether a video's reward was recorded as pending and not yet cleared (the game asks at boot)."""
+    team = qsdk.team()
+    ads = team.get(ADS) if isinstance(team, dict) else None
+    return isinstance(ads, dict) and isinstance(ads.get(PENDING), dict)
+
+
 @qsdk.command
 def CommandClearPendingOptimisticRewards():
     ads = _ads(_team())
