@@ -199,7 +199,7 @@ void StationConstructionDisplay::OnClaim(bool use_tokens)
     const std::int64_t seconds = RewardSeconds();
     bool ownsAdPass = false;
     AssistantsManager::GetAssistantProductID(AssistantsManager::AD_PASS, ownsAdPass);
-    if (use_tokens || !AdManager::m_UseServerCallback)
+    if (use_tokens || m_ClaimWithoutVideo || !AdManager::m_UseServerCallback)
     {
         const QSDK::JSONNode answer =
             QSDK::Plugin::CallQSDKFunction(
@@ -237,6 +237,29 @@ void StationConstructionDisplay::OnClaim(bool use_tokens)
     RefreshWatchButton();
     if (!CallBool(IS_STATION_BUILD_STATE, m_StationID, m_StationIndex))
         QueueStation();
+}
+
+bool StationConstructionDisplay::AdPassOwned() const
+{
+    if (AdPassIAPWidget* widget = m_AdPassIAP.Get())
+    {
+        widget->UpdateState();
+        return widget->AdPassPurchased() || widget->LimitedAdPassPurchased();
+    }
+    return AssistantsManager::HasAssistantOrLimited(AssistantsManager::AD_PASS);
+}
+
+void StationConstructionDisplay::OnSpeedUp()
+{
+    if (m_isClosing || m_StationID.empty() || !IsPushed())
+        return;
+    const bool adPass = AdPassOwned();
+    m_ClaimWithoutVideo = adPass || (m_AdRewardCost.has_value() && m_AdRewardCost->CanAfford());
+    if (adPass)
+        OnClaim(false);
+    else
+        OnWatchAd();
+    m_ClaimWithoutVideo = false;
 }
 
 void StationConstructionDisplay::OnPremiumClaim()
@@ -321,7 +344,7 @@ void StationConstructionDisplay::RegisterType()
         .Field("m_PremiumMultiplier", &StationConstructionDisplay::m_PremiumMultiplier)
         .Field("m_AltWatchVideoButton", &StationConstructionDisplay::m_AltWatchVideoButton);
     Engine::UI::EventMethodRegistry::Register<StationConstructionDisplay>(
-        "OnWatchAd", &StationConstructionDisplay::OnWatchAd);
+        "OnSpeedUp", &StationConstructionDisplay::OnSpeedUp);
     Engine::UI::EventMethodRegistry::Register<StationConstructionDisplay>(
         "OnPremiumClaim", &StationConstructionDisplay::OnPremiumClaim);
     Engine::UI::EventMethodRegistry::Register<StationConstructionDisplay>(

@@ -49,6 +49,11 @@ public:
 
     void Close() override;
     void OnPremiumClaim() override;
+    // Bound to the watch-video button. With the ad pass owned (outright or for a limited time) the
+    // reward is claimed at once, without a video; otherwise the watch-video flow of VideoAdPopupBase
+    // (the free-claim item, ad tokens, then a video). A claim that no video earned always sends the
+    // reward command, even where the backend grants the rewards of watched videos itself.
+    void OnSpeedUp();
 
     // The stations whose construction has ended while the popup was open, in order.
     const StationFocusQueue& UnlockedStations() const { return *m_UnlockedStationFocusQueue; }
@@ -86,6 +91,8 @@ private:
     void RaiseStationUpdate() const;
     void RefreshWatchButton();
     void QueueStation();
+    // The ad pass, outright or limited, as the ad-pass widget (or without one the assistants) reads it.
+    bool AdPassOwned() const;
 
     Engine::WeakRef<Station> m_Station;
     std::string m_StationID;
@@ -93,4 +100,6 @@ private:
     std::shared_ptr<StationFocusQueue> m_UnlockedStationFocusQueue = std::make_shared<StationFocusQueue>();
     bool m_ReturnToManager = false;
     bool m_isClosing = false;
+    // Set while a claim that no video earned (the ad pass, the free-claim item) runs.
+    bool m_ClaimWithoutVideo = false;
 };

@@ -308,6 +308,52 @@ TEST_F(StationPresentationTest, TokensOrAVideoTakeTheRewardTimeOffAndOnlyAFinish
     }
 }
 
+TEST_F(StationPresentationTest, TheAdPassClaimsTheRewardAtOnceWithoutAVideoOrTokens)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Pass;
+        bool ServerGrantedVideos;
+    };
+    const Case cases[] = {
+        {"the ad pass", "team.setdefault('Inventory', {})['Ad_Pass'] = 1", false},
+        {"a limited ad pass",
+         "import qsdk as q\nteam.setdefault('LimitedItems', {})['Non_Event_Ad_Pass'] = q.now() + 3600", false},
+        // No video was watched, so the backend grants nothing: the client claims it.
+        {"the ad pass, videos granted by the backend", "team.setdefault('Inventory', {})['Ad_Pass'] = 1", true},
+    };
+    Station* stand = BuildSecondStand();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        RunCommand("team.setdefault('Inventory', {}).pop('Ad_Pass', None)\n"
+                   "team.setdefault('LimitedItems', {}).pop('Non_Event_Ad_Pass', None)");
+        RunCommand(c.Pass);
+        AdManager::m_UseServerCallback = c.ServerGrantedVideos;
+        Services::RewardedVideo::Reset();
+        Script().Clear();
+        SetBalance("AdPassToken", 5);
+        SetSecondsLeft(5400);
+        OpenPopup();
+        ASSERT_TRUE(Tap("StationConstructionDisplay/Video"));
+        RunFrames(3);
+        EXPECT_TRUE(Services::RewardedVideo::Shown().empty());
+        const auto calls = Script().Calls("CommandStationConstructionAdReward");
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].m_Args[2], "0") << "no tokens asked";
+        EXPECT_EQ(Call("get_currency_by_type", {"AdPassToken"}).GetDouble(), 5.0);
+        EXPECT_EQ(Bus().Records<GameEvents::UpdateStationEvent>().size(), 1u);
+        ASSERT_NE(stand->GetConstructionTimer(), nullptr);
+        EXPECT_NEAR(stand->GetConstructionTimer()->GetTimeRemaining().TotalSeconds(), 3600.0, 1.0);
+        EXPECT_TRUE(Logged("_AdvertisementPassed station_construction reward duration_seconds 1800"))
+            << "reported as a claim under the ad pass";
+        EXPECT_TRUE(FramesUntil([] { return !ScreenShown("StationConstructionDisplay"); }, 120));
+        RunFrames(30);
+        m_Log.clear();
+    }
+}
+
 TEST_F(StationPresentationTest, WithServerGrantedVideosNoCommandIsSentAndTheTimerIsReadAgain)
 {
     Station* stand = BuildSecondStand();
@@ -374,5 +420,53 @@ TEST_F(StationPresentationTest, AnEmptyQueueClosesAtOnceAndOnlyTheLastStationIsV
     EXPECT_EQ(Bursts("TestStand"), 0);
     EXPECT_EQ(Bursts("TestStand 2"), 0);
     EXPECT_EQ(Bursts("TestKiosk"), 1);
+}
+} // namespace
+
+namespace
+{
+// The build office over the station screen map, as its own tests have it.
+class OfficeConstructionTest : public StationPresentationTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = StationPresentationTest::GetOptions();
+        options.m_Overlays.push_back(Folder("OfficeMap"));
+        options.m_Overlays.push_back(Folder("OfficeScreenMap"));
+        options.m_Scene = "OfficeScreenMap";
+        return options;
+    }
+};
+
+TEST_F(OfficeConstructionTest, APopupOpenedFromTheOfficeReturnsToItWithTheFinishedStationQueued)
+{
+    SetBalance("Regular", 1000);
+    SetBalance("Premium", 100);
+    ASSERT_TRUE(TapRegistered("HUD/Build"));
+    ASSERT_TRUE(UntilShown("ManagersOffice")) << ViewText();
+    ASSERT_TRUE(TapRegistered("ManagersOffice/Buy/TestStand")) << ViewText();
+    RunFrames(2);
+    Station* stand = FindStation("TestStand", 1);
+    ASSERT_NE(stand, nullptr);
+    ASSERT_TRUE(stand->IsUnderConstruction());
+
+    // The bar's construction button opens the popup over the office.
+    ASSERT_TRUE(Tap("ManagersOffice/List/Bar1/Construction")) << ViewText();
+    ASSERT_TRUE(UntilShown("StationConstructionDisplay")) << ViewText();
+    Bus().Clear();
+    ASSERT_TRUE(Tap("StationConstructionDisplay/Skip"));
+    EXPECT_FALSE(stand->IsUnderConstruction());
+    // Back in the office, not in the unlock presentation: the office presents the station when it
+    // closes.
+    ASSERT_TRUE(UntilShown("ManagersOffice")) << ViewText();
+    RunFrames(60);
+    EXPECT_FALSE(ScreenShown("StationUnlockPresentation"));
+    EXPECT_EQ(Bus().Count<GameEvents::StationConstructionCompletedEvent>(), 0u);
+    EXPECT_TRUE(Shown("ManagersOffice/List/Bar1/Buy")) << "the bar offers the next instance";
+    ASSERT_TRUE(TapRegistered("ManagersOffice/Close"));
+    ASSERT_TRUE(UntilShown("StationUnlockPresentation")) << ViewText();
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("StationUnlockPresentation"); }, 600)) << ViewText();
+    EXPECT_GE(Bursts("TestStand 2"), 1);
 }
 } // namespace
