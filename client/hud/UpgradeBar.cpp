@@ -14,6 +14,7 @@
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/UIRegister.h"
+#include "world/MapLoader.h"
 #include "world/SpriteLookupAssetLookup.h"
 
 #include "Engine/ComponentRegistry.h"
@@ -50,6 +51,16 @@ void ShowStat(const Engine::WeakRef<UpgradeStat>& stat, double value, const std:
 }
 } // namespace
 
+SpriteLookupAssetLookup* UpgradeBar::UpgradeIcons() const
+{
+    if (SpriteLookupAssetLookup* own = m_UpgradeSprites.Get())
+        return own;
+    // The screen's prefab cannot name the bundled lookup: the map loader holds it, filled at each
+    // map load with the icon sets of the map's stations.
+    const MapLoader* loader = MapLoader::Instance();
+    return loader != nullptr ? loader->m_StationUpgradeIconsAssetLookup.Get() : nullptr;
+}
+
 void UpgradeBar::Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, std::function<void()> onUpgrade)
 {
     m_Upgrade = upgrade;
@@ -63,7 +74,7 @@ void UpgradeBar::Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, std:
 
     const std::string& stationID = upgrade->GetStation().StationID();
     SpriteLookup* icons = nullptr;
-    if (SpriteLookupAssetLookup* lookups = m_UpgradeSprites.Get();
+    if (SpriteLookupAssetLookup* lookups = UpgradeIcons();
         lookups != nullptr && lookups->TryGetValue(stationID, icons) && icons != nullptr)
     {
         Engine::WeakRef<Engine::World::Sprite> icon;

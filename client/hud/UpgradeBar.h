@@ -64,6 +64,8 @@ public:
 
 private:
     static void OpenPremiumStore();
+    // m_UpgradeSprites, else the map loader's upgrade icons (null without either).
+    SpriteLookupAssetLookup* UpgradeIcons() const;
 
     MapsTuning::Upgrade* m_Upgrade = nullptr;
     int m_StationIndex = 0;

@@ -14,6 +14,7 @@
 #include "ui/LocalizationManager.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIRegister.h"
+#include "world/MapLoader.h"
 #include "world/SpriteLookupAssetLookup.h"
 
 #include "Engine/ComponentRegistry.h"
@@ -101,6 +102,16 @@ std::string UpgradeButton::UpgradeID() const
     return m_Upgrade != nullptr ? m_Upgrade->UpgradeID() : std::string();
 }
 
+SpriteLookupAssetLookup* UpgradeButton::UpgradeIcons() const
+{
+    if (SpriteLookupAssetLookup* own = m_UpgradeSprites.Get())
+        return own;
+    // The screen's prefab cannot name the bundled lookup: the map loader holds it, filled at each
+    // map load with the icon sets of the map's stations.
+    const MapLoader* loader = MapLoader::Instance();
+    return loader != nullptr ? loader->m_StationUpgradeIconsAssetLookup.Get() : nullptr;
+}
+
 void UpgradeButton::Refresh()
 {
     const StationDisplay* screen = m_StationDisplay.Get();
@@ -130,7 +141,7 @@ void UpgradeButton::Refresh()
     }
     m_LerpChanged = -1.0f;
 
-    if (SpriteLookupAssetLookup* lookups = m_UpgradeSprites.Get())
+    if (SpriteLookupAssetLookup* lookups = UpgradeIcons())
     {
         SpriteLookup* icons = nullptr;
         Engine::WeakRef<Engine::World::Sprite> icon;

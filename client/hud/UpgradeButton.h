@@ -110,6 +110,8 @@ protected:
 
 private:
     void Refresh();
+    // m_UpgradeSprites, else the map loader's upgrade icons (null without either).
+    SpriteLookupAssetLookup* UpgradeIcons() const;
 
     float m_LerpChanged = -1.0f;
     std::int64_t m_GoalLevel = 0;

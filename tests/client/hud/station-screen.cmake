@@ -25,3 +25,8 @@ marquee_add_test(NAME client_hud_station_rows_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/StationRowsTests.cpp
     LIBS game_screen_support)
 target_compile_definitions(client_hud_station_rows_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# The station screen of the bundled game, reached by the scripted player.
+marquee_add_test(NAME client_hud_station_screen_played_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/StationScreenPlayedTests.cpp
+    LIBS played_game_support)
