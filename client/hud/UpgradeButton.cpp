@@ -114,6 +114,7 @@ SpriteLookupAssetLookup* UpgradeButton::UpgradeIcons() const
 
 void UpgradeButton::Refresh()
 {
+    m_RefreshPending = false;
     const StationDisplay* screen = m_StationDisplay.Get();
     if (m_Upgrade == nullptr || screen == nullptr)
         return;
@@ -194,10 +195,10 @@ void UpgradeButton::OnEnable()
 {
     m_Handles.push_back(EventManager::AddListener<GameEvents::CurrencyUpdated>(
         EventManager::EventDelegate<GameEvents::CurrencyUpdated>([this](const GameEvents::CurrencyUpdated&)
-                                                                 { Refresh(); })));
+                                                                 { m_RefreshPending = true; })));
     m_Handles.push_back(EventManager::AddListener<GameEvents::PremiumUpdated>(
         EventManager::EventDelegate<GameEvents::PremiumUpdated>([this](const GameEvents::PremiumUpdated&)
-                                                                { Refresh(); })));
+                                                                { m_RefreshPending = true; })));
 }
 
 void UpgradeButton::OnDisable()
@@ -209,6 +210,9 @@ void UpgradeButton::OnDisable()
 
 void UpgradeButton::Update()
 {
+    // The balance events of one purchase come in a row: the look is recomputed once, in this frame.
+    if (m_RefreshPending)
+        Refresh();
     if (m_LerpFloat == m_LerpChanged)
         return;
     m_LerpChanged = m_LerpFloat;

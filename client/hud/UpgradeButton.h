@@ -4,7 +4,8 @@
 // locked (level 0) or bought, whether its next level can be afforded, whether it is paid in premium,
 // whether a goal asks for more levels and whether acts must be completed first; pressing it selects
 // the upgrade on its screen. The look is recomputed at Initialize, at ResetState and at every balance
-// change while the button is enabled (GameEvents::CurrencyUpdated, PremiumUpdated).
+// change while the button is enabled (GameEvents::CurrencyUpdated, PremiumUpdated: once, in the next
+// frame, for the events of one change).
 //
 //   button->Initialize(screen, upgrade, goalLevel, actsToComplete);
 //   button->SetSelected(true);                // not pressable while selected
@@ -114,6 +115,8 @@ private:
     SpriteLookupAssetLookup* UpgradeIcons() const;
 
     float m_LerpChanged = -1.0f;
+    // A balance changed since the last refresh: the next frame refreshes.
+    bool m_RefreshPending = false;
     std::int64_t m_GoalLevel = 0;
     std::vector<EventManager::EventListenerHandle> m_Handles;
     Engine::WeakRef<StationDisplay> m_StationDisplay;

@@ -326,6 +326,19 @@ TEST_F(StationScreenTest, AnUpgradeButtonsLookFollowsItsLevelItsPriceAndTheBalan
     }
 }
 
+TEST_F(StationScreenTest, ABalanceChangeWhileTheScreenIsOpenChangesTheButtonsMarkInTheNextFrame)
+{
+    SetBalance(10, 0);
+    OpenStand();
+    EXPECT_TRUE(Shown("StationDisplay/Upgrades/Content/Upgrade0/UnlockUnaffordable"));
+    SetBalance(500, 0);
+    EventManager::Raise(GameEvents::CurrencyUpdated(500.0));
+    EventManager::Raise(GameEvents::PremiumUpdated(0.0));
+    RunFrames(1);
+    EXPECT_TRUE(Shown("StationDisplay/Upgrades/Content/Upgrade0/UnlockAffordable"));
+    EXPECT_FALSE(Shown("StationDisplay/Upgrades/Content/Upgrade0/UnlockUnaffordable"));
+}
+
 TEST_F(StationScreenTest, AGoalAskingForMoreLevelsShowsItsBadgeUntilTheLevelIsReached)
 {
     SetBalance(500, 0);
