@@ -995,3 +995,44 @@ TEST_F(AppProcessTest, TheScriptedPlayerGivesUpOnATargetItCannotPressAndTheRunEx
         << "the view tree as it was\n"
         << errors;
 }
+
+// The levels a run buys are the team's: a second run on the same data folder shows them in the station
+// screen. The first run's scripted player buys a level in the movie theater's screen; the second run
+// (the program with a look at that screen, StationScreenProbe.cpp) opens the screen by a tap on the
+// theater and reads the level of that upgrade, one more than a fresh folder's run reads.
+TEST_F(AppProcessTest, ASecondRunShowsTheLevelTheFirstRunBoughtInTheStationScreen)
+{
+    Process first = Start(Command(MARQUEE_APP_PATH, {"--fast", "--seconds", "40", "--autoplay"}));
+    const int firstStatus = first.Wait();
+    const std::string played = first.Output();
+    ASSERT_TRUE(ExitedWith(firstStatus, 0)) << played << first.Errors();
+    const std::string prefix = "marquee: player: upgraded MovieTheater 0 ";
+    const std::size_t at = played.find(prefix);
+    ASSERT_NE(at, std::string::npos) << played;
+    const std::string bought = played.substr(at + prefix.size(), played.find('\n', at) - at - prefix.size());
+    // "<upgrade id> to level <n> for <price>"
+    const std::string upgrade = bought.substr(0, bought.find(' '));
+    const std::size_t levelAt = bought.find(" to level ");
+    ASSERT_NE(levelAt, std::string::npos) << bought;
+    const int level = std::stoi(bought.substr(levelAt + 10));
+
+    const auto readLevel = [&](const std::vector<std::string>& command) -> std::optional<int>
+    {
+        Process probe = Start(command);
+        const int status = probe.Wait();
+        const std::string& out = probe.Output();
+        EXPECT_TRUE(ExitedWith(status, 0)) << out << probe.Errors();
+        EXPECT_NE(out.find("probe: station screen read\n"), std::string::npos) << out << probe.Errors();
+        const std::string line = "probe: MovieTheater 0 " + upgrade + " level ";
+        const std::size_t found = out.find(line);
+        if (found == std::string::npos)
+            return std::nullopt;
+        return std::stoi(out.substr(found + line.size()));
+    };
+    EXPECT_EQ(readLevel(Command(MARQUEE_STATION_PROBE_PATH, {"--fast", "--seconds", "20"})), level)
+        << "the second run on the folder";
+    const TempFolder fresh;
+    std::vector<std::string> freshCommand = Command(MARQUEE_STATION_PROBE_PATH, {"--fast", "--seconds", "20"});
+    freshCommand[4] = (fresh.Path() / "userdata").string();
+    EXPECT_EQ(readLevel(freshCommand), level - 1) << "a fresh folder's run";
+}
