@@ -30,7 +30,7 @@
 
 namespace
 {
-const std::string BARS = "ManagersOffice/List/";
+const std::string BARS = "ManagersOffice/Stations/List/";
 
 class ManagersOfficeTest : public ParkTest::GameScreenWorld
 {
