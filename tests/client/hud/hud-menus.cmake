@@ -35,3 +35,9 @@ marquee_add_test(NAME client_hud_bundled_station_registry_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/BundledStationRegistryTests.cpp
     LIBS played_game_support
     LABELS play)
+
+# The bundled first map's office character by the build office.
+marquee_add_test(NAME client_hud_bundled_office_character_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/BundledOfficeCharacterTests.cpp
+    LIBS played_game_support
+    LABELS play)
