@@ -92,7 +92,8 @@ void ManagersOffice::OnPush(const ScreenInitInfo& screenInitInfo)
         });
     if (!retain)
         m_UnlockedStationFocusQueue.clear();
-    m_UnlockedStationFocusQueue.insert(m_UnlockedStationFocusQueue.end(), given.begin(), given.end());
+    for (const Engine::WeakRef<Station>& station : given)
+        Queue(station.Get());
 
     if (Tabs* tabs = m_Tabs.Get())
         tabs->Initialize(tabs->At(0));
@@ -191,9 +192,15 @@ void ManagersOffice::OnBuyStation(const std::string& stationID, std::int32_t sta
         path.emplace_back(std::to_string(stationIndex));
     Engine::Transform* registered = registry->GetObject(path);
     Station* station = registered != nullptr ? registered->GetGameObject()->GetComponent<Station>() : nullptr;
+    Queue(station);
+}
+
+void ManagersOffice::Queue(Station* station)
+{
     if (station == nullptr)
         return;
-    // Bought and then finished while the office stays open: the station is presented once.
+    // A station bought and then finished while the office stays open, or handed back by the
+    // construction popup after the office queued it, is presented once.
     const bool queued = std::any_of(m_UnlockedStationFocusQueue.begin(), m_UnlockedStationFocusQueue.end(),
                                     [station](const Engine::WeakRef<Station>& entry) { return entry.Get() == station; });
     if (!queued)

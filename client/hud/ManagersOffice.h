@@ -4,8 +4,8 @@
 // map. One StationBar per station of the map's station order, free stations that are not fully
 // owned first; ids of the order that are not stations of the map take no bar. The world stations
 // bought (or finished) while it is open are queued, and shown by the station unlock presentation
-// when it closes; a station already queued is not queued again by a purchase or a finished
-// construction, so it is presented once. Every push selects the first tab and starts the list at the
+// when it closes; a station already queued is not queued again (by a purchase, a finished
+// construction or the construction popup's queue), so it is presented once. Every push selects the first tab and starts the list at the
 // top, or at the bar of "StationsID". Init info (key/value pairs):
 //
 //   office->ShowNew(false, {std::string("StationsID"), stationID});   // a station that must have a bar
@@ -27,6 +27,7 @@ namespace Engine::UI
 class ScrollRect;
 }
 class ScreenIDObject;
+class Station;
 class StationBar;
 class StationBarList;
 class Tabs;
@@ -73,6 +74,8 @@ private:
     // The content's anchored position that brings the bar to the top of the scroll view.
     void ScrollTo(const StationBar& bar);
     void SetScrollEnabled(bool enabled);
+    // Appends the station to the focus queue unless it is already there.
+    void Queue(Station* station);
 
     StationFocusQueue m_UnlockedStationFocusQueue;
     Engine::WeakRef<ScreenIDObject> m_ReturnScreenID;
