@@ -8,6 +8,7 @@
 #include "hud/HudIconAnimEvents.h"
 #include "hud/ManagersOffice.h"
 #include "hud/MenuButtons.h"
+#include "hud/OfficeManagerButton.h"
 #include "hud/NotificationsDisplay.h"
 #include "hud/OptionsButton.h"
 #include "hud/OptionsDisplay.h"
@@ -24,6 +25,7 @@
 #include "hud/StatsExpandablePanel.h"
 #include "hud/StatsHudButton.h"
 #include "hud/WorkType.h"
+#include "ui/ColorObject.h"
 
 void RegisterHudMenuTypes()
 {
@@ -40,8 +42,10 @@ void RegisterHudMenuTypes()
     StatsExpandablePanel::RegisterType();
     StatsHudButton::RegisterType();
     StatsDisplay::RegisterType();
+    ColorObject::RegisterType(); // the tints of the office's bars
     StationBar::RegisterType();
     ManagersOffice::RegisterType();
+    OfficeManagerButton::RegisterType();
     OptionsNotificationToggle::RegisterType();
     OptionsNotificationManager::RegisterType();
     OptionsWhatsNew::RegisterType();

@@ -11,6 +11,7 @@
 #include "tuning/maps/Station.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/StationBarList.h"
+#include "ui/Tabs.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIRegister.h"
 #include "ui/UIRegistry.h"
@@ -20,11 +21,16 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/UIEvent.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <exception>
 #include <memory>
+#include <typeinfo>
 
 const AnimationKey ManagersOffice::STATION{"Station"};
 std::set<std::string> ManagersOffice::s_PriorityStations;
@@ -37,8 +43,31 @@ bool Blank(const std::string& text)
 }
 } // namespace
 
+void ManagersOffice::SetScrollEnabled(bool enabled)
+{
+    if (Engine::UI::ScrollRect* scroll = m_StationsScroll.Get())
+        scroll->SetEnabled(enabled);
+}
+
+void ManagersOffice::ScrollTo(const StationBar& bar)
+{
+    Engine::UI::ScrollRect* scroll = m_StationsScroll.Get();
+    Engine::UI::RectTransform* content = scroll != nullptr ? scroll->GetContent() : nullptr;
+    const auto* view = scroll != nullptr ? dynamic_cast<const Engine::UI::RectTransform*>(scroll->GetTransform())
+                                         : nullptr;
+    if (content == nullptr || view == nullptr)
+        return;
+    const float y = std::abs(bar.GetTransform()->GetLocalPosition().y);
+    const float most = std::max(0.0f, content->GetRect().height - view->GetRect().height);
+    content->SetAnchoredPosition({0.0f, std::min(y, most)});
+}
+
 void ManagersOffice::OnPush(const ScreenInitInfo& screenInitInfo)
 {
+    if (Engine::UI::ScrollRect* scroll = m_StationsScroll.Get())
+        if (Engine::UI::RectTransform* content = scroll->GetContent())
+            content->SetAnchoredPosition({0.0f, 0.0f});
+    SetScrollEnabled(false);
     std::string selected;
     bool retain = false;
     StationFocusQueue given;
@@ -63,13 +92,35 @@ void ManagersOffice::OnPush(const ScreenInitInfo& screenInitInfo)
         });
     if (!retain)
         m_UnlockedStationFocusQueue.clear();
-    m_UnlockedStationFocusQueue.insert(m_UnlockedStationFocusQueue.end(), given.begin(), given.end());
+    for (const Engine::WeakRef<Station>& station : given)
+        Queue(station.Get());
 
+    if (Tabs* tabs = m_Tabs.Get())
+        tabs->Initialize(tabs->At(0));
     EventManager::Raise(GameEvents::UIInteractionEvent(GameEvents::UIInteractionEvent::VIEW_OFFICE_BUILD));
-    PopulateStations();
-    if (!Blank(selected) && FindStation(selected) == nullptr)
-        Engine::Debug::LogError("Station not found in list: " + selected);
+    try
+    {
+        PopulateStations();
+        if (!Blank(selected))
+        {
+            if (const StationBar* bar = FindStation(selected))
+                ScrollTo(*bar);
+            else
+                Engine::Debug::LogError("Station not found in list: " + selected);
+        }
+    }
+    catch (const std::exception& error)
+    {
+        // The push completes whatever the list did.
+        Engine::Debug::LogError(std::string(typeid(error).name()) + ": " + error.what() + "\n");
+    }
     EventManager::Raise(GameEvents::DisplayManagerTokenEvent(true));
+}
+
+void ManagersOffice::OnPushIn()
+{
+    ScreenBase::OnPushIn();
+    SetScrollEnabled(true);
 }
 
 void ManagersOffice::PopulateStations()
@@ -139,9 +190,21 @@ void ManagersOffice::OnBuyStation(const std::string& stationID, std::int32_t sta
     std::vector<AnimationKey> path{STATION, AnimationKey(stationID)};
     if (stationIndex > 0)
         path.emplace_back(std::to_string(stationIndex));
-    if (Engine::Transform* registered = registry->GetObject(path))
-        if (Station* station = registered->GetGameObject()->GetComponent<Station>())
-            m_UnlockedStationFocusQueue.emplace_back(station);
+    Engine::Transform* registered = registry->GetObject(path);
+    Station* station = registered != nullptr ? registered->GetGameObject()->GetComponent<Station>() : nullptr;
+    Queue(station);
+}
+
+void ManagersOffice::Queue(Station* station)
+{
+    if (station == nullptr)
+        return;
+    // A station bought and then finished while the office stays open, or handed back by the
+    // construction popup after the office queued it, is presented once.
+    const bool queued = std::any_of(m_UnlockedStationFocusQueue.begin(), m_UnlockedStationFocusQueue.end(),
+                                    [station](const Engine::WeakRef<Station>& entry) { return entry.Get() == station; });
+    if (!queued)
+        m_UnlockedStationFocusQueue.emplace_back(station);
 }
 
 void ManagersOffice::Close()
@@ -160,6 +223,7 @@ void ManagersOffice::Close()
 
 void ManagersOffice::OnPop()
 {
+    SetScrollEnabled(false);
     for (const Engine::WeakRef<Station>& queued : m_UnlockedStationFocusQueue)
         if (Station* station = queued.Get())
             station->UpdateLockedState(nullptr);
@@ -173,6 +237,8 @@ void ManagersOffice::RegisterType()
     RegisterScreenFields(Engine::ComponentRegistry::RegisterComponent<ManagersOffice>("ManagersOffice"))
         .Field("m_UIRegistry", &ManagersOffice::m_UIRegistry)
         .Field("m_StationUnlockPresentation", &ManagersOffice::m_StationUnlockPresentation)
+        .Field("m_Tabs", &ManagersOffice::m_Tabs)
+        .Field("m_StationsScroll", &ManagersOffice::m_StationsScroll)
         .Field("m_StationsList", &ManagersOffice::m_StationsList)
         .Field("m_StationBars", &ManagersOffice::m_StationBars);
     Engine::UI::EventMethodRegistry::Register<ManagersOffice>("Close", &ManagersOffice::Close);

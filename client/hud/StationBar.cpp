@@ -5,24 +5,36 @@
 #include "core/EventManager.h"
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/StationEvents.h"
+#include "core/GameEvents/StoreEvents.h"
+#include "core/NumberFormat.h"
+#include "core/StringExtension.h"
 #include "economy/ProductionRateData.h"
+#include "events/EventsManager.h"
 #include "goals/ActsManager.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
 #include "simulation/SimManager.h"
 #include "stations/Station.h"
+#include "store/EStoreSection.h"
 #include "store/PurchaseButton.h"
 #include "tuning/MapsTuning.h"
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
+#include "ui/ColorObject.h"
 #include "ui/LocalizationManager.h"
+#include "ui/ScreenBase.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/ScreenManager.h"
 #include "ui/UIRegister.h"
+#include "world/MapLoader.h"
+#include "world/MapStationIconsLookup.h"
+#include "world/SpriteAssetLookup.h"
+#include "world/SpriteLookup.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIEvent.h"
 
@@ -42,6 +54,17 @@ void SetShown(const Engine::WeakRef<Engine::GameObject>& object, bool shown)
         target->SetActive(shown);
 }
 
+// The regular price of the next instance is 0: a free station.
+bool IsFree(const std::optional<Cost>& cost)
+{
+    if (!cost)
+        return false;
+    for (const auto& [type, amount] : cost->GetCosts())
+        if (type == "Regular" && amount == 0.0)
+            return true;
+    return false;
+}
+
 const MapsTuning::Station* Record(const std::string& stationID)
 {
     const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
@@ -53,6 +76,11 @@ void StationBar::Initialize(const std::string& stationID, BoughtCallback onStati
 {
     m_StationID = stationID;
     m_OnStationBought = std::move(onStationBought);
+    MapStationIconsLookup* lookups = m_MapStationIcons.Get();
+    if (lookups == nullptr)
+        if (const MapLoader* loader = MapLoader::Instance())
+            lookups = loader->m_MapStationIconLookup.Get();
+    m_StationIcons = lookups != nullptr ? lookups->GetLookup() : nullptr;
     InitInternal();
 }
 
@@ -60,6 +88,41 @@ bool StationBar::UnderConstruction() const
 {
     const Station* station = m_CurrentStation.Get();
     return station != nullptr && station->IsUnderConstruction();
+}
+
+void StationBar::Tint(const Engine::WeakRef<ColorObject>& colour)
+{
+    const Engine::Color tint = ColorObject::ToColor(colour.Get());
+    if (Engine::UI::Image* header = m_HeaderBacking.Get())
+        header->SetColor(tint);
+    if (Engine::UI::Image* frame = m_Frame.Get())
+        frame->SetColor(tint);
+}
+
+void StationBar::ShowIcons(const std::vector<std::string>& tags)
+{
+    SpriteLookup* icons = m_PreferenceIcons.Get();
+    std::size_t shown = 0;
+    for (const std::string& tag : tags)
+    {
+        if (shown >= m_Icons.size())
+            break; // more tags than the bar has icons: the first ones are shown
+        Engine::UI::Image* image = m_Icons[shown].Get();
+        Engine::WeakRef<Engine::World::Sprite> sprite;
+        if (icons == nullptr || !icons->TryGetValue(tag, sprite) || sprite.Get() == nullptr)
+        {
+            Engine::Debug::LogWarning("StationBar: no icon for the tag \"" + tag + "\" of " + m_StationID);
+            continue;
+        }
+        if (image == nullptr)
+            continue;
+        image->SetSprite(sprite.Get());
+        image->GetGameObject()->SetActive(true);
+        ++shown;
+    }
+    for (std::size_t i = shown; i < m_Icons.size(); ++i)
+        if (Engine::UI::Image* image = m_Icons[i].Get())
+            image->GetGameObject()->SetActive(false);
 }
 
 void StationBar::InitInternal()
@@ -74,11 +137,15 @@ void StationBar::InitInternal()
     m_MaxAmount = station->Max();
     SetText(m_NameLabel, station->Title());
     SetText(m_DescriptionLabel, station->Description());
+    if (Engine::UI::Image* icon = m_Icon.Get())
+        icon->SetSprite(m_StationIcons != nullptr ? m_StationIcons->Get(m_StationID) : nullptr);
     SetText(m_UnlockProgress, std::to_string(m_CurrentAmount) + " / " + std::to_string(m_MaxAmount));
     if (UIRegister* entry = m_UnlockRegister.Get())
         entry->SetDynamicKeys({AnimationKey(m_StationID)});
+    Tint(m_HeaderColor);
     SetShown(m_IconConstructionOverlay, false);
     SetShown(m_StationLockedButton, false);
+    SetShown(m_StoreLinkButton, false);
 
     m_CurrentStation = nullptr;
     if (const SimManager* sim = SimManager::Instance(); sim != nullptr && m_CurrentAmount > 0)
@@ -86,31 +153,42 @@ void StationBar::InitInternal()
 
     PurchaseButton* price = m_UnlockButton.Get();
     Engine::GameObject* priceObject = price != nullptr ? price->GetGameObject() : nullptr;
+    const std::optional<Cost> cost = station->GetCost();
+    const bool inEvent = EventsManager::IsInEvents();
     bool forSale = false;
+    m_ActsToUnlock = 0;
     if (UnderConstruction())
     {
         SetShown(m_IconConstructionOverlay, true);
         SetShown(m_ConstructionButton, true);
         SetShown(m_CompleteCheck, false);
+        Tint(m_HeaderConstructionColor);
     }
     else if (m_CurrentAmount >= m_MaxAmount)
     {
         SetShown(m_CompleteCheck, true);
         SetShown(m_ConstructionButton, false);
     }
+    else if (inEvent && IsFree(cost))
+    {
+        SetShown(m_StoreLinkButton, true);
+        SetShown(m_ConstructionButton, false);
+        SetShown(m_CompleteCheck, false);
+        Tint(m_StoreColor);
+    }
     else if (const std::int64_t acts =
-                 ActsManager::IsEnabled()
+                 !inEvent && ActsManager::IsEnabled()
                      ? QSDK::Plugin::CallQSDKFunction(QSDK::Param(IS_STATION_LOCKED_WITH_ACTS),
                                                       QSDK::Param(m_StationID))
                            .GetLong()
                      : 0;
              acts != 0)
     {
+        m_ActsToUnlock = acts;
         SetShown(m_StationLockedButton, true);
-        std::string text = LocalizationManager::Get("UNLOCK_WITH_ACTS");
-        if (const std::size_t at = text.find("{0}"); at != std::string::npos)
-            text.replace(at, 3, std::to_string(acts));
-        SetText(m_StationLockedText, text);
+        SetText(m_StationLockedText,
+                StringExtension::FormatSafe(LocalizationManager::Get("UNLOCK_WITH_ACTS"),
+                                            NumberFormat::ToFixed(static_cast<double>(acts), 0, true)));
         SetShown(m_ConstructionButton, false);
         SetShown(m_CompleteCheck, false);
     }
@@ -122,9 +200,9 @@ void StationBar::InitInternal()
     }
     if (priceObject != nullptr)
         priceObject->SetActive(forSale);
-    if (forSale && price != nullptr)
-        if (const std::optional<Cost> cost = station->GetCost())
-            price->Initialize(*cost, std::nullopt, "", "");
+    if (forSale && price != nullptr && cost)
+        price->Initialize(*cost, std::nullopt, "", "");
+    ShowIcons(station->Prefs());
 }
 
 void StationBar::OnUnlockPressed()
@@ -203,13 +281,34 @@ void StationBar::OnConstructionPressed()
 
 void StationBar::OnLockedWithActsPressed()
 {
+    // Localized texts in place of the placeholders "{ Locked with acts}" and "{describe}".
     if (ScreenManager* screens = ScreenManager::Instance())
-        screens->ShowOkPopup("{ Locked with acts}", "{describe}", nullptr, false);
+        screens->ShowOkPopup(LocalizationManager::Get("STATION_LOCKED_WITH_ACTS_TITLE"),
+                             StringExtension::FormatSafe(
+                                 LocalizationManager::Get("STATION_LOCKED_WITH_ACTS_DESC"),
+                                 NumberFormat::ToFixed(static_cast<double>(m_ActsToUnlock), 0, true)),
+                             nullptr, false);
+}
+
+void StationBar::OnStoreLinkPressed()
+{
+    if (ScreenManager* screens = ScreenManager::Instance())
+        if (ScreenBase* active = screens->ActiveScreen())
+            active->Close();
+    EventManager::Raise(GameEvents::GoToStoreLink(Store::EStoreSection::SAO));
 }
 
 void StationBar::RegisterType()
 {
     Engine::ComponentRegistry::RegisterComponent<StationBar>("StationBar")
+        .Field("m_MapStationIcons", &StationBar::m_MapStationIcons)
+        .Field("m_PreferenceIcons", &StationBar::m_PreferenceIcons)
+        .Field("m_HeaderBacking", &StationBar::m_HeaderBacking)
+        .Field("m_Frame", &StationBar::m_Frame)
+        .Field("m_HeaderColor", &StationBar::m_HeaderColor)
+        .Field("m_StoreColor", &StationBar::m_StoreColor)
+        .Field("m_HeaderConstructionColor", &StationBar::m_HeaderConstructionColor)
+        .Field("m_Icon", &StationBar::m_Icon)
         .Field("m_NameLabel", &StationBar::m_NameLabel)
         .Field("m_DescriptionLabel", &StationBar::m_DescriptionLabel)
         .Field("m_UnlockProgress", &StationBar::m_UnlockProgress)
@@ -221,10 +320,13 @@ void StationBar::RegisterType()
         .Field("m_CompleteCheck", &StationBar::m_CompleteCheck)
         .Field("m_StationLockedButton", &StationBar::m_StationLockedButton)
         .Field("m_StationLockedText", &StationBar::m_StationLockedText)
+        .Field("m_StoreLinkButton", &StationBar::m_StoreLinkButton)
+        .Field("m_Icons", &StationBar::m_Icons)
         .Field("m_StationConstructionScreen", &StationBar::m_StationConstructionScreen);
     Engine::UI::EventMethodRegistry::Register<StationBar>("OnUnlockPressed", &StationBar::OnUnlockPressed);
     Engine::UI::EventMethodRegistry::Register<StationBar>("onConstructionPressed",
                                                           &StationBar::OnConstructionPressed);
     Engine::UI::EventMethodRegistry::Register<StationBar>("OnLockedWithActsPressed",
                                                           &StationBar::OnLockedWithActsPressed);
+    Engine::UI::EventMethodRegistry::Register<StationBar>("OnStoreLinkPressed", &StationBar::OnStoreLinkPressed);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// StationBar: one station of the build office's list. It shows the station's title, description and
-// owned and maximum count, and one state: under construction (its newest instance), complete, locked
-// behind acts (the script's "IsStationLockedWithActsForPurchase") or for sale with its next price.
+// StationBar: one station of the build office's list. It shows the station's title, description, icon
+// (the current map's station icons), tag icons and owned and maximum count, and one state: under
+// construction (its newest instance), complete, store only (a free station of an event map, bought in
+// the store), locked behind acts (the script's "IsStationLockedWithActsForPurchase") or for sale with
+// its next price. Header and frame take the tint of the state.
 // The price button buys the next instance: "CanPurchaseStation" must allow it, then
 // "CommandPurchaseStation" spends the price and starts the construction; the bar raises the station,
 // purchase, currency and production-rate events and tells the office the new instance's index.
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Engine
 {
@@ -23,9 +26,14 @@ class GameObject;
 }
 namespace Engine::UI
 {
+class Image;
 class Text;
-}
+} // namespace Engine::UI
+class ColorObject;
+class MapStationIconsLookup;
 class PurchaseButton;
+class SpriteAssetLookup;
+class SpriteLookup;
 class ScreenIDObject;
 class Station;
 class UIRegister;
@@ -46,10 +54,21 @@ public:
     void OnUnlockPressed();
     void OnConstructionPressed();
     void OnLockedWithActsPressed();
+    void OnStoreLinkPressed();
 
     // Registers the component type "StationBar", its fields and its button methods.
     static void RegisterType();
 
+    // Per-map station icons; without them, the map loader's.
+    Engine::WeakRef<MapStationIconsLookup> m_MapStationIcons;
+    // Icon per station tag.
+    Engine::WeakRef<SpriteLookup> m_PreferenceIcons;
+    Engine::WeakRef<Engine::UI::Image> m_HeaderBacking;
+    Engine::WeakRef<Engine::UI::Image> m_Frame;
+    Engine::WeakRef<ColorObject> m_HeaderColor;
+    Engine::WeakRef<ColorObject> m_StoreColor;
+    Engine::WeakRef<ColorObject> m_HeaderConstructionColor;
+    Engine::WeakRef<Engine::UI::Image> m_Icon;
     Engine::WeakRef<Engine::UI::Text> m_NameLabel;
     Engine::WeakRef<Engine::UI::Text> m_DescriptionLabel;
     Engine::WeakRef<Engine::UI::Text> m_UnlockProgress;
@@ -61,6 +80,9 @@ public:
     Engine::WeakRef<Engine::GameObject> m_CompleteCheck;
     Engine::WeakRef<Engine::GameObject> m_StationLockedButton;
     Engine::WeakRef<Engine::UI::Text> m_StationLockedText;
+    Engine::WeakRef<Engine::GameObject> m_StoreLinkButton;
+    // Tag icons, in order.
+    std::vector<Engine::WeakRef<Engine::UI::Image>> m_Icons;
     Engine::WeakRef<ScreenIDObject> m_StationConstructionScreen;
 
 protected:
@@ -69,11 +91,17 @@ protected:
 private:
     void InitInternal();
     bool UnderConstruction() const;
+    void Tint(const Engine::WeakRef<ColorObject>& colour);
+    void ShowIcons(const std::vector<std::string>& tags);
 
     std::string m_StationID;
     BoughtCallback m_OnStationBought;
     std::int64_t m_CurrentAmount = 0;
     std::int64_t m_MaxAmount = 0;
+    // Acts still to complete, while the bar shows the act lock.
+    std::int64_t m_ActsToUnlock = 0;
+    // The current map's icons, taken at every Initialize.
+    SpriteAssetLookup* m_StationIcons = nullptr;
     // The owned instance with the highest index, none when nothing is owned.
     Engine::WeakRef<Station> m_CurrentStation;
 };

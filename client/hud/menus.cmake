@@ -10,6 +10,8 @@ target_sources(client PRIVATE
     hud/ManagersOfficeWorld.cpp
     hud/MenuButtons.cpp
     hud/NotificationsDisplay.cpp
+    hud/OfficeManager.cpp
+    hud/OfficeManagerButton.cpp
     hud/OptionsButton.cpp
     hud/OptionsDisplay.cpp
     hud/OptionsNotificationManager.cpp

@@ -1,6 +1,7 @@
 #include "stations/ParkTypes.h"
 
 #include "hud/ManagersOfficeWorld.h"
+#include "hud/OfficeManager.h"
 #include "managers/ManagerTypes.h"
 #include "simulation/AmbientTypes.h"
 #include "simulation/Customer.h"
@@ -97,6 +98,7 @@ void Register()
     // What their scene and prefab files refer to.
     ManagerTypes::Register();
     ManagersOfficeWorld::RegisterType(); // the build office building of every map
+    OfficeManager::RegisterType();       // and the character who idles around it
     ActiveToggler::RegisterType();
     StationConstructedToaster::RegisterType();
     StationPurchaseIndicator::RegisterType();

@@ -26,6 +26,9 @@ public:
 
     Engine::Color GetColor() const;
 
+    // Registers the asset type "ColorObject" (fields m_Color and m_TuningColor) for resource files.
+    static void RegisterType();
+
     void SetColor(Engine::Color color) { m_Color = color; }
     // A tuning path: root name, then keys.
     void SetTuningColor(std::vector<std::string> path) { m_TuningColor = std::move(path); }

@@ -8,29 +8,38 @@
 #include "core/EventManager.h"
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/StationEvents.h"
+#include "core/GameEvents/StoreEvents.h"
 #include "core/GameEvents/UIEvents.h"
+#include "goals/ActsManager.h"
+#include "hud/ManagersOffice.h"
 #include "hud/ManagersOfficeWorld.h"
+#include "store/EStoreSection.h"
 #include "stations/Station.h"
 #include "tuning/MapsTuning.h"
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
+#include "ui/ColorObject.h"
 #include "ui/ScreenIDObject.h"
 
 #include "Engine/GameObject.h"
+#include "Engine/LogCapture.h"
 #include "Engine/Resources.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/ViewTree.h"
 #include "Engine/World/BoxCollider.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace
 {
-const std::string BARS = "ManagersOffice/List/";
+const std::string BARS = "ManagersOffice/Stations/List/";
 
 class ManagersOfficeTest : public ParkTest::GameScreenWorld
 {
@@ -70,6 +79,26 @@ protected:
     {
         return MapsTuning::CurrentMap()->GetStation(stationID)->GetCount();
     }
+    // The view node at the path, as the screen shows it now.
+    static std::optional<Engine::UI::ViewNode> Node(const std::string& path)
+    {
+        const Engine::UI::ViewTree view = Marquee::Player::TapDriver::View();
+        const Engine::UI::ViewNode* node = view.Find(path);
+        return node != nullptr ? std::optional<Engine::UI::ViewNode>(*node) : std::nullopt;
+    }
+    static Engine::Color Tint(const std::string& colour)
+    {
+        return ColorObject::ToColor(Engine::Resources::Load<ColorObject>("ui/colors/" + colour));
+    }
+    static ManagersOffice* Office() { return Engine::FindObjectOfType<ManagersOffice>(); }
+    void CloseOffice()
+    {
+        ASSERT_TRUE(TapRegistered("ManagersOffice/Close"));
+        ASSERT_TRUE(FramesUntil([] { return !ScreenShown("ManagersOffice"); }));
+        if (UntilShown("StationUnlockPresentation", 120))
+            ASSERT_TRUE(FramesUntil([] { return !ScreenShown("StationUnlockPresentation"); }, 1200));
+    }
+    void SetPremium(double premium) { RunCommand("team.setdefault('Currencies', {})['Premium'] = " + std::to_string(premium)); }
 };
 
 TEST_F(ManagersOfficeTest, TheBuildButtonOpensTheOfficeWithOneBarPerStationOfTheOrder)
@@ -184,4 +213,164 @@ TEST_F(FreeStationOfficeTest, AFreeStationIsListedFirstUntilItsNextInstanceHasAP
     EXPECT_EQ(TextAt(BARS + "Bar0/Count"), "1 / 1");
     EXPECT_EQ(TextAt(BARS + "Bar1/Count"), "2 / 3");
 }
+
+TEST_F(ManagersOfficeTest, EveryPushSelectsTheStationsTabAndShowsEachBarsIconAndTagIcons)
+{
+    SetCash(0.0);
+    OpenOffice();
+    // The selected tab rests in its selected look: shown, not pressable.
+    const std::optional<Engine::UI::ViewNode> tab = Node("ManagersOffice/Tabs/StationsTab");
+    ASSERT_TRUE(tab.has_value()) << ViewText();
+    EXPECT_TRUE(tab->Active);
+    EXPECT_FALSE(tab->Interactable);
+    EXPECT_EQ(TextAt("ManagersOffice/Tabs/StationsTab/Label"), "Stations");
+    EXPECT_TRUE(Shown("ManagersOffice/Stations"));
+    // The stand's tags, in order, one icon each; a tag without an icon takes none, and tags beyond the
+    // bar's three icons are left out.
+    EXPECT_EQ(Node(BARS + "Bar1/Tags/Tag0")->Sprite, "Tag_Food");
+    EXPECT_EQ(Node(BARS + "Bar1/Tags/Tag1")->Sprite, "Tag_Rides");
+    EXPECT_EQ(Node(BARS + "Bar1/Tags/Tag2")->Sprite, "Tag_Indoor");
+    EXPECT_TRUE(Shown(BARS + "Bar1/Tags/Tag2"));
+    // The kiosk has one tag: one icon, the others hidden.
+    EXPECT_EQ(Node(BARS + "Bar0/Tags/Tag0")->Sprite, "Tag_Movies");
+    EXPECT_TRUE(Shown(BARS + "Bar0/Tags/Tag0"));
+    EXPECT_FALSE(Shown(BARS + "Bar0/Tags/Tag1"));
+    EXPECT_FALSE(Shown(BARS + "Bar0/Tags/Tag2"));
+}
+
+TEST_F(ManagersOfficeTest, AStationTheOfficeIsAskedToShowThatHasNoBarIsReportedAndTheListStartsAtTheTop)
+{
+    SetCash(0.0);
+    Engine::LogCapture log;
+    OpenScreen("ManagersOffice", {std::string(ManagersOffice::SELECT_STATION_ID), std::string("NotOnThisMap")});
+    ASSERT_TRUE(UntilShown("ManagersOffice")) << ViewText();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Station not found in list: NotOnThisMap"));
+    EXPECT_EQ(TextAt(BARS + "Bar0/Count"), "1 / 1");
+    ASSERT_TRUE(TapRegistered("ManagersOffice/Close"));
+}
+
+TEST_F(ManagersOfficeTest, AStationBoughtAndFinishedWhileTheOfficeStaysOpenIsPresentedOnce)
+{
+    SetCash(1000.0);
+    OpenOffice();
+    ASSERT_TRUE(TapRegistered("ManagersOffice/Buy/TestStand"));
+    ASSERT_TRUE(Shown(BARS + "Bar1/Construction"));
+    const Station* bought = FindStation("TestStand", 1);
+    ASSERT_NE(bought, nullptr);
+    ASSERT_EQ(Office()->UnlockedStationFocusQueue().size(), 1u);
+    // The construction ends while the office is open: the bar sees it and tells the office again.
+    MoveServerTime(7 * 24 * 3600);
+    ASSERT_TRUE(FramesUntil([] { return !Shown(BARS + "Bar1/Construction"); })) << ViewText();
+    EXPECT_TRUE(Shown(BARS + "Bar1/Buy"));
+    ASSERT_EQ(Office()->UnlockedStationFocusQueue().size(), 1u);
+    EXPECT_EQ(Office()->UnlockedStationFocusQueue().front().Get(), bought);
+}
+
+TEST_F(ManagersOfficeTest, TheFocusQueueTakesTheGivenStationsOnceAndHandsThemToThePresentation)
+{
+    SetCash(1000.0);
+    Station* kiosk = FindStation("TestKiosk", 0);
+    ASSERT_NE(kiosk, nullptr);
+    // As the construction popup hands its queue back: a queue naming the kiosk twice, retained.
+    auto given = std::make_shared<StationFocusQueue>(StationFocusQueue{kiosk, kiosk});
+    OpenScreen("ManagersOffice", {std::string(ManagersOffice::STATION_FOCUS_QUEUE), given,
+                                  std::string(ManagersOffice::RETAIN_QUEUE), true});
+    ASSERT_TRUE(UntilShown("ManagersOffice")) << ViewText();
+    ASSERT_EQ(Office()->UnlockedStationFocusQueue().size(), 1u);
+    ASSERT_TRUE(TapRegistered("ManagersOffice/Buy/TestStand"));
+    ASSERT_EQ(Office()->UnlockedStationFocusQueue().size(), 2u);
+    EXPECT_EQ(Office()->UnlockedStationFocusQueue()[0].Get(), kiosk);
+    EXPECT_EQ(Office()->UnlockedStationFocusQueue()[1].Get(), FindStation("TestStand", 1));
+    ASSERT_TRUE(TapRegistered("ManagersOffice/Close"));
+    EXPECT_TRUE(UntilShown("StationUnlockPresentation")) << ViewText();
+    EXPECT_TRUE(Office()->UnlockedStationFocusQueue().empty()) << "handed over at the close";
+}
+
+TEST_F(ManagersOfficeTest, TheActLockShowsItsCountAndItsPopupInTheStringTablesTexts)
+{
+    SetCash(1000.0);
+    if (!ActsManager::IsEnabled())
+        ActsManager::Initialize();
+    ASSERT_TRUE(ActsManager::IsEnabled());
+    RunScript("import qsdk\n@qsdk.function\ndef IsStationLockedWithActsForPurchase(station_id):\n"
+              "    return 1234 if station_id == 'TestStand' else 0\n");
+    OpenOffice();
+    EXPECT_TRUE(Shown(BARS + "Bar1/Locked"));
+    EXPECT_FALSE(Shown(BARS + "Bar1/Buy"));
+    EXPECT_EQ(TextAt(BARS + "Bar1/Locked/Label"), "Complete 1,234 more acts");
+    ASSERT_TRUE(Tap(BARS + "Bar1/Locked"));
+    ASSERT_TRUE(UntilShown("OkPopup")) << ViewText();
+    EXPECT_EQ(TextAt("OkPopup/Title"), "Locked with acts");
+    EXPECT_EQ(TextAt("OkPopup/Description"), "Complete 1,234 more acts of this map to build this station.");
+}
+
+TEST_F(FreeStationOfficeTest, TheBarsFiveStatesShowTheirOwnButtonAndTint)
+{
+    SetCash(1000.0);
+    SetPremium(0.0);
+    if (!ActsManager::IsEnabled())
+        ActsManager::Initialize();
+    const auto inEvent = [this](bool event)
+    {
+        RunCommand(std::string("team['ActiveMapData'] = dict(team.get('ActiveMapData') or {}, IsEvent=") +
+                   (event ? "True" : "False") + ")");
+    };
+    const auto actLock = [this](int acts)
+    {
+        RunScript("import qsdk\n@qsdk.function\ndef IsStationLockedWithActsForPurchase(station_id):\n"
+                  "    return " + std::to_string(acts) + " if station_id == 'TestStand' else 0\n");
+    };
+    struct Case
+    {
+        const char* m_State;
+        bool m_Event;
+        int m_Acts;
+        bool m_BuyFirst;
+        const char* m_Bar;
+        const char* m_Shown;
+        const char* m_Tint;
+    };
+    // The free stand heads the list (Bar0), the complete kiosk follows.
+    const Case cases[] = {
+        {"for sale", false, 0, false, "Bar0", "Buy", "OfficeHeader"},
+        {"complete", false, 0, false, "Bar1", "Check", "OfficeHeader"},
+        {"locked with acts", false, 2, false, "Bar0", "Locked", "OfficeHeader"},
+        {"store only (before any act lock)", true, 2, false, "Bar0", "Store", "OfficeStore"},
+        {"under construction", false, 0, true, "Bar0", "Construction", "OfficeConstruction"},
+    };
+    const std::vector<std::string> parts{"Buy", "Construction", "Check", "Locked", "Store"};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_State);
+        inEvent(c.m_Event);
+        actLock(c.m_Acts);
+        OpenOffice();
+        if (c.m_BuyFirst)
+            ASSERT_TRUE(TapRegistered("ManagersOffice/Buy/TestStand"));
+        const std::string bar = BARS + c.m_Bar;
+        for (const std::string& part : parts)
+            EXPECT_EQ(Shown(bar + "/" + part), part == c.m_Shown) << part << "\n" << ViewText();
+        EXPECT_EQ(Shown(bar + "/Overlay"), std::string(c.m_Shown) == "Construction");
+        ASSERT_TRUE(Node(bar + "/Header").has_value());
+        EXPECT_TRUE(Node(bar + "/Header")->Color == Tint(c.m_Tint));
+        EXPECT_TRUE(Node(bar)->Color == Tint(c.m_Tint));
+        CloseOffice();
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+TEST_F(FreeStationOfficeTest, InAnEventMapTheStoreLinkClosesTheOfficeAndOpensTheStoresSection)
+{
+    SetCash(1000.0);
+    Bus().Record<GameEvents::GoToStoreLink>();
+    RunCommand("team['ActiveMapData'] = dict(team.get('ActiveMapData') or {}, IsEvent=True)");
+    OpenOffice();
+    ASSERT_TRUE(Tap(BARS + "Bar0/Store"));
+    ASSERT_EQ(Bus().Count<GameEvents::GoToStoreLink>(), 1u);
+    EXPECT_EQ(Bus().Records<GameEvents::GoToStoreLink>()[0].storeSection, Store::EStoreSection::SAO);
+    EXPECT_TRUE(FramesUntil([] { return !ScreenShown("ManagersOffice"); }));
+    EXPECT_EQ(Owned("TestStand"), 1) << "nothing is bought in the office";
+}
+
 } // namespace

@@ -8,9 +8,13 @@
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/GoalEvents.h"
 #include "core/GameEvents/StationEvents.h"
+#include "core/GameEvents/UIEvents.h"
 #include "hud/ManagersOfficeWorld.h"
+#include "hud/OfficeManagerButton.h"
+#include "ui/ScreenIDObject.h"
 
 #include "Engine/GameObject.h"
+#include "Engine/Resources.h"
 #include "Engine/Transform.h"
 #include "Engine/World/BoxCollider.h"
 
@@ -113,4 +117,17 @@ TEST_F(ManagersOfficeWorldTest, AStationWhoseLastInstanceIsBoughtLeavesTheSet)
     EXPECT_FALSE(Pip());
 }
 
+TEST_F(ManagersOfficeWorldTest, TheManagersButtonReportsItsTapAndOpensItsScreenOnTheGeneralLayer)
+{
+    Bus().Record<GameEvents::UIInteractionEvent>();
+    Engine::GameObject* holder = Engine::GameObject::Create("ManagersButton");
+    OfficeManagerButton* button = holder->AddComponent<OfficeManagerButton>();
+    // The screen is scene data; the store lives on the general full-screen layer.
+    button->m_ScreenID = Engine::Resources::Load<ScreenIDObject>("ui/ids/Store");
+    button->OnClick();
+    ASSERT_FALSE(Bus().Records<GameEvents::UIInteractionEvent>().empty());
+    EXPECT_EQ(Bus().Records<GameEvents::UIInteractionEvent>().back().m_EventKey, "click-hud-manager");
+    EXPECT_TRUE(UntilShown("Store")) << ViewText();
+}
 } // namespace
+

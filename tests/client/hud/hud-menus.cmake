@@ -29,3 +29,15 @@ marquee_add_test(NAME client_hud_office_screen_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/ManagersOfficeTests.cpp
     LIBS game_screen_support)
 target_compile_definitions(client_hud_office_screen_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# The bundled game's world stations where the office and the presentations look for them.
+marquee_add_test(NAME client_hud_bundled_station_registry_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/BundledStationRegistryTests.cpp
+    LIBS played_game_support
+    LABELS play)
+
+# The bundled first map's office character by the build office.
+marquee_add_test(NAME client_hud_bundled_office_character_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/BundledOfficeCharacterTests.cpp
+    LIBS played_game_support
+    LABELS play)
