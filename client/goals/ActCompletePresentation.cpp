@@ -224,7 +224,7 @@ void ActCompletePresentation::PushGacha()
     // description is empty, so that its close reports nothing), the end is reported here.
     auto* gacha = Engine::Resources::Load<ScreenIDObject>(GACHA_SCREEN);
     ScreenBase* screen = gacha != nullptr ? gacha->ScreenReference() : nullptr;
-    if (screen == nullptr || !screen->IsPushed() || m_DescForGacha.empty())
+    if (screen == nullptr || !screen->GetGameObject()->GetActiveInHierarchy() || m_DescForGacha.empty())
     {
         GameDebug::LogWarning("ActCompletePresentation: no reward screen reports the act's end; it is "
                               "reported now");

@@ -96,7 +96,10 @@ void GoalsDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
     {
         acts->GetGameObject()->SetActive(m_ActsActive);
         if (m_ActsActive)
+        {
             acts->Initialize(m_MapID);
+            acts->SetData(m_MapID);
+        }
     }
     else if (m_ActsActive)
     {

@@ -7,6 +7,8 @@
 
 #include "support/GameScreenWorld.h"
 
+#include "ScriptedPlayer.h"
+
 #include "core/EventManager.h"
 #include "core/GameEvents/GoalEvents.h"
 #include "core/GameEvents/UIEvents.h"
@@ -23,7 +25,10 @@
 #include "ui/CurtainAnimator.h"
 #include "ui/ScreenIDObject.h"
 
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/DataAsset.h"
 #include "Engine/GameObject.h"
+#include "Engine/LogCapture.h"
 #include "Engine/Resources.h"
 
 #include <gtest/gtest.h>
@@ -285,23 +290,65 @@ TEST_F(ActsScreenTest, ClaimingTheLastActEndsThroughTheRewardScreenInTheMapCompl
     EXPECT_FALSE(ScreenShown("GoalsDisplay"));
 }
 
-// A curtain that never calls back does not hold the presentation: it goes on after its bound.
+// A curtain that never calls back does not hold the presentation: it goes on after its bound, with a log
+// line.
 TEST_F(ActsScreenTest, ACurtainThatNeverCallsBackDelaysThePresentationOnlyUpToItsBound)
 {
     RunCommand("team.setdefault('Quests', {}).setdefault('Map_StationTest', {}).setdefault('completed', {})"
                "['Q_Stand'] = 1");
     StartGoals();
-    OpenGoals();
-    ASSERT_TRUE(TapRegistered("GoalsDisplay/ClaimAct/Act_Opening")) << ViewText();
-    ASSERT_TRUE(UntilShown("ActCompletePresentation")) << ViewText();
     ActCompletePresentation* presentation = Presentation();
     ASSERT_NE(presentation, nullptr);
-    ASSERT_NE(presentation->Curtain(), nullptr);
-    // Another trigger takes the curtain's stored call back, so the presentation's is never made.
-    presentation->Curtain()->Trigger({}, true);
+    // A curtain whose opening lasts far longer than the bound.
+    Engine::GameObject* slow = Engine::GameObject::Create("SlowCurtain");
+    auto* clip = Engine::DataAsset::Create<Engine::AnimationClip>();
+    clip->SetLength(1000.0f);
+    slow->AddComponent<CurtainAnimator>()->m_CurtainAnim = clip;
+    presentation->m_CurtainPrefab = slow;
+    Engine::LogCapture log;
+    OpenGoals();
+    ASSERT_TRUE(TapRegistered("GoalsDisplay/ClaimAct/Act_Opening")) << ViewText();
     const int bound = static_cast<int>(presentation->m_MaxWaitTime * 60.0f);
     RunFrames(bound - 30);
+    EXPECT_TRUE(ScreenShown("ActCompletePresentation"));
     EXPECT_FALSE(ScreenShown("GachaScreen")) << "it waits for the curtain up to its bound";
     ASSERT_TRUE(UntilShown("GachaScreen", 240)) << ViewText();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "the curtain did not call back in time"));
+}
+
+// The scripted player's watch on an act: it claims the act's quest, then the act, watches the presentation
+// until the reward screen shows, closes it, and uses the goals screen that opens again.
+TEST_F(ActsScreenTest, TheScriptedPlayerClaimsTheActsQuestThenTheActAndClosesTheRewardScreen)
+{
+    std::vector<std::string> lines;
+    Marquee::Player::ScriptedPlayer player(
+        Driver(), [&](const std::string& line) { lines.push_back(line); }, 900,
+        Marquee::Player::ScriptedPlayer::Plan::GoalsOnly);
+    StartGoals();
+    ASSERT_TRUE(FramesUntil(
+        [&]
+        {
+            player.OnFrame();
+            return player.Failed() || std::find(lines.begin(), lines.end(),
+                                                "marquee: player: closed the goals screen") != lines.end();
+        },
+        2400))
+        << ::testing::PrintToString(lines);
+    ASSERT_FALSE(player.Failed()) << player.Failure();
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "marquee: player: tapped the goals button (its mark showed)",
+                         "marquee: player: claimed quest Q_Stand",
+                         "marquee: player: claimed act Act_Opening",
+                         "marquee: player: watched the act presentation; the reward screen reads \"Act 1: Opening "
+                         "night\"",
+                         "marquee: player: closed the reward screen",
+                         "marquee: player: sees the goals screen again",
+                         "marquee: player: opened the goals screen's achievements",
+                         "marquee: player: claimed quest Q_Kiosk",
+                         "marquee: player: closed the goals screen"}));
+    EXPECT_EQ(player.Count("acts claimed"), 1);
+    EXPECT_EQ(player.Count("quests claimed"), 2);
+    EXPECT_EQ(Script().Calls("CommandClaimAct").size(), 1u);
+    EXPECT_TRUE(ActsManager::IsActActive("Act_Crowds"));
 }
 } // namespace
