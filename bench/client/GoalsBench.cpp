@@ -1,29 +1,33 @@
 // The quest records' share of a station purchase or upgrade (goal: one UpdateStationEvent with 40 active
 // quest records listening, under 20 us).
 //
-// The bundled game is booted as the app boots it (tests/client/world/support/PlayedGame.h), and 40 station
-// quests on the movie theater are made, of the kinds the tuning uses, with goals out of reach so that
-// each stays active and listening. BM_UpdateStationQuests raises one kept UpdateStationEvent for the
-// theater each iteration: the 40 records re-count their progress from the stat counters' mirror.
-// BM_UpdateStationEventWithMirror makes the record each iteration, as the station screen does, so the
-// mirror's own update (a read of the script's station data) is counted too.
+// A client session on a new team of the bundled game (tests/client/qsdk/support/ClientTestSession.h) with
+// the stat counters' mirror read, and 40 station quests on the movie theater, of the kinds the tuning
+// uses, with goals out of reach so that each stays active and listening. No park is loaded, so only the
+// goal services hear the record. BM_UpdateStationQuests raises one kept UpdateStationEvent for the theater
+// each iteration: the 40 records re-count their progress from the mirror (the run with 0 quests is the
+// raise alone). BM_UpdateStationEventWithMirror makes the record each
+// iteration, as the station screen does, so the mirror's own update (a read of the script's station
+// data) is counted too.
 
-#include "support/PlayedGame.h"
+#include "support/ClientTestSession.h"
 
 #include "core/EventManager.h"
 #include "core/GameEvents/StationEvents.h"
+#include "goals/GameStatsManager.h"
 #include "goals/StationQuestData.h"
 #include "qsdk/JSONNode.h"
 
+
 #include <benchmark/benchmark.h>
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
-constexpr double BOOT_SECONDS = 120.0;
 constexpr int QUESTS = 40;
 constexpr const char* STATION = "MovieTheater";
 
@@ -35,24 +39,26 @@ const char* const CONDITIONS[] = {
     R"({"stat": "totalUpgradeOwned", "station_id": "MovieTheater", "count": 900})",
 };
 
-std::unique_ptr<PlayTest::PlayedGame> Boot(benchmark::State& state)
+std::unique_ptr<MarqueeTest::ClientTestSession> Start(benchmark::State& state)
 {
-    PlayTest::PlayedGame::Options options;
-    options.Watch = false;
-    auto game = std::make_unique<PlayTest::PlayedGame>(options);
-    if (!game->BootToFirstMap(BOOT_SECONDS))
+    try
     {
-        state.SkipWithError(("the first map never came up " + game->Describe()).c_str());
+        auto session = std::make_unique<MarqueeTest::ClientTestSession>();
+        GameStatsManager::Initialize();
+        return session;
+    }
+    catch (const std::exception& e)
+    {
+        state.SkipWithError((std::string("no session: ") + e.what()).c_str());
         return nullptr;
     }
-    return game;
 }
 
-std::vector<std::unique_ptr<StationQuestData>> MakeQuests()
+std::vector<std::unique_ptr<StationQuestData>> MakeQuests(int count)
 {
     std::vector<std::unique_ptr<StationQuestData>> quests;
     const QSDK::JSONNode rewards = QSDK::JSONNode::ParseJSON(R"([{"type": "currencies", "value": {"Regular": 1}}])");
-    for (int i = 0; i < QUESTS; ++i)
+    for (int i = 0; i < count; ++i)
         quests.push_back(std::make_unique<StationQuestData>(
             "Bench_" + std::to_string(i), QSDK::JSONNode::ParseJSON(CONDITIONS[i % 4]), rewards, "QUEST_DESC"));
     return quests;
@@ -68,10 +74,10 @@ bool AllListening(const std::vector<std::unique_ptr<StationQuestData>>& quests)
 
 void BM_UpdateStationQuests(benchmark::State& state)
 {
-    const auto game = Boot(state);
-    if (!game)
+    const auto session = Start(state);
+    if (!session)
         return;
-    auto quests = MakeQuests();
+    auto quests = MakeQuests(static_cast<int>(state.range(0)));
     const GameEvents::UpdateStationEvent update(STATION, 0, "Seats", nullptr, nullptr, false);
     for (auto _ : state)
         EventManager::Raise(update, STATION);
@@ -79,23 +85,23 @@ void BM_UpdateStationQuests(benchmark::State& state)
         state.SkipWithError("a quest completed and stopped listening");
     for (auto& quest : quests)
         quest->Dispose();
-    state.counters["quests"] = QUESTS;
+    state.counters["quests"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_UpdateStationQuests)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateStationQuests)->Arg(0)->Arg(QUESTS)->Unit(benchmark::kMicrosecond);
 
 void BM_UpdateStationEventWithMirror(benchmark::State& state)
 {
-    const auto game = Boot(state);
-    if (!game)
+    const auto session = Start(state);
+    if (!session)
         return;
-    auto quests = MakeQuests();
+    auto quests = MakeQuests(static_cast<int>(state.range(0)));
     for (auto _ : state)
         EventManager::Raise(GameEvents::UpdateStationEvent(STATION, 0, "Seats", nullptr, nullptr, false), STATION);
     if (!AllListening(quests))
         state.SkipWithError("a quest completed and stopped listening");
     for (auto& quest : quests)
         quest->Dispose();
-    state.counters["quests"] = QUESTS;
+    state.counters["quests"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_UpdateStationEventWithMirror)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateStationEventWithMirror)->Arg(0)->Arg(QUESTS)->Unit(benchmark::kMicrosecond);
 } // namespace
