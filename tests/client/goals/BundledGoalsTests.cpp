@@ -59,10 +59,9 @@ TEST_F(BundledGoalsTest, TheFirstMapsActsUnlockTheSecondMap)
     EXPECT_TRUE(QuestManager::GetAllActiveQuests().front().second->m_optional);
 
     // Act 1, as the scripted player reaches it: a washroom (the cheapest station of the build office), the
-    // theater's screen at level 1 (its first upgrade), 50 customers.
+    // theater's screen at level 1 (its first upgrade), which makes two levels of seats and screen.
     Buy("Washroom");
     Upgrade("MovieTheater", 0, "Screen");
-    Serve("MovieTheater", 50);
     ClaimActQuests("Act_Opening");
     SetBalance(0, 0);
     ActsManager::ClaimAct(ActsManager::GetActData("Act_Opening"));

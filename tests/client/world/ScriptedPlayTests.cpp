@@ -74,7 +74,8 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
     EXPECT_EQ(
         player.SummaryLines(),
         (std::vector<std::string>{
-            "marquee: player: manager powers activated 1", "marquee: player: notification prompts answered 1",
+            "marquee: player: acts claimed 0", "marquee: player: manager powers activated 1",
+            "marquee: player: notification prompts answered 1",
             "marquee: player: options screens opened 1", "marquee: player: quests claimed 0",
             "marquee: player: stations bought 1", "marquee: player: stats screens read 1",
             "marquee: player: tutorial popups " + std::to_string(player.Count("tutorial popups")),
@@ -89,6 +90,23 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
     ASSERT_NE(ownedAtOffice.find(boughtID), ownedAtOffice.end()) << boughtID;
     ASSERT_NE(MapsTuning::CurrentMap()->GetStation(boughtID), nullptr);
     EXPECT_EQ(MapsTuning::CurrentMap()->GetStation(boughtID)->GetCount(), ownedAtOffice[boughtID] + 1);
+    // The first act's goals lie within that play: the player claims its three quests from the goals screen,
+    // then the act, watches the presentation and closes the reward screen.
+    ASSERT_TRUE(game.PlayUntil(
+        [&]
+        {
+            player.OnFrame();
+            return player.Failed() || (player.Count("acts claimed") == 1 &&
+                                       std::find(lines.begin(), lines.end(),
+                                                 "marquee: player: closed the reward screen") != lines.end());
+        },
+        240.0))
+        << ::testing::PrintToString(lines);
+    ASSERT_FALSE(player.Failed()) << player.Failure();
+    EXPECT_EQ(player.Count("quests claimed"), 3);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "marquee: player: claimed act Act_Opening"), lines.end());
+    EXPECT_EQ(QSDK::Plugin::CallQSDKFunction(QSDK::Param("GetClaimedQuestCount")).GetLong(), 3);
+    EXPECT_EQ(QSDK::Plugin::CallQSDKFunction(QSDK::Param("GetClaimedActsCount")).GetLong(), 1);
     ASSERT_GE(lines.size(), 4u);
     for (const std::string& line : lines)
         EXPECT_EQ(line.rfind("marquee: player: ", 0), 0u) << line;
