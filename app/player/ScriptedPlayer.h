@@ -95,13 +95,13 @@ public:
         "ScreenCanvas/HalfScreen/Screens/StationDisplay"; // view path
     static constexpr const char* POWER_SIGN = "Manager/PowerSign";
     static constexpr const char* POWER_SIGN_READY = "Manager/PowerSign/Sign/Ready";
-    static constexpr const char* GOALS_BUTTON = "HUD/GoalsButton";           // registry path
-    static constexpr const char* GOALS_MARK = "GoalsButton/Pip";             // view path
-    static constexpr const char* GOALS_CLOSE = "GoalsDisplay/Close";         // registry path
-    static constexpr const char* QUEST_CLAIMS = "GoalsDisplay/Quest/Claim/"; // registry path prefix
-    static constexpr const char* ACT_CLAIMS = "GoalsDisplay/ClaimAct/";      // registry path prefix
+    static constexpr const char* GOALS_BUTTON = "HUD/GoalsButton";                  // registry path
+    static constexpr const char* GOALS_MARK = "GoalsButton/Pip";                    // view path
+    static constexpr const char* GOALS_CLOSE = "GoalsDisplay/Close";                // registry path
+    static constexpr const char* QUEST_CLAIMS = "GoalsDisplay/Quest/Claim/";        // registry path prefix
+    static constexpr const char* ACT_CLAIMS = "GoalsDisplay/ClaimAct/";             // registry path prefix
     static constexpr const char* ACHIEVEMENTS_TAB = "GoalsDisplay/AchievementsTab"; // registry path
-    static constexpr const char* ACHIEVEMENTS_MARK = "AchievementsTab/Pip";        // view path
+    static constexpr const char* ACHIEVEMENTS_MARK = "AchievementsTab/Pip";         // view path
     static constexpr const char* REWARDS_CLOSE = "GachaScreen/Close";               // registry path
     static constexpr const char* REWARDS_TITLE = "GachaScreen/Title";               // view path
     // The HUD's build button and the build office behind it.

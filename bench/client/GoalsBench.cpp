@@ -18,7 +18,6 @@
 #include "goals/StationQuestData.h"
 #include "qsdk/JSONNode.h"
 
-
 #include <benchmark/benchmark.h>
 
 #include <exception>
@@ -57,10 +56,12 @@ std::unique_ptr<MarqueeTest::ClientTestSession> Start(benchmark::State& state)
 std::vector<std::unique_ptr<StationQuestData>> MakeQuests(int count)
 {
     std::vector<std::unique_ptr<StationQuestData>> quests;
-    const QSDK::JSONNode rewards = QSDK::JSONNode::ParseJSON(R"([{"type": "currencies", "value": {"Regular": 1}}])");
+    const QSDK::JSONNode rewards =
+        QSDK::JSONNode::ParseJSON(R"([{"type": "currencies", "value": {"Regular": 1}}])");
     for (int i = 0; i < count; ++i)
-        quests.push_back(std::make_unique<StationQuestData>(
-            "Bench_" + std::to_string(i), QSDK::JSONNode::ParseJSON(CONDITIONS[i % 4]), rewards, "QUEST_DESC"));
+        quests.push_back(std::make_unique<StationQuestData>("Bench_" + std::to_string(i),
+                                                            QSDK::JSONNode::ParseJSON(CONDITIONS[i % 4]),
+                                                            rewards, "QUEST_DESC"));
     return quests;
 }
 
@@ -96,7 +97,8 @@ void BM_UpdateStationEventWithMirror(benchmark::State& state)
         return;
     auto quests = MakeQuests(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        EventManager::Raise(GameEvents::UpdateStationEvent(STATION, 0, "Seats", nullptr, nullptr, false), STATION);
+        EventManager::Raise(GameEvents::UpdateStationEvent(STATION, 0, "Seats", nullptr, nullptr, false),
+                            STATION);
     if (!AllListening(quests))
         state.SkipWithError("a quest completed and stopped listening");
     for (auto& quest : quests)

@@ -74,8 +74,9 @@ void GachaScreen::OnPush(const ScreenInitInfo& screenInitInfo)
             text = card->GetComponentInChildren<Engine::UI::Text>();
         // An item's name text ("<id>_NAME") when there is one, else the id's own text.
         if (text != nullptr)
-            text->SetText(LocalizationManager::Contains(reward + "_NAME") ? LocalizationManager::Get(reward + "_NAME")
-                                                                         : LocalizationManager::Get(reward));
+            text->SetText(LocalizationManager::Contains(reward + "_NAME")
+                              ? LocalizationManager::Get(reward + "_NAME")
+                              : LocalizationManager::Get(reward));
         m_Cards.emplace_back(card);
     }
 }

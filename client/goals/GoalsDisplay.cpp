@@ -44,12 +44,12 @@ template <class E, class F> EventManager::EventListenerHandle Listen(F&& f)
 void GoalsDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
 {
     RemoveListeners();
-    m_Handles.push_back(
-        Listen<GameEvents::QuestsRefreshedEvent>([this](const GameEvents::QuestsRefreshedEvent&) { OnQuestsRefreshed(); }));
-    m_Handles.push_back(Listen<GameEvents::MapUnlockedEvent>(
-        [this](const GameEvents::MapUnlockedEvent&) { CloseForPresentation(true); }));
-    m_Handles.push_back(Listen<GameEvents::MapCompleteEvent>(
-        [this](const GameEvents::MapCompleteEvent&) { CloseForPresentation(false); }));
+    m_Handles.push_back(Listen<GameEvents::QuestsRefreshedEvent>(
+        [this](const GameEvents::QuestsRefreshedEvent&) { OnQuestsRefreshed(); }));
+    m_Handles.push_back(Listen<GameEvents::MapUnlockedEvent>([this](const GameEvents::MapUnlockedEvent&)
+                                                             { CloseForPresentation(true); }));
+    m_Handles.push_back(Listen<GameEvents::MapCompleteEvent>([this](const GameEvents::MapCompleteEvent&)
+                                                             { CloseForPresentation(false); }));
     m_Handles.push_back(Listen<GameEvents::ChallengeActionTakenEvent>(
         [this](const GameEvents::ChallengeActionTakenEvent&) { CloseWithoutOffers(); }));
     if (ActsManager::IsEnabled())
@@ -117,8 +117,8 @@ void GoalsDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
     {
         if (tabs != nullptr)
             tabs->Initialize(TabAt(CHALLENGES));
-        m_Handles.push_back(Listen<GameEvents::CloseGoalsDisplay>(
-            [this](const GameEvents::CloseGoalsDisplay&) { CloseWithoutOffers(); }));
+        m_Handles.push_back(Listen<GameEvents::CloseGoalsDisplay>([this](const GameEvents::CloseGoalsDisplay&)
+                                                                  { CloseWithoutOffers(); }));
     }
     else if (m_ActsActive)
     {
@@ -352,8 +352,10 @@ void GoalsDisplay::RegisterType()
         .Field("m_ChallengesContentPanel", &GoalsDisplay::m_ChallengesContentPanel)
         .Field("m_MainActsDisplay", &GoalsDisplay::m_MainActsDisplay);
     Engine::UI::EventMethodRegistry::Register<GoalsDisplay>("Close", &GoalsDisplay::Close);
-    Engine::UI::EventMethodRegistry::Register<GoalsDisplay>("SetDisplayOptional", &GoalsDisplay::SetDisplayOptional);
+    Engine::UI::EventMethodRegistry::Register<GoalsDisplay>("SetDisplayOptional",
+                                                            &GoalsDisplay::SetDisplayOptional);
     Engine::UI::EventMethodRegistry::Register<GoalsDisplay>("SetDisplayChallenges",
                                                             &GoalsDisplay::SetDisplayChallenges);
-    Engine::UI::EventMethodRegistry::Register<GoalsDisplay>("OnStartNewTheatre", &GoalsDisplay::OnStartNewTheatre);
+    Engine::UI::EventMethodRegistry::Register<GoalsDisplay>("OnStartNewTheatre",
+                                                            &GoalsDisplay::OnStartNewTheatre);
 }

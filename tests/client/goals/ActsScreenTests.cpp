@@ -9,10 +9,10 @@
 
 #include "ScriptedPlayer.h"
 
+#include "collectibles/GachaScreen.h"
 #include "core/EventManager.h"
 #include "core/GameEvents/GoalEvents.h"
 #include "core/GameEvents/UIEvents.h"
-#include "collectibles/GachaScreen.h"
 #include "goals/ActCompletePresentation.h"
 #include "goals/ActPanel.h"
 #include "goals/ActsDisplay.h"
@@ -335,17 +335,15 @@ TEST_F(ActsScreenTest, TheScriptedPlayerClaimsTheActsQuestThenTheActAndClosesThe
         2400))
         << ::testing::PrintToString(lines);
     ASSERT_FALSE(player.Failed()) << player.Failure();
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "marquee: player: tapped the goals button (its mark showed)",
-                         "marquee: player: claimed quest Q_Stand",
-                         "marquee: player: claimed act Act_Opening",
-                         "marquee: player: watched the act presentation; the reward screen reads \"Act 1: Opening "
-                         "night\"",
-                         "marquee: player: closed the reward screen",
-                         "marquee: player: sees the goals screen again",
-                         "marquee: player: opened the goals screen's achievements",
-                         "marquee: player: claimed quest Q_Kiosk",
-                         "marquee: player: closed the goals screen"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "marquee: player: tapped the goals button (its mark showed)",
+                  "marquee: player: claimed quest Q_Stand", "marquee: player: claimed act Act_Opening",
+                  "marquee: player: watched the act presentation; the reward screen reads \"Act 1: Opening "
+                  "night\"",
+                  "marquee: player: closed the reward screen", "marquee: player: sees the goals screen again",
+                  "marquee: player: opened the goals screen's achievements",
+                  "marquee: player: claimed quest Q_Kiosk", "marquee: player: closed the goals screen"}));
     EXPECT_EQ(player.Count("acts claimed"), 1);
     EXPECT_EQ(player.Count("quests claimed"), 2);
     EXPECT_EQ(Script().Calls("CommandClaimAct").size(), 1u);

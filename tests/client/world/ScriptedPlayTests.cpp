@@ -71,15 +71,14 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
                         "marquee: player: the park is the player's own (6 tutorial popups read)"),
               lines.end());
     EXPECT_GE(player.Count("tutorial popups"), 7);
-    EXPECT_EQ(
-        player.SummaryLines(),
-        (std::vector<std::string>{
-            "marquee: player: acts claimed 0", "marquee: player: manager powers activated 1",
-            "marquee: player: notification prompts answered 1",
-            "marquee: player: options screens opened 1", "marquee: player: quests claimed 0",
-            "marquee: player: stations bought 1", "marquee: player: stats screens read 1",
-            "marquee: player: tutorial popups " + std::to_string(player.Count("tutorial popups")),
-            "marquee: player: upgrades bought 1", "marquee: player: video multiplier claims 1"}));
+    EXPECT_EQ(player.SummaryLines(),
+              (std::vector<std::string>{
+                  "marquee: player: acts claimed 0", "marquee: player: manager powers activated 1",
+                  "marquee: player: notification prompts answered 1",
+                  "marquee: player: options screens opened 1", "marquee: player: quests claimed 0",
+                  "marquee: player: stations bought 1", "marquee: player: stats screens read 1",
+                  "marquee: player: tutorial popups " + std::to_string(player.Count("tutorial popups")),
+                  "marquee: player: upgrades bought 1", "marquee: player: video multiplier claims 1"}));
     // The station bought in the build office is one more owned in the game's map.
     const std::string boughtPrefix = "marquee: player: bought station ";
     const auto bought =
@@ -105,7 +104,10 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
     ASSERT_FALSE(player.Failed()) << player.Failure();
     EXPECT_EQ(player.Count("quests claimed"), 3);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "marquee: player: claimed act Act_Opening"), lines.end());
-    EXPECT_EQ(QSDK::Plugin::CallQSDKFunction(QSDK::Param("GetClaimedQuestCount")).GetLong(), 3);
+    for (const char* quest : {"Q_Washroom", "Q_TheaterScreen", "Q_TheaterUpgrades"})
+        EXPECT_TRUE(
+            QSDK::Plugin::CallQSDKFunction(QSDK::Param("IsQuestCompleted"), QSDK::Param(quest)).GetBool())
+            << quest;
     EXPECT_EQ(QSDK::Plugin::CallQSDKFunction(QSDK::Param("GetClaimedActsCount")).GetLong(), 1);
     ASSERT_GE(lines.size(), 4u);
     for (const std::string& line : lines)
