@@ -21,6 +21,9 @@ constexpr const char* PROMPTS_ANSWERED = "notification prompts answered";
 constexpr const char* POWERS_ACTIVATED = "manager powers activated";
 constexpr const char* QUESTS_CLAIMED = "quests claimed";
 constexpr const char* STATIONS_BOUGHT = "stations bought";
+constexpr const char* ACTS_CLAIMED = "acts claimed";
+// Frames the goals screen's lists take to settle after a push or a rebuild.
+constexpr int SETTLE_FRAMES = 30;
 
 // The registry path of the first node registered under the prefix (in view order) for which the
 // test holds; empty when none.
@@ -69,6 +72,7 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     m_Counts[POWERS_ACTIVATED] = 0;
     m_Counts[QUESTS_CLAIMED] = 0;
     m_Counts[STATIONS_BOUGHT] = 0;
+    m_Counts[ACTS_CLAIMED] = 0;
     if (plan == Plan::GoalsOnly)
         return;
     auto pressable = [](const char* registryPath)
@@ -427,6 +431,15 @@ void ScriptedPlayer::WatchGoals()
     {
     case GoalsState::Watching:
     {
+        // The act presentation opens the goals screen again by itself.
+        if (TapDriver::CheckRegistered(GOALS_CLOSE).Pressable)
+        {
+            Print("sees the goals screen again");
+            m_VisitClaims = 0;
+            m_AchievementsOpened = false;
+            next(GoalsState::Claiming);
+            return;
+        }
         const bool marked = TapDriver::Shown(GOALS_MARK);
         if (!marked)
             m_GoalsFruitless = false;
@@ -440,6 +453,7 @@ void ScriptedPlayer::WatchGoals()
         }
         Print("tapped the goals button (its mark showed)");
         m_VisitClaims = 0;
+        m_AchievementsOpened = false;
         next(GoalsState::Opening);
         return;
     }
@@ -462,6 +476,40 @@ void ScriptedPlayer::WatchGoals()
                             { return TapDriver::CheckRegistered(registryPath).Pressable; });
         if (path.empty())
         {
+            const std::string act =
+                FirstRegistered(ACT_CLAIMS, [](const std::string& registryPath)
+                                { return TapDriver::CheckRegistered(registryPath).Pressable; });
+            if (!act.empty())
+            {
+                m_ClaimingAct = act.substr(std::string(ACT_CLAIMS).size());
+                if (const TapOutcome tap = m_Driver.TapRegistered(act); !tap)
+                {
+                    m_Failure = tap.Reason;
+                    Print("gave up: " + m_Failure);
+                    return;
+                }
+                next(GoalsState::Presenting);
+                return;
+            }
+            // The lists lay themselves out over the first frames of a push or a rebuild: the player looks for
+            // half a second before it decides that nothing waits.
+            if (m_GoalsWaited++ < SETTLE_FRAMES)
+                return;
+            // The achievements wait on their own tab: opened once a visit, when its mark shows.
+            if (!m_AchievementsOpened && TapDriver::Shown(ACHIEVEMENTS_MARK) &&
+                TapDriver::CheckRegistered(ACHIEVEMENTS_TAB).Pressable)
+            {
+                m_AchievementsOpened = true;
+                if (const TapOutcome tap = m_Driver.TapRegistered(ACHIEVEMENTS_TAB); !tap)
+                {
+                    m_Failure = tap.Reason;
+                    Print("gave up: " + m_Failure);
+                    return;
+                }
+                Print("opened the goals screen's achievements");
+                m_GoalsWaited = 0;
+                return;
+            }
             m_GoalsFruitless = m_VisitClaims == 0;
             if (const TapOutcome tap = m_Driver.TapRegistered(GOALS_CLOSE); !tap)
             {
@@ -495,6 +543,43 @@ void ScriptedPlayer::WatchGoals()
         else
         {
             GoalsWait("the row of the claimed quest " + m_ClaimingQuest + " to go");
+        }
+        return;
+    case GoalsState::Presenting:
+        // The claim closes the goals screen; the act presentation hands its rewards to the reward screen.
+        if (TapDriver::CheckRegistered(REWARDS_CLOSE).Pressable)
+        {
+            ++m_Counts[ACTS_CLAIMED];
+            ++m_VisitClaims;
+            Print("claimed act " + m_ClaimingAct);
+            Print("watched the act presentation; the reward screen reads \"" +
+                  PlainText(TapDriver::TextAt(REWARDS_TITLE)) + "\"");
+            if (const TapOutcome tap = m_Driver.TapRegistered(REWARDS_CLOSE); !tap)
+            {
+                m_Failure = tap.Reason;
+                Print("gave up: " + m_Failure);
+                return;
+            }
+            next(GoalsState::RewardsClosing);
+        }
+        else
+        {
+            GoalsWait("the reward screen of the act " + m_ClaimingAct);
+        }
+        return;
+    case GoalsState::RewardsClosing:
+        if (!TapDriver::Shown(REWARDS_CLOSE))
+        {
+            Print("closed the reward screen");
+            next(GoalsState::Watching);
+        }
+        else
+        {
+            // A screen still moving refuses to close; the player taps again.
+            if (++m_GoalsWaited % 30 == 0 && TapDriver::CheckRegistered(REWARDS_CLOSE).Pressable)
+                (void)m_Driver.TapRegistered(REWARDS_CLOSE);
+            if (m_GoalsWaited > m_WaitFrames)
+                Fail("the reward screen to close");
         }
         return;
     case GoalsState::Closing:

@@ -31,8 +31,12 @@
 //
 // Once those steps are done it keeps watch on the goals: whenever the HUD's goals button shows its
 // mark, it opens the goals screen, claims each quest whose claim button takes a tap, sees its row go
-// ("claimed quest <id>", counted as "quests claimed") and closes the screen. After a visit that
-// claimed nothing it waits for the mark to go before it looks again.
+// ("claimed quest <id>", counted as "quests claimed"), opens the achievements tab when its mark shows
+// and claims there too, and closes the screen. An act whose claim takes a tap is claimed once its quests
+// are: the player watches the act presentation until the reward screen shows ("claimed act <id>",
+// counted as "acts claimed") and closes that screen; the goals screen the presentation opens again is
+// used as one the player opened. After a visit that claimed nothing it waits for the mark to go before
+// it looks again.
 
 #include "TapDriver.h"
 
@@ -91,10 +95,15 @@ public:
         "ScreenCanvas/HalfScreen/Screens/StationDisplay"; // view path
     static constexpr const char* POWER_SIGN = "Manager/PowerSign";
     static constexpr const char* POWER_SIGN_READY = "Manager/PowerSign/Sign/Ready";
-    static constexpr const char* GOALS_BUTTON = "HUD/GoalsButton";           // registry path
-    static constexpr const char* GOALS_MARK = "GoalsButton/Pip";             // view path
-    static constexpr const char* GOALS_CLOSE = "GoalsDisplay/Close";         // registry path
-    static constexpr const char* QUEST_CLAIMS = "GoalsDisplay/Quest/Claim/"; // registry path prefix
+    static constexpr const char* GOALS_BUTTON = "HUD/GoalsButton";                  // registry path
+    static constexpr const char* GOALS_MARK = "GoalsButton/Pip";                    // view path
+    static constexpr const char* GOALS_CLOSE = "GoalsDisplay/Close";                // registry path
+    static constexpr const char* QUEST_CLAIMS = "GoalsDisplay/Quest/Claim/";        // registry path prefix
+    static constexpr const char* ACT_CLAIMS = "GoalsDisplay/ClaimAct/";             // registry path prefix
+    static constexpr const char* ACHIEVEMENTS_TAB = "GoalsDisplay/AchievementsTab"; // registry path
+    static constexpr const char* ACHIEVEMENTS_MARK = "AchievementsTab/Pip";         // view path
+    static constexpr const char* REWARDS_CLOSE = "GachaScreen/Close";               // registry path
+    static constexpr const char* REWARDS_TITLE = "GachaScreen/Title";               // view path
     // The HUD's build button and the build office behind it.
     static constexpr const char* BUILD_BUTTON = "HUD/Build";            // registry path
     static constexpr const char* OFFICE_CLOSE = "ManagersOffice/Close"; // registry path
@@ -149,6 +158,10 @@ private:
         Claiming,
         Confirming,
         Closing,
+        // An act claimed: the presentation runs until the reward screen shows.
+        Presenting,
+        // The reward screen closed by its button.
+        RewardsClosing,
     };
 
     void Print(const std::string& action) const;
@@ -195,5 +208,7 @@ private:
     bool m_GoalsFruitless = false;
     int m_VisitClaims = 0;
     std::string m_ClaimingQuest;
+    std::string m_ClaimingAct;
+    bool m_AchievementsOpened = false;
 };
 } // namespace Marquee::Player

@@ -1,3 +1,4 @@
 # Collectibles and gacha.
 target_sources(client PRIVATE
-    collectibles/CollectiblesManager.cpp)
+    collectibles/CollectiblesManager.cpp
+    collectibles/GachaScreen.cpp)

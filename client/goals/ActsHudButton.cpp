@@ -5,10 +5,14 @@
 #include "core/GameEvents/UIEvents.h"
 #include "events/EventsManager.h"
 #include "goals/ActsManager.h"
+#include "goals/ChallengesManager.h"
 #include "goals/QuestManager.h"
+#include "tuning/MapsTuning.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
+#include "Engine/Sprite.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/UIEvent.h"
 
 void ActsHudButton::OnEnable()
@@ -36,7 +40,11 @@ void ActsHudButton::Subscribe()
                                                                    { pip(); })));
     m_Handles.push_back(EventManager::AddListener<GameEvents::ActsRefreshedEvent>(
         EventManager::EventDelegate<GameEvents::ActsRefreshedEvent>(
-            [pip](const GameEvents::ActsRefreshedEvent&) { pip(); })));
+            [this, pip](const GameEvents::ActsRefreshedEvent&)
+            {
+                UpdateIcon();
+                pip();
+            })));
     m_Handles.push_back(EventManager::AddListener<GameEvents::QuestCompletedEvent>(
         EventManager::EventDelegate<GameEvents::QuestCompletedEvent>(
             [pip](const GameEvents::QuestCompletedEvent&) { pip(); })));
@@ -65,6 +73,17 @@ void ActsHudButton::UpdatePip()
         pip->SetActive(ActsManager::HasClaimable() || QuestManager::HasClaimableQuests());
 }
 
+void ActsHudButton::UpdateIcon()
+{
+    Engine::UI::Image* icon = m_Icon.Get();
+    if (icon == nullptr)
+        return;
+    const bool challenges = MapsTuning::CurrentMapInChallengeMode() ||
+                            ChallengesManager::CanShowChallenges(MapsTuning::CurrentMapTuningID());
+    if (Engine::Sprite* sprite = challenges ? m_ChallengesIcon.Get() : m_GoalsIcon.Get())
+        icon->SetSprite(sprite);
+}
+
 bool ActsHudButton::PipShown() const
 {
     const Engine::GameObject* pip = m_Pip.Get();
@@ -74,6 +93,8 @@ bool ActsHudButton::PipShown() const
 void ActsHudButton::OnMapChanged()
 {
     GetGameObject()->SetActive(!EventsManager::IsInEvents());
+    if (!m_Handles.empty())
+        UpdateIcon();
 }
 
 void ActsHudButton::OnClick()
@@ -84,6 +105,9 @@ void ActsHudButton::OnClick()
 void ActsHudButton::RegisterType()
 {
     Engine::ComponentRegistry::RegisterComponent<ActsHudButton>("ActsHudButton")
-        .Field("m_Pip", &ActsHudButton::m_Pip);
+        .Field("m_Pip", &ActsHudButton::m_Pip)
+        .Field("m_Icon", &ActsHudButton::m_Icon)
+        .Field("m_GoalsIcon", &ActsHudButton::m_GoalsIcon)
+        .Field("m_ChallengesIcon", &ActsHudButton::m_ChallengesIcon);
     Engine::UI::EventMethodRegistry::Register<ActsHudButton>("OnClick", &ActsHudButton::OnClick);
 }

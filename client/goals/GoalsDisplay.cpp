@@ -1,43 +1,60 @@
 #include "goals/GoalsDisplay.h"
 
+#include "boot/GameManager.h"
+#include "core/Currency.h"
 #include "core/GameDebug.h"
+#include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/GoalEvents.h"
 #include "core/GameEvents/UIEvents.h"
 #include "goals/ActsDisplay.h"
 #include "goals/ActsManager.h"
+#include "goals/ChallengesManager.h"
+#include "goals/GoalJSON.h"
 #include "goals/QuestManager.h"
 #include "goals/QuestPanel.h"
 #include "offers/SalesOffersManager.h"
+#include "qsdk/Param.h"
+#include "qsdk/Plugin.h"
 #include "tuning/MapsTuning.h"
 #include "ui/ScreenIDObject.h"
+#include "ui/ScreenManager.h"
+#include "ui/Tab.h"
+#include "ui/Tabs.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIRegister.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UIEvent.h"
 
 #include <set>
 
+namespace
+{
+template <class E, class F> EventManager::EventListenerHandle Listen(F&& f)
+{
+    return EventManager::AddListener<E>(EventManager::EventDelegate<E>(std::forward<F>(f)));
+}
+} // namespace
+
 void GoalsDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
 {
     RemoveListeners();
-    m_Handles.push_back(EventManager::AddListener<GameEvents::QuestsRefreshedEvent>(
-        EventManager::EventDelegate<GameEvents::QuestsRefreshedEvent>(
-            [this](const GameEvents::QuestsRefreshedEvent&) { Refresh(); })));
-    m_Handles.push_back(EventManager::AddListener<GameEvents::MapUnlockedEvent>(
-        EventManager::EventDelegate<GameEvents::MapUnlockedEvent>([this](const GameEvents::MapUnlockedEvent&)
-                                                                  { CloseForPresentation(true); })));
-    m_Handles.push_back(EventManager::AddListener<GameEvents::MapCompleteEvent>(
-        EventManager::EventDelegate<GameEvents::MapCompleteEvent>([this](const GameEvents::MapCompleteEvent&)
-                                                                  { CloseForPresentation(false); })));
+    m_Handles.push_back(Listen<GameEvents::QuestsRefreshedEvent>(
+        [this](const GameEvents::QuestsRefreshedEvent&) { OnQuestsRefreshed(); }));
+    m_Handles.push_back(Listen<GameEvents::MapUnlockedEvent>([this](const GameEvents::MapUnlockedEvent&)
+                                                             { CloseForPresentation(true); }));
+    m_Handles.push_back(Listen<GameEvents::MapCompleteEvent>([this](const GameEvents::MapCompleteEvent&)
+                                                             { CloseForPresentation(false); }));
+    m_Handles.push_back(Listen<GameEvents::ChallengeActionTakenEvent>(
+        [this](const GameEvents::ChallengeActionTakenEvent&) { CloseWithoutOffers(); }));
     if (ActsManager::IsEnabled())
-        m_Handles.push_back(EventManager::AddListener<GameEvents::ActCompletePresentationEvent>(
-            EventManager::EventDelegate<GameEvents::ActCompletePresentationEvent>(
-                [this](const GameEvents::ActCompletePresentationEvent& e) { OnActPresentation(e); })));
+        m_Handles.push_back(Listen<GameEvents::ActCompletePresentationEvent>(
+            [this](const GameEvents::ActCompletePresentationEvent& e) { OnActPresentation(e); }));
 
     m_MapID.clear();
     if (!screenInitInfo.empty())
@@ -50,46 +67,168 @@ void GoalsDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
     {
         m_MapID = MapsTuning::CurrentMapTuningID();
     }
+
+    const bool optional = QSDK::Plugin::CallQSDKFunction("GetOptionalQuestsActive").GetBool();
+    m_ChallengesActive = ChallengesManager::CanShowChallenges(m_MapID);
+    bool achievements = false;
+    if (!ActsManager::IsEnabled())
+    {
+        m_ActsActive = false;
+        // The map's main quests are in the achievements list too, so it has content with or without
+        // optional quests.
+        achievements = true;
+    }
+    else
+    {
+        m_ActsActive = !m_ChallengesActive;
+        const std::int64_t threshold = GoalJSON::Whole(
+            GoalJSON::Node(GameManager::GetTuning("game")).Get("FeaturesLockedWithActs").Get("Achievements"));
+        achievements = optional && ActsManager::AllCompletedActsCount() >= threshold;
+    }
+    ShowTab(CHALLENGES, m_ChallengesActive);
+    ShowTab(ACHIEVEMENTS, achievements);
+    ShowTab(ACTS, m_ActsActive);
+    if (Engine::UI::Image* header = m_HeaderIcon.Get())
+        if (Engine::Sprite* icon = m_ChallengesActive ? m_ChallengesIcon.Get() : m_GoalsIcon.Get())
+            header->SetSprite(icon);
+
+    if (ActsDisplay* acts = m_MainActsDisplay.Get())
+    {
+        acts->GetGameObject()->SetActive(m_ActsActive);
+        if (m_ActsActive)
+        {
+            acts->Initialize(m_MapID);
+            acts->SetData(m_MapID);
+        }
+    }
+    else if (m_ActsActive)
+    {
+        GameDebug::LogWarning("GoalsDisplay: no acts list; the map's acts are not shown");
+    }
+    if (Engine::GameObject* challenges = m_ChallengesContentPanel.Get())
+        challenges->SetActive(m_ChallengesActive);
+    if (Engine::GameObject* content = m_OptionalContentPanel.Get())
+        content->SetActive(false);
+    m_DisplayOptional = false;
     m_CanTriggerOffers = true;
-    if (ActsDisplay* acts = m_MainActsDisplay.Get(); acts != nullptr && ActsManager::IsEnabled())
-        acts->Initialize(m_MapID);
-    EventManager::Raise(
-        GameEvents::UIInteractionEvent(ActsManager::IsEnabled() ? "view-acts" : "view-achievements"));
+
+    Tabs* tabs = m_Tabs.Get();
+    if (m_ChallengesActive)
+    {
+        if (tabs != nullptr)
+            tabs->Initialize(TabAt(CHALLENGES));
+        m_Handles.push_back(Listen<GameEvents::CloseGoalsDisplay>([this](const GameEvents::CloseGoalsDisplay&)
+                                                                  { CloseWithoutOffers(); }));
+    }
+    else if (m_ActsActive)
+    {
+        if (tabs != nullptr)
+            tabs->Initialize(TabAt(ACTS));
+        EventManager::Raise(GameEvents::UIInteractionEvent("view-acts"));
+    }
+    else
+    {
+        if (tabs != nullptr)
+            tabs->Initialize(TabAt(ACHIEVEMENTS));
+        EventManager::Raise(GameEvents::UIInteractionEvent("view-achievements"));
+        // The tab opened on is the achievements list: shown at once.
+        m_DisplayOptional = true;
+    }
     Refresh();
+    RefreshPips();
+}
+
+Tab* GoalsDisplay::TabAt(int index) const
+{
+    const Tabs* tabs = m_Tabs.Get();
+    return tabs != nullptr ? tabs->At(index) : nullptr;
+}
+
+void GoalsDisplay::ShowTab(int index, bool shown)
+{
+    if (index >= 0 && index < 3)
+        m_TabShown[index] = shown;
+    if (Tab* tab = TabAt(index))
+        tab->GetGameObject()->SetActive(shown);
+}
+
+bool GoalsDisplay::TabShown(int index) const
+{
+    return index >= 0 && index < 3 && m_TabShown[index];
+}
+
+void GoalsDisplay::SetDisplayOptional(bool val)
+{
+    if (val == m_DisplayOptional)
+        return;
+    m_DisplayOptional = val;
+    Refresh();
+    EventManager::Raise(GameEvents::UIInteractionEvent(val ? "view-achievements" : "view-acts"));
 }
 
 void GoalsDisplay::Refresh()
 {
     ClearRows();
-    if (ActsManager::IsEnabled())
-    {
-        if (ActsDisplay* acts = m_MainActsDisplay.Get())
-            acts->SetData(m_MapID);
-        else
-            GameDebug::LogWarning("GoalsDisplay: no acts list; the map's acts are not shown");
-    }
-    else
-    {
-        for (const auto& quest : QuestManager::GetActiveQuestsSorted(false))
-            AddRow(quest, "");
-    }
+    if (Engine::GameObject* content = m_OptionalContentPanel.Get())
+        content->SetActive(m_DisplayOptional);
+    if (!m_DisplayOptional)
+        return;
+    std::vector<QuestManager::QuestRecord> quests;
+    if (!ActsManager::IsEnabled())
+        quests = QuestManager::GetActiveQuestsSorted(false);
     for (const auto& quest : QuestManager::GetActiveQuestsSorted(true))
-        AddRow(quest, "");
+        quests.push_back(quest);
+    for (const auto& quest : quests)
+        if (QuestPanel* row = AddRow())
+            row->Initialize(quest, nullptr);
+    const std::set<std::string>& claimed = QuestManager::GetClaimedQuests(true);
+    if (!claimed.empty())
+    {
+        const QSDK::JSONNode tuning =
+            GoalJSON::Node(QSDK::Plugin::CallQSDKFunction("GetQuestTuning").GetJSONNode()).Get("Quests");
+        for (const std::string& id : claimed)
+            if (QuestPanel* row = AddRow())
+                row->InitializeCompleted(id, GoalJSON::Node(tuning).Get(id));
+    }
     if (Engine::GameObject* empty = m_EmptyText.Get())
-        empty->SetActive(m_Rows.empty() && !ActsManager::IsEnabled());
-    if (Engine::GameObject* list = m_QuestList.Get())
+        empty->SetActive(m_Rows.empty());
+    if (Engine::GameObject* list = m_OptionalList.Get())
         if (Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(list))
             Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
-void GoalsDisplay::AddRow(const std::shared_ptr<QuestData>& record, const std::string& actID)
+void GoalsDisplay::RefreshPips()
 {
-    Engine::GameObject* list = m_QuestList.Get();
+    if (Engine::GameObject* pip = m_OptionalPip.Get())
+        pip->SetActive(ActsManager::IsEnabled() ? QuestManager::HasClaimableQuests(true)
+                                                : QuestManager::HasClaimableQuests());
+}
+
+void GoalsDisplay::OnStartNewTheatre()
+{
+    if (ScreenManager* screens = ScreenManager::Instance())
+        screens->Push(m_MapScreenID.Get());
+}
+
+void GoalsDisplay::OnQuestsRefreshed()
+{
+    // The currency displays catch up with the quest rewards.
+    EventManager::Raise(GameEvents::CurrencyUpdated(Currency::GetCurrency(Currency::REGULAR)));
+    if (m_ActsActive)
+        if (ActsDisplay* acts = m_MainActsDisplay.Get())
+            acts->SetData(m_MapID);
+    Refresh();
+    RefreshPips();
+}
+
+QuestPanel* GoalsDisplay::AddRow()
+{
+    Engine::GameObject* list = m_OptionalList.Get();
     Engine::GameObject* prefab = m_GoalPanelPrefab.Get();
-    if (list == nullptr || prefab == nullptr || !record)
+    if (list == nullptr || prefab == nullptr)
     {
-        GameDebug::LogWarning("GoalsDisplay: no quest list or row template; the quest is not shown");
-        return;
+        GameDebug::LogWarning("GoalsDisplay: no achievements list or row template; the quest is not shown");
+        return nullptr;
     }
     Engine::GameObject* row = Engine::Instantiate(prefab, list->GetTransform());
     row->SetName("Quest" + std::to_string(m_Rows.size()));
@@ -98,10 +237,10 @@ void GoalsDisplay::AddRow(const std::shared_ptr<QuestData>& record, const std::s
     {
         GameDebug::LogWarning("GoalsDisplay: the row template has no QuestPanel; the quest is not shown");
         Engine::Destroy(row);
-        return;
+        return nullptr;
     }
-    panel->Initialize(record, nullptr, actID);
     m_Rows.emplace_back(panel);
+    return panel;
 }
 
 std::vector<QuestPanel*> GoalsDisplay::Rows() const
@@ -135,6 +274,12 @@ void GoalsDisplay::CloseForPresentation(bool nextMapUnlocked)
 {
     m_CanTriggerOffers = false;
     ActsManager::ShowMapComplete(nextMapUnlocked);
+    Close();
+}
+
+void GoalsDisplay::CloseWithoutOffers()
+{
+    m_CanTriggerOffers = false;
     Close();
 }
 
@@ -193,10 +338,24 @@ void GoalsDisplay::OnDestroy()
 void GoalsDisplay::RegisterType()
 {
     RegisterScreenFields(Engine::ComponentRegistry::RegisterComponent<GoalsDisplay>("GoalsDisplay"))
-        .Field("m_QuestList", &GoalsDisplay::m_QuestList)
+        .Field("m_GoalsIcon", &GoalsDisplay::m_GoalsIcon)
+        .Field("m_ChallengesIcon", &GoalsDisplay::m_ChallengesIcon)
+        .Field("m_HeaderIcon", &GoalsDisplay::m_HeaderIcon)
         .Field("m_GoalPanelPrefab", &GoalsDisplay::m_GoalPanelPrefab)
+        .Field("m_MapScreenID", &GoalsDisplay::m_MapScreenID)
+        .Field("m_ActCompletePresentationID", &GoalsDisplay::m_ActCompletePresentationID)
+        .Field("m_Tabs", &GoalsDisplay::m_Tabs)
+        .Field("m_OptionalContentPanel", &GoalsDisplay::m_OptionalContentPanel)
+        .Field("m_OptionalPip", &GoalsDisplay::m_OptionalPip)
+        .Field("m_OptionalList", &GoalsDisplay::m_OptionalList)
         .Field("m_EmptyText", &GoalsDisplay::m_EmptyText)
-        .Field("m_MainActsDisplay", &GoalsDisplay::m_MainActsDisplay)
-        .Field("m_ActCompletePresentationID", &GoalsDisplay::m_ActCompletePresentationID);
+        .Field("m_ChallengesContentPanel", &GoalsDisplay::m_ChallengesContentPanel)
+        .Field("m_MainActsDisplay", &GoalsDisplay::m_MainActsDisplay);
     Engine::UI::EventMethodRegistry::Register<GoalsDisplay>("Close", &GoalsDisplay::Close);
+    Engine::UI::EventMethodRegistry::Register<GoalsDisplay>("SetDisplayOptional",
+                                                            &GoalsDisplay::SetDisplayOptional);
+    Engine::UI::EventMethodRegistry::Register<GoalsDisplay>("SetDisplayChallenges",
+                                                            &GoalsDisplay::SetDisplayChallenges);
+    Engine::UI::EventMethodRegistry::Register<GoalsDisplay>("OnStartNewTheatre",
+                                                            &GoalsDisplay::OnStartNewTheatre);
 }

@@ -18,8 +18,12 @@ void QuestPanel::Initialize(const QuestManager::QuestRecord& questData, GoToActi
     m_QuestData = questData;
     m_GoToAction = std::move(goToAction);
     m_ActID = actID;
+    m_ShowsClaimed = false;
+    if (Engine::GameObject* mark = m_ClaimedMark.Get())
+        mark->SetActive(false);
     if (!m_QuestData)
         return;
+    m_QuestID = m_QuestData->m_questID;
     const std::string& id = m_QuestData->m_questID;
     if (UIRegister* reg = m_UIRegister.Get())
         reg->SetDynamicKeys({AnimationKey(id)});
@@ -65,6 +69,42 @@ void QuestPanel::Initialize(const QuestManager::QuestRecord& questData, GoToActi
     }
 }
 
+void QuestPanel::InitializeCompleted(const std::string& quest_id, const QSDK::JSONNode& quest_tuning)
+{
+    m_QuestData = nullptr;
+    m_GoToAction = nullptr;
+    m_ActID.clear();
+    m_QuestID = quest_id;
+    m_ShowsClaimed = true;
+    if (UIRegister* reg = m_UIRegister.Get())
+        reg->SetDynamicKeys({AnimationKey(quest_id)});
+    std::string desc;
+    if (quest_tuning != nullptr && quest_tuning.IsValid())
+        if (const QSDK::JSONNode id = quest_tuning.Get("desc_id"); id != nullptr && id.IsString())
+            desc = id.GetString();
+    if (Engine::UI::Text* text = m_QuestDescription.Get())
+        text->SetText(LocalizationManager::Get(desc));
+    if (Engine::GameObject* done = m_CompletedContainer.Get())
+    {
+        done->SetActive(false);
+        if (auto* button = done->GetComponent<AnimatedButton>())
+            button->SetInteractive(false, true);
+    }
+    if (Engine::GameObject* pending = m_IncompletedContainer.Get())
+        pending->SetActive(false);
+    if (Engine::UI::Text* reward = m_RewardText.Get())
+        reward->SetText("");
+    if (Engine::GameObject* mark = m_ClaimedMark.Get())
+        mark->SetActive(true);
+    if (AnimatedButton* button = m_GoToButton.Get())
+    {
+        button->GetGameObject()->SetActive(false);
+        button->SetInteractive(false, true);
+    }
+    if (Engine::GameObject* debug = m_DebugButton.Get())
+        debug->SetActive(false);
+}
+
 void QuestPanel::OnClaim()
 {
     if (Engine::GameObject* done = m_CompletedContainer.Get())
@@ -98,6 +138,7 @@ void QuestPanel::RegisterType()
         .Field("m_TallyText", &QuestPanel::m_TallyText)
         .Field("m_RewardText", &QuestPanel::m_RewardText)
         .Field("m_UIRegister", &QuestPanel::m_UIRegister)
+        .Field("m_ClaimedMark", &QuestPanel::m_ClaimedMark)
         .Field("m_ClaimRegister", &QuestPanel::m_ClaimRegister)
         .Field("m_GoToButton", &QuestPanel::m_GoToButton)
         .Field("m_DebugButton", &QuestPanel::m_DebugButton);

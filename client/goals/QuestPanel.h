@@ -13,6 +13,7 @@
 //   panel->Initialize(record, nullptr, "Act_1");   // a quest of an act
 
 #include "goals/QuestManager.h"
+#include "qsdk/JSONNode.h"
 
 #include "Engine/Behaviour.h"
 #include "Engine/WeakRef.h"
@@ -39,6 +40,9 @@ public:
 
     void Initialize(const QuestManager::QuestRecord& questData, GoToAction goToAction,
                     const std::string& actID = "");
+    // A claimed quest: its description (the tuning entry's "desc_id"), the claimed mark, no progress,
+    // reward or claim. The row holds no record.
+    void InitializeCompleted(const std::string& quest_id, const QSDK::JSONNode& quest_tuning);
     // Bound to the claim button: makes it non-interactive, then claims the row's quest.
     void OnClaim();
     // Bound to the row: while the quest is not complete and go-to is on, runs the go-to action.
@@ -46,6 +50,9 @@ public:
     void OnDebugClaim() {}
 
     const QuestManager::QuestRecord& QuestRecord() const { return m_QuestData; }
+    // The row's quest, claimed or not.
+    const std::string& QuestID() const { return m_QuestID; }
+    bool ShowsClaimed() const { return m_ShowsClaimed; }
 
     // Registers the component type "QuestPanel" and its fields and methods.
     static void RegisterType();
@@ -58,10 +65,13 @@ private:
     Engine::WeakRef<Engine::UI::Text> m_TallyText;
     Engine::WeakRef<Engine::UI::Text> m_RewardText;
     Engine::WeakRef<UIRegister> m_UIRegister;
+    Engine::WeakRef<Engine::GameObject> m_ClaimedMark;
     Engine::WeakRef<UIRegister> m_ClaimRegister;
     Engine::WeakRef<AnimatedButton> m_GoToButton;
     Engine::WeakRef<Engine::GameObject> m_DebugButton;
     QuestManager::QuestRecord m_QuestData;
     GoToAction m_GoToAction;
     std::string m_ActID;
+    std::string m_QuestID;
+    bool m_ShowsClaimed = false;
 };

@@ -1,5 +1,7 @@
 # Map goals: the game's stat counters, quests, acts and challenges.
 target_sources(client PRIVATE
+    goals/ActCelebration.cpp
+    goals/ActCompletePresentation.cpp
     goals/ActData.cpp
     goals/ActPanel.cpp
     goals/ActsDisplay.cpp

@@ -9,6 +9,9 @@
 #include "economy/MarketingBoost.h"
 #include "economy/OfflineEarningsDisplay.h"
 #include "events/EventRewardInfo.h"
+#include "collectibles/GachaScreen.h"
+#include "goals/ActCelebration.h"
+#include "goals/ActCompletePresentation.h"
 #include "goals/ActPanel.h"
 #include "goals/ActsDisplay.h"
 #include "goals/ActsHudButton.h"
@@ -134,6 +137,9 @@ void RegisterUITypes()
     GoalsDisplay::RegisterType();
     QuestCompleteToaster::RegisterType();
     ActsHudButton::RegisterType();
+    ActCelebration::RegisterType();
+    ActCompletePresentation::RegisterType();
+    GachaScreen::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();

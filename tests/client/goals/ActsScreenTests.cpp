@@ -1,14 +1,19 @@
 // The acts list of the goals screen on the game-screen fixture: opened by a tap on the HUD's goals
 // button, then used by taps on the claims of its quest rows and of the act. The test map runs two main
 // acts in play order: "Act_Opening" with "Q_Stand" (own 1 stand, complete from the start; reward 100)
-// and "Act_Crowds" with "Q_TwoStands" (own 2 stands; the map starts with one), and the optional
-// "Q_Kiosk" (complete from the start).
+// and a golden ticket) and "Act_Crowds" with "Q_TwoStands" (own 2 stands; the map starts with one), and
+// the optional "Q_Kiosk" (complete from the start). An act's claim leads through the act presentation (the
+// test map has no act celebration) to the reward-opening screen, whose close moves the act line on.
 
 #include "support/GameScreenWorld.h"
 
+#include "ScriptedPlayer.h"
+
+#include "collectibles/GachaScreen.h"
 #include "core/EventManager.h"
 #include "core/GameEvents/GoalEvents.h"
 #include "core/GameEvents/UIEvents.h"
+#include "goals/ActCompletePresentation.h"
 #include "goals/ActPanel.h"
 #include "goals/ActsDisplay.h"
 #include "goals/ActsManager.h"
@@ -17,9 +22,13 @@
 #include "goals/QuestManager.h"
 #include "goals/QuestPanel.h"
 #include "offers/SalesOffersManager.h"
+#include "ui/CurtainAnimator.h"
 #include "ui/ScreenIDObject.h"
 
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/DataAsset.h"
 #include "Engine/GameObject.h"
+#include "Engine/LogCapture.h"
 #include "Engine/Resources.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +58,9 @@ protected:
         Script().Record({"CommandClaimQuest", "CommandClaimAct"});
         Bus().Record<GameEvents::UIInteractionEvent>();
         Bus().Record<GameEvents::ActCompletePresentationEvent>();
+        Bus().Record<GameEvents::ActCompletePresentationEndedEvent>();
+        Bus().Record<GameEvents::ActStartedViewPresentationEvent>();
+        Bus().Record<GameEvents::ActStartedCancelPresentationEvent>();
         SalesOffersManager::ClearTriggeredContexts();
     }
 
@@ -90,19 +102,31 @@ protected:
     {
         std::vector<std::string> ids;
         for (QuestPanel* row : panel->Rows())
-            ids.push_back(row->QuestRecord()->m_questID);
+            ids.push_back(row->QuestID());
         return ids;
     }
 
     // The view path of a part of the act panel at the given place of the list.
     static std::string PanelPath(int index, const std::string& part)
     {
-        return "GoalsDisplay/List/Act" + std::to_string(index) + "/" + part;
+        return "Acts/List/Act" + std::to_string(index) + "/" + part;
     }
 
     bool ClaimPressable(const std::string& actID)
     {
         return Driver().CheckRegistered("GoalsDisplay/ClaimAct/" + actID).Pressable;
+    }
+
+    static ActCompletePresentation* Presentation()
+    {
+        auto* id = Engine::Resources::Load<ScreenIDObject>("ui/ids/ActCompletePresentation");
+        return id != nullptr ? id->GetScreen<ActCompletePresentation>() : nullptr;
+    }
+
+    static GachaScreen* Rewards()
+    {
+        auto* id = Engine::Resources::Load<ScreenIDObject>("ui/ids/GachaScreen");
+        return id != nullptr ? id->GetScreen<GachaScreen>() : nullptr;
     }
 
     std::vector<bool> m_Presented;
@@ -131,9 +155,25 @@ TEST_F(ActsScreenTest, TheActInPlayShowsItsQuestsThenItsClaimWhichClaimsItAndClo
     EXPECT_TRUE(Shown(PanelPath(1, "Collapsed/Lock")));
     EXPECT_FALSE(Shown(PanelPath(1, "Collapsed/Check")));
     EXPECT_EQ(TextAt(PanelPath(1, "Collapsed/Tally")), "0/1");
-    // The optional quest's row follows the acts.
-    ASSERT_EQ(Screen()->Rows().size(), 1u);
-    EXPECT_EQ(Screen()->Rows()[0]->QuestRecord()->m_questID, "Q_Kiosk");
+    // The optional quest's row is on the achievements tab.
+    GoalsDisplay* screen = Screen();
+    EXPECT_TRUE(screen->TabShown(GoalsDisplay::ACTS));
+    EXPECT_TRUE(screen->TabShown(GoalsDisplay::ACHIEVEMENTS)) << "no completed acts are needed";
+    EXPECT_FALSE(screen->TabShown(GoalsDisplay::CHALLENGES));
+    EXPECT_TRUE(screen->Rows().empty()) << "the achievements list is built only while shown";
+    EXPECT_TRUE(Shown("AchievementsTab/Pip"));
+    ASSERT_TRUE(TapRegistered("GoalsDisplay/AchievementsTab")) << ViewText();
+    RunFrames(2);
+    ASSERT_EQ(screen->Rows().size(), 1u);
+    EXPECT_EQ(screen->Rows()[0]->QuestID(), "Q_Kiosk");
+    EXPECT_TRUE(Shown("Achievements/Content/List"));
+    EXPECT_FALSE(Shown("Acts/List/Act0"));
+    EXPECT_EQ(views.back().m_EventKey, "view-achievements");
+    ASSERT_TRUE(TapRegistered("GoalsDisplay/ActsTab")) << ViewText();
+    RunFrames(2);
+    EXPECT_TRUE(screen->Rows().empty());
+    EXPECT_TRUE(Shown("Acts/List/Act0"));
+    EXPECT_EQ(views.back().m_EventKey, "view-acts");
 
     // Claiming the act's last quest leaves no quest row and offers the act's claim.
     ASSERT_TRUE(TapRegistered("GoalsDisplay/Quest/Claim/Q_Stand")) << ViewText();
@@ -148,7 +188,7 @@ TEST_F(ActsScreenTest, TheActInPlayShowsItsQuestsThenItsClaimWhichClaimsItAndClo
 
     // The act's claim claims it through the script, grants its reward and hands over to the presentation.
     ASSERT_TRUE(TapRegistered("GoalsDisplay/ClaimAct/Act_Opening")) << ViewText();
-    RunFrames(60);
+    ASSERT_TRUE(UntilShown("ActCompletePresentation")) << ViewText();
     const auto& claims = Script().Calls("CommandClaimAct");
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims[0].m_Args[0], "\"Act_Opening\"");
@@ -160,10 +200,33 @@ TEST_F(ActsScreenTest, TheActInPlayShowsItsQuestsThenItsClaimWhichClaimsItAndClo
     const auto contexts = SalesOffersManager::TriggeredContexts();
     EXPECT_EQ(std::count(contexts.begin(), contexts.end(), std::string("CloseQuestsScreen")), 0)
         << "a close for the presentation runs no offers";
-    EXPECT_TRUE(m_Presented.empty()) << "one of two acts claimed";
+    ASSERT_NE(Presentation(), nullptr);
+    EXPECT_FALSE(Presentation()->IsStarted());
+    EXPECT_EQ(TextAt("ActCompletePresentation/Splash"), "You've completed Act 1: Opening night!");
 
-    // Opened again: the claimed act is a finished tile and the next act is in play.
-    OpenGoals();
+    // The presentation hands the act's rewards to the reward-opening screen, titled with the act.
+    ASSERT_TRUE(UntilShown("GachaScreen")) << ViewText();
+    EXPECT_EQ(TextAt("GachaScreen/Title"), "Act 1: Opening night");
+    ASSERT_NE(Rewards(), nullptr);
+    EXPECT_EQ(Rewards()->RewardIDs(), (std::vector<std::string>{"ticket_gold"}));
+    EXPECT_EQ(TextAt("GachaScreen/Cards/Card0/Name"), "Golden Ticket");
+    EXPECT_TRUE(ScreenShown("ActCompletePresentation")) << "it waits under the reward screen";
+    EXPECT_TRUE(Bus().Records<GameEvents::ActCompletePresentationEndedEvent>().empty());
+
+    // Closing the rewards ends the presentation of the claim: the next act is announced, and the goals
+    // screen opens again by itself.
+    ASSERT_TRUE(TapRegistered("GachaScreen/Close")) << ViewText();
+    RunFrames(2);
+    EXPECT_EQ(Bus().Records<GameEvents::ActCompletePresentationEndedEvent>().size(), 1u);
+    ASSERT_EQ(Bus().Records<GameEvents::ActStartedViewPresentationEvent>().size(), 1u);
+    EXPECT_TRUE(Presentation()->IsStarted());
+    EXPECT_EQ(TextAt("ActCompletePresentation/Splash"), "You've started Act 2: Bigger crowds!");
+    EXPECT_TRUE(m_Presented.empty()) << "one of two acts claimed";
+    ASSERT_TRUE(UntilShown("GoalsDisplay")) << ViewText();
+    RunFrames(60);
+    EXPECT_FALSE(ScreenShown("ActCompletePresentation"));
+
+    // The claimed act is a finished tile and the next act is in play.
     panels = Panels();
     ASSERT_EQ(panels.size(), 2u) << ViewText();
     EXPECT_FALSE(panels[0]->Expanded());
@@ -199,9 +262,9 @@ TEST_F(ActsScreenTest, AMapWhoseActsAreAllClaimedShowsFinishedTilesOnlyAndNoClai
     EXPECT_FALSE(ClaimPressable("Act_Opening"));
     EXPECT_FALSE(ClaimPressable("Act_Crowds"));
 }
-// The goals screen has no act presentation yet: the presentation's end is reported at once, so the last
-// act's claim still ends the map.
-TEST_F(ActsScreenTest, ClaimingTheLastActShowsTheMapCompletePresentation)
+// The last act's claim: the presentation shows the rewards, and their close ends the map's act line: the
+// map-complete presentation opens and the act presentation closes without announcing a next act.
+TEST_F(ActsScreenTest, ClaimingTheLastActEndsThroughTheRewardScreenInTheMapCompletePresentation)
 {
     RunCommand(
         "q = team.setdefault('Quests', {}).setdefault('Map_StationTest', {}).setdefault('completed', {});"
@@ -214,9 +277,76 @@ TEST_F(ActsScreenTest, ClaimingTheLastActShowsTheMapCompletePresentation)
     ASSERT_EQ(panels.size(), 2u) << ViewText();
     EXPECT_TRUE(panels[1]->Claimable());
     ASSERT_TRUE(TapRegistered("GoalsDisplay/ClaimAct/Act_Crowds")) << ViewText();
-    RunFrames(60);
+    ASSERT_TRUE(UntilShown("GachaScreen")) << ViewText();
     EXPECT_EQ(Script().Calls("CommandClaimAct").size(), 1u);
+    EXPECT_TRUE(m_Presented.empty()) << "the map ends once the rewards are seen";
+    EXPECT_EQ(TextAt("GachaScreen/Title"), "Act 2: Bigger crowds");
+    ASSERT_TRUE(TapRegistered("GachaScreen/Close")) << ViewText();
+    RunFrames(60);
     EXPECT_EQ(m_Presented, (std::vector<bool>{false})) << "every main act claimed, no next map";
+    EXPECT_EQ(Bus().Records<GameEvents::ActStartedCancelPresentationEvent>().size(), 1u);
+    EXPECT_TRUE(Bus().Records<GameEvents::ActStartedViewPresentationEvent>().empty());
+    EXPECT_FALSE(ScreenShown("ActCompletePresentation"));
     EXPECT_FALSE(ScreenShown("GoalsDisplay"));
+}
+
+// A curtain that never calls back does not hold the presentation: it goes on after its bound, with a log
+// line.
+TEST_F(ActsScreenTest, ACurtainThatNeverCallsBackDelaysThePresentationOnlyUpToItsBound)
+{
+    RunCommand("team.setdefault('Quests', {}).setdefault('Map_StationTest', {}).setdefault('completed', {})"
+               "['Q_Stand'] = 1");
+    StartGoals();
+    ActCompletePresentation* presentation = Presentation();
+    ASSERT_NE(presentation, nullptr);
+    // A curtain whose opening lasts far longer than the bound.
+    Engine::GameObject* slow = Engine::GameObject::Create("SlowCurtain");
+    auto* clip = Engine::DataAsset::Create<Engine::AnimationClip>();
+    clip->SetLength(1000.0f);
+    slow->AddComponent<CurtainAnimator>()->m_CurtainAnim = clip;
+    presentation->m_CurtainPrefab = slow;
+    Engine::LogCapture log;
+    OpenGoals();
+    ASSERT_TRUE(TapRegistered("GoalsDisplay/ClaimAct/Act_Opening")) << ViewText();
+    const int bound = static_cast<int>(presentation->m_MaxWaitTime * 60.0f);
+    RunFrames(bound - 30);
+    EXPECT_TRUE(ScreenShown("ActCompletePresentation"));
+    EXPECT_FALSE(ScreenShown("GachaScreen")) << "it waits for the curtain up to its bound";
+    ASSERT_TRUE(UntilShown("GachaScreen", 240)) << ViewText();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "the curtain did not call back in time"));
+}
+
+// The scripted player's watch on an act: it claims the act's quest, then the act, watches the presentation
+// until the reward screen shows, closes it, and uses the goals screen that opens again.
+TEST_F(ActsScreenTest, TheScriptedPlayerClaimsTheActsQuestThenTheActAndClosesTheRewardScreen)
+{
+    std::vector<std::string> lines;
+    Marquee::Player::ScriptedPlayer player(
+        Driver(), [&](const std::string& line) { lines.push_back(line); }, 900,
+        Marquee::Player::ScriptedPlayer::Plan::GoalsOnly);
+    StartGoals();
+    ASSERT_TRUE(FramesUntil(
+        [&]
+        {
+            player.OnFrame();
+            return player.Failed() || std::find(lines.begin(), lines.end(),
+                                                "marquee: player: closed the goals screen") != lines.end();
+        },
+        2400))
+        << ::testing::PrintToString(lines);
+    ASSERT_FALSE(player.Failed()) << player.Failure();
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "marquee: player: tapped the goals button (its mark showed)",
+                  "marquee: player: claimed quest Q_Stand", "marquee: player: claimed act Act_Opening",
+                  "marquee: player: watched the act presentation; the reward screen reads \"Act 1: Opening "
+                  "night\"",
+                  "marquee: player: closed the reward screen", "marquee: player: sees the goals screen again",
+                  "marquee: player: opened the goals screen's achievements",
+                  "marquee: player: claimed quest Q_Kiosk", "marquee: player: closed the goals screen"}));
+    EXPECT_EQ(player.Count("acts claimed"), 1);
+    EXPECT_EQ(player.Count("quests claimed"), 2);
+    EXPECT_EQ(Script().Calls("CommandClaimAct").size(), 1u);
+    EXPECT_TRUE(ActsManager::IsActActive("Act_Crowds"));
 }
 } // namespace

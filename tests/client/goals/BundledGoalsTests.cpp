@@ -58,10 +58,10 @@ TEST_F(BundledGoalsTest, TheFirstMapsActsUnlockTheSecondMap)
     ASSERT_EQ(QuestManager::GetActiveQuestCount(true), 1); // the achievement
     EXPECT_TRUE(QuestManager::GetAllActiveQuests().front().second->m_optional);
 
-    // Act 1: a bar, the theater's seats at level 2, 50 customers.
-    Buy("Bar");
-    Upgrade("MovieTheater", 0, "Seats");
-    Serve("MovieTheater", 50);
+    // Act 1, as the scripted player reaches it: a washroom (the cheapest station of the build office), the
+    // theater's screen at level 1 (its first upgrade), which makes two levels of seats and screen.
+    Buy("Washroom");
+    Upgrade("MovieTheater", 0, "Screen");
     ClaimActQuests("Act_Opening");
     SetBalance(0, 0);
     ActsManager::ClaimAct(ActsManager::GetActData("Act_Opening"));
@@ -70,10 +70,10 @@ TEST_F(BundledGoalsTest, TheFirstMapsActsUnlockTheSecondMap)
     EventManager::Raise(GameEvents::ActCompletePresentationEndedEvent());
     EXPECT_TRUE(presented.empty());
 
-    // Act 2: a second theater, the bar's stools, 200 customers more than when it began.
+    // Act 2: a bar, a second theater, 200 customers more than when it began.
     ASSERT_TRUE(ActsManager::IsActActive("Act_Crowds"));
+    Buy("Bar");
     Buy("MovieTheater");
-    Upgrade("Bar", 0, "Stools");
     Serve("MovieTheater", 199);
     QuestManager::CheckActiveQuestConditions();
     EXPECT_EQ(ActsManager::GetActiveQuests().at("Q_Customers200")->GetQuestProgress("").ToString(),

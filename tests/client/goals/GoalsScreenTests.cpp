@@ -89,15 +89,15 @@ protected:
         std::vector<std::string> ids;
         if (GoalsDisplay* screen = Screen())
             for (QuestPanel* row : screen->Rows())
-                ids.push_back(row->QuestRecord()->m_questID);
+                ids.push_back(row->QuestID());
         return ids;
     }
 
     static std::string RowPath(const std::string& questID, const std::string& child)
     {
         for (QuestPanel* row : Screen()->Rows())
-            if (row->QuestRecord()->m_questID == questID)
-                return "GoalsDisplay/List/" + row->GetGameObject()->GetName() + "/" + child;
+            if (row->QuestID() == questID)
+                return "Achievements/Content/List/" + row->GetGameObject()->GetName() + "/" + child;
         return "GoalsDisplay/<no row of " + questID + ">/" + child;
     }
 
@@ -152,7 +152,31 @@ TEST_F(GoalsScreenTest, TheGoalsButtonShowsItsPipAndOpensTheActiveQuestsComplete
         Find(RowPath("Q_TwoStands", "Progress/Fill"))->GetComponent<Engine::UI::Image>()->GetFillAmount(),
         0.5f);
     EXPECT_EQ(TextAt(RowPath("Q_Kiosk", "Reward")), "+2");
-    EXPECT_FALSE(Shown("GoalsDisplay/Empty"));
+    EXPECT_FALSE(Shown("Achievements/Content/Empty"));
+}
+
+// A map without acts or challenges offers only the achievements tab, opened with its list shown, and its
+// mark follows the claimable quests.
+TEST_F(GoalsScreenTest, AMapWithoutActsOrChallengesOffersOnlyTheAchievementsTabWithItsListShown)
+{
+    StartGoals();
+    OpenGoals();
+    GoalsDisplay* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->TabShown(GoalsDisplay::CHALLENGES));
+    EXPECT_TRUE(screen->TabShown(GoalsDisplay::ACHIEVEMENTS));
+    EXPECT_FALSE(screen->TabShown(GoalsDisplay::ACTS));
+    EXPECT_FALSE(Shown("GoalsDisplay/Tabs/ActsTab"));
+    EXPECT_FALSE(Shown("GoalsDisplay/Tabs/ChallengesTab"));
+    EXPECT_TRUE(Shown("GoalsDisplay/Tabs/AchievementsTab"));
+    EXPECT_TRUE(screen->DisplayOptional());
+    EXPECT_TRUE(Shown("Achievements/Content/List"));
+    EXPECT_TRUE(Shown("AchievementsTab/Pip")) << "complete quests wait in the list";
+    EXPECT_FALSE(Shown("GoalsDisplay/Pages/Acts/List"));
+    const auto& views = Bus().Records<GameEvents::UIInteractionEvent>();
+    EXPECT_EQ(std::count_if(views.begin(), views.end(),
+                            [](const auto& e) { return e.m_EventKey == "view-achievements"; }),
+              1);
 }
 
 TEST_F(GoalsScreenTest, TappingClaimClaimsThroughTheScriptGrantsTheRewardAndRebuildsTheList)
@@ -173,8 +197,13 @@ TEST_F(GoalsScreenTest, TappingClaimClaimsThroughTheScriptGrantsTheRewardAndRebu
     // The optional quest is claimed the same way; the pip goes once nothing is claimable.
     ASSERT_TRUE(TapRegistered("GoalsDisplay/Quest/Claim/Q_Kiosk")) << ViewText();
     RunFrames(2);
-    EXPECT_EQ(RowIDs(), (std::vector<std::string>{"Q_TwoStands"}));
+    // The claimed achievement stays as a finished row after the open ones.
+    EXPECT_EQ(RowIDs(), (std::vector<std::string>{"Q_TwoStands", "Q_Kiosk"}));
+    ASSERT_EQ(Screen()->Rows().size(), 2u);
+    EXPECT_TRUE(Screen()->Rows()[1]->ShowsClaimed());
+    EXPECT_FALSE(Shown(RowPath("Q_Kiosk", "Claim")));
     EXPECT_FALSE(Pip());
+    EXPECT_FALSE(Shown("AchievementsTab/Pip"));
     EXPECT_TRUE(m_Presented.empty()) << "an optional claim never ends the map";
 }
 

@@ -71,14 +71,14 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
                         "marquee: player: the park is the player's own (6 tutorial popups read)"),
               lines.end());
     EXPECT_GE(player.Count("tutorial popups"), 7);
-    EXPECT_EQ(
-        player.SummaryLines(),
-        (std::vector<std::string>{
-            "marquee: player: manager powers activated 1", "marquee: player: notification prompts answered 1",
-            "marquee: player: options screens opened 1", "marquee: player: quests claimed 0",
-            "marquee: player: stations bought 1", "marquee: player: stats screens read 1",
-            "marquee: player: tutorial popups " + std::to_string(player.Count("tutorial popups")),
-            "marquee: player: upgrades bought 1", "marquee: player: video multiplier claims 1"}));
+    EXPECT_EQ(player.SummaryLines(),
+              (std::vector<std::string>{
+                  "marquee: player: acts claimed 0", "marquee: player: manager powers activated 1",
+                  "marquee: player: notification prompts answered 1",
+                  "marquee: player: options screens opened 1", "marquee: player: quests claimed 0",
+                  "marquee: player: stations bought 1", "marquee: player: stats screens read 1",
+                  "marquee: player: tutorial popups " + std::to_string(player.Count("tutorial popups")),
+                  "marquee: player: upgrades bought 1", "marquee: player: video multiplier claims 1"}));
     // The station bought in the build office is one more owned in the game's map.
     const std::string boughtPrefix = "marquee: player: bought station ";
     const auto bought =
@@ -89,6 +89,26 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
     ASSERT_NE(ownedAtOffice.find(boughtID), ownedAtOffice.end()) << boughtID;
     ASSERT_NE(MapsTuning::CurrentMap()->GetStation(boughtID), nullptr);
     EXPECT_EQ(MapsTuning::CurrentMap()->GetStation(boughtID)->GetCount(), ownedAtOffice[boughtID] + 1);
+    // The first act's goals lie within that play: the player claims its three quests from the goals screen,
+    // then the act, watches the presentation and closes the reward screen.
+    ASSERT_TRUE(game.PlayUntil(
+        [&]
+        {
+            player.OnFrame();
+            return player.Failed() || (player.Count("acts claimed") == 1 &&
+                                       std::find(lines.begin(), lines.end(),
+                                                 "marquee: player: closed the reward screen") != lines.end());
+        },
+        240.0))
+        << ::testing::PrintToString(lines);
+    ASSERT_FALSE(player.Failed()) << player.Failure();
+    EXPECT_EQ(player.Count("quests claimed"), 3);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "marquee: player: claimed act Act_Opening"), lines.end());
+    for (const char* quest : {"Q_Washroom", "Q_TheaterScreen", "Q_TheaterUpgrades"})
+        EXPECT_TRUE(
+            QSDK::Plugin::CallQSDKFunction(QSDK::Param("IsQuestCompleted"), QSDK::Param(quest)).GetBool())
+            << quest;
+    EXPECT_EQ(QSDK::Plugin::CallQSDKFunction(QSDK::Param("GetClaimedActsCount")).GetLong(), 1);
     ASSERT_GE(lines.size(), 4u);
     for (const std::string& line : lines)
         EXPECT_EQ(line.rfind("marquee: player: ", 0), 0u) << line;

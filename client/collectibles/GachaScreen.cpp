@@ -1,0 +1,139 @@
+#include "collectibles/GachaScreen.h"
+
+#include "core/Currency.h"
+#include "core/GameDebug.h"
+#include "core/GameEvents/CollectibleEvents.h"
+#include "core/GameEvents/CurrencyEvents.h"
+#include "core/GameEvents/GoalEvents.h"
+#include "core/GameEvents/LiveEventEvents.h"
+#include "ui/LocalizationManager.h"
+#include "ui/ScreenIDObject.h"
+#include "ui/UIAnimator.h"
+#include "ui/UIRegister.h"
+
+#include "Engine/ComponentRegistry.h"
+#include "Engine/GameObject.h"
+#include "Engine/Transform.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UIEvent.h"
+
+void GachaScreen::Awake()
+{
+    ScreenBase::Awake();
+    m_PresentationHandle.Remove();
+    m_PresentationHandle = EventManager::AddListener<GameEvents::GachaPresentationEvent>(
+        EventManager::EventDelegate<GameEvents::GachaPresentationEvent>(
+            [this](const GameEvents::GachaPresentationEvent& e) { OnPresentation(e); }));
+}
+
+void GachaScreen::OnPresentation(const GameEvents::GachaPresentationEvent& e)
+{
+    // The list form without delay; the box forms arrive with the collectibles.
+    if (e.m_hasDelay || e.m_rewards != nullptr)
+        return;
+    ScreenIDObject* id = ScreenID();
+    if (id == nullptr)
+    {
+        GameDebug::LogWarning("GachaScreen: no screen id; the rewards are not presented");
+        return;
+    }
+    id->Show({e.m_rewardsList, std::string("0"), std::string("0"), e.m_catalogProductId, e.m_actID});
+}
+
+void GachaScreen::OnPush(const ScreenInitInfo& screenInitInfo)
+{
+    ClearCards();
+    m_RewardIDs.clear();
+    m_CatalogProductID.clear();
+    m_ActID.clear();
+    if (!screenInitInfo.empty())
+        if (const auto* ids = std::any_cast<std::vector<std::string>>(&screenInitInfo[0]))
+            m_RewardIDs = *ids;
+    if (screenInitInfo.size() > 3)
+        if (const auto* product = std::any_cast<std::string>(&screenInitInfo[3]))
+            m_CatalogProductID = *product;
+    if (screenInitInfo.size() > 4)
+        if (const auto* act = std::any_cast<std::string>(&screenInitInfo[4]))
+            m_ActID = *act;
+    if (Engine::UI::Text* title = m_Title.Get())
+        title->SetText(m_ActID);
+    Engine::GameObject* list = m_CardList.Get();
+    Engine::GameObject* prefab = m_CardPrefab.Get();
+    if ((list == nullptr || prefab == nullptr) && !m_RewardIDs.empty())
+    {
+        GameDebug::LogWarning("GachaScreen: no card list or card template; the rewards show no cards");
+        return;
+    }
+    for (const std::string& reward : m_RewardIDs)
+    {
+        Engine::GameObject* card = Engine::Instantiate(prefab, list->GetTransform());
+        card->SetName("Card" + std::to_string(m_Cards.size()));
+        card->SetActive(true);
+        Engine::UI::Text* text = card->GetComponent<Engine::UI::Text>();
+        if (text == nullptr)
+            text = card->GetComponentInChildren<Engine::UI::Text>();
+        // An item's name text ("<id>_NAME") when there is one, else the id's own text.
+        if (text != nullptr)
+            text->SetText(LocalizationManager::Contains(reward + "_NAME")
+                              ? LocalizationManager::Get(reward + "_NAME")
+                              : LocalizationManager::Get(reward));
+        m_Cards.emplace_back(card);
+    }
+}
+
+std::size_t GachaScreen::CardCount() const
+{
+    std::size_t count = 0;
+    for (const auto& card : m_Cards)
+        if (card.Get() != nullptr)
+            ++count;
+    return count;
+}
+
+void GachaScreen::Close()
+{
+    if (!TryClose())
+        return;
+    EventManager::Raise(GameEvents::CurrencyCustomersDisableUpdates());
+    Currency::RaiseCurrencyEvents(nullptr);
+    EventManager::Raise(GameEvents::MilestoneRewardPresentationEndedEvent());
+    EventManager::Raise(GameEvents::ChallengeClaimedEvent());
+    EventManager::Raise(GameEvents::CurrencyCustomersEnableUpdates());
+    // Kept: a listener may show this screen again for the next rewards.
+    const std::string act = m_ActID;
+    if (!act.empty())
+        EventManager::Raise(GameEvents::ActCompletePresentationEndedEvent());
+}
+
+void GachaScreen::ClearCards()
+{
+    for (const auto& card : m_Cards)
+        if (Engine::GameObject* object = card.Get())
+        {
+            object->SetActive(false);
+            Engine::Destroy(object);
+        }
+    m_Cards.clear();
+}
+
+void GachaScreen::OnPopOut()
+{
+    ScreenBase::OnPopOut();
+    ClearCards();
+}
+
+void GachaScreen::OnDestroy()
+{
+    m_PresentationHandle.Remove();
+    m_Cards.clear();
+    ScreenBase::OnDestroy();
+}
+
+void GachaScreen::RegisterType()
+{
+    RegisterScreenFields(Engine::ComponentRegistry::RegisterComponent<GachaScreen>("GachaScreen"))
+        .Field("m_Title", &GachaScreen::m_Title)
+        .Field("m_CardList", &GachaScreen::m_CardList)
+        .Field("m_CardPrefab", &GachaScreen::m_CardPrefab);
+    Engine::UI::EventMethodRegistry::Register<GachaScreen>("Close", &GachaScreen::Close);
+}
