@@ -32,6 +32,7 @@
 #include "hud/UpgradeStat.h"
 #include "managers/ManagerTypes.h"
 #include "store/NewStore.h"
+#include "tutorials/LoadingScreenTipsToaster.h"
 #include "tutorials/MainMenuTipsToaster.h"
 #include "tutorials/TipsToaster.h"
 #include "tutorials/TutorialArrow.h"
@@ -150,6 +151,7 @@ void RegisterUITypes()
     TutorialArrow::RegisterType();
     TipsToaster::RegisterType();
     MainMenuTipsToaster::RegisterType();
+    LoadingScreenTipsToaster::RegisterType();
     TutorialInputWindow::RegisterType();
     ScreenHandler::RegisterType();
     ScreenManager::RegisterType();
