@@ -8,6 +8,8 @@
 
 #include "boot/GameOptions.h"
 #include "simulation/SimManager.h"
+#include "tutorials/TipsManager.h"
+#include "tutorials/TutorialManager.h"
 
 #include <gtest/gtest.h>
 
@@ -150,5 +152,43 @@ TEST_F(TipsCapsTest, ATipShownItsCountIsPassedOverAndTheSessionEndsAtTheTotal)
     for (const std::string& tip : expected)
         EXPECT_EQ(NextTip(), tip);
     EXPECT_EQ(DisplayedTips(), "TurnedAwayAtParkingx1 TurnedAwayAtParkingx1 TurnedAwayAtTicketsx1 ");
+}
+
+// No dynamic tip counted this session ("TotalCountPerSession" 0), and a tutorial that holds its popup.
+class TipsNoSessionTest : public TipsToastTest
+{
+protected:
+    std::string Overlay() const override { return "TipsNoSessionMap"; }
+    void TearDown() override
+    {
+        TutorialManager::Instance().SetTutorial("", true);
+        TipsToastTest::TearDown();
+    }
+    static std::string HintID()
+    {
+        return TipsManager::Instance()->GetNextDynamicTip("MainMenu", 0, true).id;
+    }
+};
+
+// The toast shows no dynamic tip all session; the station stats bar's hint (checks skipped) still gets
+// the tip that the script and the park let show, as often as it asks, counting and reporting nothing.
+// During a tutorial the static lists are empty, and dynamic tips are still chosen.
+TEST_F(TipsNoSessionTest, TheHintIgnoresCapsAndCountsNothingAndTutorialsEmptyOnlyTheStaticLists)
+{
+    SimManager::Instance()->AddToTurnedAway("ParkingLot");
+    VisitOptions();
+    RunSeconds(2.0f);
+    EXPECT_FALSE(ToastShown());
+    EXPECT_EQ(HintID(), "TurnedAwayAtParking");
+    EXPECT_EQ(HintID(), "TurnedAwayAtParking") << "no cool-down started";
+    EXPECT_EQ(DisplayedTips(), "");
+
+    TipsManager* tips = TipsManager::Instance();
+    EXPECT_FALSE(tips->GetStaticTips("Loading").empty()) << "the bundled loading tips";
+    ASSERT_TRUE(TutorialManager::Instance().TryStartTutorial("Tutorial_TipsHold", false));
+    ASSERT_TRUE(FramesUntil([] { return TutorialManager::Instance().IsInTutorial(); }, 60));
+    EXPECT_TRUE(tips->GetStaticTips("Loading").empty());
+    EXPECT_EQ(HintID(), "TurnedAwayAtParking");
+    EXPECT_EQ(DisplayedTips(), "");
 }
 } // namespace
