@@ -110,6 +110,28 @@ TEST_F(TipsToastTest, ShowsATipWhenItsSituationArisesAndAgainOnlyAfterTheCoolDow
     EXPECT_TRUE(RunUntil([] { return !ToastShown(); }, 0.5f));
 }
 
+// A pop that leaves a screen open does not refresh the toast; the pop of the last screen does.
+TEST_F(TipsToastTest, RefreshesOnlyWhenAPopLeavesNoScreen)
+{
+    SimManager::Instance()->AddToTurnedAway("ParkingLot");
+    ASSERT_TRUE(TapRegistered("HUD/Hamburger"));
+    RunFrames(20);
+    ASSERT_TRUE(TapRegistered("HUD/Menu/Reel"));
+    ASSERT_TRUE(UntilShown("GlobalMenu")) << ViewText();
+    OpenScreen("OkPopup");
+    ASSERT_TRUE(UntilShown("OkPopup")) << ViewText();
+    ASSERT_TRUE(Tap("OkPopup/Buttons/OK"));
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("OkPopup"); }, 240));
+    ASSERT_TRUE(ScreenShown("GlobalMenu"));
+    RunSeconds(2.0f);
+    EXPECT_FALSE(ToastShown());
+    EXPECT_EQ(DisplayedTips(), "");
+    ASSERT_TRUE(TapRegistered("GlobalMenu/Close"));
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("GlobalMenu"); }, 240));
+    ASSERT_TRUE(RunUntil(ToastShown, 2.0f));
+    EXPECT_EQ(DisplayedTips(), "TurnedAwayAtParkingx1 ");
+}
+
 TEST_F(TipsToastTest, ShowsNothingWithTheTipsSwitchOff)
 {
     SimManager::Instance()->AddToTurnedAway("ParkingLot");
