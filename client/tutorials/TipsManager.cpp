@@ -63,6 +63,7 @@ void TipsManager::LoadLookups()
     AssetManager* assets = AssetManager::Instance();
     if (assets == nullptr)
         return;
+    m_LookupsLoaded = true;
     if (!m_IconLookupAsset.empty())
         m_IconLookup = assets->Load<SpriteLookup>(m_IconLookupAsset);
     if (!m_ColorLookupAsset.empty())
@@ -71,6 +72,7 @@ void TipsManager::LoadLookups()
 
 void TipsManager::SetLookups(SpriteLookup* icons, ColorLookup* colors)
 {
+    m_LookupsLoaded = true;
     m_IconLookup = icons;
     m_ColorLookup = colors;
 }
@@ -109,8 +111,12 @@ void TipsManager::Awake()
     m_WarmBootHandle.Remove();
     m_ColdBootHandle = EventManager::AddListener(this, &TipsManager::OnColdBootComplete);
     m_WarmBootHandle = EventManager::AddListener(this, &TipsManager::OnWarmBootComplete);
+    // Made after the boot flow (by a toast): the tuning and the lookups are read now.
     if (const GameManager* game = GameManager::Instance(); game != nullptr && game->BootflowComplete)
+    {
         ReadTuning();
+        LoadLookups();
+    }
 }
 
 void TipsManager::OnDestroy()
@@ -214,11 +220,14 @@ TipsManager::TipInfo TipsManager::GetNextDynamicTip(const std::string& context, 
     return chosen;
 }
 
-TipsManager::TipInfo TipsManager::CreateInfo(const std::string& tipID) const
+TipsManager::TipInfo TipsManager::CreateInfo(const std::string& tipID)
 {
     const QSDK::JSONNode tips = GameDocuments::GetTuning(TUNING_ROOT);
     if (!tips.IsObject())
         return {};
+    // A manager made before the asset manager loads its lookups at its first tip.
+    if (!m_LookupsLoaded)
+        LoadLookups();
     TipInfo info;
     info.id = tipID;
     const QSDK::JSONNode tip = tips.Get("Tips").Get(tipID);

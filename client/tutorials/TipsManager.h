@@ -88,7 +88,7 @@ public:
     // With skipChecks nothing is counted or reported, and the cool-down and caps are ignored.
     TipInfo GetNextDynamicTip(const std::string& context, std::int64_t index, bool skipChecks);
     // The tip's record from tuning (the empty value without a "tips" root).
-    TipInfo CreateInfo(const std::string& tipID) const;
+    TipInfo CreateInfo(const std::string& tipID);
 
     // The icon lookup (icon name -> sprite) and colour lookup (colour name -> colour), loaded from
     // their asset keys by LoadAssets; set here by tests and tools.
@@ -121,6 +121,7 @@ private:
     // No colour lookup is bundled: the toasts keep their own colours until one is configured.
     std::string m_ColorLookupAsset;
     Engine::WeakRef<ColorLookup> m_ColorLookup;
+    bool m_LookupsLoaded = false;
     // Server seconds of the last counted tip; counted tips in all and per tip id.
     std::int64_t m_LastTipShownTime = 0;
     std::int64_t m_TotalTipsShownCount = 0;
