@@ -4,6 +4,7 @@
 #include "boot/GameOptions.h"
 #include "core/GameDocuments.h"
 #include "core/GameEvents/BootEvents.h"
+#include "core/ListExtension.h"
 #include "core/ServerTime.h"
 #include "goals/ActsManager.h"
 #include "goals/QuestManager.h"
@@ -18,9 +19,6 @@
 #include "ui/ColorLookup.h"
 #include "world/AssetManager.h"
 #include "world/SpriteLookup.h"
-
-#include "Engine/Debug.h"
-#include "core/ListExtension.h"
 
 namespace
 {
@@ -38,7 +36,6 @@ bool HasType(const QSDK::JSONNode& tips, const std::string& tipID, const char* t
     const QSDK::JSONNode kind = all.Get(tipID).Get("Type");
     return kind.IsString() && kind.GetString() == type;
 }
-
 
 std::string TextOf(const QSDK::JSONNode& tip, const char* key)
 {

@@ -131,8 +131,9 @@ bool TipsToaster::ShowTip(const TipsManager::TipInfo& tip)
         {
             // Both ends take the tip's red, green and blue and keep their own alpha.
             const Engine::Color tint = color->GetColor();
-            const auto withAlpha = [&](Engine::Color kept)
-            { return Engine::Color{tint.r, tint.g, tint.b, kept.a}; };
+            const auto withAlpha = [&](Engine::Color kept) {
+                return Engine::Color{tint.r, tint.g, tint.b, kept.a};
+            };
             background->SetColors(withAlpha(background->Color1()), withAlpha(background->Color2()),
                                   withAlpha(background->Color3()), withAlpha(background->Color4()));
         }

@@ -66,7 +66,8 @@ void TutorialBase::OnPush(const ScreenInitInfo& screenInitInfo)
         m_FullScreenFade.Get() != nullptr)
     {
         // The usual image is switched off, not its object: it may share its object with the fade.
-        if (Engine::UI::Image* current = fade->FadeImage(); current != nullptr && current != m_FullScreenFade.Get())
+        if (Engine::UI::Image* current = fade->FadeImage();
+            current != nullptr && current != m_FullScreenFade.Get())
             current->SetEnabled(false);
         Engine::UI::Image* fullScreen = m_FullScreenFade.Get();
         fade->FadeImage(fullScreen);

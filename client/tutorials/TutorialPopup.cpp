@@ -53,7 +53,8 @@ void TutorialPopup::SetParts(UIRegistry* registry, Engine::GameObject* panel, En
 
 void TutorialPopup::SetLayoutParts(Engine::GameObject* backingWithButton,
                                    Engine::GameObject* backingWithoutButton,
-                                   Engine::UI::ContentSizeFitter* textSizeFilter, PortraitDictionary portraits)
+                                   Engine::UI::ContentSizeFitter* textSizeFilter,
+                                   PortraitDictionary portraits)
 {
     m_Backing1 = backingWithButton;
     m_Backing2 = backingWithoutButton;

@@ -86,7 +86,8 @@ protected:
     // The loading canvas's slot: the toast made from its prefab under a canvas, started.
     LoadingScreenTipsToaster* MakeToast()
     {
-        Engine::GameObject* canvas = Engine::UI::RectTransform::Create("LoadingCanvas", nullptr)->GetGameObject();
+        Engine::GameObject* canvas =
+            Engine::UI::RectTransform::Create("LoadingCanvas", nullptr)->GetGameObject();
         canvas->AddComponent<Engine::UI::Canvas>();
         auto* prefab = Engine::Resources::Load<Engine::GameObject>("ui/prefabs/LoadingScreenTipsToaster");
         EXPECT_NE(prefab, nullptr);
@@ -101,7 +102,8 @@ protected:
     std::string Shown() const
     {
         const auto* group = m_Toast->GetComponent<Engine::UI::CanvasGroup>();
-        const auto* text = m_Toast->GetTransform()->Find("Content/Info")->GetGameObject()->GetComponent<Engine::UI::Text>();
+        const auto* text =
+            m_Toast->GetTransform()->Find("Content/Info")->GetGameObject()->GetComponent<Engine::UI::Text>();
         return group->GetAlpha() > 0.5f ? text->GetText() : std::string();
     }
     // The texts the toast shows, one per change, over the seconds.

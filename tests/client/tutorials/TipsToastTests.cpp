@@ -186,10 +186,7 @@ protected:
         TutorialManager::Instance().SetTutorial("", true);
         TipsToastTest::TearDown();
     }
-    static std::string HintID()
-    {
-        return TipsManager::Instance()->GetNextDynamicTip("MainMenu", 0, true).id;
-    }
+    static std::string HintID() { return TipsManager::Instance()->GetNextDynamicTip("MainMenu", 0, true).id; }
 };
 
 // The toast shows no dynamic tip all session; the station stats bar's hint (checks skipped) still gets
