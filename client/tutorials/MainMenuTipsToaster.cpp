@@ -4,8 +4,10 @@
 #include "ui/AnimatedButton.h"
 #include "ui/ScreenManager.h"
 #include "ui/UIAnimator.h"
+#include "ui/UIGradient.h"
 
 #include "Engine/ComponentRegistry.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIEvent.h"
 

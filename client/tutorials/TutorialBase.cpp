@@ -65,10 +65,14 @@ void TutorialBase::OnPush(const ScreenInitInfo& screenInitInfo)
     if (fullScreenFade.IsBool() && fullScreenFade.GetBool() && fade != nullptr &&
         m_FullScreenFade.Get() != nullptr)
     {
-        if (Engine::UI::Image* current = fade->FadeImage())
-            current->GetGameObject()->SetActive(false);
-        fade->FadeImage(m_FullScreenFade.Get());
-        m_FullScreenFade.Get()->GetGameObject()->SetActive(true);
+        // The usual image is switched off, not its object: it may share its object with the fade.
+        if (Engine::UI::Image* current = fade->FadeImage();
+            current != nullptr && current != m_FullScreenFade.Get())
+            current->SetEnabled(false);
+        Engine::UI::Image* fullScreen = m_FullScreenFade.Get();
+        fade->FadeImage(fullScreen);
+        fullScreen->SetEnabled(true);
+        fullScreen->GetGameObject()->SetActive(true);
     }
     StartCoroutine(DoTutorial());
 }

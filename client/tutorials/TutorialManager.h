@@ -110,6 +110,10 @@ public:
     void TestCollectibleTutorial();
     void TestGlobalUpgradesTutorial();
     void TestSciFiEventTutorial();
+    // Developer entries kept for the menu's buttons; they change nothing (a tutorial is completed only
+    // by its own run, through the script).
+    void CompleteTutorial() {}
+    void CompleteWelcomeTutorial() {}
     bool PrintUnlockConditionsFlag = false;
 
 private:

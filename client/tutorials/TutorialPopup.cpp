@@ -3,7 +3,10 @@
 #include "tutorials/TutorialArrow.h"
 #include "tutorials/TutorialInputWindow.h"
 
+#include "audio/AudioManagerBehaviour.h"
+#include "audio/UIAudioLookup.h"
 #include "tuning/detail/Documents.h"
+#include "ui/ButtonBase.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/UIAnimator.h"
@@ -18,10 +21,16 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/ContentSizeFitter.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIEvent.h"
 #include "Engine/World/Camera.h"
+
+#include <cmath>
+#include <exception>
 
 bool TutorialPopup::ShowsButton() const
 {
@@ -40,6 +49,28 @@ void TutorialPopup::SetParts(UIRegistry* registry, Engine::GameObject* panel, En
     m_Panel = panel;
     m_TextLabel = textLabel;
     m_Button = button;
+}
+
+void TutorialPopup::SetLayoutParts(Engine::GameObject* backingWithButton,
+                                   Engine::GameObject* backingWithoutButton,
+                                   Engine::UI::ContentSizeFitter* textSizeFilter,
+                                   PortraitDictionary portraits)
+{
+    m_Backing1 = backingWithButton;
+    m_Backing2 = backingWithoutButton;
+    m_TextSizeFilter = textSizeFilter;
+    m_PortraitLookup = std::move(portraits);
+}
+
+std::string TutorialPopup::ShownPortrait() const
+{
+    const auto& keys = m_PortraitLookup.Keys();
+    const auto& images = m_PortraitLookup.Values();
+    for (std::size_t i = 0; i < keys.size() && i < images.size(); ++i)
+        if (const Engine::UI::Image* image = images[i].Get();
+            keys[i] && image != nullptr && image->GetGameObject()->GetActiveSelf())
+            return *keys[i];
+    return {};
 }
 
 void TutorialPopup::SetPointers(TutorialArrow* arrow, TutorialInputWindow* inputWindow,
@@ -153,18 +184,78 @@ void TutorialPopup::InitPopup()
 {
     Engine::GameObject* panel = m_Panel.Get();
     Engine::GameObject* button = m_Button.Get();
+    const bool showButton = ShowsButton();
     if (button != nullptr)
-        button->SetActive(ShowsButton());
+        button->SetActive(showButton);
     if (!ShowsPanel())
     {
         if (panel != nullptr)
             panel->SetActive(false);
         return;
     }
+    const TutorialStep::PopupInitData& popup = *m_Step->PopupData();
+    ShowPortrait(popup.Portrait());
+    auto* panelRect = panel != nullptr ? panel->GetComponent<Engine::UI::RectTransform>() : nullptr;
     if (panel != nullptr)
         panel->SetActive(true);
-    if (Engine::UI::Text* label = m_TextLabel.Get())
-        label->SetText(LocalizationManager::Get(m_Step->PopupData()->Text()));
+    if (panelRect != nullptr)
+        panelRect->SetAnchoredPosition(popup.PanelOffset());
+    if (Engine::GameObject* backing = m_Backing1.Get())
+        backing->SetActive(showButton);
+    if (Engine::GameObject* backing = m_Backing2.Get())
+        backing->SetActive(!showButton);
+    Engine::UI::Text* label = m_TextLabel.Get();
+    if (label == nullptr)
+        return;
+    label->SetText(LocalizationManager::Get(popup.Text()));
+    auto* textRect = label->GetGameObject()->GetComponent<Engine::UI::RectTransform>();
+    if (textRect == nullptr || panelRect == nullptr)
+        return;
+    // The fitter sizes the text to its preferred height; without one the preferred height is used.
+    float textHeight = label->GetPreferredHeight();
+    if (m_TextSizeFilter.Get() != nullptr)
+    {
+        Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(textRect);
+        textHeight = textRect->GetRect().height;
+    }
+    float buttonHeight = 0.0f;
+    if (showButton && button != nullptr)
+        if (const auto* buttonRect = button->GetComponent<Engine::UI::RectTransform>())
+            buttonHeight = buttonRect->GetRect().height;
+    const float height = buttonHeight + textHeight + 2.0f * std::fabs(textRect->GetAnchoredPosition().y);
+    panelRect->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Vertical, height);
+}
+
+void TutorialPopup::ShowPortrait(const std::string& portrait)
+{
+    for (const Engine::WeakRef<Engine::UI::Image>& image : m_PortraitLookup.Values())
+        if (Engine::UI::Image* shown = image.Get())
+            shown->GetGameObject()->SetActive(false);
+    if (portrait.empty())
+        return;
+    Engine::WeakRef<Engine::UI::Image> image;
+    if (m_PortraitLookup.TryGetValue(portrait, image))
+    {
+        if (Engine::UI::Image* shown = image.Get())
+            shown->GetGameObject()->SetActive(true);
+    }
+    else
+        Engine::Debug::LogWarning("Tutorial popup: no portrait \"" + portrait + "\"; none is shown");
+}
+
+void TutorialPopup::PlayCloseSound() const
+{
+    if (!m_Step || !m_Step->PopupData() || !m_Step->PopupData()->HasAudioEvent())
+        return;
+    try
+    {
+        if (UIAudioLookup* sounds = AudioManagerBehaviour::GetUIAudioLookup())
+            sounds->Play(m_Step->PopupData()->GetAudioEvent());
+    }
+    catch (const std::exception& error)
+    {
+        Engine::Debug::LogError(std::string("Tutorial popup: the close sound failed: ") + error.what());
+    }
 }
 
 void TutorialPopup::ListenForClose(const TutorialStep::RegistryPath& path)
@@ -202,6 +293,9 @@ void TutorialPopup::Highlight(Engine::Transform* element)
         window->SetWindow(rect);
     if (TutorialArrow* arrow = m_TutorialArrow.Get())
         arrow->SetHighlight(rect, m_Step->PopupData()->ArrowOffset(), m_Step->PopupData()->ArrowDirection());
+    // A highlighted button takes the tap itself rather than handing a drag to its scrolling parent.
+    if (auto* button = element->GetGameObject()->GetComponent<ButtonBase>())
+        button->AllowDrag(false);
 }
 
 void TutorialPopup::StopListening()
@@ -228,6 +322,7 @@ void TutorialPopup::OnButtonPressed()
 
 void TutorialPopup::OnClose()
 {
+    PlayCloseSound();
     StopListening();
     ClearPointers();
 }
@@ -251,11 +346,15 @@ void TutorialPopup::RegisterType()
     RegisterScreenFields(builder);
     builder.Field("m_UIRegistry", &TutorialPopup::m_UIRegistry)
         .Field("m_Panel", &TutorialPopup::m_Panel)
+        .Field("m_Backing1", &TutorialPopup::m_Backing1)
+        .Field("m_Backing2", &TutorialPopup::m_Backing2)
         .Field("m_TextLabel", &TutorialPopup::m_TextLabel)
+        .Field("m_TextSizeFilter", &TutorialPopup::m_TextSizeFilter)
         .Field("m_Button", &TutorialPopup::m_Button)
         .Field("m_TutorialArrow", &TutorialPopup::m_TutorialArrow)
         .Field("m_InputWindow", &TutorialPopup::m_InputWindow)
-        .Field("m_CameraHandler", &TutorialPopup::m_CameraHandler);
+        .Field("m_CameraHandler", &TutorialPopup::m_CameraHandler)
+        .Field("m_PortraitLookup", &TutorialPopup::m_PortraitLookup);
     Engine::UI::EventMethodRegistry::Register<TutorialPopup>("OnButtonPressed",
                                                              &TutorialPopup::OnButtonPressed);
 }

@@ -2,6 +2,7 @@
 target_sources(client PRIVATE
     tutorials/DeveloperAutoTutorial.cpp
     tutorials/IntroSequence.cpp
+    tutorials/LoadingScreenTipsToaster.cpp
     tutorials/MainMenuTipsToaster.cpp
     tutorials/TipsManager.cpp
     tutorials/TipsToaster.cpp

@@ -35,6 +35,7 @@
 #include "hud/UpgradeStat.h"
 #include "managers/ManagerTypes.h"
 #include "store/NewStore.h"
+#include "tutorials/LoadingScreenTipsToaster.h"
 #include "tutorials/MainMenuTipsToaster.h"
 #include "tutorials/TipsToaster.h"
 #include "tutorials/TutorialArrow.h"
@@ -156,6 +157,7 @@ void RegisterUITypes()
     TutorialArrow::RegisterType();
     TipsToaster::RegisterType();
     MainMenuTipsToaster::RegisterType();
+    LoadingScreenTipsToaster::RegisterType();
     TutorialInputWindow::RegisterType();
     ScreenHandler::RegisterType();
     ScreenManager::RegisterType();

@@ -28,6 +28,7 @@
 #include "store/Catalog.h"
 #include "tuning/MapsTuning.h"
 #include "tuning/detail/Documents.h"
+#include "tutorials/LoadingScreenTipsToaster.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenIDObject.h"
@@ -172,7 +173,7 @@ MapLoader::Services MapLoader::DefaultServices()
         ScreenManager* screens = ScreenManager::Instance();
         return screens != nullptr && screens->TryShowLocalNotificationPrompt(notificationID);
     };
-    services.RefreshLoadingTip = [] {};
+    services.RefreshLoadingTip = [] { LoadingScreenTipsToaster::LoadScreenRefresh(); };
     services.StopGameplayAudio = [] { AudioManagerBehaviour::StopGameplayAudio(); };
     services.OnSwitchMap = [](const std::string& mapFrom, const std::string& mapTo)
     { AnalyticsManager::OnSwitchMap(mapFrom, mapTo); };

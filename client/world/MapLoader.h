@@ -88,7 +88,7 @@ public:
         // Offers the notification prompt for the id; whether it was pushed. Default: the screen
         // manager's.
         std::function<bool(const std::string& notificationID)> TryShowLocalNotificationPrompt;
-        // Refreshes the loading screen's tip. Default: nothing.
+        // Refreshes the loading screen's tip. Default: every active loading-screen tips toast.
         std::function<void()> RefreshLoadingTip;
         // Stops every playing event of the gameplay bus. Default: the audio manager's.
         std::function<void()> StopGameplayAudio;

@@ -8,6 +8,8 @@
 
 #include "boot/GameOptions.h"
 #include "simulation/SimManager.h"
+#include "tutorials/TipsManager.h"
+#include "tutorials/TutorialManager.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,28 @@ TEST_F(TipsToastTest, ShowsATipWhenItsSituationArisesAndAgainOnlyAfterTheCoolDow
     EXPECT_TRUE(RunUntil([] { return !ToastShown(); }, 0.5f));
 }
 
+// A pop that leaves a screen open does not refresh the toast; the pop of the last screen does.
+TEST_F(TipsToastTest, RefreshesOnlyWhenAPopLeavesNoScreen)
+{
+    SimManager::Instance()->AddToTurnedAway("ParkingLot");
+    ASSERT_TRUE(TapRegistered("HUD/Hamburger"));
+    RunFrames(20);
+    ASSERT_TRUE(TapRegistered("HUD/Menu/Reel"));
+    ASSERT_TRUE(UntilShown("GlobalMenu")) << ViewText();
+    OpenScreen("OkPopup");
+    ASSERT_TRUE(UntilShown("OkPopup")) << ViewText();
+    ASSERT_TRUE(Tap("OkPopup/Buttons/OK"));
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("OkPopup"); }, 240));
+    ASSERT_TRUE(ScreenShown("GlobalMenu"));
+    RunSeconds(2.0f);
+    EXPECT_FALSE(ToastShown());
+    EXPECT_EQ(DisplayedTips(), "");
+    ASSERT_TRUE(TapRegistered("GlobalMenu/Close"));
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("GlobalMenu"); }, 240));
+    ASSERT_TRUE(RunUntil(ToastShown, 2.0f));
+    EXPECT_EQ(DisplayedTips(), "TurnedAwayAtParkingx1 ");
+}
+
 TEST_F(TipsToastTest, ShowsNothingWithTheTipsSwitchOff)
 {
     SimManager::Instance()->AddToTurnedAway("ParkingLot");
@@ -150,5 +174,40 @@ TEST_F(TipsCapsTest, ATipShownItsCountIsPassedOverAndTheSessionEndsAtTheTotal)
     for (const std::string& tip : expected)
         EXPECT_EQ(NextTip(), tip);
     EXPECT_EQ(DisplayedTips(), "TurnedAwayAtParkingx1 TurnedAwayAtParkingx1 TurnedAwayAtTicketsx1 ");
+}
+
+// No dynamic tip counted this session ("TotalCountPerSession" 0), and a tutorial that holds its popup.
+class TipsNoSessionTest : public TipsToastTest
+{
+protected:
+    std::string Overlay() const override { return "TipsNoSessionMap"; }
+    void TearDown() override
+    {
+        TutorialManager::Instance().SetTutorial("", true);
+        TipsToastTest::TearDown();
+    }
+    static std::string HintID() { return TipsManager::Instance()->GetNextDynamicTip("MainMenu", 0, true).id; }
+};
+
+// The toast shows no dynamic tip all session; the station stats bar's hint (checks skipped) still gets
+// the tip that the script and the park let show, as often as it asks, counting and reporting nothing.
+// During a tutorial the static lists are empty, and dynamic tips are still chosen.
+TEST_F(TipsNoSessionTest, TheHintIgnoresCapsAndCountsNothingAndTutorialsEmptyOnlyTheStaticLists)
+{
+    SimManager::Instance()->AddToTurnedAway("ParkingLot");
+    VisitOptions();
+    RunSeconds(2.0f);
+    EXPECT_FALSE(ToastShown());
+    EXPECT_EQ(HintID(), "TurnedAwayAtParking");
+    EXPECT_EQ(HintID(), "TurnedAwayAtParking") << "no cool-down started";
+    EXPECT_EQ(DisplayedTips(), "");
+
+    TipsManager* tips = TipsManager::Instance();
+    EXPECT_FALSE(tips->GetStaticTips("Loading").empty()) << "the bundled loading tips";
+    ASSERT_TRUE(TutorialManager::Instance().TryStartTutorial("Tutorial_TipsHold", false));
+    ASSERT_TRUE(FramesUntil([] { return TutorialManager::Instance().IsInTutorial(); }, 60));
+    EXPECT_TRUE(tips->GetStaticTips("Loading").empty());
+    EXPECT_EQ(HintID(), "TurnedAwayAtParking");
+    EXPECT_EQ(DisplayedTips(), "");
 }
 } // namespace

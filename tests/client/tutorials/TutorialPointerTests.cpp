@@ -140,6 +140,69 @@ TEST_F(TutorialPointerTest, AHighlightedElementThatRegistersLateIsPointedAtWhenI
     EXPECT_EQ(Popup()->Highlighted(), element->GetTransform());
 }
 
+// The speech panel as the player sees it at each step: its portrait, its place, its backing and a
+// height that fits the text and the button, when it shows.
+TEST_F(TutorialPointerTest, ThePanelFitsItsTextAndButtonAndShowsTheStepsPortrait)
+{
+    struct Case
+    {
+        const char* Step;
+        const char* Portrait;
+        float PanelY;
+        bool Button;
+    };
+    // The panel's y is the step's "PanelOffset", else the root's "DefaultPanelOffset" (the bundled 420).
+    const Case cases[] = {
+        {"Short", "Host", 600.0f, true},
+        {"Long", "Manager", 420.0f, true},
+        {"Unbuttoned", "", 420.0f, false},
+    };
+    const auto height = [](const char* path)
+    { return Engine::UI::RectTransform::Of(Find(path)->GetTransform())->GetRect().height; };
+    ASSERT_TRUE(Start("Tutorial_LaidOut"));
+    float shortText = 0.0f;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Step);
+        ASSERT_TRUE(FramesUntil(
+            [&c]
+            {
+                const TutorialPopup* popup = Popup();
+                return popup != nullptr && popup->KeepWaiting() && !popup->IsTransitioning() &&
+                       popup->Step()->Name() == c.Step;
+            },
+            240));
+        EXPECT_EQ(Popup()->ShownPortrait(), c.Portrait);
+        EXPECT_EQ(Shown("Tutorial PopupNew/Panel/Portraits/Host"), std::string(c.Portrait) == "Host");
+        auto* panel = Engine::UI::RectTransform::Of(Find("Tutorial PopupNew/Panel")->GetTransform());
+        EXPECT_EQ(panel->GetAnchoredPosition().y, c.PanelY);
+        EXPECT_EQ(Shown("Tutorial PopupNew/Panel/Backing1"), c.Button);
+        EXPECT_EQ(Shown("Tutorial PopupNew/Panel/Backing2"), !c.Button);
+        EXPECT_EQ(Shown("Tutorial PopupNew/Panel/Button"), c.Button);
+        const float text = height("Tutorial PopupNew/Panel/Text");
+        EXPECT_GT(text, 0.0f);
+        // The text stands 30 below the panel's top and keeps as much room below it.
+        EXPECT_FLOAT_EQ(panel->GetRect().height,
+                        (c.Button ? height("Tutorial PopupNew/Panel/Button") : 0.0f) + text + 60.0f);
+        if (std::string(c.Step) == "Short")
+        {
+            shortText = text;
+        }
+        else
+        {
+            EXPECT_GT(text, shortText) << "a longer text makes a taller panel";
+        }
+        if (c.Button)
+        {
+            ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+        }
+    }
+    // Without its button the popup waits for the highlighted element; the back key does nothing.
+    Popup()->OnAndroidBack();
+    RunFrames(10);
+    EXPECT_TRUE(Popup()->KeepWaiting());
+}
+
 // The welcome tutorial's custom steps on a map without the tutorial's cars or a ticket booth, and a
 // custom step its class does not know: each is logged, and the tutorial goes on to its end.
 TEST_F(TutorialPointerTest, TheWelcomeTutorialOnAMapWithoutItsBoothOrCarsStillEnds)

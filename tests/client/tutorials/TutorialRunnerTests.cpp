@@ -83,7 +83,9 @@ constexpr const char* TUTORIALS = R"({
             {"Name": "Dim", "Popup": {"Text": "A", "PanelOffset": [0, 100]}},
             {"Name": "Clear", "Popup": {"Text": "B", "ShowFade": false}},
             {"Name": "DimAgain", "Popup": {"Text": "C", "PanelOffset": [0, 100]}},
-            {"Name": "Last", "Popup": {"Text": "D", "PanelOffset": [0, 100]}}]}
+            {"Name": "Last", "Popup": {"Text": "D", "PanelOffset": [0, 100]}}]},
+        "FullFade": {"FullScreenFade": true, "Steps": [
+            {"Name": "Dim", "Popup": {"Text": "A", "PanelOffset": [0, 100]}}]}
     }
 })";
 
@@ -140,6 +142,11 @@ protected:
         auto* dimming = fade->AddComponent<Engine::UI::Image>();
         m_Fade = fade->AddComponent<Fade>();
         m_Fade->FadeImage(dimming);
+        m_Dimming = dimming;
+        m_FullScreenImage = Engine::UI::RectTransform::Create("FullScreenFade", nullptr)
+                                ->GetGameObject()
+                                ->AddComponent<Engine::UI::Image>();
+        m_FullScreenImage->GetGameObject()->SetActive(false);
         auto* lookup = Engine::DataAsset::Create<TutorialLookup>();
         lookup->Add("Default", MakeTemplate<TutorialBase>("Default Tutorial", registry));
         auto builder = Engine::ComponentRegistry::RegisterComponent<JumpingTutorial>("JumpingTutorial");
@@ -159,7 +166,7 @@ protected:
         auto* popup = popupObject->AddComponent<TutorialPopup>();
         popup->SetParts(registry, nullptr, nullptr, nullptr);
         auto* base = screen->AddComponent<T>();
-        base->SetParts(m_Fade, m_Blocker, popup, registry, nullptr, nullptr);
+        base->SetParts(m_Fade, m_Blocker, popup, registry, nullptr, m_FullScreenImage);
         return base;
     }
 
@@ -207,6 +214,8 @@ protected:
 
     TouchBlocker* m_Blocker = nullptr;
     Fade* m_Fade = nullptr;
+    Engine::UI::Image* m_Dimming = nullptr;
+    Engine::UI::Image* m_FullScreenImage = nullptr;
     TutorialHandler* m_Handler = nullptr;
 
 private:
@@ -354,6 +363,31 @@ TEST_F(TutorialRunnerTest, TheFadeAfterAPopupFollowsTheNextStep)
     Session().PumpFrames(2);
     EXPECT_EQ(m_Handler->ActiveScreen(), nullptr);
 }
+// A tutorial whose tuning asks for the full-screen fade dims with the template's full-screen image in
+// place of the usual one; another tutorial keeps the usual image.
+TEST_F(TutorialRunnerTest, AFullScreenFadeTutorialDimsWithTheFullScreenImage)
+{
+    ASSERT_TRUE(TutorialManager::Instance().TryStartTutorial("Fading", false));
+    ASSERT_TRUE(Session().PumpUntil([this] { return PopupShown(); }, 60));
+    EXPECT_EQ(m_Fade->FadeImage(), m_Dimming);
+    EXPECT_FALSE(m_FullScreenImage->GetGameObject()->GetActiveSelf());
+    TutorialManager::Instance().SetTutorial("", true);
+    m_Handler->Clear();
+    Session().PumpFrames(2);
+
+    ASSERT_TRUE(TutorialManager::Instance().TryStartTutorial("FullFade", false));
+    ASSERT_TRUE(Session().PumpUntil([this] { return PopupShown(); }, 60));
+    EXPECT_EQ(m_Fade->FadeImage(), m_FullScreenImage);
+    EXPECT_TRUE(m_FullScreenImage->GetGameObject()->GetActiveSelf());
+    EXPECT_FALSE(m_Dimming->GetEnabled());
+    EXPECT_TRUE(m_Fade->GetGameObject()->GetActiveSelf()) << "the fade itself still runs";
+    EXPECT_TRUE(m_Fade->IsOn());
+    Dismiss();
+    Session().PumpFrames(2);
+    EXPECT_EQ(m_Handler->ActiveScreen(), nullptr);
+    EXPECT_FALSE(m_Fade->IsOn()) << "the fade is off after the last step";
+}
+
 // The manager and a live host: a tutorial made current while no host is live is pushed at the end of
 // the offline-earnings presentation (announced only when started through a live host), and a forced
 // start while a tutorial screen shows replaces the current id but pushes nothing.

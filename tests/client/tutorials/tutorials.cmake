@@ -1,7 +1,8 @@
 # The tutorial manager's enabling and completion over the bundled game's tuning, the steps as tuning
 # writes them, the runner on its host, and the script's tips manager.
 marquee_add_test(NAME client_tutorials_tests
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/TipScriptTests.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/StaticTipsTests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/TipScriptTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/TutorialManagerTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/TutorialRunnerTests.cpp
             ${CMAKE_CURRENT_LIST_DIR}/TutorialStepTests.cpp
@@ -10,7 +11,8 @@ target_include_directories(client_tutorials_tests PRIVATE ${CMAKE_CURRENT_LIST_D
 
 # Which tutorial runs, over the boots of a player, on the boot harness.
 marquee_add_test(NAME client_tutorials_boot_tests
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/TutorialManagerBootTests.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/TipsBootTests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/TutorialManagerBootTests.cpp
     LIBS boot_test_support)
 
 # The welcome tutorial on the bundled content, played through its popups from a new player's boot.
