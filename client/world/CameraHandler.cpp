@@ -160,10 +160,10 @@ void CameraHandler::HandleTouch()
             break;
         case InputHandler::TouchPhase::Ended:
             if (m_DeltaPan < DEADZONE)
-            {
                 SelectWorldObject(t.position);
-                m_DeltaPan = 0.0f;
-            }
+            // A touch that begins and ends within one frame is seen only as ended: the pan of an
+            // earlier touch must not make it a pan.
+            m_DeltaPan = 0.0f;
             break;
         case InputHandler::TouchPhase::Moved:
             if (t.fingerId == m_PanFingerId)
