@@ -9,6 +9,7 @@
 #include "boot/GameManager.h"
 #include "core/BigNumber.h"
 #include "core/Cost.h"
+#include "core/ServerTimer.h"
 #include "core/Currency.h"
 #include "core/EventManager.h"
 #include "core/GameEvents/BootEvents.h"
@@ -40,6 +41,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,6 +113,28 @@ protected:
     static std::string TextAt(const std::string& path) { return Marquee::Player::TapDriver::TextAt(path); }
     static bool Shown(const std::string& path) { return Marquee::Player::TapDriver::Shown(path); }
     static std::string ViewText() { return Marquee::Player::TapDriver::View().ToString(); }
+    // The popup's part of the view tree: its node and everything under it.
+    static std::string PopupView()
+    {
+        std::istringstream lines(ViewText());
+        std::string line, out;
+        std::size_t depth = std::string::npos;
+        while (std::getline(lines, line))
+        {
+            const std::size_t indent = line.find_first_not_of(' ');
+            if (depth == std::string::npos)
+            {
+                if (line.compare(indent, 11, "VIPScreen [") == 0)
+                    depth = indent;
+                else
+                    continue;
+            }
+            else if (indent <= depth)
+                break;
+            out += line + "\n";
+        }
+        return out;
+    }
     bool Tap(const std::string& path)
     {
         const Marquee::Player::TapOutcome tap = Driver().Tap(path);
@@ -179,7 +204,8 @@ TEST_F(VideoAdPopupBaseScreenTest, TheClaimButtonShowsEachWayTheRewardIsPaid)
             RunCommand(c.Statements);
         EventManager::Raise(GameEvents::MapChangedEvent());
         OpenForNextVisit();
-        const std::string view = ViewText();
+        const std::string view = PopupView();
+        std::cout << "---- the VIP popup with " << c.Name << "\n" << view;
         EXPECT_TRUE(Shown("VIPScreen/Premium")) << "the first map's VIP offers the premium alternative";
         EXPECT_FALSE(Shown("VIPScreen/NoPremium"));
         EXPECT_EQ(Shown(std::string(WATCH) + "/Label"), *c.Label != '\0') << view;
@@ -226,14 +252,17 @@ TEST_F(VideoAdPopupBaseScreenTest, ALimitedPassCountsDownAndThenTheButtonAsksFor
     RunCommand("team.setdefault('LimitedItems', {})['Ad_Pass'] = qsdk.now() + 90");
     EventManager::Raise(GameEvents::MapChangedEvent());
     OpenForNextVisit();
+    std::cout << "---- the VIP popup with a limited pass\n" << PopupView();
     EXPECT_EQ(TextAt(std::string(WATCH) + "/Label"), "Claim") << ViewText();
-    const std::string countdown = TextAt(std::string(WATCH) + "/SubLabel");
-    EXPECT_NE(countdown.find("<color=#FFD700>"), std::string::npos) << countdown;
-    EXPECT_NE(countdown.find(":"), std::string::npos) << countdown;
+    EXPECT_EQ(TextAt(std::string(WATCH) + "/SubLabel"), "<color=#FFD700>" + ServerTimer(90).ToString() + "</color>");
     EXPECT_FALSE(Shown("VIPScreen/NoThanks"));
     EXPECT_TRUE(Shown("VIPScreen/AdPass/Owned"));
+    // The countdown follows the server clock.
+    MoveServerTime(30);
+    RunFrames(2);
+    EXPECT_EQ(TextAt(std::string(WATCH) + "/SubLabel"), "<color=#FFD700>" + ServerTimer(60).ToString() + "</color>");
 
-    MoveServerTime(95);
+    MoveServerTime(65);
     RunFrames(3);
     EXPECT_EQ(TextAt(std::string(WATCH) + "/Label"), "Collect") << ViewText();
     EXPECT_EQ(TextAt(std::string(WATCH) + "/SubLabel"), "Watch a video");
@@ -247,6 +276,7 @@ TEST_F(VideoAdPopupBaseScreenTest, ThePremiumAlternativeShowsItsPriceAndPaysTheM
 {
     RunCommand("team['Currencies']['Premium'] = 10");
     OpenForNextVisit();
+    std::cout << "---- the VIP popup's premium alternative\n" << PopupView();
     EXPECT_EQ(TextAt("VIPScreen/Premium/VideoReward"), Regular(1000.0)) << ViewText();
     EXPECT_EQ(TextAt("VIPScreen/Premium/PremiumReward"), Regular(3000.0));
     EXPECT_EQ(TextAt("VIPScreen/Premium/Multiplier"), "x3 reward");
