@@ -9,12 +9,16 @@
 #include "qsdk/Plugin.h"
 #include "simulation/SimManager.h"
 #include "store/AdManager.h"
+#include "ui/AnimatedButton.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIRegister.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UIEvent.h"
 
 std::string VIPScreen::RewardTextFormat() const
 {
@@ -138,5 +142,8 @@ void VIPScreen::RegisterType()
 {
     auto builder = Engine::ComponentRegistry::RegisterComponent<VIPScreen>("VIPScreen");
     ScreenBase::RegisterScreenFields(builder);
-    builder.Field("m_StoreID", &VIPScreen::m_StoreID).Field("m_AdPassIAP", &VIPScreen::m_AdPassIAP);
+    RegisterVideoAdFields(builder);
+    Engine::UI::EventMethodRegistry::Register<VIPScreen>("OnWatchAd", &VIPScreen::OnWatchAd);
+    Engine::UI::EventMethodRegistry::Register<VIPScreen>("OnPremiumClaim", &VIPScreen::OnPremiumClaim);
+    Engine::UI::EventMethodRegistry::Register<VIPScreen>("OnCancel", &VIPScreen::OnCancel);
 }

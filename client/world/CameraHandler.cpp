@@ -157,8 +157,14 @@ void CameraHandler::HandleTouch()
             m_FloorTouchDown = ScreenToFloor(t.position);
             m_DeltaPan = 0.0f;
             m_PanFingerId = t.fingerId;
+            m_TouchBegan = true;
             break;
         case InputHandler::TouchPhase::Ended:
+            // A touch that began and ended within one frame is seen only as ended: it has not panned,
+            // whatever the touch before it did.
+            if (!m_TouchBegan)
+                m_DeltaPan = 0.0f;
+            m_TouchBegan = false;
             if (m_DeltaPan < DEADZONE)
             {
                 SelectWorldObject(t.position);
@@ -170,7 +176,9 @@ void CameraHandler::HandleTouch()
                 PanCamera(t.position);
             break;
         case InputHandler::TouchPhase::Stationary:
+            break;
         case InputHandler::TouchPhase::Canceled:
+            m_TouchBegan = false;
             break;
         }
         return;

@@ -160,6 +160,8 @@ private:
     Engine::WeakRef<Engine::World::Camera> m_Camera;
     float m_DeltaPan = 0.0f;
     int m_PanFingerId = -1;
+    // The touch under way was seen beginning.
+    bool m_TouchBegan = false;
     bool m_WasZooming = false;
     std::array<Engine::Vector2, 2> m_LastZoomPositions{};
     Engine::Vector3 m_TargetStartPosition;

@@ -356,8 +356,9 @@ def CommandClaimEventMilestone(key, index):
         raise ValueError("milestone %d of the event %s: %s" % (number, key, why))
     grants = store.grant_item(team, rewards[0])
     team.setdefault("Events", {}).setdefault("Claimed", {}).setdefault(key, []).append(number)
-    from features import economy
-    return {"ItemID": rewards[0], "Grants": grants, "CollectibleData": {},
+    from features import collectibles, economy
+    return {"ItemID": rewards[0], "Grants": grants,
+            "CollectibleData": collectibles.collectible_data(grants),
             "Currencies": dict(team.get(economy.CURRENCIES) or {})}
 
 

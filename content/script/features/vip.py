@@ -9,10 +9,13 @@ Tuning: "maps".<current map>."vip": "reward_amount" (number), "premium_reward_co
 Rules:
 - "CommandSetVIPRewardAmount" offers the map's "reward_amount" (0 when missing or malformed, logged;
   kept between 0 and economy.MAX_AMOUNT) and answers it.
-- "CommandClaimVIP"(use_tokens, premium_multiplier=None) grants the offer once and answers
-  {"Claimed": true, "Reward": granted, "Currencies": balances, "PiggyBankData": {}}. Ad tokens
-  (use_tokens true) first pay "game"."vid_mult_token_cost"; a premium claim (a multiplier given) pays
-  the map's "premium_reward_cost" and grants the offer times the map's "premium_reward_multiplier" (the
+- "CommandClaimVIP"(use_tokens, premium_multiplier=None) grants the offer once, times the Ad_Pass's power
+  while the pass is held (the amount the popup shows), and answers
+  {"Claimed": true, "Reward": granted, "Currencies": balances, "PiggyBankData": {}}. A claim without a
+  premium multiplier is paid as a video claim (boosts.pay_for_video_claim): nothing under the Ad_Pass,
+  "game"."vid_mult_token_cost" when ad tokens are asked for (use_tokens true), else one "VipVideoReward"
+  ticket when held, else nothing (the video was watched). A premium claim (a multiplier given) pays the
+  map's "premium_reward_cost" and grants the offer times the map's "premium_reward_multiplier" (the
   tuning's, whatever the client sent). Without an offer, or when the price cannot be paid, nothing
   changes and the answer is {"Claimed": false, "Reason": why}.
 - "CommandCancelVIP" drops the offer; {"Cancelled": whether there was one}.
@@ -23,6 +26,8 @@ import qsdk
 
 VIP = "VIP"
 PENDING_REWARD = "PendingReward"
+# The reward ticket: one lets the player claim a VIP reward without a video.
+VOUCHER = "VipVideoReward"
 # The most a premium claim multiplies the offer by (tuning "premium_reward_multiplier"; more is clamped).
 MAX_PREMIUM_MULTIPLIER = 100
 
@@ -79,11 +84,13 @@ def CommandClaimVIP(use_tokens, premium_multiplier=None):
         if not economy.spend(team, cost):
             return _refused("the premium price %r cannot be paid" % cost)
         reward *= multiplier
-    elif use_tokens:
-        game = qsdk.tuning("game") or {}
-        cost = _costs(game.get("vid_mult_token_cost"), 'tuning "game" vid_mult_token_cost')
-        if not economy.spend(team, cost):
-            return _refused("the ad-token price %r cannot be paid" % cost)
+    else:
+        from features import boosts
+        _paid, why = boosts.pay_for_video_claim(team, bool(use_tokens), VOUCHER)
+        if why is not None:
+            return _refused(why)
+    from features import offline_earnings
+    reward *= offline_earnings.ad_pass_multiplier(team)
     economy.grant(team, {"Regular": reward})
     del team[VIP]
     return {"Claimed": True, "Reward": reward, "Currencies": dict(team.get(economy.CURRENCIES) or {}),

@@ -112,7 +112,7 @@ TEST_F(EventMilestonesTest, ProgressByThresholdTypeDrivesTheMilestoneAnswers)
     EXPECT_EQ(EventsManager::GetTotalEarnings("ev_main"), 0);
     EXPECT_EQ(EventsManager::GetNextMilestoneAmount("ev_main"), 100);
     EXPECT_EQ(EventsManager::GetLastMilestoneAmount("ev_main"), 0);
-    EXPECT_EQ(EventsManager::GetFinalMilestoneAmount("ev_main"), 600);
+    EXPECT_EQ(EventsManager::GetFinalMilestoneAmount("ev_main"), 650);
     // Earnings come from the event map's station transactions.
     Call("CommandStationTransaction", {"TestStand", std::int64_t{0}, false, false, std::int64_t{1}});
     const std::int64_t perService = EventsManager::GetTotalEarnings("ev_main");
@@ -124,7 +124,7 @@ TEST_F(EventMilestonesTest, ProgressByThresholdTypeDrivesTheMilestoneAnswers)
     EXPECT_TRUE(Call("IsMilestoneReached", {"ev_main", std::int64_t{1}}).GetBool());
     EXPECT_FALSE(Call("IsMilestoneReached", {"ev_main", std::int64_t{2}}).GetBool());
     EXPECT_FALSE(EventsManager::AreAllMilestonesComplete("ev_main"));
-    SetSaveState("ev_main", "TotalEarnings", 600);
+    SetSaveState("ev_main", "TotalEarnings", 650);
     EXPECT_TRUE(EventsManager::AreAllMilestonesComplete("ev_main"));
 
     // Other threshold types count their own figures; an event not joined has no progress.
@@ -168,6 +168,7 @@ TEST_F(EventMilestonesTest, AClaimPresentsItsRewardByItemType)
         {3, true, 0, 1, 0, {"mgr_ava"}}, // Manager of this map: the catalog item's list
         {4, false, 0, 0, 0, {}},         // Manager of no map: not claimed
         {5, false, 0, 0, 0, {}},         // Inventory: no presentation, no claim
+        {6, true, 0, 1, 0, {"t_poster"}}, // Collectible: the item itself
     };
     for (const Case& c : cases)
     {
@@ -206,6 +207,29 @@ TEST_F(EventMilestonesTest, AClaimPresentsItsRewardByItemType)
     }
     // Not a leaderboard event: index 0 opened nothing.
     EXPECT_EQ(Bus().Count<GameEvents::EventLeaderboardUnlockedEvent>(), 0u);
+    // The collectible is the team's, one copy of it.
+    EXPECT_EQ(Call("GetCollectibleItemLevel", {"t_poster"}).GetLong(), 1);
+}
+
+// A collectible milestone keeps the collectible in the team document and answers its record for the
+// milestone report: [category, level, level completed, copies gained].
+TEST_F(EventMilestonesTest, ACollectibleMilestoneAddsACopyToTheTeamAndAnswersItsData)
+{
+    Enter("ev_main");
+    SetSaveState("ev_main", "TotalEarnings", 10000);
+    RunCommand("team.setdefault('Collectibles', {}).setdefault('CollectibleInventory', {})['t_poster'] = "
+               "{'level': 2}");
+    const QSDK::JSONNode answer = Call("CommandClaimEventMilestone", {"ev_main", std::int64_t{6}}).GetJSONNode();
+    ASSERT_NE(answer, nullptr);
+    const QSDK::JSONNode data = answer.Get({"CollectibleData", "t_poster"});
+    ASSERT_EQ(data.GetChildCount(), 4);
+    EXPECT_EQ(data.Get(std::int64_t{1}).GetLong(), 3);
+    EXPECT_EQ(data.Get(std::int64_t{2}).GetLong(), 3);
+    EXPECT_EQ(data.Get(std::int64_t{3}).GetLong(), 1);
+    EXPECT_EQ(Call("GetCollectibleItemLevel", {"t_poster"}).GetLong(), 3);
+    // A second claim is refused and adds nothing.
+    EXPECT_FALSE(Call("CommandClaimEventMilestone", {"ev_main", std::int64_t{6}}).GetJSONNode() != nullptr);
+    EXPECT_EQ(Call("GetCollectibleItemLevel", {"t_poster"}).GetLong(), 3);
 }
 
 TEST_F(EventMilestonesTest, AClaimIsSentOnceAndOnlyForACompletedReachedMilestone)

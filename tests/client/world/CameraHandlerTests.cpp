@@ -189,6 +189,18 @@ TEST_F(CameraHandlerTest, OnlyATouchThatPansLessThanTheDeadZoneSelects)
     EXPECT_TRUE(m_Selected.empty()) << "a pan is not a tap";
 }
 
+// A quick tap after a pan, its press and release arriving in one frame, is seen only as an ended touch:
+// it still selects, as the pan before it is over.
+TEST_F(CameraHandlerTest, ATapWithinOneFrameAfterAPanSelects)
+{
+    MakeSelector("Station", CameraHandler::WORLD_SELECT_PRIORITY_STATION, Vector3::Zero(), true, 30.0f);
+    Swipe({0.0f, -40.0f}, 2);
+    PointerScript().Wait(120).Run(Runtime()); // the pan's inertia runs out
+    ASSERT_TRUE(m_Selected.empty());
+    PointerScript().Tap(ScreenOf(*m_Camera, Vector3::Zero())).Wait(1).Run(Runtime());
+    EXPECT_EQ(m_Selected, (std::vector<std::string>{"Station"}));
+}
+
 TEST_F(CameraHandlerTest, TheFloorPointUnderTheFingerChasesTheFingerAndTheInertiaRunsOut)
 {
     const Vector2 finger = Centre() + Vector2{120.0f, -300.0f};

@@ -27,3 +27,9 @@ marquee_add_test(NAME client_world_scripted_play_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/ScriptedPlayTests.cpp
     LIBS played_game_support
     LABELS play)
+
+# A VIP visit claimed by a watched video through the reward popup, and the run summary's count.
+marquee_add_test(NAME client_world_vip_play_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/VIPPlayTests.cpp
+    LIBS played_game_support marquee_app
+    LABELS play)

@@ -18,6 +18,7 @@
 #include "ui/UIAnimator.h"
 #include "ui/UIRegister.h"
 #include "ui/UIRegistry.h"
+#include "ui/VIPScreen.h"
 #include "ui/UITypes.h"
 #include "ui/WidgetTypes.h"
 #include "world/WorldTypes.h"
@@ -158,6 +159,8 @@ void ScreenTest::SetUp()
     RegisterWorldTypes();
     RegisterWorldViewTypesOnly();
     RegisterStoreTypes();
+    // The full-screen popup layer's lookup names the VIP reward popup.
+    VIPScreen::RegisterType();
     Engine::Screen::SetResolution(1080, 1920);
     m_Log = std::make_unique<Engine::LogCapture>();
 
