@@ -4,6 +4,8 @@
 #include "tuning/JSONNodeExtension.h"
 #include "tuning/JSONPath.h"
 
+#include "Engine/ComponentRegistry.h"
+
 Engine::Color ColorObject::ToColor(const ColorObject* asset)
 {
     return Engine::IsAlive(asset) ? asset->GetColor() : Engine::Color::White();
@@ -22,4 +24,11 @@ Engine::Color ColorObject::GetColor() const
         return m_Color;
     }
     return JSONNodeExtension::GetColor(JSONPath(m_TuningColor).Get());
+}
+
+void ColorObject::RegisterType()
+{
+    Engine::ComponentRegistry::RegisterAsset<ColorObject>("ColorObject")
+        .Field("m_Color", &ColorObject::m_Color)
+        .Field("m_TuningColor", &ColorObject::m_TuningColor);
 }
