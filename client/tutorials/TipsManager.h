@@ -50,6 +50,7 @@ public:
     static constexpr const char* DEFAULT_BACKGROUND_COLOR = "White";
     static constexpr const char* DEFAULT_TEXT_COLOR = "Blue";
     static constexpr const char* DEFAULT_ICON_LOOKUP = "Assets/Lookups/TipIcons.asset";
+    static constexpr const char* DEFAULT_COLOR_LOOKUP = "Assets/Lookups/TipColors.asset";
 
     // One tip as a toast shows it; the empty value (no id) when none fits. The icon and colours are
     // the lookups' entries (unset when a lookup or its entry is missing: the toast keeps its own).
@@ -118,8 +119,7 @@ private:
 
     std::string m_IconLookupAsset = DEFAULT_ICON_LOOKUP;
     Engine::WeakRef<SpriteLookup> m_IconLookup;
-    // No colour lookup is bundled: the toasts keep their own colours until one is configured.
-    std::string m_ColorLookupAsset;
+    std::string m_ColorLookupAsset = DEFAULT_COLOR_LOOKUP;
     Engine::WeakRef<ColorLookup> m_ColorLookup;
     bool m_LookupsLoaded = false;
     // Server seconds of the last counted tip; counted tips in all and per tip id.

@@ -49,6 +49,7 @@
 #include "ui/AnimationCurveObject.h"
 #include "ui/AnimationCurveReferenceObject.h"
 #include "ui/ColorLookup.h"
+#include "ui/ColorObject.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/CurrencyDisplay.h"
 #include "ui/CurrencyDisplayNew.h"
@@ -132,6 +133,7 @@ void RegisterUITypes()
     ManagerTypes::Register();
     StationLink::RegisterType();
     ColorLookup::RegisterType();
+    ColorObject::RegisterType();
     QuestPanel::RegisterType();
     ActPanel::RegisterType();
     ActsDisplay::RegisterType();

@@ -11,9 +11,14 @@
 #include "tutorials/TutorialManager.h"
 
 #include "boot/GameManager.h"
+#include "ui/ColorLookup.h"
+#include "ui/ColorObject.h"
 #include "ui/LocalizationManager.h"
+#include "ui/UIGradient.h"
 #include "ui/UITypes.h"
+#include "ui/WidgetTypes.h"
 
+#include "Engine/DataAsset.h"
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
 #include "Engine/Transform.h"
@@ -73,6 +78,7 @@ protected:
     {
         MapsTestWorld::MapsTest::SetUp();
         RegisterUITypes();
+        RegisterWidgetTypes();
         // The boot flow has completed: the tips manager reads the tuning when it is made.
         GameManager::Instance()->BootflowComplete = true;
         ASSERT_NE(TipsManager::Instance(), nullptr);
@@ -177,6 +183,32 @@ TEST_F(StaticTipsTest, DuringATutorialTheLoadingToastShowsNothing)
     LoadingScreenTipsToaster::LoadScreenRefresh();
     EXPECT_EQ(toast->StaticTips().size(), 3u);
     EXPECT_EQ(Watch(1.0f).size(), 1u);
+}
+
+// A shown tip's colours: its text takes the tip's text colour ("Blue" when it names none) and the
+// background's gradient the tip's background colour's red, green and blue, keeping its own alpha.
+TEST_F(StaticTipsTest, AShownTipTintsTheTextAndTheBackground)
+{
+    auto* colors = Engine::DataAsset::Create<ColorLookup>();
+    const auto add = [colors](const char* name, Engine::Color color)
+    {
+        auto* asset = Engine::DataAsset::Create<ColorObject>();
+        asset->SetColor(color);
+        colors->m_LookupTable.Add(name, asset);
+    };
+    add("White", {0.9f, 0.8f, 0.7f, 0.1f});
+    add("Blue", {0.0f, 0.0f, 0.5f, 1.0f});
+    TipsManager::Instance()->SetLookups(nullptr, colors);
+    ASSERT_NE(MakeToast(), nullptr);
+    ASSERT_FALSE(Watch(1.0f).empty());
+    const auto* text =
+        m_Toast->GetTransform()->Find("Content/Info")->GetGameObject()->GetComponent<Engine::UI::Text>();
+    EXPECT_EQ(text->GetColor(), (Engine::Color{0.0f, 0.0f, 0.5f, 1.0f}));
+    const auto* background = m_Toast->GetComponent<UIGradient>();
+    ASSERT_NE(background, nullptr);
+    for (const Engine::Color corner :
+         {background->Color1(), background->Color2(), background->Color3(), background->Color4()})
+        EXPECT_EQ(corner, (Engine::Color{0.9f, 0.8f, 0.7f, 1.0f})) << "the gradient keeps its own alpha";
 }
 
 class OneStaticTipTest : public StaticTipsTest
