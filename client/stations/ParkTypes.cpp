@@ -1,5 +1,6 @@
 #include "stations/ParkTypes.h"
 
+#include "goals/ActCelebration.h"
 #include "hud/ManagersOfficeWorld.h"
 #include "managers/ManagerTypes.h"
 #include "simulation/AmbientTypes.h"
@@ -103,6 +104,7 @@ void Register()
     UpgradePoof::RegisterType();
     CameraFocus::RegisterType();
     IntroSequence::RegisterType();
+    ActCelebration::RegisterType(); // the act celebration spot of a map
     CustomEventMapPrefabManager::RegisterType();
     MaterialOverride::RegisterType();
     WorldRadialFill::RegisterType();
