@@ -284,6 +284,8 @@ void ActCompletePresentation::OnDestroy()
 
 void ActCompletePresentation::RegisterType()
 {
+    // The reference the screen's layout names, also where no map scene's types are known.
+    Engine::ComponentRegistry::RegisterAsset<ActCelebrationReference>("ActCelebrationReference");
     RegisterScreenFields(
         Engine::ComponentRegistry::RegisterComponent<ActCompletePresentation>("ActCompletePresentation"))
         .Field("m_ActCelebrationReference", &ActCompletePresentation::m_ActCelebrationReference)

@@ -56,7 +56,8 @@ public:
     const std::vector<std::string>& RewardsList() const { return m_RewardsList; }
     CurtainAnimator* Curtain() const;
 
-    // Registers the component type "ActCompletePresentation" and its fields.
+    // Registers the component type "ActCompletePresentation" and its fields, and the asset type
+    // "ActCelebrationReference".
     static void RegisterType();
 
     Engine::WeakRef<ActCelebrationReference> m_ActCelebrationReference;

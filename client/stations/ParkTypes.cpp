@@ -1,5 +1,6 @@
 #include "stations/ParkTypes.h"
 
+#include "goals/ActCelebration.h"
 #include "hud/ManagersOfficeWorld.h"
 #include "hud/OfficeManager.h"
 #include "managers/ManagerTypes.h"
@@ -105,6 +106,7 @@ void Register()
     UpgradePoof::RegisterType();
     CameraFocus::RegisterType();
     IntroSequence::RegisterType();
+    ActCelebration::RegisterType(); // the act celebration spot of a map
     CustomEventMapPrefabManager::RegisterType();
     MaterialOverride::RegisterType();
     WorldRadialFill::RegisterType();

@@ -10,7 +10,6 @@
 #include "economy/OfflineEarningsDisplay.h"
 #include "events/EventRewardInfo.h"
 #include "collectibles/GachaScreen.h"
-#include "goals/ActCelebration.h"
 #include "goals/ActCompletePresentation.h"
 #include "goals/ActPanel.h"
 #include "goals/ActsDisplay.h"
@@ -140,7 +139,6 @@ void RegisterUITypes()
     GoalsDisplay::RegisterType();
     QuestCompleteToaster::RegisterType();
     ActsHudButton::RegisterType();
-    ActCelebration::RegisterType();
     ActCompletePresentation::RegisterType();
     GachaScreen::RegisterType();
     NewStore::RegisterType();
