@@ -326,3 +326,41 @@ TEST_F(VideoAdPopupBaseScreenTest, TheAdPassOfferClosesThePopupIntoTheStore)
     EXPECT_EQ(std::count(contexts.begin(), contexts.end(), std::string("CloseVIP")), 0);
 }
 } // namespace
+
+namespace
+{
+// A derived popup that offers its video only at times switches the main button: off, the button takes
+// no tap and its labels hide; on, both come back, and with the ad pass the decline button hides.
+TEST_F(VideoAdPopupBaseScreenTest, ToggleAdButtonSwitchesTheVideoOfferOffAndOn)
+{
+    OpenForNextVisit();
+    auto* popup = Engine::Resources::Load<ScreenIDObject>("ui/ids/VIPScreen")->GetScreen<VIPScreen>();
+    ASSERT_NE(popup, nullptr);
+    popup->ToggleAdButton(false);
+    RunFrames(2);
+    EXPECT_FALSE(Driver().Check(WATCH).Pressable) << PopupView();
+    EXPECT_FALSE(Shown(std::string(WATCH) + "/Label"));
+    EXPECT_FALSE(Shown(std::string(WATCH) + "/SubLabel"));
+    EXPECT_TRUE(Shown("VIPScreen/NoThanks"));
+    popup->ToggleAdButton(true);
+    RunFrames(2);
+    EXPECT_TRUE(Driver().Check(WATCH).Pressable) << PopupView();
+    EXPECT_TRUE(Shown(std::string(WATCH) + "/Label"));
+    EXPECT_TRUE(Shown(std::string(WATCH) + "/SubLabel"));
+    EXPECT_TRUE(Shown("VIPScreen/NoThanks"));
+
+    // With the ad pass (a visit later).
+    ASSERT_TRUE(Tap("VIPScreen/NoThanks"));
+    ASSERT_TRUE(Driver().FramesUntil([] { return PopupGone(); }, 300));
+    RunCommand("team['Inventory']['Ad_Pass'] = 1");
+    OpenForNextVisit();
+    popup = Engine::Resources::Load<ScreenIDObject>("ui/ids/VIPScreen")->GetScreen<VIPScreen>();
+    popup->ToggleAdButton(false);
+    RunFrames(2);
+    EXPECT_TRUE(Driver().Check(WATCH).Pressable) << "the pass claims without a video";
+    EXPECT_TRUE(Shown("VIPScreen/NoThanks"));
+    popup->ToggleAdButton(true);
+    RunFrames(2);
+    EXPECT_FALSE(Shown("VIPScreen/NoThanks"));
+}
+} // namespace
