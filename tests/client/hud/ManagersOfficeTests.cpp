@@ -96,7 +96,9 @@ protected:
         ASSERT_TRUE(TapRegistered("ManagersOffice/Close"));
         ASSERT_TRUE(FramesUntil([] { return !ScreenShown("ManagersOffice"); }));
         if (UntilShown("StationUnlockPresentation", 120))
+        {
             ASSERT_TRUE(FramesUntil([] { return !ScreenShown("StationUnlockPresentation"); }, 1200));
+        }
     }
     void SetPremium(double premium) { RunCommand("team.setdefault('Currencies', {})['Premium'] = " + std::to_string(premium)); }
 };
@@ -238,6 +240,19 @@ TEST_F(ManagersOfficeTest, EveryPushSelectsTheStationsTabAndShowsEachBarsIconAnd
     EXPECT_FALSE(Shown(BARS + "Bar0/Tags/Tag2"));
 }
 
+TEST_F(ManagersOfficeTest, TheStationsTabsPipLightsOnCashChangesWhileAStationOfTheOrderIsAffordable)
+{
+    SetCash(0.0);
+    OpenOffice();
+    EXPECT_FALSE(Shown("ManagersOffice/Tabs/StationsTab/Pip"));
+    SetCash(300.0); // the stand's next instance
+    RunFrames(1);
+    EXPECT_TRUE(Shown("ManagersOffice/Tabs/StationsTab/Pip"));
+    SetCash(299.0);
+    RunFrames(1);
+    EXPECT_FALSE(Shown("ManagersOffice/Tabs/StationsTab/Pip"));
+}
+
 TEST_F(ManagersOfficeTest, AStationTheOfficeIsAskedToShowThatHasNoBarIsReportedAndTheListStartsAtTheTop)
 {
     SetCash(0.0);
@@ -346,7 +361,9 @@ TEST_F(FreeStationOfficeTest, TheBarsFiveStatesShowTheirOwnButtonAndTint)
         actLock(c.m_Acts);
         OpenOffice();
         if (c.m_BuyFirst)
+        {
             ASSERT_TRUE(TapRegistered("ManagersOffice/Buy/TestStand"));
+        }
         const std::string bar = BARS + c.m_Bar;
         for (const std::string& part : parts)
             EXPECT_EQ(Shown(bar + "/" + part), part == c.m_Shown) << part << "\n" << ViewText();
