@@ -184,6 +184,17 @@ void ScriptedPlayer::AddOfficeSteps()
                            return std::string();
                        }});
     AddClose("the build office", OFFICE_CLOSE, "closed the build office");
+    // Closing the office presents the station bought there.
+    m_Steps.push_back({"the station unlock presentation to show",
+                       [] { return TapDriver::Shown("StationUnlockPresentation"); },
+                       [] { return std::string(); }});
+    m_Steps.push_back({"the station unlock presentation to end",
+                       [] { return !TapDriver::Shown("StationUnlockPresentation"); },
+                       [this]
+                       {
+                           Print("watched the unlock presentation of " + m_BuyingStation);
+                           return std::string();
+                       }});
 }
 
 void ScriptedPlayer::AddTap(const std::string& what, const char* registryPath, const std::string& action)

@@ -7,6 +7,7 @@
 #include "hud/GlobalMenu.h"
 #include "hud/HudIconAnimEvents.h"
 #include "hud/ManagersOffice.h"
+#include "hud/ManagersOfficePip.h"
 #include "hud/MenuButtons.h"
 #include "hud/OfficeManagerButton.h"
 #include "hud/NotificationsDisplay.h"
@@ -45,6 +46,7 @@ void RegisterHudMenuTypes()
     ColorObject::RegisterType(); // the tints of the office's bars
     StationBar::RegisterType();
     ManagersOffice::RegisterType();
+    ManagersOfficePip::RegisterType();
     OfficeManagerButton::RegisterType();
     OptionsNotificationToggle::RegisterType();
     OptionsNotificationManager::RegisterType();

@@ -53,8 +53,7 @@ void ManagersOffice::ScrollTo(const StationBar& bar)
 {
     Engine::UI::ScrollRect* scroll = m_StationsScroll.Get();
     Engine::UI::RectTransform* content = scroll != nullptr ? scroll->GetContent() : nullptr;
-    const auto* view = scroll != nullptr ? dynamic_cast<const Engine::UI::RectTransform*>(scroll->GetTransform())
-                                         : nullptr;
+    const Engine::UI::RectTransform* view = scroll != nullptr ? Engine::UI::RectTransform::Of(scroll) : nullptr;
     if (content == nullptr || view == nullptr)
         return;
     const float y = std::abs(bar.GetTransform()->GetLocalPosition().y);

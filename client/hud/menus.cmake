@@ -7,6 +7,7 @@ target_sources(client PRIVATE
     hud/HudMenuTypes.cpp
     hud/HudTuning.cpp
     hud/ManagersOffice.cpp
+    hud/ManagersOfficePip.cpp
     hud/ManagersOfficeWorld.cpp
     hud/MenuButtons.cpp
     hud/NotificationsDisplay.cpp

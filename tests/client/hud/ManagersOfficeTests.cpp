@@ -13,6 +13,7 @@
 #include "goals/ActsManager.h"
 #include "hud/ManagersOffice.h"
 #include "hud/ManagersOfficeWorld.h"
+#include "hud/StationBar.h"
 #include "store/EStoreSection.h"
 #include "stations/Station.h"
 #include "tuning/MapsTuning.h"
@@ -25,11 +26,14 @@
 #include "Engine/LogCapture.h"
 #include "Engine/Resources.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/ViewTree.h"
 #include "Engine/World/BoxCollider.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -96,7 +100,9 @@ protected:
         ASSERT_TRUE(TapRegistered("ManagersOffice/Close"));
         ASSERT_TRUE(FramesUntil([] { return !ScreenShown("ManagersOffice"); }));
         if (UntilShown("StationUnlockPresentation", 120))
+        {
             ASSERT_TRUE(FramesUntil([] { return !ScreenShown("StationUnlockPresentation"); }, 1200));
+        }
     }
     void SetPremium(double premium) { RunCommand("team.setdefault('Currencies', {})['Premium'] = " + std::to_string(premium)); }
 };
@@ -238,6 +244,19 @@ TEST_F(ManagersOfficeTest, EveryPushSelectsTheStationsTabAndShowsEachBarsIconAnd
     EXPECT_FALSE(Shown(BARS + "Bar0/Tags/Tag2"));
 }
 
+TEST_F(ManagersOfficeTest, TheStationsTabsPipLightsOnCashChangesWhileAStationOfTheOrderIsAffordable)
+{
+    SetCash(0.0);
+    OpenOffice();
+    EXPECT_FALSE(Shown("ManagersOffice/Tabs/StationsTab/Pip"));
+    SetCash(300.0); // the stand's next instance
+    RunFrames(1);
+    EXPECT_TRUE(Shown("ManagersOffice/Tabs/StationsTab/Pip"));
+    SetCash(299.0);
+    RunFrames(1);
+    EXPECT_FALSE(Shown("ManagersOffice/Tabs/StationsTab/Pip"));
+}
+
 TEST_F(ManagersOfficeTest, AStationTheOfficeIsAskedToShowThatHasNoBarIsReportedAndTheListStartsAtTheTop)
 {
     SetCash(0.0);
@@ -247,6 +266,40 @@ TEST_F(ManagersOfficeTest, AStationTheOfficeIsAskedToShowThatHasNoBarIsReportedA
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Station not found in list: NotOnThisMap"));
     EXPECT_EQ(TextAt(BARS + "Bar0/Count"), "1 / 1");
     ASSERT_TRUE(TapRegistered("ManagersOffice/Close"));
+}
+
+TEST_F(ManagersOfficeTest, TheStationItIsAskedToShowIsScrolledToTheTopOfALongList)
+{
+    SetCash(0.0);
+    OpenOffice();
+    ManagersOffice* office = Office();
+    ASSERT_NE(office, nullptr);
+    ASSERT_TRUE(TapRegistered("ManagersOffice/Close"));
+    ASSERT_TRUE(FramesUntil([office] { return !office->IsPushed() && !office->IsTransitioning(); }));
+    // A view far shorter than the list, as with many stations.
+    Engine::UI::ScrollRect* scroll = office->m_StationsScroll.Get();
+    ASSERT_NE(scroll, nullptr);
+    Engine::UI::RectTransform* content = scroll->GetContent();
+    ASSERT_NE(content, nullptr);
+    Engine::UI::RectTransform* view = Engine::UI::RectTransform::Of(scroll);
+    ASSERT_NE(view, nullptr);
+    view->SetSizeDelta({view->GetSizeDelta().x, view->GetSizeDelta().y - view->GetRect().height + 100.0f});
+    ASSERT_FLOAT_EQ(view->GetRect().height, 100.0f);
+
+    OpenScreen("ManagersOffice", {std::string(ManagersOffice::SELECT_STATION_ID), std::string("TestStand")});
+    ASSERT_TRUE(UntilShown("ManagersOffice")) << ViewText();
+    const StationBar* stand = office->FindStation("TestStand");
+    ASSERT_NE(stand, nullptr);
+    const float y = std::abs(stand->GetTransform()->GetLocalPosition().y);
+    ASSERT_GT(y, 0.0f);
+    EXPECT_FLOAT_EQ(content->GetAnchoredPosition().y, y);
+    EXPECT_TRUE(scroll->GetEnabled()) << "scrollable once pushed in";
+
+    // Opened without a station, the list starts at the top again.
+    ASSERT_TRUE(TapRegistered("ManagersOffice/Close"));
+    ASSERT_TRUE(FramesUntil([office] { return !office->IsPushed() && !office->IsTransitioning(); }));
+    OpenOffice();
+    EXPECT_FLOAT_EQ(content->GetAnchoredPosition().y, 0.0f);
 }
 
 TEST_F(ManagersOfficeTest, AStationBoughtAndFinishedWhileTheOfficeStaysOpenIsPresentedOnce)
@@ -346,7 +399,9 @@ TEST_F(FreeStationOfficeTest, TheBarsFiveStatesShowTheirOwnButtonAndTint)
         actLock(c.m_Acts);
         OpenOffice();
         if (c.m_BuyFirst)
+        {
             ASSERT_TRUE(TapRegistered("ManagersOffice/Buy/TestStand"));
+        }
         const std::string bar = BARS + c.m_Bar;
         for (const std::string& part : parts)
             EXPECT_EQ(Shown(bar + "/" + part), part == c.m_Shown) << part << "\n" << ViewText();
