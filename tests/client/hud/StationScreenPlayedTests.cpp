@@ -20,13 +20,13 @@
 
 namespace
 {
-TEST(StationScreenPlayedTest, TheUpgradeButtonsAndTheBarShowEachUpgradesIconFromTheBundledLookups)
+TEST(StationScreenPlayedTest, TheUpgradeButtonsAndTheBarShowEachUpgradesIconAndTextsFromTheBundle)
 {
     std::vector<std::string> errors;
     const Engine::Debug::ListenerID listener = Engine::Debug::AddLogListener(
         [&](const std::string& text, const std::string&, Engine::LogType type)
         {
-            if (type == Engine::LogType::Error)
+            if (type == Engine::LogType::Error || text.find("Missing localization id") != std::string::npos)
                 errors.push_back(text);
         });
     PlayTest::PlayedGame game(PlayTest::PlayedGame::Options{});
@@ -65,6 +65,13 @@ TEST(StationScreenPlayedTest, TheUpgradeButtonsAndTheBarShowEachUpgradesIconFrom
         EXPECT_EQ(icon->Sprite, upgrade) << node->RegistryPath;
     }
     EXPECT_GE(shown, 2) << view.ToString();
+    // The station's title and the upgrade's texts are in the string table.
+    EXPECT_TRUE(std::none_of(errors.begin(), errors.end(),
+                             [](const std::string& line)
+                             { return line.find("Missing localization id: MovieTheater") != std::string::npos; }))
+        << ::testing::PrintToString(errors);
+    EXPECT_EQ(Marquee::Player::TapDriver::TextAt("StationDisplay/Title").rfind("Movie Theater", 0), 0u)
+        << Marquee::Player::TapDriver::TextAt("StationDisplay/Title");
     const Engine::UI::ViewNode* barIcon = view.Find("StationDisplay/Bar/Icon");
     ASSERT_NE(barIcon, nullptr);
     EXPECT_EQ(barIcon->Sprite, selected) << "the bar shows the selected upgrade's icon";

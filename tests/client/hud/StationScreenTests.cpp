@@ -149,6 +149,18 @@ protected:
     }
 };
 
+// The stand's "Sign" has 19 levels (with "Counters", 20 in all) and the kiosk's "Awning" 22.
+class CompletionRingTest : public StationScreenTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = StationScreenTest::GetOptions();
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/hud/CompletionRing");
+        return options;
+    }
+};
+
 // Buys every level of the stand: Sign twice (cash, then premium), then Counters, as a player taps:
 // more than the double-tap guard apart.
 void BuyEveryLevel(StationScreenTest& test, const std::function<bool(const std::string&)>& tap,
@@ -561,5 +573,52 @@ TEST_F(StationScreenTest, APoofHoldsOneEffectUntilItsParticlesStopAndASecondPlay
     RunSeconds(2.0f);
     EXPECT_EQ(poof->HeldEffect(), nullptr);
     EXPECT_EQ(pool->GetNumberAvailable(), free);
+}
+
+TEST_F(CompletionRingTest, TheRingShowsTheFloorOfTheCompletionAndPulsesAboveNinetyFivePercent)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Station;
+        // The levels held, as the script stores them (the level less one).
+        const char* Levels;
+        const char* Percent;
+        bool RingShown;
+        bool Pulses;
+        float Fill;
+    };
+    const Case cases[] = {
+        {"95 %: 19 of 20", "TestStand", "{'Sign': 17, 'Counters': 0}", "95%", true, false, 0.95f},
+        {"95.5 %: 21 of 22", "TestKiosk", "{'Awning': 20}", "95%", true, true, 21.0f / 22.0f},
+        {"100 %: 22 of 22", "TestKiosk", "{'Awning': 21}", "100%", false, true, 1.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        RunCommand(std::string("from features import maps\nmaps.map_data(team)['Stations']['") + c.Station +
+                   "'][0].update(" + c.Levels + ")");
+        // As the stats screen's rows open it (a tap in the world would need the camera back on the
+        // station first).
+        OpenScreen("StationDisplay", {std::string("StationID"), std::string(c.Station),
+                                      std::string("StationIndex"), std::int32_t{0}});
+        ASSERT_TRUE(UntilShown("StationDisplay")) << ViewText();
+        EXPECT_EQ(TextAt("StationDisplay/Completion/Percent"), c.Percent);
+        EXPECT_EQ(Shown("StationDisplay/Completion/Ring"), c.RingShown);
+        const Engine::UI::ViewTree view = Marquee::Player::TapDriver::View();
+        const Engine::UI::ViewNode* completion = view.Find("StationDisplay/Completion");
+        ASSERT_NE(completion, nullptr);
+        const auto state = completion->Extra.find("UIAnimator.State");
+        EXPECT_EQ(state != completion->Extra.end() && state->second == "StationProgressPulse", c.Pulses)
+            << (state != completion->Extra.end() ? state->second : std::string("no state"));
+        if (c.RingShown)
+        {
+            const Engine::UI::ViewNode* fill = view.Find("StationDisplay/Completion/Ring/Fill");
+            ASSERT_NE(fill, nullptr);
+            EXPECT_NEAR(fill->FillAmount, c.Fill, 1e-5);
+        }
+        ASSERT_TRUE(TapRegistered("StationDisplay/Close"));
+        RunFrames(60);
+    }
 }
 } // namespace

@@ -148,7 +148,7 @@ TEST_F(MapsTuningTest, StationPricesFollowTheInstancesBought)
            "attractions, the drive-thru, the deluxe theater, the concession stand, the drive-in with its "
            "booth "
            "and tech tower and the VIP service the map starts with";
-    EXPECT_EQ(theater->GetIndexedTitle(1), "MovieTheater_TITLE 2");
+    EXPECT_EQ(theater->GetIndexedTitle(1), "Movie Theater 2");
     EXPECT_EQ(map->GetStation("Washroom")->GetIndexedTitle(0), "Washroom_TITLE");
 }
 
