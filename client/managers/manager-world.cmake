@@ -7,8 +7,12 @@ target_sources(client PRIVATE
     managers/ManagerCellInitializer.cpp
     managers/ManagerCellPooledGrid.cpp
     managers/ManagerDisplay.cpp
+    managers/ManagerInfo.cpp
     managers/ManagerLevelProgress.cpp
+    managers/ManagerLookups.cpp
     managers/ManagerPreference.cpp
+    managers/ManagerReward.cpp
+    managers/ManagerStarPortrait.cpp
     managers/ManagerTypes.cpp
     managers/ManagerWorld.cpp
     managers/StationManager3D.cpp)

@@ -1,5 +1,7 @@
 #include "ui/ColorObject.h"
 
+#include "Engine/ComponentRegistry.h"
+
 #include "boot/GameManager.h"
 #include "tuning/JSONNodeExtension.h"
 #include "tuning/JSONPath.h"
@@ -22,4 +24,11 @@ Engine::Color ColorObject::GetColor() const
         return m_Color;
     }
     return JSONNodeExtension::GetColor(JSONPath(m_TuningColor).Get());
+}
+
+void ColorObject::RegisterType()
+{
+    Engine::ComponentRegistry::RegisterAsset<ColorObject>("ColorObject")
+        .Field("m_Color", &ColorObject::m_Color)
+        .Field("m_TuningColor", &ColorObject::m_TuningColor);
 }
