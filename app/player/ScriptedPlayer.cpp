@@ -129,6 +129,7 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     AddStationSteps();
     AddMenuSteps();
     AddManagerPowerSteps();
+    AddManagerPromotionSteps();
     AddOfficeSteps();
 }
 
