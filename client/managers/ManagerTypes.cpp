@@ -8,6 +8,12 @@
 #include "managers/ManagerCell.h"
 #include "managers/ManagerDisplay.h"
 #include "managers/ManagerInfo.h"
+#include "managers/ManagerLevelBar.h"
+#include "managers/ManagerLevelInfo.h"
+#include "managers/ManagerLevelUp.h"
+#include "managers/ManagerLevelUpButton.h"
+#include "managers/ManagerPagination.h"
+#include "managers/ManagerPromoteButton.h"
 #include "managers/ManagerLevelProgress.h"
 #include "managers/ManagerPreference.h"
 #include "managers/ManagerReward.h"
@@ -33,6 +39,12 @@ void ManagerTypes::Register()
     ManagerStarPortrait::RegisterType();
     ManagerReward::RegisterType();
     ManagerInfo::RegisterType();
+    ManagerLevelBar::RegisterType();
+    ManagerPagination::RegisterType();
+    ManagerLevelInfo::RegisterType();
+    ManagerPromoteButton::RegisterType();
+    ManagerLevelUpButton::RegisterType();
+    ManagerLevelUp::RegisterType();
     // The cards' rarity assets and their colours.
     if (Engine::ComponentRegistry::Find(typeid(ColorObject)) == nullptr)
         ColorObject::RegisterType();

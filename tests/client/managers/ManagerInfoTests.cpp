@@ -9,6 +9,10 @@
 #include "core/GameEvents/ManagerEvents.h"
 #include "hud/StationDisplay.h"
 #include "managers/ManagerInfo.h"
+#include "managers/ManagerLevelBar.h"
+#include "managers/ManagerLevelUp.h"
+#include "managers/ManagerPagination.h"
+#include "managers/ManagerPromoteButton.h"
 #include "managers/ManagerLevelProgress.h"
 #include "managers/ManagerReward.h"
 #include "managers/ManagerStarPortrait.h"
@@ -17,11 +21,15 @@
 #include "tuning/maps/Station.h"
 #include "ui/AnimatedButton.h"
 #include "ui/ScreenIDObject.h"
+#include "ui/UIAnimator.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
+#include "Engine/LogCapture.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/PointerInput.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/ViewTree.h"
 
@@ -290,5 +298,110 @@ TEST_F(ManagerInfoTest, ARefusedPromotionPlaysNothing)
     EXPECT_FALSE(card.m_PromoteButton.Get()->Interactive());
     EXPECT_EQ(TextOf(card.m_BoostStrength), "2.0");
     EXPECT_NONFATAL_FAILURE(TapRegistered("ManagerInfo/Centre/Promote"), "cannot tap");
+}
+
+// The level widgets on a widget of their own. mgr_ava at level 3 with 10 duplicates (running totals
+// 1, 3, 7, 15, 31; Common stops at level 5): its own row is highlighted without a duplicate counter,
+// level 4's row misses 5 and shows the power's last level (x2.50 for 120 s); the column starts at
+// level 4 and hides what lies past level 5.
+TEST_F(ManagerInfoTest, TheLevelRowsShowTheLevelsAhead)
+{
+    Own("mgr_ava", 3, 10);
+    const MapsTuning::Manager* ava = MapsTuning::CurrentMap()->GetManager("mgr_ava");
+    auto* root = Engine::UI::RectTransform::Create("Levels");
+    auto* column = root->GetGameObject()->AddComponent<ManagerPagination>();
+    std::vector<ManagerLevelBar*> bars;
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* row = Engine::UI::RectTransform::Create("Row" + std::to_string(i), root);
+        auto* bar = row->GetGameObject()->AddComponent<ManagerLevelBar>();
+        auto text = [&](const char* name)
+        { return Engine::UI::RectTransform::Create(name, row)->GetGameObject()->AddComponent<Engine::UI::Text>(); };
+        bar->m_Highlight = Engine::UI::RectTransform::Create("Highlight", row)->GetGameObject()->AddComponent<Engine::UI::Image>();
+        bar->m_LevelLabel = text("Level");
+        bar->m_DuplicateLabel = text("Duplicates");
+        bar->m_Duplicate = bar->m_DuplicateLabel.Get()->GetGameObject();
+        bar->m_BoostMultiplier = text("Multiplier");
+        bar->m_BoostTimeLabel = text("Time");
+        bar->m_BoostTimeTextID = "{0}|{1}|{2}|{3}";
+        bars.push_back(bar);
+        column->m_ManagerLevelBars.push_back(bar);
+    }
+    bars[0]->Initialize(ava, 3, false);
+    EXPECT_TRUE(bars[0]->m_Highlight.Get()->GetEnabled());
+    EXPECT_FALSE(bars[0]->m_Duplicate.Get()->GetActiveSelf());
+    EXPECT_EQ(TextOf(bars[0]->m_LevelLabel), "3");
+
+    column->Initialize(ava, false);
+    EXPECT_EQ(TextOf(bars[0]->m_LevelLabel), "4");
+    EXPECT_FALSE(bars[0]->m_Highlight.Get()->GetEnabled());
+    EXPECT_TRUE(bars[0]->m_Duplicate.Get()->GetActiveSelf());
+    EXPECT_EQ(TextOf(bars[0]->m_DuplicateLabel), "5");
+    EXPECT_EQ(TextOf(bars[0]->m_BoostMultiplier), "x2.50");
+    EXPECT_EQ(TextOf(bars[0]->m_BoostTimeLabel), "FFFFFF|2.50|FFFFFF|120");
+    EXPECT_TRUE(bars[1]->GetGameObject()->GetActiveSelf());
+    EXPECT_EQ(TextOf(bars[1]->m_LevelLabel), "5");
+    EXPECT_FALSE(bars[2]->GetGameObject()->GetActiveSelf());
+    Engine::DestroyImmediate(root->GetGameObject());
+}
+
+// The summary of the level just reached compares it with the level before; at level 1 there is none:
+// the card is left out with a log line.
+TEST_F(ManagerInfoTest, TheLevelUpSummaryComparesWithThePreviousLevel)
+{
+    auto* root = Engine::UI::RectTransform::Create("LevelUp");
+    auto* card = root->GetGameObject()->AddComponent<ManagerLevelUp>();
+    auto text = [&](const char* name)
+    { return Engine::UI::RectTransform::Create(name, root)->GetGameObject()->AddComponent<Engine::UI::Text>(); };
+    card->m_BoostLength = text("Length");
+    card->m_BoostStrength = text("Strength");
+    card->m_ProdStrength = text("Productivity");
+    card->m_BoostLengthLabelID = "Duration";
+    card->m_BoostStrengthLabelID = "Strength";
+    card->m_ProdStrengthLabelID = "Productivity";
+    card->m_BoostLengthStatID = card->m_BoostStrengthStatID = card->m_ProdStrengthStatID = "INFO_UPGRADE_STAT";
+
+    Own("mgr_ava", 2, 3);
+    card->Initialize(MapsTuning::CurrentMap()->GetManager("mgr_ava"));
+    EXPECT_EQ(TextOf(card->m_BoostLength), "Duration 60.0 > 90.0");
+    EXPECT_EQ(TextOf(card->m_BoostStrength), "Strength 2.0 > 2.2");
+    EXPECT_EQ(TextOf(card->m_ProdStrength), "Productivity 3.0 > 3.8");
+    EXPECT_TRUE(root->GetGameObject()->GetActiveSelf());
+
+    Own("mgr_ava", 1, 0);
+    Engine::LogCapture log;
+    card->Initialize(MapsTuning::CurrentMap()->GetManager("mgr_ava"));
+    EXPECT_FALSE(root->GetGameObject()->GetActiveSelf());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "has no previous level"));
+    Engine::DestroyImmediate(root->GetGameObject());
+}
+
+// The promote button's shine counts down only while the button takes taps, and draws its next wait
+// within the range once it plays.
+TEST_F(ManagerInfoTest, ThePromoteShineWaitsWhileTheButtonTakesTaps)
+{
+    auto* root = Engine::UI::RectTransform::Create("Promote");
+    root->GetGameObject()->SetActive(false);
+    auto* button = root->GetGameObject()->AddComponent<AnimatedButton>();
+    auto* sheen = root->GetGameObject()->AddComponent<UIAnimator>();
+    auto* shine = root->GetGameObject()->AddComponent<ManagerPromoteButton>();
+    shine->m_Button = button;
+    shine->m_SheenEffect = sheen;
+    shine->m_SheenTimerRange = {2.0f, 3.0f};
+    root->GetGameObject()->SetActive(true);
+    const float drawn = shine->SheenTimer();
+    EXPECT_GE(drawn, 2.0f);
+    EXPECT_LE(drawn, 5.0f);
+
+    button->SetInteractive(false, true);
+    RunSeconds(1.0f);
+    EXPECT_FLOAT_EQ(shine->SheenTimer(), drawn);
+    button->SetInteractive(true, true);
+    RunSeconds(1.0f);
+    EXPECT_NEAR(shine->SheenTimer(), drawn - 1.0f, 0.05f);
+    RunSeconds(drawn);
+    EXPECT_GE(shine->SheenTimer(), 0.0f);
+    EXPECT_LE(shine->SheenTimer(), 5.0f);
+    Engine::DestroyImmediate(root->GetGameObject());
 }
 } // namespace
