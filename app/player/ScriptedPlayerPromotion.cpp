@@ -15,10 +15,10 @@ constexpr const char* MANAGERS_PROMOTED = "managers promoted";
 constexpr const char* FIGURE_SLOT = "Manager";
 // Figures are the bundled "Manager_<name>" prefabs.
 constexpr const char* FIGURE_PREFIX = "Manager_";
-constexpr const char* CARD_INFO = "ManagerDisplay/Info/";                    // registry path prefix
-constexpr const char* SLOT_SCREEN_CLOSE = "ManagerDisplay/Close";            // registry path
-constexpr const char* INFO_PROMOTE = "ManagerInfo/Centre/Promote";           // registry path
-constexpr const char* INFO_CLOSE = "ManagerInfo/Close";                      // registry path
+constexpr const char* CARD_INFO = "ManagerDisplay/Info/";                          // registry path prefix
+constexpr const char* SLOT_SCREEN_CLOSE = "ManagerDisplay/Close";                  // registry path
+constexpr const char* INFO_PROMOTE = "ManagerInfo/Centre/Promote";                 // registry path
+constexpr const char* INFO_CLOSE = "ManagerInfo/Close";                            // registry path
 constexpr const char* INFO_LEVEL = "ManagerInfo/Scroll/Content/Centre/Star/Level"; // view path
 
 Engine::GameObject* Figure(const char* stationObject)
@@ -62,7 +62,8 @@ void ScriptedPlayer::AddManagerPromotionSteps()
                                if (TapDriver::Shown(card + "/Promote") &&
                                    TapDriver::CheckRegistered(info.RegistryPath).Pressable)
                                {
-                                   m_PromotingManager = info.RegistryPath.substr(std::string(CARD_INFO).size());
+                                   m_PromotingManager =
+                                       info.RegistryPath.substr(std::string(CARD_INFO).size());
                                    return true;
                                }
                            }
@@ -82,7 +83,8 @@ void ScriptedPlayer::AddManagerPromotionSteps()
                            m_LevelBeforePromotion = PlainText(TapDriver::TextAt(INFO_LEVEL));
                            const TapOutcome tap = m_Driver.TapRegistered(INFO_PROMOTE);
                            if (tap)
-                               Print("tapped promote in manager info; the card read " + m_LevelBeforePromotion);
+                               Print("tapped promote in manager info; the card read " +
+                                     m_LevelBeforePromotion);
                            return tap.Reason;
                        }});
     m_Steps.push_back({"the promotion to play to its end",

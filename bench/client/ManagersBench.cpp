@@ -53,8 +53,8 @@ std::unique_ptr<MarqueeTest::FolderCopy> PackageWithManagers(int count)
     const char* prefs[] = {"\"Movies\"", "\"Food\", \"Indoor\"", "\"Outdoor\"", "\"All\""};
     std::string added;
     for (int i = 0; i < count; ++i)
-        added += "\"" + ManagerID(i) + "\": {\"PortraitID\": \"portrait_ava\", \"Power\": \"" + powers[i % 3] +
-                 "\", \"Prefs\": [" + prefs[i % 4] + "], \"Rarity\": \"" + rarities[i % 4] +
+        added += "\"" + ManagerID(i) + "\": {\"PortraitID\": \"portrait_ava\", \"Power\": \"" +
+                 powers[i % 3] + "\", \"Prefs\": [" + prefs[i % 4] + "], \"Rarity\": \"" + rarities[i % 4] +
                  "\", \"Voice\": \"Female\", \"Prefab\": \"Manager_Ava\"},\n";
     const std::string anchor = "\"Managers\": {";
     text.insert(text.find(anchor) + anchor.size(), "\n" + added);
@@ -110,16 +110,18 @@ void BM_PowersServiceFrameWith50Managers(benchmark::State& state)
             continue;
         MapsTuning::Manager* manager = map->GetManager(ManagerID(placed));
         manager->AssignManager(entry.second->StationID(), 0, false);
-        QSDK::Plugin::CallQSDKFunction(QSDK::Param("CommandActivateManagerPower"), QSDK::Param(manager->ManagerID()),
-                                       QSDK::Param(static_cast<std::int64_t>(PlayTest::PlayedGame::Options{}.ServerStart)),
-                                       QSDK::Param("World"));
+        QSDK::Plugin::CallQSDKFunction(
+            QSDK::Param("CommandActivateManagerPower"), QSDK::Param(manager->ManagerID()),
+            QSDK::Param(static_cast<std::int64_t>(PlayTest::PlayedGame::Options{}.ServerStart)),
+            QSDK::Param("World"));
         ++placed;
     }
     managed.Game->Play(0.5);
     // The service's frame is one countdown check per manager: the same handlers over the same managers.
     std::vector<std::unique_ptr<ManagerBoostHandler::BoostHandler>> handlers;
     for (int i = 0; i < MANAGERS; ++i)
-        handlers.push_back(std::make_unique<ManagerBoostHandler::BoostHandler>(*map->GetManager(ManagerID(i))));
+        handlers.push_back(
+            std::make_unique<ManagerBoostHandler::BoostHandler>(*map->GetManager(ManagerID(i))));
     for (auto _ : state)
         for (const auto& handler : handlers)
             handler->Update();
@@ -145,7 +147,8 @@ void BM_SortGridOf200Cards(benchmark::State& state)
     int placed = 0;
     for (const auto& entry : map->Stations())
         if (entry.second != nullptr && placed < MANAGERS)
-            map->GetManager(ManagerID(placed++ * 7 % MANAGERS))->AssignManager(entry.second->StationID(), 0, false);
+            map->GetManager(ManagerID(placed++ * 7 % MANAGERS))
+                ->AssignManager(entry.second->StationID(), 0, false);
     std::vector<MapsTuning::Manager*> managers;
     for (int i = 0; i < MANAGERS; ++i)
         managers.push_back(map->GetManager(ManagerID(i)));

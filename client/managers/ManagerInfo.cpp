@@ -2,15 +2,15 @@
 
 #include "managers/ManagerReward.h"
 #include "qsdk/Plugin.h"
+#include "tuning/RarityLookup.h"
 #include "tuning/maps/Manager.h"
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
-#include "tuning/RarityLookup.h"
 #include "ui/CyclicStickyScroll.h"
 #include "ui/ScreenIDObject.h"
+#include "ui/ScreenInitInfo.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIRegister.h"
-#include "ui/ScreenInitInfo.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
@@ -54,7 +54,8 @@ void ManagerInfo::OnPush(const ScreenInitInfo& screenInitInfo)
             }
             else if (key == ON_MANAGER_CHANGE)
             {
-                if (const ManagerChangeCallback* callback = ScreenInitInfoReader::As<ManagerChangeCallback>(value);
+                if (const ManagerChangeCallback* callback =
+                        ScreenInitInfoReader::As<ManagerChangeCallback>(value);
                     callback != nullptr && *callback)
                     m_OnManagerChange.push_back(*callback);
             }
@@ -115,7 +116,8 @@ void ManagerInfo::OnPush(const ScreenInitInfo& screenInitInfo)
     }
     if (scroll != nullptr)
         scroll->SetEnabled(true);
-    for (ManagerReward* card : {m_PrevManagerInfoPanel.Get(), m_ManagerInfoPanel.Get(), m_NextManagerInfoPanel.Get()})
+    for (ManagerReward* card :
+         {m_PrevManagerInfoPanel.Get(), m_ManagerInfoPanel.Get(), m_NextManagerInfoPanel.Get()})
         if (card != nullptr)
             card->InfoScroll(scroll);
 }
@@ -182,7 +184,8 @@ void ManagerInfo::OnAssignManager()
     catch (const std::exception& exception)
     {
         Engine::Debug::LogError(std::string("ManagerInfo: assignment failed: ") + exception.what());
-        QSDK::Plugin::CallQSDKFunction(QSDK::Param("CommandStrataWarning"), QSDK::Param("OnAssignManagerException"),
+        QSDK::Plugin::CallQSDKFunction(QSDK::Param("CommandStrataWarning"),
+                                       QSDK::Param("OnAssignManagerException"),
                                        QSDK::Param(std::string(exception.what())));
     }
     // The callbacks hear only of an assignment the SDK holds.
@@ -190,8 +193,8 @@ void ManagerInfo::OnAssignManager()
     if (standing == m_Manager)
         RaiseManagerChange(m_Manager);
     else
-        Engine::Debug::LogError("ManagerInfo: " + m_Manager->ManagerID() + " was not placed at " + m_StationID +
-                                " " + std::to_string(m_StationIndex));
+        Engine::Debug::LogError("ManagerInfo: " + m_Manager->ManagerID() + " was not placed at " +
+                                m_StationID + " " + std::to_string(m_StationIndex));
     if (ManagerReward* card = m_ManagerInfoPanel.Get())
         card->Refresh();
     Close();

@@ -57,8 +57,9 @@ void ManagerLevelBar::Initialize(const MapsTuning::Manager* manager, std::int64_
 
     const MapsTuning::ManagerPower* power = manager->Power();
     const auto powerStats =
-        power != nullptr ? power->GetPowerStats(static_cast<std::size_t>(std::max<std::int64_t>(0, level - 1)))
-                         : std::nullopt;
+        power != nullptr
+            ? power->GetPowerStats(static_cast<std::size_t>(std::max<std::int64_t>(0, level - 1)))
+            : std::nullopt;
     if (!powerStats)
     {
         Engine::Debug::LogError("ManagerLevelBar: " + manager->ManagerID() + " has no power with levels");
@@ -70,7 +71,8 @@ void ManagerLevelBar::Initialize(const MapsTuning::Manager* manager, std::int64_
         icon->SetSprite(ManagerLookups::SpriteOf(m_PowersLookup, power->PowerID()));
     if (Engine::UI::Text* time = m_BoostTimeLabel.Get())
     {
-        const std::string colour = Engine::ColorUtility::ToHtmlStringRGB(ColorObject::ToColor(m_BoostTimeColor.Get()));
+        const std::string colour =
+            Engine::ColorUtility::ToHtmlStringRGB(ColorObject::ToColor(m_BoostTimeColor.Get()));
         time->SetText(StringExtension::FormatSafe(LocalizationManager::Get(m_BoostTimeTextID), colour,
                                                   Fixed(powerStats->StrengthMultiplier), colour,
                                                   static_cast<std::int64_t>(powerStats->ActiveDuration)));

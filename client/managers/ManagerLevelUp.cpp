@@ -29,7 +29,8 @@ void ManagerLevelUp::Initialize(const MapsTuning::Manager* manager)
     // A summary compares with the level before: from level 2 up, within the level list.
     if (level < 2 || static_cast<std::size_t>(level) > levels.size())
     {
-        Engine::Debug::LogError("ManagerLevelUp: " + manager->ManagerID() + " at level " + std::to_string(level) +
+        Engine::Debug::LogError("ManagerLevelUp: " + manager->ManagerID() + " at level " +
+                                std::to_string(level) +
                                 " has no previous level to compare with; the card is left out");
         Close();
         return;
@@ -38,11 +39,13 @@ void ManagerLevelUp::Initialize(const MapsTuning::Manager* manager)
     const MapsTuning::ManagerLevel& current = levels[static_cast<std::size_t>(level - 1)];
     const MapsTuning::ManagerPower* power = manager->Power();
     const auto previousPower =
-        power != nullptr ? power->GetPowerStats(static_cast<std::size_t>(std::max<std::int64_t>(0, level - 2)))
-                         : std::nullopt;
+        power != nullptr
+            ? power->GetPowerStats(static_cast<std::size_t>(std::max<std::int64_t>(0, level - 2)))
+            : std::nullopt;
     const auto currentPower =
-        power != nullptr ? power->GetPowerStats(static_cast<std::size_t>(std::max<std::int64_t>(0, level - 1)))
-                         : std::nullopt;
+        power != nullptr
+            ? power->GetPowerStats(static_cast<std::size_t>(std::max<std::int64_t>(0, level - 1)))
+            : std::nullopt;
     if (ManagerStarPortrait* portrait = m_StarPortrait.Get())
         portrait->Initialize(manager, false, false);
     const double benefit = manager->Rarity() != nullptr ? manager->Rarity()->BaseBenefit() : 0.0;
@@ -51,15 +54,17 @@ void ManagerLevelUp::Initialize(const MapsTuning::Manager* manager)
     {
         if (Engine::UI::Text* text = field.Get())
             text->SetText(LocalizationManager::Get(labelID) + " " +
-                          StringExtension::FormatSafe(LocalizationManager::Get(statID), ManagerLookups::F1(before),
-                                                      ManagerLookups::F1(now)));
+                          StringExtension::FormatSafe(LocalizationManager::Get(statID),
+                                                      ManagerLookups::F1(before), ManagerLookups::F1(now)));
     };
-    show(m_BoostLength, m_BoostLengthLabelID, m_BoostLengthStatID, previousPower ? previousPower->ActiveDuration : 0.0,
+    show(m_BoostLength, m_BoostLengthLabelID, m_BoostLengthStatID,
+         previousPower ? previousPower->ActiveDuration : 0.0,
          currentPower ? currentPower->ActiveDuration : 0.0);
     show(m_BoostStrength, m_BoostStrengthLabelID, m_BoostStrengthStatID,
-         previousPower ? previousPower->StrengthMultiplier : 0.0, currentPower ? currentPower->StrengthMultiplier : 0.0);
-    show(m_ProdStrength, m_ProdStrengthLabelID, m_ProdStrengthStatID, benefit * previous.BaseBenefitMultiplier,
-         benefit * current.BaseBenefitMultiplier);
+         previousPower ? previousPower->StrengthMultiplier : 0.0,
+         currentPower ? currentPower->StrengthMultiplier : 0.0);
+    show(m_ProdStrength, m_ProdStrengthLabelID, m_ProdStrengthStatID,
+         benefit * previous.BaseBenefitMultiplier, benefit * current.BaseBenefitMultiplier);
 }
 
 void ManagerLevelUp::Close()

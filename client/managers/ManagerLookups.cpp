@@ -16,7 +16,8 @@ Engine::Sprite* ManagerLookups::SpriteOf(const Engine::WeakRef<SpriteLookup>& lo
     return table != nullptr && table->TryGetValue(key, found) ? found.Get() : nullptr;
 }
 
-Rarity* ManagerLookups::RarityOf(const Engine::WeakRef<RarityLookup>& lookup, const MapsTuning::Manager& manager)
+Rarity* ManagerLookups::RarityOf(const Engine::WeakRef<RarityLookup>& lookup,
+                                 const MapsTuning::Manager& manager)
 {
     RarityLookup* table = lookup.Get();
     Engine::WeakRef<Rarity> found;

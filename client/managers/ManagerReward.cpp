@@ -78,9 +78,9 @@ void Gradient(const Engine::WeakRef<UIGradient>& field, Engine::Color left, Engi
 }
 } // namespace
 
-void ManagerReward::Initialize(const std::string& managerID, bool unlocked, bool showInfo, bool rewardReceived,
-                               const std::string& rewardRequirement, const MapsTuning::Station* station,
-                               std::int32_t stationIndex)
+void ManagerReward::Initialize(const std::string& managerID, bool unlocked, bool showInfo,
+                               bool rewardReceived, const std::string& rewardRequirement,
+                               const MapsTuning::Station* station, std::int32_t stationIndex)
 {
     m_ManagerID = managerID;
     m_Unlocked = unlocked;
@@ -132,8 +132,8 @@ void ManagerReward::Refresh()
     const std::int64_t entryIndex = owned ? level - 1 : 0;
     const bool entryListed = entryIndex >= 0 && static_cast<std::size_t>(entryIndex) < levels.size();
     if (!entryListed)
-        Engine::Debug::LogError("ManagerReward: " + manager.ManagerID() + " at level " + std::to_string(level) +
-                                " outside the level list");
+        Engine::Debug::LogError("ManagerReward: " + manager.ManagerID() + " at level " +
+                                std::to_string(level) + " outside the level list");
     const double baseBenefit = rarityRecord != nullptr ? rarityRecord->BaseBenefit() : 0.0;
     const double productivity =
         entryListed ? baseBenefit * levels[static_cast<std::size_t>(entryIndex)].BaseBenefitMultiplier : 0.0;
@@ -190,9 +190,10 @@ void ManagerReward::Refresh()
         m_BoostStrengthNext = nextPower ? static_cast<float>(nextPower->StrengthMultiplier) : 0.0f;
         m_BoostDurationCurrent = powerStats ? static_cast<float>(powerStats->ActiveDuration) : 0.0f;
         m_BoostDurationNext = nextPower ? static_cast<float>(nextPower->ActiveDuration) : 0.0f;
-        SetText(m_BoostDuration, StringExtension::FormatSafe(LocalizationManager::Get(INFO_UPGRADE_STAT_SECONDS),
-                                                             ManagerLookups::General(m_BoostDurationCurrent),
-                                                             ManagerLookups::General(m_BoostDurationNext)));
+        SetText(m_BoostDuration,
+                StringExtension::FormatSafe(LocalizationManager::Get(INFO_UPGRADE_STAT_SECONDS),
+                                            ManagerLookups::General(m_BoostDurationCurrent),
+                                            ManagerLookups::General(m_BoostDurationNext)));
         SetText(m_BoostStrength, StringExtension::FormatSafe(LocalizationManager::Get(INFO_UPGRADE_STAT),
                                                              ManagerLookups::F1(m_BoostStrengthCurrent),
                                                              ManagerLookups::F1(m_BoostStrengthNext)));
@@ -202,17 +203,18 @@ void ManagerReward::Refresh()
     }
     else
     {
-        SetText(m_BoostDuration,
-                StringExtension::FormatSafe(LocalizationManager::Get(INFO_STAT_SECONDS),
-                                            ManagerLookups::F1(powerStats ? powerStats->ActiveDuration : 0.0)));
-        SetText(m_BoostStrength,
-                StringExtension::FormatSafe(LocalizationManager::Get(INFO_STAT),
-                                            ManagerLookups::F1(powerStats ? powerStats->StrengthMultiplier : 0.0)));
+        SetText(m_BoostDuration, StringExtension::FormatSafe(
+                                     LocalizationManager::Get(INFO_STAT_SECONDS),
+                                     ManagerLookups::F1(powerStats ? powerStats->ActiveDuration : 0.0)));
+        SetText(m_BoostStrength, StringExtension::FormatSafe(
+                                     LocalizationManager::Get(INFO_STAT),
+                                     ManagerLookups::F1(powerStats ? powerStats->StrengthMultiplier : 0.0)));
         SetText(m_ProductivityValue, StringExtension::FormatSafe(LocalizationManager::Get(INFO_STAT),
                                                                  ManagerLookups::F1(productivity)));
     }
 
-    const MapsTuning::Manager* occupant = m_Station != nullptr ? m_Station->GetManager(m_StationIndex) : nullptr;
+    const MapsTuning::Manager* occupant =
+        m_Station != nullptr ? m_Station->GetManager(m_StationIndex) : nullptr;
     SetActive(m_AssignButton, m_Station != nullptr && occupant != &manager);
     if (AnimatedButton* promote = m_PromoteButton.Get())
         promote->SetInteractive(m_CanPromote, true);
@@ -225,7 +227,8 @@ void ManagerReward::Refresh()
     if (!m_Unlocked)
         ShowStation();
 
-    if (m_ShowInfo && rarityRecord != nullptr && rarityRecord->RarityID() == MapsTuning::ManagerRarity::MYTHIC)
+    if (m_ShowInfo && rarityRecord != nullptr &&
+        rarityRecord->RarityID() == MapsTuning::ManagerRarity::MYTHIC)
     {
         for (const Engine::WeakRef<Engine::GameObject>& control : m_ControlsToHideForEventRwd)
             SetActive(control.Get(), false);
@@ -264,8 +267,9 @@ void ManagerReward::ShowStation()
     SetText(m_StationName, station->Title());
     if (ManagerPreference* badge = m_ManagerPreference.Get())
         badge->Initialize(m_Manager, station, nullptr);
-    Tint(m_StationName, ColorObject::ToColor(m_Manager->LikesStation(*station) >= 1 ? m_SatisfiedColor.Get()
-                                                                                     : m_UnsatisfiedColor.Get()));
+    Tint(m_StationName,
+         ColorObject::ToColor(m_Manager->LikesStation(*station) >= 1 ? m_SatisfiedColor.Get()
+                                                                     : m_UnsatisfiedColor.Get()));
 }
 
 void ManagerReward::ApplyPowerColours(bool highlight) const
@@ -370,7 +374,8 @@ Engine::Coroutine ManagerReward::CountUp(Engine::WeakRef<Engine::UI::Text> text,
         timer -= Engine::Time::GetDeltaTime();
         co_await Engine::NextFrame{};
     }
-    SetText(text, StringExtension::FormatSafe(LocalizationManager::Get(finalFormat), ManagerLookups::F1(next)));
+    SetText(text,
+            StringExtension::FormatSafe(LocalizationManager::Get(finalFormat), ManagerLookups::F1(next)));
     co_await Engine::NextFrame{};
 }
 
@@ -384,15 +389,15 @@ void ManagerReward::IncrementProducivity()
 void ManagerReward::IncrementBoostStrength()
 {
     PlayUIEvent(LEVEL_UP_STAT);
-    StartCoroutine(CountUp(m_BoostStrength, INFO_UPGRADE_STAT, INFO_STAT, m_BoostStrengthCurrent,
-                           m_BoostStrengthNext));
+    StartCoroutine(
+        CountUp(m_BoostStrength, INFO_UPGRADE_STAT, INFO_STAT, m_BoostStrengthCurrent, m_BoostStrengthNext));
 }
 
 void ManagerReward::IncrementBoostDuration()
 {
     PlayUIEvent(LEVEL_UP_STAT);
-    StartCoroutine(CountUp(m_BoostDuration, INFO_UPGRADE_STAT_SECONDS, INFO_STAT_SECONDS, m_BoostDurationCurrent,
-                           m_BoostDurationNext));
+    StartCoroutine(CountUp(m_BoostDuration, INFO_UPGRADE_STAT_SECONDS, INFO_STAT_SECONDS,
+                           m_BoostDurationCurrent, m_BoostDurationNext));
 }
 
 void ManagerReward::EndLevelUp()

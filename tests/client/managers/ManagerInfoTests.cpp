@@ -10,10 +10,10 @@
 #include "hud/StationDisplay.h"
 #include "managers/ManagerInfo.h"
 #include "managers/ManagerLevelBar.h"
+#include "managers/ManagerLevelProgress.h"
 #include "managers/ManagerLevelUp.h"
 #include "managers/ManagerPagination.h"
 #include "managers/ManagerPromoteButton.h"
-#include "managers/ManagerLevelProgress.h"
 #include "managers/ManagerReward.h"
 #include "managers/ManagerStarPortrait.h"
 #include "tuning/maps/Manager.h"
@@ -25,8 +25,8 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/GameObject.h"
-#include "Engine/Resources.h"
 #include "Engine/LogCapture.h"
+#include "Engine/Resources.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/PointerInput.h"
 #include "Engine/UI/RectTransform.h"
@@ -72,7 +72,8 @@ protected:
         Bus().Record<GameEvents::ManagerPromoted>();
     }
 
-    void Own(const std::string& manager, int level, int dupes, const std::string& station = "", int index = -1)
+    void Own(const std::string& manager, int level, int dupes, const std::string& station = "",
+             int index = -1)
     {
         RunCommand("team['Map_StationTest']['managers']['data']['" + manager + "'] = {'station_info': ['" +
                    station + "', " + std::to_string(index) + "], 'level': " + std::to_string(level) +
@@ -81,7 +82,8 @@ protected:
 
     static std::string StandingAt(int index)
     {
-        return Call("GetStationManager", {QSDK::Param("TestStand"), QSDK::Param(static_cast<std::int64_t>(index))})
+        return Call("GetStationManager",
+                    {QSDK::Param("TestStand"), QSDK::Param(static_cast<std::int64_t>(index))})
             .GetString();
     }
 
@@ -125,8 +127,10 @@ protected:
     // The manager the station screen's row shows.
     static std::string RowManager()
     {
-        auto* station = Engine::Resources::Load<ScreenIDObject>("ui/ids/StationDisplay")->GetScreen<StationDisplay>();
-        return station != nullptr && station->Manager() != nullptr ? station->Manager()->ManagerID() : "<none>";
+        auto* station =
+            Engine::Resources::Load<ScreenIDObject>("ui/ids/StationDisplay")->GetScreen<StationDisplay>();
+        return station != nullptr && station->Manager() != nullptr ? station->Manager()->ManagerID()
+                                                                   : "<none>";
     }
 
     static std::string Shown(const ManagerReward* card)
@@ -154,7 +158,8 @@ TEST_F(ManagerInfoTest, TheCardsInfoButtonOpensThePagesAndASwipeMovesOn)
     EXPECT_EQ(Shown(info->NextManagerInfoPanel()), "mgr_bo");
     const ManagerReward& centre = *info->ManagerInfoPanel();
     EXPECT_EQ(TextOf(centre.m_ManagerName), "Ava");
-    EXPECT_EQ(TextOf(centre.m_RarityText).find("Common") != std::string::npos, true) << TextOf(centre.m_RarityText);
+    EXPECT_EQ(TextOf(centre.m_RarityText).find("Common") != std::string::npos, true)
+        << TextOf(centre.m_RarityText);
     EXPECT_EQ(TextOf(centre.m_ProductivityValue), "3.0");
     EXPECT_EQ(TextOf(centre.m_BoostStrength), "2.0");
     EXPECT_EQ(TextOf(centre.m_BoostDuration), "60.0s");
@@ -315,9 +320,14 @@ TEST_F(ManagerInfoTest, TheLevelRowsShowTheLevelsAhead)
     {
         auto* row = Engine::UI::RectTransform::Create("Row" + std::to_string(i), root);
         auto* bar = row->GetGameObject()->AddComponent<ManagerLevelBar>();
-        auto text = [&](const char* name)
-        { return Engine::UI::RectTransform::Create(name, row)->GetGameObject()->AddComponent<Engine::UI::Text>(); };
-        bar->m_Highlight = Engine::UI::RectTransform::Create("Highlight", row)->GetGameObject()->AddComponent<Engine::UI::Image>();
+        auto text = [&](const char* name) {
+            return Engine::UI::RectTransform::Create(name, row)
+                ->GetGameObject()
+                ->AddComponent<Engine::UI::Text>();
+        };
+        bar->m_Highlight = Engine::UI::RectTransform::Create("Highlight", row)
+                               ->GetGameObject()
+                               ->AddComponent<Engine::UI::Image>();
         bar->m_LevelLabel = text("Level");
         bar->m_DuplicateLabel = text("Duplicates");
         bar->m_Duplicate = bar->m_DuplicateLabel.Get()->GetGameObject();
@@ -351,15 +361,19 @@ TEST_F(ManagerInfoTest, TheLevelUpSummaryComparesWithThePreviousLevel)
 {
     auto* root = Engine::UI::RectTransform::Create("LevelUp");
     auto* card = root->GetGameObject()->AddComponent<ManagerLevelUp>();
-    auto text = [&](const char* name)
-    { return Engine::UI::RectTransform::Create(name, root)->GetGameObject()->AddComponent<Engine::UI::Text>(); };
+    auto text = [&](const char* name) {
+        return Engine::UI::RectTransform::Create(name, root)
+            ->GetGameObject()
+            ->AddComponent<Engine::UI::Text>();
+    };
     card->m_BoostLength = text("Length");
     card->m_BoostStrength = text("Strength");
     card->m_ProdStrength = text("Productivity");
     card->m_BoostLengthLabelID = "Duration";
     card->m_BoostStrengthLabelID = "Strength";
     card->m_ProdStrengthLabelID = "Productivity";
-    card->m_BoostLengthStatID = card->m_BoostStrengthStatID = card->m_ProdStrengthStatID = "INFO_UPGRADE_STAT";
+    card->m_BoostLengthStatID = card->m_BoostStrengthStatID = card->m_ProdStrengthStatID =
+        "INFO_UPGRADE_STAT";
 
     Own("mgr_ava", 2, 3);
     card->Initialize(MapsTuning::CurrentMap()->GetManager("mgr_ava"));
