@@ -133,6 +133,7 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     AddStationSteps();
     AddMenuSteps();
     AddManagerPowerSteps();
+    AddManagerPromotionSteps();
     AddOfficeSteps();
 }
 

@@ -22,7 +22,10 @@
 // overall tab, read the hourly earnings ("stats screens read") and close it; open the hamburger menu,
 // its global menu and there the options ("options screens opened"), and close them. Then the
 // manager's power: once the power sign over the movie theater shows ready, tap it in the world and see
-// the header's rate rise ("manager powers activated"). Then the build office: tap the HUD's build
+// the header's rate rise ("manager powers activated"). Then the manager's promotion: tap the manager's
+// figure at the theater; in the slot's manager screen tap the info button of a card that shows the
+// promote arrow; in manager info tap promote and watch the card's level change once the presentation
+// has played ("managers promoted"); close both screens. Then the build office: tap the HUD's build
 // button; wait until the header's cash affords the cheapest station for sale there; tap its bar's
 // price; see the bar's count change or its construction show ("stations bought"); close the office.
 // Whenever the game asks for notifications, it
@@ -185,6 +188,7 @@ private:
     // A step that taps the screen's close button until the screen has gone.
     void AddClose(const std::string& screen, const char* registryPath, const std::string& action);
     void AddManagerPowerSteps();
+    void AddManagerPromotionSteps();
     void AddOfficeSteps();
 
     std::string m_RateBeforeClaim;
@@ -195,6 +199,9 @@ private:
     int m_FramesSinceClose = 0;
     bool m_AnsweredPrompt = false;
     std::string m_RateBeforePower;
+    // The manager whose card the player opened to promote, and the level its card read before.
+    std::string m_PromotingManager;
+    std::string m_LevelBeforePromotion;
     // The station the player buys in the build office, its price and its bar's view path.
     std::string m_BuyingStation;
     std::string m_BuyingPrice;

@@ -9,7 +9,14 @@
 #include "tuning/maps/ManagerRarity.h"
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
+#include "core/EventManager.h"
+#include "core/GameEvents/UIEvents.h"
+#include "managers/ManagerInfo.h"
+#include "ui/AnimatedButton.h"
 #include "ui/ColorObject.h"
+#include "ui/ScreenIDObject.h"
+#include "ui/ScreenInitInfo.h"
+#include "ui/ScreenManager.h"
 #include "ui/LocalizationManager.h"
 #include "ui/UIRegister.h"
 #include "world/SpriteLookup.h"
@@ -141,6 +148,29 @@ void ManagerCell::Initialize(MapsTuning::Manager* manager, const MapsTuning::Sta
         if (UIRegister* reg = button->GetGameObject()->GetComponent<UIRegister>())
             reg->SetDynamicKeys({AnimationKey(manager->ManagerID())});
     }
+    // Tutorials reach a given manager's info button by its id.
+    if (AnimatedButton* info = m_InfoButton.Get())
+        if (UIRegister* reg = info->GetGameObject()->GetComponent<UIRegister>())
+            reg->SetDynamicKeys({AnimationKey(manager->ManagerID())});
+}
+
+void ManagerCell::OnInfoPressed()
+{
+    ScreenManager* screens = ScreenManager::Instance();
+    if (m_Manager == nullptr || screens == nullptr)
+        return;
+    ManagerInfo::ManagerList managers = m_ManagerListLookup ? m_ManagerListLookup() : ManagerInfo::ManagerList{};
+    ScreenInitInfo info{std::string(ManagerInfo::MANAGER_ID), m_Manager->ManagerID()};
+    if (m_Station != nullptr)
+    {
+        info.insert(info.end(), {std::string(ManagerInfo::STATION_ID), m_Station->StationID(),
+                                 std::string(ManagerInfo::STATION_INDEX), m_StationIndex,
+                                 std::string(ManagerInfo::ON_MANAGER_CHANGE),
+                                 ManagerInfo::ManagerChangeCallback(m_OnSelect)});
+    }
+    info.insert(info.end(), {std::string(ManagerInfo::MANAGER_LIST), std::move(managers)});
+    screens->PushNewPopup(m_ManagerInfo.Get(), info);
+    EventManager::Raise(GameEvents::UIInteractionEvent("click-info"));
 }
 
 void ManagerCell::SetData()
@@ -178,6 +208,8 @@ void ManagerCell::RegisterType()
         .Field("m_ManagerIcons", &ManagerCell::m_ManagerIcons)
         .Field("m_RarityLookup", &ManagerCell::m_RarityLookup)
         .Field("m_PreferenceLookup", &ManagerCell::m_PreferenceLookup)
+        .Field("m_ManagerInfo", &ManagerCell::m_ManagerInfo)
+        .Field("m_InfoButton", &ManagerCell::m_InfoButton)
         .Field("m_ManagerSatisfiedColor", &ManagerCell::m_ManagerSatisfiedColor)
         .Field("m_ManagerUnsatisfiedColor", &ManagerCell::m_ManagerUnsatisfiedColor)
         .Field("m_Portrait", &ManagerCell::m_Portrait)
@@ -191,4 +223,5 @@ void ManagerCell::RegisterType()
         .Field("m_ManagerBoostButton", &ManagerCell::m_ManagerBoostButton)
         .Field("m_LevelProgress", &ManagerCell::m_LevelProgress);
     Engine::UI::EventMethodRegistry::Register<ManagerCell>("PurchasePressed", &ManagerCell::PurchasePressed);
+    Engine::UI::EventMethodRegistry::Register<ManagerCell>("OnInfoPressed", &ManagerCell::OnInfoPressed);
 }

@@ -25,6 +25,8 @@ class ColorObject;
 class ManagerBoostButton;
 class ManagerLevelProgress;
 class ManagerPreference;
+class AnimatedButton;
+class ScreenIDObject;
 class RarityLookup;
 class SpriteLookup;
 
@@ -45,6 +47,9 @@ public:
     void SetData();
     // Bound to the card's purchase button: the end card's action, when the host set one.
     void PurchasePressed();
+    // Bound to the info button: the info screen of this manager, paging through the grid's list as it
+    // is now, with the grid's station context when it has one.
+    void OnInfoPressed();
 
     MapsTuning::Manager* Manager() const { return m_Manager; }
     ManagerBoostButton* BoostButton() const;
@@ -57,6 +62,7 @@ public:
     Engine::WeakRef<SpriteLookup> m_ManagerIcons;
     Engine::WeakRef<RarityLookup> m_RarityLookup;
     Engine::WeakRef<SpriteLookup> m_PreferenceLookup;
+    Engine::WeakRef<ScreenIDObject> m_ManagerInfo;
     Engine::WeakRef<ColorObject> m_ManagerSatisfiedColor;
     Engine::WeakRef<ColorObject> m_ManagerUnsatisfiedColor;
     Engine::WeakRef<Engine::UI::Image> m_Portrait;
@@ -67,6 +73,7 @@ public:
     Engine::WeakRef<Engine::UI::Text> m_StationLabel;
     Engine::WeakRef<Engine::UI::Image> m_StationPrefIcon;
     Engine::WeakRef<ManagerPreference> m_ManagerPreference;
+    Engine::WeakRef<AnimatedButton> m_InfoButton;
     Engine::WeakRef<ManagerBoostButton> m_ManagerBoostButton;
     Engine::WeakRef<ManagerLevelProgress> m_LevelProgress;
 

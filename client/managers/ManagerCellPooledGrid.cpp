@@ -7,6 +7,7 @@
 
 #include "qsdk/JSONNode.h"
 
+#include <unordered_map>
 #include <utility>
 
 void ManagerCellPooledGrid::Awake()
@@ -52,15 +53,23 @@ void ManagerCellPooledGrid::Sort(bool forward, const MapsTuning::Station* statio
 {
     MapsTuning::Manager::SortForward = forward;
     MapsTuning::Manager::SortStation = station;
-    // Descriptions that are not cards keep to the end, so that the order stays a strict weak one.
+    // Each manager's facts are read once (owned, station, level, title: documents and the SDK), not at
+    // every comparison; the order is Manager::CompareTo's.
+    std::unordered_map<const ItemInitializer<ManagerCell>*, MapsTuning::Manager::SortKey> keys;
+    keys.reserve(static_cast<std::size_t>(InitializerCount()));
+    for (int i = 0; i < InitializerCount(); ++i)
+        if (const ManagerCellInitializer* card = CardAt(i); card != nullptr && card->Manager() != nullptr)
+            keys.emplace(card, card->Manager()->GetSortKey());
+    // Descriptions that are not cards, and cards without a manager, keep to the end, so that the order
+    // stays a strict weak one.
     SortInitializers(
-        [](const ItemInitializer<ManagerCell>& a, const ItemInitializer<ManagerCell>& b)
+        [&keys](const ItemInitializer<ManagerCell>& a, const ItemInitializer<ManagerCell>& b)
         {
-            const auto* x = dynamic_cast<const ManagerCellInitializer*>(&a);
-            const auto* y = dynamic_cast<const ManagerCellInitializer*>(&b);
-            if (x == nullptr || y == nullptr)
-                return x != nullptr && y == nullptr;
-            return Compare(*x, *y) < 0;
+            const auto x = keys.find(&a);
+            const auto y = keys.find(&b);
+            if (x == keys.end() || y == keys.end())
+                return x != keys.end() && y == keys.end();
+            return MapsTuning::Manager::CompareKeys(x->second, y->second) < 0;
         });
 }
 

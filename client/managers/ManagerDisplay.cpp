@@ -73,8 +73,15 @@ void ManagerDisplay::FillGrid(const MapsTuning::Station* station)
                         owned.push_back(entry.second.get());
             return owned;
         };
+        // A manager chosen in manager info tells the opener of this screen (the station screen) at once.
+        const Engine::WeakRef<ManagerDisplay> self(this);
+        auto onSelect = [self](MapsTuning::Manager* chosen)
+        {
+            if (ManagerDisplay* screen = self.Get())
+                screen->ManagerChanged(chosen);
+        };
         for (MapsTuning::Manager* manager : ownedNow())
-            grid->Add(manager, station, m_StationIndex, {}, m_BoostChange, true, ownedNow);
+            grid->Add(manager, station, m_StationIndex, onSelect, m_BoostChange, true, ownedNow);
     }
     grid->Sort(true, station);
     grid->ResetList();

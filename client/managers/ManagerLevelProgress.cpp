@@ -4,12 +4,18 @@
 #include "tuning/maps/Manager.h"
 #include "tuning/maps/Map.h"
 #include "ui/LocalizationManager.h"
+#include "ui/AnimationCurveObject.h"
+#include "core/AnimationKey.h"
 #include "ui/UIProgressBar.h"
+#include "ui/UIRegister.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Engine/Time.h"
 #include "Engine/UI/Text.h"
+
+#include <algorithm>
 
 #include <vector>
 
@@ -64,11 +70,72 @@ void ManagerLevelProgress::Initialize(const MapsTuning::Manager* manager, bool u
                             : 1.0f);
 }
 
+void ManagerLevelProgress::SetBar(float share) const
+{
+    if (UIProgressBar* bar = m_ProgressBar.Get())
+        bar->SetPercent(share);
+}
+
+void ManagerLevelProgress::SetFinalLabel() const
+{
+    Engine::UI::Text* text = m_LevelUpLabel.Get();
+    if (text == nullptr)
+        return;
+    text->SetText(m_EndPreviousLevel == m_EndNextLevel
+                      ? LocalizationManager::Get(m_MaxLevelTextID)
+                      : StringExtension::FormatSafe(LocalizationManager::Get(m_LevelUpTextID), m_EndDupes,
+                                                    m_StartDupesRequired));
+}
+
+Engine::Coroutine ManagerLevelProgress::FillProgressbar()
+{
+    // A level that needs nothing reads as full (see Initialize).
+    const float required = static_cast<float>(m_StartDupesRequired);
+    const float start = required > 0.0f ? static_cast<float>(m_StartDupes) / required : 1.0f;
+    const float change = required > 0.0f ? static_cast<float>(m_EndDupes) / required - start : 0.0f;
+    if (change != 0.0f)
+        if (UIRegister* reg = m_UIRegister.Get(); reg != nullptr && !m_AudioEvent.empty())
+            reg->PlayEvent(AnimationKey(m_AudioEvent));
+    const AnimationCurveObject* curve = m_ProgressFillSpeed.Get();
+    const float length = curve != nullptr ? curve->Length() : 0.0f;
+    float timer = length;
+    while (timer > 0.0f && change != 0.0f)
+    {
+        timer = std::max(0.0f, timer - Engine::Time::GetUnscaledDeltaTime());
+        SetBar(start + change * curve->Evaluate(1.0f - timer / length));
+        co_await Engine::NextFrame{};
+    }
+    if (change != 0.0f && length <= 0.0f)
+        SetBar(start + change);
+    SetFinalLabel();
+}
+
+Engine::Coroutine ManagerLevelProgress::DrainProgressbar()
+{
+    if (UIRegister* reg = m_UIRegister.Get(); reg != nullptr && !m_AudioEvent.empty())
+        reg->PlayEvent(AnimationKey(m_AudioEvent));
+    float timer = m_DrainTime;
+    while (timer > 0.0f)
+    {
+        timer = std::max(0.0f, timer - Engine::Time::GetUnscaledDeltaTime());
+        SetBar(timer / m_DrainTime);
+        co_await Engine::NextFrame{};
+    }
+    SetFinalLabel();
+    Initialize(m_Manager, true, false);
+    co_await FillProgressbar();
+}
+
 void ManagerLevelProgress::RegisterType()
 {
     Engine::ComponentRegistry::RegisterComponent<ManagerLevelProgress>("ManagerLevelProgress")
         .Field("m_ProgressBar", &ManagerLevelProgress::m_ProgressBar)
         .Field("m_LevelUpLabel", &ManagerLevelProgress::m_LevelUpLabel)
         .Field("m_LevelUpTextID", &ManagerLevelProgress::m_LevelUpTextID)
-        .Field("m_MaxLevelTextID", &ManagerLevelProgress::m_MaxLevelTextID);
+        .Field("m_MaxLevelTextID", &ManagerLevelProgress::m_MaxLevelTextID)
+        .Field("m_ProgressFillSpeed", &ManagerLevelProgress::m_ProgressFillSpeed)
+        .Field("m_DrainWaitTime", &ManagerLevelProgress::m_DrainWaitTime)
+        .Field("m_DrainTime", &ManagerLevelProgress::m_DrainTime)
+        .Field("m_UIRegister", &ManagerLevelProgress::m_UIRegister)
+        .Field("m_AudioEvent", &ManagerLevelProgress::m_AudioEvent);
 }

@@ -7,10 +7,24 @@
 #include "managers/ManagerBoostHandler.h"
 #include "managers/ManagerCell.h"
 #include "managers/ManagerDisplay.h"
+#include "managers/ManagerInfo.h"
+#include "managers/ManagerLevelBar.h"
+#include "managers/ManagerLevelInfo.h"
+#include "managers/ManagerLevelUp.h"
+#include "managers/ManagerLevelUpButton.h"
+#include "managers/ManagerPagination.h"
+#include "managers/ManagerPromoteButton.h"
 #include "managers/ManagerLevelProgress.h"
 #include "managers/ManagerPreference.h"
+#include "managers/ManagerReward.h"
+#include "managers/ManagerStarPortrait.h"
 #include "managers/ManagerWorld.h"
 #include "managers/StationManager3D.h"
+#include "tuning/Rarity.h"
+#include "tuning/RarityLookup.h"
+#include "ui/ColorObject.h"
+
+#include "Engine/ComponentRegistry.h"
 
 void ManagerTypes::Register()
 {
@@ -22,6 +36,20 @@ void ManagerTypes::Register()
     ManagerPreference::RegisterType();
     ManagerCell::RegisterType();
     ManagerLevelProgress::RegisterType();
+    ManagerStarPortrait::RegisterType();
+    ManagerReward::RegisterType();
+    ManagerInfo::RegisterType();
+    ManagerLevelBar::RegisterType();
+    ManagerPagination::RegisterType();
+    ManagerLevelInfo::RegisterType();
+    ManagerPromoteButton::RegisterType();
+    ManagerLevelUpButton::RegisterType();
+    ManagerLevelUp::RegisterType();
+    // The cards' rarity assets and their colours.
+    if (Engine::ComponentRegistry::Find(typeid(ColorObject)) == nullptr)
+        ColorObject::RegisterType();
+    Rarity::RegisterType();
+    RarityLookup::RegisterType();
     ManagerDisplay::RegisterType();
     ManagerWorld::RegisterType();
     StationManager3D::RegisterType();

@@ -7,8 +7,18 @@ target_sources(client PRIVATE
     managers/ManagerCellInitializer.cpp
     managers/ManagerCellPooledGrid.cpp
     managers/ManagerDisplay.cpp
+    managers/ManagerInfo.cpp
+    managers/ManagerLevelBar.cpp
+    managers/ManagerLevelInfo.cpp
     managers/ManagerLevelProgress.cpp
+    managers/ManagerLevelUp.cpp
+    managers/ManagerLevelUpButton.cpp
+    managers/ManagerLookups.cpp
+    managers/ManagerPagination.cpp
     managers/ManagerPreference.cpp
+    managers/ManagerPromoteButton.cpp
+    managers/ManagerReward.cpp
+    managers/ManagerStarPortrait.cpp
     managers/ManagerTypes.cpp
     managers/ManagerWorld.cpp
     managers/StationManager3D.cpp)

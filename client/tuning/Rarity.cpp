@@ -4,6 +4,7 @@
 #include "ui/LocalizationManager.h"
 
 #include "Engine/ColorUtility.h"
+#include "Engine/ComponentRegistry.h"
 
 Engine::Color Rarity::Color() const
 {
@@ -35,4 +36,15 @@ void Rarity::SetColors(ColorObject* color, ColorObject* gradient1, ColorObject* 
     m_Color = color;
     m_GradientColor1 = gradient1;
     m_GradientColor2 = gradient2;
+}
+
+void Rarity::RegisterType()
+{
+    Engine::ComponentRegistry::RegisterAsset<Rarity>("Rarity")
+        .Field("m_RaraityID", &Rarity::m_RaraityID)
+        .Field("m_TextID", &Rarity::m_TextID)
+        .Field("m_Color", &Rarity::m_Color)
+        .Field("m_GradientColor1", &Rarity::m_GradientColor1)
+        .Field("m_GradientColor2", &Rarity::m_GradientColor2)
+        .Field("m_PromoteArrow", &Rarity::m_PromoteArrow);
 }

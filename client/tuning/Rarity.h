@@ -35,6 +35,9 @@ public:
     void SetColors(ColorObject* color, ColorObject* gradient1, ColorObject* gradient2);
     void SetPromoteArrow(Engine::Object* sprite) { m_PromoteArrow = sprite; }
 
+    // Registers the asset type "Rarity" and its fields for asset files.
+    static void RegisterType();
+
 private:
     friend class Engine::ComponentRegistry;
 

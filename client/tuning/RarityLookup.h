@@ -19,6 +19,9 @@ public:
     RarityDictionary& Dictionary() override { return m_LookupTable; }
     void SetLookupTable(RarityDictionary table) { m_LookupTable = std::move(table); }
 
+    // Registers the asset type "RarityLookup" and its table for asset files.
+    static void RegisterType();
+
 private:
     friend class Engine::ComponentRegistry;
 

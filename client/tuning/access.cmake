@@ -3,4 +3,5 @@ target_sources(client PRIVATE
     tuning/JSONNodeExtension.cpp
     tuning/JSONPath.cpp
     tuning/TuningValue.cpp
-    tuning/Rarity.cpp)
+    tuning/Rarity.cpp
+    tuning/RarityLookup.cpp)

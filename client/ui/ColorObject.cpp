@@ -1,5 +1,7 @@
 #include "ui/ColorObject.h"
 
+#include "Engine/ComponentRegistry.h"
+
 #include "boot/GameManager.h"
 #include "tuning/JSONNodeExtension.h"
 #include "tuning/JSONPath.h"

@@ -284,57 +284,68 @@ void MapsTuning::Manager::UnassignManager(const std::string& replacingManagerID)
 
 int MapsTuning::Manager::CompareTo(const Manager& other) const
 {
-    const bool owned = Owned();
-    const bool otherOwned = other.Owned();
-    if (!owned && !otherOwned)
-        return 0;
-    if (owned != otherOwned)
-        return owned ? -1 : 1;
+    return CompareKeys(GetSortKey(), other.GetSortKey());
+}
 
+MapsTuning::Manager::SortKey MapsTuning::Manager::GetSortKey() const
+{
+    SortKey key;
+    key.m_Manager = this;
+    key.m_Owned = Owned();
+    // Two managers not owned compare equal: nothing else is read.
+    if (!key.m_Owned)
+        return key;
     int index = -1;
-    int otherIndex = -1;
-    std::string station = GetStation(index);
-    std::string otherStation = other.GetStation(otherIndex);
-    const bool standsNowhere = IsBlank(station);
-    const bool otherStandsNowhere = IsBlank(otherStation);
+    const std::string station = GetStation(index);
+    key.m_StandsNowhere = IsBlank(station);
+    if (!key.m_StandsNowhere)
+    {
+        const std::shared_ptr<Map>& current = MapsTuning::CurrentMap();
+        const Station* record = current != nullptr ? current->GetStation(station) : nullptr;
+        key.m_LikesOwnStation = record != nullptr && LikesStation(*record) > 0;
+    }
+    const Station* sortStation = key.m_StandsNowhere ? SortStation.Get() : nullptr;
+    key.m_HasSortStation = sortStation != nullptr;
+    key.m_LikesSortStation = sortStation != nullptr && LikesStation(*sortStation) > 0;
+    // The level the SDK's stats answer is the record's own: read from the same record of the team
+    // document as the station (a global manager's record is asked of the SDK).
+    const QSDK::JSONNode record =
+        TeamDoc().Get(m_Map->MapDataID()).Get(MANAGERS_TEAMDOC).Get(DATA_TEAMDOC).Get(m_ManagerID);
+    key.m_Level = record.IsValid() && record.Get(LEVEL).IsValid() ? static_cast<int>(record.Get(LEVEL).GetLong())
+                                                                    : GetManagerStats().Level;
+    key.m_Title = Title();
+    return key;
+}
+
+int MapsTuning::Manager::CompareKeys(const SortKey& a, const SortKey& b)
+{
+    if (!a.m_Owned && !b.m_Owned)
+        return 0;
+    if (a.m_Owned != b.m_Owned)
+        return a.m_Owned ? -1 : 1;
 
     int stationOrder = 0;
-    if (otherStandsNowhere)
-        stationOrder = standsNowhere ? 0 : 1;
-    else if (standsNowhere)
+    if (b.m_StandsNowhere)
+        stationOrder = a.m_StandsNowhere ? 0 : 1;
+    else if (a.m_StandsNowhere)
         stationOrder = -1;
     else
-    {
-        auto likesOwnStation = [](const Manager& manager, const std::string& stationID)
-        {
-            const std::shared_ptr<Map>& current = MapsTuning::CurrentMap();
-            const Station* record = current != nullptr ? current->GetStation(stationID) : nullptr;
-            return record != nullptr && manager.LikesStation(*record) > 0;
-        };
-        const bool matches = likesOwnStation(*this, station);
-        const bool otherMatches = likesOwnStation(other, otherStation);
-        stationOrder = matches == otherMatches ? 0 : (matches ? 1 : -1);
-    }
+        stationOrder = a.m_LikesOwnStation == b.m_LikesOwnStation ? 0 : (a.m_LikesOwnStation ? 1 : -1);
     if (stationOrder != 0)
         return SortForward ? stationOrder : -stationOrder;
 
-    if (m_Rarity != nullptr && other.m_Rarity != nullptr)
-        if (int rarityOrder = m_Rarity->CompareTo(*other.m_Rarity); rarityOrder != 0)
+    const ManagerRarity* rarity = a.m_Manager != nullptr ? a.m_Manager->m_Rarity : nullptr;
+    const ManagerRarity* otherRarity = b.m_Manager != nullptr ? b.m_Manager->m_Rarity : nullptr;
+    if (rarity != nullptr && otherRarity != nullptr)
+        if (int rarityOrder = rarity->CompareTo(*otherRarity); rarityOrder != 0)
             return rarityOrder;
 
-    const Station* sortStation = standsNowhere ? SortStation.Get() : nullptr;
-    if (sortStation != nullptr)
-    {
-        const bool likes = LikesStation(*sortStation) > 0;
-        const bool otherLikes = other.LikesStation(*sortStation) > 0;
-        if (likes != otherLikes)
-            return likes ? -1 : 1;
-    }
+    // Both stand nowhere here or both stand somewhere: the sort station counts for the free ones.
+    if (a.m_HasSortStation && a.m_LikesSortStation != b.m_LikesSortStation)
+        return a.m_LikesSortStation ? -1 : 1;
 
-    const int level = GetManagerStats().Level;
-    const int otherLevel = other.GetManagerStats().Level;
-    if (level != otherLevel)
-        return level > otherLevel ? -1 : 1;
+    if (a.m_Level != b.m_Level)
+        return a.m_Level > b.m_Level ? -1 : 1;
 
-    return CompareNames(Title(), other.Title());
+    return CompareNames(a.m_Title, b.m_Title);
 }

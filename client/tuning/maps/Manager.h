@@ -107,6 +107,23 @@ public:
     // Negative when this manager sorts first.
     int CompareTo(const Manager& other) const;
 
+    // What CompareTo reads of one manager, read once: a list sorts many managers on keys read once
+    // each (with the sort settings of the moment) and the same order as CompareTo.
+    struct SortKey
+    {
+        const Manager* m_Manager = nullptr;
+        bool m_Owned = false;
+        bool m_StandsNowhere = true;
+        bool m_LikesOwnStation = false;
+        // Whether a manager without a station likes the sort station (false when there is none).
+        bool m_LikesSortStation = false;
+        bool m_HasSortStation = false;
+        int m_Level = 0;
+        std::string m_Title;
+    };
+    SortKey GetSortKey() const;
+    static int CompareKeys(const SortKey& a, const SortKey& b);
+
 private:
     double PowerDurationAtIndex(std::int64_t levelIndex) const;
     void RaiseAfterCommand(const QSDK::JSONNode& answer) const;

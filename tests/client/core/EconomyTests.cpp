@@ -227,7 +227,8 @@ TEST_F(EconomyTest, InventoryItemsComeFromTuningAndHoldingsFromTheScript)
     EXPECT_EQ(card->Duration(), 0);
     EXPECT_EQ(card->Type(), Inventory::MANAGER);
     EXPECT_EQ(card->NameID(), "mgr_ava_NAME");
-    EXPECT_EQ(card->Name(), "mgr_ava_NAME");
+    // The name is the bundled string table's text of the id.
+    EXPECT_EQ(card->Name(), "Ava");
     EXPECT_EQ(Inventory::GetItem("card_mgr_ava"), card);
 
     const auto boost = Inventory::GetItem("boost_double_earnings");

@@ -9,3 +9,14 @@ marquee_add_test(NAME client_managers_grid_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/ManagerGridTests.cpp
     LIBS game_screen_support)
 target_compile_definitions(client_managers_grid_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# Manager info and the reward card: pages, assign and swap, promotion and its presentation.
+marquee_add_test(NAME client_managers_info_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ManagerInfoTests.cpp
+    LIBS game_screen_support)
+target_compile_definitions(client_managers_info_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# The hire screen's boxes as the SDK answers them: price and whether a box can still award.
+marquee_add_test(NAME client_managers_box_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ManagerBoxTests.cpp
+    LIBS game_screen_support)

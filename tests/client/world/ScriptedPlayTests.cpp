@@ -71,14 +71,22 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
                         "marquee: player: the park is the player's own (6 tutorial popups read)"),
               lines.end());
     EXPECT_GE(player.Count("tutorial popups"), 7);
-    EXPECT_EQ(player.SummaryLines(),
-              (std::vector<std::string>{
-                  "marquee: player: acts claimed 0", "marquee: player: manager powers activated 1",
-                  "marquee: player: notification prompts answered 1",
-                  "marquee: player: options screens opened 1", "marquee: player: quests claimed 0",
-                  "marquee: player: stations bought 1", "marquee: player: stats screens read 1",
-                  "marquee: player: tutorial popups " + std::to_string(player.Count("tutorial popups")),
-                  "marquee: player: upgrades bought 1", "marquee: player: video multiplier claims 1"}));
+    EXPECT_EQ(
+        player.SummaryLines(),
+        (std::vector<std::string>{
+            "marquee: player: acts claimed 0", "marquee: player: manager powers activated 1",
+            "marquee: player: managers promoted 1",
+            "marquee: player: notification prompts answered 1",
+            "marquee: player: options screens opened 1", "marquee: player: quests claimed 0",
+            "marquee: player: stations bought 1", "marquee: player: stats screens read 1",
+            "marquee: player: tutorial popups " + std::to_string(player.Count("tutorial popups")),
+            "marquee: player: upgrades bought 1", "marquee: player: video multiplier claims 1"}));
+    // The manager promoted in manager info stands one level up in the team.
+    EXPECT_EQ(QSDK::Plugin::CallQSDKFunction(QSDK::Param("GetManagerStat"), QSDK::Param("mgr_ava"))
+                  .GetJSONNode()
+                  .Get("level")
+                  .GetLong(),
+              2);
     // The station bought in the build office is one more owned in the game's map.
     const std::string boughtPrefix = "marquee: player: bought station ";
     const auto bought =
