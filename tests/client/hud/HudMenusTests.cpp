@@ -139,7 +139,7 @@ TEST_F(HudMenusTest, TheGlobalMenuReportsItsButtonAndShowsItsScreen)
     };
     const Case cases[] = {
         {"Options", "view-options", "Options", true},
-        {"Theatres", "click-hud-reel-theatres", "TheaterSelect", false},
+        {"Theatres", "view-theatres", "TheaterSelect", true},
         {"Collectibles", "click-hud-reel-collectibles", "Collectables", false},
         {"Events", "click-hud-reel-events", "EventsList", false},
     };

@@ -29,3 +29,8 @@ marquee_add_test(NAME client_hud_office_screen_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/ManagersOfficeTests.cpp
     LIBS game_screen_support)
 target_compile_definitions(client_hud_office_screen_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+marquee_add_test(NAME client_hud_map_screens_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapScreensTests.cpp
+    LIBS game_screen_support)
+target_compile_definitions(client_hud_map_screens_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
