@@ -21,6 +21,8 @@ constexpr const char* PROMPTS_ANSWERED = "notification prompts answered";
 constexpr const char* POWERS_ACTIVATED = "manager powers activated";
 constexpr const char* QUESTS_CLAIMED = "quests claimed";
 constexpr const char* STATIONS_BOUGHT = "stations bought";
+constexpr const char* ACTS_CLAIMED = "acts claimed";
+constexpr const char* MAPS_COMPLETED = "maps completed";
 
 // The registry path of the first node registered under the prefix (in view order) for which the
 // test holds; empty when none.
@@ -69,6 +71,7 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     m_Counts[POWERS_ACTIVATED] = 0;
     m_Counts[QUESTS_CLAIMED] = 0;
     m_Counts[STATIONS_BOUGHT] = 0;
+    m_Counts[ACTS_CLAIMED] = 0;
     if (plan == Plan::GoalsOnly)
         return;
     auto pressable = [](const char* registryPath)
@@ -390,7 +393,8 @@ void ScriptedPlayer::OnFrame()
     m_AnsweredPrompt = false;
     if (m_Step >= m_Steps.size())
     {
-        WatchGoals();
+        if (!WatchMaps())
+            WatchGoals();
         return;
     }
     const Step& step = m_Steps[m_Step];
@@ -457,9 +461,15 @@ void ScriptedPlayer::WatchGoals()
             next(GoalsState::Watching);
             return;
         }
-        const std::string path =
-            FirstRegistered(QUEST_CLAIMS, [](const std::string& registryPath)
-                            { return TapDriver::CheckRegistered(registryPath).Pressable; });
+        const auto pressable = [](const std::string& registryPath)
+        { return TapDriver::CheckRegistered(registryPath).Pressable; };
+        std::string path = FirstRegistered(QUEST_CLAIMS, pressable);
+        m_ClaimingAct = false;
+        if (path.empty())
+        {
+            path = FirstRegistered(ACT_CLAIMS, pressable);
+            m_ClaimingAct = !path.empty();
+        }
         if (path.empty())
         {
             m_GoalsFruitless = m_VisitClaims == 0;
@@ -473,7 +483,7 @@ void ScriptedPlayer::WatchGoals()
             next(GoalsState::Closing);
             return;
         }
-        m_ClaimingQuest = path.substr(std::string(QUEST_CLAIMS).size());
+        m_ClaimingQuest = path.substr(std::string(m_ClaimingAct ? ACT_CLAIMS : QUEST_CLAIMS).size());
         if (const TapOutcome tap = m_Driver.TapRegistered(path); !tap)
         {
             m_Failure = tap.Reason;
@@ -484,12 +494,13 @@ void ScriptedPlayer::WatchGoals()
         return;
     }
     case GoalsState::Confirming:
-        // The claimed quest's row goes when the game has claimed it.
-        if (!TapDriver::CheckRegistered(std::string(QUEST_CLAIMS) + m_ClaimingQuest).Pressable)
+        // The claimed row goes when the game has claimed it.
+        if (!TapDriver::CheckRegistered(std::string(m_ClaimingAct ? ACT_CLAIMS : QUEST_CLAIMS) + m_ClaimingQuest)
+                 .Pressable)
         {
-            ++m_Counts[QUESTS_CLAIMED];
+            ++m_Counts[m_ClaimingAct ? ACTS_CLAIMED : QUESTS_CLAIMED];
             ++m_VisitClaims;
-            Print("claimed quest " + m_ClaimingQuest);
+            Print(std::string(m_ClaimingAct ? "claimed act " : "claimed quest ") + m_ClaimingQuest);
             next(GoalsState::Claiming);
         }
         else
@@ -506,16 +517,102 @@ void ScriptedPlayer::WatchGoals()
     }
 }
 
+bool ScriptedPlayer::WatchMaps()
+{
+    const auto next = [this](MapsState state)
+    {
+        m_MapsState = state;
+        m_MapsWaited = 0;
+    };
+    const auto wait = [this](const std::string& waitingFor)
+    {
+        if (++m_MapsWaited > m_WaitFrames)
+            Fail(waitingFor);
+    };
+    const auto tap = [this](const std::string& registryPath)
+    {
+        if (const TapOutcome outcome = m_Driver.TapRegistered(registryPath); !outcome)
+        {
+            m_Failure = outcome.Reason;
+            Print("gave up: " + m_Failure);
+            return false;
+        }
+        return true;
+    };
+    switch (m_MapsState)
+    {
+    case MapsState::Idle:
+    {
+        if (!TapDriver::CheckRegistered(MAP_COMPLETE_CONTINUE).Pressable)
+            return false;
+        const std::string headline = PlainText(TapDriver::TextAt(MAP_COMPLETE_HEADLINE));
+        if (!tap(MAP_COMPLETE_CONTINUE))
+            return true;
+        Print("saw the map-complete presentation \"" + headline + "\" and tapped continue");
+        next(MapsState::Choosing);
+        return true;
+    }
+    case MapsState::Choosing:
+    {
+        // Once the ribbon is cut only the next map's button takes a tap.
+        const std::string path = FirstRegistered(MAP_BUTTONS, [](const std::string& registryPath)
+                                                 { return TapDriver::CheckRegistered(registryPath).Pressable; });
+        if (path.empty())
+        {
+            // A presentation without a next map closes instead.
+            if (!TapDriver::Shown("MapCompletePresentation/Splash") && !TapDriver::Shown("TheaterSelect/Scroll"))
+                next(MapsState::Idle);
+            else
+                wait("the next map's button in map selection to take a tap");
+            return true;
+        }
+        m_ChosenMap = path.substr(std::string(MAP_BUTTONS).size());
+        if (!tap(path))
+            return true;
+        Print("cut the ribbon and chose " + m_ChosenMap + " in map selection");
+        next(MapsState::Arriving);
+        return true;
+    }
+    case MapsState::Arriving:
+        if (!TapDriver::CheckRegistered(NEW_MAP_REWARD).Pressable)
+        {
+            wait("the new-map reward of " + m_ChosenMap + " to take a tap");
+            return true;
+        }
+        if (!tap(NEW_MAP_REWARD))
+            return true;
+        Print("tapped the new-map reward on " + m_ChosenMap);
+        next(MapsState::Rewarded);
+        return true;
+    case MapsState::Rewarded:
+        if (TapDriver::Shown(NEW_MAP_REWARD))
+        {
+            wait("the new-map reward to close");
+            return true;
+        }
+        ++m_MapsCompleted;
+        m_CurrentMap = m_ChosenMap;
+        Print("arrived on " + m_CurrentMap);
+        next(MapsState::Idle);
+        return true;
+    }
+    return false;
+}
+
 std::vector<std::string> ScriptedPlayer::SummaryLines() const
 {
     std::vector<std::string> lines;
     for (const auto& [kind, count] : m_Counts)
         lines.push_back("marquee: player: " + kind + " " + std::to_string(count));
+    lines.push_back("marquee: player: " + std::string(MAPS_COMPLETED) + " " + std::to_string(m_MapsCompleted) +
+                    (m_CurrentMap.empty() ? std::string() : " (now on " + m_CurrentMap + ")"));
     return lines;
 }
 
 int ScriptedPlayer::Count(const std::string& kind) const
 {
+    if (kind == MAPS_COMPLETED)
+        return m_MapsCompleted;
     const auto found = m_Counts.find(kind);
     return found != m_Counts.end() ? found->second : 0;
 }
