@@ -543,7 +543,8 @@ bool ScriptedPlayer::WatchMaps()
     {
     case MapsState::Idle:
     {
-        if (!TapDriver::CheckRegistered(MAP_COMPLETE_CONTINUE).Pressable)
+        // A claim under way on the goals screen is seen through first.
+        if (m_GoalsState != GoalsState::Watching || !TapDriver::CheckRegistered(MAP_COMPLETE_CONTINUE).Pressable)
             return false;
         const std::string headline = PlainText(TapDriver::TextAt(MAP_COMPLETE_HEADLINE));
         if (!tap(MAP_COMPLETE_CONTINUE))

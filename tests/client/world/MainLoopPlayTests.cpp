@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -97,10 +98,23 @@ bool SceneLoaded(const std::string& name)
     return false;
 }
 
-// The header's cash against the SDK's balance.
-void ExpectHeaderShowsTheBalance(const std::string& when)
+std::optional<double> HeaderCash()
 {
-    const std::optional<double> shown = ScriptedPlayer::AmountOf(TapDriver::TextAt(ScriptedPlayer::BALANCE_LABEL));
+    return ScriptedPlayer::AmountOf(TapDriver::TextAt(ScriptedPlayer::BALANCE_LABEL));
+}
+
+// The header's cash against the SDK's balance, once the reward toasts of the claims have shown (the
+// header follows each toast as it closes).
+void ExpectHeaderShowsTheBalance(PlayedGame& game, const std::string& when)
+{
+    game.PlayUntil(
+        []
+        {
+            const std::optional<double> shown = HeaderCash();
+            return shown && std::abs(*shown - PlayedGame::Balance()) < 0.01 + PlayedGame::Balance() * 1e-6;
+        },
+        30.0);
+    const std::optional<double> shown = HeaderCash();
     ASSERT_TRUE(shown.has_value()) << when;
     EXPECT_NEAR(*shown, PlayedGame::Balance(), 0.01 + PlayedGame::Balance() * 1e-6) << when;
 }
@@ -111,6 +125,8 @@ TEST(MainLoopPlayTest, ThePlayerCompletesTheFirstMapThroughTheUIAndArrivesOnTheN
     std::ofstream(package.Path() + "/tuning/quests.json", std::ios::trunc) << QUICK_GOALS;
     PlayedGame::Options options;
     options.Package = package.Path();
+    // The park's watch follows the first map's people, which the switch unloads.
+    options.Watch = false;
     PlayedGame game(options);
     ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
     ASSERT_EQ(CurrentMap(), "Map_001");
@@ -133,7 +149,7 @@ TEST(MainLoopPlayTest, ThePlayerCompletesTheFirstMapThroughTheUIAndArrivesOnTheN
     // The goals: the first act's quests, the act, then the second act, all on the goals screen.
     ASSERT_TRUE(playUntil("claimed act Act_Opening", 120.0)) << player.Failure() << ::testing::PrintToString(lines);
     EXPECT_EQ(ClaimedActs(), std::vector<std::string>{"Act_Opening"});
-    ExpectHeaderShowsTheBalance("after the first act");
+    ExpectHeaderShowsTheBalance(game, "after the first act");
 
     // The claim of the second act unlocks the next map: the presentation, whose continue the player taps.
     ASSERT_TRUE(playUntil("saw the map-complete presentation", 120.0)) << player.Failure()
@@ -158,7 +174,6 @@ TEST(MainLoopPlayTest, ThePlayerCompletesTheFirstMapThroughTheUIAndArrivesOnTheN
     EXPECT_EQ(player.Count("acts claimed"), 2);
     const std::vector<std::string> summary = player.SummaryLines();
     EXPECT_EQ(summary.back(), "marquee: player: maps completed 1 (now on Map_002)");
-    game.Play(2.0);
-    ExpectHeaderShowsTheBalance("on the next map");
+    ExpectHeaderShowsTheBalance(game, "on the next map");
 }
 } // namespace
