@@ -3,7 +3,7 @@
 // the franchise and challenge parts from test tunings, and the map-complete presentation reached by
 // the claim that unlocks the next map, through its ribbon cut to the next map's button. The test
 // tuning lists Map_StationTest (the current map, two goals that unlock the next map), Map_002,
-// "Event_Summer", "Map_Night_Custom" and Map_Last.
+// "Event_Summer", "Map_Night_Custom", Map_Last and "Summer_Event_Map".
 
 #include "support/GameScreenWorld.h"
 
@@ -162,7 +162,7 @@ TEST_F(MapScreensTest, TheGlobalMenuOpensMapSelectionWithAPanelPerRegularMapAndC
     EXPECT_EQ(interactions.back().m_EventKey, "view-theatres");
     // Ids with "Event_" or ending with "_Custom" get no panel; the map list keeps them.
     EXPECT_EQ(SectionOrder("Regular"), (std::vector<std::string>{"Map_StationTest", "Map_002", "Map_Last", ""}));
-    EXPECT_EQ(TheaterSelect::MapsList().size(), 5u);
+    EXPECT_EQ(TheaterSelect::MapsList().size(), 6u);
     EXPECT_EQ(Panel("Event_Summer"), nullptr);
     EXPECT_EQ(Panel("Map_Night_Custom"), nullptr);
     EXPECT_FALSE(Shown("TheaterSelect/Scroll/Content/FranchisedHeader")) << "the franchise feature is off";
@@ -270,7 +270,6 @@ TEST_F(MapScreensTest, PresentModeHandsOverTheMapsPanelAndKeepsTheScrollOff)
     EXPECT_EQ(handed, Panel("Map_002"));
     auto* scroll = Find("TheaterSelect/Scroll")->GetComponent<Engine::UI::ScrollRect>();
     EXPECT_FALSE(scroll->GetEnabled()) << "the presentation keeps the list still";
-    // Short content never moves below the top.
     EXPECT_FLOAT_EQ(scroll->GetContent()->GetAnchoredPosition().y, 0.0f);
 
     // A map without a panel: the callback gets none.
@@ -297,7 +296,8 @@ protected:
         std::string maps = "\"Map_StationTest\"";
         for (int i = 1; i < 10; ++i)
             maps += ", \"Map_Long" + std::to_string(i) + "\"";
-        return {TuningOverlay("theater-select-long", {{"game.json", "{\"maps\": [" + maps + "]}"}})};
+        return {TuningOverlay("theater-select-long",
+                              {{"game.json", "{\"maps\": [" + maps + "], \"FranchiseActive\": true}"}})};
     }
 };
 
@@ -331,6 +331,38 @@ TEST_F(LongMapListTest, ScrollingToAPanelShowsItInTheViewAndNeverPastTheEnds)
     // The first: clamped to the top.
     Screen()->Present("Map_StationTest", true);
     EXPECT_FLOAT_EQ(content->GetAnchoredPosition().y, 0.0f);
+    // The franchises' header, below the maps: in the middle of the view.
+    Screen()->ScrollToFranchised();
+    const Engine::UI::RectTransform* header =
+        Engine::UI::RectTransform::Of(Find("TheaterSelect/Scroll/Content/FranchisedHeader"));
+    EXPECT_NEAR(header->GetPosition().y + header->GetRect().Center().y,
+                view->GetPosition().y + view->GetRect().Center().y, 1.0f);
+}
+
+// Two maps and the franchise feature on without a franchised map: the content is shorter than the
+// view, the franchised header its last part.
+class ShortMapListTest : public MapScreensTest
+{
+protected:
+    std::vector<std::string> ExtraOverlays() const override
+    {
+        return {TuningOverlay("theater-select-short",
+                              {{"game.json", R"({"maps": ["Map_StationTest", "Map_002"], "FranchiseActive": true})"}})};
+    }
+};
+
+TEST_F(ShortMapListTest, GoingToTheFranchisesOnShortContentLeavesItAtTheTop)
+{
+    OpenScreen("TheaterSelect", {std::string("GoToFranchise")}, true);
+    ASSERT_TRUE(UntilShown("TheaterSelect"));
+    EXPECT_TRUE(Shown("TheaterSelect/Scroll/Content/FranchisedHeader"));
+    EXPECT_EQ(TextAt("TheaterSelect/Scroll/Content/FranchisedHeader/Desc"),
+              "Franchise a completed theater to earn rewards from it.");
+    auto* scroll = Find("TheaterSelect/Scroll")->GetComponent<Engine::UI::ScrollRect>();
+    ASSERT_LT(scroll->GetContent()->GetHeight(), Engine::UI::RectTransform::Of(scroll->GetGameObject())->GetHeight());
+    // The header, low in the content, would centre it past the top: short content stays at 0.
+    EXPECT_FLOAT_EQ(scroll->GetContent()->GetAnchoredPosition().y, 0.0f);
+    EXPECT_TRUE(scroll->GetEnabled());
 }
 
 // The franchise feature on, Map_002 franchised, and a challenge tuning for it.
@@ -387,6 +419,18 @@ TEST_F(FranchisedMapTest, AFranchisedMapsRewardIsCollectedAndItsButtonWaitsForTh
     EXPECT_FALSE(panel->m_CollectButton.Get()->Interactive());
     RunSeconds(1.2f);
     EXPECT_TRUE(panel->m_CollectButton.Get()->Interactive());
+}
+
+TEST_F(FranchisedMapTest, AFranchiseRewardThatIsNoObjectIsLoggedAndShowsNoAmount)
+{
+    RunScript("from features import progress\nprogress.FranchiseManager.get_reward = lambda self, map_id: 5\n");
+    OpenFromMenu();
+    EXPECT_TRUE(Logged("the franchise reward of Map_002 is not an object"));
+    const TheaterPanel* panel = Panel("Map_002");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(TextOf(panel->m_FranchiseLabel), "Every 8h: ");
+    ASSERT_TRUE(TapRegistered("TheaterSelect/Close"));
+    EXPECT_TRUE(FramesUntil([] { return !ScreenShown("TheaterSelect"); }));
 }
 
 TEST_F(FranchisedMapTest, TheChallengePartFollowsTheChallengeData)
@@ -549,7 +593,7 @@ TEST_F(MapCompleteTest, TheNormalModePlaysTheCelebrationThenTheSplashAndReleases
     object->SetActive(true);
     ASSERT_EQ(celebration->m_MapCelebrationReference.Get()->Reference(), celebration);
 
-    // The current map made the last regular one: the map list ends with ids that get no panel.
+    // The current map made the last regular one: the map list ends with an id that gets no panel.
     RunCommand("team['ActiveMapData']['Tuning'] = 'Map_Last'");
     ScreenBase* screen = OpenScreen("MapCompletePresentation", {false});
     ASSERT_NE(screen, nullptr);
@@ -594,6 +638,22 @@ TEST_F(MapCompleteTest, WithEarlyCompletionTheNormalModeOnlyClosesAndALaterPrese
     ASSERT_TRUE(TapRegistered("MapCompletePresentation/Continue"));
     EXPECT_TRUE(UntilShown("TheaterSelect")) << ViewText();
     EXPECT_EQ(SelectionPushes(), 1);
+}
+
+TEST_F(MapCompleteTest, ANextIdThatGetsNoPanelEndsThePresentationLikeTheLastMap)
+{
+    // The next entry starts with "Event_", or has it inside: map selection would list neither.
+    for (const char* current : {"Map_002", "Map_Last"})
+    {
+        SCOPED_TRACE(current);
+        RunCommand(std::string("team['ActiveMapData']['Tuning'] = '") + current + "'");
+        ASSERT_NE(OpenScreen("MapCompletePresentation", {true}), nullptr);
+        ASSERT_TRUE(FramesUntil([this] { return Driver().CheckRegistered("MapCompletePresentation/Continue").Pressable; }));
+        ASSERT_TRUE(TapRegistered("MapCompletePresentation/Continue"));
+        EXPECT_TRUE(FramesUntil([] { return !ScreenShown("MapCompletePresentation"); }));
+        RunFrames(30);
+    }
+    EXPECT_EQ(SelectionPushes(), 0);
 }
 
 TEST_F(MapCompleteTest, APresentationWithoutItsModeIsLoggedAndShownAsComplete)
