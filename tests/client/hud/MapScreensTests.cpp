@@ -325,18 +325,16 @@ TEST_F(LongMapListTest, ScrollingToAPanelShowsItInTheViewAndNeverPastTheEnds)
     const float viewCentre = view->GetPosition().y + view->GetRect().Center().y;
     EXPECT_NEAR(panelCentre, viewCentre, 1.0f);
 
-    // The last panel: clamped to the end of the content.
+    // The last panel, with the franchises' header below it: still in the middle.
     Screen()->Present("Map_Long9", false);
-    EXPECT_FLOAT_EQ(content->GetAnchoredPosition().y, C - V);
+    const Engine::UI::RectTransform* last = Engine::UI::RectTransform::Of(Panel("Map_Long9")->GetGameObject());
+    EXPECT_NEAR(last->GetPosition().y + last->GetRect().Center().y, viewCentre, 1.0f);
     // The first: clamped to the top.
     Screen()->Present("Map_StationTest", true);
     EXPECT_FLOAT_EQ(content->GetAnchoredPosition().y, 0.0f);
-    // The franchises' header, below the maps: in the middle of the view.
+    // The franchises' header, last in the content: clamped to its end.
     Screen()->ScrollToFranchised();
-    const Engine::UI::RectTransform* header =
-        Engine::UI::RectTransform::Of(Find("TheaterSelect/Scroll/Content/FranchisedHeader"));
-    EXPECT_NEAR(header->GetPosition().y + header->GetRect().Center().y,
-                view->GetPosition().y + view->GetRect().Center().y, 1.0f);
+    EXPECT_FLOAT_EQ(content->GetAnchoredPosition().y, C - V);
 }
 
 // Two maps and the franchise feature on without a franchised map: the content is shorter than the
