@@ -1,11 +1,10 @@
 #include "hud/MapScreenTypes.h"
 
-#include "hud/MapCelebration.h"
-#include "hud/MapCelebrationReference.h"
 #include "hud/MapCompletePresentation.h"
 #include "hud/TheaterPanel.h"
 #include "hud/TheaterSelectButton.h"
 #include "offers/CrossPromotionTheaterSelectHelper.h"
+#include "ui/RibbonAnimator.h"
 #include "ui/TheaterSelect.h"
 
 void RegisterMapScreenTypes()
@@ -14,7 +13,8 @@ void RegisterMapScreenTypes()
     TheaterSelect::RegisterType();
     TheaterSelectButton::RegisterType();
     CrossPromotionTheaterSelectHelper::RegisterType();
-    MapCelebrationReference::RegisterType();
-    MapCelebration::RegisterType();
     MapCompletePresentation::RegisterType();
+    // The presentation's ribbon (an animation behaviour, registered again here for screens loaded
+    // without the others).
+    RibbonAnimator::RegisterType();
 }

@@ -1,7 +1,5 @@
 # The map screens: map selection's panel, the map-complete presentation and the map's celebration.
 target_sources(client PRIVATE
-    hud/MapCelebration.cpp
-    hud/MapCelebrationReference.cpp
     hud/MapCompletePresentation.cpp
     hud/MapScreenTypes.cpp
     hud/TheaterPanel.cpp

@@ -74,11 +74,13 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
     EXPECT_EQ(
         player.SummaryLines(),
         (std::vector<std::string>{
+            "marquee: player: acts claimed 0",
             "marquee: player: manager powers activated 1", "marquee: player: notification prompts answered 1",
             "marquee: player: options screens opened 1", "marquee: player: quests claimed 0",
             "marquee: player: stations bought 1", "marquee: player: stats screens read 1",
             "marquee: player: tutorial popups " + std::to_string(player.Count("tutorial popups")),
-            "marquee: player: upgrades bought 1", "marquee: player: video multiplier claims 1"}));
+            "marquee: player: upgrades bought 1", "marquee: player: video multiplier claims 1",
+            "marquee: player: maps completed 0"}));
     // The station bought in the build office is one more owned in the game's map.
     const std::string boughtPrefix = "marquee: player: bought station ";
     const auto bought =

@@ -1,6 +1,6 @@
-#include "hud/MapCelebrationReference.h"
+#include "world/MapCelebrationReference.h"
 
-#include "hud/MapCelebration.h"
+#include "world/MapCelebration.h"
 
 #include "Engine/ComponentRegistry.h"
 

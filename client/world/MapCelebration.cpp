@@ -1,7 +1,7 @@
-#include "hud/MapCelebration.h"
+#include "world/MapCelebration.h"
 
 #include "core/GameDebug.h"
-#include "hud/MapCelebrationReference.h"
+#include "world/MapCelebrationReference.h"
 #include "world/CameraFocus.h"
 #include "world/CameraHandler.h"
 #include "world/CameraHandlerReference.h"
