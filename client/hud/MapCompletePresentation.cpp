@@ -4,8 +4,6 @@
 #include "core/GameEvents/BootEvents.h"
 #include "goals/ActsManager.h"
 #include "goals/QuestManager.h"
-#include "world/MapCelebration.h"
-#include "world/MapCelebrationReference.h"
 #include "hud/TheaterPanel.h"
 #include "tuning/MapsTuning.h"
 #include "tutorials/TutorialArrow.h"
@@ -16,6 +14,8 @@
 #include "ui/ScreenIDObject.h"
 #include "ui/TheaterSelect.h"
 #include "ui/UIAnimator.h"
+#include "world/MapCelebration.h"
+#include "world/MapCelebrationReference.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
@@ -77,11 +77,13 @@ void MapCompletePresentation::OnPush(const ScreenInitInfo& screenInitInfo)
     SetSplashInput(true);
     bool mode = false;
     if (screenInitInfo.empty())
-        GameDebug::LogWarning("MapCompletePresentation: pushed without its mode; the map is presented as complete");
+        GameDebug::LogWarning(
+            "MapCompletePresentation: pushed without its mode; the map is presented as complete");
     else if (const bool* unlocked = ScreenInitInfoReader::As<bool>(screenInitInfo[0]))
         mode = *unlocked;
     else
-        GameDebug::LogWarning("MapCompletePresentation: its init info holds no mode; the map is presented as complete");
+        GameDebug::LogWarning(
+            "MapCompletePresentation: its init info holds no mode; the map is presented as complete");
     Initialize(mode);
     m_LoadScreenHandle.Remove();
     m_LoadScreenHandle = EventManager::AddListener<GameEvents::LoadScreenUp>(
@@ -99,8 +101,8 @@ void MapCompletePresentation::Initialize(bool mapUnlockedMode)
     // Decided afresh at every push: a presentation that once only closed must lead to the next map
     // when a later map is completed without early completion.
     m_ExitOnContinue = false;
-    const bool early =
-        ActsManager::IsEnabled() ? ActsManager::EarlyMapCompletionActive() : QuestManager::EarlyMapCompletionActive();
+    const bool early = ActsManager::IsEnabled() ? ActsManager::EarlyMapCompletionActive()
+                                                : QuestManager::EarlyMapCompletionActive();
     bool hideArrow = false;
     if (early && !mapUnlockedMode)
     {
@@ -138,7 +140,8 @@ Engine::Coroutine MapCompletePresentation::Present()
             co_await Engine::NextFrame{};
     }
     else
-        GameDebug::LogWarning("MapCompletePresentation: the map has no celebration; the splash shows at once");
+        GameDebug::LogWarning(
+            "MapCompletePresentation: the map has no celebration; the splash shows at once");
     co_await Engine::WaitForSeconds{m_DelayTime};
     PushTheaterSelect();
 }
@@ -190,8 +193,9 @@ void MapCompletePresentation::OnContinue()
     if (ScreenIDObject* id = m_TheaterSelectID.Get())
     {
         // The selection screen is made on its layer by the push: listen for its "OnPush" once it exists.
-        id->ShowNew(true, {std::string(TheaterSelect::PRESENT), maps[next],
-                           TheaterSelect::PresentCallback([this](TheaterPanel* panel) { OnPresentPanel(panel); })});
+        id->ShowNew(true,
+                    {std::string(TheaterSelect::PRESENT), maps[next],
+                     TheaterSelect::PresentCallback([this](TheaterPanel* panel) { OnPresentPanel(panel); })});
         if (!m_TheaterSelectIn)
             PushTheaterSelect();
     }
@@ -257,7 +261,8 @@ void MapCompletePresentation::OnTheaterSelectInEvent(Engine::Transform*)
 void MapCompletePresentation::OnRibbonCut()
 {
     AnimatedButton* button = m_PanelButton.Get();
-    Engine::UI::RectTransform* rect = button != nullptr ? Engine::UI::RectTransform::Of(button->GetGameObject()) : nullptr;
+    Engine::UI::RectTransform* rect =
+        button != nullptr ? Engine::UI::RectTransform::Of(button->GetGameObject()) : nullptr;
     if (button != nullptr)
         button->SetInteractive(true, false);
     if (TutorialInputWindow* window = m_InputWindow.Get(); window != nullptr && rect != nullptr)
@@ -316,7 +321,8 @@ void MapCompletePresentation::OnDestroy()
 
 void MapCompletePresentation::RegisterType()
 {
-    RegisterScreenFields(Engine::ComponentRegistry::RegisterComponent<MapCompletePresentation>("MapCompletePresentation"))
+    RegisterScreenFields(
+        Engine::ComponentRegistry::RegisterComponent<MapCompletePresentation>("MapCompletePresentation"))
         .Field("m_TheaterSelectID", &MapCompletePresentation::m_TheaterSelectID)
         .Field("m_MapCelebrationReference", &MapCompletePresentation::m_MapCelebrationReference)
         .Field("m_CanvasGroup", &MapCompletePresentation::m_CanvasGroup)
@@ -326,5 +332,6 @@ void MapCompletePresentation::RegisterType()
         .Field("m_RibbonPrefab", &MapCompletePresentation::m_RibbonPrefab)
         .Field("m_PanelText", &MapCompletePresentation::m_PanelText)
         .Field("m_SplashText", &MapCompletePresentation::m_SplashText);
-    Engine::UI::EventMethodRegistry::Register<MapCompletePresentation>("OnContinue", &MapCompletePresentation::OnContinue);
+    Engine::UI::EventMethodRegistry::Register<MapCompletePresentation>("OnContinue",
+                                                                       &MapCompletePresentation::OnContinue);
 }

@@ -201,12 +201,14 @@ void TheaterPanel::SetUp(bool isEvent)
             const QSDK::JSONNode needs = data.Get("UnlockRequirements");
             const std::string previous = data.Get("PreviousMap").GetString();
             SetText(m_UnlockDetailsPanel.MapGoalText,
-                    StringExtension::FormatSafe(
-                        LocalizationManager::Get(acts ? "COMPLETE_THEATER_DESC_ACTS" : "COMPLETE_THEATER_DESC"),
-                        needs.Get(0).GetLong(), LocalizationManager::Get(Upper(previous) + "_NAME")));
+                    StringExtension::FormatSafe(LocalizationManager::Get(acts ? "COMPLETE_THEATER_DESC_ACTS"
+                                                                              : "COMPLETE_THEATER_DESC"),
+                                                needs.Get(0).GetLong(),
+                                                LocalizationManager::Get(Upper(previous) + "_NAME")));
             SetText(m_UnlockDetailsPanel.MainGoalText,
                     StringExtension::FormatSafe(
-                        LocalizationManager::Get(acts ? "NUM_MAIN_ACTS" : "NUM_MAIN_GOALS"), needs.Get(1).GetLong()));
+                        LocalizationManager::Get(acts ? "NUM_MAIN_ACTS" : "NUM_MAIN_GOALS"),
+                        needs.Get(1).GetLong()));
             SetActive(m_UnlockDetailsPanel.Panel, true);
         }
     }
@@ -269,7 +271,8 @@ void TheaterPanel::SetUpFranchise()
             if (background != nullptr)
                 background->SetColor(m_FranchiseBackgroundColor);
         }
-        const QSDK::JSONNode stars = QSDK::Plugin::CallQSDKFunction("GetStarsProgressForMap", m_MapID).GetJSONNode();
+        const QSDK::JSONNode stars =
+            QSDK::Plugin::CallQSDKFunction("GetStarsProgressForMap", m_MapID).GetJSONNode();
         const std::int64_t soFar = HasData(stars) ? stars.Get("stars_so_far").GetLong() : 0;
         const std::int64_t most = HasData(stars) ? stars.Get("max_stars").GetLong() : 0;
         SetText(m_ChallengeStarsProgressText, Whole(soFar) + "/" + Whole(most));
@@ -281,7 +284,8 @@ void TheaterPanel::SetUpFranchise()
     SetActive(m_FranchiseContainer, true);
     if (franchiseLabel)
     {
-        m_FranchiseAssistantMaxCollectTime = FranchiseManager::Instance().GetFranchiseAssistantMaxCollectTime();
+        m_FranchiseAssistantMaxCollectTime =
+            FranchiseManager::Instance().GetFranchiseAssistantMaxCollectTime();
         UpdateFranchiseLabel();
     }
     RefreshCollectButton();
@@ -304,15 +308,16 @@ void TheaterPanel::UpdateFranchiseLabel()
     if (!keys.empty())
     {
         const auto prefix = Currency::PREFIXES().find(keys.front());
-        amount = (prefix != Currency::PREFIXES().end() ? prefix->second : std::string()) +
-                 BigNumber(static_cast<double>(reward.Get(keys.front()).GetLong())).ToString(false, false, false);
+        amount =
+            (prefix != Currency::PREFIXES().end() ? prefix->second : std::string()) +
+            BigNumber(static_cast<double>(reward.Get(keys.front()).GetLong())).ToString(false, false, false);
     }
     std::string text;
     if (!franchise.IsFranchiseAssistantOwned())
-        text = StringExtension::FormatSafe(
-            LocalizationManager::Get("FRANCHISE_REWARD_DESC"),
-            TimerUtils::TimeSpanToStringShort(TimeSpan::FromWholeSeconds(franchise.GetTotalCooldown(m_MapID))),
-            amount);
+        text = StringExtension::FormatSafe(LocalizationManager::Get("FRANCHISE_REWARD_DESC"),
+                                           TimerUtils::TimeSpanToStringShort(TimeSpan::FromWholeSeconds(
+                                               franchise.GetTotalCooldown(m_MapID))),
+                                           amount);
     else
     {
         const std::int64_t d =
@@ -320,8 +325,9 @@ void TheaterPanel::UpdateFranchiseLabel()
         if (d < 0)
             text = LocalizationManager::Get("FRANCHISE_ASSISTANT_TIME_RANGE");
         else
-            text = StringExtension::FormatSafe(LocalizationManager::Get("FRANCHISE_ASSISTANT_CURRENCY_GERNERATED"),
-                                               amount, d / 3600, (d / 60) % 60);
+            text = StringExtension::FormatSafe(
+                LocalizationManager::Get("FRANCHISE_ASSISTANT_CURRENCY_GERNERATED"), amount, d / 3600,
+                (d / 60) % 60);
     }
     SetText(m_FranchiseLabel, text);
 }
@@ -426,9 +432,10 @@ void TheaterPanel::OpenChallengeConfirm()
         return;
     }
     screens->PushNewPopup(m_ConfirmScreenID.Get(),
-                          {std::string("ConfirmType"), std::string(m_ChallengeClaimable ? "Claim" : "Complete"),
-                           std::string("MapID"), m_MapID, std::string("ChallengeID"), m_ChallengeID,
-                           std::string("ChallengeMapID"), challenge.Get("challenge_id").GetString()});
+                          {std::string("ConfirmType"),
+                           std::string(m_ChallengeClaimable ? "Claim" : "Complete"), std::string("MapID"),
+                           m_MapID, std::string("ChallengeID"), m_ChallengeID, std::string("ChallengeMapID"),
+                           challenge.Get("challenge_id").GetString()});
 }
 
 void TheaterPanel::OnChallengeButtonPressed()
@@ -533,8 +540,10 @@ void TheaterPanel::RegisterType()
         .Field("m_FranchiseInfoButton", &TheaterPanel::m_FranchiseInfoButton)
         .Field("m_ToggleButtons", &TheaterPanel::m_ToggleButtons)
         .Field("m_UnlockDetailsPanel", &TheaterPanel::m_UnlockDetailsPanel);
-    Engine::UI::EventMethodRegistry::Register<TheaterPanel>("OnTheaterSelect", &TheaterPanel::OnTheaterSelect);
-    Engine::UI::EventMethodRegistry::Register<TheaterPanel>("OnFranchiseCollect", &TheaterPanel::OnFranchiseCollect);
+    Engine::UI::EventMethodRegistry::Register<TheaterPanel>("OnTheaterSelect",
+                                                            &TheaterPanel::OnTheaterSelect);
+    Engine::UI::EventMethodRegistry::Register<TheaterPanel>("OnFranchiseCollect",
+                                                            &TheaterPanel::OnFranchiseCollect);
     Engine::UI::EventMethodRegistry::Register<TheaterPanel>("OnChallengeButtonPressed",
                                                             &TheaterPanel::OnChallengeButtonPressed);
     Engine::UI::EventMethodRegistry::Register<TheaterPanel>("OnFranchiseInfoPressed",

@@ -1,9 +1,10 @@
 #include "ui/TheaterSelect.h"
 
 #include "core/GameDebug.h"
-#include "core/GameEvents/OfferEvents.h"
 #include "core/GameEvents/GoalEvents.h"
+#include "core/GameEvents/OfferEvents.h"
 #include "core/GameEvents/UIEvents.h"
+#include "core/StringExtension.h"
 #include "goals/ActsManager.h"
 #include "goals/QuestManager.h"
 #include "hud/TheaterPanel.h"
@@ -19,7 +20,6 @@
 #include "ui/UIAnimator.h"
 #include "ui/UIRegister.h"
 #include "ui/VerticalList.h"
-#include "core/StringExtension.h"
 #include "world/MapLoader.h"
 
 #include "Engine/ComponentRegistry.h"
@@ -69,7 +69,8 @@ bool TheaterSelect::IsSkippedMap(const std::string& mapID)
 {
     const std::string_view postfix = CUSTOM_POSTFIX;
     return mapID.find(EVENT_PREFIX) != std::string::npos ||
-           (mapID.size() >= postfix.size() && mapID.compare(mapID.size() - postfix.size(), postfix.size(), postfix) == 0);
+           (mapID.size() >= postfix.size() &&
+            mapID.compare(mapID.size() - postfix.size(), postfix.size(), postfix) == 0);
 }
 
 void TheaterSelect::SetNextMapID(const std::string& mapID, bool isEventMap, const std::string& challengeID,
@@ -95,23 +96,27 @@ void TheaterSelect::OnPush(const ScreenInitInfo& screenInitInfo)
         scroll->SetNormalizedPosition({0.0f, 1.0f});
     m_LockScroll = false;
 
-    const int unlockCount = ActsManager::IsEnabled() ? ActsManager::UnlockCount() : QuestManager::UnlockCount();
+    const int unlockCount =
+        ActsManager::IsEnabled() ? ActsManager::UnlockCount() : QuestManager::UnlockCount();
     if (Engine::UI::Text* header = m_HeaderText.Get())
         header->SetText(unlockCount < 1 ? LocalizationManager::Get("THEATER_SELECT_DESCIPTION")
-                                        : StringExtension::FormatSafe(LocalizationManager::Get("COMPLETE_INFO_DESC"),
-                                                                      unlockCount));
+                                        : StringExtension::FormatSafe(
+                                              LocalizationManager::Get("COMPLETE_INFO_DESC"), unlockCount));
 
     const std::string ready = PopulateTheaters();
-    const std::string mode = !screenInitInfo.empty() ? ScreenInitInfoReader::Text(screenInitInfo[0]) : std::string();
+    const std::string mode =
+        !screenInitInfo.empty() ? ScreenInitInfoReader::Text(screenInitInfo[0]) : std::string();
     if (mode == PRESENT)
     {
-        if (Engine::UI::RectTransform* content = m_Content.Get() ? Engine::UI::RectTransform::Of(m_Content.Get())
-                                                                 : nullptr)
+        if (Engine::UI::RectTransform* content =
+                m_Content.Get() ? Engine::UI::RectTransform::Of(m_Content.Get()) : nullptr)
             content->SetAnchoredPosition({0.0f, 0.0f});
-        const std::string mapID = screenInitInfo.size() > 1 ? ScreenInitInfoReader::Text(screenInitInfo[1]) : "";
+        const std::string mapID =
+            screenInitInfo.size() > 1 ? ScreenInitInfoReader::Text(screenInitInfo[1]) : "";
         TheaterPanel* panel = Present(mapID, false);
-        const PresentCallback* callback =
-            screenInitInfo.size() > 2 ? ScreenInitInfoReader::As<PresentCallback>(screenInitInfo[2]) : nullptr;
+        const PresentCallback* callback = screenInitInfo.size() > 2
+                                              ? ScreenInitInfoReader::As<PresentCallback>(screenInitInfo[2])
+                                              : nullptr;
         if (callback != nullptr && *callback)
             (*callback)(panel);
         else
@@ -211,12 +216,13 @@ TheaterPanel* TheaterSelect::Present(const std::string& mapID, bool bottom)
     return panel;
 }
 
-void TheaterSelect::ScrollTo(Engine::UI::RectTransform* item, Engine::UI::RectTransform* container, bool bottom)
+void TheaterSelect::ScrollTo(Engine::UI::RectTransform* item, Engine::UI::RectTransform* container,
+                             bool bottom)
 {
     Engine::UI::ScrollRect* scroll = m_ScrollRect.Get();
     Engine::UI::RectTransform* content = scroll != nullptr ? scroll->GetContent() : nullptr;
-    const Engine::UI::RectTransform* view = scroll != nullptr ? Engine::UI::RectTransform::Of(scroll->GetGameObject())
-                                                              : nullptr;
+    const Engine::UI::RectTransform* view =
+        scroll != nullptr ? Engine::UI::RectTransform::Of(scroll->GetGameObject()) : nullptr;
     if (item == nullptr || content == nullptr || view == nullptr)
         return;
     const float V = view->GetHeight();

@@ -1,10 +1,10 @@
 #include "world/MapCelebration.h"
 
 #include "core/GameDebug.h"
-#include "world/MapCelebrationReference.h"
 #include "world/CameraFocus.h"
 #include "world/CameraHandler.h"
 #include "world/CameraHandlerReference.h"
+#include "world/MapCelebrationReference.h"
 
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Audio/AudioEventEmitter.h"
@@ -38,7 +38,8 @@ Engine::Coroutine MapCelebration::Present(std::function<void()> onComplete)
         }
         catch (const std::exception& failure)
         {
-            GameDebug::LogError(std::string("MapCelebration: the celebration sound failed: ") + failure.what());
+            GameDebug::LogError(std::string("MapCelebration: the celebration sound failed: ") +
+                                failure.what());
         }
     }
     if (onComplete)

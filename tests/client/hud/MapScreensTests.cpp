@@ -14,8 +14,6 @@
 #include "core/GameEvents/UIEvents.h"
 #include "goals/GameStatsManager.h"
 #include "goals/QuestManager.h"
-#include "world/MapCelebration.h"
-#include "world/MapCelebrationReference.h"
 #include "hud/MapCompletePresentation.h"
 #include "hud/TheaterPanel.h"
 #include "offers/FranchiseManager.h"
@@ -25,6 +23,8 @@
 #include "ui/RibbonAnimator.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/TheaterSelect.h"
+#include "world/MapCelebration.h"
+#include "world/MapCelebrationReference.h"
 
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Debug.h"
@@ -63,7 +63,8 @@ bool ActiveIn(const Engine::WeakRef<Engine::GameObject>& object)
 }
 
 // A folder of tuning files laid over the others, written for the test.
-std::string TuningOverlay(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files)
+std::string TuningOverlay(const std::string& name,
+                          const std::vector<std::pair<std::string, std::string>>& files)
 {
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / name;
     std::filesystem::create_directories(folder / "tuning");
@@ -138,7 +139,8 @@ protected:
         std::vector<std::string> ids;
         Engine::GameObject* list = Find("TheaterSelect/Scroll/Content/" + section);
         for (int i = 0; list != nullptr && i < list->GetTransform()->GetChildCount(); ++i)
-            if (const TheaterPanel* panel = list->GetTransform()->GetChild(i)->GetGameObject()->GetComponent<TheaterPanel>())
+            if (const TheaterPanel* panel =
+                    list->GetTransform()->GetChild(i)->GetGameObject()->GetComponent<TheaterPanel>())
                 ids.push_back(panel->MapID());
         return ids;
     }
@@ -161,7 +163,8 @@ TEST_F(MapScreensTest, TheGlobalMenuOpensMapSelectionWithAPanelPerRegularMapAndC
     ASSERT_FALSE(interactions.empty());
     EXPECT_EQ(interactions.back().m_EventKey, "view-theatres");
     // Ids with "Event_" or ending with "_Custom" get no panel; the map list keeps them.
-    EXPECT_EQ(SectionOrder("Regular"), (std::vector<std::string>{"Map_StationTest", "Map_002", "Map_Last", ""}));
+    EXPECT_EQ(SectionOrder("Regular"),
+              (std::vector<std::string>{"Map_StationTest", "Map_002", "Map_Last", ""}));
     EXPECT_EQ(TheaterSelect::MapsList().size(), 6u);
     EXPECT_EQ(Panel("Event_Summer"), nullptr);
     EXPECT_EQ(Panel("Map_Night_Custom"), nullptr);
@@ -171,8 +174,10 @@ TEST_F(MapScreensTest, TheGlobalMenuOpensMapSelectionWithAPanelPerRegularMapAndC
     // The coming-soon panel has no main button.
     Engine::GameObject* regular = Find("TheaterSelect/Scroll/Content/Regular");
     ASSERT_NE(regular, nullptr);
-    const TheaterPanel* soon =
-        regular->GetTransform()->GetChild(regular->GetTransform()->GetChildCount() - 1)->GetGameObject()->GetComponent<TheaterPanel>();
+    const TheaterPanel* soon = regular->GetTransform()
+                                   ->GetChild(regular->GetTransform()->GetChildCount() - 1)
+                                   ->GetGameObject()
+                                   ->GetComponent<TheaterPanel>();
     ASSERT_NE(soon, nullptr);
     EXPECT_EQ(TextOf(soon->m_NameLabel), "Coming Soon");
     EXPECT_FALSE(soon->Button()->GetGameObject()->GetActiveSelf());
@@ -196,7 +201,8 @@ TEST_F(MapScreensTest, APanelShowsTheLookOfItsMapDataFirstMatchWinning)
     };
     const Case cases[] = {
         {"here", "", "", "Map_StationTest", "Here", "0/2", false, false},
-        {"here, all claimed", "'QT_Stand': 1, 'QT_Kiosk': 1", "", "Map_StationTest", "Here", "2/2", true, false},
+        {"here, all claimed", "'QT_Stand': 1, 'QT_Kiosk': 1", "", "Map_StationTest", "Here", "2/2", true,
+         false},
         {"locked", "", "", "Map_002", "Locked", "0/3", false, true},
         {"open once unlocked", "'QT_Stand': 1, 'QT_Kiosk': 1", "", "Map_002", "Enter", "0/3", false, false},
         {"no goals: locked even when current", "",
@@ -211,10 +217,11 @@ TEST_F(MapScreensTest, APanelShowsTheLookOfItsMapDataFirstMatchWinning)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.Name);
-        RunCommand(std::string("team.setdefault('Quests', {})['Map_StationTest'] = {'completed': {") + c.Claims + "}}");
+        RunCommand(std::string("team.setdefault('Quests', {})['Map_StationTest'] = {'completed': {") +
+                   c.Claims + "}}");
         if (*c.Override != '\0')
-            RunScript(std::string("import qsdk\n@qsdk.function\ndef GetMapData(map_id):\n    return ") + c.Override +
-                      "\n");
+            RunScript(std::string("import qsdk\n@qsdk.function\ndef GetMapData(map_id):\n    return ") +
+                      c.Override + "\n");
         OpenFromMenu();
         const TheaterPanel* panel = Panel(c.Map);
         ASSERT_NE(panel, nullptr);
@@ -242,9 +249,11 @@ TEST_F(MapScreensTest, TheCurrentMapsButtonOnlyClosesAndALockedMapsButtonDoesNot
 
 TEST_F(MapScreensTest, AMapWithoutAnswerOrThumbnailIsListedLockedAndTheScreenStaysUsable)
 {
-    RunScript("import qsdk\n@qsdk.function\ndef GetMapData(map_id):\n    return None if map_id == 'Map_Last' else "
-              "{'IsCurrent': map_id == 'Map_StationTest', 'Unlocked': True, 'Quests': {'Total': 1, 'Completed': 0}, "
-              "'UnlockRequirements': [0, 0], 'PreviousMap': ''}\n");
+    RunScript(
+        "import qsdk\n@qsdk.function\ndef GetMapData(map_id):\n    return None if map_id == 'Map_Last' else "
+        "{'IsCurrent': map_id == 'Map_StationTest', 'Unlocked': True, 'Quests': {'Total': 1, 'Completed': "
+        "0}, "
+        "'UnlockRequirements': [0, 0], 'PreviousMap': ''}\n");
     OpenFromMenu();
     EXPECT_TRUE(Logged("\"GetMapData\" has no answer for Map_Last"));
     EXPECT_TRUE(Logged("no thumbnail for Map_StationTest"));
@@ -305,7 +314,8 @@ TEST_F(LongMapListTest, ScrollingToAPanelShowsItInTheViewAndNeverPastTheEnds)
 {
     const auto present = [this](const std::string& mapID)
     {
-        OpenScreen("TheaterSelect", {std::string("Present"), mapID, TheaterSelect::PresentCallback([](TheaterPanel*) {})},
+        OpenScreen("TheaterSelect",
+                   {std::string("Present"), mapID, TheaterSelect::PresentCallback([](TheaterPanel*) {})},
                    true);
         ASSERT_TRUE(UntilShown("TheaterSelect"));
     };
@@ -320,14 +330,16 @@ TEST_F(LongMapListTest, ScrollingToAPanelShowsItInTheViewAndNeverPastTheEnds)
     EXPECT_GT(y, 0.0f);
     EXPECT_LE(y, C - V);
     // The panel's centre is in the middle of the view.
-    const Engine::UI::RectTransform* panel = Engine::UI::RectTransform::Of(Panel("Map_Long5")->GetGameObject());
+    const Engine::UI::RectTransform* panel =
+        Engine::UI::RectTransform::Of(Panel("Map_Long5")->GetGameObject());
     const float panelCentre = panel->GetPosition().y + panel->GetRect().Center().y;
     const float viewCentre = view->GetPosition().y + view->GetRect().Center().y;
     EXPECT_NEAR(panelCentre, viewCentre, 1.0f);
 
     // The last panel, with the franchises' header below it: still in the middle.
     Screen()->Present("Map_Long9", false);
-    const Engine::UI::RectTransform* last = Engine::UI::RectTransform::Of(Panel("Map_Long9")->GetGameObject());
+    const Engine::UI::RectTransform* last =
+        Engine::UI::RectTransform::Of(Panel("Map_Long9")->GetGameObject());
     EXPECT_NEAR(last->GetPosition().y + last->GetRect().Center().y, viewCentre, 1.0f);
     // The first: clamped to the top.
     Screen()->Present("Map_StationTest", true);
@@ -344,8 +356,9 @@ class ShortMapListTest : public MapScreensTest
 protected:
     std::vector<std::string> ExtraOverlays() const override
     {
-        return {TuningOverlay("theater-select-short",
-                              {{"game.json", R"({"maps": ["Map_StationTest", "Map_002"], "FranchiseActive": true})"}})};
+        return {TuningOverlay(
+            "theater-select-short",
+            {{"game.json", R"({"maps": ["Map_StationTest", "Map_002"], "FranchiseActive": true})"}})};
     }
 };
 
@@ -357,7 +370,8 @@ TEST_F(ShortMapListTest, GoingToTheFranchisesOnShortContentLeavesItAtTheTop)
     EXPECT_EQ(TextAt("TheaterSelect/Scroll/Content/FranchisedHeader/Desc"),
               "Franchise a completed theater to earn rewards from it.");
     auto* scroll = Find("TheaterSelect/Scroll")->GetComponent<Engine::UI::ScrollRect>();
-    ASSERT_LT(scroll->GetContent()->GetHeight(), Engine::UI::RectTransform::Of(scroll->GetGameObject())->GetHeight());
+    ASSERT_LT(scroll->GetContent()->GetHeight(),
+              Engine::UI::RectTransform::Of(scroll->GetGameObject())->GetHeight());
     // The header, low in the content, would centre it past the top: short content stays at 0.
     EXPECT_FLOAT_EQ(scroll->GetContent()->GetAnchoredPosition().y, 0.0f);
     EXPECT_TRUE(scroll->GetEnabled());
@@ -371,7 +385,8 @@ protected:
     {
         return {TuningOverlay("theater-select-franchise",
                               {{"game.json", R"({"FranchiseActive": true})"},
-                               {"challenges.json", R"({"Challenges": {"CH_Night": {"map": "Map_002", "Tiers": [1, 2, 3]}}})"}})};
+                               {"challenges.json",
+                                R"({"Challenges": {"CH_Night": {"map": "Map_002", "Tiers": [1, 2, 3]}}})"}})};
     }
     void SetUp() override
     {
@@ -383,7 +398,8 @@ protected:
     }
     void SetChallenge(const std::string& answer)
     {
-        RunScript("import qsdk\n@qsdk.function\ndef HasChallengeDataForMap(map_id, *_text):\n    return " + answer + "\n");
+        RunScript("import qsdk\n@qsdk.function\ndef HasChallengeDataForMap(map_id, *_text):\n    return " +
+                  answer + "\n");
     }
 };
 
@@ -421,7 +437,8 @@ TEST_F(FranchisedMapTest, AFranchisedMapsRewardIsCollectedAndItsButtonWaitsForTh
 
 TEST_F(FranchisedMapTest, AFranchiseRewardThatIsNoObjectIsLoggedAndShowsNoAmount)
 {
-    RunScript("from features import progress\nprogress.FranchiseManager.get_reward = lambda self, map_id: 5\n");
+    RunScript(
+        "from features import progress\nprogress.FranchiseManager.get_reward = lambda self, map_id: 5\n");
     OpenFromMenu();
     EXPECT_TRUE(Logged("the franchise reward of Map_002 is not an object"));
     const TheaterPanel* panel = Panel("Map_002");
@@ -443,14 +460,17 @@ TEST_F(FranchisedMapTest, TheChallengePartFollowsTheChallengeData)
         bool Claimable;
     };
     const Case cases[] = {
-        {"running", "{'active': True, 'challenge_id': 'CH_Night', 'data': {'challenge_id': 'CH_Night', "
-                    "'time_remaining': 3600, 'tiers_completed': 0}}",
+        {"running",
+         "{'active': True, 'challenge_id': 'CH_Night', 'data': {'challenge_id': 'CH_Night', "
+         "'time_remaining': 3600, 'tiers_completed': 0}}",
          "Challenge running", "Locked", false, false},
-        {"ended with a tier", "{'active': False, 'challenge_id': 'CH_Night', 'data': {'challenge_id': 'CH_Night', "
-                              "'time_remaining': 0, 'tiers_completed': 0}}",
+        {"ended with a tier",
+         "{'active': False, 'challenge_id': 'CH_Night', 'data': {'challenge_id': 'CH_Night', "
+         "'time_remaining': 0, 'tiers_completed': 0}}",
          "Challenge over", "Claim", false, true},
-        {"ended without a tier", "{'active': False, 'challenge_id': 'CH_Night', 'data': {'challenge_id': 'CH_Night', "
-                                 "'time_remaining': 0, 'tiers_completed': -1}}",
+        {"ended without a tier",
+         "{'active': False, 'challenge_id': 'CH_Night', 'data': {'challenge_id': 'CH_Night', "
+         "'time_remaining': 0, 'tiers_completed': -1}}",
          "Challenge over", "Finish", false, false},
         {"none", "{'active': False, 'challenge_id': '', 'data': None}", "", "Locked", true, false},
     };
@@ -552,7 +572,8 @@ TEST_F(MapCompleteTest, TheClaimThatUnlocksTheNextMapLeadsThroughTheRibbonCutToT
     ASSERT_TRUE(TapRegistered("MapCompletePresentation/Continue"));
     presentation->OnContinue();
     TheaterPanel* next = nullptr;
-    ASSERT_TRUE(FramesUntil([&] { return (next = Panel("Map_002")) != nullptr && presentation->Ribbon() != nullptr; }))
+    ASSERT_TRUE(FramesUntil(
+        [&] { return (next = Panel("Map_002")) != nullptr && presentation->Ribbon() != nullptr; }))
         << ViewText();
     // Until the ribbon is cut the next map's button takes no tap, and nothing else does either.
     EXPECT_FALSE(next->Button()->Interactive());
@@ -586,7 +607,8 @@ TEST_F(MapCompleteTest, TheNormalModePlaysTheCelebrationThenTheSplashAndReleases
     object->SetActive(false);
     auto* burst = object->AddComponent<Engine::ParticleSystem>();
     auto* celebration = object->AddComponent<MapCelebration>();
-    celebration->m_MapCelebrationReference = Engine::Resources::Load<MapCelebrationReference>("ui/MapCelebrationReference");
+    celebration->m_MapCelebrationReference =
+        Engine::Resources::Load<MapCelebrationReference>("ui/MapCelebrationReference");
     celebration->m_Bham = burst;
     object->SetActive(true);
     ASSERT_EQ(celebration->m_MapCelebrationReference.Get()->Reference(), celebration);
@@ -614,8 +636,9 @@ TEST_F(MapCompleteTest, WithEarlyCompletionTheNormalModeOnlyClosesAndALaterPrese
 {
     const auto early = [this](bool on)
     {
-        RunScript(std::string("import qsdk\n@qsdk.function\ndef GetEarlyMapCompletionActive():\n    return ") +
-                  (on ? "True" : "False") + "\n");
+        RunScript(
+            std::string("import qsdk\n@qsdk.function\ndef GetEarlyMapCompletionActive():\n    return ") +
+            (on ? "True" : "False") + "\n");
         QuestManager::Initialize();
     };
     early(true);
@@ -646,7 +669,8 @@ TEST_F(MapCompleteTest, ANextIdThatGetsNoPanelEndsThePresentationLikeTheLastMap)
         SCOPED_TRACE(current);
         RunCommand(std::string("team['ActiveMapData']['Tuning'] = '") + current + "'");
         ASSERT_NE(OpenScreen("MapCompletePresentation", {true}), nullptr);
-        ASSERT_TRUE(FramesUntil([this] { return Driver().CheckRegistered("MapCompletePresentation/Continue").Pressable; }));
+        ASSERT_TRUE(FramesUntil(
+            [this] { return Driver().CheckRegistered("MapCompletePresentation/Continue").Pressable; }));
         ASSERT_TRUE(TapRegistered("MapCompletePresentation/Continue"));
         EXPECT_TRUE(FramesUntil([] { return !ScreenShown("MapCompletePresentation"); }));
         RunFrames(30);

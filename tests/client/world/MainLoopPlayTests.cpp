@@ -132,44 +132,49 @@ TEST(MainLoopPlayTest, ThePlayerCompletesTheFirstMapThroughTheUIAndArrivesOnTheN
     ASSERT_EQ(CurrentMap(), "Map_001");
 
     std::vector<std::string> lines;
-    ScriptedPlayer player(game.Driver(), [&](const std::string& line) { lines.push_back(line); },
-                          ScriptedPlayer::WAIT_FRAMES, ScriptedPlayer::Plan::GoalsOnly);
+    ScriptedPlayer player(
+        game.Driver(), [&](const std::string& line) { lines.push_back(line); }, ScriptedPlayer::WAIT_FRAMES,
+        ScriptedPlayer::Plan::GoalsOnly);
     const auto playUntil = [&](const std::string& line, double seconds)
     {
         return game.PlayUntil(
-            [&]
-            {
-                player.OnFrame();
-                return player.Failed() || Contains(lines, line);
-            },
-            seconds) &&
+                   [&]
+                   {
+                       player.OnFrame();
+                       return player.Failed() || Contains(lines, line);
+                   },
+                   seconds) &&
                !player.Failed();
     };
 
     // The goals: the first act's quests, the act, then the second act, all on the goals screen.
-    ASSERT_TRUE(playUntil("claimed act Act_Opening", 120.0)) << player.Failure() << ::testing::PrintToString(lines);
+    ASSERT_TRUE(playUntil("claimed act Act_Opening", 120.0))
+        << player.Failure() << ::testing::PrintToString(lines);
     EXPECT_EQ(ClaimedActs(), std::vector<std::string>{"Act_Opening"});
     ExpectHeaderShowsTheBalance(game, "after the first act");
 
     // The claim of the second act unlocks the next map: the presentation, whose continue the player taps.
-    ASSERT_TRUE(playUntil("saw the map-complete presentation", 120.0)) << player.Failure()
-                                                                       << ::testing::PrintToString(lines);
+    ASSERT_TRUE(playUntil("saw the map-complete presentation", 120.0))
+        << player.Failure() << ::testing::PrintToString(lines);
     EXPECT_EQ(ClaimedActs().size(), 2u);
     EXPECT_TRUE(QSDK::Plugin::CallQSDKFunction("GetNextMapUnlockedWithActs").GetBool());
-    const QSDK::JSONNode next = QSDK::Plugin::CallQSDKFunction("GetMapData", std::string("Map_002")).GetJSONNode();
+    const QSDK::JSONNode next =
+        QSDK::Plugin::CallQSDKFunction("GetMapData", std::string("Map_002")).GetJSONNode();
     EXPECT_TRUE(next.Get("Unlocked").GetBool()) << "the SDK opens the map the panel offers";
 
     // Map selection: the ribbon is cut over the next map's panel, whose button the player taps.
-    ASSERT_TRUE(playUntil("chose Map_002 in map selection", 60.0)) << player.Failure()
-                                                                   << ::testing::PrintToString(lines);
+    ASSERT_TRUE(playUntil("chose Map_002 in map selection", 60.0))
+        << player.Failure() << ::testing::PrintToString(lines);
     EXPECT_EQ(CurrentMap(), "Map_001") << "the switch starts once map selection has closed";
 
     // The switch, the new-map reward tapped and closed.
-    ASSERT_TRUE(playUntil("arrived on Map_002", 240.0)) << player.Failure() << ::testing::PrintToString(lines);
+    ASSERT_TRUE(playUntil("arrived on Map_002", 240.0))
+        << player.Failure() << ::testing::PrintToString(lines);
     EXPECT_EQ(CurrentMap(), "Map_002");
     EXPECT_TRUE(SceneLoaded("Map_002"));
     EXPECT_FALSE(SceneLoaded("Map_001"));
-    EXPECT_FALSE(TapDriver::Shown("MapCompletePresentation/Splash")) << "the presentation closed with the load";
+    EXPECT_FALSE(TapDriver::Shown("MapCompletePresentation/Splash"))
+        << "the presentation closed with the load";
     EXPECT_EQ(player.Count("maps completed"), 1);
     EXPECT_EQ(player.Count("acts claimed"), 2);
     const std::vector<std::string> summary = player.SummaryLines();
