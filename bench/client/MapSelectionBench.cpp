@@ -55,6 +55,12 @@ void BM_PushMapSelectionWithTenMaps(benchmark::State& state)
         state.SkipWithError("map selection is not bundled");
         return;
     }
+    // The screen is made by its first push; the pushes measured are those of a made screen.
+    id->ShowNew(true);
+    game_.Play(1.0);
+    if (auto* screen = id->GetScreen<TheaterSelect>())
+        screen->Close();
+    game_.Play(1.0);
     std::size_t panels = 0;
     for (auto _ : state)
     {

@@ -14,6 +14,7 @@ Rules:
 - Ids containing "Event_" or ending with "_Custom" are no regular maps: they unlock nothing and are
   never "the previous map".
 """
+import _qsdk
 import qsdk
 
 EVENT_MARK = "Event_"
@@ -50,38 +51,47 @@ def previous_map(map_id):
     return maps[maps.index(map_id) - 1]
 
 
-def _uses_acts(map_id):
-    goals = _quests().map_goals(map_id)
+# The goals' shape of a map by map id, for the tuning generation it was read from: map selection asks
+# for every map at each push, and a map's goals change only with the tuning.
+_shapes = {}
+
+
+def _shape(map_id):
+    """("Acts" or "Quests", main goal ids, unlock requirements or None) of the map's goals tuning."""
+    generation = _qsdk.tuning_generation("quests")
+    found = _shapes.get(map_id)
+    if found is not None and found[0] == generation:
+        return found[1]
+    quests = _quests()
+    goals = quests.map_goals(map_id)
     acts = _acts().act_entries(map_id)
-    return goals.get("UseActs") is True and any(a in acts for a in _quests()._ids(goals, "ActsInOrder"))
+    act_order = [a for a in quests._ids(goals, "ActsInOrder") if a in acts]
+    if goals.get("UseActs") is True and act_order:
+        kind, main, key = "Acts", act_order, "NextMapUnlockWithActs"
+    else:
+        entries = quests.quest_entries(map_id)
+        kind, main, key = "Quests", [q for q in quests._ids(goals, "QuestOrder") if q in entries], "NextMapUnlock"
+    needs = goals.get(key)
+    if not (isinstance(needs, list) and len(needs) == 2 and
+            all(isinstance(n, int) and not isinstance(n, bool) and n >= 0 for n in needs)):
+        needs = None
+    shape = (kind, main if (main or kind == "Acts") else None, needs)
+    _shapes[map_id] = (generation, shape)
+    return shape
 
 
 def progress(team, map_id):
     """("Acts" or "Quests", main goals claimed on the map, main goals of the map or -1 without goals)."""
-    quests = _quests()
-    goals = quests.map_goals(map_id)
-    if _uses_acts(map_id):
-        entries = _acts().act_entries(map_id)
-        main = [a for a in quests._ids(goals, "ActsInOrder") if a in entries]
-        done = _acts().claimed(team, map_id)
-        return "Acts", sum(1 for a in main if a in done), len(main)
-    entries = quests.quest_entries(map_id)
-    main = [q for q in quests._ids(goals, "QuestOrder") if q in entries]
-    if not goals or not main:
-        return "Quests", 0, -1
-    done = quests.claimed(team, map_id)
-    return "Quests", sum(1 for q in main if q in done), len(main)
+    kind, main, _needs = _shape(map_id)
+    if main is None:
+        return kind, 0, -1
+    done = _acts().claimed(team, map_id) if kind == "Acts" else _quests().claimed(team, map_id)
+    return kind, sum(1 for goal in main if goal in done), len(main)
 
 
 def _requirements(map_id):
     """What the map's claims must reach to unlock the next map: [here, all maps], or None."""
-    quests = _quests()
-    key = "NextMapUnlockWithActs" if _uses_acts(map_id) else "NextMapUnlock"
-    needs = quests.map_goals(map_id).get(key)
-    if isinstance(needs, list) and len(needs) == 2 and \
-            all(isinstance(n, int) and not isinstance(n, bool) and n >= 0 for n in needs):
-        return needs
-    return None
+    return _shape(map_id)[2]
 
 
 def unlocks_next(team, map_id):
