@@ -24,6 +24,7 @@ constexpr const char* STATIONS_BOUGHT = "stations bought";
 constexpr const char* ACTS_CLAIMED = "acts claimed";
 // Frames the goals screen's lists take to settle after a push or a rebuild.
 constexpr int SETTLE_FRAMES = 30;
+constexpr const char* MAPS_COMPLETED = "maps completed";
 
 // The registry path of the first node registered under the prefix (in view order) for which the
 // test holds; empty when none.
@@ -406,7 +407,8 @@ void ScriptedPlayer::OnFrame()
     m_AnsweredPrompt = false;
     if (m_Step >= m_Steps.size())
     {
-        WatchGoals();
+        if (!WatchMaps())
+            WatchGoals();
         return;
     }
     const Step& step = m_Steps[m_Step];
@@ -603,16 +605,103 @@ void ScriptedPlayer::WatchGoals()
     }
 }
 
+bool ScriptedPlayer::WatchMaps()
+{
+    const auto next = [this](MapsState state)
+    {
+        m_MapsState = state;
+        m_MapsWaited = 0;
+    };
+    const auto wait = [this](const std::string& waitingFor)
+    {
+        if (++m_MapsWaited > m_WaitFrames)
+            Fail(waitingFor);
+    };
+    const auto tap = [this](const std::string& registryPath)
+    {
+        if (const TapOutcome outcome = m_Driver.TapRegistered(registryPath); !outcome)
+        {
+            m_Failure = outcome.Reason;
+            Print("gave up: " + m_Failure);
+            return false;
+        }
+        return true;
+    };
+    switch (m_MapsState)
+    {
+    case MapsState::Idle:
+    {
+        // A claim under way on the goals screen is seen through first.
+        if (m_GoalsState != GoalsState::Watching || !TapDriver::CheckRegistered(MAP_COMPLETE_CONTINUE).Pressable)
+            return false;
+        const std::string headline = PlainText(TapDriver::TextAt(MAP_COMPLETE_HEADLINE));
+        if (!tap(MAP_COMPLETE_CONTINUE))
+            return true;
+        Print("saw the map-complete presentation \"" + headline + "\" and tapped continue");
+        next(MapsState::Choosing);
+        return true;
+    }
+    case MapsState::Choosing:
+    {
+        // Once the ribbon is cut only the next map's button takes a tap.
+        const std::string path = FirstRegistered(MAP_BUTTONS, [](const std::string& registryPath)
+                                                 { return TapDriver::CheckRegistered(registryPath).Pressable; });
+        if (path.empty())
+        {
+            // A presentation without a next map closes instead.
+            if (!TapDriver::Shown("MapCompletePresentation/Splash") && !TapDriver::Shown("TheaterSelect/Scroll"))
+                next(MapsState::Idle);
+            else
+                wait("the next map's button in map selection to take a tap");
+            return true;
+        }
+        m_ChosenMap = path.substr(std::string(MAP_BUTTONS).size());
+        if (!tap(path))
+            return true;
+        Print("cut the ribbon and chose " + m_ChosenMap + " in map selection");
+        next(MapsState::Arriving);
+        return true;
+    }
+    case MapsState::Arriving:
+        if (!TapDriver::CheckRegistered(NEW_MAP_REWARD).Pressable)
+        {
+            wait("the new-map reward of " + m_ChosenMap + " to take a tap");
+            return true;
+        }
+        if (!tap(NEW_MAP_REWARD))
+            return true;
+        Print("tapped the new-map reward on " + m_ChosenMap);
+        next(MapsState::Rewarded);
+        return true;
+    case MapsState::Rewarded:
+        if (TapDriver::Shown(NEW_MAP_REWARD))
+        {
+            wait("the new-map reward to close");
+            return true;
+        }
+        ++m_MapsCompleted;
+        m_CurrentMap = m_ChosenMap;
+        Print("arrived on " + m_CurrentMap);
+        next(MapsState::Idle);
+        return true;
+    }
+    return false;
+}
+
 std::vector<std::string> ScriptedPlayer::SummaryLines() const
 {
     std::vector<std::string> lines;
     for (const auto& [kind, count] : m_Counts)
         lines.push_back("marquee: player: " + kind + " " + std::to_string(count));
+    lines.push_back("marquee: player: " + std::string(MAPS_COMPLETED) + " " + std::to_string(m_MapsCompleted) +
+                    (m_CurrentMap.empty() ? std::string() : " (now on " + m_CurrentMap + ")"));
     return lines;
 }
 
 int ScriptedPlayer::Count(const std::string& kind) const
 {
+    if (kind == MAPS_COMPLETED)
+        return m_MapsCompleted;
     const auto found = m_Counts.find(kind);
     return found != m_Counts.end() ? found->second : 0;
 }

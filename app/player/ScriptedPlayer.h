@@ -40,6 +40,11 @@
 // counted as "acts claimed") and closes that screen; the goals screen the presentation opens again is
 // used as one the player opened. After a visit that claimed nothing it waits for the mark to go before
 // it looks again.
+//
+// And it keeps watch on the end of the map: when the map-complete presentation's continue button
+// takes a tap it taps it, then in map selection taps the one map button that takes a tap once the
+// ribbon is cut (the next map's), and on arriving taps the new-map reward and sees it close ("maps
+// completed", printed last with the map the player is on).
 
 #include "TapDriver.h"
 
@@ -111,6 +116,12 @@ public:
     static constexpr const char* BUILD_BUTTON = "HUD/Build";            // registry path
     static constexpr const char* OFFICE_CLOSE = "ManagersOffice/Close"; // registry path
     static constexpr const char* OFFICE_BUYS = "ManagersOffice/Buy/";   // registry path prefix
+    static constexpr const char* ACT_CLAIMS = "GoalsDisplay/ClaimAct/"; // registry path prefix
+    // The end of a map: the presentation's continue, map selection's map buttons, the new-map reward.
+    static constexpr const char* MAP_COMPLETE_CONTINUE = "MapCompletePresentation/Continue"; // registry path
+    static constexpr const char* MAP_COMPLETE_HEADLINE = "MapCompletePresentation/Splash/Headline"; // view path
+    static constexpr const char* MAP_BUTTONS = "TheaterSelect/Enter/";  // registry path prefix
+    static constexpr const char* NEW_MAP_REWARD = "NewMapReward/Panel"; // registry path
 
     using Printer = std::function<void(const std::string& line)>;
 
@@ -154,6 +165,14 @@ private:
         std::function<std::string()> Act;
     };
 
+    enum class MapsState
+    {
+        Idle,
+        Choosing,
+        Arriving,
+        Rewarded,
+    };
+
     enum class GoalsState
     {
         Watching,
@@ -170,6 +189,8 @@ private:
     void Print(const std::string& action) const;
     // One frame of the watch on the goals, once the steps are done.
     void WatchGoals();
+    // One frame of the watch on the end of the map; true while it is under way (the goals wait).
+    bool WatchMaps();
     // Moves the watch on; a wait past the bound fails the player.
     void GoalsWait(const std::string& waitingFor);
     void Fail(const std::string& waitingFor);
@@ -217,5 +238,10 @@ private:
     std::string m_ClaimingQuest;
     std::string m_ClaimingAct;
     bool m_AchievementsOpened = false;
+    MapsState m_MapsState = MapsState::Idle;
+    int m_MapsWaited = 0;
+    int m_MapsCompleted = 0;
+    std::string m_ChosenMap;
+    std::string m_CurrentMap;
 };
 } // namespace Marquee::Player

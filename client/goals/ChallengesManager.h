@@ -1,7 +1,9 @@
 #pragma once
 
-// ChallengesManager: the challenge mode, class-wide. Here the boot flow's start-up step and the question
-// the goals screen and the goals button ask; the runs themselves arrive with their feature.
+// ChallengesManager: the challenge mode, class-wide. Here the boot flow's start-up step and the two
+// questions the map selection asks of a map; the feature itself arrives with its subsystem.
+
+#include "qsdk/JSONNode.h"
 
 #include <string>
 
@@ -15,9 +17,11 @@ public:
     static void Initialize();
     static int InitializeCount() { return s_InitializeCount; }
 
-    // Whether the goals screen offers the map's challenges ("CanDisplayChallenges"). The goals button asks
-    // with the map's data key, the goals screen with the map it shows.
+    // Whether challenges are offered for the map: "CanDisplayChallenges"(map id).
     static bool CanShowChallenges(const std::string& mapID);
+    // "HasChallengeDataForMap"(map id, "") as JSON: "active", "challenge_id" and "data" (null without
+    // a run). An answer that is no object reads as an inactive one without data, with a log line.
+    static QSDK::JSONNode GetChallengeDataForMap(const std::string& mapID);
 
 private:
     static inline int s_InitializeCount = 0;

@@ -19,6 +19,7 @@
 #include "goals/QuestPanel.h"
 #include "hud/HorizontalRewardItem.h"
 #include "hud/HudMenuTypes.h"
+#include "hud/MapScreenTypes.h"
 #include "hud/NewMapReward.h"
 #include "hud/RewardDisplay.h"
 #include "hud/RewardItem.h"
@@ -149,6 +150,7 @@ void RegisterUITypes()
     PrefabSlot::RegisterType();
     SideButtons::RegisterType();
     RegisterHudMenuTypes();
+    RegisterMapScreenTypes();
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();
     TutorialBase::RegisterType();

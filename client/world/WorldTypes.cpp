@@ -1,6 +1,8 @@
 #include "world/WorldTypes.h"
 #include "world/CameraHandler.h"
 #include "world/CameraHandlerReference.h"
+#include "world/MapCelebration.h"
+#include "world/MapCelebrationReference.h"
 #include "world/InputHandler.h"
 
 #include "world/AssetLibrary.h"
@@ -34,6 +36,9 @@ void RegisterWorldTypes()
     InputHandler::RegisterType();
     CameraHandler::RegisterType();
     Engine::ComponentRegistry::RegisterAsset<CameraHandlerReference>("CameraHandlerReference");
+    // The map scene's celebration of a completed map.
+    MapCelebrationReference::RegisterType();
+    MapCelebration::RegisterType();
     Engine::ComponentRegistry::RegisterStruct<AssetLibrary::Record>("AssetLibrary.Record")
         .Field("g", &AssetLibrary::Record::g)
         .Field("p", &AssetLibrary::Record::p)

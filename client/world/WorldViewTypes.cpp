@@ -2,6 +2,8 @@
 
 #include "world/CameraHandler.h"
 #include "world/CameraHandlerReference.h"
+#include "world/MapCelebration.h"
+#include "world/MapCelebrationReference.h"
 #include "world/InputHandler.h"
 #include "world/InputUIToWorld.h"
 #include "world/MapEditorBounds.h"
@@ -24,6 +26,9 @@ void RegisterWorldViewTypesOnly()
     InputUIToWorld::RegisterType();
     CameraHandler::RegisterType();
     Engine::ComponentRegistry::RegisterAsset<CameraHandlerReference>("CameraHandlerReference");
+    // The map scene's celebration of a completed map.
+    MapCelebrationReference::RegisterType();
+    MapCelebration::RegisterType();
 
     Engine::ComponentRegistry::RegisterAsset<MapEditorBounds>("MapEditorBounds")
         .Field("m_xMin", &MapEditorBounds::m_xMin)

@@ -16,6 +16,8 @@ import qsdk
 DAY = 86400
 DAYS_IN_CYCLE = 7
 FRANCHISE_COOLDOWN = 8 * 3600
+FRANCHISE_PER_CLAIM = 5
+FRANCHISE_ASSISTANT = "Franchise_Assistant"
 
 
 def _current_map():
@@ -97,6 +99,33 @@ class FranchiseManager(qsdk.ScriptObject):
             return 0
         return int(entry.get("next_reward", 0)) - qsdk.now()
 
+    def get_total_cooldown(self, map_id):
+        return FRANCHISE_COOLDOWN
+
+    def get_reward(self, map_id):
+        return franchise_reward(qsdk.team(), map_id)
+
+    def is_franchise_assistant_owned(self):
+        inventory = (qsdk.team() or {}).get("Inventory") or {}
+        return int(inventory.get(FRANCHISE_ASSISTANT, 0) or 0) > 0
+
+    def get_franchise_assistant_max_collect_time(self):
+        entry = ((qsdk.tuning("assistants") or {}).get("assistants") or {}).get(FRANCHISE_ASSISTANT) or {}
+        return qsdk.checked(entry.get("max_time_for_collect", 0), int, 0,
+                            'tuning "assistants" %s max_time_for_collect' % FRANCHISE_ASSISTANT, 0)
+
+    def get_franchise_assistant_time_remaining(self, map_id):
+        return max(0, self.get_cooldown_remaining(map_id))
+
+
+def franchise_reward(team, map_id):
+    """A franchised map's reward: FRANCHISE_PER_CLAIM "Franchise" for each goal claimed on the map, at
+    least one claim's worth."""
+    from features import quests
+    claims = len(quests.claimed(team, map_id)) + len(((((team or {}).get("Acts") or {}).get(map_id) or {})
+                                                      .get("completed") or {}))
+    return {"Franchise": FRANCHISE_PER_CLAIM * max(1, claims)}
+
 
 _franchise = FranchiseManager()
 
@@ -120,8 +149,11 @@ def CommandClaimFranchiseReward(map_id):
     entry = (qsdk.team().get("Franchise") or {}).get(map_id)
     if entry is None or _franchise.get_cooldown_remaining(map_id) > 0:
         raise ValueError("no franchise reward ready on %s" % map_id)
+    from features import economy
+    reward = franchise_reward(qsdk.team(), map_id)
+    economy.grant(qsdk.team(), reward)
     entry["next_reward"] = qsdk.now() + FRANCHISE_COOLDOWN
-    return None
+    return {"Rewards": reward}
 
 
 # ---- tutorials and cached views -------------------------------------------------------------------

@@ -139,7 +139,7 @@ TEST_F(HudMenusTest, TheGlobalMenuReportsItsButtonAndShowsItsScreen)
     };
     const Case cases[] = {
         {"Options", "view-options", "Options", true},
-        {"Theatres", "click-hud-reel-theatres", "TheaterSelect", false},
+        {"Theatres", "click-hud-reel-theatres", "TheaterSelect", true},
         {"Collectibles", "click-hud-reel-collectibles", "Collectables", false},
         {"Events", "click-hud-reel-events", "EventsList", false},
     };
@@ -160,7 +160,10 @@ TEST_F(HudMenusTest, TheGlobalMenuReportsItsButtonAndShowsItsScreen)
         else
             EXPECT_TRUE(Logged(std::string("No screen handler found for screen ID: ") + c.Screen))
                 << ::testing::PrintToString(m_Log);
-        const std::vector<std::string> keys = Interactions();
+        std::vector<std::string> keys = Interactions();
+        // Map selection reports its own view after the button.
+        if (!keys.empty() && keys.back() == "view-theatres")
+            keys.pop_back();
         // The hamburger's press, the menu's push, then the button.
         ASSERT_GE(keys.size(), 2u);
         EXPECT_EQ(keys[keys.size() - 2], "click-hud-reel");

@@ -41,3 +41,8 @@ marquee_add_test(NAME client_hud_bundled_office_character_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/BundledOfficeCharacterTests.cpp
     LIBS played_game_support
     LABELS play)
+
+marquee_add_test(NAME client_hud_map_screens_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapScreensTests.cpp
+    LIBS game_screen_support)
+target_compile_definitions(client_hud_map_screens_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -80,7 +80,8 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
             "marquee: player: options screens opened 1", "marquee: player: quests claimed 0",
             "marquee: player: stations bought 1", "marquee: player: stats screens read 1",
             "marquee: player: tutorial popups " + std::to_string(player.Count("tutorial popups")),
-            "marquee: player: upgrades bought 1", "marquee: player: video multiplier claims 1"}));
+            "marquee: player: upgrades bought 1", "marquee: player: video multiplier claims 1",
+            "marquee: player: maps completed 0"}));
     // The manager promoted in manager info stands one level up in the team.
     EXPECT_EQ(QSDK::Plugin::CallQSDKFunction(QSDK::Param("GetManagerStat"), QSDK::Param("mgr_ava"))
                   .GetJSONNode()

@@ -33,3 +33,11 @@ marquee_add_test(NAME client_world_vip_play_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/VIPPlayTests.cpp
     LIBS played_game_support marquee_app
     LABELS play)
+
+# The player's main loop (goals, the map-complete presentation, map selection, the next map) played by
+# the scripted player on a package copy with quick goals.
+marquee_add_test(NAME client_world_main_loop_play_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/MainLoopPlayTests.cpp
+    LIBS played_game_support
+    LABELS play)
+target_include_directories(client_world_main_loop_play_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../boot)

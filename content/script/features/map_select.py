@@ -1,0 +1,181 @@
+"""What the map selection screen shows of each map: whether it is current and unlocked, its goal
+progress, what unlocks it, its challenge run and the stars of its challenges.
+
+Read from tuning "game"."maps" (the map order), tuning "quests"."Maps".<map> (quests.py and acts.py) and
+tuning "challenges"."Challenges" ({challenge id: {"map", "Tiers": [...]}}), and from the team document
+(quests.py, acts.py, maps.py; a challenge run keeps "TiersCompleted" in its map data).
+
+Rules:
+- The first regular map of the order is always unlocked; so is a map the player has been on (its data
+  exists in the team), and the map after one whose claims have reached that map's unlock requirements
+  (quests' "NextMapUnlock", or acts' "NextMapUnlockWithActs" on a map that runs acts).
+- A map's progress counts its main goals: its main acts when it runs acts, else its main quests. A map
+  without goals tuning has the total -1.
+- Ids containing "Event_" or ending with "_Custom" are no regular maps: they unlock nothing and are
+  never "the previous map".
+"""
+import _qsdk
+import qsdk
+
+EVENT_MARK = "Event_"
+CUSTOM_POSTFIX = "_Custom"
+
+
+def _maps():
+    from features import maps
+    return maps
+
+
+def _quests():
+    from features import quests
+    return quests
+
+
+def _acts():
+    from features import acts
+    return acts
+
+
+def regular(map_id):
+    return isinstance(map_id, str) and EVENT_MARK not in map_id and not map_id.endswith(CUSTOM_POSTFIX)
+
+
+def order():
+    return [m for m in (_maps().game().get("maps") or []) if regular(m)]
+
+
+def previous_map(map_id):
+    maps = order()
+    if map_id not in maps or maps.index(map_id) == 0:
+        return ""
+    return maps[maps.index(map_id) - 1]
+
+
+# The goals' shape of a map by map id, for the tuning generation it was read from: map selection asks
+# for every map at each push, and a map's goals change only with the tuning.
+_shapes = {}
+
+
+def _shape(map_id):
+    """("Acts" or "Quests", main goal ids, unlock requirements or None) of the map's goals tuning."""
+    generation = _qsdk.tuning_generation("quests")
+    found = _shapes.get(map_id)
+    if found is not None and found[0] == generation:
+        return found[1]
+    quests = _quests()
+    goals = quests.map_goals(map_id)
+    acts = _acts().act_entries(map_id)
+    act_order = [a for a in quests._ids(goals, "ActsInOrder") if a in acts]
+    if goals.get("UseActs") is True and act_order:
+        kind, main, key = "Acts", act_order, "NextMapUnlockWithActs"
+    else:
+        entries = quests.quest_entries(map_id)
+        kind, main, key = "Quests", [q for q in quests._ids(goals, "QuestOrder") if q in entries], "NextMapUnlock"
+    needs = goals.get(key)
+    if not (isinstance(needs, list) and len(needs) == 2 and
+            all(isinstance(n, int) and not isinstance(n, bool) and n >= 0 for n in needs)):
+        needs = None
+    shape = (kind, main if (main or kind == "Acts") else None, needs)
+    _shapes[map_id] = (generation, shape)
+    return shape
+
+
+def progress(team, map_id):
+    """("Acts" or "Quests", main goals claimed on the map, main goals of the map or -1 without goals)."""
+    kind, main, _needs = _shape(map_id)
+    if main is None:
+        return kind, 0, -1
+    done = _acts().claimed(team, map_id) if kind == "Acts" else _quests().claimed(team, map_id)
+    return kind, sum(1 for goal in main if goal in done), len(main)
+
+
+def _requirements(map_id):
+    """What the map's claims must reach to unlock the next map: [here, all maps], or None."""
+    return _shape(map_id)[2]
+
+
+def unlocks_next(team, map_id):
+    """Whether the map's claims have unlocked the map after it."""
+    needs = _requirements(map_id)
+    if needs is None:
+        return False
+    kind, done, _total = progress(team, map_id)
+    everywhere = _quests().all_map_claims(team, "Acts" if kind == "Acts" else "Quests")
+    return done >= needs[0] and everywhere >= needs[1]
+
+
+def unlocked(team, map_id):
+    maps = order()
+    if map_id not in maps:
+        return False
+    if maps.index(map_id) == 0 or map_id in (team or {}):
+        return True
+    return unlocks_next(team, previous_map(map_id))
+
+
+def _challenges():
+    challenges = (qsdk.tuning("challenges") or {}).get("Challenges") or {}
+    return challenges if isinstance(challenges, dict) else {}
+
+
+def _run(team, map_id):
+    """(map data key, challenge id, end time) of the challenge run on the map, or None."""
+    current = _maps().active(team)
+    if not current.get("InChallenge", False) or current.get("Tuning") != map_id:
+        return None
+    return current.get("Data", ""), current.get("ChallengeID", ""), current.get("EndTime")
+
+
+@qsdk.function
+def GetMapData(map_id):
+    team = qsdk.team() or {}
+    if not isinstance(map_id, str) or map_id not in (_maps().game().get("maps") or []):
+        qsdk.log_warning("GetMapData: %r is no map of tuning \"game\" maps" % (map_id,))
+        return None
+    kind, done, total = progress(team, map_id)
+    previous = previous_map(map_id)
+    needs = _requirements(previous) if previous else None
+    answer = {"IsCurrent": _maps().current_tuning_key(team) == map_id and
+              not _maps().active(team).get("IsEvent", False),
+              "Unlocked": unlocked(team, map_id),
+              kind: {"Total": total, "Completed": done},
+              "UnlockRequirements": list(needs) if needs else [0, 0],
+              "PreviousMap": previous}
+    run = _run(team, map_id)
+    if run is not None and _challenges():
+        answer["active_challenge_data"] = {"IsCurrent": True, "data": [run[0], {"challenge_id": run[1]}]}
+    return answer
+
+
+@qsdk.function
+def GetStarsProgressForMap(map_id):
+    """The stars of the map's challenges: one a tier, won by the tiers its runs completed."""
+    team = qsdk.team() or {}
+    so_far = most = 0
+    for challenge_id, entry in _challenges().items():
+        if not isinstance(entry, dict) or entry.get("map") != map_id:
+            continue
+        tiers = entry.get("Tiers") if isinstance(entry.get("Tiers"), list) else []
+        most += len(tiers)
+        won = ((team.get("ChallengeStars") or {}).get(challenge_id))
+        so_far += min(len(tiers), max(0, won if isinstance(won, int) and not isinstance(won, bool) else 0))
+    return {"stars_so_far": so_far, "max_stars": most}
+
+
+@qsdk.function
+def HasChallengeDataForMap(map_id, *_text):
+    """The challenge state of the map: "active" while its run goes on, "data" of a run (running or ended),
+    None without one; inactive without "challenges" tuning."""
+    team = qsdk.team() or {}
+    none = {"active": False, "challenge_id": "", "data": None}
+    if not _challenges():
+        return none
+    run = _run(team, map_id)
+    if run is None:
+        return none
+    data_key, challenge_id, end = run
+    remaining = int(end - qsdk.now()) if isinstance(end, (int, float)) else 0
+    tiers = _maps().map_data(team, data_key).get("TiersCompleted", -1)
+    return {"active": remaining > 0, "challenge_id": challenge_id,
+            "data": {"challenge_id": challenge_id, "time_remaining": max(0, remaining),
+                     "tiers_completed": tiers if isinstance(tiers, int) else -1}}
