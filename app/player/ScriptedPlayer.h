@@ -116,7 +116,6 @@ public:
     static constexpr const char* BUILD_BUTTON = "HUD/Build";            // registry path
     static constexpr const char* OFFICE_CLOSE = "ManagersOffice/Close"; // registry path
     static constexpr const char* OFFICE_BUYS = "ManagersOffice/Buy/";   // registry path prefix
-    static constexpr const char* ACT_CLAIMS = "GoalsDisplay/ClaimAct/"; // registry path prefix
     // The end of a map: the presentation's continue, map selection's map buttons, the new-map reward.
     static constexpr const char* MAP_COMPLETE_CONTINUE = "MapCompletePresentation/Continue"; // registry path
     static constexpr const char* MAP_COMPLETE_HEADLINE = "MapCompletePresentation/Splash/Headline"; // view path

@@ -33,9 +33,6 @@ public:
     // A tuning path: root name, then keys.
     void SetTuningColor(std::vector<std::string> path) { m_TuningColor = std::move(path); }
 
-    // Registers the asset type "ColorObject" and its fields for asset files.
-    static void RegisterType();
-
 private:
     friend class Engine::ComponentRegistry;
 
