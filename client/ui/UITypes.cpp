@@ -8,6 +8,10 @@
 #include "economy/BoostReplaceConfirm.h"
 #include "economy/MarketingBoost.h"
 #include "economy/OfflineEarningsDisplay.h"
+#include "economy/BusServiceDisplay.h"
+#include "economy/BusServiceListener.h"
+#include "economy/CleaningServiceDisplay.h"
+#include "economy/CleaningServiceListener.h"
 #include "events/EventRewardInfo.h"
 #include "goals/ActPanel.h"
 #include "goals/ActsDisplay.h"
@@ -112,6 +116,10 @@ void RegisterUITypes()
     BoostButton::RegisterType();
     MarketingBoost::RegisterType();
     OfflineEarningsDisplay::RegisterType();
+    BusServiceDisplay::RegisterType();
+    BusServiceListener::RegisterType();
+    CleaningServiceDisplay::RegisterType();
+    CleaningServiceListener::RegisterType();
     UpgradeStat::RegisterType();
     UpgradeButton::RegisterType();
     UpgradeBar::RegisterType();
