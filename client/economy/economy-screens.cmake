@@ -13,6 +13,7 @@ target_sources(client PRIVATE
     economy/BusServiceListener.cpp
     economy/CleaningServiceDisplay.cpp
     economy/CleaningServiceListener.cpp
+    economy/AssistantPanel.cpp
     economy/BoostReplaceConfirm.cpp
     economy/BoostLimitDisplay.cpp
     ui/PrefabSlot.cpp

@@ -12,6 +12,7 @@
 #include "economy/BusServiceListener.h"
 #include "economy/CleaningServiceDisplay.h"
 #include "economy/CleaningServiceListener.h"
+#include "economy/AssistantPanel.h"
 #include "events/EventRewardInfo.h"
 #include "goals/ActPanel.h"
 #include "goals/ActsDisplay.h"
@@ -120,6 +121,7 @@ void RegisterUITypes()
     BusServiceListener::RegisterType();
     CleaningServiceDisplay::RegisterType();
     CleaningServiceListener::RegisterType();
+    AssistantPanel::RegisterType();
     UpgradeStat::RegisterType();
     UpgradeButton::RegisterType();
     UpgradeBar::RegisterType();

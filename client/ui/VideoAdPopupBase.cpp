@@ -94,15 +94,30 @@ std::string VideoAdPopupBase::GetRewardText() const
     return slot == std::string::npos ? format : format.replace(slot, 3, amount);
 }
 
+bool VideoAdPopupBase::HoldsAdPass()
+{
+    // Outright or for a limited time: either claims without a video.
+    const QSDK::JSONNode pass = AssistantsManager::GetAssistantData(AssistantsManager::AD_PASS);
+    const auto flag = [&pass](const char* key)
+    { return pass.IsObject() && pass.Get(key).IsBool() && pass.Get(key).GetBool(); };
+    return flag("has_item") || flag("has_item_prefix");
+}
+
+bool VideoAdPopupBase::AdTokensEnabled()
+{
+    const QSDK::JSONNode active = GameManager::GetTuning("game").Get("AdPassTokensActive");
+    return !active.IsBool() || active.GetBool();
+}
+
 void VideoAdPopupBase::OnWatchAd()
 {
-    if (m_AdRewardCost.has_value() && m_AdRewardCost->CanAfford())
+    if (HoldsAdPass() || (m_AdRewardCost.has_value() && m_AdRewardCost->CanAfford()))
     {
         OnClaim(false);
         return;
     }
     const QSDK::JSONNode tokenCost = GameManager::GetTuning("game").Get("vid_mult_token_cost");
-    if (tokenCost.HasKey(AD_TOKEN) && Cost(tokenCost).CanAfford())
+    if (AdTokensEnabled() && tokenCost.HasKey(AD_TOKEN) && Cost(tokenCost).CanAfford())
     {
         OnClaim(true);
         EventManager::Raise(GameEvents::AdPassTokenUpdated(Currency::GetCurrency(AD_TOKEN)));

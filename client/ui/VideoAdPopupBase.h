@@ -6,8 +6,9 @@
 // alternative switched on by "game".<PremiumRewardTuningKey> its "premium_reward_cost" and
 // "premium_reward_multiplier"), computes the final reward when pushed, and decides what the main
 // button does:
-//   one unit of AdRewardType affordable          -> OnClaim(false) at once;
-//   "game"."vid_mult_token_cost" affordable       -> OnClaim(true), then GameEvents::AdPassTokenUpdated;
+//   the Ad_Pass held (outright or limited), or one unit of AdRewardType affordable -> OnClaim(false) at once;
+//   ad tokens enabled ("game"."AdPassTokensActive", true when absent) and "game"."vid_mult_token_cost"
+//   affordable                                    -> OnClaim(true), then GameEvents::AdPassTokenUpdated;
 //   otherwise, once "GetStrataStatus" found the backend reachable (behind the loading popup's
 //   "CONN_CHECK" wait; unreachable, or no answer within CONN_CHECK_TIMEOUT, shows the "BadConnection"
 //   server error, and a late answer is ignored), a rewarded video of
@@ -92,6 +93,10 @@ protected:
 
     // The premium price can be paid.
     bool CanAffordPremium() const;
+    // The Ad_Pass is owned outright or for a limited time on the current map.
+    static bool HoldsAdPass();
+    // Tuning "game"."AdPassTokensActive" (true when absent).
+    static bool AdTokensEnabled();
 
     double m_BaseRewardAmount = 0.0;
     double m_FinalRewardAmount = 0.0;
