@@ -93,6 +93,8 @@ constexpr float kAwayPauseSeconds = 40.0f;
 
 void GoAway(Engine::Runtime& runtime)
 {
+    // As a phone leaves an app: the focus goes, then the app pauses; on the return the reverse.
+    Engine::Application::RaiseFocus(false);
     Engine::Application::RaisePause(true);
     QSDKTest_ShiftServerTime(kAwaySeconds);
     // One frame of the pause, with the park's own clock stopped: only real time passes.
@@ -102,6 +104,7 @@ void GoAway(Engine::Runtime& runtime)
     Engine::Time::SetTimeScale(scale);
     QSDKTest_ShiftServerTime(static_cast<double>(kAwayPauseSeconds));
     Engine::Application::RaisePause(false);
+    Engine::Application::RaiseFocus(true);
 }
 
 // How a run ended.

@@ -494,9 +494,10 @@ bool ScriptedPlayer::WatchServices()
         const bool offline = m_ServiceClaim == ServiceClaim::Offline;
         const char* claim = bus ? BUS_CLAIM : CLEANING_CLAIM;
         // The claim is confirmed once its screen has gone (a video plays first); the balance is read
-        // a moment later, when the header has counted up.
+        // once the header has counted up.
         const bool gone = offline ? !TapDriver::Shown(OFFLINE_CLAIM) : !TapDriver::Shown(claim);
-        if (!gone || (offline && ++m_ServiceSettled < 90))
+        const bool balanceMoved = PlainText(TapDriver::TextAt(BALANCE_LABEL)) != m_BalanceBefore;
+        if (!gone || (offline && !balanceMoved && ++m_ServiceSettled < m_WaitFrames))
         {
             if (!gone && ++m_ServiceWaited > m_WaitFrames)
                 Fail(std::string("the ") + (offline ? "offline earnings screen" : bus ? "bus popup" : "cleaning popup") +

@@ -32,6 +32,9 @@ int Threshold(const QSDK::JSONNode& block, const char* key)
     const QSDK::JSONNode value = block.Get(key);
     if (value.IsNumber() && std::isfinite(value.GetDouble()) && value.GetDouble() >= 0.0)
         return static_cast<int>(value.GetDouble());
+    // A map without the service's block has no thresholds to read.
+    if (!block.IsObject())
+        return 0;
     Engine::Debug::LogWarning(std::string("CleaningServiceListener: tuning \"maps\" CleaningService \"") + key +
                               "\" is not a number of 0 or more; 0 is used");
     return 0;

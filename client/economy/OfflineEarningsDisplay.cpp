@@ -11,12 +11,18 @@
 #include "core/StringExtension.h"
 #include "core/TimeSpan.h"
 #include "core/TimerUtils.h"
+#include "core/GameEvents/BootEvents.h"
+#include "economy/AssistantPanel.h"
 #include "economy/AssistantsManager.h"
 #include "offers/SalesOffersManager.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
 #include "qsdk/QSDKStrataRequest.h"
 #include "store/AdManager.h"
+#include "store/Catalog.h"
+#include "store/CatalogProduct.h"
+#include "store/EStoreSection.h"
+#include "store/ProductID.h"
 #include "ui/AnimatedButton.h"
 #include "ui/LoadingPopup.h"
 #include "ui/LocalizationManager.h"
@@ -26,6 +32,7 @@
 #include "ui/UIRegister.h"
 
 #include "Engine/ComponentRegistry.h"
+#include "Engine/Resources.h"
 #include "Engine/GameObject.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIEvent.h"
@@ -95,11 +102,85 @@ void OfflineEarningsDisplay::Awake()
     m_VideoRewardMultiplier = NumberOr(OfflineTuning("video_reward_multiplier"), 1.0);
     m_PremiumRewardMultiplier = NumberOr(OfflineTuning("premium_reward_multiplier"), 1.0);
     SetText(m_PremiumPrice, std::to_string(m_PremiumCostAmount));
+    InitializeBankerPanel();
+    m_MapChangedHandle = EventManager::AddListener(this, &OfflineEarningsDisplay::OnMapChanged);
+}
+
+void OfflineEarningsDisplay::OnDestroy()
+{
+    m_MapChangedHandle.Remove();
+    ScreenBase::OnDestroy();
+}
+
+void OfflineEarningsDisplay::InitializeBankerPanel()
+{
+    AssistantPanel* panel = m_BankerPanel.Get();
+    if (panel == nullptr)
+        return;
+    // The upgrade product once the Banker is owned, else the Banker itself (whatever
+    // "upgrade_assistants_enabled" says).
+    const bool owned = QSDK::Plugin::CallQSDKFunction("HasAssistant", std::string(AssistantsManager::BANKER)).GetBool();
+    const QSDK::JSONNode banker = GameManager::GetTuning("assistants").Get({"assistants", AssistantsManager::BANKER});
+    const QSDK::JSONNode product = banker.Get(owned ? "upgrade_product_id" : "product_id");
+    if (!product.IsString())
+    {
+        GameDebug::LogWarning(std::string(LOG_PREFIX) + "tuning \"assistants\" names no Banker product; the panel stays empty");
+        return;
+    }
+    panel->Initialize(Catalog::GetProduct(ProductID(product.GetString())));
+}
+
+void OfflineEarningsDisplay::OnMapChanged(const GameEvents::MapChangedEvent&)
+{
+    m_BankerLimited = false;
+    InitializeBankerPanel();
+}
+
+void OfflineEarningsDisplay::OnBankerUnlock()
+{
+    m_GoToStoreAssistants = true;
+    Close();
+}
+
+void OfflineEarningsDisplay::OnGoToStorePremium()
+{
+    m_GoToStorePremium = true;
+    Close();
+}
+
+void OfflineEarningsDisplay::Update()
+{
+    if (m_limitedTimer.has_value())
+    {
+        if (AssistantPanel* panel = m_BankerPanel.Get())
+            panel->SetTimer(m_limitedTimer->ToString());
+        if (m_limitedTimer->Elapsed())
+        {
+            m_limitedTimer.reset();
+            SetData();
+        }
+    }
+    if (m_limitedAdPassTimer.has_value())
+    {
+        SetText(m_LimitedAdPassLabel, StringExtension::FormatSafe(LocalizationManager::Get("ASSISTANT_TIME"),
+                                                                  m_limitedAdPassTimer->ToString()));
+        if (m_limitedAdPassTimer->Elapsed())
+        {
+            // The pass's multiplier is gone: the video and premium amounts are computed again.
+            m_limitedAdPassTimer.reset();
+            SetAdPassPurchasedState();
+            SetData();
+        }
+    }
 }
 
 void OfflineEarningsDisplay::OnPush(const ScreenInitInfo&)
 {
     m_Claimed = false;
+    m_GoToStoreAssistants = false;
+    m_GoToStorePremium = false;
+    m_limitedTimer.reset();
+    m_limitedAdPassTimer.reset();
     if (!m_Prepared)
         return;
     SetAdPassPurchasedState();
@@ -131,7 +212,11 @@ void OfflineEarningsDisplay::SetAdPassPurchasedState()
     {
         m_AdPassHeld = true;
         m_AssistantMultiplier = NumberOr(pass.Get(AssistantsManager::ITEM_PREFIX_MULT), 1.0);
+        m_limitedAdPassTimer.emplace(
+            static_cast<std::int64_t>(NumberOr(pass.Get("item_prefix_time_remaining"), 0.0)));
     }
+    if (Engine::UI::Text* label = m_LimitedAdPassLabel.Get())
+        label->GetGameObject()->SetActive(m_limitedAdPassTimer.has_value());
     SetShown(m_VideoRewardIcon, true);
     SetShown(m_VideoRewardTokenCtrl, false);
     const Cost tokens = TokenCost();
@@ -151,10 +236,19 @@ void OfflineEarningsDisplay::SetData()
 {
     double cap = m_TimeLimitSeconds;
     const QSDK::JSONNode banker = AssistantsManager::GetAssistantData(AssistantsManager::BANKER);
-    if (banker.Get(AssistantsManager::HAS_ITEM).ConvertToBool())
+    const bool bankerOwned = banker.Get(AssistantsManager::HAS_ITEM).ConvertToBool();
+    const bool bankerLimited = !bankerOwned && banker.Get(AssistantsManager::HAS_ITEM_PREFIX).ConvertToBool();
+    if (bankerOwned)
         cap = std::floor(NumberOr(banker.Get(AssistantsManager::ITEM_MULT), cap));
-    else if (banker.Get(AssistantsManager::HAS_ITEM_PREFIX).ConvertToBool())
+    else if (bankerLimited)
+    {
         cap = std::floor(NumberOr(banker.Get(AssistantsManager::ITEM_PREFIX_MULT), cap));
+        if (!m_limitedTimer.has_value())
+            m_limitedTimer.emplace(
+                static_cast<std::int64_t>(NumberOr(banker.Get("item_prefix_time_remaining"), 0.0)));
+    }
+    if (AssistantPanel* panel = m_BankerPanel.Get())
+        panel->SetOwned(bankerOwned || bankerLimited, bankerLimited);
     const std::string hours = DecimalText(cap / 3600.0);
 
     m_Regular = Amount(1.0);
@@ -202,6 +296,9 @@ void OfflineEarningsDisplay::ShowRewards(double amount)
 
 void OfflineEarningsDisplay::ClaimReward()
 {
+    // A video that ended without its reward leaves no mark: the app's pause handling goes on.
+    if (GameManager* game = GameManager::Instance())
+        game->OfflineAdStarted = false;
     if (m_Claimed)
         return;
     m_Claimed = true;
@@ -272,12 +369,22 @@ void OfflineEarningsDisplay::OnClaim(bool useTokens)
 
 void OfflineEarningsDisplay::PremiumReward()
 {
+    if (GameManager* game = GameManager::Instance())
+        game->OfflineAdStarted = false;
     if (m_Claimed)
         return;
     if (!Cost(Currency::PREMIUM, static_cast<double>(m_PremiumCostAmount)).CanAfford())
     {
+        const Engine::WeakRef<OfflineEarningsDisplay> self(this);
         if (ScreenManager* screens = ScreenManager::Instance())
-            screens->ShowInsufficientCurrencyPopup(Currency::PREMIUM, nullptr, false, nullptr);
+            screens->ShowInsufficientCurrencyPopup(
+                Currency::PREMIUM,
+                [self]
+                {
+                    if (OfflineEarningsDisplay* screen = self.Get())
+                        screen->OnGoToStorePremium();
+                },
+                false, nullptr);
         return;
     }
     m_Claimed = true;
@@ -291,6 +398,8 @@ void OfflineEarningsDisplay::PremiumReward()
 
 void OfflineEarningsDisplay::OnPop()
 {
+    if (GameManager* game = GameManager::Instance())
+        game->OfflineAdStarted = false;
     EventManager::Raise(GameEvents::OfflineEarningsClaimed());
 }
 
@@ -303,8 +412,24 @@ void OfflineEarningsDisplay::OnClose()
 
 void OfflineEarningsDisplay::OnPopOut()
 {
-    EventManager::Raise(GameEvents::CheckForEventStarted());
-    SalesOffersManager::TriggerAndDisplayOffers("CloseOfflineEarnings", nullptr, nullptr);
+    const bool premium = m_GoToStorePremium;
+    const bool assistants = m_GoToStoreAssistants;
+    m_GoToStorePremium = false;
+    m_GoToStoreAssistants = false;
+    ScreenIDObject* store = m_StoreID.Get();
+    if (store == nullptr && (premium || assistants))
+        store = Engine::Resources::Load<ScreenIDObject>("ui/ids/Store");
+    if (premium && store != nullptr)
+        store->ShowNew(true, {Store::EStoreSection::Premium, std::string("ReturnScreen"), ScreenID()});
+    else if (assistants && store != nullptr)
+        store->ShowNew(true, {Store::EStoreSection::Assistants, std::string("AssistantOfferToOpen"),
+                              Store::EStoreAssistant::Banker, std::string("ReturnScreen"), ScreenID()});
+    else
+    {
+        EventManager::Raise(GameEvents::CheckForEventStarted());
+        SalesOffersManager::TriggerAndDisplayOffers("CloseOfflineEarnings", nullptr, nullptr);
+    }
+    EventManager::Raise(GameEvents::DisplayAdPassTokenEvent(false));
 }
 
 void OfflineEarningsDisplay::SetText(const Engine::WeakRef<Engine::UI::Text>& label,
@@ -339,7 +464,12 @@ void OfflineEarningsDisplay::RegisterType()
         .Field("m_PremiumPrice", &OfflineEarningsDisplay::m_PremiumPrice)
         .Field("m_VideoBox", &OfflineEarningsDisplay::m_VideoBox)
         .Field("m_PremiumBox", &OfflineEarningsDisplay::m_PremiumBox)
-        .Field("m_WatchVideoButton", &OfflineEarningsDisplay::m_WatchVideoButton);
+        .Field("m_WatchVideoButton", &OfflineEarningsDisplay::m_WatchVideoButton)
+        .Field("m_BankerPanel", &OfflineEarningsDisplay::m_BankerPanel)
+        .Field("m_StoreID", &OfflineEarningsDisplay::m_StoreID)
+        .Field("m_LimitedAdPassLabel", &OfflineEarningsDisplay::m_LimitedAdPassLabel);
+    Engine::UI::EventMethodRegistry::Register<OfflineEarningsDisplay>("OnBankerUnlock",
+                                                                      &OfflineEarningsDisplay::OnBankerUnlock);
     Engine::UI::EventMethodRegistry::Register<OfflineEarningsDisplay>("ClaimReward",
                                                                       &OfflineEarningsDisplay::ClaimReward);
     Engine::UI::EventMethodRegistry::Register<OfflineEarningsDisplay>("VideoReward",

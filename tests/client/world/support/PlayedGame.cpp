@@ -57,6 +57,7 @@ constexpr int CLEANER_SCAN_FRAMES = 10;
 constexpr const char* BUS_HUD_BUTTON = "HUD/BusService";
 constexpr const char* BUS_POPUP = "BusServiceDisplay";
 constexpr const char* BUS_POPUP_CLAIM = "BusServiceDisplay/Video";
+constexpr const char* QUEST_TOASTER_CLOSE = "QuestCompleteToaster/Close";
 
 std::string MakeTemporaryFolder()
 {
@@ -310,6 +311,9 @@ void PlayedGame::ClaimWaitingBus()
     const Marquee::Player::TapDriver driver = Driver();
     if (Marquee::Player::TapDriver::CheckRegistered(BUS_POPUP_CLAIM).Pressable)
         driver.TapRegistered(BUS_POPUP_CLAIM);
+    else if (Marquee::Player::TapDriver::CheckRegistered(QUEST_TOASTER_CLOSE).Pressable)
+        // A completed quest's toaster covers the HUD: the player puts it away first.
+        driver.TapRegistered(QUEST_TOASTER_CLOSE);
     else if (Marquee::Player::TapDriver::CheckRegistered(BUS_HUD_BUTTON).Pressable &&
              !Marquee::Player::TapDriver::Shown(BUS_POPUP))
         driver.TapRegistered(BUS_HUD_BUTTON);
