@@ -24,6 +24,7 @@ constexpr const char* STATIONS_BOUGHT = "stations bought";
 constexpr const char* BUSES_CLAIMED = "buses claimed";
 constexpr const char* CLEANING_CLAIMED = "cleaning services claimed";
 constexpr const char* OFFLINE_CLAIMED = "offline earnings claimed";
+constexpr const char* QUEST_TOASTER_CLOSE = "QuestCompleteToaster/Close";
 
 // The registry path of the first node registered under the prefix (in view order) for which the
 // test holds; empty when none.
@@ -474,6 +475,18 @@ bool ScriptedPlayer::WatchServices()
             if (m_Driver.TapRegistered(CLEANING_CLAIM))
                 start(ServiceClaim::Cleaning, reward);
             return true;
+        }
+        for (const char* button : {BUS_BUTTON, CLEANING_BUTTON})
+        {
+            // A completed quest's toaster over a lit service button: the player puts it away first.
+            const std::string covered = TapDriver::CheckRegistered(button).Reason;
+            if (covered.find("QuestCompleteToaster") != std::string::npos &&
+                TapDriver::CheckRegistered(QUEST_TOASTER_CLOSE).Pressable &&
+                m_Driver.TapRegistered(QUEST_TOASTER_CLOSE))
+            {
+                Print("put the quest toaster away to reach the service button");
+                return true;
+            }
         }
         if (TapDriver::CheckRegistered(BUS_BUTTON).Pressable && m_Driver.TapRegistered(BUS_BUTTON))
         {

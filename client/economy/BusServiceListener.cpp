@@ -9,6 +9,7 @@
 #include "ui/DynamicListItem.h"
 
 #include "Engine/ComponentRegistry.h"
+#include "Engine/UI/Graphic.h"
 
 #include <cstdint>
 
@@ -16,6 +17,7 @@ void BusServiceListener::Awake()
 {
     if (ButtonBase* button = m_Button.Get(); button != nullptr && button->Interactive())
         button->SetInteractive(false, false);
+    SetRaycastTarget();
     m_Handle = EventManager::AddListener(this, &BusServiceListener::ShowButton);
     m_ClaimedHandle = EventManager::AddListener<GameEvents::BusServiceClaimedEvent>(
         this, &BusServiceListener::StartTimer);
@@ -48,8 +50,16 @@ void BusServiceListener::ShowButton(const GameEvents::BusServiceAvailableEvent& 
     if (button == nullptr || e.m_Available == button->Interactive())
         return;
     button->SetInteractive(e.m_Available, false);
+    SetRaycastTarget();
     if (DynamicListItem* slot = m_DynamicListItem.Get())
         slot->Enable(button->Interactive());
+}
+
+void BusServiceListener::SetRaycastTarget()
+{
+    // A button that takes no taps lets them through to the park below it.
+    if (Engine::UI::Graphic* target = m_RaycastTarget.Get())
+        target->SetRaycastTarget(ButtonInteractive());
 }
 
 void BusServiceListener::StartTimer(const GameEvents::BusServiceClaimedEvent&)
@@ -83,5 +93,6 @@ void BusServiceListener::RegisterType()
 {
     Engine::ComponentRegistry::RegisterComponent<BusServiceListener>("BusServiceListener")
         .Field("m_Button", &BusServiceListener::m_Button)
+        .Field("m_RaycastTarget", &BusServiceListener::m_RaycastTarget)
         .Field("m_DynamicListItem", &BusServiceListener::m_DynamicListItem);
 }

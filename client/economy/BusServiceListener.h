@@ -22,6 +22,10 @@ struct BusServiceAvailableEvent;
 struct BusServiceClaimedEvent;
 struct PostOfflineEarnings;
 } // namespace GameEvents
+namespace Engine::UI
+{
+class Graphic;
+}
 class ButtonBase;
 class DynamicListItem;
 
@@ -47,8 +51,11 @@ protected:
 
 private:
     bool ButtonInteractive() const;
+    void SetRaycastTarget();
 
     Engine::WeakRef<ButtonBase> m_Button;
+    // The button's touch target: off while the button takes no taps.
+    Engine::WeakRef<Engine::UI::Graphic> m_RaycastTarget;
     Engine::WeakRef<DynamicListItem> m_DynamicListItem;
     EventManager::EventListenerHandle m_Handle;
     EventManager::EventListenerHandle m_ClaimedHandle;

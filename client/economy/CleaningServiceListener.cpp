@@ -91,6 +91,8 @@ void CleaningServiceListener::Initialize()
 {
     const QSDK::JSONNode block =
         GameManager::GetTuning("maps").Get({MapsTuning::CurrentMapTuningID(), "CleaningService"});
+    // A map without the service's block never offers it.
+    m_MapHasService = block.IsObject();
     m_DirtyTheaterAmountThreshold = Threshold(block, "dirty_theater_amount");
     m_DirtyTheaterTimeThreshold = Threshold(block, "dirty_theater_time");
     RefreshState(false);
@@ -167,6 +169,9 @@ void CleaningServiceListener::SetState(States state, double timeRemaining)
         SetButtonInteractive(false);
         break;
     }
+    // A button that takes no taps lets them through to the park below it.
+    if (Engine::UI::Graphic* target = m_RaycastTarget.Get(); target != nullptr && !ButtonInteractive())
+        target->SetRaycastTarget(false);
     if (DynamicListItem* slot = m_DynamicListItem.Get())
         slot->Enable(ButtonInteractive());
     EventManager::Raise(GameEvents::CleaningServiceActiveEvent(state == States::Active));
@@ -194,7 +199,7 @@ void CleaningServiceListener::OnFrame(float deltaTime)
             ProductionRateData::RefreshAndBroadcast();
         }
     }
-    if (m_CurrentState != States::Listening)
+    if (m_CurrentState != States::Listening || !m_MapHasService)
         return;
     m_TimeToNextTheaterCheck -= deltaTime;
     if (m_TimeToNextTheaterCheck > 0.0f || SimManager::Instance() == nullptr)

@@ -14,7 +14,8 @@
 // state is refreshed and the production rate read again.
 //
 // With "game"."cleaning_service_enabled" false the button's object is destroyed when it is made; made
-// before the boot flow has completed the listener stays inert.
+// before the boot flow has completed the listener stays inert; a map without a "CleaningService" block
+// never offers the service. A button that takes no taps lets them through to the park below it.
 
 #include "core/EventManager.h"
 #include "core/ServerTimer.h"
@@ -96,6 +97,7 @@ private:
     int m_DirtyTheaterTimeThreshold = 0;
     float m_TimeToNextTheaterCheck = 0.0f;
     bool m_Inert = true;
+    bool m_MapHasService = false;
     EventManager::EventListenerHandle m_MapChangedHandle;
     EventManager::EventListenerHandle m_RefreshStateEventHandle;
 };

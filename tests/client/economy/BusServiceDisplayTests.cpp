@@ -12,6 +12,7 @@
 #include "store/AdManager.h"
 
 #include "Engine/GameObject.h"
+#include "Engine/LogCapture.h"
 
 #include "Services/RewardedVideo.h"
 
@@ -201,5 +202,25 @@ TEST_F(BusServiceDisplayTest, TheBoostTimerEndsWithTheBoostAndTheRateIsReadAgain
                          "bus_earnings_boost").GetDouble(),
                      1.0)
         << "the HUD rate drops back";
+}
+
+TEST_F(BusServiceDisplayTest, ABusOfNoPassengersIsLoggedAndItsPopupClosesWithoutAClaim)
+{
+    for (const char* bad : {"0", "-3", "'many'"})
+    {
+        SCOPED_TRACE(bad);
+        Bus().Clear();
+        RunScript(std::string("import qsdk\nqsdk.function('GetNextBusCustomerAmount')(lambda: ") + bad + ")\n");
+        Engine::LogCapture log;
+        EventManager::Raise(GameEvents::BusServiceAvailableEvent(true));
+        ASSERT_TRUE(FramesUntil([&] { return Driver().CheckRegistered(HUD_BUS).Pressable; }, 120)) << ViewText();
+        ASSERT_TRUE(TapRegistered(HUD_BUS)) << ViewText();
+        RunFrames(90);
+        EXPECT_FALSE(ScreenShown(POPUP)) << "nothing to offer";
+        EXPECT_TRUE(Claimed().empty());
+        EXPECT_TRUE(Script().Calls("CommandClaimBusService").empty());
+        EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "the bus brings no one"));
+        EventManager::Raise(GameEvents::BusServiceAvailableEvent(false));
+    }
 }
 } // namespace
