@@ -4,6 +4,7 @@
 #include "core/BigNumber.h"
 #include "core/Currency.h"
 #include "core/GameDebug.h"
+#include "core/Guid.h"
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/LiveEventEvents.h"
 #include "core/GameEvents/SimulationEvents.h"
@@ -15,6 +16,7 @@
 #include "economy/AssistantPanel.h"
 #include "economy/AssistantsManager.h"
 #include "offers/SalesOffersManager.h"
+#include "platform/AnalyticsManager.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
 #include "qsdk/QSDKStrataRequest.h"
@@ -185,6 +187,14 @@ void OfflineEarningsDisplay::OnPush(const ScreenInitInfo&)
         return;
     SetAdPassPurchasedState();
     SetData();
+    AnalyticsManager::AdOpportunityId(Guid::NewGuid());
+    AnalyticsManager::RewardedVideoOpportunity(PLACEMENT, AdManager::IsRewardedVideoAvailable());
+}
+
+std::int64_t OfflineEarningsDisplay::ActualTime() const
+{
+    const std::int64_t t = QSDK::Plugin::CallQSDKFunction("GetOfflineEarningsActualTime").GetLong();
+    return t > 0 ? t : 0;
 }
 
 bool OfflineEarningsDisplay::VideoFree() const
@@ -302,8 +312,11 @@ void OfflineEarningsDisplay::ClaimReward()
     if (m_Claimed)
         return;
     m_Claimed = true;
+    const std::int64_t t = ActualTime();
     QSDK::Plugin::CallQSDKFunction("CommandRewardOfflineEarnings");
     QSDK::Plugin::CallQSDKFunction("CommandScheduleNextBusImmediately");
+    AnalyticsManager::ClaimOfflineEarnings(static_cast<int>(t / 60), m_TimeLimitSeconds <= static_cast<double>(t),
+                                           static_cast<int>(m_Regular), -1);
     ShowRewards(m_Regular);
     Close();
 }
@@ -322,6 +335,7 @@ void OfflineEarningsDisplay::VideoReward()
         OnClaim(true);
         return;
     }
+    AnalyticsManager::OnAdvertisementAttempt(PLACEMENT);
     if (ScreenManager* screens = ScreenManager::Instance())
         screens->ShowLoadingPopup({std::string(LoadingPopup::WAIT_FOR_SIGNAL_KEY), std::string(CONN_CHECK)});
     Engine::WeakRef<OfflineEarningsDisplay> self(this);
@@ -363,6 +377,20 @@ void OfflineEarningsDisplay::OnClaim(bool useTokens)
     const bool tokens = useTokens && m_AdPassTokensEnabled;
     QSDK::Plugin::CallQSDKFunction("CommandRewardOfflineEarningsVideo", tokens);
     EventManager::Raise(GameEvents::AdPassTokenUpdated(Currency::GetCurrency(Currency::AD_PASS_TOKEN)));
+    const std::int64_t t = ActualTime();
+    const double multiplier = m_VideoRewardMultiplier * m_AssistantMultiplier;
+    const bool capped = static_cast<double>(t) >= m_TimeLimitSeconds;
+    if (tokens)
+        AnalyticsManager::ClaimOfflineEarningsAdTokens(PLACEMENT, static_cast<int>(m_Video), multiplier,
+                                                       static_cast<int>(t / 60), capped, static_cast<int>(m_Video),
+                                                       1, -1);
+    else
+    {
+        AnalyticsManager::ClaimOfflineEarningsVideo(multiplier, static_cast<int>(t / 60), capped, -1);
+        AnalyticsManager::RewardedVideoComplete(PLACEMENT, Currency::REGULAR, static_cast<int>(m_Video),
+                                                static_cast<int>(Currency::GetCurrency(Currency::REGULAR)),
+                                                m_AdPassHeld);
+    }
     ShowRewards(m_Video);
     Close();
 }
@@ -388,8 +416,13 @@ void OfflineEarningsDisplay::PremiumReward()
         return;
     }
     m_Claimed = true;
+    const std::int64_t t = ActualTime();
     const QSDK::JSONNode answer =
         QSDK::Plugin::CallQSDKFunction("CommandRewardOfflineEarningsPremium").GetJSONNode();
+    AnalyticsManager::ClaimOfflineEarningsPremium(m_PremiumRewardMultiplier * m_AssistantMultiplier,
+                                                  static_cast<int>(t / 60), m_TimeLimitSeconds <= static_cast<double>(t),
+                                                  static_cast<int>(m_Premium), static_cast<int>(m_PremiumCostAmount), -1,
+                                                  answer.Get("PiggyBankData"));
     const QSDK::JSONNode premium = answer.Get({"CurrencyData", "Currencies", Currency::PREMIUM});
     EventManager::Raise(GameEvents::PremiumUpdated(premium.IsNumber() ? premium.GetDouble() : 0.0));
     ShowRewards(m_Premium);

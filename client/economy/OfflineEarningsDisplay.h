@@ -76,6 +76,8 @@ protected:
 private:
     void OnMapChanged(const GameEvents::MapChangedEvent& e);
     void InitializeBankerPanel();
+    // "GetOfflineEarningsActualTime", never below 0.
+    std::int64_t ActualTime() const;
     void SetAdPassPurchasedState();
     void SetData();
     void ShowRewards(double amount);
