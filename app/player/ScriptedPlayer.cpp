@@ -480,7 +480,7 @@ bool ScriptedPlayer::WatchServices()
         {
             // A completed quest's toaster over a lit service button: the player puts it away first.
             const std::string covered = TapDriver::CheckRegistered(button).Reason;
-            if (covered.find("QuestCompleteToaster") != std::string::npos &&
+            if (covered.find(" reaches ") != std::string::npos &&
                 TapDriver::CheckRegistered(QUEST_TOASTER_CLOSE).Pressable &&
                 m_Driver.TapRegistered(QUEST_TOASTER_CLOSE))
             {

@@ -11,6 +11,8 @@
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
 
+#include "qsdkplugin/TestControl.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -195,9 +197,19 @@ TEST(ScriptedPlayTest, AfterItsStepsThePlayerClaimsTheWaitingBusThroughItsPopupA
         [&]
         {
             player.OnFrame();
+            return player.Done() || player.Failed();
+        },
+        300.0));
+    ASSERT_TRUE(player.Done()) << player.Failure();
+    // The next bus is due at once: the backend's clock moves past the bus interval.
+    QSDKTest_ShiftServerTime(240.0);
+    ASSERT_TRUE(game.PlayUntil(
+        [&]
+        {
+            player.OnFrame();
             return player.Count("buses claimed") > 0 || player.Failed();
         },
-        900.0))
+        300.0))
         << ::testing::PrintToString(lines);
     ASSERT_FALSE(player.Failed()) << player.Failure();
     const auto claim = std::find_if(lines.begin(), lines.end(), [](const std::string& line)
