@@ -233,4 +233,26 @@ TEST_F(OfflineEarningsDisplayTest, TheBankerPanelsStoreControlOpensTheStoreAtThe
     EXPECT_EQ(Bus().Count<GameEvents::CheckForEventStarted>(), 0u) << "a store visit, not the loader's chain";
     EXPECT_EQ(Call("GetOfflineEarningsTime").GetLong(), 3 * 3600) << "nothing was claimed";
 }
+
+TEST_F(OfflineEarningsDisplayTest, ALimitedAdPassThatEndsWhileTheScreenIsOpenTakesItsMultiplierFromTheAmounts)
+{
+    OfflineEarningsDisplay* screen =
+        ComeBackAfter(3 * 3600, "team['LimitedItems'] = {'Ad_Pass': qsdk.now() + 3 * 3600 + 60}");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(TextAt("OfflineEarnings/VideoBox/Multiplier"), "x4") << "video 2 x the limited pass's 2";
+    EXPECT_TRUE(Shown("OfflineEarnings/LimitedAdPass"));
+    const double withPass = screen->VideoAmount();
+    MoveServerTime(61);
+    RunFrames(3);
+    EXPECT_EQ(TextAt("OfflineEarnings/VideoBox/Multiplier"), "x2");
+    EXPECT_DOUBLE_EQ(screen->VideoAmount(), withPass / 2) << "the amounts are computed again";
+    EXPECT_FALSE(Shown("OfflineEarnings/LimitedAdPass"));
+    const double before = Cash();
+    const double shown = screen->VideoAmount();
+    Services::RewardedVideo::Reset();
+    Services::RewardedVideo::ScriptAvailable(true);
+    TapWhenPressable("OfflineEarnings/VideoBox/Watch");
+    RunFrames(60);
+    EXPECT_DOUBLE_EQ(Cash(), before + shown) << "the claim credits what the screen shows now";
+}
 } // namespace
