@@ -85,6 +85,27 @@ constexpr int kParkNeverCameUp = 1;
 // boot's bundles, a map's), so that the loading screen does not spin game time through the transfer.
 // A download in the background (a prefetch) never holds a frame.
 constexpr double kFastFrameTransferWait = 0.02;
+// The scripted player's one absence: the backend's clock moves on an hour while the app is paused, and
+// the pause itself lasts long enough in the app's own real time (which fixed frames advance) to count
+// as a return that posts the command queue and asks for the offline earnings.
+constexpr double kAwaySeconds = 3600.0;
+constexpr float kAwayPauseSeconds = 40.0f;
+
+void GoAway(Engine::Runtime& runtime)
+{
+    // As a phone leaves an app: the focus goes, then the app pauses; on the return the reverse.
+    Engine::Application::RaiseFocus(false);
+    Engine::Application::RaisePause(true);
+    QSDKTest_ShiftServerTime(kAwaySeconds);
+    // One frame of the pause, with the park's own clock stopped: only real time passes.
+    const float scale = Engine::Time::GetTimeScale();
+    Engine::Time::SetTimeScale(0.0f);
+    runtime.Tick(kAwayPauseSeconds);
+    Engine::Time::SetTimeScale(scale);
+    QSDKTest_ShiftServerTime(static_cast<double>(kAwayPauseSeconds));
+    Engine::Application::RaisePause(false);
+    Engine::Application::RaiseFocus(true);
+}
 
 // How a run ended.
 enum class RunResult
@@ -256,6 +277,11 @@ RunResult Run(const AppArguments& args)
             player->OnFrame();
             if (player->Failed())
                 break;
+            if (fixed && player->ReadyToGoAway())
+            {
+                GoAway(runtime);
+                player->CameBack();
+            }
         }
     }
     purchases.Finish();

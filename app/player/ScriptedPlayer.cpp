@@ -25,6 +25,10 @@ constexpr const char* ACTS_CLAIMED = "acts claimed";
 // Frames the goals screen's lists take to settle after a push or a rebuild.
 constexpr int SETTLE_FRAMES = 30;
 constexpr const char* MAPS_COMPLETED = "maps completed";
+constexpr const char* BUSES_CLAIMED = "buses claimed";
+constexpr const char* CLEANING_CLAIMED = "cleaning services claimed";
+constexpr const char* OFFLINE_CLAIMED = "offline earnings claimed";
+constexpr const char* QUEST_TOASTER_CLOSE = "QuestCompleteToaster/Close";
 
 // The registry path of the first node registered under the prefix (in view order) for which the
 // test holds; empty when none.
@@ -74,6 +78,9 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     m_Counts[QUESTS_CLAIMED] = 0;
     m_Counts[STATIONS_BOUGHT] = 0;
     m_Counts[ACTS_CLAIMED] = 0;
+    m_Counts[BUSES_CLAIMED] = 0;
+    m_Counts[CLEANING_CLAIMED] = 0;
+    m_Counts[OFFLINE_CLAIMED] = 0;
     if (plan == Plan::GoalsOnly)
         return;
     auto pressable = [](const char* registryPath)
@@ -409,6 +416,8 @@ void ScriptedPlayer::OnFrame()
     {
         if (!WatchMaps())
             WatchGoals();
+        if (!WatchServices())
+            WatchGoals();
         return;
     }
     const Step& step = m_Steps[m_Step];
@@ -432,6 +441,122 @@ void ScriptedPlayer::GoalsWait(const std::string& waitingFor)
 {
     if (++m_GoalsWaited > m_WaitFrames)
         Fail(waitingFor);
+}
+
+bool ScriptedPlayer::ReadyToGoAway() const
+{
+    return Done() && !m_WentAway && m_ServiceClaim == ServiceClaim::None && m_GoalsState == GoalsState::Watching;
+}
+
+void ScriptedPlayer::CameBack()
+{
+    m_WentAway = true;
+    m_Returned = true;
+    Print("went away for an hour and came back");
+}
+
+bool ScriptedPlayer::WatchServices()
+{
+    // Only between visits to the goals screen, which covers the HUD.
+    if (m_GoalsState != GoalsState::Watching)
+        return false;
+    const auto start = [this](ServiceClaim claim, const std::string& shown)
+    {
+        m_ServiceClaim = claim;
+        m_ServiceWaited = 0;
+        m_ServiceSettled = 0;
+        m_ServiceShown = shown;
+    };
+    switch (m_ServiceClaim)
+    {
+    case ServiceClaim::None:
+        if (m_Returned && TapDriver::Check(OFFLINE_CLAIM).Pressable)
+        {
+            const std::string amount = PlainText(TapDriver::TextAt(OFFLINE_AMOUNT));
+            m_BalanceBefore = PlainText(TapDriver::TextAt(BALANCE_LABEL));
+            if (const TapOutcome tap = m_Driver.Tap(OFFLINE_CLAIM); tap)
+            {
+                m_Returned = false;
+                start(ServiceClaim::Offline, amount);
+            }
+            return true;
+        }
+        if (TapDriver::CheckRegistered(BUS_CLAIM).Pressable)
+        {
+            const std::string reward = PlainText(TapDriver::TextAt(BUS_REWARD));
+            if (m_Driver.TapRegistered(BUS_CLAIM))
+                start(ServiceClaim::Bus, reward);
+            return true;
+        }
+        if (TapDriver::CheckRegistered(CLEANING_CLAIM).Pressable)
+        {
+            const std::string reward = PlainText(TapDriver::TextAt(CLEANING_REWARD));
+            if (m_Driver.TapRegistered(CLEANING_CLAIM))
+                start(ServiceClaim::Cleaning, reward);
+            return true;
+        }
+        for (const char* button : {BUS_BUTTON, CLEANING_BUTTON})
+        {
+            // A completed quest's toaster over a lit service button: the player puts it away first.
+            const std::string covered = TapDriver::CheckRegistered(button).Reason;
+            if (covered.find(" reaches ") != std::string::npos &&
+                TapDriver::CheckRegistered(QUEST_TOASTER_CLOSE).Pressable &&
+                m_Driver.TapRegistered(QUEST_TOASTER_CLOSE))
+            {
+                Print("put the quest toaster away to reach the service button");
+                return true;
+            }
+        }
+        if (TapDriver::CheckRegistered(BUS_BUTTON).Pressable && m_Driver.TapRegistered(BUS_BUTTON))
+        {
+            Print("tapped the HUD's bus button (a bus waits at its stop)");
+            return true;
+        }
+        if (TapDriver::CheckRegistered(CLEANING_BUTTON).Pressable && m_Driver.TapRegistered(CLEANING_BUTTON))
+        {
+            Print("tapped the HUD's cleaning button (the cleaning service is offered)");
+            return true;
+        }
+        return false;
+    case ServiceClaim::Bus:
+    case ServiceClaim::Cleaning:
+    case ServiceClaim::Offline:
+    {
+        const bool bus = m_ServiceClaim == ServiceClaim::Bus;
+        const bool offline = m_ServiceClaim == ServiceClaim::Offline;
+        const char* claim = bus ? BUS_CLAIM : CLEANING_CLAIM;
+        // The claim is confirmed once its screen has gone (a video plays first); the balance is read
+        // once the header has counted up.
+        const bool gone = offline ? !TapDriver::Shown(OFFLINE_CLAIM) : !TapDriver::Shown(claim);
+        const bool balanceMoved = PlainText(TapDriver::TextAt(BALANCE_LABEL)) != m_BalanceBefore;
+        if (!gone || (offline && !balanceMoved && ++m_ServiceSettled < m_WaitFrames))
+        {
+            if (!gone && ++m_ServiceWaited > m_WaitFrames)
+                Fail(std::string("the ") + (offline ? "offline earnings screen" : bus ? "bus popup" : "cleaning popup") +
+                     " to close after its claim");
+            return true;
+        }
+        if (bus)
+        {
+            ++m_Counts[BUSES_CLAIMED];
+            Print("claimed the waiting bus by video: " + m_ServiceShown);
+        }
+        else if (offline)
+        {
+            ++m_Counts[OFFLINE_CLAIMED];
+            Print("claimed the offline earnings plainly: " + m_ServiceShown + " (balance " + m_BalanceBefore +
+                  " -> " + PlainText(TapDriver::TextAt(BALANCE_LABEL)) + ")");
+        }
+        else
+        {
+            ++m_Counts[CLEANING_CLAIMED];
+            Print("claimed the cleaning service by video: " + m_ServiceShown);
+        }
+        m_ServiceClaim = ServiceClaim::None;
+        return true;
+    }
+    }
+    return false;
 }
 
 void ScriptedPlayer::WatchGoals()

@@ -122,6 +122,18 @@ public:
     static constexpr const char* MAP_BUTTONS = "TheaterSelect/Enter/";  // registry path prefix
     static constexpr const char* NEW_MAP_REWARD = "NewMapReward/Panel"; // registry path
 
+    // The park's services, each claimed when offered: the HUD's bus button while a bus waits and its
+    // popup's video claim; the HUD's cleaning button and its popup's video claim; the offline
+    // earnings screen's plain claim after the player came back.
+    static constexpr const char* BUS_BUTTON = "HUD/BusService";                     // registry path
+    static constexpr const char* BUS_CLAIM = "BusServiceDisplay/Video";             // registry path
+    static constexpr const char* BUS_REWARD = "BusServiceDisplay/Reward";           // view path
+    static constexpr const char* CLEANING_BUTTON = "HUD/CleaningService";           // registry path
+    static constexpr const char* CLEANING_CLAIM = "CleaningServiceDisplay/Video";   // registry path
+    static constexpr const char* CLEANING_REWARD = "CleaningServiceDisplay/Reward"; // view path
+    static constexpr const char* OFFLINE_CLAIM = "OfflineEarnings/ClaimBox/Claim";  // view path
+    static constexpr const char* OFFLINE_AMOUNT = "OfflineEarnings/ClaimBox/Amount"; // view path
+
     using Printer = std::function<void(const std::string& line)>;
 
     // What the player plays: every step, or only its watch on the goals (for a map without the
@@ -146,6 +158,12 @@ public:
     // "marquee: player: <kind> <count>", one line per kind of action, in a fixed order.
     std::vector<std::string> SummaryLines() const;
     int Count(const std::string& kind) const;
+
+    // Once its own steps are done the player goes away once: the driver (the app with fixed frames)
+    // pauses the app, moves the backend's clock on and resumes it, then calls CameBack. On the return
+    // the player claims the offline earnings screen plainly ("offline earnings claimed").
+    bool ReadyToGoAway() const;
+    void CameBack();
 
     // A text of the view tree with its rich-text tags ("<sprite=0>", "<b>", "</color>") removed.
     static std::string PlainText(const std::string& text);
@@ -190,6 +208,17 @@ private:
     void WatchGoals();
     // One frame of the watch on the end of the map; true while it is under way (the goals wait).
     bool WatchMaps();
+    // One frame of the watch on the services; true while a service claim is under way (the watch on the
+    // goals waits).
+    bool WatchServices();
+
+    enum class ServiceClaim
+    {
+        None,
+        Bus,
+        Cleaning,
+        Offline,
+    };
     // Moves the watch on; a wait past the bound fails the player.
     void GoalsWait(const std::string& waitingFor);
     void Fail(const std::string& waitingFor);
@@ -242,5 +271,12 @@ private:
     int m_MapsCompleted = 0;
     std::string m_ChosenMap;
     std::string m_CurrentMap;
+    ServiceClaim m_ServiceClaim = ServiceClaim::None;
+    int m_ServiceWaited = 0;
+    int m_ServiceSettled = 0;
+    std::string m_ServiceShown;
+    std::string m_BalanceBefore;
+    bool m_WentAway = false;
+    bool m_Returned = false;
 };
 } // namespace Marquee::Player

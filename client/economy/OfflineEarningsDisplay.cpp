@@ -4,6 +4,7 @@
 #include "core/BigNumber.h"
 #include "core/Currency.h"
 #include "core/GameDebug.h"
+#include "core/Guid.h"
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/LiveEventEvents.h"
 #include "core/GameEvents/SimulationEvents.h"
@@ -11,12 +12,19 @@
 #include "core/StringExtension.h"
 #include "core/TimeSpan.h"
 #include "core/TimerUtils.h"
+#include "core/GameEvents/BootEvents.h"
+#include "economy/AssistantPanel.h"
 #include "economy/AssistantsManager.h"
 #include "offers/SalesOffersManager.h"
+#include "platform/AnalyticsManager.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
 #include "qsdk/QSDKStrataRequest.h"
 #include "store/AdManager.h"
+#include "store/Catalog.h"
+#include "store/CatalogProduct.h"
+#include "store/EStoreSection.h"
+#include "store/ProductID.h"
 #include "ui/AnimatedButton.h"
 #include "ui/LoadingPopup.h"
 #include "ui/LocalizationManager.h"
@@ -26,6 +34,7 @@
 #include "ui/UIRegister.h"
 
 #include "Engine/ComponentRegistry.h"
+#include "Engine/Resources.h"
 #include "Engine/GameObject.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIEvent.h"
@@ -95,15 +104,97 @@ void OfflineEarningsDisplay::Awake()
     m_VideoRewardMultiplier = NumberOr(OfflineTuning("video_reward_multiplier"), 1.0);
     m_PremiumRewardMultiplier = NumberOr(OfflineTuning("premium_reward_multiplier"), 1.0);
     SetText(m_PremiumPrice, std::to_string(m_PremiumCostAmount));
+    InitializeBankerPanel();
+    m_MapChangedHandle = EventManager::AddListener(this, &OfflineEarningsDisplay::OnMapChanged);
+}
+
+void OfflineEarningsDisplay::OnDestroy()
+{
+    m_MapChangedHandle.Remove();
+    ScreenBase::OnDestroy();
+}
+
+void OfflineEarningsDisplay::InitializeBankerPanel()
+{
+    AssistantPanel* panel = m_BankerPanel.Get();
+    if (panel == nullptr)
+        return;
+    // The upgrade product once the Banker is owned, else the Banker itself (whatever
+    // "upgrade_assistants_enabled" says).
+    const bool owned = QSDK::Plugin::CallQSDKFunction("HasAssistant", std::string(AssistantsManager::BANKER)).GetBool();
+    const QSDK::JSONNode banker = GameManager::GetTuning("assistants").Get({"assistants", AssistantsManager::BANKER});
+    const QSDK::JSONNode product = banker.Get(owned ? "upgrade_product_id" : "product_id");
+    if (!product.IsString())
+    {
+        GameDebug::LogWarning(std::string(LOG_PREFIX) + "tuning \"assistants\" names no Banker product; the panel stays empty");
+        return;
+    }
+    panel->Initialize(Catalog::GetProduct(ProductID(product.GetString())));
+}
+
+void OfflineEarningsDisplay::OnMapChanged(const GameEvents::MapChangedEvent&)
+{
+    m_BankerLimited = false;
+    InitializeBankerPanel();
+}
+
+void OfflineEarningsDisplay::OnBankerUnlock()
+{
+    m_GoToStoreAssistants = true;
+    Close();
+}
+
+void OfflineEarningsDisplay::OnGoToStorePremium()
+{
+    m_GoToStorePremium = true;
+    Close();
+}
+
+void OfflineEarningsDisplay::Update()
+{
+    if (m_limitedTimer.has_value())
+    {
+        if (AssistantPanel* panel = m_BankerPanel.Get())
+            panel->SetTimer(m_limitedTimer->ToString());
+        if (m_limitedTimer->Elapsed())
+        {
+            m_limitedTimer.reset();
+            SetData();
+        }
+    }
+    if (m_limitedAdPassTimer.has_value())
+    {
+        SetText(m_LimitedAdPassLabel, StringExtension::FormatSafe(LocalizationManager::Get("ASSISTANT_TIME"),
+                                                                  m_limitedAdPassTimer->ToString()));
+        if (m_limitedAdPassTimer->Elapsed())
+        {
+            // The pass's multiplier is gone: the video and premium amounts are computed again.
+            m_limitedAdPassTimer.reset();
+            SetAdPassPurchasedState();
+            SetData();
+        }
+    }
 }
 
 void OfflineEarningsDisplay::OnPush(const ScreenInitInfo&)
 {
     m_Claimed = false;
+    m_GoToStoreAssistants = false;
+    m_GoToStorePremium = false;
+    m_limitedTimer.reset();
+    m_limitedAdPassTimer.reset();
     if (!m_Prepared)
         return;
     SetAdPassPurchasedState();
     SetData();
+    AnalyticsManager::AdOpportunityId(Guid::NewGuid());
+    AnalyticsManager::RewardedVideoOpportunity(PLACEMENT, AdManager::IsRewardedVideoAvailable());
+}
+
+std::int64_t OfflineEarningsDisplay::ActualTime() const
+{
+    const std::int64_t t = QSDK::Plugin::CallQSDKFunction("GetOfflineEarningsActualTime").GetLong();
+    return t > 0 ? t : 0;
 }
 
 bool OfflineEarningsDisplay::VideoFree() const
@@ -131,7 +222,11 @@ void OfflineEarningsDisplay::SetAdPassPurchasedState()
     {
         m_AdPassHeld = true;
         m_AssistantMultiplier = NumberOr(pass.Get(AssistantsManager::ITEM_PREFIX_MULT), 1.0);
+        m_limitedAdPassTimer.emplace(
+            static_cast<std::int64_t>(NumberOr(pass.Get("item_prefix_time_remaining"), 0.0)));
     }
+    if (Engine::UI::Text* label = m_LimitedAdPassLabel.Get())
+        label->GetGameObject()->SetActive(m_limitedAdPassTimer.has_value());
     SetShown(m_VideoRewardIcon, true);
     SetShown(m_VideoRewardTokenCtrl, false);
     const Cost tokens = TokenCost();
@@ -151,10 +246,19 @@ void OfflineEarningsDisplay::SetData()
 {
     double cap = m_TimeLimitSeconds;
     const QSDK::JSONNode banker = AssistantsManager::GetAssistantData(AssistantsManager::BANKER);
-    if (banker.Get(AssistantsManager::HAS_ITEM).ConvertToBool())
+    const bool bankerOwned = banker.Get(AssistantsManager::HAS_ITEM).ConvertToBool();
+    const bool bankerLimited = !bankerOwned && banker.Get(AssistantsManager::HAS_ITEM_PREFIX).ConvertToBool();
+    if (bankerOwned)
         cap = std::floor(NumberOr(banker.Get(AssistantsManager::ITEM_MULT), cap));
-    else if (banker.Get(AssistantsManager::HAS_ITEM_PREFIX).ConvertToBool())
+    else if (bankerLimited)
+    {
         cap = std::floor(NumberOr(banker.Get(AssistantsManager::ITEM_PREFIX_MULT), cap));
+        if (!m_limitedTimer.has_value())
+            m_limitedTimer.emplace(
+                static_cast<std::int64_t>(NumberOr(banker.Get("item_prefix_time_remaining"), 0.0)));
+    }
+    if (AssistantPanel* panel = m_BankerPanel.Get())
+        panel->SetOwned(bankerOwned || bankerLimited, bankerLimited);
     const std::string hours = DecimalText(cap / 3600.0);
 
     m_Regular = Amount(1.0);
@@ -202,11 +306,17 @@ void OfflineEarningsDisplay::ShowRewards(double amount)
 
 void OfflineEarningsDisplay::ClaimReward()
 {
+    // A video that ended without its reward leaves no mark: the app's pause handling goes on.
+    if (GameManager* game = GameManager::Instance())
+        game->OfflineAdStarted = false;
     if (m_Claimed)
         return;
     m_Claimed = true;
+    const std::int64_t t = ActualTime();
     QSDK::Plugin::CallQSDKFunction("CommandRewardOfflineEarnings");
     QSDK::Plugin::CallQSDKFunction("CommandScheduleNextBusImmediately");
+    AnalyticsManager::ClaimOfflineEarnings(static_cast<int>(t / 60), m_TimeLimitSeconds <= static_cast<double>(t),
+                                           static_cast<int>(m_Regular), -1);
     ShowRewards(m_Regular);
     Close();
 }
@@ -225,6 +335,7 @@ void OfflineEarningsDisplay::VideoReward()
         OnClaim(true);
         return;
     }
+    AnalyticsManager::OnAdvertisementAttempt(PLACEMENT);
     if (ScreenManager* screens = ScreenManager::Instance())
         screens->ShowLoadingPopup({std::string(LoadingPopup::WAIT_FOR_SIGNAL_KEY), std::string(CONN_CHECK)});
     Engine::WeakRef<OfflineEarningsDisplay> self(this);
@@ -266,23 +377,52 @@ void OfflineEarningsDisplay::OnClaim(bool useTokens)
     const bool tokens = useTokens && m_AdPassTokensEnabled;
     QSDK::Plugin::CallQSDKFunction("CommandRewardOfflineEarningsVideo", tokens);
     EventManager::Raise(GameEvents::AdPassTokenUpdated(Currency::GetCurrency(Currency::AD_PASS_TOKEN)));
+    const std::int64_t t = ActualTime();
+    const double multiplier = m_VideoRewardMultiplier * m_AssistantMultiplier;
+    const bool capped = static_cast<double>(t) >= m_TimeLimitSeconds;
+    if (tokens)
+        AnalyticsManager::ClaimOfflineEarningsAdTokens(PLACEMENT, static_cast<int>(m_Video), multiplier,
+                                                       static_cast<int>(t / 60), capped, static_cast<int>(m_Video),
+                                                       1, -1);
+    else
+    {
+        AnalyticsManager::ClaimOfflineEarningsVideo(multiplier, static_cast<int>(t / 60), capped, -1);
+        AnalyticsManager::RewardedVideoComplete(PLACEMENT, Currency::REGULAR, static_cast<int>(m_Video),
+                                                static_cast<int>(Currency::GetCurrency(Currency::REGULAR)),
+                                                m_AdPassHeld);
+    }
     ShowRewards(m_Video);
     Close();
 }
 
 void OfflineEarningsDisplay::PremiumReward()
 {
+    if (GameManager* game = GameManager::Instance())
+        game->OfflineAdStarted = false;
     if (m_Claimed)
         return;
     if (!Cost(Currency::PREMIUM, static_cast<double>(m_PremiumCostAmount)).CanAfford())
     {
+        const Engine::WeakRef<OfflineEarningsDisplay> self(this);
         if (ScreenManager* screens = ScreenManager::Instance())
-            screens->ShowInsufficientCurrencyPopup(Currency::PREMIUM, nullptr, false, nullptr);
+            screens->ShowInsufficientCurrencyPopup(
+                Currency::PREMIUM,
+                [self]
+                {
+                    if (OfflineEarningsDisplay* screen = self.Get())
+                        screen->OnGoToStorePremium();
+                },
+                false, nullptr);
         return;
     }
     m_Claimed = true;
+    const std::int64_t t = ActualTime();
     const QSDK::JSONNode answer =
         QSDK::Plugin::CallQSDKFunction("CommandRewardOfflineEarningsPremium").GetJSONNode();
+    AnalyticsManager::ClaimOfflineEarningsPremium(m_PremiumRewardMultiplier * m_AssistantMultiplier,
+                                                  static_cast<int>(t / 60), m_TimeLimitSeconds <= static_cast<double>(t),
+                                                  static_cast<int>(m_Premium), static_cast<int>(m_PremiumCostAmount), -1,
+                                                  answer.Get("PiggyBankData"));
     const QSDK::JSONNode premium = answer.Get({"CurrencyData", "Currencies", Currency::PREMIUM});
     EventManager::Raise(GameEvents::PremiumUpdated(premium.IsNumber() ? premium.GetDouble() : 0.0));
     ShowRewards(m_Premium);
@@ -291,6 +431,8 @@ void OfflineEarningsDisplay::PremiumReward()
 
 void OfflineEarningsDisplay::OnPop()
 {
+    if (GameManager* game = GameManager::Instance())
+        game->OfflineAdStarted = false;
     EventManager::Raise(GameEvents::OfflineEarningsClaimed());
 }
 
@@ -303,8 +445,24 @@ void OfflineEarningsDisplay::OnClose()
 
 void OfflineEarningsDisplay::OnPopOut()
 {
-    EventManager::Raise(GameEvents::CheckForEventStarted());
-    SalesOffersManager::TriggerAndDisplayOffers("CloseOfflineEarnings", nullptr, nullptr);
+    const bool premium = m_GoToStorePremium;
+    const bool assistants = m_GoToStoreAssistants;
+    m_GoToStorePremium = false;
+    m_GoToStoreAssistants = false;
+    ScreenIDObject* store = m_StoreID.Get();
+    if (store == nullptr && (premium || assistants))
+        store = Engine::Resources::Load<ScreenIDObject>("ui/ids/Store");
+    if (premium && store != nullptr)
+        store->ShowNew(true, {Store::EStoreSection::Premium, std::string("ReturnScreen"), ScreenID()});
+    else if (assistants && store != nullptr)
+        store->ShowNew(true, {Store::EStoreSection::Assistants, std::string("AssistantOfferToOpen"),
+                              Store::EStoreAssistant::Banker, std::string("ReturnScreen"), ScreenID()});
+    else
+    {
+        EventManager::Raise(GameEvents::CheckForEventStarted());
+        SalesOffersManager::TriggerAndDisplayOffers("CloseOfflineEarnings", nullptr, nullptr);
+    }
+    EventManager::Raise(GameEvents::DisplayAdPassTokenEvent(false));
 }
 
 void OfflineEarningsDisplay::SetText(const Engine::WeakRef<Engine::UI::Text>& label,
@@ -339,7 +497,12 @@ void OfflineEarningsDisplay::RegisterType()
         .Field("m_PremiumPrice", &OfflineEarningsDisplay::m_PremiumPrice)
         .Field("m_VideoBox", &OfflineEarningsDisplay::m_VideoBox)
         .Field("m_PremiumBox", &OfflineEarningsDisplay::m_PremiumBox)
-        .Field("m_WatchVideoButton", &OfflineEarningsDisplay::m_WatchVideoButton);
+        .Field("m_WatchVideoButton", &OfflineEarningsDisplay::m_WatchVideoButton)
+        .Field("m_BankerPanel", &OfflineEarningsDisplay::m_BankerPanel)
+        .Field("m_StoreID", &OfflineEarningsDisplay::m_StoreID)
+        .Field("m_LimitedAdPassLabel", &OfflineEarningsDisplay::m_LimitedAdPassLabel);
+    Engine::UI::EventMethodRegistry::Register<OfflineEarningsDisplay>("OnBankerUnlock",
+                                                                      &OfflineEarningsDisplay::OnBankerUnlock);
     Engine::UI::EventMethodRegistry::Register<OfflineEarningsDisplay>("ClaimReward",
                                                                       &OfflineEarningsDisplay::ClaimReward);
     Engine::UI::EventMethodRegistry::Register<OfflineEarningsDisplay>("VideoReward",

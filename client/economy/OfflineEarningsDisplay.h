@@ -8,14 +8,20 @@
 // in the reward toast; the SDK credits the same amount. The back key does nothing.
 //
 // Closing raises GameEvents::OfflineEarningsClaimed (on pop) and, after the pop-out, continues the map
-// loader's chain with GameEvents::CheckForEventStarted and the "CloseOfflineEarnings" offers.
+// loader's chain with GameEvents::CheckForEventStarted and the "CloseOfflineEarnings" offers; a close
+// asked for by the Banker panel (OnBankerUnlock) or the insufficient-premium popup's OK opens the store
+// there instead, which returns to this screen. The Banker panel sells the Banker (the longer cap); a
+// limited Banker or Ad_Pass that ends while the screen is open fills it again, amounts included.
 
 #include "core/Cost.h"
+#include "core/EventManager.h"
+#include "core/ServerTimer.h"
 #include "ui/ScreenBase.h"
 
 #include "Engine/WeakRef.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Engine
@@ -27,6 +33,12 @@ namespace Engine::UI
 class Text;
 }
 class AnimatedButton;
+class AssistantPanel;
+class ScreenIDObject;
+namespace GameEvents
+{
+struct MapChangedEvent;
+}
 
 class OfflineEarningsDisplay : public ScreenBase
 {
@@ -37,6 +49,10 @@ public:
     void ClaimReward();
     void VideoReward();
     void PremiumReward();
+    // The Banker panel's store control: closes the screen and opens the store at the Banker offer.
+    void OnBankerUnlock();
+    // The insufficient-premium popup's OK: closes the screen and opens the store's premium section.
+    void OnGoToStorePremium();
     void OnClaim(bool useTokens);
     void OnAndroidBack() override {}
 
@@ -54,7 +70,14 @@ protected:
     void OnClose() override;
     void OnPopOut() override;
 
+    void Update() override;
+    void OnDestroy() override;
+
 private:
+    void OnMapChanged(const GameEvents::MapChangedEvent& e);
+    void InitializeBankerPanel();
+    // "GetOfflineEarningsActualTime", never below 0.
+    std::int64_t ActualTime() const;
     void SetAdPassPurchasedState();
     void SetData();
     void ShowRewards(double amount);
@@ -79,6 +102,16 @@ private:
     Engine::WeakRef<Engine::GameObject> m_VideoBox;
     Engine::WeakRef<Engine::GameObject> m_PremiumBox;
     Engine::WeakRef<AnimatedButton> m_WatchVideoButton;
+    Engine::WeakRef<AssistantPanel> m_BankerPanel;
+    Engine::WeakRef<ScreenIDObject> m_StoreID;
+    Engine::WeakRef<Engine::UI::Text> m_LimitedAdPassLabel;
+    EventManager::EventListenerHandle m_MapChangedHandle;
+    // Countdowns of a limited Banker and a limited Ad_Pass; at their end the screen is filled again.
+    std::optional<ServerTimer> m_limitedTimer;
+    std::optional<ServerTimer> m_limitedAdPassTimer;
+    bool m_GoToStoreAssistants = false;
+    bool m_GoToStorePremium = false;
+    bool m_BankerLimited = false;
 
     bool m_Prepared = false;
     bool m_AdPassTokensEnabled = true;

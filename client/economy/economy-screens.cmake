@@ -9,6 +9,11 @@ target_sources(client PRIVATE
     economy/BoostButton.cpp
     economy/MarketingBoost.cpp
     economy/OfflineEarningsDisplay.cpp
+    economy/BusServiceDisplay.cpp
+    economy/BusServiceListener.cpp
+    economy/CleaningServiceDisplay.cpp
+    economy/CleaningServiceListener.cpp
+    economy/AssistantPanel.cpp
     economy/BoostReplaceConfirm.cpp
     economy/BoostLimitDisplay.cpp
     ui/PrefabSlot.cpp

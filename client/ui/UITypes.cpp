@@ -8,6 +8,11 @@
 #include "economy/BoostReplaceConfirm.h"
 #include "economy/MarketingBoost.h"
 #include "economy/OfflineEarningsDisplay.h"
+#include "economy/BusServiceDisplay.h"
+#include "economy/BusServiceListener.h"
+#include "economy/CleaningServiceDisplay.h"
+#include "economy/CleaningServiceListener.h"
+#include "economy/AssistantPanel.h"
 #include "events/EventRewardInfo.h"
 #include "collectibles/GachaScreen.h"
 #include "goals/ActCompletePresentation.h"
@@ -117,6 +122,11 @@ void RegisterUITypes()
     BoostButton::RegisterType();
     MarketingBoost::RegisterType();
     OfflineEarningsDisplay::RegisterType();
+    BusServiceDisplay::RegisterType();
+    BusServiceListener::RegisterType();
+    CleaningServiceDisplay::RegisterType();
+    CleaningServiceListener::RegisterType();
+    AssistantPanel::RegisterType();
     UpgradeStat::RegisterType();
     UpgradeButton::RegisterType();
     UpgradeBar::RegisterType();

@@ -388,13 +388,15 @@ def production_rate(team, boosts=True):
     and collectibles' steady shares are 0 until those features add theirs, so "map_steady" = stations +
     managers + collectibles. With boosts, the running earnings boosts, the speed boosts (which also speed
     up service: customers and movies), the video multiplier (or the "Market_Guru" assistant that keeps it
-    on) multiply the steady rate into "map". Under each station id: the hourly income of each instance, as
+    on) and the bus boost (features/bus.py) multiply the steady rate into "map". Under each station id: the hourly income of each instance, as
     it earns now, so that they sum to "map" x 3600."""
     from features import boosts as boost_rules
     earnings, speed = boost_rules.multipliers(team) if boosts else (1.0, 1.0)
     ad = boost_rules.vid_mult_active(team) if boosts else 1.0
     manager_boost = event_boost = 1.0
-    factor = earnings * speed * ad * manager_boost * event_boost
+    from features import bus
+    bus_boost = bus.bus_boost(team) if boosts else 1.0
+    factor = earnings * speed * ad * manager_boost * event_boost * bus_boost
     stations_share = customers = special = movies = 0.0
     per_station = {}
     stations_tuning = qsdk.tuning("stations") or {}
@@ -425,7 +427,7 @@ def production_rate(team, boosts=True):
     steady = stations_share + managers_share + collectibles_share
     record = {"map": steady * factor, "map_steady": steady, "map_steady_no_collectibles": stations_share,
               "map_steady_no_managers": managers_share, "active_manager_earning_boost": manager_boost,
-              "ad_earnings_boost": ad, "event_earnings_boost": event_boost, "earnings_boost": earnings,
+              "ad_earnings_boost": ad, "event_earnings_boost": event_boost, "bus_earnings_boost": bus_boost, "earnings_boost": earnings,
               "speed_boost": speed, "capacity_per_sec": customers * speed,
               "special_capacity_per_sec": special * speed, "MoviesShown": {"All": movies * speed},
               "arrival_per_sec": _arrivals_per_second()}

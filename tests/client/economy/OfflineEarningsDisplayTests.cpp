@@ -4,6 +4,7 @@
 
 #include "support/GameScreenWorld.h"
 
+#include "core/GameEvents/BoostEvents.h"
 #include "core/GameEvents/LiveEventEvents.h"
 #include "core/GameEvents/SimulationEvents.h"
 #include "economy/OfflineEarningsDisplay.h"
@@ -189,5 +190,69 @@ TEST_F(OfflineEarningsDisplayTest, AnAmountThatIsNotANumberOfZeroOrMoreShowsZero
         EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "not an amount of 0 or more")) << bad;
         TapWhenPressable("OfflineEarnings/ClaimBox/Claim");
     }
+}
+TEST_F(OfflineEarningsDisplayTest, TheBankerPanelAnnouncesOnlyAPurchaseThatSucceeded)
+{
+    struct Case
+    {
+        const char* name;
+        // Run between the buy tap and the confirmation (the balance changed meanwhile).
+        const char* meanwhile;
+        bool bought;
+    };
+    const Case cases[] = {
+        {"paid", "pass", true},
+        {"the premium went meanwhile", "team['Currencies']['Premium'] = 0", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Bus().Record<GameEvents::AssistantPurchasedEvent>();
+        Bus().Clear();
+        ComeBackAfter(3 * 3600, "team.setdefault('Inventory', {}).pop('Banker', None)\n"
+                                "team.setdefault('Currencies', {})['Premium'] = 300");
+        EXPECT_EQ(TextAt("OfflineEarnings/BankerPanel/Name"), "Banker");
+        TapWhenPressable("OfflineEarnings/BankerPanel/Buy");
+        ASSERT_TRUE(UntilShown("ConfirmPopup")) << ViewText();
+        RunCommand(c.meanwhile);
+        TapWhenPressable("ConfirmPopup/Buttons/Yes");
+        EXPECT_EQ(Bus().Count<GameEvents::AssistantPurchasedEvent>(), c.bought ? 1u : 0u);
+        EXPECT_EQ(Call("HasAssistant", {std::string("Banker")}).GetBool(), c.bought);
+        EXPECT_TRUE(ScreenShown("OfflineEarnings")) << "the screen waits for its claim";
+        TapWhenPressable("OfflineEarnings/ClaimBox/Claim");
+    }
+}
+
+TEST_F(OfflineEarningsDisplayTest, TheBankerPanelsStoreControlOpensTheStoreAtTheBankerOffer)
+{
+    ComeBackAfter(3 * 3600);
+    Bus().Record<GameEvents::CheckForEventStarted>();
+    TapWhenPressable("OfflineEarnings/BankerPanel/Store");
+    RunFrames(60);
+    EXPECT_FALSE(ScreenShown("OfflineEarnings"));
+    EXPECT_EQ(Bus().Count<GameEvents::CheckForEventStarted>(), 0u) << "a store visit, not the loader's chain";
+    EXPECT_EQ(Call("GetOfflineEarningsTime").GetLong(), 3 * 3600) << "nothing was claimed";
+}
+
+TEST_F(OfflineEarningsDisplayTest, ALimitedAdPassThatEndsWhileTheScreenIsOpenTakesItsMultiplierFromTheAmounts)
+{
+    OfflineEarningsDisplay* screen =
+        ComeBackAfter(3 * 3600, "team['LimitedItems'] = {'Ad_Pass': qsdk.now() + 3 * 3600 + 60}");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(TextAt("OfflineEarnings/VideoBox/Multiplier"), "x4") << "video 2 x the limited pass's 2";
+    EXPECT_TRUE(Shown("OfflineEarnings/LimitedAdPass"));
+    const double withPass = screen->VideoAmount();
+    MoveServerTime(61);
+    RunFrames(3);
+    EXPECT_EQ(TextAt("OfflineEarnings/VideoBox/Multiplier"), "x2");
+    EXPECT_DOUBLE_EQ(screen->VideoAmount(), withPass / 2) << "the amounts are computed again";
+    EXPECT_FALSE(Shown("OfflineEarnings/LimitedAdPass"));
+    const double before = Cash();
+    const double shown = screen->VideoAmount();
+    Services::RewardedVideo::Reset();
+    Services::RewardedVideo::ScriptAvailable(true);
+    TapWhenPressable("OfflineEarnings/VideoBox/Watch");
+    RunFrames(60);
+    EXPECT_DOUBLE_EQ(Cash(), before + shown) << "the claim credits what the screen shows now";
 }
 } // namespace

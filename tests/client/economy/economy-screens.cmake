@@ -15,3 +15,11 @@ target_compile_definitions(client_economy_classic_header_tests PRIVATE MARQUEE_S
 marquee_add_test(NAME client_economy_offline_earnings_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/OfflineEarningsDisplayTests.cpp
     LIBS game_screen_support)
+marquee_add_test(NAME client_economy_bus_service_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/BusServiceDisplayTests.cpp
+    LIBS game_screen_support)
+target_compile_definitions(client_economy_bus_service_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+marquee_add_test(NAME client_economy_cleaning_service_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/CleaningServiceTests.cpp
+    LIBS game_screen_support)
+target_compile_definitions(client_economy_cleaning_service_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

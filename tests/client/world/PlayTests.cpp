@@ -69,8 +69,9 @@ void PlayHalfAnHourAndSendEveryoneHome(std::uint32_t seed)
     EXPECT_GT(Arrived(game, Arrival::Car), 0) << "no customer arrived by car; " << game.Describe();
     EXPECT_GT(Arrived(game, Arrival::Teleporter), 0)
         << "no customer arrived by teleporter; " << game.Describe();
-    // The player claims every bus at its stop (as the bus service popup does).
+    // The player claims every bus at its stop through the HUD's bus button and the popup's video claim.
     EXPECT_GT(game.BusesAtStop(), 0) << "no bus came to its stop; " << game.Describe();
+    EXPECT_GT(game.BusesClaimed(), 0) << "no bus was claimed through its popup; " << game.Describe();
     EXPECT_GT(Arrived(game, Arrival::Bus), 0) << "no customer arrived by bus; " << game.Describe();
 
     // Every station type the park lists served: a customer served there (or seated, for a theater), a
@@ -86,7 +87,8 @@ void PlayHalfAnHourAndSendEveryoneHome(std::uint32_t seed)
     std::string summary;
     for (const auto& [id, count] : served)
         summary += "\n  " + id + " " + std::to_string(count);
-    summary += "\n  buses at the stop: " + std::to_string(game.BusesAtStop());
+    summary += "\n  buses at the stop: " + std::to_string(game.BusesAtStop()) +
+               ", claimed: " + std::to_string(game.BusesClaimed());
     for (const auto& [kind, count] : game.Arrivals())
         summary +=
             "\n  arrived by " + std::string(PlayTest::ArrivalName(kind)) + ": " + std::to_string(count);

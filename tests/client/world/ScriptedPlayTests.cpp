@@ -11,6 +11,8 @@
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
 
+#include "qsdkplugin/TestControl.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,10 +40,18 @@ struct DeviceClockAfterStart
     }
 };
 
+// The scripted player is the only one to tap: the played game claims no bus of its own.
+PlayTest::PlayedGame::Options PlayerOnly()
+{
+    PlayTest::PlayedGame::Options options;
+    options.ClaimBuses = false;
+    return options;
+}
+
 TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesTheRateChange)
 {
     const DeviceClockAfterStart clock;
-    PlayTest::PlayedGame game(PlayTest::PlayedGame::Options{});
+    PlayTest::PlayedGame game(PlayerOnly());
     ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
     std::vector<std::string> lines;
     // What the map owned of each station when the player opened the build office.
@@ -74,9 +84,10 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
     EXPECT_EQ(
         player.SummaryLines(),
         (std::vector<std::string>{
-            "marquee: player: acts claimed 0", "marquee: player: manager powers activated 1",
-            "marquee: player: managers promoted 1",
-            "marquee: player: notification prompts answered 1",
+            "marquee: player: acts claimed 0", "marquee: player: buses claimed 0",
+            "marquee: player: cleaning services claimed 0", "marquee: player: manager powers activated 1",
+            "marquee: player: managers promoted 1", "marquee: player: notification prompts answered 1",
+            "marquee: player: offline earnings claimed 0",
             "marquee: player: options screens opened 1", "marquee: player: quests claimed 0",
             "marquee: player: stations bought 1", "marquee: player: stats screens read 1",
             "marquee: player: tutorial popups " + std::to_string(player.Count("tutorial popups")),
@@ -126,7 +137,7 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
 TEST(ScriptedPlayTest, TheScriptedPlayerBuysAnUpgradeThroughTheStationScreenAndTheHeaderFollowsTheSDK)
 {
     const DeviceClockAfterStart clock;
-    PlayTest::PlayedGame game(PlayTest::PlayedGame::Options{});
+    PlayTest::PlayedGame game(PlayerOnly());
     ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
     std::vector<std::string> lines;
     double balanceBefore = -1.0;
@@ -161,7 +172,7 @@ TEST(ScriptedPlayTest, TheScriptedPlayerBuysAnUpgradeThroughTheStationScreenAndT
 
 TEST(ScriptedPlayTest, TheScriptedPlayerStartsTheTheatersManagerPowerByItsSignAndTheHeaderShowsTheSDKsRate)
 {
-    PlayTest::PlayedGame game(PlayTest::PlayedGame::Options{});
+    PlayTest::PlayedGame game(PlayerOnly());
     ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
     std::vector<std::string> lines;
     double rateBefore = -1.0;
@@ -201,5 +212,39 @@ TEST(ScriptedPlayTest, TheScriptedPlayerStartsTheTheatersManagerPowerByItsSignAn
     EXPECT_GE(rateBefore, 0.0);
     EXPECT_GT(*shown, rateBefore);
     EXPECT_NEAR(*shown, sdkRate(), 0.01 + sdkRate() * 1e-6) << ::testing::PrintToString(lines);
+}
+
+TEST(ScriptedPlayTest, AfterItsStepsThePlayerClaimsTheWaitingBusThroughItsPopupAndTheBusBringsPassengers)
+{
+    const DeviceClockAfterStart clock;
+    PlayTest::PlayedGame game(PlayerOnly());
+    ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
+    std::vector<std::string> lines;
+    Marquee::Player::ScriptedPlayer player(game.Driver(), [&](const std::string& line) { lines.push_back(line); });
+    ASSERT_TRUE(game.PlayUntil(
+        [&]
+        {
+            player.OnFrame();
+            return player.Done() || player.Failed();
+        },
+        300.0));
+    ASSERT_TRUE(player.Done()) << player.Failure();
+    // The next bus is due at once: the backend's clock moves past the bus interval.
+    QSDKTest_ShiftServerTime(240.0);
+    ASSERT_TRUE(game.PlayUntil(
+        [&]
+        {
+            player.OnFrame();
+            return player.Count("buses claimed") > 0 || player.Failed();
+        },
+        300.0))
+        << ::testing::PrintToString(lines);
+    ASSERT_FALSE(player.Failed()) << player.Failure();
+    const auto claim = std::find_if(lines.begin(), lines.end(), [](const std::string& line)
+                                    { return line.find("claimed the waiting bus by video: ") != std::string::npos; });
+    ASSERT_NE(claim, lines.end());
+    EXPECT_NE(claim->find("+6"), std::string::npos) << *claim << ": the map's passengers";
+    EXPECT_TRUE(game.PlayUntil([&] { return game.Arrivals().contains(PlayTest::Arrival::Bus); }, 60.0))
+        << "the claimed bus lets its passengers out; " << game.Describe();
 }
 } // namespace

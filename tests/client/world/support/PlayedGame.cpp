@@ -53,6 +53,11 @@ constexpr double TRANSFER_WAIT = 0.02;
 constexpr int POOL_SCAN_FRAMES = 60;
 // Frames between two looks at the cleaners (a seat takes them longer to clean).
 constexpr int CLEANER_SCAN_FRAMES = 10;
+// The HUD's bus button, the bus service popup and its video claim (registry paths; the popup's view).
+constexpr const char* BUS_HUD_BUTTON = "HUD/BusService";
+constexpr const char* BUS_POPUP = "BusServiceDisplay";
+constexpr const char* BUS_POPUP_CLAIM = "BusServiceDisplay/Video";
+constexpr const char* QUEST_TOASTER_CLOSE = "QuestCompleteToaster/Close";
 
 std::string MakeTemporaryFolder()
 {
@@ -280,20 +285,39 @@ void PlayedGame::OnServed(const GameEvents::CostomerActionAtStation& e)
 
 void PlayedGame::ClaimWaitingBus()
 {
+    if (m_TappingBus)
+        return;
     const SimManager* sim = Sim();
-    TrafficFlowBus* bus = sim != nullptr ? sim->GetTrafficFlowBus() : nullptr;
+    const TrafficFlowBus* bus = sim != nullptr ? sim->GetTrafficFlowBus() : nullptr;
     const bool waiting = bus != nullptr && bus->IsWaitingAtStop();
     if (waiting && !m_BusWaiting)
     {
         ++m_BusesAtStop;
-        if (m_Options.BusPassengers > 0)
-        {
-            // The popup's claim: the granted passengers, then the offer is gone.
-            EventManager::Raise(GameEvents::BusServiceClaimedEvent(m_Options.BusPassengers));
-            EventManager::Raise(GameEvents::BusServiceAvailableEvent(false));
-        }
+        m_BusToClaim = m_Options.ClaimBuses;
     }
-    m_BusWaiting = bus != nullptr && bus->IsWaitingAtStop();
+    m_BusWaiting = waiting;
+    if (!m_BusToClaim)
+        return;
+    if (!waiting)
+    {
+        // Claimed (the popup closed and the passengers step out), or gone before the taps came.
+        m_BusToClaim = false;
+        if (bus != nullptr && bus->WasBusServiceClaimed())
+            ++m_BusesClaimed;
+        return;
+    }
+    // The popup's video claim once it takes a tap, else the HUD's bus button that opens it.
+    m_TappingBus = true;
+    const Marquee::Player::TapDriver driver = Driver();
+    if (Marquee::Player::TapDriver::CheckRegistered(BUS_POPUP_CLAIM).Pressable)
+        driver.TapRegistered(BUS_POPUP_CLAIM);
+    else if (Marquee::Player::TapDriver::CheckRegistered(QUEST_TOASTER_CLOSE).Pressable)
+        // A completed quest's toaster covers the HUD: the player puts it away first.
+        driver.TapRegistered(QUEST_TOASTER_CLOSE);
+    else if (Marquee::Player::TapDriver::CheckRegistered(BUS_HUD_BUTTON).Pressable &&
+             !Marquee::Player::TapDriver::Shown(BUS_POPUP))
+        driver.TapRegistered(BUS_HUD_BUTTON);
+    m_TappingBus = false;
 }
 
 void PlayedGame::Watch()

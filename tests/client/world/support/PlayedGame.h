@@ -75,9 +75,9 @@ public:
         std::string Package;
         // Watch the park after the boot (arrivals, services, bookings); off for a bare frame's cost.
         bool Watch = true;
-        // The player claims each bus waiting at its stop for this many passengers, as the bus
-        // service popup's claim does (0: the buses are left to leave empty).
-        int BusPassengers = 4;
+        // The player claims each bus waiting at its stop as a person does: a tap on the HUD's bus
+        // button, then on the popup's video claim (off: the buses are left to leave empty).
+        bool ClaimBuses = true;
     };
 
     explicit PlayedGame(Options options);
@@ -117,6 +117,7 @@ public:
     const std::map<Arrival, int>& Arrivals() const { return m_Arrivals; }
     // Buses seen waiting at their stop, and those the player claimed.
     int BusesAtStop() const { return m_BusesAtStop; }
+    int BusesClaimed() const { return m_BusesClaimed; }
     // Services by station instance (CostomerActionAtStation).
     int ServedAt(const Station* station) const;
     // Stations (by instance) a customer was seen at or visiting, whatever it did there.
@@ -159,7 +160,11 @@ private:
     bool m_Watching = false;
     int m_Frames = 0;
     int m_BusesAtStop = 0;
+    int m_BusesClaimed = 0;
     bool m_BusWaiting = false;
+    // The bus at the stop is still to be claimed; a claim's taps run frames, which must not tap again.
+    bool m_BusToClaim = false;
+    bool m_TappingBus = false;
 
     EventManager::EventListenerHandle m_ServedHandle;
     std::map<Arrival, int> m_Arrivals;
