@@ -943,7 +943,7 @@ void GameManager::BootFlow_PostAssetBundlesDownloaded()
         EventManager::Raise(GameEvents::WarmBootCompleteEvent());
     }
     Vantor::LocalNotifications::LocalNotificationManager::Initialize(
-        [](const std::string& id) { return LocalizationManager::Get(id); }, LOCAL_NOTIFICATION_LISTENERS);
+        [](const std::string& id) { return LocalizationManager::Get(id); }, {});
     if (IsNewGame)
         ActsManager::SendAnalytics();
     QSDK::Plugin::CallQSDKFunction("CommandPostBoot");

@@ -10,5 +10,6 @@ target_sources(client PRIVATE
     platform/AnalyticsReadings.cpp
     platform/AnalyticsSpendingEvents.cpp
     platform/FBAdTrackingWrapper.cpp
+    platform/LocalNotification.cpp
     platform/LocalNotificationManager.cpp
     platform/SingularManager.cpp)
