@@ -14,8 +14,8 @@
 #include "economy/AssistantsManager.h"
 #include "economy/BoostManager.h"
 #include "economy/GoldDropManager.h"
-#include "events/EventsManager.h"
 #include "events/EventStartCheck.h"
+#include "events/EventsManager.h"
 #include "goals/ActsManager.h"
 #include "goals/ChallengesManager.h"
 #include "goals/GameStatsManager.h"
@@ -24,6 +24,7 @@
 #include "offers/PiggyBankManager.h"
 #include "offers/SalesOffersManager.h"
 #include "platform/FBAdTrackingWrapper.h"
+#include "platform/LocalNotificationListeners.h"
 #include "platform/LocalNotificationManager.h"
 #include "platform/SingularManager.h"
 #include "qsdk/Plugin.h"
@@ -942,8 +943,9 @@ void GameManager::BootFlow_PostAssetBundlesDownloaded()
     {
         EventManager::Raise(GameEvents::WarmBootCompleteEvent());
     }
-    Vantor::LocalNotifications::LocalNotificationManager::Initialize(
-        [](const std::string& id) { return LocalizationManager::Get(id); }, {});
+    Vantor::LocalNotifications::LocalNotificationManager::Initialize([](const std::string& id)
+                                                                     { return LocalizationManager::Get(id); },
+                                                                     LocalNotificationListeners::Listeners());
     if (IsNewGame)
         ActsManager::SendAnalytics();
     QSDK::Plugin::CallQSDKFunction("CommandPostBoot");

@@ -23,6 +23,9 @@ public:
     bool IsMapFranchised(const std::string& mapID) const;
     // Seconds until the map's franchise reward is ready (0 or less: ready): "get_cooldown_remaining".
     std::int64_t GetCooldown(const std::string& mapID) const;
+    // Seconds until the nearest franchise reward is ready: the smallest positive cooldown over the
+    // franchised maps of tuning "game" -> "maps"; 0 when none is cooling down (nothing due).
+    std::int64_t GetNearestCooldown() const;
     // Raises GameEvents::FranchiseRewardAvailabilityChanged and notes when the nearest positive
     // cooldown over the franchised maps of tuning "game" -> "maps" ends (server seconds; 0 for
     // none). The timer that raises the record again then arrives with the periodic rewards.

@@ -11,5 +11,6 @@ target_sources(client PRIVATE
     platform/AnalyticsSpendingEvents.cpp
     platform/FBAdTrackingWrapper.cpp
     platform/LocalNotification.cpp
+    platform/LocalNotificationListeners.cpp
     platform/LocalNotificationManager.cpp
     platform/SingularManager.cpp)

@@ -9,5 +9,6 @@ marquee_add_test(NAME client_platform_tests
 # The local notifications library and the game's listeners on a booted game.
 marquee_add_test(NAME client_notifications_tests
     SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationListenersTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationTests.cpp
     LIBS client boot_test_support)
