@@ -24,6 +24,7 @@
 #include "offers/PiggyBankManager.h"
 #include "offers/SalesOffersManager.h"
 #include "platform/FBAdTrackingWrapper.h"
+#include "platform/LocalNotificationListeners.h"
 #include "platform/LocalNotificationManager.h"
 #include "platform/SingularManager.h"
 #include "qsdk/Plugin.h"
@@ -942,8 +943,9 @@ void GameManager::BootFlow_PostAssetBundlesDownloaded()
     {
         EventManager::Raise(GameEvents::WarmBootCompleteEvent());
     }
-    Vantor::LocalNotifications::LocalNotificationManager::Initialize(
-        [](const std::string& id) { return LocalizationManager::Get(id); }, LOCAL_NOTIFICATION_LISTENERS);
+    Vantor::LocalNotifications::LocalNotificationManager::Initialize([](const std::string& id)
+                                                                     { return LocalizationManager::Get(id); },
+                                                                     LocalNotificationListeners::Listeners());
     if (IsNewGame)
         ActsManager::SendAnalytics();
     QSDK::Plugin::CallQSDKFunction("CommandPostBoot");

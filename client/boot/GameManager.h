@@ -165,7 +165,6 @@ public:
     static constexpr const char* BOOTFLOW_SCENE = "BootflowScene";
     static constexpr const char* SERVER_ERROR_SCENE = "ServerErrorScene";
     static constexpr const char* OFFLINE_TEAM = "offline_team";
-    static constexpr const char* LOCAL_NOTIFICATION_LISTENERS = "LocalNotificationListeners";
 
     // ---- start-up --------------------------------------------------------------------------------
 

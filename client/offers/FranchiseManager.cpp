@@ -43,10 +43,8 @@ std::int64_t FranchiseManager::GetCooldown(const std::string& mapID) const
     return TuningDetail::CallMethod(m_ScriptManager, "get_cooldown_remaining", {mapID}).GetLong();
 }
 
-void FranchiseManager::ScheduleRewardAvailabilityCheck()
+std::int64_t FranchiseManager::GetNearestCooldown() const
 {
-    EventManager::Raise(GameEvents::FranchiseRewardAvailabilityChanged());
-    m_RewardCheckDueAt = 0;
     std::int64_t nearest = 0;
     for (const std::string& mapID : TheaterSelect::MapsList())
     {
@@ -56,6 +54,14 @@ void FranchiseManager::ScheduleRewardAvailabilityCheck()
         if (cooldown > 0 && (nearest == 0 || cooldown < nearest))
             nearest = cooldown;
     }
+    return nearest;
+}
+
+void FranchiseManager::ScheduleRewardAvailabilityCheck()
+{
+    EventManager::Raise(GameEvents::FranchiseRewardAvailabilityChanged());
+    m_RewardCheckDueAt = 0;
+    const std::int64_t nearest = GetNearestCooldown();
     if (nearest > 0)
         m_RewardCheckDueAt = ServerTime::GetCurrentTime() + nearest;
 }

@@ -43,6 +43,9 @@ public:
     // The sales offers of the context "CloseTheaterSelect", once the feature is on and a map is
     // franchised.
     void TryDisplayAssistantSpecialOffer();
+    // Seconds until the nearest franchise reward is ready: the smallest positive cooldown over the
+    // franchised maps of tuning "game" -> "maps"; 0 when none is cooling down (nothing due).
+    std::int64_t GetNearestCooldown() const;
     // Raises GameEvents::FranchiseRewardAvailabilityChanged and notes when the nearest positive
     // cooldown over the franchised maps of tuning "game" -> "maps" ends (server seconds; 0 for
     // none). The timer that raises the record again then arrives with the periodic rewards.

@@ -1,36 +1,71 @@
 #include "platform/LocalNotificationManager.h"
 
 #include "core/GameDocuments.h"
+#include "platform/LocalNotification.h"
 #include "qsdk/JSONNode.h"
-#include "tuning/detail/Documents.h"
 
-#include "Services/LocalNotifications.h"
-
+#include "Engine/Application.h"
 #include "Engine/Debug.h"
 #include "Engine/PlayerPrefs.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
-#include <chrono>
-#include <optional>
 
 namespace Vantor::LocalNotifications
 {
 namespace
 {
-QSDK::JSONNode Settings()
-{
-    return TuningDetail::Tuning("local_notifications").Get("Settings");
-}
+constexpr const char* ROOT = "local_notifications";
 
-std::int64_t SettingSeconds(const char* key)
+QSDK::JSONNode Root()
 {
-    const QSDK::JSONNode value = Settings().Get(key);
-    return value.IsNumber() ? value.GetLong() : 0;
+    return QSDK::JSONNode::GetJSONTuningRoot(ROOT);
 }
 
 QSDK::JSONNode ActiveNotifications()
 {
-    return TuningDetail::Tuning("local_notifications").Get("ActiveNotifications");
+    return Root().Get("ActiveNotifications");
+}
+
+QSDK::JSONNode Entry(const std::string& id)
+{
+    return Root().Get("Notifications").Get(id);
+}
+
+// The active ids in order; with `withEntry`, only those that have an entry in "Notifications".
+std::vector<std::string> ActiveIds(bool withEntry = false)
+{
+    std::vector<std::string> ids;
+    const QSDK::JSONNode active = ActiveNotifications();
+    for (std::int64_t i = 0; active.IsArray() && i < active.GetChildCount(); ++i)
+        if (active.Get(i).IsString() && (!withEntry || Entry(active.Get(i).GetString()).IsObject()))
+            ids.push_back(active.Get(i).GetString());
+    return ids;
+}
+
+std::int64_t Seconds(const QSDK::JSONNode& node, const char* key)
+{
+    const QSDK::JSONNode value = node.Get(key);
+    return value.IsNumber() ? static_cast<std::int64_t>(value.GetDouble()) : 0;
+}
+
+bool Flag(const QSDK::JSONNode& node, const char* key)
+{
+    const QSDK::JSONNode value = node.Get(key);
+    return value.IsBool() && value.GetBool();
+}
+
+std::string Text(const QSDK::JSONNode& node, const char* key)
+{
+    const QSDK::JSONNode value = node.Get(key);
+    return value.IsString() ? value.GetString() : std::string();
+}
+
+// The prompt's waits are read when asked: the options and the screens may ask before the library started.
+std::int64_t PromptWait(const char* key)
+{
+    return Seconds(Root().Get("Settings"), key);
 }
 
 std::string PromptKey(std::string_view notificationID)
@@ -56,33 +91,98 @@ std::optional<std::int64_t> LastPrompt()
         "never answered");
     return std::nullopt;
 }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) {
+                                                  return std::tolower(static_cast<unsigned char>(x)) ==
+                                                         std::tolower(static_cast<unsigned char>(y));
+                                              });
+}
 } // namespace
 
-void LocalNotificationManager::Initialize(Localiser localiser, std::string_view listenersClass)
+void LocalNotificationManager::Initialize(Localiser localiser, const ListenerSet& listeners)
 {
+    const QSDK::JSONNode settings = Root().Get("Settings");
+    if (!settings.IsObject())
+        Engine::Debug::LogWarning("LocalNotifications: tuning \"local_notifications\" has no \"Settings\"; "
+                                  "no cooldown, minimum time or prompt wait applies");
+    s_Cooldown = Seconds(settings, "notificationCooldown");
+    s_MinTime = Seconds(settings, "minNotificationTime");
+    const QSDK::JSONNode created = GameDocuments::GetTeamDoc().Get("Created");
+    s_TeamCreationTime.reset();
+    if (created.IsNumber())
+        s_TeamCreationTime = static_cast<std::int64_t>(created.GetDouble());
+    else
+        Engine::Debug::LogWarning("LocalNotifications: the team has no \"Created\"; the first notification "
+                                  "prompt waits until it has one");
     s_Localiser = std::move(localiser);
-    s_ListenersClass = std::string(listenersClass);
-    QSDK::JSONNode name = TuningDetail::Tuning("local_notifications").Get("ChannelName");
-    const std::string nameId = name.IsString() ? name.GetString() : "Notifications";
-    Services::LocalNotifications::CreateChannel(CHANNEL_ID, s_Localiser ? s_Localiser(nameId) : nameId);
+
     if (!Engine::PlayerPrefs::HasKey(NOTIFICATIONS_ENABLED))
+        NotificationsEnabled(Flag(settings, "enabledByDefaultAndroid"));
+    for (const std::string& id : ActiveIds())
+        if (!Engine::PlayerPrefs::HasKey(id))
+            SetIsNotificationEnabled(id, Flag(Entry(id), "enabledByDefault"));
+
+    const QSDK::JSONNode channels = Root().Get("Channels");
+    if (!channels.IsObject())
+        Engine::Debug::LogWarning("LocalNotifications: tuning \"local_notifications\" has no \"Channels\"");
+    for (const std::string& key : channels.IsObject() ? channels.GetKeys() : std::vector<std::string>{})
     {
-        const QSDK::JSONNode byDefault = Settings().Get("enabledByDefaultAndroid");
-        NotificationsEnabled(byDefault.IsBool() && byDefault.GetBool());
+        const QSDK::JSONNode channel = channels.Get(key);
+        const std::string type = Text(channel, "presentationType");
+        std::optional<LocalNotificationPresentationType> importance = ParsePresentationType(type);
+        if (!importance)
+        {
+            Engine::Debug::LogWarning("LocalNotifications: channel \"" + key +
+                                      "\" has the presentation type \"" + type +
+                                      "\", none of Panel, Sound or StatusBarOnly; it shows as a panel");
+            importance = LocalNotificationPresentationType::Panel;
+        }
+        const std::string name = Text(channel, "displayNameID");
+        const std::string description = Text(channel, "descriptionID");
+        LocalNotification::CreateChannel(
+            key, s_Localiser ? s_Localiser(name) : name, s_Localiser ? s_Localiser(description) : description,
+            static_cast<int>(*importance), Flag(channel, "lights"), Flag(channel, "vibrate"));
     }
-    const QSDK::JSONNode active = ActiveNotifications();
-    const QSDK::JSONNode entries = TuningDetail::Tuning("local_notifications").Get("Notifications");
-    for (std::int64_t i = 0; active.IsArray() && i < active.GetChildCount(); ++i)
+
+    s_Callbacks.clear();
+    for (const auto& [id, listener] : listeners)
+        if (listener && std::none_of(s_Callbacks.begin(), s_Callbacks.end(),
+                                     [&](const auto& entered) { return entered.first == id; }))
+            s_Callbacks.emplace_back(id, listener);
+
+    ClearNotifications();
+    if (!Engine::Application::IsEditor())
     {
-        if (!active.Get(i).IsString())
-            continue;
-        const std::string id = active.Get(i).GetString();
-        if (Engine::PlayerPrefs::HasKey(id))
-            continue;
-        const QSDK::JSONNode byDefault = entries.Get(id).Get("enabledByDefault");
-        SetIsNotificationEnabled(id, byDefault.IsBool() && byDefault.GetBool());
+        if (s_FocusSubscription)
+            Engine::Application::FocusChanged().Unsubscribe(*s_FocusSubscription);
+        s_FocusSubscription = Engine::Application::FocusChanged().Subscribe(&OnFocusChanged);
     }
     s_Initialized = true;
+}
+
+void LocalNotificationManager::Shutdown()
+{
+    if (s_FocusSubscription)
+        Engine::Application::FocusChanged().Unsubscribe(*s_FocusSubscription);
+    s_FocusSubscription.reset();
+    s_Initialized = false;
+    s_NotificationsSet = false;
+    s_NextId = 0;
+    s_TimeSpans.clear();
+    s_Callbacks.clear();
+}
+
+void LocalNotificationManager::OnFocusChanged(bool hasFocus)
+{
+    if (!s_Initialized || !NotificationsEnabled())
+        return;
+    if (hasFocus)
+        ClearNotifications();
+    else
+        ScheduleNotifications();
 }
 
 bool LocalNotificationManager::NotificationsEnabled()
@@ -106,10 +206,149 @@ void LocalNotificationManager::SetIsNotificationEnabled(const std::string& notif
     NotificationsEnabled(enabled || NotificationsEnabled());
 }
 
+void LocalNotificationManager::EnableAllNotifications()
+{
+    NotificationsEnabled(true);
+    for (const std::string& id : ActiveIds())
+        SetIsNotificationEnabled(id, true);
+}
+
+void LocalNotificationManager::ScheduleNotifications()
+{
+    if (!s_Initialized || !NotificationsEnabled())
+        return;
+    if (s_NotificationsSet)
+        ClearNotifications();
+    for (const std::string& id : ActiveIds())
+    {
+        if (!GetIsNotificationEnabled(id))
+            continue;
+        const QSDK::JSONNode entry = Entry(id);
+        if (!entry.IsObject())
+        {
+            Engine::Debug::LogWarning("LocalNotifications: active notification \"" + id +
+                                      "\" has no entry in \"Notifications\"; it is skipped");
+            continue;
+        }
+        const auto listener = std::find_if(s_Callbacks.begin(), s_Callbacks.end(),
+                                           [&](const auto& entered) { return entered.first == id; });
+        if (listener != s_Callbacks.end())
+            listener->second(entry);
+        else
+            ScheduleNotification(entry);
+    }
+    s_NotificationsSet = true;
+}
+
+void LocalNotificationManager::ClearNotifications()
+{
+    LocalNotification::ClearNotifications();
+    s_NotificationsSet = false;
+    s_NextId = 0;
+    s_TimeSpans.clear();
+}
+
+namespace
+{
+int ScheduleEntry(const QSDK::JSONNode& notification, std::chrono::seconds delay)
+{
+    delay = LocalNotificationManager::AdjustTimeSpan(delay, Flag(notification, "ignoreCooldown"));
+    const QSDK::JSONNode badge = notification.Get("badgeNumber");
+    return LocalNotificationManager::ScheduleNotification(
+        Text(notification, "channel"), delay, Flag(notification, "isRepeating"),
+        Text(notification, "titleID"), Text(notification, "messageID"),
+        LocalNotificationManager::DeserializeColor32(Text(notification, "color")),
+        Text(notification, "smallIcon"), Text(notification, "largeIcon"),
+        badge.IsNumber() ? static_cast<std::int32_t>(badge.GetLong()) : 0);
+}
+} // namespace
+
+int LocalNotificationManager::ScheduleNotification(const QSDK::JSONNode& notification)
+{
+    if (!s_Initialized)
+        return -1;
+    return ScheduleEntry(notification, std::chrono::seconds(Seconds(notification, "time")));
+}
+
+int LocalNotificationManager::ScheduleNotification(const QSDK::JSONNode& notification, std::int64_t delay)
+{
+    if (!s_Initialized)
+        return -1;
+    return ScheduleEntry(notification, std::chrono::seconds(delay + Seconds(notification, "timeOffset")));
+}
+
+int LocalNotificationManager::ScheduleNotification(const std::string& channelId, std::chrono::seconds delay,
+                                                   bool isRepeating, const std::string& titleId,
+                                                   const std::string& messageId, Engine::Color32 colour,
+                                                   const std::string& smallIcon, const std::string& largeIcon,
+                                                   std::int32_t badgeNumber)
+{
+    if (!s_Initialized)
+        return -1;
+    const std::int32_t id = s_NextId++;
+    const std::string title = s_Localiser ? s_Localiser(titleId) : titleId;
+    const std::string message = s_Localiser ? s_Localiser(messageId) : messageId;
+    LocalNotification::ScheduleNotification(id, channelId, delay, isRepeating, title, message, colour,
+                                            smallIcon, largeIcon, badgeNumber);
+    s_TimeSpans.push_back(delay);
+    return id;
+}
+
+std::chrono::seconds LocalNotificationManager::AdjustTimeSpan(std::chrono::seconds delay, bool ignoreCooldown)
+{
+    const std::chrono::seconds minTime(s_MinTime);
+    const std::chrono::seconds cooldown(s_Cooldown);
+    if (delay < minTime)
+        delay = minTime;
+    if (ignoreCooldown)
+        return delay;
+    for (const std::chrono::seconds earlier : s_TimeSpans)
+        if (std::chrono::abs(earlier - delay) < cooldown)
+            delay = earlier + cooldown;
+    return delay;
+}
+
+Engine::Color32 LocalNotificationManager::DeserializeColor32(std::string_view text)
+{
+    const Engine::Color32 grey{127, 127, 127, 255};
+    if (text.find_first_not_of(" \t") == std::string_view::npos)
+        return grey;
+    std::uint8_t parts[4] = {};
+    std::size_t start = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        unsigned value = 0;
+        const auto [last, error] = std::from_chars(text.data() + start, text.data() + end, value);
+        if (start >= text.size() || error != std::errc() || last != text.data() + end || value > 255)
+        {
+            Engine::Debug::LogWarning(
+                "LocalNotifications: the colour \"" + std::string(text) +
+                "\" is not four values 0-255 separated by single spaces; mid grey is used");
+            return grey;
+        }
+        parts[i] = static_cast<std::uint8_t>(value);
+        start = end + 1;
+    }
+    return Engine::Color32{parts[0], parts[1], parts[2], parts[3]};
+}
+
+std::optional<LocalNotificationPresentationType>
+LocalNotificationManager::ParsePresentationType(std::string_view name)
+{
+    if (EqualsIgnoringCase(name, "Panel"))
+        return LocalNotificationPresentationType::Panel;
+    if (EqualsIgnoringCase(name, "Sound"))
+        return LocalNotificationPresentationType::Sound;
+    if (EqualsIgnoringCase(name, "StatusBarOnly"))
+        return LocalNotificationPresentationType::StatusBarOnly;
+    return std::nullopt;
+}
+
 bool LocalNotificationManager::ShouldDisplayPrompt(std::string_view notificationID)
 {
     const std::string id(notificationID);
-    if (!TuningDetail::Tuning("local_notifications").Get("Notifications").Get(id).IsObject())
+    if (!Entry(id).IsObject())
     {
         Engine::Debug::LogWarning("LocalNotifications: no prompt for \"" + id +
                                   "\": tuning \"local_notifications\" has no such notification");
@@ -120,26 +359,27 @@ bool LocalNotificationManager::ShouldDisplayPrompt(std::string_view notification
     const std::optional<std::int64_t> lastPrompt = LastPrompt();
     if (!lastPrompt)
     {
-        // A team of unknown age is not asked.
-        const QSDK::JSONNode created = GameDocuments::GetTeamDoc().Get("Created");
-        if (!created.IsNumber())
-            return false;
-        const std::int64_t nowSeconds = (NowTicks() - TICKS_AT_1970) / TICKS_PER_SECOND;
-        return nowSeconds - static_cast<std::int64_t>(created.GetDouble()) >=
-               SettingSeconds("firstPromptWaitTime");
+        // A team of unknown age is not asked. A team that loaded after the start is read now.
+        if (!s_TeamCreationTime)
+        {
+            const QSDK::JSONNode created = GameDocuments::GetTeamDoc().Get("Created");
+            if (!created.IsNumber())
+                return false;
+            s_TeamCreationTime = static_cast<std::int64_t>(created.GetDouble());
+        }
+        return UtcSeconds() - *s_TeamCreationTime >= PromptWait("firstPromptWaitTime");
     }
     if (Engine::PlayerPrefs::GetInt(PromptKey(id), 0) == 0)
         return true;
-    const QSDK::JSONNode active = ActiveNotifications();
-    for (std::int64_t i = 0; active.IsArray() && i < active.GetChildCount(); ++i)
-        if (active.Get(i).IsString() &&
-            Engine::PlayerPrefs::GetInt(PromptKey(active.Get(i).GetString()), 0) == 0)
+    // An active id without an entry is never prompted, so it cannot hold the cycle back.
+    const std::vector<std::string> active = ActiveIds(true);
+    for (const std::string& other : active)
+        if (Engine::PlayerPrefs::GetInt(PromptKey(other), 0) == 0)
             return false;
-    if ((NowTicks() - *lastPrompt) / TICKS_PER_SECOND < SettingSeconds("rePromptWaitTime"))
+    if ((NowTicks() - *lastPrompt) / TICKS_PER_SECOND < PromptWait("rePromptWaitTime"))
         return false;
-    for (std::int64_t i = 0; active.IsArray() && i < active.GetChildCount(); ++i)
-        if (active.Get(i).IsString())
-            Engine::PlayerPrefs::SetInt(PromptKey(active.Get(i).GetString()), 0);
+    for (const std::string& other : active)
+        Engine::PlayerPrefs::SetInt(PromptKey(other), 0);
     return true;
 }
 
@@ -165,23 +405,7 @@ void LocalNotificationManager::OnDeclineNotificationPrompt(const std::string& no
 
 Engine::Coroutine LocalNotificationManager::RequestAuthorization(std::function<void(bool granted)> completion)
 {
-    bool answered = false;
-    bool granted = false;
-    Services::LocalNotifications::RequestPermission(
-        [&](bool permission)
-        {
-            answered = true;
-            granted = permission;
-        });
-    while (!answered)
-        co_await Engine::NextFrame{};
-    if (completion)
-        completion(granted);
-}
-
-void LocalNotificationManager::ClearNotifications()
-{
-    Services::LocalNotifications::CancelAll();
+    return LocalNotification::RequestAuthorization(std::move(completion));
 }
 
 void LocalNotificationManager::SetDeviceClock(DeviceClock clock)
@@ -189,12 +413,18 @@ void LocalNotificationManager::SetDeviceClock(DeviceClock clock)
     s_DeviceClock = std::move(clock);
 }
 
+std::int64_t LocalNotificationManager::UtcSeconds()
+{
+    return s_DeviceClock ? s_DeviceClock() : LocalNotification::DeviceUtcSeconds();
+}
+
+std::int64_t LocalNotificationManager::LocalSeconds()
+{
+    return UtcSeconds() + (LocalNotification::DeviceLocalSeconds() - LocalNotification::DeviceUtcSeconds());
+}
+
 std::int64_t LocalNotificationManager::NowTicks()
 {
-    const std::int64_t seconds = s_DeviceClock ? s_DeviceClock()
-                                               : std::chrono::duration_cast<std::chrono::seconds>(
-                                                     std::chrono::system_clock::now().time_since_epoch())
-                                                     .count();
-    return TICKS_AT_1970 + seconds * TICKS_PER_SECOND;
+    return TICKS_AT_1970 + LocalSeconds() * TICKS_PER_SECOND;
 }
 } // namespace Vantor::LocalNotifications

@@ -10,5 +10,7 @@ target_sources(client PRIVATE
     platform/AnalyticsReadings.cpp
     platform/AnalyticsSpendingEvents.cpp
     platform/FBAdTrackingWrapper.cpp
+    platform/LocalNotification.cpp
+    platform/LocalNotificationListeners.cpp
     platform/LocalNotificationManager.cpp
     platform/SingularManager.cpp)

@@ -190,4 +190,31 @@ TEST(LocalNotificationsTest, ANewScheduleOfAnIdReplacesTheOld)
     EXPECT_FALSE(granted);
     LocalNotifications::Reset();
 }
+TEST(LocalNotificationsTest, FireTimesFollowTheDeviceLocalClockAndClearAllRemovesShownOnes)
+{
+    LocalNotifications::Reset();
+    std::int64_t now = 1'000'000;
+    LocalNotifications::SetDeviceClock([&] { return now; });
+    LocalNotifications::SetZoneOffset(3600);
+    LocalNotifications::CreateChannel("events", "Events", "Live events", 3, true, false);
+    ASSERT_EQ(LocalNotifications::Channels().size(), 1u);
+    EXPECT_EQ(LocalNotifications::Channels()[0].Importance, 3);
+    EXPECT_TRUE(LocalNotifications::Channels()[0].Lights);
+    EXPECT_FALSE(LocalNotifications::Channels()[0].Vibration);
+    LocalNotifications::ScheduleIn({0, "events", "Soon", "s"}, 60, false);
+    LocalNotifications::ScheduleIn({1, "events", "Later", "l"}, 600, true);
+    const auto scheduled = LocalNotifications::Scheduled();
+    ASSERT_EQ(scheduled.size(), 2u);
+    EXPECT_DOUBLE_EQ(scheduled[0].FireTime, 1'000'000.0 + 3600 + 60);
+    EXPECT_EQ(scheduled[0].RepeatInterval, 0);
+    EXPECT_EQ(scheduled[1].RepeatInterval, 600);
+    EXPECT_TRUE(LocalNotifications::Shown().empty());
+    now += 60;
+    ASSERT_EQ(LocalNotifications::Shown().size(), 1u);
+    EXPECT_EQ(LocalNotifications::Shown()[0].Title, "Soon");
+    LocalNotifications::CancelAll();
+    EXPECT_TRUE(LocalNotifications::Shown().empty());
+    EXPECT_TRUE(LocalNotifications::Scheduled().empty());
+    LocalNotifications::Reset();
+}
 } // namespace

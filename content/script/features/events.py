@@ -134,6 +134,13 @@ class EventsManager(qsdk.ScriptObject):
     def get_end_time(self, key):
         return self._moment_of(key, "end_time")
 
+    def get_time_until_next_milestone(self, key):
+        """Seconds until the event's next milestone is reached. Milestones count earnings, not time, and
+        no forecast of them is kept yet: 0, nothing due."""
+        if event_node(key) is None:
+            qsdk.log_warning("events manager: no event %r" % (key,))
+        return 0
+
     def get_num_milestones(self, key):
         node = event_node(key)
         milestones = (node or {}).get("milestones")

@@ -180,6 +180,16 @@ def CommandSetOfflineEarnings():
 
 
 @qsdk.function
+def GetMaxOfflineTimer():
+    """The longest absence that still earns, in whole seconds: the cap that applies to the team now."""
+    team = qsdk.team()
+    if team is None:
+        qsdk.log_warning("GetMaxOfflineTimer: no team is loaded; no absence earns")
+        return 0
+    return int(cap(team))
+
+
+@qsdk.function
 def GetOfflineEarningsActualTime():
     return _absence(qsdk.team())
 

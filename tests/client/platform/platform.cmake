@@ -6,3 +6,9 @@ marquee_add_test(NAME client_platform_tests
         ${CMAKE_CURRENT_LIST_DIR}/AnalyticsSinkTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/AttributionTests.cpp
     LIBS client native_analytics_support boot_test_support)
+# The local notifications library and the game's listeners on a booted game.
+marquee_add_test(NAME client_notifications_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationListenersTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationTests.cpp
+    LIBS client boot_test_support)
