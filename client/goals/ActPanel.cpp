@@ -31,6 +31,21 @@ std::string Tally(std::int64_t done, std::int64_t total)
 }
 } // namespace
 
+void ActPanel::InitializeEmpty()
+{
+    m_ActID.clear();
+    m_Claimable = false;
+    m_Claimed = false;
+    m_ActData = nullptr;
+    ClearRows();
+    for (const auto* part : {&m_RewardDisplayContainer, &m_RewardClaimableContainer, &m_DebugButton, &m_Lock,
+                             &m_Checkmark, &m_ExpandedContainer, &m_ClaimButton})
+        Show(*part, false);
+    Show(m_CollapsedContainer, true);
+    SetTexts("", "");
+    SetHeight(m_HeaderHeight);
+}
+
 bool ActPanel::Initialize(const std::string& act_id, const QSDK::JSONNode& data, const std::string& map_id,
                           const ActsManager::ActList& active_list)
 {

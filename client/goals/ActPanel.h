@@ -37,6 +37,9 @@ public:
     // Fills the panel from the act's "GetActsForMap" entry; true only for the act in play.
     bool Initialize(const std::string& act_id, const QSDK::JSONNode& data, const std::string& map_id,
                     const ActsManager::ActList& active_list);
+    // An empty collapsed placeholder, a spacer of the header's height: no act, no texts, no rows, none
+    // of its marks, rewards or buttons.
+    void InitializeEmpty();
     // Bound to the claim button: claims the act through the acts manager and hides the button.
     void OnClaimAct();
     void OnDebugClaim() {}

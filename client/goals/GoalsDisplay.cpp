@@ -6,6 +6,7 @@
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/GoalEvents.h"
 #include "core/GameEvents/UIEvents.h"
+#include "goals/ActPanel.h"
 #include "goals/ActsDisplay.h"
 #include "goals/ActsManager.h"
 #include "goals/ChallengesManager.h"
@@ -173,6 +174,7 @@ void GoalsDisplay::Refresh()
         content->SetActive(m_DisplayOptional);
     if (!m_DisplayOptional)
         return;
+    AddSpacer();
     std::vector<QuestManager::QuestRecord> quests;
     if (!ActsManager::IsEnabled())
         quests = QuestManager::GetActiveQuestsSorted(false);
@@ -243,6 +245,25 @@ QuestPanel* GoalsDisplay::AddRow()
     return panel;
 }
 
+void GoalsDisplay::AddSpacer()
+{
+    Engine::GameObject* list = m_OptionalList.Get();
+    Engine::GameObject* prefab = m_ActPanelPrefab.Get();
+    if (list == nullptr || prefab == nullptr)
+        return;
+    Engine::GameObject* spacer = Engine::Instantiate(prefab, list->GetTransform());
+    spacer->SetName("Spacer");
+    ActPanel* panel = spacer->GetComponent<ActPanel>();
+    if (panel == nullptr)
+    {
+        GameDebug::LogWarning("GoalsDisplay: the act panel template has no ActPanel; no spacer heads the list");
+        Engine::Destroy(spacer);
+        return;
+    }
+    panel->InitializeEmpty();
+    m_OptionalSpacer = spacer;
+}
+
 std::vector<QuestPanel*> GoalsDisplay::Rows() const
 {
     std::vector<QuestPanel*> rows;
@@ -268,6 +289,12 @@ void GoalsDisplay::ClearRows()
             Engine::Destroy(panel->GetGameObject());
         }
     m_Rows.clear();
+    if (Engine::GameObject* spacer = m_OptionalSpacer.Get())
+    {
+        spacer->SetActive(false);
+        Engine::Destroy(spacer);
+    }
+    m_OptionalSpacer = {};
 }
 
 void GoalsDisplay::CloseForPresentation(bool nextMapUnlocked)
@@ -342,6 +369,7 @@ void GoalsDisplay::RegisterType()
         .Field("m_ChallengesIcon", &GoalsDisplay::m_ChallengesIcon)
         .Field("m_HeaderIcon", &GoalsDisplay::m_HeaderIcon)
         .Field("m_GoalPanelPrefab", &GoalsDisplay::m_GoalPanelPrefab)
+        .Field("m_ActPanelPrefab", &GoalsDisplay::m_ActPanelPrefab)
         .Field("m_MapScreenID", &GoalsDisplay::m_MapScreenID)
         .Field("m_ActCompletePresentationID", &GoalsDisplay::m_ActCompletePresentationID)
         .Field("m_Tabs", &GoalsDisplay::m_Tabs)

@@ -97,6 +97,7 @@ private:
     Tab* TabAt(int index) const;
     void ShowTab(int index, bool shown);
     QuestPanel* AddRow();
+    void AddSpacer();
     void ClearRows();
     void RemoveListeners();
     void OnQuestsRefreshed();
@@ -108,6 +109,7 @@ private:
     Engine::WeakRef<Engine::Sprite> m_ChallengesIcon;
     Engine::WeakRef<Engine::UI::Image> m_HeaderIcon;
     Engine::WeakRef<Engine::GameObject> m_GoalPanelPrefab;
+    Engine::WeakRef<Engine::GameObject> m_ActPanelPrefab;
     Engine::WeakRef<ScreenIDObject> m_MapScreenID;
     Engine::WeakRef<ScreenIDObject> m_ActCompletePresentationID;
     Engine::WeakRef<Tabs> m_Tabs;
@@ -126,5 +128,7 @@ private:
     // Tab visibility of this push, by tab index.
     bool m_TabShown[3] = {false, false, false};
     std::vector<Engine::WeakRef<QuestPanel>> m_Rows;
+    // The empty act panel at the head of the achievements list.
+    Engine::WeakRef<Engine::GameObject> m_OptionalSpacer;
     std::vector<EventManager::EventListenerHandle> m_Handles;
 };

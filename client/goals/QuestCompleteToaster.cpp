@@ -4,12 +4,15 @@
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/GoalEvents.h"
 #include "core/GameEvents/SimulationEvents.h"
+#include "goals/ActsManager.h"
+#include "goals/GoalsDisplay.h"
 #include "goals/QuestPanel.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIRegister.h"
 
 #include "Engine/ComponentRegistry.h"
+#include "Engine/Resources.h"
 #include "Engine/UI/UIEvent.h"
 
 #include <algorithm>
@@ -41,7 +44,26 @@ void QuestCompleteToaster::Awake()
                 QuestManager::CheckActiveQuestConditions();
                 DisplayConditionStep();
             })));
+    // A claim made on the toaster can end the map's quest line while the goals screen is closed;
+    // the goals screen, when shown, presents the map's end itself.
+    m_Handles.push_back(EventManager::AddListener<GameEvents::MapUnlockedEvent>(
+        EventManager::EventDelegate<GameEvents::MapUnlockedEvent>(
+            [this](const GameEvents::MapUnlockedEvent&) { OnMapEnd(true); })));
+    m_Handles.push_back(EventManager::AddListener<GameEvents::MapCompleteEvent>(
+        EventManager::EventDelegate<GameEvents::MapCompleteEvent>(
+            [this](const GameEvents::MapCompleteEvent&) { OnMapEnd(false); })));
     DisplayConditionStep();
+}
+
+void QuestCompleteToaster::OnMapEnd(bool nextMapUnlocked)
+{
+    if (!IsPushed())
+        return;
+    auto* goals = Engine::Resources::Load<ScreenIDObject>(GOALS_SCREEN_ID);
+    const GoalsDisplay* display = goals != nullptr ? goals->GetScreen<GoalsDisplay>() : nullptr;
+    if (display != nullptr && display->IsPushed())
+        return;
+    ActsManager::ShowMapComplete(nextMapUnlocked);
 }
 
 void QuestCompleteToaster::OnShowQuestClaim(const QuestManager::QuestRecord& record)

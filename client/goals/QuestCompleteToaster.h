@@ -9,7 +9,9 @@
 // The queue is emptied and the active quests checked again when the goals screen closes
 // (RefreshQuestClaimEvent); offline earnings re-check the quests; the end of a reward presentation
 // (CurrencyEnableUpdates) runs the display step again. A quest announced while the toaster is shown
-// waits for the next of these.
+// waits for the next of these. A claim on the shown toaster that ends the map's quest line
+// (MapUnlockedEvent, MapCompleteEvent) shows the map-complete presentation when the goals screen,
+// which otherwise shows it, is not shown.
 //
 // Made before the boot flow has completed, it subscribes to nothing.
 
@@ -31,6 +33,7 @@ class QuestCompleteToaster : public ScreenBase
 {
 public:
     static constexpr const char* DISPLAY_TARGET = "QuestCompleted";
+    static constexpr const char* GOALS_SCREEN_ID = "ui/ids/GoalsDisplay";
 
     // The queued quest ids, in arrival order.
     std::vector<std::string> QueuedIDs() const;
@@ -47,6 +50,9 @@ private:
     void DisplayConditionStep();
     void OfferStep();
     void OnShowQuestClaim(const QuestManager::QuestRecord& record);
+    // The map's end reached by a claim on the shown toaster: the map-complete presentation, unless
+    // the goals screen is shown and presents it.
+    void OnMapEnd(bool nextMapUnlocked);
 
     Engine::WeakRef<QuestPanel> m_QuestPanel;
     std::vector<std::pair<std::string, QuestManager::QuestRecord>> m_CompletedQueue;

@@ -12,6 +12,7 @@
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/GoalEvents.h"
 #include "core/GameEvents/UIEvents.h"
+#include "goals/ActPanel.h"
 #include "goals/ActsHudButton.h"
 #include "goals/ActsManager.h"
 #include "goals/GameStatsManager.h"
@@ -23,6 +24,7 @@
 #include "ui/ScreenIDObject.h"
 
 #include "Engine/GameObject.h"
+#include "Engine/Transform.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/Image.h"
 
@@ -101,6 +103,26 @@ protected:
         return "GoalsDisplay/<no row of " + questID + ">/" + child;
     }
 
+    // The achievements list's shown children: "spacer" for an empty act panel, else the row's quest id.
+    static std::vector<std::string> ListChildren()
+    {
+        std::vector<std::string> children;
+        Engine::GameObject* list = Find("GoalsDisplay/Pages/Achievements/Content/List");
+        for (int i = 0; list != nullptr && i < list->GetTransform()->GetChildCount(); ++i)
+        {
+            Engine::GameObject* child = list->GetTransform()->GetChild(i)->GetGameObject();
+            if (!child->GetActiveSelf())
+                continue;
+            if (const ActPanel* act = child->GetComponent<ActPanel>())
+                children.push_back(act->ActID().empty() && !act->Expanded() && act->Rows().empty()
+                                       ? "spacer"
+                                       : "act " + act->ActID());
+            else if (const QuestPanel* row = child->GetComponent<QuestPanel>())
+                children.push_back(row->QuestID());
+        }
+        return children;
+    }
+
     static bool Pip()
     {
         Engine::GameObject* button = Find("GoalsButton");
@@ -153,6 +175,8 @@ TEST_F(GoalsScreenTest, TheGoalsButtonShowsItsPipAndOpensTheActiveQuestsComplete
         0.5f);
     EXPECT_EQ(TextAt(RowPath("Q_Kiosk", "Reward")), "+2");
     EXPECT_FALSE(Shown("Achievements/Content/Empty"));
+    // An empty act panel heads the list.
+    EXPECT_EQ(ListChildren(), (std::vector<std::string>{"spacer", "Q_Stand", "Q_TwoStands", "Q_Kiosk"}));
 }
 
 // A map without acts or challenges offers only the achievements tab, opened with its list shown, and its
@@ -201,6 +225,8 @@ TEST_F(GoalsScreenTest, TappingClaimClaimsThroughTheScriptGrantsTheRewardAndRebu
     EXPECT_EQ(RowIDs(), (std::vector<std::string>{"Q_TwoStands", "Q_Kiosk"}));
     ASSERT_EQ(Screen()->Rows().size(), 2u);
     EXPECT_TRUE(Screen()->Rows()[1]->ShowsClaimed());
+    EXPECT_EQ(ListChildren(), (std::vector<std::string>{"spacer", "Q_TwoStands", "Q_Kiosk"}))
+        << "each rebuild has one spacer at the head";
     EXPECT_FALSE(Shown(RowPath("Q_Kiosk", "Claim")));
     EXPECT_FALSE(Pip());
     EXPECT_FALSE(Shown("AchievementsTab/Pip"));

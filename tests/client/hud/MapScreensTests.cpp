@@ -16,10 +16,12 @@
 #include "goals/QuestManager.h"
 #include "hud/MapCompletePresentation.h"
 #include "hud/TheaterPanel.h"
+#include "hud/TheaterSelectButton.h"
 #include "offers/FranchiseManager.h"
 #include "tutorials/TutorialArrow.h"
 #include "tutorials/TutorialInputWindow.h"
 #include "ui/AnimatedButton.h"
+#include "ui/AnimatedButtonIconPip.h"
 #include "ui/RibbonAnimator.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/TheaterSelect.h"
@@ -43,6 +45,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace
 {
 std::string Folder(const char* name)
@@ -62,14 +66,25 @@ bool ActiveIn(const Engine::WeakRef<Engine::GameObject>& object)
     return target != nullptr && target->GetActiveInHierarchy();
 }
 
-// A folder of tuning files laid over the others, written for the test.
+// The overlay folders this process wrote, removed when its test ends.
+std::vector<std::filesystem::path>& WrittenOverlays()
+{
+    static std::vector<std::filesystem::path> folders;
+    return folders;
+}
+
+// A folder of tuning files laid over the others, written for the test. The folder is the process's
+// own: the suite runs the cases of a fixture in parallel processes, and a shared folder would be
+// rewritten by one while another reads it.
 std::string TuningOverlay(const std::string& name,
                           const std::vector<std::pair<std::string, std::string>>& files)
 {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / name;
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "tuning");
     for (const auto& [file, json] : files)
         std::ofstream(folder / "tuning" / file) << json;
+    WrittenOverlays().push_back(folder);
     return folder.string();
 }
 
@@ -103,6 +118,10 @@ protected:
     {
         Engine::Debug::RemoveLogListener(m_LogListener);
         GameScreenWorld::TearDown();
+        std::error_code ignored;
+        for (const std::filesystem::path& folder : WrittenOverlays())
+            std::filesystem::remove_all(folder, ignored);
+        WrittenOverlays().clear();
     }
     bool Logged(const std::string& part) const
     {
@@ -435,6 +454,28 @@ TEST_F(FranchisedMapTest, AFranchisedMapsRewardIsCollectedAndItsButtonWaitsForTh
     EXPECT_TRUE(panel->m_CollectButton.Get()->Interactive());
 }
 
+TEST_F(FranchisedMapTest, TheHudsTheatresButtonOpensMapSelectionAndItsPipGoesOutWithTheCollectedReward)
+{
+    const auto buttons = Engine::FindObjectsOfType<TheaterSelectButton>(true);
+    ASSERT_EQ(buttons.size(), 1u) << "the HUD carries one";
+    const auto* pip = buttons[0]->m_Pip.Get();
+    ASSERT_NE(pip, nullptr);
+    EXPECT_EQ(pip->GetGameObject(), buttons[0]->GetGameObject());
+    ASSERT_TRUE(TapRegistered("HUD/Hamburger"));
+    RunFrames(20);
+    EXPECT_TRUE(pip->IsVisible()) << "the open menu shows its buttons";
+    ASSERT_TRUE(TapRegistered("HUD/Menu/Theatres"));
+    ASSERT_TRUE(UntilShown("TheaterSelect")) << ViewText();
+    EXPECT_NE(Panel("Map_002"), nullptr);
+
+    // Collected: the pip goes out.
+    ASSERT_TRUE(TapRegistered("TheaterSelect/Collect/Map_002"));
+    RunFrames(2);
+    EXPECT_FALSE(pip->IsPipEnabled());
+    ASSERT_TRUE(TapRegistered("TheaterSelect/Close"));
+    EXPECT_TRUE(FramesUntil([] { return !ScreenShown("TheaterSelect"); }));
+}
+
 TEST_F(FranchisedMapTest, AFranchiseRewardThatIsNoObjectIsLoggedAndShowsNoAmount)
 {
     RunScript(
@@ -598,6 +639,37 @@ TEST_F(MapCompleteTest, TheClaimThatUnlocksTheNextMapLeadsThroughTheRibbonCutToT
     EXPECT_TRUE(ScreenShown("MapCompletePresentation")) << "it waits for the loading screen";
     EventManager::Raise(GameEvents::LoadScreenUp());
     EXPECT_TRUE(FramesUntil([] { return !ScreenShown("MapCompletePresentation"); }));
+}
+
+TEST_F(MapCompleteTest, TheClaimOnTheQuestToasterThatUnlocksTheNextMapShowsThePresentationOnce)
+{
+    Bus().Record<GameEvents::ScreenPush>();
+    // Each quest as the toaster offers it, the goals screen never opened.
+    for (int claimed = 0; claimed < 2; ++claimed)
+    {
+        std::string claim;
+        ASSERT_TRUE(FramesUntil(
+            [&]
+            {
+                for (const char* quest : {"QT_Stand", "QT_Kiosk"})
+                    if (Driver().CheckRegistered(std::string("QuestCompleteToaster/Quest/Claim/") + quest)
+                            .Pressable)
+                        return !(claim = std::string("QuestCompleteToaster/Quest/Claim/") + quest).empty();
+                return false;
+            }))
+            << ViewText();
+        ASSERT_TRUE(TapRegistered(claim));
+        RunFrames(30);
+    }
+    ASSERT_EQ(Bus().Count<GameEvents::MapUnlockedEvent>(), 1u);
+    ASSERT_TRUE(UntilShown("MapCompletePresentation")) << ViewText();
+    EXPECT_TRUE(Presentation()->MapUnlockedMode());
+    EXPECT_FALSE(ScreenShown("GoalsDisplay"));
+    RunFrames(60);
+    int pushes = 0;
+    for (const auto& e : Bus().Records<GameEvents::ScreenPush>())
+        pushes += e.m_ScreenID.Get() != nullptr && e.m_ScreenID.Get()->GetName() == "MapCompletePresentation";
+    EXPECT_EQ(pushes, 1);
 }
 
 TEST_F(MapCompleteTest, TheNormalModePlaysTheCelebrationThenTheSplashAndReleasesTheCameraWithoutANextMap)
