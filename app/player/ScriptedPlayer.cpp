@@ -414,9 +414,7 @@ void ScriptedPlayer::OnFrame()
     m_AnsweredPrompt = false;
     if (m_Step >= m_Steps.size())
     {
-        if (!WatchMaps())
-            WatchGoals();
-        if (!WatchServices())
+        if (!WatchMaps() && !WatchServices())
             WatchGoals();
         return;
     }
