@@ -191,7 +191,8 @@ void ScriptedPlayer::AddOfficeSteps()
                        [this]
                        {
                            m_Constructing = TapDriver::Shown(m_BuyingBar + "/Construction");
-                           return !m_Constructing || TapDriver::Check(m_BuyingBar + "/Construction").Pressable;
+                           return !m_Constructing ||
+                                  TapDriver::Check(m_BuyingBar + "/Construction").Pressable;
                        },
                        [this]
                        {
