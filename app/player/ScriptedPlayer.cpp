@@ -189,9 +189,56 @@ void ScriptedPlayer::AddOfficeSteps()
                        [this]
                        {
                            ++m_Counts[STATIONS_BOUGHT];
-                           Print("bought station " + m_BuyingStation);
+                           Print("bought " + m_BuyingStation + " for " + m_BuyingPrice);
                            return std::string();
                        }});
+    // A station under construction: tap it (its bar's construction button), skip with premium when the
+    // header affords the price, or else wait until the popup closes with the construction's end.
+    m_Steps.push_back({"the bought station's construction to take a tap, when it is under construction",
+                       [this]
+                       {
+                           m_Constructing = TapDriver::Shown(m_BuyingBar + "/Construction");
+                           return !m_Constructing ||
+                                  TapDriver::Check(m_BuyingBar + "/Construction").Pressable;
+                       },
+                       [this]
+                       {
+                           if (!m_Constructing)
+                               return std::string();
+                           const TapOutcome tap = m_Driver.Tap(m_BuyingBar + "/Construction");
+                           if (tap)
+                               Print("tapped the construction of " + m_BuyingStation);
+                           return tap.Reason;
+                       }});
+    m_Steps.push_back({"the construction popup to show",
+                       [this] { return !m_Constructing || TapDriver::Shown(CONSTRUCTION_POPUP); },
+                       [this]
+                       {
+                           if (!m_Constructing)
+                               return std::string();
+                           const std::optional<double> price =
+                               AmountOf(TapDriver::TextAt(std::string(CONSTRUCTION_POPUP) + "/Skip/Price"));
+                           const std::optional<double> premium = AmountOf(TapDriver::TextAt(PREMIUM_LABEL));
+                           if (price && premium && *premium >= *price &&
+                               TapDriver::CheckRegistered(CONSTRUCTION_SKIP).Pressable)
+                           {
+                               const TapOutcome tap = m_Driver.TapRegistered(CONSTRUCTION_SKIP);
+                               if (tap)
+                                   Print("skipped the construction of " + m_BuyingStation + " for " +
+                                         PlainText(TapDriver::TextAt(std::string(CONSTRUCTION_POPUP) +
+                                                                     "/Skip/Price")));
+                               return tap.Reason;
+                           }
+                           Print("waits for the construction of " + m_BuyingStation);
+                           return std::string();
+                       }});
+    m_Steps.push_back({"the construction popup to close and the build office to show again",
+                       [this]
+                       {
+                           return !m_Constructing || (!TapDriver::Shown(CONSTRUCTION_POPUP) &&
+                                                      TapDriver::CheckRegistered(OFFICE_CLOSE).Pressable);
+                       },
+                       [] { return std::string(); }});
     AddClose("the build office", OFFICE_CLOSE, "closed the build office");
     // Closing the office presents the station bought there.
     m_Steps.push_back({"the station unlock presentation to show",

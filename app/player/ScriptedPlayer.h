@@ -27,7 +27,9 @@
 // promote arrow; in manager info tap promote and watch the card's level change once the presentation
 // has played ("managers promoted"); close both screens. Then the build office: tap the HUD's build
 // button; wait until the header's cash affords the cheapest station for sale there; tap its bar's
-// price; see the bar's count change or its construction show ("stations bought"); close the office.
+// price; see the bar's count change or its construction show ("stations bought"); when it is under
+// construction, tap its bar's construction button and in the popup skip with premium when the header
+// affords the price, or else wait until the popup closes; close the office.
 // Whenever the game asks for notifications, it
 // answers "later" ("notification prompts answered"); a tutorial's popups are read and tapped on
 // ("tutorial popups").
@@ -116,6 +118,9 @@ public:
     static constexpr const char* BUILD_BUTTON = "HUD/Build";            // registry path
     static constexpr const char* OFFICE_CLOSE = "ManagersOffice/Close"; // registry path
     static constexpr const char* OFFICE_BUYS = "ManagersOffice/Buy/";   // registry path prefix
+    static constexpr const char* CONSTRUCTION_POPUP = "StationConstructionDisplay";      // view path
+    static constexpr const char* CONSTRUCTION_SKIP = "StationConstructionDisplay/Skip";  // registry path
+    static constexpr const char* PREMIUM_LABEL = "CurrencyHeader/Premium/Label";         // view path
     // The end of a map: the presentation's continue, map selection's map buttons, the new-map reward.
     static constexpr const char* MAP_COMPLETE_CONTINUE = "MapCompletePresentation/Continue"; // registry path
     static constexpr const char* MAP_COMPLETE_HEADLINE = "MapCompletePresentation/Splash/Headline"; // view path
@@ -256,6 +261,8 @@ private:
     std::string m_BuyingPrice;
     std::string m_BuyingBar;
     std::string m_CountBefore;
+    // The bought station shows its construction in its bar: the player opens its popup.
+    bool m_Constructing = false;
     int m_CloseWait = 0;
     std::map<std::string, int> m_Counts;
     GoalsState m_GoalsState = GoalsState::Watching;

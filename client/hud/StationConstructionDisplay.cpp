@@ -20,10 +20,14 @@
 #include "ui/ScreenIDObject.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIRegister.h"
+#include "world/MapLoader.h"
+#include "world/MapStationIconsLookup.h"
+#include "world/SpriteAssetLookup.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIEvent.h"
 
@@ -66,7 +70,16 @@ std::string PlainNumber(double value)
 void StationConstructionDisplay::Awake()
 {
     // The base's reading of a map tuning block does not apply: the reward is a time and the price
-    // comes from the script at each push.
+    // comes from the script at each push. The ad-pass widget's press still leads to the store's offer.
+    if (AdPassIAPWidget* widget = m_AdPassIAP.Get())
+    {
+        const Engine::WeakRef<StationConstructionDisplay> self = this;
+        widget->OnPressed = [self]
+        {
+            if (StationConstructionDisplay* popup = self.Get())
+                popup->OnIAPSelected();
+        };
+    }
     const GameManager* game = GameManager::Instance();
     if (game == nullptr || !game->BootflowComplete)
         return;
@@ -90,6 +103,11 @@ std::int64_t StationConstructionDisplay::RewardSeconds() const
 void StationConstructionDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
 {
     VideoAdPopupBase::OnPush(screenInitInfo);
+    MapStationIconsLookup* lookups = m_MapStationIcons.Get();
+    if (lookups == nullptr)
+        if (const MapLoader* loader = MapLoader::Instance())
+            lookups = loader->m_MapStationIconLookup.Get();
+    m_StationIcons = lookups != nullptr ? lookups->GetLookup() : nullptr;
     m_isClosing = false;
     m_UnlockedStationFocusQueue = std::make_shared<StationFocusQueue>();
     m_ReturnToManager = false;
@@ -123,6 +141,8 @@ void StationConstructionDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
     }
     m_StationID = station->StationID();
     m_StationIndex = station->StationIndex();
+    if (Engine::UI::Image* icon = m_execIcon.Get())
+        icon->SetSprite(m_StationIcons != nullptr ? m_StationIcons->Get(m_StationID) : nullptr);
 
     // The reward in minutes, from whole seconds.
     m_FinalRewardAmount = static_cast<double>(static_cast<float>(RewardSeconds()) / 60.0f);
@@ -338,11 +358,14 @@ void StationConstructionDisplay::RegisterType()
         .Field("m_StationUnlockPresentation", &StationConstructionDisplay::m_StationUnlockPresentation)
         .Field("m_ManagerOfficeScreen", &StationConstructionDisplay::m_ManagerOfficeScreen)
         .Field("m_TitleLabel", &StationConstructionDisplay::m_TitleLabel)
+        .Field("m_execIcon", &StationConstructionDisplay::m_execIcon)
+        .Field("m_MapStationIcons", &StationConstructionDisplay::m_MapStationIcons)
         .Field("m_ConstructionProgress", &StationConstructionDisplay::m_ConstructionProgress)
         .Field("m_VideoRewardText", &StationConstructionDisplay::m_VideoRewardText)
         .Field("m_PremiumPrice", &StationConstructionDisplay::m_PremiumPrice)
         .Field("m_PremiumMultiplier", &StationConstructionDisplay::m_PremiumMultiplier)
-        .Field("m_AltWatchVideoButton", &StationConstructionDisplay::m_AltWatchVideoButton);
+        .Field("m_AltWatchVideoButton", &StationConstructionDisplay::m_AltWatchVideoButton)
+        .Field("m_AdPassIAP", &StationConstructionDisplay::m_AdPassIAP);
     Engine::UI::EventMethodRegistry::Register<StationConstructionDisplay>(
         "OnSpeedUp", &StationConstructionDisplay::OnSpeedUp);
     Engine::UI::EventMethodRegistry::Register<StationConstructionDisplay>(

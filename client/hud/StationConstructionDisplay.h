@@ -29,9 +29,12 @@ class GameObject;
 }
 namespace Engine::UI
 {
+class Image;
 class Text;
 }
+class MapStationIconsLookup;
 class ScreenIDObject;
+class SpriteAssetLookup;
 class Station;
 
 class StationConstructionDisplay final : public VideoAdPopupBase
@@ -64,6 +67,9 @@ public:
     Engine::WeakRef<ScreenIDObject> m_StationUnlockPresentation;
     Engine::WeakRef<ScreenIDObject> m_ManagerOfficeScreen;
     Engine::WeakRef<Engine::UI::Text> m_TitleLabel;
+    // The station's icon, from the current map's station icons (the map loader's lookups when unset).
+    Engine::WeakRef<Engine::UI::Image> m_execIcon;
+    Engine::WeakRef<MapStationIconsLookup> m_MapStationIcons;
     Engine::WeakRef<Engine::UI::Text> m_ConstructionProgress;
     // The reward of a video ("- 30 MINUTES").
     Engine::WeakRef<Engine::UI::Text> m_VideoRewardText;
@@ -94,6 +100,8 @@ private:
     // The ad pass, outright or limited, as the ad-pass widget (or without one the assistants) reads it.
     bool AdPassOwned() const;
 
+    // The current map's icons, taken at push.
+    SpriteAssetLookup* m_StationIcons = nullptr;
     Engine::WeakRef<Station> m_Station;
     std::string m_StationID;
     std::int32_t m_StationIndex = -1;

@@ -452,7 +452,7 @@ TEST_F(OfficeConstructionTest, APopupOpenedFromTheOfficeReturnsToItWithTheFinish
     ASSERT_TRUE(stand->IsUnderConstruction());
 
     // The bar's construction button opens the popup over the office.
-    ASSERT_TRUE(Tap("ManagersOffice/List/Bar1/Construction")) << ViewText();
+    ASSERT_TRUE(Tap("ManagersOffice/Stations/List/Bar1/Construction")) << ViewText();
     ASSERT_TRUE(UntilShown("StationConstructionDisplay")) << ViewText();
     Bus().Clear();
     ASSERT_TRUE(Tap("StationConstructionDisplay/Skip"));
@@ -463,10 +463,34 @@ TEST_F(OfficeConstructionTest, APopupOpenedFromTheOfficeReturnsToItWithTheFinish
     RunFrames(60);
     EXPECT_FALSE(ScreenShown("StationUnlockPresentation"));
     EXPECT_EQ(Bus().Count<GameEvents::StationConstructionCompletedEvent>(), 0u);
-    EXPECT_TRUE(Shown("ManagersOffice/List/Bar1/Buy")) << "the bar offers the next instance";
+    EXPECT_TRUE(Shown("ManagersOffice/Stations/List/Bar1/Buy")) << "the bar offers the next instance";
     ASSERT_TRUE(TapRegistered("ManagersOffice/Close"));
     ASSERT_TRUE(UntilShown("StationUnlockPresentation")) << ViewText();
     ASSERT_TRUE(FramesUntil([] { return !ScreenShown("StationUnlockPresentation"); }, 600)) << ViewText();
     EXPECT_GE(Bursts("TestStand 2"), 1);
+}
+
+TEST_F(OfficeConstructionTest, ThePopupsAdPassOfferClosesItIntoTheStore)
+{
+    SetBalance("Regular", 1000);
+    ASSERT_TRUE(TapRegistered("HUD/Build"));
+    ASSERT_TRUE(UntilShown("ManagersOffice")) << ViewText();
+    ASSERT_TRUE(TapRegistered("ManagersOffice/Buy/TestStand")) << ViewText();
+    RunFrames(2);
+    ASSERT_TRUE(Tap("ManagersOffice/Stations/List/Bar1/Construction")) << ViewText();
+    ASSERT_TRUE(UntilShown("StationConstructionDisplay")) << ViewText();
+
+    // Without the ad pass the popup offers it; its tap closes the popup into the store.
+    ASSERT_TRUE(Shown("StationConstructionDisplay/AdPass/Offer")) << ViewText();
+    ASSERT_TRUE(Tap("StationConstructionDisplay/AdPass/Offer"));
+    EXPECT_TRUE(FramesUntil(
+        []
+        {
+            const auto* store = Engine::Resources::Load<ScreenIDObject>("ui/ids/Store");
+            return store != nullptr && store->Reference() != nullptr && store->Reference()->IsPushed();
+        },
+        300))
+        << ViewText();
+    EXPECT_FALSE(ScreenShown("StationConstructionDisplay"));
 }
 } // namespace

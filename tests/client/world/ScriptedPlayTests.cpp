@@ -100,12 +100,18 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
                   .GetLong(),
               2);
     // The station bought in the build office is one more owned in the game's map.
-    const std::string boughtPrefix = "marquee: player: bought station ";
-    const auto bought =
-        std::find_if(lines.begin(), lines.end(),
-                     [&](const std::string& line) { return line.rfind(boughtPrefix, 0) == 0; });
+    // "bought <station id> for <price text>", the price as the bar showed it.
+    const std::string boughtPrefix = "marquee: player: bought ";
+    const auto bought = std::find_if(lines.begin(), lines.end(),
+                                     [&](const std::string& line) {
+                                         return line.rfind(boughtPrefix, 0) == 0 &&
+                                                line.find(" for ") != std::string::npos;
+                                     });
     ASSERT_NE(bought, lines.end()) << ::testing::PrintToString(lines);
-    const std::string boughtID = bought->substr(boughtPrefix.size());
+    const std::size_t priceAt = bought->find(" for ");
+    const std::string boughtID = bought->substr(boughtPrefix.size(), priceAt - boughtPrefix.size());
+    EXPECT_TRUE(Marquee::Player::ScriptedPlayer::AmountOf(bought->substr(priceAt + 5)).has_value())
+        << *bought;
     ASSERT_NE(ownedAtOffice.find(boughtID), ownedAtOffice.end()) << boughtID;
     ASSERT_NE(MapsTuning::CurrentMap()->GetStation(boughtID), nullptr);
     EXPECT_EQ(MapsTuning::CurrentMap()->GetStation(boughtID)->GetCount(), ownedAtOffice[boughtID] + 1);
