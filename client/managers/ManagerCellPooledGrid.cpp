@@ -53,13 +53,23 @@ void ManagerCellPooledGrid::Sort(bool forward, const MapsTuning::Station* statio
 {
     MapsTuning::Manager::SortForward = forward;
     MapsTuning::Manager::SortStation = station;
-    // Each manager's facts are read once (owned, station, level, title: documents and the SDK), not at
-    // every comparison; the order is Manager::CompareTo's.
-    std::unordered_map<const ItemInitializer<ManagerCell>*, MapsTuning::Manager::SortKey> keys;
-    keys.reserve(static_cast<std::size_t>(InitializerCount()));
+    // Each manager's facts are read once per sort (owned, station, level, title), with the team
+    // document read once for all of them, not at every comparison; the order is Manager::CompareTo's.
+    std::vector<const ItemInitializer<ManagerCell>*> cards;
+    std::vector<const MapsTuning::Manager*> managers;
+    cards.reserve(static_cast<std::size_t>(InitializerCount()));
+    managers.reserve(static_cast<std::size_t>(InitializerCount()));
     for (int i = 0; i < InitializerCount(); ++i)
         if (const ManagerCellInitializer* card = CardAt(i); card != nullptr && card->Manager() != nullptr)
-            keys.emplace(card, card->Manager()->GetSortKey());
+        {
+            cards.push_back(card);
+            managers.push_back(card->Manager());
+        }
+    std::vector<MapsTuning::Manager::SortKey> read = MapsTuning::Manager::GetSortKeys(managers);
+    std::unordered_map<const ItemInitializer<ManagerCell>*, MapsTuning::Manager::SortKey> keys;
+    keys.reserve(cards.size());
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        keys.emplace(cards[i], std::move(read[i]));
     // Descriptions that are not cards, and cards without a manager, keep to the end, so that the order
     // stays a strict weak one.
     SortInitializers(

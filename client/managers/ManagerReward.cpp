@@ -17,22 +17,29 @@
 #include "tuning/maps/ManagerRarity.h"
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
+#include "audio/AudioManagerBehaviour.h"
+#include "audio/UIAudioLookup.h"
 #include "ui/AnimatedButton.h"
 #include "ui/ColorObject.h"
 #include "ui/ImageTextCenter.h"
 #include "ui/LocalizationManager.h"
 #include "ui/UIGradient.h"
 #include "ui/UIRegister.h"
+#include "ui/UIRegistry.h"
 #include "world/SpriteLookup.h"
 
 #include "Engine/Animation/AnimationEventRegistry.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/ParticleSystem.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Mathf.h"
 #include "Engine/Time.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/LayoutElement.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIEvent.h"
@@ -292,8 +299,21 @@ void ManagerReward::ApplyPowerColours(bool highlight) const
 
 void ManagerReward::PlayUIEvent(const AnimationKey& key) const
 {
-    if (::UIRegister* reg = m_uiRegistry.Get())
-        reg->PlayEvent(key);
+    ::UIRegister* reg = m_uiRegistry.Get();
+    if (reg == nullptr)
+        return;
+    // A registry with its own sound table plays the event's sound itself; otherwise the card's table
+    // (or the game's, when the card has none) plays it at the element's path.
+    const UIRegistry* registry = reg->GetRegistry();
+    if (registry == nullptr || registry->GetUIAudioLookup() == nullptr)
+    {
+        UIAudioLookup* sounds = m_UIAudioLookup.Get();
+        if (sounds == nullptr)
+            sounds = AudioManagerBehaviour::GetUIAudioLookup();
+        if (sounds != nullptr)
+            sounds->PlayEvent(key, reg->GetPath());
+    }
+    reg->PlayEvent(key);
 }
 
 void ManagerReward::SetAnimatorOn(bool on) const
@@ -410,9 +430,46 @@ void ManagerReward::EndLevelUp()
     EventManager::Raise(GameEvents::ManagerPromoted());
 }
 
+void ManagerReward::Awake()
+{
+    FitToParent();
+    PutParticlesOnTheirLayer();
+}
+
+void ManagerReward::FitToParent() const
+{
+    Engine::GameObject* parent = m_Parent.Get();
+    if (parent == nullptr)
+        return;
+    Engine::UI::RectTransform* frame = Engine::UI::RectTransform::Of(parent);
+    Engine::UI::RectTransform* card = Engine::UI::RectTransform::Of(GetGameObject());
+    if (frame == nullptr || card == nullptr)
+    {
+        Engine::Debug::LogWarning("ManagerReward: the card or its parent has no rectangle; the card keeps its size");
+        return;
+    }
+    const Engine::Vector2 size = frame->GetSize();
+    card->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Horizontal, size.x);
+    card->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Vertical, size.y);
+    // In a layout group the card's own layout element decides its size.
+    if (Engine::UI::LayoutElement* layout = GetGameObject()->GetComponent<Engine::UI::LayoutElement>())
+    {
+        layout->SetPreferredWidth(size.x);
+        layout->SetPreferredHeight(size.y);
+    }
+}
+
+void ManagerReward::PutParticlesOnTheirLayer() const
+{
+    for (Engine::ParticleSystem* particles : GetGameObject()->GetComponentsInChildren<Engine::ParticleSystem>(true))
+        if (Engine::UI::Canvas* canvas = particles->GetGameObject()->GetComponent<Engine::UI::Canvas>())
+            canvas->SetSortingLayerName(PARTICLE_SORTING_LAYER);
+}
+
 void ManagerReward::RegisterType()
 {
     Engine::ComponentRegistry::RegisterComponent<ManagerReward>("ManagerReward")
+        .Field("m_UIAudioLookup", &ManagerReward::m_UIAudioLookup)
         .Field("m_RarityLookup", &ManagerReward::m_RarityLookup)
         .Field("m_PreferenceIcons", &ManagerReward::m_PreferenceIcons)
         .Field("m_BoostLookup", &ManagerReward::m_BoostLookup)
@@ -451,6 +508,7 @@ void ManagerReward::RegisterType()
         .Field("m_UnsatisfiedColor", &ManagerReward::m_UnsatisfiedColor)
         .Field("m_UIRegister", &ManagerReward::m_UIRegister)
         .Field("m_ControlsToHideForEventRwd", &ManagerReward::m_ControlsToHideForEventRwd)
+        .Field("m_Parent", &ManagerReward::m_Parent)
         .Field("m_HighlightLabelTextColor", &ManagerReward::m_HighlightLabelTextColor)
         .Field("m_HighlightIconColor", &ManagerReward::m_HighlightIconColor)
         .Field("m_HighlightBGColorLeft", &ManagerReward::m_HighlightBGColorLeft)

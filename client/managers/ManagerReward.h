@@ -45,6 +45,7 @@ class ManagerPreference;
 class ManagerStarPortrait;
 class RarityLookup;
 class SpriteLookup;
+class UIAudioLookup;
 class UIGradient;
 class UIRegister;
 
@@ -95,6 +96,7 @@ public:
     // Registers the component type "ManagerReward", its fields, the promote action and the clips' steps.
     static void RegisterType();
 
+    Engine::WeakRef<UIAudioLookup> m_UIAudioLookup;
     Engine::WeakRef<RarityLookup> m_RarityLookup;
     Engine::WeakRef<SpriteLookup> m_PreferenceIcons;
     Engine::WeakRef<BoostLookup> m_BoostLookup;
@@ -133,6 +135,9 @@ public:
     Engine::WeakRef<ColorObject> m_UnsatisfiedColor;
     Engine::WeakRef<::UIRegister> m_UIRegister;
     std::vector<Engine::WeakRef<Engine::GameObject>> m_ControlsToHideForEventRwd;
+    // When set, the card takes the size of this object's rectangle when it is created (a page of a
+    // carousel fills the carousel's window).
+    Engine::WeakRef<Engine::GameObject> m_Parent;
     Engine::Color m_HighlightLabelTextColor = Engine::Color::Black();
     Engine::Color m_HighlightIconColor = Engine::Color::Black();
     Engine::Color m_HighlightBGColorLeft = Engine::Color::Black();
@@ -144,7 +149,13 @@ public:
     Engine::Color m_StandardShadowColor = Engine::Color::Black();
     Engine::WeakRef<ImageTextCenter> m_RarityCenter;
 
+protected:
+    void Awake() override;
+
 private:
+    void FitToParent() const;
+    // The card's own particle effects draw over the card: their canvases go on the particle layer.
+    void PutParticlesOnTheirLayer() const;
     Engine::Coroutine RunLevelUpProgressBar();
     Engine::Coroutine CountUp(Engine::WeakRef<Engine::UI::Text> text, std::string countingFormat,
                               std::string finalFormat, float current, float next);

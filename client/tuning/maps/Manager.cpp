@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
+#include <unordered_set>
 
 using TuningDetail::CallScript;
 using TuningDetail::IsBlank;
@@ -289,32 +291,64 @@ int MapsTuning::Manager::CompareTo(const Manager& other) const
 
 MapsTuning::Manager::SortKey MapsTuning::Manager::GetSortKey() const
 {
-    SortKey key;
-    key.m_Manager = this;
-    key.m_Owned = Owned();
-    // Two managers not owned compare equal: nothing else is read.
-    if (!key.m_Owned)
-        return key;
-    int index = -1;
-    const std::string station = GetStation(index);
-    key.m_StandsNowhere = IsBlank(station);
-    if (!key.m_StandsNowhere)
+    return GetSortKeys({this}).front();
+}
+
+std::vector<MapsTuning::Manager::SortKey>
+MapsTuning::Manager::GetSortKeys(const std::vector<const Manager*>& managers)
+{
+    // A manager held across maps has its record under "GlobalManagers", not among the map's records:
+    // it is owned though the map has no record of it, and its level is asked of the SDK.
+    struct MapRecords
     {
-        const std::shared_ptr<Map>& current = MapsTuning::CurrentMap();
-        const Station* record = current != nullptr ? current->GetStation(station) : nullptr;
-        key.m_LikesOwnStation = record != nullptr && LikesStation(*record) > 0;
+        QSDK::JSONNode m_Records;
+        std::unordered_set<std::string> m_IDs;
+    };
+    const QSDK::JSONNode team = TeamDoc();
+    std::unordered_set<std::string> global;
+    for (std::string& id : team.Get(GLOBAL_MANAGER).GetKeys())
+        global.insert(std::move(id));
+    std::unordered_map<const Map*, MapRecords> maps;
+    const std::shared_ptr<Map>& current = MapsTuning::CurrentMap();
+
+    std::vector<SortKey> keys;
+    keys.reserve(managers.size());
+    for (const Manager* manager : managers)
+    {
+        SortKey& key = keys.emplace_back();
+        if (manager == nullptr)
+            continue;
+        key.m_Manager = manager;
+        auto [entry, added] = maps.try_emplace(manager->m_Map);
+        if (added)
+        {
+            entry->second.m_Records =
+                team.Get(manager->m_Map->MapDataID()).Get(MANAGERS_TEAMDOC).Get(DATA_TEAMDOC);
+            for (std::string& id : entry->second.m_Records.GetKeys())
+                entry->second.m_IDs.insert(std::move(id));
+        }
+        const MapRecords& map = entry->second;
+        const bool onMap = map.m_IDs.contains(manager->m_ManagerID);
+        key.m_Owned = onMap || global.contains(manager->m_ManagerID);
+        if (!key.m_Owned)
+            continue;
+        const QSDK::JSONNode record = onMap ? map.m_Records.Get(manager->m_ManagerID) : QSDK::JSONNode();
+        const std::string station = onMap ? record.Get({STATION_INFO, 0}).GetString() : std::string();
+        key.m_StandsNowhere = IsBlank(station);
+        if (!key.m_StandsNowhere)
+        {
+            const Station* own = current != nullptr ? current->GetStation(station) : nullptr;
+            key.m_LikesOwnStation = own != nullptr && manager->LikesStation(*own) > 0;
+        }
+        const Station* sortStation = key.m_StandsNowhere ? SortStation.Get() : nullptr;
+        key.m_HasSortStation = sortStation != nullptr;
+        key.m_LikesSortStation = sortStation != nullptr && manager->LikesStation(*sortStation) > 0;
+        const QSDK::JSONNode level = onMap ? record.Get(LEVEL) : QSDK::JSONNode();
+        key.m_Level = level != nullptr && level.IsValid() ? static_cast<int>(level.GetLong())
+                                                          : manager->GetManagerStats().Level;
+        key.m_Title = manager->Title();
     }
-    const Station* sortStation = key.m_StandsNowhere ? SortStation.Get() : nullptr;
-    key.m_HasSortStation = sortStation != nullptr;
-    key.m_LikesSortStation = sortStation != nullptr && LikesStation(*sortStation) > 0;
-    // The level the SDK's stats answer is the record's own: read from the same record of the team
-    // document as the station (a global manager's record is asked of the SDK).
-    const QSDK::JSONNode record =
-        TeamDoc().Get(m_Map->MapDataID()).Get(MANAGERS_TEAMDOC).Get(DATA_TEAMDOC).Get(m_ManagerID);
-    key.m_Level = record.IsValid() && record.Get(LEVEL).IsValid() ? static_cast<int>(record.Get(LEVEL).GetLong())
-                                                                    : GetManagerStats().Level;
-    key.m_Title = Title();
-    return key;
+    return keys;
 }
 
 int MapsTuning::Manager::CompareKeys(const SortKey& a, const SortKey& b)

@@ -122,6 +122,10 @@ public:
         std::string m_Title;
     };
     SortKey GetSortKey() const;
+    // The keys of many managers, in their order, with the team document read once for them all: which
+    // managers the team holds (its cross-map records and each map's records) is read once per map, and
+    // each owned manager then reads only its own record. A manager may be null (its key stays empty).
+    static std::vector<SortKey> GetSortKeys(const std::vector<const Manager*>& managers);
     static int CompareKeys(const SortKey& a, const SortKey& b);
 
 private:

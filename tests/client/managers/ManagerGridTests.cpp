@@ -5,6 +5,7 @@
 
 #include "support/GameScreenWorld.h"
 
+#include "managers/ManagerBoostButton.h"
 #include "managers/ManagerCell.h"
 #include "managers/ManagerCellInitializer.h"
 #include "managers/ManagerCellPooledGrid.h"
@@ -22,6 +23,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -76,12 +78,14 @@ protected:
                    ", 'dupes': " + std::to_string(dupes) + "}");
     }
 
-    // Stand, then the manager row: the slot's manager screen of the first instance.
-    ManagerCellPooledGrid* OpenGrid()
+    // Stand, then the manager row (its portrait when a manager stands there): the slot's manager
+    // screen of the first instance.
+    ManagerCellPooledGrid* OpenGrid(bool occupied = false)
     {
         RunFrames(2);
         if (!TapWorld(Find("TestStand")) || !UntilShown("StationDisplay") ||
-            !TapRegistered("StationDisplay/ManagerAssign") || !UntilShown("ManagerDisplay"))
+            !TapRegistered(occupied ? "StationDisplay/ManagerPortrait" : "StationDisplay/ManagerAssign") ||
+            !UntilShown("ManagerDisplay"))
         {
             ADD_FAILURE() << ViewText();
             return nullptr;
@@ -153,6 +157,33 @@ TEST_F(ManagerGridTest, TheSlotsScreenListsTheOwnedManagersInTheManagersOrder)
     // The slot's station is the sort station; the sort settings stay set after the sort.
     EXPECT_TRUE(MapsTuning::Manager::SortForward);
     EXPECT_EQ(MapsTuning::Manager::SortStation.StationID(), "TestStand");
+}
+
+// Each card carries its manager's power button, addressed by the manager's id. A tap on it starts the
+// power of the manager standing at the slot's stand, named after the screen it was pressed on; the
+// button then counts the power down and takes no second tap.
+TEST_F(ManagerGridTest, TheCardsPowerButtonStartsItsManagersPower)
+{
+    Own("mgr_ava", 1, 0);
+    RunCommand("team['Map_StationTest']['managers']['data']['mgr_ava']['station_info'] = ['TestStand', 0]");
+    ManagerCellPooledGrid* grid = OpenGrid(true);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->InitializerCount(), 1);
+    const ManagerCell* card = grid->Item(0);
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->BoostButton(), nullptr);
+    EXPECT_EQ(card->BoostButton()->Manager(), card->Manager());
+    Script().Record({"CommandActivateManagerPower"});
+
+    ASSERT_TRUE(TapRegistered("ManagerDisplay/Power/mgr_ava")) << ViewText();
+    RunFrames(1);
+    const auto calls = Script().Calls("CommandActivateManagerPower");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_NE(calls[0].m_Args[0].find("mgr_ava"), std::string::npos);
+    EXPECT_EQ(calls[0].m_Args[2], "\"ManagerDisplay\"");
+    EXPECT_TRUE(Call("IsStationPowerActive", {"TestStand", 0}).GetBool());
+    EXPECT_NONFATAL_FAILURE(TapRegistered("ManagerDisplay/Power/mgr_ava"), "cannot tap");
+    EXPECT_EQ(Script().Calls("CommandActivateManagerPower").size(), 1u);
 }
 
 struct ProgressCase

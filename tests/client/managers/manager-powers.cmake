@@ -20,3 +20,8 @@ target_compile_definitions(client_managers_info_tests PRIVATE MARQUEE_SOURCE_DIR
 marquee_add_test(NAME client_managers_box_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/ManagerBoxTests.cpp
     LIBS game_screen_support)
+
+# The large manager card as it is made: its parent's size and its particle layer.
+marquee_add_test(NAME client_managers_reward_layout_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ManagerRewardLayoutTests.cpp
+    LIBS client)
