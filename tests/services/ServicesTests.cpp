@@ -168,6 +168,22 @@ TEST(TrackingConsentTest, ThePromptAnswersTheScriptedStatus)
     TrackingConsent::Reset();
 }
 
+namespace
+{
+// A notification of the given id, channel, texts and fire time, the rest left at its defaults.
+LocalNotifications::Notification Note(std::int32_t id, std::string channel, std::string title, std::string body,
+                                      double fireTime)
+{
+    LocalNotifications::Notification note;
+    note.Id = id;
+    note.Channel = std::move(channel);
+    note.Title = std::move(title);
+    note.Body = std::move(body);
+    note.FireTime = fireTime;
+    return note;
+}
+} // namespace
+
 TEST(LocalNotificationsTest, ANewScheduleOfAnIdReplacesTheOld)
 {
     LocalNotifications::Reset();
@@ -175,9 +191,9 @@ TEST(LocalNotificationsTest, ANewScheduleOfAnIdReplacesTheOld)
     LocalNotifications::CreateChannel("default", "Renamed");
     ASSERT_EQ(LocalNotifications::Channels().size(), 1u);
     EXPECT_EQ(LocalNotifications::Channels()[0].Name, "Renamed");
-    LocalNotifications::Schedule({1, "default", "A", "a", 100.0});
-    LocalNotifications::Schedule({2, "default", "B", "b", 200.0});
-    LocalNotifications::Schedule({1, "default", "A2", "a2", 300.0});
+    LocalNotifications::Schedule(Note(1, "default", "A", "a", 100.0));
+    LocalNotifications::Schedule(Note(2, "default", "B", "b", 200.0));
+    LocalNotifications::Schedule(Note(1, "default", "A2", "a2", 300.0));
     ASSERT_EQ(LocalNotifications::Scheduled().size(), 2u);
     EXPECT_EQ(LocalNotifications::Scheduled()[1].Title, "A2");
     LocalNotifications::Cancel(2);
@@ -201,8 +217,8 @@ TEST(LocalNotificationsTest, FireTimesFollowTheDeviceLocalClockAndClearAllRemove
     EXPECT_EQ(LocalNotifications::Channels()[0].Importance, 3);
     EXPECT_TRUE(LocalNotifications::Channels()[0].Lights);
     EXPECT_FALSE(LocalNotifications::Channels()[0].Vibration);
-    LocalNotifications::ScheduleIn({0, "events", "Soon", "s"}, 60, false);
-    LocalNotifications::ScheduleIn({1, "events", "Later", "l"}, 600, true);
+    LocalNotifications::ScheduleIn(Note(0, "events", "Soon", "s", 0.0), 60, false);
+    LocalNotifications::ScheduleIn(Note(1, "events", "Later", "l", 0.0), 600, true);
     const auto scheduled = LocalNotifications::Scheduled();
     ASSERT_EQ(scheduled.size(), 2u);
     EXPECT_DOUBLE_EQ(scheduled[0].FireTime, 1'000'000.0 + 3600 + 60);
