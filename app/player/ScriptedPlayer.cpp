@@ -434,6 +434,8 @@ void ScriptedPlayer::OnFrame()
 {
     if (Failed())
         return;
+    // One capture of the view answers every question of this frame until a tap.
+    const TapDriver::FrameView frameView;
     if (TapDriver::Check(TUTORIAL_BUTTON).Pressable)
     {
         const std::string text = PlainText(TapDriver::TextAt(TUTORIAL_TEXT));

@@ -10,15 +10,46 @@
 #include "Engine/World/Camera.h"
 #include "Engine/World/Collider.h"
 
+#include <optional>
 #include <string_view>
 
 namespace Marquee::Player
 {
+namespace
+{
+int s_FrameViews = 0;
+std::optional<Engine::UI::ViewTree> s_View;
+} // namespace
+
+TapDriver::FrameView::FrameView()
+{
+    ++s_FrameViews;
+    s_View.reset();
+}
+
+TapDriver::FrameView::~FrameView()
+{
+    if (--s_FrameViews == 0)
+        s_View.reset();
+}
+
+const Engine::UI::ViewTree& TapDriver::CurrentView()
+{
+    if (s_FrameViews == 0 || !s_View.has_value())
+        s_View.emplace(Engine::UI::ViewTree::Capture());
+    return *s_View;
+}
+
+void TapDriver::DropView()
+{
+    s_View.reset();
+}
+
 TapDriver::TapDriver(FrameRunner frames) : m_Frames(std::move(frames)) {}
 
 Engine::UI::TapCheck TapDriver::Check(const std::string& path)
 {
-    const Engine::UI::ViewTree tree = View();
+    const Engine::UI::ViewTree& tree = CurrentView();
     if (const Engine::UI::ViewNode* node = tree.Find(path))
         return Engine::UI::HitTest::CheckTap(*node);
     Engine::UI::TapCheck none;
@@ -28,7 +59,7 @@ Engine::UI::TapCheck TapDriver::Check(const std::string& path)
 
 Engine::UI::TapCheck TapDriver::CheckRegistered(const std::string& registryPath)
 {
-    const Engine::UI::ViewTree tree = View();
+    const Engine::UI::ViewTree& tree = CurrentView();
     if (const Engine::UI::ViewNode* node = tree.FindRegistered(registryPath))
         return Engine::UI::HitTest::CheckTap(*node);
     Engine::UI::TapCheck none;
@@ -106,19 +137,22 @@ TapOutcome TapDriver::TapWorld(const Engine::GameObject* object) const
     }
     TapAt(check.Point);
     m_Frames(1);
+    DropView();
     outcome.Tapped = true;
     return outcome;
 }
 
 void TapDriver::TapAt(Engine::Vector2 screenPoint) const
 {
+    DropView();
     Engine::UI::PointerInput::Tap(screenPoint);
     m_Frames(1);
+    DropView();
 }
 
 bool TapDriver::CentreOf(const std::string& path, Engine::Vector2& centre)
 {
-    const Engine::UI::ViewTree tree = View();
+    const Engine::UI::ViewTree& tree = CurrentView();
     const Engine::UI::ViewNode* node = tree.Find(path);
     if (node == nullptr)
         return false;
@@ -139,21 +173,21 @@ std::string TapDriver::ClickTargetAt(Engine::Vector2 screenPoint)
 
 std::string TapDriver::TextAt(const std::string& path)
 {
-    const Engine::UI::ViewTree tree = View();
+    const Engine::UI::ViewTree& tree = CurrentView();
     const Engine::UI::ViewNode* node = tree.Find(path);
     return node != nullptr ? node->Text : "<no node " + path + ">";
 }
 
 bool TapDriver::Shown(const std::string& path)
 {
-    const Engine::UI::ViewTree tree = View();
+    const Engine::UI::ViewTree& tree = CurrentView();
     const Engine::UI::ViewNode* node = tree.Find(path);
     return node != nullptr && node->Active && node->Visible;
 }
 
 Engine::UI::ViewTree TapDriver::View()
 {
-    return Engine::UI::ViewTree::Capture();
+    return CurrentView();
 }
 
 bool TapDriver::FramesUntil(const std::function<bool()>& condition, int maxFrames) const
@@ -163,6 +197,7 @@ bool TapDriver::FramesUntil(const std::function<bool()>& condition, int maxFrame
         if (condition())
             return true;
         m_Frames(1);
+        DropView();
     }
     return condition();
 }

@@ -79,12 +79,31 @@ public:
     static bool Shown(const std::string& path);
     static Engine::UI::ViewTree View();
 
+    // While a FrameView lives (the scripted player holds one over each of its frames), the view tree is
+    // captured once and every question of that frame reads the same capture; a tap or a frame run drops
+    // it, so the next question captures the view as it is then.
+    class FrameView
+    {
+    public:
+        FrameView();
+        ~FrameView();
+        FrameView(const FrameView&) = delete;
+        FrameView& operator=(const FrameView&) = delete;
+    };
+
     // Frames, one at a time, until the condition holds (tested before each); false when it never did
     // within maxFrames.
     bool FramesUntil(const std::function<bool()>& condition, int maxFrames) const;
-    void Frames(int count) const { m_Frames(count); }
+    void Frames(int count) const
+    {
+        m_Frames(count);
+        DropView();
+    }
 
 private:
+    // The capture the questions read: the frame's while a FrameView lives, else a new one each time.
+    static const Engine::UI::ViewTree& CurrentView();
+    static void DropView();
     TapOutcome TapChecked(const Engine::UI::TapCheck& check, const std::string& what) const;
 
     FrameRunner m_Frames;
