@@ -317,9 +317,11 @@ Engine::Color32 LocalNotificationManager::DeserializeColor32(std::string_view te
     std::size_t start = 0;
     for (int i = 0; i < 4; ++i)
     {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
+        // A colour of fewer than four parts ends before its last part starts.
+        const std::size_t from = std::min(start, text.size());
+        const std::size_t end = std::min(text.find(' ', from), text.size());
         unsigned value = 0;
-        const auto [last, error] = std::from_chars(text.data() + start, text.data() + end, value);
+        const auto [last, error] = std::from_chars(text.data() + from, text.data() + end, value);
         if (start >= text.size() || error != std::errc() || last != text.data() + end || value > 255)
         {
             Engine::Debug::LogWarning(

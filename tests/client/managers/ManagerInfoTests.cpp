@@ -166,7 +166,8 @@ TEST_F(ManagerInfoTest, TheCardsInfoButtonOpensThePagesAndASwipeMovesOn)
     EXPECT_EQ(TextOf(centre.m_UnassignedText), "Unassigned");
     EXPECT_FALSE(centre.CanPromote());
 
-    const Engine::UI::ViewNode* scroll = Engine::UI::ViewTree::Capture().FindRegistered("ManagerInfo/Centre");
+    const Engine::UI::ViewTree view = Engine::UI::ViewTree::Capture();
+    const Engine::UI::ViewNode* scroll = view.FindRegistered("ManagerInfo/Centre");
     ASSERT_NE(scroll, nullptr);
     const Engine::Vector2 from = scroll->ScreenRect.Center();
     Engine::UI::PointerScript()
