@@ -170,6 +170,9 @@ void BuildConfig::InitFromText(const std::optional<std::string>& text)
     _data.ThirdParty.SingularSecret = Text(thirdParty, "SingularSecret");
     _data.ThirdParty.AdMediationAppKeyDev_Android = Text(thirdParty, "AdMediationAppKeyDev_Android");
     _data.ThirdParty.AdMediationAppKeyProd_Android = Text(thirdParty, "AdMediationAppKeyProd_Android");
+    _data.ThirdParty.HelpShiftApiKey = Text(thirdParty, "HelpShiftApiKey");
+    _data.ThirdParty.HelpShiftDomainName = Text(thirdParty, "HelpShiftDomainName");
+    _data.ThirdParty.HelpShiftAppId_Android = Text(thirdParty, "HelpShiftAppId_Android");
 }
 
 void BuildConfig::Reset()
@@ -255,5 +258,17 @@ const std::string& BuildConfig::SingularApiKey()
 const std::string& BuildConfig::SingularSecret()
 {
     return _data.ThirdParty.SingularSecret;
+}
+const std::string& BuildConfig::HelpShiftApiKey()
+{
+    return _data.ThirdParty.HelpShiftApiKey;
+}
+const std::string& BuildConfig::HelpShiftDomainName()
+{
+    return _data.ThirdParty.HelpShiftDomainName;
+}
+const std::string& BuildConfig::HelpShiftAppId()
+{
+    return _data.ThirdParty.HelpShiftAppId_Android;
 }
 } // namespace vantor::game

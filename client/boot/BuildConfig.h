@@ -46,6 +46,9 @@ public:
         std::string SingularSecret;
         std::string AdMediationAppKeyDev_Android;
         std::string AdMediationAppKeyProd_Android;
+        std::string HelpShiftApiKey;
+        std::string HelpShiftDomainName;
+        std::string HelpShiftAppId_Android;
     };
     struct BuildData
     {
@@ -109,6 +112,11 @@ public:
     // The attribution SDK's key and secret (for its start only; never logged).
     static const std::string& SingularApiKey();
     static const std::string& SingularSecret();
+    // The support SDK's API key, domain and app id (for its install only; the key and domain are
+    // never logged).
+    static const std::string& HelpShiftApiKey();
+    static const std::string& HelpShiftDomainName();
+    static const std::string& HelpShiftAppId();
 
     // The password of the build's file (a build setting).
     static std::string_view Key();

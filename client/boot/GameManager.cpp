@@ -24,6 +24,7 @@
 #include "offers/PiggyBankManager.h"
 #include "offers/SalesOffersManager.h"
 #include "platform/FBAdTrackingWrapper.h"
+#include "platform/HelpShiftManager.h"
 #include "platform/LocalNotificationListeners.h"
 #include "platform/LocalNotificationManager.h"
 #include "platform/SingularManager.h"
@@ -163,6 +164,7 @@ void GameManager::OnBeforeSceneLoadRuntimeMethodLoad()
     Engine::DontDestroyOnLoad(holder);
     // Listens to every boot completion from the first one on.
     TutorialManager::Instance();
+    HelpShiftManager::Instance();
     // Answers the end of every offline-earnings step, so the chain after it goes on.
     EventStartCheck::Install();
     manager->Initialize();

@@ -135,11 +135,16 @@ class EventsManager(qsdk.ScriptObject):
         return self._moment_of(key, "end_time")
 
     def get_time_until_next_milestone(self, key):
-        """Seconds until the event's next milestone is reached. Milestones count earnings, not time, and
-        no forecast of them is kept yet: 0, nothing due."""
-        if event_node(key) is None:
+        """Whole seconds (rounded up) until the event's next milestone not yet reached is reached at the
+        rate the event map earns or serves now. 0, nothing due, when there is nothing to forecast: an
+        unknown or not joined event, every milestone reached, an event map that is not the one being
+        played (it earns nothing then), a progress that does not grow with time (upgrades, stations,
+        managers), a rate of 0, or a milestone that would come only after the event's end."""
+        team = qsdk.team()
+        if event_node(key, team) is None:
             qsdk.log_warning("events manager: no event %r" % (key,))
-        return 0
+            return 0
+        return time_until_next_milestone(key, team)
 
     def get_num_milestones(self, key):
         node = event_node(key)
@@ -279,6 +284,32 @@ def _index(key, index):
 
 def claimed(key, team=None):
     return list((events_doc(team).get("Claimed") or {}).get(key) or [])
+
+
+# The per-second figure of the production-rate record that each growing progress follows.
+_RATE_OF_PROGRESS = {"CustomersServed": "capacity_per_sec", "SpecialCustomersServed": "special_capacity_per_sec"}
+_STILL_PROGRESS = ("UpgradesPurchased", "StationsOwned", "ManagersOwned")
+
+
+def time_until_next_milestone(key, team=None):
+    """See EventsManager.get_time_until_next_milestone."""
+    import math
+    from features import maps
+    team = qsdk.team() if team is None else team
+    node = registered(team).get(key) if isinstance(key, str) else None
+    if node is None:
+        return 0
+    value = progress(key, team)
+    ahead = [threshold for threshold in thresholds(key, team) if threshold > value]
+    kind = node.get("threshold_type")
+    if not ahead or kind in _STILL_PROGRESS or maps.current_data_key(team) != key:
+        return 0
+    rate = float(maps.production_rate(team).get(_RATE_OF_PROGRESS.get(kind, "map"), 0.0) or 0.0)
+    if not rate > 0.0:
+        return 0
+    seconds = int(math.ceil((ahead[0] - value) / rate))
+    left = int(node.get("end_time", 0)) - int(qsdk.now())
+    return seconds if 0 < seconds <= left else 0
 
 
 @qsdk.function

@@ -14,6 +14,7 @@
 #include "core/GameEvents/SimulationEvents.h"
 #include "core/ServerTime.h"
 #include "qsdk/JSONNode.h"
+#include "qsdk/Plugin.h"
 #include "tuning/MapsTuning.h"
 
 #include <gmock/gmock.h>
@@ -405,3 +406,57 @@ TEST_F(EventMilestonesTest, TheRollIsSeededAndFollowsTheWeights)
     }
 }
 } // namespace
+
+// The reward-available reminder's forecast: the seconds until the next milestone at the rate the event
+// map earns (or serves) while it is the map being played, rounded up; nothing due otherwise.
+TEST_F(EventMilestonesTest, TheTimeUntilTheNextMilestoneFollowsTheEventMapsRateWhileItIsPlayed)
+{
+    const auto untilNext = [](const std::string& key)
+    {
+        return QSDK::Plugin::CallQSDKMethod(EventsManager::GetEventsManagerQSDKObject(),
+                                            "get_time_until_next_milestone", key)
+            .GetLong();
+    };
+    const auto rate = [this](const char* figure)
+    { return Call("GetProductionRateData").GetJSONNode().Get(figure).GetDouble(); };
+    const std::int64_t now = ServerTime::GetCurrentTime();
+
+    // Not joined yet: nothing to forecast.
+    EXPECT_EQ(untilNext("ev_main"), 0);
+    EXPECT_EQ(untilNext("nope"), 0);
+
+    Enter("ev_main");
+    const double earnings = rate("map");
+    ASSERT_GT(earnings, 0.0);
+    const auto expected = [&](double amount, double perSecond)
+    { return static_cast<std::int64_t>(std::ceil(amount / perSecond)); };
+    ASSERT_LT(expected(100, earnings), 1'700'010'000 - now) << "the fixture's event must last longer";
+    EXPECT_EQ(untilNext("ev_main"), expected(100, earnings));
+    // From 250 the next milestone is 300: 50 to go.
+    SetSaveState("ev_main", "TotalEarnings", 250);
+    EXPECT_EQ(untilNext("ev_main"), expected(50, earnings));
+    // Every milestone reached: none ahead.
+    SetSaveState("ev_main", "TotalEarnings", 650);
+    EXPECT_EQ(untilNext("ev_main"), 0);
+    SetSaveState("ev_main", "TotalEarnings", 0);
+
+    // Another map played: the first event's map earns nothing now. The customers' event follows the
+    // served rate.
+    Enter("ev_lb");
+    EXPECT_EQ(untilNext("ev_main"), 0);
+    const double served = rate("capacity_per_sec");
+    ASSERT_GT(served, 0.0);
+    SetSaveState("ev_lb", "CustomersServed", 15);
+    const std::int64_t lbLeft = 1'700'003'000 - now;
+    const std::int64_t forecast = expected(5, served);
+    // A milestone that would come only after the event's end is not due.
+    EXPECT_EQ(untilNext("ev_lb"), forecast <= lbLeft ? forecast : 0);
+    SetSaveState("ev_lb", "CustomersServed", 0);
+    RunCommand("team['Events']['Registered']['ev_lb']['milestones'][0]['threshold'] = " +
+               std::to_string(static_cast<std::int64_t>(served * static_cast<double>(lbLeft)) + 10));
+    EXPECT_EQ(untilNext("ev_lb"), 0) << "reached only after the end";
+
+    // A progress that does not grow with time has no forecast.
+    Enter("ev_two");
+    EXPECT_EQ(untilNext("ev_two"), 0);
+}

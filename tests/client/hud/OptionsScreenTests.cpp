@@ -8,9 +8,11 @@
 #include "boot/GameOptions.h"
 #include "core/EventManager.h"
 #include "core/GameDocuments.h"
+#include "core/GameEvents/BootEvents.h"
 #include "core/GameEvents/OfferEvents.h"
 #include "hud/OptionsDisplay.h"
 #include "hud/OptionsNotificationToggle.h"
+#include "platform/HelpShiftManager.h"
 #include "platform/LocalNotificationManager.h"
 #include "qsdk/JSONNode.h"
 #include "ui/LocalizationManager.h"
@@ -49,6 +51,9 @@ protected:
         GameScreenWorld::SetUp();
         if (HasFatalFailure())
             return;
+        // The options are reached after the cold boot, which installs the support desk.
+        HelpShiftManager::Instance();
+        EventManager::Raise(GameEvents::ColdBootCompleteEvent());
         const QSDK::JSONNode created = GameDocuments::GetTeamDoc().Get("Created");
         // Two days after the team was made: the first prompt is due.
         m_Now = (created.IsNumber() ? static_cast<std::int64_t>(created.GetDouble()) : 0) + 2 * 86400;
@@ -93,7 +98,17 @@ protected:
         return std::any_of(m_Log.begin(), m_Log.end(),
                            [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
-    bool ShowPrompt(const char* id) { return ScreenManager::Instance()->TryShowLocalNotificationPrompt(id); }
+    bool ShowPrompt(const std::string& id) { return ScreenManager::Instance()->TryShowLocalNotificationPrompt(id); }
+    // The bundled "ActiveNotifications", in order.
+    static std::vector<std::string> ActiveIds()
+    {
+        std::vector<std::string> ids;
+        const QSDK::JSONNode active =
+            QSDK::JSONNode::GetJSONTuningRoot("local_notifications").Get("ActiveNotifications");
+        for (int i = 0; active != nullptr && active.IsArray() && i < active.GetChildCount(); ++i)
+            ids.push_back(active.Get(i).GetString());
+        return ids;
+    }
 
     std::int64_t m_Now = 0;
     std::vector<std::string> m_Log;
@@ -254,7 +269,15 @@ TEST_F(OptionsScreenTest, NotificationRowsFollowTheActiveListAndTurnTheMasterSwi
     ASSERT_TRUE(TapRegistered("Options/Notifications"));
     ASSERT_TRUE(UntilShown("OptionsNotifications"));
     RunFrames(10);
-    EXPECT_EQ(Find("OptionsNotifications/Rows")->GetTransform()->GetChildCount(), 2);
+    // Every bundled notification has its row.
+    const std::vector<std::string> ids = ActiveIds();
+    ASSERT_GE(ids.size(), 4u);
+    Engine::Transform* rows = Find("OptionsNotifications/Rows")->GetTransform();
+    ASSERT_EQ(rows->GetChildCount(), static_cast<int>(ids.size()));
+    for (const std::string& id : ids)
+        EXPECT_NE(Find("OptionsNotifications/Rows/" + id + "/Switch"), nullptr) << id;
+    for (const char* id : {"NotificationDailyReward", "NotificationConstructionCompleted"})
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
     EXPECT_FALSE(Switch("OptionsNotifications/Rows/NotificationOfflineEarnings/Switch")->On());
     EXPECT_TRUE(Switch("OptionsNotifications/Rows/NotificationEarningBoost/Switch")->On());
 }
@@ -295,6 +318,18 @@ TEST_F(OptionsScreenTest, AskingAgainAndTheBackKeyDeclineAndTheWaitStartsOverOnc
     EXPECT_TRUE(FramesUntil([] { return !ScreenShown("LocalNotificationsPrompt"); }, 240));
     RunFrames(60);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(std::string(BOOST) + "Prompt", 0), 1);
+    // The other notifications are declined the same way, each on its own prompt.
+    for (const std::string& id : ActiveIds())
+    {
+        if (id == OFFLINE || id == BOOST)
+            continue;
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(ShowPrompt(id));
+        ASSERT_TRUE(UntilShown("LocalNotificationsPrompt"));
+        ASSERT_TRUE(TapRegistered("NotificationPrompt/AskAgain"));
+        ASSERT_TRUE(FramesUntil([] { return !ScreenShown("LocalNotificationsPrompt"); }, 240));
+        RunFrames(60);
+    }
     // Every prompt declined: none until "rePromptWaitTime" (three days) after the last answer.
     m_Now += 3 * 86400 - 1;
     EXPECT_FALSE(ShowPrompt(OFFLINE));

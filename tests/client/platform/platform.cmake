@@ -5,6 +5,7 @@ marquee_add_test(NAME client_platform_tests
         ${CMAKE_CURRENT_LIST_DIR}/AnalyticsPluginTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/AnalyticsSinkTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/AttributionTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/SupportDeskTests.cpp
     LIBS client native_analytics_support boot_test_support)
 # The local notifications library and the game's listeners on a booted game.
 marquee_add_test(NAME client_notifications_tests
