@@ -3,6 +3,7 @@
 #include "boot/AppInfo.h"
 #include "boot/BootflowSceneController.h"
 #include "boot/BuildConfig.h"
+#include "boot/FacebookManager.h"
 #include "boot/GDPRSceneController.h"
 #include "boot/QSDKCallbacks.h"
 #include "collectibles/CollectiblesManager.h"
@@ -165,6 +166,8 @@ void GameManager::OnBeforeSceneLoadRuntimeMethodLoad()
     // Listens to every boot completion from the first one on.
     TutorialManager::Instance();
     HelpShiftManager::Instance();
+    // Connects a logged-in social account again at every cold boot.
+    FacebookManager::Instance();
     // Answers the end of every offline-earnings step, so the chain after it goes on.
     EventStartCheck::Install();
     manager->Initialize();

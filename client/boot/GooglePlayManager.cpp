@@ -1,6 +1,10 @@
 #include "boot/GooglePlayManager.h"
 
+#include "qsdk/Plugin.h"
+
 #include "Services/GamesServiceSignIn.h"
+
+#include "Engine/Debug.h"
 
 namespace
 {
@@ -33,6 +37,18 @@ std::optional<std::string> GooglePlayManager::ConsumeServerAuthCode()
     return code;
 }
 
+void GooglePlayManager::ConsumeServerAuthCode(bool,
+                                              const std::function<void(const std::optional<std::string>&)>& callback)
+{
+    if (callback)
+        callback(ConsumeServerAuthCode());
+}
+
+std::string GooglePlayManager::GetUserDisplayName()
+{
+    return Services::GamesServiceSignIn::DisplayName();
+}
+
 void GooglePlayManager::SignIn(const std::function<void(bool success, bool authenticated)>& done)
 {
     if (IsUserLoggedIn())
@@ -47,7 +63,15 @@ void GooglePlayManager::SignIn(const std::function<void(bool success, bool authe
         [done](bool success)
         {
             if (success)
+            {
+                QSDK::Plugin::CallQSDKFunction(CONNECT_COMMAND, Services::GamesServiceSignIn::CurrentServerAuthCode(),
+                                               Services::GamesServiceSignIn::PlayerId());
                 RequestServerAuthCode();
+            }
+            else
+            {
+                Engine::Debug::Log("GooglePlayManager: the sign-in failed");
+            }
             if (done)
                 done(success, IsUserLoggedIn());
         });

@@ -1,8 +1,11 @@
 #pragma once
 
-// GooglePlayManager: the platform games service as the game uses it (cloud save), over the
-// outside-service stand-in: sign-in and sign-out, and the server authorisation code the backend
-// exchanges for the player's account. Main thread; the stand-in answers on the calling thread.
+// GooglePlayManager: the platform games service as the game uses it (cloud save, account linking),
+// over the outside-service stand-in: sign-in and sign-out, and the server authorisation code the
+// backend exchanges for the player's account. After every successful sign-in the SDK's current code
+// and the player id go to the backend ("CommandConnectGoogleGameServices") and a fresh code is asked
+// for, kept until consumed. A failed sign-in sends nothing. Codes never reach a log. Main thread; the
+// stand-in answers on the calling thread.
 //
 //   GooglePlayManager::SignIn([](bool success, bool authenticated) { ... });
 
@@ -15,10 +18,17 @@ class GooglePlayManager
 public:
     GooglePlayManager() = delete;
 
+    static constexpr const char* CONNECT_COMMAND = "CommandConnectGoogleGameServices";
+
     static bool IsUserLoggedIn();
+    // The signed-in player's display name ("" when signed out).
+    static std::string GetUserDisplayName();
     // The stored server authorisation code, handed out once (then cleared, and a new one asked for);
     // none while there is none.
     static std::optional<std::string> ConsumeServerAuthCode();
+    // Hands ConsumeServerAuthCode() to the callback, when one is given; the flag has no effect.
+    static void ConsumeServerAuthCode(bool reauthenticate,
+                                      const std::function<void(const std::optional<std::string>&)>& callback);
     // Not signed in: the sign-in, then the action with (its success, now authenticated). Signed in:
     // signs out and the action with (true, false).
     static void SignIn(const std::function<void(bool success, bool authenticated)>& done);

@@ -3,6 +3,8 @@
 #include <pybind11/embed.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "PartnerKeys.h"
@@ -403,6 +405,55 @@ PYBIND11_EMBEDDED_MODULE(_qsdk, m)
           });
     m.def("add_keychain_team_id",
           [](const std::string& teamId) { Sdk::Instance().GetBackend().AddKeychainTeamId(teamId); });
+    // Backend-wide links of outside accounts to teams: under a kind ("social", "games") and an account
+    // key the rules make (never a credential), the team ids linked, oldest first, one a line. A
+    // storage fault answers no links / false.
+    m.def("account_links",
+          [](const std::string& kind, const std::string& account)
+          {
+              std::vector<std::string> teams;
+              try
+              {
+                  const std::optional<std::string> stored =
+                      Sdk::Instance().GetBackend().GetStorage().GetMeta("account_link:" + kind + ":" + account);
+                  std::size_t start = 0;
+                  while (stored && start < stored->size())
+                  {
+                      const std::size_t end = std::min(stored->find('\n', start), stored->size());
+                      if (end > start)
+                          teams.push_back(stored->substr(start, end - start));
+                      start = end + 1;
+                  }
+              }
+              catch (const std::exception&)
+              {
+                  teams.clear();
+              }
+              return teams;
+          });
+    m.def("add_account_link",
+          [](const std::string& kind, const std::string& account, const std::string& teamId)
+          {
+              if (teamId.empty() || teamId.find('\n') != std::string::npos)
+                  return false;
+              try
+              {
+                  QSDKNative::Storage& storage = Sdk::Instance().GetBackend().GetStorage();
+                  const std::string key = "account_link:" + kind + ":" + account;
+                  std::string stored = storage.GetMeta(key).value_or("");
+                  if (("\n" + stored + "\n").find("\n" + teamId + "\n") != std::string::npos)
+                      return true;
+                  storage.SetMeta(key, stored.empty() ? teamId : stored + "\n" + teamId);
+                  return true;
+              }
+              catch (const std::exception&)
+              {
+                  return false;
+              }
+          });
+    // A post of the active team's queued commands, as the client's post without a callback.
+    m.def("queue_post", [](const std::string& reason)
+          { Sdk::Instance().GetBackend().QueuePost(reason, "", nullptr, false); });
     m.def("time_load", [] { Sdk::Instance().GetBackend().TimeManagerLoad(); });
     m.def("time_save", [] { Sdk::Instance().GetBackend().TimeManagerSave(); });
     m.def("random_seed",

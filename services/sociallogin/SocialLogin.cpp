@@ -18,6 +18,8 @@ struct State
     std::vector<std::string> Granted;
     bool Tracking = false;
     int Logins = 0;
+    SocialLogin::PictureResult Picture{true, "", 128, 128};
+    std::vector<std::string> Queries;
 };
 
 State& GetState()
@@ -74,6 +76,37 @@ bool SocialLogin::HasPermissions(const std::vector<std::string>& permissions)
     return std::all_of(permissions.begin(), permissions.end(),
                        [&](const std::string& p)
                        { return std::find(granted.begin(), granted.end(), p) != granted.end(); });
+}
+
+void SocialLogin::GraphGetPicture(const std::string& query,
+                                  const std::function<void(const PictureResult&)>& callback)
+{
+    State& state = GetState();
+    state.Queries.push_back(query);
+    PictureResult result = state.Picture;
+    if (!state.LoggedIn)
+        result = PictureResult{false, "not logged in", 0, 0};
+    if (callback)
+        callback(result);
+}
+
+void SocialLogin::ScriptSession(std::string accessToken, std::vector<std::string> granted)
+{
+    State& state = GetState();
+    state.LoggedIn = true;
+    state.Token = std::move(accessToken);
+    state.User = state.NextUser;
+    state.Granted = std::move(granted);
+}
+
+void SocialLogin::ScriptPicture(PictureResult result)
+{
+    GetState().Picture = std::move(result);
+}
+
+const std::vector<std::string>& SocialLogin::GraphQueries()
+{
+    return GetState().Queries;
 }
 
 void SocialLogin::SetAdvertiserTrackingEnabled(bool enabled)

@@ -3,14 +3,24 @@ to one of them by its private recovery code ("RecoverTeamByPrivateCode", then
 "OnRecoverTeamByPrivateCode" when the game accepts it). Both requests answer later through the
 request object's "OnCallComplete"(success, answer, error).
 
-The local backend links every team known to this device to any signed-in account. A private code is
-the team id in hexadecimal followed by a check of four characters, so that a mistyped code names no
-team."""
+Account links are backend-wide and made only by the connect commands: "CommandConnectFacebook"(access
+token) links the social account to the active team, and an empty token (a cancelled or failed login)
+links nothing and undoes nothing; "CommandConnectGoogleGameServices"(server authorisation code, player
+id) links the games-service player once the code is exchanged for that same player. "GetLinkedTeams"
+answers the teams linked to any of the accounts its credentials name. "ForcePostBulkCommands"(name)
+posts the queued commands at once. No credential is stored or logged: a social account is kept under a
+digest of its token (the local social service hands each account one token), a player under a digest
+of its id. The local games service's codes are "<serial>.<player id>", so the exchange reads the player
+from the code. The game-center token is not accepted by this backend.
+
+A private code is the team id in hexadecimal followed by a check of four characters, so that a mistyped
+code names no team."""
 
 import hashlib
 
 import _qsdk
 import qsdk
+from qsdk import backend
 
 _CODE_PREFIX = "R"
 
@@ -66,16 +76,93 @@ def _describe(team_id):
     return entry
 
 
+SOCIAL = "social"
+GAMES = "games"
+
+
+def _digest(kind, text):
+    return hashlib.sha256(("bramble-account:%s:%s" % (kind, text)).encode("utf-8")).hexdigest()
+
+
+def social_account(token):
+    """The account key of a social access token; None for no token."""
+    return _digest(SOCIAL, token) if isinstance(token, str) and token else None
+
+
+def games_account(player_id):
+    return _digest(GAMES, player_id) if isinstance(player_id, str) and player_id else None
+
+
+def games_player_of_code(code):
+    """The player a server authorisation code was issued to (the exchange); None for a code that
+    names no player."""
+    if not isinstance(code, str):
+        return None
+    serial, dot, player = code.partition(".")
+    return player if dot and serial and player else None
+
+
+def linked_team_ids(games_service_code, social_token):
+    accounts = [(GAMES, games_account(games_player_of_code(games_service_code))),
+                (SOCIAL, social_account(social_token))]
+    teams = []
+    for kind, account in accounts:
+        for team_id in backend.linked_teams(kind, account) if account else []:
+            if team_id not in teams and _team_exists(team_id):
+                teams.append(team_id)
+    return teams
+
+
 @qsdk.function
 def GetLinkedTeams(request, games_service_code, social_token, game_center_token):
-    signed_in = bool(games_service_code or social_token or game_center_token)
+    signed_in = bool(games_service_code or social_token)
+    teams = linked_team_ids(games_service_code, social_token) if signed_in else []
 
     def answer():
         if not signed_in:
             _complete(request, False, None, "NoLinkedAccount")
             return
-        _complete(request, True, {"LinkedTeams": [_describe(t) for t in _device_teams()]}, "")
+        _complete(request, True, {"LinkedTeams": [_describe(t) for t in teams]}, "")
     qsdk.call_later(answer)
+    return True
+
+
+def _link(kind, account, what):
+    team_id = qsdk.team_id()
+    if not team_id:
+        qsdk.log_warning("%s: no team is loaded; nothing is linked" % what)
+        return False
+    if not backend.link_account(kind, account, team_id):
+        qsdk.log_error("%s: the link could not be stored" % what)
+        return False
+    return True
+
+
+@qsdk.command
+def CommandConnectFacebook(token):
+    """Links the social account of the token to the team. An empty token (a cancelled or failed login)
+    links nothing and leaves every link as it was."""
+    account = social_account(token)
+    if account is None:
+        return {"Linked": False}
+    return {"Linked": _link(SOCIAL, account, "CommandConnectFacebook")}
+
+
+@qsdk.command
+def CommandConnectGoogleGameServices(code, player_id):
+    """Links the games-service player to the team once the code is exchanged for that same player; a
+    code of another player, or none, links nothing."""
+    account = games_account(player_id)
+    if account is None or games_player_of_code(code) != player_id:
+        qsdk.log_warning("CommandConnectGoogleGameServices: the code was not issued to the player; nothing is linked")
+        return {"Linked": False}
+    return {"Linked": _link(GAMES, account, "CommandConnectGoogleGameServices")}
+
+
+@qsdk.function
+def ForcePostBulkCommands(name):
+    """Posts the queued commands now (after the command of that name was queued)."""
+    backend.queue_post("ForcePostBulkCommands " + (name if isinstance(name, str) else ""))
     return True
 
 

@@ -18,6 +18,9 @@ script function, so the game cannot reach the ledger: it asks a rule, which chec
     backend.record_void(order_id, product_id, voided_time)   # stored at once
 
     grant = backend.command("CommandGrantStorePurchase")(fn)   # a command no one can call by name
+    backend.link_account("social", key, team_id)   # backend-wide: the account key is linked to the team
+    backend.linked_teams("social", key)            # the team ids linked to it, oldest first
+    backend.queue_post(reason)                     # the active team's queued commands are posted next
 
 The ledger is backend-wide (every team of the device's backend): an order is granted at most once, to
 one team. A ledger read or write that storage refuses raises _qsdk.StorageRefused.
@@ -62,3 +65,17 @@ def command(name, queue=True):
     """A command (documents and ledger stored together, undone when it raises) that is not registered
     as a script function: only the rule that holds it can run it."""
     return lambda fn: _runtime.make_command(str(name), fn, bool(queue))
+
+
+def link_account(kind, account, team_id):
+    """Links the account (a key the rule makes, never a credential) to the team; False when storage
+    refused it. Linking twice keeps one link."""
+    return bool(_qsdk.add_account_link(str(kind), str(account), str(team_id)))
+
+
+def linked_teams(kind, account):
+    return list(_qsdk.account_links(str(kind), str(account)))
+
+
+def queue_post(reason):
+    _qsdk.queue_post(str(reason))

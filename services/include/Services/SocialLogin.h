@@ -24,6 +24,15 @@ public:
         std::string Error;
     };
 
+    // The answer of a graph request for a picture.
+    struct PictureResult
+    {
+        bool Success = false;
+        std::string Error;
+        int Width = 0;
+        int Height = 0;
+    };
+
     SocialLogin() = delete;
 
     static void Login(const std::vector<std::string>& permissions,
@@ -35,6 +44,8 @@ public:
     static const std::string& UserId();
     // Whether every one of the permissions was granted at the last login.
     static bool HasPermissions(const std::vector<std::string>& permissions);
+    // A graph GET of a picture of the signed-in player (the query is recorded); answers at once.
+    static void GraphGetPicture(const std::string& query, const std::function<void(const PictureResult&)>& callback);
     static void SetAdvertiserTrackingEnabled(bool enabled);
     static bool AdvertiserTrackingEnabled();
 
@@ -42,6 +53,12 @@ public:
     static void ScriptLogin(LoginResult result, std::string accessToken = "social-token",
                             std::string userId = "social-user");
     static int LoginCount();
+    // A session the SDK kept from an earlier run: logged in with this token (none when empty) and these
+    // permissions.
+    static void ScriptSession(std::string accessToken, std::vector<std::string> granted);
+    // The next picture answers (a 128 x 128 picture by default; an error when not Success).
+    static void ScriptPicture(PictureResult result);
+    static const std::vector<std::string>& GraphQueries();
     static void Reset();
 };
 } // namespace Services

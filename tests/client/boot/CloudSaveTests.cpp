@@ -5,6 +5,7 @@
 #include "support/NativeAnalytics.h"
 
 #include "boot/GameManager.h"
+#include "boot/FacebookManager.h"
 #include "boot/GooglePlayManager.h"
 #include "boot/OptionsCloudSave.h"
 #include "boot/SaveBar.h"
@@ -115,6 +116,14 @@ protected:
         EXPECT_TRUE(m_Session->PumpUntil([] { return !s_OtherTeam.empty(); }));
         QSDK::Plugin::SetTeamId(m_Team);
         QSDK::Plugin::AddKeychainTeamId(s_OtherTeam);
+        // On its own device the player linked that team to the same social account.
+        BootTestSession::RunScript("@qsdk.function\n"
+                                   "def TestLinkSocialAccount(team_id, token):\n"
+                                   "    from features import team_recovery\n"
+                                   "    from qsdk import backend\n"
+                                   "    return backend.link_account(team_recovery.SOCIAL,\n"
+                                   "                                team_recovery.social_account(token), team_id)\n");
+        EXPECT_TRUE(QSDK::Plugin::CallQSDKFunction("TestLinkSocialAccount", s_OtherTeam, "social-token").GetBool());
         return s_OtherTeam;
     }
 
@@ -162,7 +171,8 @@ TEST_F(CloudSaveTest, WithNoAccountSignedInNothingIsAskedAndTheListIsHidden)
 TEST_F(CloudSaveTest, TheLinkedTeamsAreListedWithTheDevicesOwnTeamMarked)
 {
     const std::string other = LinkTeamOfAnotherDevice();
-    Services::SocialLogin::Login({"public_profile"}, nullptr);
+    // The login links the device's team too.
+    FacebookManager::AttemptLogin(nullptr, false);
     Open();
     EXPECT_EQ(m_Page.Get()->RequestCount(), 2) << "each label refresh fills the list";
     EXPECT_TRUE(m_Page.Get()->m_SavesObject.Get()->GetActiveSelf());
@@ -193,7 +203,8 @@ TEST_F(CloudSaveTest, TheLinkedTeamsAreListedWithTheDevicesOwnTeamMarked)
 TEST_F(CloudSaveTest, RecoveringATeamRebootsIntoItOnceThePageIsOut)
 {
     const std::string other = LinkTeamOfAnotherDevice();
-    Services::SocialLogin::Login({"public_profile"}, nullptr);
+    // The login links the device's team too.
+    FacebookManager::AttemptLogin(nullptr, false);
     Open();
     SaveBar* theirs = Row(0)->Team().id == other ? Row(0) : Row(1);
     ASSERT_EQ(theirs->Team().id, other);

@@ -1,6 +1,7 @@
 #include "support/BootTestSession.h"
 #include "support/EventRecorder.h"
 
+#include "boot/FacebookManager.h"
 #include "boot/GameManager.h"
 #include "core/GameEvents/BootEvents.h"
 #include "qsdk/Plugin.h"
@@ -127,7 +128,13 @@ TEST_F(TeamRecoveryTest, LinkedTeamsNeedASignedInAccountAndAreNeverLoggedWithThe
     EXPECT_EQ(success, false);
     EXPECT_TRUE(teams.empty());
 
+    // Signed in but never connected: no team is linked to the account yet.
     Services::SocialLogin::Login({"public_profile"}, nullptr);
+    ask(Services::SocialLogin::AccessToken());
+    ASSERT_EQ(success, true);
+    EXPECT_TRUE(teams.empty());
+    // The game's login connects the account to the team.
+    FacebookManager::AttemptLogin(nullptr, false);
     ask(Services::SocialLogin::AccessToken());
     ASSERT_EQ(success, true);
     ASSERT_EQ(teams.size(), 1u);

@@ -14,6 +14,7 @@ endif()
 find_package(SQLite3 REQUIRED)
 marquee_add_test(NAME client_boot_tests
     SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/AccountLinkingTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/BootFlowTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/BootScenesTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/BrokenSaveTests.cpp
