@@ -8,6 +8,7 @@ target_sources(client PRIVATE
     platform/AnalyticsProgressEvents.cpp
     platform/AnalyticsPurchaseEvents.cpp
     platform/AnalyticsReadings.cpp
+    platform/AnalyticsSnapshotter.cpp
     platform/AnalyticsSpendingEvents.cpp
     platform/FBAdTrackingWrapper.cpp
     platform/LocalNotification.cpp

@@ -4,6 +4,7 @@
 #include "hud/ManagersOfficeWorld.h"
 #include "hud/OfficeManager.h"
 #include "managers/ManagerTypes.h"
+#include "platform/AnalyticsSnapshotter.h"
 #include "simulation/AmbientTypes.h"
 #include "simulation/Customer.h"
 #include "simulation/CustomerPool.h"
@@ -98,6 +99,8 @@ void Register()
 
     // What their scene and prefab files refer to.
     ManagerTypes::Register();
+    // The map scene's game-state snapshot.
+    AnalyticsSnapshotter::RegisterType();
     ManagersOfficeWorld::RegisterType(); // the build office building of every map
     OfficeManager::RegisterType();       // and the character who idles around it
     ActiveToggler::RegisterType();
