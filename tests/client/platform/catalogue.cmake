@@ -8,4 +8,5 @@ marquee_add_test(NAME client_analytics_catalogue_tests
         ${CMAKE_CURRENT_LIST_DIR}/ProgressReportsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/LiveReportsTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ChallengeReportsTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/SnapshotTests.cpp
     LIBS boot_test_support)
