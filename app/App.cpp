@@ -25,6 +25,7 @@
 #include "vtganalytics/TestControl.h"
 
 #include "Services/HostedAnalytics.h"
+#include "Services/LocalNotifications.h"
 
 #include "Engine/Debug.h"
 #include "Services/Billing.h"
@@ -37,6 +38,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -105,6 +107,20 @@ void GoAway(Engine::Runtime& runtime)
     QSDKTest_ShiftServerTime(static_cast<double>(kAwayPauseSeconds));
     Engine::Application::RaisePause(false);
     Engine::Application::RaiseFocus(true);
+}
+
+// The notifications the platform holds, soonest first: "N scheduled: ID in S s, ...".
+std::string NotificationsLine()
+{
+    std::vector<Services::LocalNotifications::Notification> scheduled = Services::LocalNotifications::Scheduled();
+    std::sort(scheduled.begin(), scheduled.end(),
+              [](const auto& a, const auto& b) { return a.FireTime < b.FireTime; });
+    const auto now = static_cast<double>(Services::LocalNotifications::DeviceLocalSeconds());
+    std::string line = "marquee: notifications: " + std::to_string(scheduled.size()) + " scheduled";
+    for (std::size_t i = 0; i < scheduled.size(); ++i)
+        line += (i == 0 ? ": " : ", ") + std::to_string(scheduled[i].Id) + " in " +
+                std::to_string(static_cast<long long>(std::llround(scheduled[i].FireTime - now))) + " s";
+    return line;
 }
 
 // How a run ended.
@@ -296,7 +312,10 @@ RunResult Run(const AppArguments& args)
     // Read while the game still runs: the quit moment tears the boot down.
     outcome.Finish(frames, gameSeconds, quitByGame, signal);
     const std::string header = outcome.ParkCameUp() ? HeaderLine() : std::string();
-    // However the run ends, the quit moment reaches the game as on a platform exit.
+    // As a phone's run ends when the player leaves: the focus goes (the game schedules its
+    // notifications), then the quit moment reaches the game as on a platform exit.
+    Engine::Application::RaiseFocus(false);
+    const std::string notifications = NotificationsLine();
     Engine::Application::Quit();
     std::string ending = quitByGame ? ", quit" : "";
     if (signal != 0)
@@ -320,6 +339,7 @@ RunResult Run(const AppArguments& args)
             std::printf("%s\n", line.c_str());
     if (!header.empty())
         std::printf("%s\n", header.c_str());
+    std::printf("%s\n", notifications.c_str());
     const std::string names = VTGAnalyticsTest_RecordedNames();
     std::printf("marquee: analytics: %lld native events (%s), %lld hosted events, %lld posted\n",
                 static_cast<long long>(VTGAnalyticsTest_RecordedCount()),
