@@ -315,6 +315,8 @@ void ScriptedPlayer::AddMenuSteps()
                            Print("opened the options screen");
                            return std::string();
                        }});
+    // The help button opens the support desk's FAQ (nothing shows on this headless device).
+    AddTap("the options screen's help button", OPTIONS_HELP, "asked the support desk for its FAQ");
     AddClose("the options screen", OPTIONS_CLOSE, "closed the options screen");
     // Closing the options returns to the global menu, which covers the world until it is closed too.
     AddClose("the global menu", MENU_CLOSE, "closed the global menu");

@@ -97,6 +97,7 @@ public:
     static constexpr const char* MENU_OPTIONS = "GlobalMenu/Options";                       // registry path
     static constexpr const char* MENU_CLOSE = "GlobalMenu/Close";                           // registry path
     static constexpr const char* OPTIONS_CLOSE = "Options/Close";                           // registry path
+    static constexpr const char* OPTIONS_HELP = "Options/Help";                             // registry path
     static constexpr const char* NOTIFICATION_PROMPT_LATER = "NotificationPrompt/AskAgain"; // registry path
     static constexpr const char* NOTIFICATION_PROMPT_LATER_VIEW =
         "NotificationsDisplay/AskAgain"; // view path

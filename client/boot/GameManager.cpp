@@ -5,6 +5,7 @@
 #include "boot/BuildConfig.h"
 #include "boot/FacebookManager.h"
 #include "boot/GDPRSceneController.h"
+#include "boot/GooglePlayManager.h"
 #include "boot/QSDKCallbacks.h"
 #include "collectibles/CollectiblesManager.h"
 #include "core/Currency.h"
@@ -158,6 +159,7 @@ void GameManager::OnBeforeSceneLoadRuntimeMethodLoad()
     sGDPRConfirmed = false;
     s_BootflowMeasurer.reset();
     ApplicationQuitting = false;
+    GooglePlayManager::Reset();
 
     Engine::GameObject* holder = Engine::GameObject::Create(OBJECT_NAME);
     GameManager* manager = holder->AddComponent<GameManager>();
@@ -941,6 +943,8 @@ void GameManager::BootFlow_PostAssetBundlesDownloaded()
     CurrentBootFlowState(BootFlowState::TeamLoaded);
     if (sBOOTFLOW_TYPE == BootType::Cold)
     {
+        // Once per process, with the team loaded: the games service's silent sign-in.
+        GooglePlayManager::Start();
         EventManager::Raise(GameEvents::ColdBootCompleteEvent());
         EventManager::Raise(GameEvents::PostColdBootCompleteEvent());
     }

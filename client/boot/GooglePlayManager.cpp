@@ -9,6 +9,7 @@
 namespace
 {
 std::optional<std::string> s_ServerAuthCode;
+bool s_Started = false;
 
 void RequestServerAuthCode()
 {
@@ -49,6 +50,30 @@ std::string GooglePlayManager::GetUserDisplayName()
     return Services::GamesServiceSignIn::DisplayName();
 }
 
+void GooglePlayManager::OnSignIn(bool success, const std::function<void(bool success, bool authenticated)>& done)
+{
+    if (success)
+    {
+        QSDK::Plugin::CallQSDKFunction(CONNECT_COMMAND, Services::GamesServiceSignIn::CurrentServerAuthCode(),
+                                       Services::GamesServiceSignIn::PlayerId());
+        RequestServerAuthCode();
+    }
+    else
+    {
+        Engine::Debug::Log("GooglePlayManager: the sign-in failed");
+    }
+    if (done)
+        done(success, IsUserLoggedIn());
+}
+
+void GooglePlayManager::Start()
+{
+    if (s_Started)
+        return;
+    s_Started = true;
+    Services::GamesServiceSignIn::AuthenticateSilently([](bool success) { OnSignIn(success, nullptr); });
+}
+
 void GooglePlayManager::SignIn(const std::function<void(bool success, bool authenticated)>& done)
 {
     if (IsUserLoggedIn())
@@ -59,25 +84,11 @@ void GooglePlayManager::SignIn(const std::function<void(bool success, bool authe
             done(true, false);
         return;
     }
-    Services::GamesServiceSignIn::Authenticate(
-        [done](bool success)
-        {
-            if (success)
-            {
-                QSDK::Plugin::CallQSDKFunction(CONNECT_COMMAND, Services::GamesServiceSignIn::CurrentServerAuthCode(),
-                                               Services::GamesServiceSignIn::PlayerId());
-                RequestServerAuthCode();
-            }
-            else
-            {
-                Engine::Debug::Log("GooglePlayManager: the sign-in failed");
-            }
-            if (done)
-                done(success, IsUserLoggedIn());
-        });
+    Services::GamesServiceSignIn::Authenticate([done](bool success) { OnSignIn(success, done); });
 }
 
 void GooglePlayManager::Reset()
 {
     s_ServerAuthCode.reset();
+    s_Started = false;
 }

@@ -20,6 +20,9 @@ public:
 
     static constexpr const char* CONNECT_COMMAND = "CommandConnectGoogleGameServices";
 
+    // Once per process (the boot flow calls it at its first cold boot, with the team loaded): a silent
+    // sign-in (no prompt) whose answer runs the sign-in step, without an action.
+    static void Start();
     static bool IsUserLoggedIn();
     // The signed-in player's display name ("" when signed out).
     static std::string GetUserDisplayName();
@@ -32,6 +35,10 @@ public:
     // Not signed in: the sign-in, then the action with (its success, now authenticated). Signed in:
     // signs out and the action with (true, false).
     static void SignIn(const std::function<void(bool success, bool authenticated)>& done);
-    // Forgets the stored code (a new process).
+    // Forgets the stored code and the start (a new process).
     static void Reset();
+
+private:
+    // The sign-in step: on success the connect and a fresh code; then the action, when given.
+    static void OnSignIn(bool success, const std::function<void(bool success, bool authenticated)>& done);
 };

@@ -19,6 +19,7 @@ struct State
     std::string Player = "games-player-1";
     std::string Name = "Local Player";
     bool Held = false;
+    bool Remembered = false;
     std::vector<std::pair<std::function<void(const std::string&)>, std::string>> Waiting;
 };
 
@@ -39,14 +40,33 @@ void GamesServiceSignIn::Authenticate(const std::function<void(bool success)>& c
     State& state = GetState();
     ++state.Authentications;
     state.Authenticated = state.Succeeds;
+    state.Remembered = state.Remembered || state.Succeeds;
     state.Current = state.Authenticated ? NewCode(state) : "";
     if (callback)
         callback(state.Succeeds);
 }
 
+void GamesServiceSignIn::AuthenticateSilently(const std::function<void(bool success)>& callback)
+{
+    State& state = GetState();
+    ++state.Authentications;
+    const bool success = state.Remembered && state.Succeeds;
+    state.Authenticated = state.Authenticated || success;
+    if (success)
+        state.Current = NewCode(state);
+    if (callback)
+        callback(success);
+}
+
+void GamesServiceSignIn::ScriptRememberedSession(bool remembered)
+{
+    GetState().Remembered = remembered;
+}
+
 void GamesServiceSignIn::SignOut()
 {
     GetState().Authenticated = false;
+    GetState().Remembered = false;
     GetState().Current.clear();
 }
 

@@ -20,6 +20,9 @@ public:
     GamesServiceSignIn() = delete;
 
     static void Authenticate(const std::function<void(bool success)>& callback);
+    // The sign-in without a prompt: it succeeds only for a player who signed in before and did not
+    // sign out (the service remembers the session across runs).
+    static void AuthenticateSilently(const std::function<void(bool success)>& callback);
     static void SignOut();
     static bool IsAuthenticated();
     // A new code for the signed-in player ("" when signed out); every code is different. It also
@@ -34,6 +37,8 @@ public:
     static void ScriptSignIn(bool succeeds);
     static void ScriptServerAuthCodePrefix(std::string prefix);
     static void ScriptPlayer(std::string playerId, std::string displayName);
+    // Whether the service remembers a session for the silent sign-in.
+    static void ScriptRememberedSession(bool remembered);
     static int ServerAuthCodeRequests();
     // Held: requested codes wait until DeliverServerAuthCodes (a code arriving later, as on a device).
     static void ScriptHoldServerAuthCodes(bool held);

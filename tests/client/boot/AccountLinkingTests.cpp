@@ -180,6 +180,28 @@ TEST_F(AccountLinkingTest, TheGamesServiceSignInConnectsTheCodeAndPlayerThenAsks
     EXPECT_EQ(center, std::make_optional(std::make_pair(true, false)));
 }
 
+TEST_F(AccountLinkingTest, AStartSignsInSilentlyOnlyWhereTheServiceRemembersTheSession)
+{
+    Boot();
+    EXPECT_FALSE(GooglePlayManager::IsUserLoggedIn());
+    EXPECT_EQ(m_Session->CountLog("GooglePlayManager: the sign-in failed"), 1);
+    EXPECT_EQ(Logs().find("spy CommandConnectGoogleGameServices"), std::string::npos);
+
+    // Signed in once: the next start signs in without a prompt and connects again.
+    GooglePlayManager::SignIn(nullptr);
+    ASSERT_TRUE(GooglePlayManager::IsUserLoggedIn());
+    GamesServiceSignIn::SignOut();
+    GamesServiceSignIn::ScriptRememberedSession(true);
+    m_Session->StopProcess();
+    m_Session->StartProcess();
+    BootTestSession::Spy("CommandConnectGoogleGameServices");
+    ASSERT_TRUE(m_Session->BootToCompletion());
+    EXPECT_TRUE(GooglePlayManager::IsUserLoggedIn());
+    EXPECT_NE(Logs().find("spy CommandConnectGoogleGameServices ['games-auth-"), std::string::npos)
+        << "connected again at the start";
+    EXPECT_TRUE(GooglePlayManager::ConsumeServerAuthCode().has_value()) << "a fresh code was asked for";
+}
+
 TEST_F(AccountLinkingTest, TheServerAuthCodeIsHandedOutOnceThenNoneUntilTheFreshOneArrives)
 {
     Boot();

@@ -9,12 +9,16 @@
 #include "core/GameEvents/StationEvents.h"
 #include "core/GameEvents/UIEvents.h"
 #include "managers/ManagerBoostHandlerReference.h"
+#include "offers/FranchiseManager.h"
 #include "platform/AnalyticsSnapshotter.h"
 #include "qsdk/Plugin.h"
 #include "simulation/SimManager.h"
 #include "stations/DriveInTicketBooth.h"
 #include "stations/Station.h"
 #include "stations/TicketBooth.h"
+#include "tuning/MapsTuning.h"
+#include "tuning/maps/Map.h"
+#include "tuning/maps/Station.h"
 
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
@@ -34,7 +38,7 @@ namespace
 using MarqueeTest::ReportedGame;
 using Services::HostedAnalytics;
 
-std::string BundledGameTuning(int interval)
+std::string BundledGameTuning(int interval, bool franchise = false)
 {
     std::ifstream in(std::string(MARQUEE_PACKAGE_DIR) + "/tuning/game.json");
     std::stringstream text;
@@ -45,7 +49,8 @@ std::string BundledGameTuning(int interval)
     if (at == std::string::npos)
         return game;
     const std::size_t end = game.find(',', at);
-    return game.replace(at, end - at, key + std::to_string(interval));
+    game.replace(at, end - at, key + std::to_string(interval) + (franchise ? ", \"FranchiseActive\": true" : ""));
+    return game;
 }
 
 // The snapshots sent since the mark, each as its parameters by name.
@@ -71,10 +76,10 @@ std::vector<std::map<std::string, std::int64_t>> Snapshots(std::size_t mark = 0)
 class SnapshotTest : public ::testing::Test
 {
 protected:
-    void Boot(int interval)
+    void Boot(int interval, bool franchise = false)
     {
         m_Game.emplace(ReportedGame::Mode::Ready,
-                       std::map<std::string, std::string>{{"game.json", BundledGameTuning(interval)}});
+                       std::map<std::string, std::string>{{"game.json", BundledGameTuning(interval, franchise)}});
         m_Game->Session().PumpUntil([] { return Engine::FindObjectOfType<AnalyticsSnapshotter>(true) != nullptr; });
     }
     // A snapshotter of the test's own, made now over the booted game.
@@ -227,6 +232,29 @@ TEST_F(SnapshotTest, ADuplicateKeyKeepsItsFirstValueWarnsOnceAndTheShotStillGoes
     EXPECT_EQ(shot[AnalyticsSnapshotter::CURRENCY_REGULAR], 4321);
 }
 
+TEST_F(SnapshotTest, OnlyFranchisedMapsWhoseCooldownHasRunOutCountAsUnclaimedGold)
+{
+    Boot(600, true);
+    ASSERT_TRUE(FranchiseManager::Instance().IsEnabled());
+    AnalyticsSnapshotter* snapshotter = MakeSnapshotter();
+    // The first map's reward is ready; the second's still cools down for an hour.
+    RunCommand("    team['Franchise'] = {'Map_001': {'next_reward': qsdk.now() - 10},\n"
+               "                         'Map_002': {'next_reward': qsdk.now() + 3600}}\n");
+    ASSERT_TRUE(FranchiseManager::Instance().IsMapFranchised("Map_002"));
+    ASSERT_GT(FranchiseManager::Instance().GetCooldown("Map_002"), 0);
+    const std::int64_t first = FranchiseManager::Instance().GetReward("Map_001").Get("Franchise").GetLong();
+    const std::int64_t second = FranchiseManager::Instance().GetReward("Map_002").Get("Franchise").GetLong();
+    ASSERT_GT(first, 0);
+    auto shot = Shoot(*snapshotter);
+    EXPECT_EQ(shot[AnalyticsSnapshotter::FRANCHISE_UNCLAIMED_MAPS], 1);
+    EXPECT_EQ(shot[AnalyticsSnapshotter::FRANCHISE_UNCLAIMED_BALANCE], first);
+    // Once its cooldown has run out too (exactly 0 counts as ready).
+    RunCommand("    team['Franchise']['Map_002']['next_reward'] = qsdk.now()\n");
+    shot = Shoot(*snapshotter);
+    EXPECT_EQ(shot[AnalyticsSnapshotter::FRANCHISE_UNCLAIMED_MAPS], 2);
+    EXPECT_EQ(shot[AnalyticsSnapshotter::FRANCHISE_UNCLAIMED_BALANCE], first + second);
+}
+
 TEST_F(SnapshotTest, OnlyAffordableUpgradesBelowTheirMaximumAndNotLockedAreCounted)
 {
     Boot(600);
@@ -264,6 +292,16 @@ TEST_F(SnapshotTest, OnlyAffordableUpgradesBelowTheirMaximumAndNotLockedAreCount
     shot = Shoot(*snapshotter);
     EXPECT_EQ(shot[AnalyticsSnapshotter::NUM_REGULAR_UPGRADES_AVAILABLE], rich - 1) << "at its maximum";
 
+    // The bundled first map runs no act locks: every instance answers none.
+    for (const auto& [stationID, station] : MapsTuning::CurrentMap()->Stations())
+    {
+        for (std::int64_t index = 0; station != nullptr && index < station->GetCount(); ++index)
+            EXPECT_EQ(QSDK::Plugin::CallQSDKFunction("GetUpgradeLocksWithActs", stationID, index)
+                          .GetJSONNode()
+                          .GetChildCount(),
+                      0)
+                << stationID << " " << index;
+    }
     // Every upgrade locked behind an act: none counts.
     MarqueeTest::BootTestSession::RunScript(
         "@qsdk.function\n"
