@@ -559,11 +559,13 @@ def upgrade_act_locks(team, station_id):
     acts locks nothing."""
     from features import acts as act_rules
     tuning_key = current_tuning_key(team)
-    if not act_rules.uses_acts():
-        return {}
-    acts = act_rules.GetActsTuning()["ActsInOrder"]
     entry = station_entries(tuning_key).get(station_id) or {}
     needs = entry.get(UPGRADE_ACTS) or {}
+    # A station that names no upgrade acts locks nothing, whatever the map's acts (and reading those
+    # is the costly part: the snapshot asks for every station instance).
+    if not needs or not act_rules.uses_acts():
+        return {}
+    acts = act_rules.GetActsTuning()["ActsInOrder"]
     if not isinstance(needs, dict):
         qsdk.warn_once('tuning "maps" %s station %s %s is %r, not {upgrade id: acts}' % (
             tuning_key, station_id, UPGRADE_ACTS, needs))
