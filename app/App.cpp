@@ -32,13 +32,13 @@
 #include "Services/Offerwall.h"
 #include "Services/RewardedVideo.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -112,7 +112,8 @@ void GoAway(Engine::Runtime& runtime)
 // The notifications the platform holds, soonest first: "N scheduled: ID in S s, ...".
 std::string NotificationsLine()
 {
-    std::vector<Services::LocalNotifications::Notification> scheduled = Services::LocalNotifications::Scheduled();
+    std::vector<Services::LocalNotifications::Notification> scheduled =
+        Services::LocalNotifications::Scheduled();
     std::sort(scheduled.begin(), scheduled.end(),
               [](const auto& a, const auto& b) { return a.FireTime < b.FireTime; });
     const auto now = static_cast<double>(Services::LocalNotifications::DeviceLocalSeconds());

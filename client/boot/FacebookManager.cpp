@@ -100,8 +100,8 @@ void FacebookManager::RequestProfilePicture()
             Engine::Texture2D* texture =
                 Engine::Texture2D::Create(result.Width, result.Height, "FacebookProfilePicture");
             const auto size = static_cast<float>(PROFILE_PICTURE_SIZE);
-            manager->profileSprite = Engine::Sprite::Create(texture, Engine::Rect(0, 0, size, size), {0, 0}, 100.0f,
-                                                            "FacebookProfileSprite");
+            manager->profileSprite = Engine::Sprite::Create(texture, Engine::Rect(0, 0, size, size), {0, 0},
+                                                            100.0f, "FacebookProfileSprite");
         });
 }
 

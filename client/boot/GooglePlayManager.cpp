@@ -38,8 +38,8 @@ std::optional<std::string> GooglePlayManager::ConsumeServerAuthCode()
     return code;
 }
 
-void GooglePlayManager::ConsumeServerAuthCode(bool,
-                                              const std::function<void(const std::optional<std::string>&)>& callback)
+void GooglePlayManager::ConsumeServerAuthCode(
+    bool, const std::function<void(const std::optional<std::string>&)>& callback)
 {
     if (callback)
         callback(ConsumeServerAuthCode());
@@ -50,7 +50,8 @@ std::string GooglePlayManager::GetUserDisplayName()
     return Services::GamesServiceSignIn::DisplayName();
 }
 
-void GooglePlayManager::OnSignIn(bool success, const std::function<void(bool success, bool authenticated)>& done)
+void GooglePlayManager::OnSignIn(bool success,
+                                 const std::function<void(bool success, bool authenticated)>& done)
 {
     if (success)
     {

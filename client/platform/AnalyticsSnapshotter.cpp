@@ -75,8 +75,9 @@ void AnalyticsSnapshotter::Awake()
         return;
     const QSDK::JSONNode interval = GameManager::GetTuning("game").Get(SNAPSHOT_INTERVAL);
     if (interval == nullptr || !interval.IsNumber())
-        Engine::Debug::LogWarning("AnalyticsSnapshotter: tuning \"game\" has no number \"AnalyticsSnapshotInterval\"; "
-                                  "no snapshot is sent");
+        Engine::Debug::LogWarning(
+            "AnalyticsSnapshotter: tuning \"game\" has no number \"AnalyticsSnapshotInterval\"; "
+            "no snapshot is sent");
     m_SnapshotInterval = static_cast<float>(interval.GetInt());
     // An inactive object is never ticked: no snapshot is sent.
     if (m_SnapshotInterval <= 1.0f)
@@ -143,7 +144,8 @@ void AnalyticsSnapshotter::UpdateSeatCounter(const GameEvents::UpdateTicketCount
 void AnalyticsSnapshotter::OnCustomerRejected(const GameEvents::CustomerRejected& event)
 {
     const Station* station = event.m_Station.Get();
-    if (dynamic_cast<const TicketBooth*>(station) == nullptr && dynamic_cast<const DriveInTicketBooth*>(station) == nullptr)
+    if (dynamic_cast<const TicketBooth*>(station) == nullptr &&
+        dynamic_cast<const DriveInTicketBooth*>(station) == nullptr)
         return;
     if (event.m_OnTickets)
         ++m_NumCustomersRejectedSeats;

@@ -90,7 +90,8 @@ Services::SupportDesk::Metadata& HelpShiftManager::CustomMetadata()
     auto found = helpShift_ConfigMap.find(CUSTOM_METADATA);
     if (found == helpShift_ConfigMap.end() ||
         !std::holds_alternative<Services::SupportDesk::Metadata>(found->second))
-        found = helpShift_ConfigMap.insert_or_assign(CUSTOM_METADATA, Services::SupportDesk::Metadata{}).first;
+        found =
+            helpShift_ConfigMap.insert_or_assign(CUSTOM_METADATA, Services::SupportDesk::Metadata{}).first;
     return std::get<Services::SupportDesk::Metadata>(found->second);
 }
 
@@ -124,9 +125,11 @@ void HelpShiftManager::OnColdBootComplete(const GameEvents::ColdBootCompleteEven
     DOMAIN_NAME = vantor::game::BuildConfig::HelpShiftDomainName();
     // Names neither the key nor the domain.
     Log("installing the support desk");
-    helpShift_Sdk_Instance = Services::SupportDesk::Install(API_KEY, DOMAIN_NAME, ANDROID_APP_ID, helpShift_ConfigMap);
+    helpShift_Sdk_Instance =
+        Services::SupportDesk::Install(API_KEY, DOMAIN_NAME, ANDROID_APP_ID, helpShift_ConfigMap);
     if (!helpShift_Sdk_Instance)
-        Engine::Debug::LogError("HelpShift: the support desk could not be installed; its screens show nothing");
+        Engine::Debug::LogError(
+            "HelpShift: the support desk could not be installed; its screens show nothing");
 }
 
 bool HelpShiftManager::FillBasicMetadata()
@@ -134,7 +137,8 @@ bool HelpShiftManager::FillBasicMetadata()
     QSDK::JSONNode team;
     if (!GameDocuments::TryGetTeamDoc(team) || team == nullptr)
     {
-        Engine::Debug::LogError("HelpShift: no team document at the cold boot; the support desk is not installed");
+        Engine::Debug::LogError(
+            "HelpShift: no team document at the cold boot; the support desk is not installed");
         return false;
     }
     SetMapValue(TEAM_ID, QSDK::Plugin::GetTeamId());
@@ -155,20 +159,19 @@ void HelpShiftManager::FillDynamicMetadata()
     const QSDK::JSONNode created = team.Get("Created");
     if (created != nullptr && created.IsNumber())
     {
-        const std::int64_t now =
-            ServerTime::ConvertDateTimeToUTCSeconds(ServerTime::ConvertUTCSecondsToDateTime(
-                static_cast<double>(ServerTime::GetCurrentTime())));
+        const std::int64_t now = ServerTime::ConvertDateTimeToUTCSeconds(
+            ServerTime::ConvertUTCSecondsToDateTime(static_cast<double>(ServerTime::GetCurrentTime())));
         const std::int64_t since = ServerTime::ConvertDateTimeToUTCSeconds(
             ServerTime::ConvertUTCSecondsToDateTime(created.GetDouble()));
         const std::int64_t days = (now - since) / SECONDS_PER_DAY;
-        const std::int64_t clamped =
-            std::clamp<std::int64_t>(days, std::numeric_limits<std::int32_t>::min(),
-                                     std::numeric_limits<std::int32_t>::max());
+        const std::int64_t clamped = std::clamp<std::int64_t>(days, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max());
         SetMapValue(ACCOUNT_AGE, static_cast<std::int32_t>(clamped));
     }
     else
     {
-        Engine::Debug::LogWarning("HelpShift: the team document has no \"Created\"; the account age is not sent");
+        Engine::Debug::LogWarning(
+            "HelpShift: the team document has no \"Created\"; the account age is not sent");
     }
     const QSDK::JSONNode revenue = team.Get("TotalRevenue");
     double amount = 0.0;

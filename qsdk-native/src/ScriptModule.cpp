@@ -414,8 +414,8 @@ PYBIND11_EMBEDDED_MODULE(_qsdk, m)
               std::vector<std::string> teams;
               try
               {
-                  const std::optional<std::string> stored =
-                      Sdk::Instance().GetBackend().GetStorage().GetMeta("account_link:" + kind + ":" + account);
+                  const std::optional<std::string> stored = Sdk::Instance().GetBackend().GetStorage().GetMeta(
+                      "account_link:" + kind + ":" + account);
                   std::size_t start = 0;
                   while (stored && start < stored->size())
                   {

@@ -45,7 +45,8 @@ public:
     // Whether every one of the permissions was granted at the last login.
     static bool HasPermissions(const std::vector<std::string>& permissions);
     // A graph GET of a picture of the signed-in player (the query is recorded); answers at once.
-    static void GraphGetPicture(const std::string& query, const std::function<void(const PictureResult&)>& callback);
+    static void GraphGetPicture(const std::string& query,
+                                const std::function<void(const PictureResult&)>& callback);
     static void SetAdvertiserTrackingEnabled(bool enabled);
     static bool AdvertiserTrackingEnabled();
 

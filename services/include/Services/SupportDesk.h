@@ -26,7 +26,8 @@ public:
     using MetadataValue = std::variant<std::string, std::int32_t, double, std::vector<std::string>>;
     using Metadata = std::map<std::string, MetadataValue>;
     // A value of the configuration: a plain value or a dictionary (the custom metadata).
-    using ConfigValue = std::variant<std::string, std::int32_t, double, bool, std::vector<std::string>, Metadata>;
+    using ConfigValue =
+        std::variant<std::string, std::int32_t, double, bool, std::vector<std::string>, Metadata>;
     using ConfigMap = std::map<std::string, ConfigValue>;
 
     enum class Screen

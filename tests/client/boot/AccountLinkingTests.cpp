@@ -158,7 +158,8 @@ TEST_F(AccountLinkingTest, TheGamesServiceSignInConnectsTheCodeAndPlayerThenAsks
     signIn();
     EXPECT_EQ(answer, std::make_optional(std::make_pair(true, true)));
     const std::string logs = Logs();
-    const std::size_t connect = logs.find("spy CommandConnectGoogleGameServices ['games-auth-1.player-77', 'player-77']");
+    const std::size_t connect =
+        logs.find("spy CommandConnectGoogleGameServices ['games-auth-1.player-77', 'player-77']");
     EXPECT_NE(connect, std::string::npos) << logs;
     EXPECT_EQ(GamesServiceSignIn::ServerAuthCodeRequests(), requests + 1) << "a fresh code is asked for";
     EXPECT_EQ(GooglePlayManager::GetUserDisplayName(), "Ada");
@@ -213,7 +214,8 @@ TEST_F(AccountLinkingTest, TheServerAuthCodeIsHandedOutOnceThenNoneUntilTheFresh
     EXPECT_FALSE(GooglePlayManager::ConsumeServerAuthCode().has_value());
     GamesServiceSignIn::DeliverServerAuthCodes();
     std::optional<std::string> later;
-    GooglePlayManager::ConsumeServerAuthCode(true, [&](const std::optional<std::string>& code) { later = code; });
+    GooglePlayManager::ConsumeServerAuthCode(true,
+                                             [&](const std::optional<std::string>& code) { later = code; });
     ASSERT_TRUE(later.has_value());
     EXPECT_NE(*later, *first);
 }
@@ -257,8 +259,9 @@ TEST_F(AccountLinkingTest, TheProfilePictureIsKeptOnlyWhenItIsAtLeast128Square)
         {
             EXPECT_EQ(sprite, nullptr);
             if (c.Answer.Success)
-                EXPECT_EQ(m_Session->CountLog("[Facebook] the profile picture of 64 x 64 is smaller than 128 x 128; "
-                                              "it is not used"),
+                EXPECT_EQ(m_Session->CountLog(
+                              "[Facebook] the profile picture of 64 x 64 is smaller than 128 x 128; "
+                              "it is not used"),
                           1);
             continue;
         }
@@ -273,6 +276,8 @@ TEST_F(AccountLinkingTest, TheProfilePictureIsKeptOnlyWhenItIsAtLeast128Square)
     SocialLogin::ScriptPicture({true, "", 32, 128});
     FacebookManager::AttemptLogin(nullptr, false);
     EXPECT_EQ(FacebookManager::GetProfileSprite(), kept);
-    EXPECT_EQ(m_Session->CountLog("[Facebook] the profile picture of 32 x 128 is smaller than 128 x 128; it is not used"), 1);
+    EXPECT_EQ(m_Session->CountLog(
+                  "[Facebook] the profile picture of 32 x 128 is smaller than 128 x 128; it is not used"),
+              1);
 }
 } // namespace

@@ -4,8 +4,8 @@
 #include "support/BootTestSession.h"
 #include "support/NativeAnalytics.h"
 
-#include "boot/GameManager.h"
 #include "boot/FacebookManager.h"
+#include "boot/GameManager.h"
 #include "boot/GooglePlayManager.h"
 #include "boot/OptionsCloudSave.h"
 #include "boot/SaveBar.h"
@@ -117,13 +117,15 @@ protected:
         QSDK::Plugin::SetTeamId(m_Team);
         QSDK::Plugin::AddKeychainTeamId(s_OtherTeam);
         // On its own device the player linked that team to the same social account.
-        BootTestSession::RunScript("@qsdk.function\n"
-                                   "def TestLinkSocialAccount(team_id, token):\n"
-                                   "    from features import team_recovery\n"
-                                   "    from qsdk import backend\n"
-                                   "    return backend.link_account(team_recovery.SOCIAL,\n"
-                                   "                                team_recovery.social_account(token), team_id)\n");
-        EXPECT_TRUE(QSDK::Plugin::CallQSDKFunction("TestLinkSocialAccount", s_OtherTeam, "social-token").GetBool());
+        BootTestSession::RunScript(
+            "@qsdk.function\n"
+            "def TestLinkSocialAccount(team_id, token):\n"
+            "    from features import team_recovery\n"
+            "    from qsdk import backend\n"
+            "    return backend.link_account(team_recovery.SOCIAL,\n"
+            "                                team_recovery.social_account(token), team_id)\n");
+        EXPECT_TRUE(
+            QSDK::Plugin::CallQSDKFunction("TestLinkSocialAccount", s_OtherTeam, "social-token").GetBool());
         return s_OtherTeam;
     }
 

@@ -98,7 +98,10 @@ protected:
         return std::any_of(m_Log.begin(), m_Log.end(),
                            [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
-    bool ShowPrompt(const std::string& id) { return ScreenManager::Instance()->TryShowLocalNotificationPrompt(id); }
+    bool ShowPrompt(const std::string& id)
+    {
+        return ScreenManager::Instance()->TryShowLocalNotificationPrompt(id);
+    }
     // The bundled "ActiveNotifications", in order.
     static std::vector<std::string> ActiveIds()
     {

@@ -49,7 +49,8 @@ std::string BundledGameTuning(int interval, bool franchise = false)
     if (at == std::string::npos)
         return game;
     const std::size_t end = game.find(',', at);
-    game.replace(at, end - at, key + std::to_string(interval) + (franchise ? ", \"FranchiseActive\": true" : ""));
+    game.replace(at, end - at,
+                 key + std::to_string(interval) + (franchise ? ", \"FranchiseActive\": true" : ""));
     return game;
 }
 
@@ -78,17 +79,18 @@ class SnapshotTest : public ::testing::Test
 protected:
     void Boot(int interval, bool franchise = false)
     {
-        m_Game.emplace(ReportedGame::Mode::Ready,
-                       std::map<std::string, std::string>{{"game.json", BundledGameTuning(interval, franchise)}});
-        m_Game->Session().PumpUntil([] { return Engine::FindObjectOfType<AnalyticsSnapshotter>(true) != nullptr; });
+        m_Game.emplace(ReportedGame::Mode::Ready, std::map<std::string, std::string>{
+                                                      {"game.json", BundledGameTuning(interval, franchise)}});
+        m_Game->Session().PumpUntil(
+            [] { return Engine::FindObjectOfType<AnalyticsSnapshotter>(true) != nullptr; });
     }
     // A snapshotter of the test's own, made now over the booted game.
     AnalyticsSnapshotter* MakeSnapshotter()
     {
         Engine::GameObject* holder = Engine::GameObject::Create("TestSnapshotter");
         AnalyticsSnapshotter* snapshotter = holder->AddComponent<AnalyticsSnapshotter>();
-        snapshotter->m_ManagerBoostHandler =
-            Engine::Resources::Load<ManagerBoostHandlerReference>(ManagerBoostHandlerReference::RESOURCE_PATH);
+        snapshotter->m_ManagerBoostHandler = Engine::Resources::Load<ManagerBoostHandlerReference>(
+            ManagerBoostHandlerReference::RESOURCE_PATH);
         return snapshotter;
     }
     // Sends one snapshot now and answers what it sent.
@@ -129,9 +131,9 @@ TEST_F(SnapshotTest, AnIntervalOfTwoSendsTheBootShotThenOneEveryTwoSecondsOfGame
     EXPECT_LE(sent, 4u);
     // Each names the currencies and the counters.
     const auto last = Snapshots(mark).back();
-    for (const char* key : {AnalyticsSnapshotter::CURRENCY_REGULAR, AnalyticsSnapshotter::EARNINGS_RATE,
-                            AnalyticsSnapshotter::NUM_CUSTOMERS_VISITED,
-                            AnalyticsSnapshotter::NUM_REGULAR_UPGRADES_AVAILABLE})
+    for (const char* key :
+         {AnalyticsSnapshotter::CURRENCY_REGULAR, AnalyticsSnapshotter::EARNINGS_RATE,
+          AnalyticsSnapshotter::NUM_CUSTOMERS_VISITED, AnalyticsSnapshotter::NUM_REGULAR_UPGRADES_AVAILABLE})
         EXPECT_TRUE(last.contains(key)) << key;
 }
 
@@ -166,7 +168,8 @@ TEST_F(SnapshotTest, TheCountersSeatsAndRejectionsFollowTheirEventsAndStartAgain
     for (const Engine::WeakRef<Station>& station : sim->GetAllStations())
     {
         Station* s = station.Get();
-        const bool isBooth = dynamic_cast<TicketBooth*>(s) != nullptr || dynamic_cast<DriveInTicketBooth*>(s) != nullptr;
+        const bool isBooth =
+            dynamic_cast<TicketBooth*>(s) != nullptr || dynamic_cast<DriveInTicketBooth*>(s) != nullptr;
         if (isBooth && booth.Get() == nullptr)
             booth = station;
         else if (s != nullptr && !isBooth && other.Get() == nullptr)
@@ -190,7 +193,8 @@ TEST_F(SnapshotTest, TheCountersSeatsAndRejectionsFollowTheirEventsAndStartAgain
     EventManager::Raise(GameEvents::UIInteractionEvent(GameEvents::UIInteractionEvent::VIEW_OPTIONS));
     EventManager::Raise(GameEvents::UIInteractionEvent(GameEvents::UIInteractionEvent::VIEW_OPTIONS));
     shot = Shoot(*snapshotter);
-    EXPECT_EQ(shot[AnalyticsSnapshotter::MIN_NUM_SEATS_AVAILABLE], 0) << "the range since the last shot, from 0";
+    EXPECT_EQ(shot[AnalyticsSnapshotter::MIN_NUM_SEATS_AVAILABLE], 0)
+        << "the range since the last shot, from 0";
     EXPECT_EQ(shot[AnalyticsSnapshotter::MAX_NUM_SEATS_AVAILABLE], 7);
     EXPECT_EQ(shot[AnalyticsSnapshotter::NUM_CUSTOMERS_REJECTED_SEATS], 1);
     EXPECT_EQ(shot[AnalyticsSnapshotter::NUM_CUSTOMERS_REJECTED_TICKETBOOTH], 2);
@@ -223,8 +227,8 @@ TEST_F(SnapshotTest, ADuplicateKeyKeepsItsFirstValueWarnsOnceAndTheShotStillGoes
     m_Game->Session().ClearLog();
     auto shot = Shoot(*snapshotter);
     EXPECT_EQ(shot[AnalyticsSnapshotter::CURRENCY_REGULAR], 3);
-    EXPECT_EQ(m_Game->Session().CountLog(
-                  "AnalyticsSnapshotter: the key \"Currency-Regular\" is in the snapshot already; its first value is kept"),
+    EXPECT_EQ(m_Game->Session().CountLog("AnalyticsSnapshotter: the key \"Currency-Regular\" is in the "
+                                         "snapshot already; its first value is kept"),
               1);
     EXPECT_TRUE(shot.contains(AnalyticsSnapshotter::NUM_PREMIUM_UPGRADES_AVAILABLE)) << "the rest still sent";
     // The next shot is whole again.
@@ -287,7 +291,8 @@ TEST_F(SnapshotTest, OnlyAffordableUpgradesBelowTheirMaximumAndNotLockedAreCount
     const QSDK::JSONNode target = QSDK::Plugin::CallQSDKFunction("TestMaxOneUpgrade").GetJSONNode();
     ASSERT_EQ(target.GetChildCount(), 3);
     RunCommand("    maps_data = team[team['ActiveMapData']['Data']]\n"
-               "    maps_data['Stations']['" + target.Get(0).GetString() + "'][0]['" + target.Get(1).GetString() +
+               "    maps_data['Stations']['" +
+               target.Get(0).GetString() + "'][0]['" + target.Get(1).GetString() +
                "'] = " + std::to_string(target.Get(2).GetLong()) + "\n");
     shot = Shoot(*snapshotter);
     EXPECT_EQ(shot[AnalyticsSnapshotter::NUM_REGULAR_UPGRADES_AVAILABLE], rich - 1) << "at its maximum";

@@ -29,11 +29,11 @@ using Services::SupportDesk;
 TEST(SupportDeskTagTest, TheSpenderTagIsTheTierOfTheAmountSpent)
 {
     const std::vector<std::pair<double, const char*>> cases = {
-        {0, "spender_0"},          {0.99, "spender_0"},        {1, "spender_1"},
-        {49.99, "spender_1"},      {50, "spender_50"},         {99.99, "spender_50"},
-        {100, "spender_100"},      {500, "spender_500"},       {999.99, "spender_500"},
-        {1000, "spender_1000"},    {2500, "spender_2500"},     {4999, "spender_2500"},
-        {5000, "spender_5000"},    {9999.99, "spender_5000"},  {10000, "spender_10000"},
+        {0, "spender_0"},          {0.99, "spender_0"},       {1, "spender_1"},
+        {49.99, "spender_1"},      {50, "spender_50"},        {99.99, "spender_50"},
+        {100, "spender_100"},      {500, "spender_500"},      {999.99, "spender_500"},
+        {1000, "spender_1000"},    {2500, "spender_2500"},    {4999, "spender_2500"},
+        {5000, "spender_5000"},    {9999.99, "spender_5000"}, {10000, "spender_10000"},
         {250000, "spender_10000"}, {-3, "spender_0"},
     };
     for (const auto& [amount, tag] : cases)
@@ -160,7 +160,9 @@ TEST_F(SupportDeskTest, AFailedInstallLeavesTheScreensShowingNothingAndAMissingC
         ASSERT_TRUE(session.BootToCompletion());
         EXPECT_EQ(SupportDesk::InstallCount(), 1);
         EXPECT_FALSE(SupportDesk::IsInstalled());
-        EXPECT_EQ(session.CountLog("HelpShift: the support desk could not be installed; its screens show nothing"), 1);
+        EXPECT_EQ(
+            session.CountLog("HelpShift: the support desk could not be installed; its screens show nothing"),
+            1);
         HelpShiftManager::ShowFAQ();
         EXPECT_EQ(SupportDesk::FAQRequests(), 0);
     }
@@ -177,8 +179,11 @@ TEST_F(SupportDeskTest, AFailedInstallLeavesTheScreensShowingNothingAndAMissingC
         EXPECT_EQ(Value<std::int32_t>(HelpShiftManager::ACCOUNT_AGE), nullptr);
         ASSERT_NE(Value<double>(HelpShiftManager::TOTAL_IAP_AMOUNT), nullptr);
         EXPECT_EQ(*Value<double>(HelpShiftManager::TOTAL_IAP_AMOUNT), 0.0);
-        EXPECT_EQ(*Value<std::vector<std::string>>(HelpShiftManager::TAGS), std::vector<std::string>{"spender_0"});
-        EXPECT_EQ(session.CountLog("HelpShift: the team document has no \"Created\"; the account age is not sent"), 1);
+        EXPECT_EQ(*Value<std::vector<std::string>>(HelpShiftManager::TAGS),
+                  std::vector<std::string>{"spender_0"});
+        EXPECT_EQ(
+            session.CountLog("HelpShift: the team document has no \"Created\"; the account age is not sent"),
+            1);
     }
 }
 } // namespace
