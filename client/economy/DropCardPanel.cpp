@@ -97,10 +97,10 @@ void DropCardPanel::Initialize(const std::string& productID)
 
 void DropCardPanel::OnBuyPressed()
 {
-    ScreenManager* screens = ScreenManager::Instance();
-    if (screens == nullptr || m_OfferPopup.Get() == nullptr || m_Product == nullptr)
-        return;
-    screens->PushPopup(m_OfferPopup.Get(), {m_Product});
+    // Shown on the layer its id belongs to: the store is a full screen, so its popups sit on the
+    // layer above it, as the store entries' popups do.
+    if (ScreenIDObject* popup = m_OfferPopup.Get(); popup != nullptr && m_Product != nullptr)
+        popup->Show({m_Product});
 }
 
 void DropCardPanel::RegisterType()

@@ -2,7 +2,7 @@
 
 // DropCardPanel: the store panel that offers a drop card for sale: its name, price, the premium it
 // grants per day and at once, the total, and, while the player owns any drop card, the repeat header
-// with the plain instant amount struck out and the repeat bonus added. Its buy control pushes the
+// with the plain instant amount struck out and the repeat bonus added. Its buy control shows the
 // sale popup (m_OfferPopup, GoldDropPopup) with the product.
 //
 //   panel->Initialize("dropcard_month");   // the store, for every id of GetAvailabelGoldIDs
