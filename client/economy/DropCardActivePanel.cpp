@@ -135,6 +135,12 @@ void DropCardActivePanel::SetState()
     m_Timer.reset();
     const int current = GoldDropManager::GetGoldDropCurrentIntervalIdx(m_GoldDropId);
     m_NextClaimableIndex = current;
+    if (current < 0)
+    {
+        // The card is gone (retired, or never owned): the store rebuilds its panels without it.
+        EventManager::Raise(GameEvents::StoreRefreshEvent());
+        return;
+    }
     State state = GoldDropManager::GetGoldDropIntervalState(m_GoldDropId, current);
     if (state == State::Claimed || state == State::Missed)
     {
@@ -177,6 +183,8 @@ void DropCardActivePanel::RefreshExpanded(bool fireAnalytics)
         return;
     HoldScrolling();
     SetState();
+    if (m_NextClaimableIndex < 0)
+        return;
     const QSDK::JSONNode record = GoldDropManager::GetGoldDropData(m_GoldDropId);
     const QSDK::JSONNode tuning =
         GoldDropManager::GetGoldDropTuning(record.Get(GoldDropManager::DROP_ID).ConvertToString());

@@ -15,6 +15,8 @@
 #include "qsdk/Plugin.h"
 
 #include "Engine/LogCapture.h"
+#include "Engine/UI/HitTest.h"
+#include "Engine/UI/PointerInput.h"
 #include "Engine/UI/ViewTree.h"
 
 #include "Services/Billing.h"
@@ -105,6 +107,44 @@ protected:
         Frames(40);
         return tapped;
     }
+    // A tap on the element at this view path, when a tap there presses it.
+    bool TapView(const std::string& viewPath)
+    {
+        PumpUntil(
+            [&]
+            {
+                const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
+                const Engine::UI::ViewNode* node = tree.Find(viewPath);
+                return node != nullptr && Engine::UI::HitTest::CheckTap(*node).Pressable;
+            },
+            120);
+        const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
+        const Engine::UI::ViewNode* node = tree.Find(viewPath);
+        const Engine::UI::TapCheck check =
+            node != nullptr ? Engine::UI::HitTest::CheckTap(*node) : Engine::UI::TapCheck{};
+        if (!check.Pressable)
+        {
+            ADD_FAILURE() << "cannot tap " << viewPath << ": " << check.Reason << "\n" << tree.ToString();
+            return false;
+        }
+        Engine::UI::PointerInput::Tap(check.Point);
+        Frames(40);
+        return true;
+    }
+    // A minute passes after the purchase (the game's clock and the backend's may differ by a second,
+    // and a fixed calendar's first day falls due at the moment of purchase), and the store rebuilds.
+    void AMinuteLater()
+    {
+        RunCommand("for card in team['GoldDrops'].values():\n"
+                   "    card['StartDate'] -= 60\n"
+                   "    card['LastClaim'] -= 60");
+        EventManager::Raise(GameEvents::StoreRefreshEvent());
+        Frames(2);
+    }
+    static int OwnedCards()
+    {
+        return static_cast<int>(QSDK::Plugin::CallQSDKFunction("get_active_gold_drops").GetJSONNode().GetChildCount());
+    }
     // Opens the sale popup from the store's offer panel (the cards on sale fill them in catalog order).
     void OpenSale(int offer)
     {
@@ -133,7 +173,7 @@ protected:
         }
         return days;
     }
-    // The calendar's shown cells in order: "Day N" with "+claimed" or "+missed" when so marked.
+    // The calendar's active cells in order (also those scrolled out of its view): "Day N" with "+claimed" or "+missed" when so marked.
     static std::vector<std::string> Calendar()
     {
         const std::string grid = "/" + std::string(EXPANDED_VIEW) + "/Calendar/List/Grid/";
@@ -142,7 +182,7 @@ protected:
         for (const Engine::UI::ViewNode& node : tree.GetNodes())
         {
             const std::size_t at = node.Path.find(grid);
-            if (at == std::string::npos || !node.Visible)
+            if (at == std::string::npos || !node.Active)
                 continue;
             const std::string rest = node.Path.substr(at + grid.size());
             if (rest.size() > 12 && rest.compare(rest.size() - 12, 12, "/Content/Day") == 0)
@@ -200,6 +240,7 @@ TEST_F(DropCardScreenTest, TheSaleRowAndTheCalendarShowTheDaysOfEachCardLength)
         Frames(30);
         EXPECT_DOUBLE_EQ(Balance("Premium"), premium + instant);
         EXPECT_EQ(m_Shown, std::vector<std::string>{"Premium " + std::to_string(instant)});
+        AMinuteLater();
 
         ASSERT_TRUE(Visible(OWNED_VIEW)) << Engine::UI::ViewTree::Capture().ToString();
         EXPECT_EQ(TextAt(std::string(OWNED_VIEW) + "/Day"), "1");
@@ -226,6 +267,92 @@ TEST_F(DropCardScreenTest, TheSaleRowAndTheCalendarShowTheDaysOfEachCardLength)
         }
         CloseStore();
     }
+}
+// A fixed-calendar card is ready on the day it is bought: its panel shows the claim and the pip, and a
+// double tap on it claims the day once, shows the grant once and opens the calendar. Two days on (the
+// card's calendar moved back two days and ten seconds), the panel offers day 3: day 2 was missed.
+// Claiming the card's last grant retires it, and the store no longer shows it.
+TEST_F(DropCardScreenTest, APanelClaimsAReadyDayOnceMarksMissedDaysAndRetiresASpentCard)
+{
+    OpenStore();
+    OpenSale(0);
+    ASSERT_TRUE(TapWhenPressable("Popups/GoldDropPopup/Buy"));
+    ASSERT_TRUE(PumpUntil([] { return !ShownPopup(POPUP); }));
+    Frames(30);
+    AMinuteLater();
+    ASSERT_TRUE(Visible(std::string(OWNED_VIEW) + "/Press/Pip")) << Engine::UI::ViewTree::Capture().ToString();
+
+    const double premium = Balance("Premium");
+    m_Shown.clear();
+    ASSERT_TRUE(TapRegistered("Store/Owned0/Press"));
+    ASSERT_TRUE(TapRegistered("Store/Owned0/Press"));
+    Frames(40);
+    EXPECT_DOUBLE_EQ(Balance("Premium"), premium + 100) << "the double tap claimed twice";
+    EXPECT_EQ(m_Shown, std::vector<std::string>{"{\"Premium\":100}"});
+    ASSERT_TRUE(Visible(EXPANDED_VIEW));
+    const std::vector<std::string> calendar = Calendar();
+    ASSERT_EQ(calendar.size(), 30u);
+    EXPECT_EQ(calendar[0], "Day 1+claimed");
+    EXPECT_EQ(calendar[1], "Day 2");
+    EXPECT_EQ(TextAt(std::string(EXPANDED_VIEW) + "/Tally"), "<sprite name=\"Premium\">100/3,000");
+    EXPECT_FALSE(Visible(std::string(OWNED_VIEW) + "/Press/Pip"));
+    CloseStore();
+
+    RunCommand("for card in team['GoldDrops'].values():\n"
+               "    card['StartDate'] -= 2 * 86400 + 10\n"
+               "    card['LastClaim'] -= 2 * 86400 + 10");
+    OpenStore();
+    EXPECT_EQ(TextAt(std::string(OWNED_VIEW) + "/Day"), "3");
+    EXPECT_TRUE(Visible(std::string(OWNED_VIEW) + "/Press/Pip"));
+    // The last grant: one left.
+    RunCommand("for card in team['GoldDrops'].values():\n    card['Remaining'] = 1");
+    ASSERT_TRUE(TapRegistered("Store/Owned0/Press"));
+    Frames(40);
+    EXPECT_DOUBLE_EQ(Balance("Premium"), premium + 200);
+    EXPECT_EQ(OwnedCards(), 0) << "the spent card was not retired";
+    EXPECT_FALSE(Visible(OWNED_VIEW));
+    EXPECT_FALSE(Visible(EXPANDED_VIEW));
+}
+
+// The days before that claim, as the calendar marks them: claimed, missed, claimed, to come.
+TEST_F(DropCardScreenTest, TheCalendarMarksClaimedAndMissedDays)
+{
+    OpenStore();
+    OpenSale(0);
+    ASSERT_TRUE(TapWhenPressable("Popups/GoldDropPopup/Buy"));
+    ASSERT_TRUE(PumpUntil([] { return !ShownPopup(POPUP); }));
+    Frames(30);
+    CloseStore();
+    // Bought two days and ten seconds ago, day 1 claimed: day 2 missed, day 3 ready, day 4 to come.
+    RunCommand("for card in team['GoldDrops'].values():\n"
+               "    card['StartDate'] -= 2 * 86400 + 10\n"
+               "    card['LastClaim'] -= 2 * 86400 + 10\n"
+               "    card['Claimed'] = [0]\n"
+               "    card['Remaining'] = 29");
+    OpenStore();
+    ASSERT_TRUE(TapRegistered("Store/Owned0/Press"));
+    Frames(40);
+    const std::vector<std::string> calendar = Calendar();
+    ASSERT_EQ(calendar.size(), 30u);
+    EXPECT_EQ(std::vector<std::string>(calendar.begin(), calendar.begin() + 4),
+              (std::vector<std::string>{"Day 1+claimed", "Day 2+missed", "Day 3+claimed", "Day 4"}));
+}
+
+// A purchase the platform store declines keeps the sale popup, grants nothing and owns no card.
+TEST_F(DropCardScreenTest, ADeclinedPurchaseKeepsTheSalePopupAndGrantsNothing)
+{
+    OpenStore();
+    OpenSale(1);
+    const double premium = Balance("Premium");
+    m_Shown.clear();
+    Services::Billing::QueueAnswer({Services::Billing::Answer::Decline, Services::Billing::PurchaseFailureReason::PaymentDeclined});
+    ASSERT_TRUE(TapWhenPressable("Popups/GoldDropPopup/Buy"));
+    Frames(120);
+    // The failure's own popup may stand over the sale popup; the sale popup stays on its layer.
+    EXPECT_TRUE(Visible(POPUP_VIEW)) << Engine::UI::ViewTree::Capture().ToString();
+    EXPECT_DOUBLE_EQ(Balance("Premium"), premium);
+    EXPECT_TRUE(m_Shown.empty());
+    EXPECT_EQ(OwnedCards(), 0);
 }
 } // namespace
 } // namespace StoreTest
