@@ -2,8 +2,8 @@
 
 #include "store/CatalogProduct.h"
 #include "store/NewPurchaseButton.h"
-#include "ui/ScreenIDObject.h"
 #include "store/SaleMedallion.h"
+#include "ui/ScreenIDObject.h"
 #include "world/SpriteAssetLookup.h"
 
 #include "Engine/UI/Image.h"

@@ -58,7 +58,7 @@ void AssistantsPopup::OnPush(const ScreenInitInfo& screenInitInfo)
     SetText(m_MapLabel, Formatted("STATUS_LOCATION", LocalizationManager::Get(m_Product->StatusLocation())));
     const auto& item = m_Product->CatalogItem();
     SetText(m_DescLabel, item != nullptr && !item->DynamicDescText().empty() ? item->DynamicDescText()
-                                                                              : m_Product->Description());
+                                                                             : m_Product->Description());
     if (NewPurchaseButton* button = m_PurchaseButton.Get())
         button->Initialize(m_Product, "");
 }

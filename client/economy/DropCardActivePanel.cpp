@@ -3,12 +3,12 @@
 #include "audio/AudioManagerBehaviour.h"
 #include "audio/UIAudioLookup.h"
 #include "boot/GameManager.h"
+#include "core/BigNumber.h"
 #include "core/Currency.h"
 #include "core/EventManager.h"
 #include "core/GameEvents/BoostEvents.h"
 #include "core/GameEvents/StoreEvents.h"
 #include "core/GameEvents/UIEvents.h"
-#include "core/BigNumber.h"
 #include "core/NumberFormat.h"
 #include "core/ServerTimer.h"
 #include "economy/DropCardDay.h"
@@ -84,7 +84,8 @@ void DropCardActivePanel::ApplyBackingColours(UIGradient* gradient, const QSDK::
     for (int64_t i = 0; listed.IsArray() && i < listed.GetChildCount(); ++i)
     {
         Engine::Color colour;
-        if (listed.Get(i).IsString() && Engine::ColorUtility::TryParseHtmlString(listed.Get(i).GetString(), colour))
+        if (listed.Get(i).IsString() &&
+            Engine::ColorUtility::TryParseHtmlString(listed.Get(i).GetString(), colour))
             colours.push_back(colour);
         else
             Engine::Debug::LogWarning("DropCardActivePanel: \"BackingColours\" entry " + std::to_string(i) +
@@ -172,9 +173,10 @@ void DropCardActivePanel::SetState()
     ShowIcons(Whole(record.Get(REPEAT_BONUS_COUNT)) > 0);
     if (UIGreyscale* grey = m_ButtonGreyscale.Get())
         grey->SetGreyscale(state == State::Ready ? 0.0f : 1.0f);
-    ApplyBackingColours(m_BackingGradient.Get(),
-                        GoldDropManager::GetGoldDropTuning(record.Get(GoldDropManager::DROP_ID).ConvertToString()),
-                        m_DefaultBackingColors);
+    ApplyBackingColours(
+        m_BackingGradient.Get(),
+        GoldDropManager::GetGoldDropTuning(record.Get(GoldDropManager::DROP_ID).ConvertToString()),
+        m_DefaultBackingColors);
 }
 
 void DropCardActivePanel::RefreshExpanded(bool fireAnalytics)
@@ -253,12 +255,14 @@ void DropCardActivePanel::SetToActiveDay()
         // day has none before it and is its own target.
         const int target = std::clamp(m_NextClaimableIndex - 1, 0, children - 1);
         Engine::Transform* child = cells->GetChild(target);
-        if (auto* cell = child != nullptr ? child->GetGameObject()->GetComponent<Engine::UI::RectTransform>() : nullptr)
+        if (auto* cell = child != nullptr ? child->GetGameObject()->GetComponent<Engine::UI::RectTransform>()
+                                          : nullptr)
         {
             const float y = cell->GetAnchoredPosition().y;
             const float h = cell->GetRect().height;
             const Engine::Vector2 at = list->GetAnchoredPosition();
-            list->SetAnchoredPosition({at.x, std::min(-(y + h / 2.0f), list->GetRect().height - m_ScrollHeight)});
+            list->SetAnchoredPosition(
+                {at.x, std::min(-(y + h / 2.0f), list->GetRect().height - m_ScrollHeight)});
         }
     }
     if (Engine::UI::ScrollRect* scroll = m_CalendarScroll.Get())
@@ -306,7 +310,8 @@ void DropCardActivePanel::OnClaim()
         EventManager::Raise(
             GameEvents::ShowRewardsEvent(reward.IsObject() ? reward : QSDK::JSONNode::ParseJSON("{}"), true));
         EventManager::Raise(GameEvents::GoldDropTimerRefreshed());
-        AnalyticsManager::OnClaimDailyDrop(claimedIndex, static_cast<int>(Whole(reward.Get(Currency::PREMIUM))));
+        AnalyticsManager::OnClaimDailyDrop(claimedIndex,
+                                           static_cast<int>(Whole(reward.Get(Currency::PREMIUM))));
         for (const std::string& owned : GoldDropManager::GetActiveGoldIds())
             GoldDropManager::TryFinalizeGoldDrop(owned);
     }

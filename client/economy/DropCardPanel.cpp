@@ -8,9 +8,9 @@
 #include "store/CatalogProduct.h"
 #include "store/PriceTag.h"
 #include "store/ProductID.h"
-#include "ui/ScreenIDObject.h"
 #include "ui/ColorObject.h"
 #include "ui/LocalizationManager.h"
+#include "ui/ScreenIDObject.h"
 #include "ui/ScreenManager.h"
 #include "ui/UIGradient.h"
 #include "ui/UIRegister.h"
@@ -48,7 +48,7 @@ std::string Header(const QSDK::JSONNode& tuning, const char* key, const char* fa
 {
     const QSDK::JSONNode named = tuning.Get(key);
     return LocalizationManager::Get(named.IsString() && !named.GetString().empty() ? named.GetString()
-                                                                                  : std::string(fallback));
+                                                                                   : std::string(fallback));
 }
 } // namespace
 
@@ -62,7 +62,8 @@ void DropCardPanel::Initialize(const std::string& productID)
         reg->SetDynamicKeys({AnimationKey(productID)});
     if (m_Product == nullptr)
     {
-        Engine::Debug::LogWarning("DropCardPanel: no product \"" + productID + "\" in the catalog; the panel is empty");
+        Engine::Debug::LogWarning("DropCardPanel: no product \"" + productID +
+                                  "\" in the catalog; the panel is empty");
         return;
     }
     const QSDK::JSONNode tuning = GoldDropManager::GetGoldDropTuning(m_Product->ItemID());

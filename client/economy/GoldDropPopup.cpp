@@ -180,8 +180,8 @@ void GoldDropPopup::OnPurchaseComplete(bool success, const QSDK::JSONNode&)
     const auto instant = m_instantPayout.find(Currency::PREMIUM);
     AnalyticsManager::IAPPurchased(m_Product->ItemID(), -1,
                                    instant != m_instantPayout.end() ? static_cast<int>(instant->second) : 0,
-                                   static_cast<int>(static_cast<double>(instantIntervalReward)), m_Intervals, m_Overlapping,
-                                   m_Consecutive);
+                                   static_cast<int>(static_cast<double>(instantIntervalReward)), m_Intervals,
+                                   m_Overlapping, m_Consecutive);
     EventManager::Raise(GameEvents::ShowRewardsEvent(m_instantPayout, true));
     EventManager::Raise(GameEvents::DropCardRefreshed());
     EventManager::Raise(GameEvents::StoreRefreshEvent());

@@ -103,7 +103,8 @@ TEST_F(AssistantStoreTest, ATileOpensItsPopupAndOnlyASucceededPurchaseIsAnnounce
         ASSERT_TRUE(PumpUntil([] { return ShownPopup("Store"); }));
         EXPECT_EQ(TextAt("NewStore/Assistants/Banker/Title"), "Banker");
         ASSERT_TRUE(TapRegistered("Store/Assistant/Banker"));
-        ASSERT_TRUE(PumpUntil([] { return ShownPopup(POPUP); })) << Engine::UI::ViewTree::Capture().ToString();
+        ASSERT_TRUE(PumpUntil([] { return ShownPopup(POPUP); }))
+            << Engine::UI::ViewTree::Capture().ToString();
         EXPECT_EQ(TextAt("AssistantsPopup/Title"), "Banker");
         EXPECT_EQ(TextAt("AssistantsPopup/Quote"), "\"Your money keeps working while you rest.\"");
         EXPECT_EQ(TextAt("AssistantsPopup/Status"), "Effect: Longer offline earnings");
@@ -122,8 +123,9 @@ TEST_F(AssistantStoreTest, ATileOpensItsPopupAndOnlyASucceededPurchaseIsAnnounce
         EXPECT_EQ(m_Refreshes > 0, c.bought);
         EXPECT_EQ(HasAssistant("Banker"), c.bought);
         EXPECT_EQ(ShownPopup(POPUP), !c.bought);
-        EXPECT_EQ(log.Contains(Engine::LogType::Warning, "AssistantsPopup: the purchase of Banker did not succeed"),
-                  !c.bought);
+        EXPECT_EQ(
+            log.Contains(Engine::LogType::Warning, "AssistantsPopup: the purchase of Banker did not succeed"),
+            !c.bought);
         if (ShownPopup(POPUP))
         {
             ASSERT_TRUE(TapRegistered("Popups/AssistantsPopup/Close"));
@@ -154,7 +156,8 @@ TEST_F(AssistantStoreTest, TheInformationScreensShowTheirTextsAndClose)
         auto* id = Engine::Resources::Load<ScreenIDObject>(std::string("ui/ids/") + c.id);
         ASSERT_NE(id, nullptr);
         id->Show();
-        ASSERT_TRUE(PumpUntil([&] { return ShownPopup(c.id); })) << Engine::UI::ViewTree::Capture().ToString();
+        ASSERT_TRUE(PumpUntil([&] { return ShownPopup(c.id); }))
+            << Engine::UI::ViewTree::Capture().ToString();
         EXPECT_EQ(TextAt(std::string(c.id) + "/Body"), c.body);
         ASSERT_TRUE(TapRegistered(std::string("Popups/") + c.id + "/Close"));
         ASSERT_TRUE(PumpUntil([&] { return !ShownPopup(c.id); }));

@@ -39,8 +39,8 @@ constexpr const char* EXPANDED_VIEW = "NewStore/DropCards/Expanded";
 
 nlohmann::json PackageTuning(const std::string& root)
 {
-    return nlohmann::json::parse(std::ifstream(std::string(MARQUEE_PACKAGE_DIR) + "/tuning/" + root + ".json"),
-                                 nullptr, true, true);
+    return nlohmann::json::parse(
+        std::ifstream(std::string(MARQUEE_PACKAGE_DIR) + "/tuning/" + root + ".json"), nullptr, true, true);
 }
 
 class DropCardScreenTest : public StoreSession
@@ -58,8 +58,11 @@ protected:
         for (const int days : {3, 8})
         {
             const std::string id = "dropcard_d" + std::to_string(days);
-            catalog["Products"][id] = {{"Active", true}, {"Type", "Consumable"}, {"Cost", {{"USD", 0.99}}},
-                                       {"Item", id}, {"Category", "DropCard"}};
+            catalog["Products"][id] = {{"Active", true},
+                                       {"Type", "Consumable"},
+                                       {"Cost", {{"USD", 0.99}}},
+                                       {"Item", id},
+                                       {"Category", "DropCard"}};
             nlohmann::ordered_json item = catalog["Items"]["dropcard_week"];
             item["Drops"] = days;
             catalog["Items"][id] = item;
@@ -92,7 +95,8 @@ protected:
     void OpenStore()
     {
         EventManager::Raise(GameEvents::GoToStoreLink(Store::EStoreSection::DailyReward));
-        ASSERT_TRUE(PumpUntil([] { return ShownPopup("Store"); })) << Engine::UI::ViewTree::Capture().ToString();
+        ASSERT_TRUE(PumpUntil([] { return ShownPopup("Store"); }))
+            << Engine::UI::ViewTree::Capture().ToString();
     }
     void CloseStore()
     {
@@ -143,13 +147,15 @@ protected:
     }
     static int OwnedCards()
     {
-        return static_cast<int>(QSDK::Plugin::CallQSDKFunction("get_active_gold_drops").GetJSONNode().GetChildCount());
+        return static_cast<int>(
+            QSDK::Plugin::CallQSDKFunction("get_active_gold_drops").GetJSONNode().GetChildCount());
     }
     // Opens the sale popup from the store's offer panel (the cards on sale fill them in catalog order).
     void OpenSale(int offer)
     {
         ASSERT_TRUE(TapWhenPressable("Store/Offer" + std::to_string(offer) + "/Buy"));
-        ASSERT_TRUE(PumpUntil([] { return ShownPopup(POPUP); })) << Engine::UI::ViewTree::Capture().ToString();
+        ASSERT_TRUE(PumpUntil([] { return ShownPopup(POPUP); }))
+            << Engine::UI::ViewTree::Capture().ToString();
     }
     static bool Visible(const std::string& viewPath)
     {
@@ -173,7 +179,8 @@ protected:
         }
         return days;
     }
-    // The calendar's active cells in order (also those scrolled out of its view): "Day N" with "+claimed" or "+missed" when so marked.
+    // The calendar's active cells in order (also those scrolled out of its view): "Day N" with "+claimed" or
+    // "+missed" when so marked.
     static std::vector<std::string> Calendar()
     {
         const std::string grid = "/" + std::string(EXPANDED_VIEW) + "/Calendar/List/Grid/";
@@ -216,9 +223,24 @@ TEST_F(DropCardScreenTest, TheSaleRowAndTheCalendarShowTheDaysOfEachCardLength)
     };
     const Case cases[] = {
         {"dropcard_d3", 2, 3, {"Day 1", "Day 2", "Day 3", "-", "-", "-", "-"}, "220 gems in total", false},
-        {"dropcard_week", 1, 7, {"Day 1", "Day 2", "Day 3", "Day 4", "Day 5", "Day 6", "Day 7"}, "380 gems in total", false},
-        {"dropcard_d8", 3, 8, {"Day 1", "Day 2", "Day 3", "Day 4", "Day 5", "empty", "Day 8"}, "420 gems in total", false},
-        {"dropcard_month", 0, 30, {"Day 1", "Day 2", "Day 3", "Day 4", "Day 5", "empty", "Day 30"}, "3,300 gems in total", true},
+        {"dropcard_week",
+         1,
+         7,
+         {"Day 1", "Day 2", "Day 3", "Day 4", "Day 5", "Day 6", "Day 7"},
+         "380 gems in total",
+         false},
+        {"dropcard_d8",
+         3,
+         8,
+         {"Day 1", "Day 2", "Day 3", "Day 4", "Day 5", "empty", "Day 8"},
+         "420 gems in total",
+         false},
+        {"dropcard_month",
+         0,
+         30,
+         {"Day 1", "Day 2", "Day 3", "Day 4", "Day 5", "empty", "Day 30"},
+         "3,300 gems in total",
+         true},
     };
     for (const Case& c : cases)
     {
@@ -260,7 +282,8 @@ TEST_F(DropCardScreenTest, TheSaleRowAndTheCalendarShowTheDaysOfEachCardLength)
             EXPECT_EQ(Calendar(), expected);
             EXPECT_EQ(TextAt(std::string(EXPANDED_VIEW) + "/Tally"),
                       "<sprite name=\"Premium\">0/" + std::to_string(perDay * c.drops));
-            EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << "the scroll to the first day read past the cells";
+            EXPECT_EQ(log.Count(Engine::LogType::Error), 0)
+                << "the scroll to the first day read past the cells";
             // With nothing ready its button collapses it again.
             ASSERT_TRUE(TapWhenPressable("Store/Expanded/Press"));
             EXPECT_FALSE(Visible(EXPANDED_VIEW));
@@ -280,7 +303,8 @@ TEST_F(DropCardScreenTest, APanelClaimsAReadyDayOnceMarksMissedDaysAndRetiresASp
     ASSERT_TRUE(PumpUntil([] { return !ShownPopup(POPUP); }));
     Frames(30);
     AMinuteLater();
-    ASSERT_TRUE(Visible(std::string(OWNED_VIEW) + "/Press/Pip")) << Engine::UI::ViewTree::Capture().ToString();
+    ASSERT_TRUE(Visible(std::string(OWNED_VIEW) + "/Press/Pip"))
+        << Engine::UI::ViewTree::Capture().ToString();
 
     const double premium = Balance("Premium");
     m_Shown.clear();
@@ -345,7 +369,8 @@ TEST_F(DropCardScreenTest, ADeclinedPurchaseKeepsTheSalePopupAndGrantsNothing)
     OpenSale(1);
     const double premium = Balance("Premium");
     m_Shown.clear();
-    Services::Billing::QueueAnswer({Services::Billing::Answer::Decline, Services::Billing::PurchaseFailureReason::PaymentDeclined});
+    Services::Billing::QueueAnswer(
+        {Services::Billing::Answer::Decline, Services::Billing::PurchaseFailureReason::PaymentDeclined});
     ASSERT_TRUE(TapWhenPressable("Popups/GoldDropPopup/Buy"));
     Frames(120);
     // The failure's own popup may stand over the sale popup; the sale popup stays on its layer.
