@@ -221,19 +221,20 @@ TEST_F(DropCardScreenTest, TheSaleRowAndTheCalendarShowTheDaysOfEachCardLength)
         const char* total;
         bool readyNow;
     };
+    // The 8-day card comes first: the calendar's cells grown for it are hidden again for the 3 days.
     const Case cases[] = {
+        {"dropcard_d8",
+         3,
+         8,
+         {"Day 1", "Day 2", "Day 3", "Day 4", "Day 5", "empty", "Day 8"},
+         "420 gems in total",
+         false},
         {"dropcard_d3", 2, 3, {"Day 1", "Day 2", "Day 3", "-", "-", "-", "-"}, "220 gems in total", false},
         {"dropcard_week",
          1,
          7,
          {"Day 1", "Day 2", "Day 3", "Day 4", "Day 5", "Day 6", "Day 7"},
          "380 gems in total",
-         false},
-        {"dropcard_d8",
-         3,
-         8,
-         {"Day 1", "Day 2", "Day 3", "Day 4", "Day 5", "empty", "Day 8"},
-         "420 gems in total",
          false},
         {"dropcard_month",
          0,
