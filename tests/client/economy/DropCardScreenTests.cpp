@@ -363,6 +363,47 @@ TEST_F(DropCardScreenTest, TheCalendarMarksClaimedAndMissedDays)
               (std::vector<std::string>{"Day 1+claimed", "Day 2+missed", "Day 3+claimed", "Day 4"}));
 }
 
+// Once any card is owned, every offer panel shows the repeat header, the plain instant amount struck out
+// and the repeat bonus added; the sale popup marks the repeat only for a card of the same product, on its
+// first days (as many as that card has grants left, here all seven cells).
+TEST_F(DropCardScreenTest, AnOwnedCardTurnsTheOffersIntoRepeatOffersAndItsOwnSaleIntoABonus)
+{
+    OpenStore();
+    EXPECT_EQ(TextAt("NewStore/DropCards/Offer1/Header"), "Great deal");
+    EXPECT_FALSE(Visible("NewStore/DropCards/Offer1/Struck"));
+    OpenSale(0);
+    ASSERT_TRUE(TapWhenPressable("Popups/GoldDropPopup/Buy"));
+    ASSERT_TRUE(PumpUntil([] { return !ShownPopup(POPUP); }));
+    Frames(30);
+
+    EXPECT_EQ(TextAt("NewStore/DropCards/Offer1/Header"), "Buy again for a bonus");
+    ASSERT_TRUE(Visible("NewStore/DropCards/Offer1/Struck"));
+    EXPECT_EQ(TextAt("NewStore/DropCards/Offer1/Struck/Amount"), "100");
+    EXPECT_EQ(TextAt("NewStore/DropCards/Offer1/Instant"), "150 at once");
+
+    OpenSale(1);
+    EXPECT_FALSE(Visible(std::string(POPUP_VIEW) + "/Instant/Bonus")) << "the week's card is another product";
+    EXPECT_FALSE(Visible(std::string(POPUP_VIEW) + "/Days/Day0/Overlap"));
+    ASSERT_TRUE(TapWhenPressable("Popups/GoldDropPopup/Close"));
+    ASSERT_TRUE(PumpUntil([] { return !ShownPopup(POPUP); }));
+    Frames(30);
+
+    OpenSale(0);
+    ASSERT_TRUE(Visible(std::string(POPUP_VIEW) + "/Instant/Bonus"));
+    EXPECT_EQ(TextAt(std::string(POPUP_VIEW) + "/Instant/Amount"), "300");
+    EXPECT_EQ(TextAt(std::string(POPUP_VIEW) + "/Instant/Bonus/Amount"), "450");
+    for (int j = 0; j < 7; ++j)
+    {
+        const std::string cell = std::string(POPUP_VIEW) + "/Days/Day" + std::to_string(j);
+        EXPECT_TRUE(Visible(cell + "/Overlap")) << cell;
+        if (j == 5)
+            EXPECT_FALSE(Visible(cell + "/Content")) << "the empty cell shows no amount";
+        else
+            EXPECT_EQ(TextAt(cell + "/Content/Quantity"), "100 + 100") << cell;
+    }
+    EXPECT_EQ(TextAt(std::string(POPUP_VIEW) + "/Total"), "3,450 gems in total");
+}
+
 // A purchase the platform store declines keeps the sale popup, grants nothing and owns no card.
 TEST_F(DropCardScreenTest, ADeclinedPurchaseKeepsTheSalePopupAndGrantsNothing)
 {
