@@ -121,6 +121,25 @@ def _grant_service(team, placement):
     return rules.grant_for_video(team)
 
 
+def take_video_reward(team, placement):
+    """A claim the game made itself for a paid video of the placement (server-callback mode, without
+    server-to-server claims): that claim is the video's reward, so the network's notice credits nothing
+    more. Takes the reward waiting for its notice, else the support item the notice already made; answers
+    whether one was taken."""
+    ads = _ads(team)
+    awaiting = [a for a in (ads.get(AWAITING) or []) if isinstance(a, dict)]
+    for index, reward in enumerate(awaiting):
+        if reward.get("placement") == placement:
+            ads[AWAITING] = awaiting[:index] + awaiting[index + 1:]
+            return True
+    items = _support_items(team)
+    for index, item in enumerate(items):
+        if item.get("type") == VIDEO_REWARD and (item.get("reward") or {}).get(SERVICE) == placement:
+            team[SUPPORT_ITEMS] = items[:index] + items[index + 1:]
+            return True
+    return False
+
+
 def placement_reward(team, placement):
     """(currency type, amount) the placement's popup would grant now; a service placement answers
     ("Service", what its popup shows)."""

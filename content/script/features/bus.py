@@ -25,7 +25,9 @@ Rules:
 - "GetBusBoostTimeRemaining": seconds left of the bus boost, 0 when none runs.
 - grant_for_video(team) is the backend's own grant of a watched bus video (features/ads.py): one
   "BusServiceVideoReward" voucher, which the popup's video claim then spends, so the video pays one claim
-  and a claim refused now is not lost. video_reward_shown(team) is the customer count the popup shows.
+  and a claim refused now is not lost. A video claim paid by nothing (the game claimed for a paid video
+  itself) takes that video's reward from features/ads.py, so its notice grants no voucher besides.
+  video_reward_shown(team) is the customer count the popup shows.
 - While the boost runs, the production rate counts "customer_earnings_multiplier" (bus_boost below).
 """
 import math
@@ -128,6 +130,10 @@ def CommandClaimBusService(use_tokens=0, use_premium=0):
         paid, why = boosts.pay_for_video_claim(team, use_tokens, VOUCHER)
         if why is not None:
             return _refused(why)
+        if paid == {} and not use_tokens:
+            # A watched video paid this claim: the network's later notice for it earns nothing more.
+            from features import ads
+            ads.take_video_reward(team, "bus_service")
     granted = int(math.floor(count * multiplier))
     duration = int(_number(tuning, "boost_duration", DEFAULT_BOOST_DURATION, 0, MAX_BOOST_DURATION))
     service[BOOST_END] = qsdk.now() + duration

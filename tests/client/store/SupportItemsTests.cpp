@@ -304,4 +304,41 @@ TEST_F(SupportItemsTest, AServiceVideoPaidServerToServerEarnsItsServiceNotCash)
         Call("CommandClearGrantedOptimisticRewards");
     }
 }
+// Server-callback mode without server-to-server claims: the game claims the bus itself once the paid
+// video ends, and that claim is the video's reward; the network's notice, late or early, then earns no
+// voucher besides, so one video pays one bus.
+TEST_F(SupportItemsTest, ABusTheGameClaimedForAPaidVideoEarnsNoVoucherFromItsNotice)
+{
+    const fs::path file = fs::path(PackageFolder()) / "tuning" / "maps.json";
+    nlohmann::json maps = nlohmann::json::parse(std::ifstream(file));
+    for (auto& [key, map] : maps.items())
+        if (map.is_object())
+            map["BusService"] = {{"reward_amount", 6}};
+    fs::remove(file);
+    std::ofstream(file) << maps.dump(2);
+    Call("RetrieveTuning");
+    RunScript("@qsdk.function\n"
+              "def TestVoucher():\n"
+              "    return qsdk.team()['Currencies'].get('BusServiceVideoReward', 0)\n");
+    for (const bool lateNotice : {true, false})
+    {
+        SCOPED_TRACE(lateNotice ? "the notice comes after the claim" : "the notice comes before the claim");
+        RewardedVideo::Reset();
+        RunCommand("team['BusService'] = {}\nteam['Currencies']['BusServiceVideoReward'] = 0\n"
+                   "team['SupportItems'] = []");
+        AdManager::m_UseServerCallback = true;
+        RewardedVideo::HoldNotices(lateNotice);
+        Watch("bus_service");
+        const QSDK::JSONNode claim =
+            Call("CommandClaimBusService", {QSDK::Param(false), QSDK::Param(false)}).GetJSONNode();
+        EXPECT_EQ(claim.Get("CustomerAmount").GetInt(), 6);
+        RewardedVideo::ReleaseNotices();
+        ASSERT_FALSE(RewardedVideo::Notices().empty());
+        EXPECT_TRUE(RewardedVideo::Notices().back().Accepted);
+        EXPECT_TRUE(Record()["Items"].empty()) << "the notice made a second reward of the claimed video";
+        Call("CommandConsumeSupportItems");
+        EXPECT_EQ(Call("TestVoucher").GetLong(), 0);
+        AdManager::m_UseServerCallback = false;
+    }
+}
 } // namespace
