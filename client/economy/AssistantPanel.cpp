@@ -192,14 +192,19 @@ void AssistantPanel::OnPurchaseComplete(bool success, const QSDK::JSONNode& rece
                                   " did not succeed; nothing is announced");
         return;
     }
+    AnnouncePurchase(*m_Product, receipt);
+    SetIAPPurchaseState();
+}
+
+void AssistantPanel::AnnouncePurchase(const CatalogProduct& product, const QSDK::JSONNode& receipt)
+{
     EventManager::Raise(GameEvents::AssistantPurchasedEvent());
     Currency::RaiseCurrencyEvents(QSDK::JSONNode());
     ProductionRateData::RefreshAndBroadcast();
-    if (!m_Product->IsIAP())
+    if (!product.IsIAP())
         AnalyticsManager::PurchaseAssistantPremium(
-            m_Product->ItemID(), static_cast<int>(m_Product->CurrentCost().GetValue(Currency::PREMIUM)),
+            product.ItemID(), static_cast<int>(product.CurrentCost().GetValue(Currency::PREMIUM)),
             receipt != nullptr ? receipt.Get("PiggyBankData") : QSDK::JSONNode());
-    SetIAPPurchaseState();
 }
 
 void AssistantPanel::SetOwned(bool owned, bool has_expiry)

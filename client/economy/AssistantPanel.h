@@ -48,6 +48,9 @@ public:
     void ConfirmPurchase();
     void OnGoToStore();
     void OnPurchaseComplete(bool success, const QSDK::JSONNode& receipt);
+    // What every seller of an assistant announces after a purchase that succeeded: the purchase, the
+    // balances fetched again, the production rate, and a premium purchase to analytics.
+    static void AnnouncePurchase(const CatalogProduct& product, const QSDK::JSONNode& receipt);
     void SetOwned(bool owned, bool has_expiry);
     void SetTimer(const std::string& timer_str);
     void OnIAPSystemInitialized();

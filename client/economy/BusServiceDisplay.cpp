@@ -151,16 +151,8 @@ void BusServiceDisplay::OnClaim(bool use_tokens)
 
 void BusServiceDisplay::OnPremiumClaim()
 {
-    if (m_Answered)
-    {
-        Close();
+    if (!TakePremiumClaim(m_Answered))
         return;
-    }
-    const bool affordable = CanAffordPremium();
-    VideoAdPopupBase::OnPremiumClaim();
-    if (!affordable)
-        return;
-    m_Answered = true;
     const int customers = Claim(false, true);
     ProductionRateData::RefreshAndBroadcast();
     if (customers > 0)

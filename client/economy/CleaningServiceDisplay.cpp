@@ -101,16 +101,8 @@ void CleaningServiceDisplay::OnClaim(bool use_tokens)
 
 void CleaningServiceDisplay::OnPremiumClaim()
 {
-    if (m_Answered)
-    {
-        Close();
+    if (!TakePremiumClaim(m_Answered))
         return;
-    }
-    const bool affordable = CanAffordPremium();
-    VideoAdPopupBase::OnPremiumClaim();
-    if (!affordable)
-        return;
-    m_Answered = true;
     Start(false, true);
     EventManager::Raise(GameEvents::PremiumUpdated(Currency::GetCurrency(Currency::PREMIUM)));
     EventManager::Raise(GameEvents::RefreshCleaningServiceStateEvent());

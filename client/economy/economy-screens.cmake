@@ -14,6 +14,17 @@ target_sources(client PRIVATE
     economy/CleaningServiceDisplay.cpp
     economy/CleaningServiceListener.cpp
     economy/AssistantPanel.cpp
+    economy/AssistantItem.cpp
+    economy/AssistantsPopup.cpp
+    economy/AssistantInfo.cpp
+    economy/NewAssistantInfo.cpp
+    economy/DropCardDay.cpp
+    economy/DropCardActivePanel.cpp
+    economy/DropCardPanel.cpp
+    economy/GoldDropPopup.cpp
+    economy/DropCardButton.cpp
+    economy/DropCardItem.cpp
+    economy/DropCardPopup.cpp
     economy/BoostReplaceConfirm.cpp
     economy/BoostLimitDisplay.cpp
     ui/PrefabSlot.cpp

@@ -11,6 +11,17 @@
 #include "economy/BusServiceDisplay.h"
 #include "economy/BusServiceListener.h"
 #include "economy/CleaningServiceDisplay.h"
+#include "economy/AssistantItem.h"
+#include "economy/AssistantsPopup.h"
+#include "economy/AssistantInfo.h"
+#include "economy/NewAssistantInfo.h"
+#include "economy/DropCardDay.h"
+#include "economy/DropCardActivePanel.h"
+#include "economy/DropCardPanel.h"
+#include "economy/GoldDropPopup.h"
+#include "economy/DropCardButton.h"
+#include "economy/DropCardItem.h"
+#include "economy/DropCardPopup.h"
 #include "economy/CleaningServiceListener.h"
 #include "economy/AssistantPanel.h"
 #include "events/EventRewardInfo.h"
@@ -127,6 +138,17 @@ void RegisterUITypes()
     CleaningServiceDisplay::RegisterType();
     CleaningServiceListener::RegisterType();
     AssistantPanel::RegisterType();
+    AssistantItem::RegisterType();
+    AssistantsPopup::RegisterType();
+    AssistantInfo::RegisterType();
+    NewAssistantInfo::RegisterType();
+    DropCardDay::RegisterType();
+    DropCardActivePanel::RegisterType();
+    DropCardPanel::RegisterType();
+    GoldDropPopup::RegisterType();
+    DropCardButton::RegisterType();
+    DropCardItem::RegisterType();
+    DropCardPopup::RegisterType();
     UpgradeStat::RegisterType();
     UpgradeButton::RegisterType();
     UpgradeBar::RegisterType();

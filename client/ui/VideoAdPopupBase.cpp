@@ -405,6 +405,21 @@ bool VideoAdPopupBase::CanAffordPremium() const
     return m_PremiumCost.has_value() && m_PremiumCost->CanAfford();
 }
 
+bool VideoAdPopupBase::TakePremiumClaim(bool& answered)
+{
+    if (answered)
+    {
+        Close();
+        return false;
+    }
+    const bool affordable = CanAffordPremium();
+    VideoAdPopupBase::OnPremiumClaim();
+    if (!affordable)
+        return false;
+    answered = true;
+    return true;
+}
+
 void VideoAdPopupBase::OnPremiumClaim()
 {
     if (CanAffordPremium())

@@ -181,6 +181,10 @@ protected:
 
     // The premium price can be paid.
     bool CanAffordPremium() const;
+    // The premium press of a popup that claims once: an answered popup only closes; otherwise the base
+    // press runs (it closes when the price can be paid, else shows the insufficient-premium popup).
+    // True, with `answered` set, when the caller is now to make its one premium claim.
+    bool TakePremiumClaim(bool& answered);
 
     double m_BaseRewardAmount = 0.0;
     double m_FinalRewardAmount = 0.0;

@@ -9,7 +9,8 @@ Team document: "Ads": {
                                                               (server-callback mode) whose notice is late
 }
 "SupportItems": [{"type": "TapJoyReward" | "VideoReward", "transaction", "reward": {"Currency": {type: n}}
-                  or {"Boost": {"vid_mult": seconds}}, "placement" (videos)}, ...]   waiting to be claimed
+                  or {"Boost": {"vid_mult": seconds}} or {"Service": placement}, "placement" (videos)}, ...]
+                                                              waiting to be claimed
 
 The partners' signed notices (QSDKServer_Notify; the SDK checked the signature before the rule runs):
 - "AdNetwork" {"userId", "placement", "transactionId"}: a video paid out. Refused, changing nothing, when
@@ -37,8 +38,11 @@ Rules:
 - "CommandSetPendingOptimisticReward"(placement) records the reward the placement's popup would grant
   now (a later call replaces it): "vip" the waiting VIP's offer (else the map's "vip"."reward_amount")
   times the ad pass's power when the pass is held; "vid_mult" the seconds the next video adds to the
-  video multiplier; any other placement the map's <placement>."reward_amount" in "Regular" times the ad
-  pass's power. It answers the record.
+  video multiplier; "bus_service" and "cleaning_service" their service ("currencyType" "Service", "value"
+  what the popup shows: the bus's customers, the cleaning service's seconds), whose grant is the service's
+  own rule (bus.grant_for_video: one "BusServiceVideoReward" voucher, which the popup's claim spends;
+  cleaning.grant_for_video: the service starts); any other placement the map's <placement>."reward_amount"
+  in "Regular" times the ad pass's power. It answers the record.
 - "CommandClearPendingOptimisticRewards"() drops the pending reward; {"Cleared": whether there was one}.
 - "CommandAddOptimisticRewards"(placement) (server-callback mode) marks the pending reward of that
   placement as paid and grants nothing by itself; {"Marked": whether one matched}.
@@ -97,8 +101,50 @@ def _map_reward(key):
                         economy.MAX_AMOUNT)
 
 
+# The placements whose video earns a service rather than an amount: the reward is the service's own
+# grant (features/bus.py, features/cleaning.py), and "currencyType" names the service.
+SERVICE = "Service"
+
+
+def _service_rules():
+    from features import bus, cleaning
+    return {"bus_service": bus, "cleaning_service": cleaning}
+
+
+def _grant_service(team, placement):
+    """Gives the service a watched video of the placement earns; False when it could not be given."""
+    rules = _service_rules().get(placement)
+    if rules is None:
+        qsdk.log_warning('A service reward names placement %r, which earns no service; nothing is granted'
+                         % (placement,))
+        return False
+    return rules.grant_for_video(team)
+
+
+def take_video_reward(team, placement):
+    """A claim the game made itself for a paid video of the placement (server-callback mode, without
+    server-to-server claims): that claim is the video's reward, so the network's notice credits nothing
+    more. Takes the reward waiting for its notice, else the support item the notice already made; answers
+    whether one was taken."""
+    ads = _ads(team)
+    awaiting = [a for a in (ads.get(AWAITING) or []) if isinstance(a, dict)]
+    for index, reward in enumerate(awaiting):
+        if reward.get("placement") == placement:
+            ads[AWAITING] = awaiting[:index] + awaiting[index + 1:]
+            return True
+    items = _support_items(team)
+    for index, item in enumerate(items):
+        if item.get("type") == VIDEO_REWARD and (item.get("reward") or {}).get(SERVICE) == placement:
+            team[SUPPORT_ITEMS] = items[:index] + items[index + 1:]
+            return True
+    return False
+
+
 def placement_reward(team, placement):
-    """(currency type, amount) the placement's popup would grant now."""
+    """(currency type, amount) the placement's popup would grant now; a service placement answers
+    ("Service", what its popup shows)."""
+    if placement in _service_rules():
+        return SERVICE, float(_service_rules()[placement].video_reward_shown(team))
     if placement == "vid_mult":
         from features import boosts
         window = boosts._window(team)
@@ -203,7 +249,10 @@ def _add_video_item(team, reward, transaction):
     currency, value = reward.get("currencyType"), reward.get("value")
     if not isinstance(value, (int, float)) or isinstance(value, bool) or value <= 0:
         return
-    body = {"Boost": {"vid_mult": int(value)}} if not currency else {"Currency": {currency: value}}
+    if currency == SERVICE:
+        body = {SERVICE: reward.get("placement")}
+    else:
+        body = {"Boost": {"vid_mult": int(value)}} if not currency else {"Currency": {currency: value}}
     team[SUPPORT_ITEMS] = _support_items(team) + [
         {"type": VIDEO_REWARD, "placement": reward.get("placement"), "transaction": transaction, "reward": body}]
     reward["credited"] = True
@@ -284,9 +333,11 @@ def _add_vid_mult_seconds(team, seconds):
     team[boosts.VID_MULT] = {"StartTime": start, "EndTime": min(now + left + int(seconds), now + boosts.max_time())}
 
 
-def _grant_reward(team, currency, value):
+def _grant_reward(team, currency, value, placement=None):
     from features import economy
-    if currency:
+    if currency == SERVICE:
+        _grant_service(team, placement)
+    elif currency:
         economy.grant(team, {currency: value})
     else:
         _add_vid_mult_seconds(team, value)
@@ -307,7 +358,7 @@ def _settle_pending():
     value = pending.get("value")
     if not isinstance(value, (int, float)) or isinstance(value, bool) or value <= 0:
         return
-    _grant_reward(team, pending.get("currencyType"), value)
+    _grant_reward(team, pending.get("currencyType"), value, placement)
     ads[GRANTED] = _granted(team) + [{k: pending.get(k) for k in ("placement", "currencyType", "value")}]
     qsdk.log('The pending "%s" reward was granted: its video paid out (notice %s) but the game never heard'
              % (placement, pending.get("notice")))
@@ -353,6 +404,8 @@ def _claim_items():
         seconds = boost.get("vid_mult")
         if isinstance(seconds, int) and not isinstance(seconds, bool) and seconds > 0:
             _add_vid_mult_seconds(team, seconds)
+        if SERVICE in reward:
+            _grant_service(team, reward.get(SERVICE))
     return [dict(item) for item in items]
 
 

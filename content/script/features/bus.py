@@ -23,6 +23,11 @@ Rules:
   boost then runs for "boost_duration" seconds (a new claim starts it again). A refused claim changes
   nothing and answers {"success": false, "CustomerAmount": 0, "Reason": why}.
 - "GetBusBoostTimeRemaining": seconds left of the bus boost, 0 when none runs.
+- grant_for_video(team) is the backend's own grant of a watched bus video (features/ads.py): one
+  "BusServiceVideoReward" voucher, which the popup's video claim then spends, so the video pays one claim
+  and a claim refused now is not lost. A video claim paid by nothing (the game claimed for a paid video
+  itself) takes that video's reward from features/ads.py, so its notice grants no voucher besides.
+  video_reward_shown(team) is the customer count the popup shows.
 - While the boost runs, the production rate counts "customer_earnings_multiplier" (bus_boost below).
 """
 import math
@@ -125,6 +130,10 @@ def CommandClaimBusService(use_tokens=0, use_premium=0):
         paid, why = boosts.pay_for_video_claim(team, use_tokens, VOUCHER)
         if why is not None:
             return _refused(why)
+        if paid == {} and not use_tokens:
+            # A watched video paid this claim: the network's later notice for it earns nothing more.
+            from features import ads
+            ads.take_video_reward(team, "bus_service")
     granted = int(math.floor(count * multiplier))
     duration = int(_number(tuning, "boost_duration", DEFAULT_BOOST_DURATION, 0, MAX_BOOST_DURATION))
     service[BOOST_END] = qsdk.now() + duration
@@ -136,3 +145,17 @@ def CommandClaimBusService(use_tokens=0, use_premium=0):
 @qsdk.function
 def GetBusBoostTimeRemaining():
     return float(boost_left(qsdk.team()))
+
+
+def video_reward_shown(team):
+    """The customers the popup shows for a video claim: the count times the Ad_Pass power, rounded down."""
+    from features import offline_earnings
+    return int(math.floor(customers(team) * offline_earnings.ad_pass_multiplier(team)))
+
+
+def grant_for_video(team):
+    """The backend's own grant of a watched bus video: the claim it earns, as one voucher."""
+    from features import economy
+    economy.grant(team, {VOUCHER: 1})
+    qsdk.log("A watched bus video earned one bus claim (%s)" % VOUCHER)
+    return True

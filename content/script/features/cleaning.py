@@ -147,6 +147,13 @@ def GetCleaningServiceCooldownRemaining():
     return float(cooldown_left(qsdk.team()))
 
 
+def video_reward_shown(team):
+    """The service seconds the popup shows for a video claim (0 when the tuning names no length)."""
+    from features import offline_earnings
+    seconds = _service_seconds(team)
+    return 0 if seconds is None else min(seconds * offline_earnings.ad_pass_multiplier(team), float(MAX_SECONDS))
+
+
 def grant_for_video(team):
     """The backend's own grant of a watched video: starts the service and tells the game."""
     from features import offline_earnings

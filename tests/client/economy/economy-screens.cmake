@@ -23,3 +23,10 @@ marquee_add_test(NAME client_economy_cleaning_service_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/CleaningServiceTests.cpp
     LIBS game_screen_support)
 target_compile_definitions(client_economy_cleaning_service_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+marquee_add_test(NAME client_economy_drop_card_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/DropCardScreenTests.cpp
+    LIBS store_test_support)
+target_compile_definitions(client_economy_drop_card_tests PRIVATE MARQUEE_PACKAGE_DIR="${MARQUEE_PACKAGE_DIR}")
+marquee_add_test(NAME client_economy_assistant_store_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/AssistantStoreTests.cpp
+    LIBS store_test_support)

@@ -7,6 +7,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameEvents/BootEvents.h"
+#include "core/GameEvents/SimulationEvents.h"
 #include "qsdk/JSONNode.h"
 #include "qsdk/Plugin.h"
 #include "qsdk/QSDKStrataRequest.h"
@@ -216,5 +217,128 @@ TEST_F(SupportItemsTest, ALateNoticeCreditsTheRewardTheGameMarkedPaid)
     Call("BootFlow_LoadCode");
     EXPECT_EQ(Call("GetGrantedOptimisticRewards").GetJSONNode().GetChildCount(), 0)
         << "a reward the game cleared was granted at the load";
+}
+// A bus or cleaning video paid server to server earns the service, never cash: the bus's claim (one
+// voucher, which the popup's video claim then spends) and the cleaning service itself, started by the
+// backend and told to the game. The same holds for such a reward granted at the next team load.
+TEST_F(SupportItemsTest, AServiceVideoPaidServerToServerEarnsItsServiceNotCash)
+{
+    RunScript("@qsdk.function\n"
+              "def TestServiceRecord():\n"
+              "    from features import cleaning\n"
+              "    team = qsdk.team()\n"
+              "    return {'Voucher': team['Currencies'].get('BusServiceVideoReward', 0),\n"
+              "            'Cleaning': cleaning.time_left(team)}\n");
+    const auto service = []
+    { return nlohmann::json::parse(Call("TestServiceRecord").GetJSONNode().WriteJson(false)); };
+    // The services of the bundled first map, on every map of this world.
+    const fs::path file = fs::path(PackageFolder()) / "tuning" / "maps.json";
+    nlohmann::json maps = nlohmann::json::parse(std::ifstream(file));
+    for (auto& [key, map] : maps.items())
+        if (map.is_object())
+        {
+            map["BusService"] = {{"reward_amount", 6}, {"boost_duration", 120}};
+            map["CleaningService"] = {{"reward_amount", 900}, {"cooldown", 600}};
+        }
+    fs::remove(file);
+    std::ofstream(file) << maps.dump(2);
+    Call("RetrieveTuning");
+    struct Case
+    {
+        const char* placement;
+        bool atNextLoad;
+    };
+    for (const Case c : {Case{"bus_service", false}, Case{"cleaning_service", false}, Case{"bus_service", true},
+                         Case{"cleaning_service", true}})
+    {
+        const std::string name = std::string(c.placement) + (c.atNextLoad ? " at the next load" : " by its item");
+        RewardedVideo::Reset();
+        RunCommand("team['BusService'] = {}\nteam['CleaningService'] = {}\n"
+                   "team['Currencies']['BusServiceVideoReward'] = 0");
+        int activations = 0;
+        const EventManager::EventListenerHandle heard =
+            EventManager::AddListener<GameEvents::RefreshCleaningServiceStateEvent>(
+                EventManager::EventDelegate<GameEvents::RefreshCleaningServiceStateEvent>(
+                    [&](const GameEvents::RefreshCleaningServiceStateEvent&) { ++activations; }));
+        const double regular = Record()["Regular"].get<double>();
+        if (c.atNextLoad)
+        {
+            // The video paid out and the network told the backend, but the game never heard.
+            RewardedVideo::SetManualDelivery(true);
+            AdManager::ShowAd([this](const std::string& paid) { m_Paid.push_back(paid); }, c.placement);
+            RunFrames(2);
+            ASSERT_EQ(Record()["Ads"]["Pending"]["currencyType"], "Service") << name;
+            Call("BootFlow_LoadCode");
+        }
+        else
+        {
+            AdManager::m_UseServerCallback = true;
+            Watch(c.placement);
+            const nlohmann::json items = Record()["Items"];
+            ASSERT_EQ(items.size(), 1u) << name;
+            EXPECT_EQ(items[0]["reward"], (nlohmann::json{{"Service", c.placement}})) << name;
+            Request("ClaimSupportItems");
+        }
+        RunFrames(2);
+        EXPECT_DOUBLE_EQ(Record()["Regular"].get<double>(), regular) << name << " paid cash";
+        const nlohmann::json got = service();
+        if (std::string(c.placement) == "bus_service")
+        {
+            ASSERT_EQ(got["Voucher"], 1) << name;
+            EXPECT_EQ(activations, 0) << name;
+            // The popup's video claim spends the voucher: the one video pays one bus.
+            const QSDK::JSONNode claim =
+                Call("CommandClaimBusService", {QSDK::Param(false), QSDK::Param(false)}).GetJSONNode();
+            EXPECT_TRUE(claim.Get("success").GetBool()) << name;
+            EXPECT_EQ(claim.Get("CustomerAmount").GetInt(), 6) << name;
+            EXPECT_EQ(service()["Voucher"], 0) << name;
+        }
+        else
+        {
+            EXPECT_EQ(got["Voucher"], 0) << name;
+            EXPECT_EQ(got["Cleaning"], 900) << name;
+            EXPECT_EQ(activations, 1) << name << ": the game was not told of the service";
+        }
+        EventManager::RemoveListener(heard);
+        AdManager::m_UseServerCallback = false;
+        Call("CommandClearGrantedOptimisticRewards");
+    }
+}
+// Server-callback mode without server-to-server claims: the game claims the bus itself once the paid
+// video ends, and that claim is the video's reward; the network's notice, late or early, then earns no
+// voucher besides, so one video pays one bus.
+TEST_F(SupportItemsTest, ABusTheGameClaimedForAPaidVideoEarnsNoVoucherFromItsNotice)
+{
+    const fs::path file = fs::path(PackageFolder()) / "tuning" / "maps.json";
+    nlohmann::json maps = nlohmann::json::parse(std::ifstream(file));
+    for (auto& [key, map] : maps.items())
+        if (map.is_object())
+            map["BusService"] = {{"reward_amount", 6}};
+    fs::remove(file);
+    std::ofstream(file) << maps.dump(2);
+    Call("RetrieveTuning");
+    RunScript("@qsdk.function\n"
+              "def TestVoucher():\n"
+              "    return qsdk.team()['Currencies'].get('BusServiceVideoReward', 0)\n");
+    for (const bool lateNotice : {true, false})
+    {
+        SCOPED_TRACE(lateNotice ? "the notice comes after the claim" : "the notice comes before the claim");
+        RewardedVideo::Reset();
+        RunCommand("team['BusService'] = {}\nteam['Currencies']['BusServiceVideoReward'] = 0\n"
+                   "team['SupportItems'] = []");
+        AdManager::m_UseServerCallback = true;
+        RewardedVideo::HoldNotices(lateNotice);
+        Watch("bus_service");
+        const QSDK::JSONNode claim =
+            Call("CommandClaimBusService", {QSDK::Param(false), QSDK::Param(false)}).GetJSONNode();
+        EXPECT_EQ(claim.Get("CustomerAmount").GetInt(), 6);
+        RewardedVideo::ReleaseNotices();
+        ASSERT_FALSE(RewardedVideo::Notices().empty());
+        EXPECT_TRUE(RewardedVideo::Notices().back().Accepted);
+        EXPECT_TRUE(Record()["Items"].empty()) << "the notice made a second reward of the claimed video";
+        Call("CommandConsumeSupportItems");
+        EXPECT_EQ(Call("TestVoucher").GetLong(), 0);
+        AdManager::m_UseServerCallback = false;
+    }
 }
 } // namespace
