@@ -23,13 +23,24 @@ import qsdk
 TEAM_KEY = "Acts"
 
 
+# The feature modules this one reads, imported at their first use (not at module level: they import this
+# one) and kept, since an import statement costs a lookup through the import machinery on every call.
+_modules = {}
+
+
 def _quests():
-    from features import quests
+    quests = _modules.get("quests")
+    if quests is None:
+        from features import quests
+        _modules["quests"] = quests
     return quests
 
 
 def _maps():
-    from features import maps
+    maps = _modules.get("maps")
+    if maps is None:
+        from features import maps
+        _modules["maps"] = maps
     return maps
 
 

@@ -44,8 +44,16 @@ MANAGER_STATS = ("managerAssigned", "lovingManagerAssigned", "allStationsAssigne
 REWARD_TYPES = ("currencies", "item")
 
 
+_modules = {}
+
+
 def _maps():
-    from features import maps
+    # Imported at its first use (it imports this module) and kept: an import statement costs a lookup
+    # through the import machinery on every call.
+    maps = _modules.get("maps")
+    if maps is None:
+        from features import maps
+        _modules["maps"] = maps
     return maps
 
 
