@@ -51,16 +51,19 @@ void BM_FirstMapFrame(benchmark::State& state)
 
     int least = CustomersOut();
     int most = least;
+    // A count of its own: state.iterations() reads 0 inside the timed loop, which made every frame count.
+    int frames = 0;
     for (auto _ : state)
     {
         game.Frame();
-        if (state.iterations() % 60 == 0)
+        if (++frames % 60 == 0)
         {
             const int out = CustomersOut();
             least = std::min(least, out);
             most = std::max(most, out);
         }
     }
+    state.counters["frames"] = frames;
     state.counters["customers_out_min"] = least;
     state.counters["customers_out_max"] = most;
 }

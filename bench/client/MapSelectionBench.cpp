@@ -1,7 +1,8 @@
 // Pushing map selection with ten maps in tuning (goal: under 2 ms of work in the push frame): the
 // bundled game booted as the app boots it, from a package copy whose map list names ten maps. Each
 // iteration is the push as the global menu makes it (its list filled: one panel per map with the
-// script's map data, the coming-soon panel, the layout); the pop that follows is not timed.
+// script's map data, the coming-soon panel, the layout) and the frame it happens in; the pop that follows
+// is not timed.
 
 #include "support/FolderCopy.h"
 #include "support/PlayedGame.h"
@@ -65,6 +66,7 @@ void BM_PushMapSelectionWithTenMaps(benchmark::State& state)
     for (auto _ : state)
     {
         id->ShowNew(true);
+        game_.Frame();
         state.PauseTiming();
         auto* screen = id->GetScreen<TheaterSelect>();
         panels = screen != nullptr ? screen->Panels().size() : 0;

@@ -127,8 +127,8 @@ void BM_PushTheOfficeWith30Stations(benchmark::State& state)
     for (auto _ : state)
     {
         screens->PushNewFullScreen(id, false);
-        state.PauseTiming();
         game->Frame();
+        state.PauseTiming();
 
         if (!game->PlayUntil([id] { return OfficeShown(id); }, 10.0))
         {

@@ -9,6 +9,7 @@
 #include "Engine/Runtime.h"
 #include "vantor/Logging.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace QSDK
@@ -135,14 +136,18 @@ QSDK_ENTRY_POINT(QSDK_StatsTiming, void(const char*, I32, float));
 
 #undef QSDK_ENTRY_POINT
 
-// Guards the recorded instance; recursive because creating the component runs its hooks.
+// Guards the changes of the recorded instance; recursive because creating the component runs its hooks.
+// The instance itself is atomic so that the common read (every node read and call asks for it) takes no
+// lock: a reader sees either the component or null, as it would have just before or after the lock.
 std::recursive_mutex m_Lock;
-Native* m_Instance = nullptr;
+std::atomic<Native*> m_Instance{nullptr};
 bool sShuttingDown = false;
 } // namespace
 
 Native* Native::Instance()
 {
+    if (Native* existing = m_Instance.load(std::memory_order_acquire))
+        return existing;
     std::lock_guard lock(m_Lock);
     if (m_Instance != nullptr)
         return m_Instance; // the common case: cleared at quit and when the component goes
@@ -172,8 +177,7 @@ Native* Native::Instance()
 
 Native* Native::ExistingInstance()
 {
-    std::lock_guard lock(m_Lock);
-    return m_Instance;
+    return m_Instance.load(std::memory_order_acquire);
 }
 
 Native::~Native()

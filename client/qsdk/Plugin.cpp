@@ -14,10 +14,12 @@
 #include "vantor/Logging.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <typeinfo>
@@ -27,8 +29,9 @@ namespace QSDK
 {
 namespace
 {
-std::recursive_mutex m_Lock; // guards m_Instance and sShuttingDown
-Plugin* m_Instance = nullptr;
+std::recursive_mutex m_Lock; // guards the changes of m_Instance, and sShuttingDown
+// Atomic so that the common read (every call asks for it) takes no lock.
+std::atomic<Plugin*> m_Instance{nullptr};
 bool sShuttingDown = false;
 
 // Read by the callbacks, which may run on other threads.
@@ -331,6 +334,8 @@ Plugin::~Plugin()
 
 Plugin* Plugin::Instance()
 {
+    if (Plugin* existing = m_Instance.load(std::memory_order_acquire))
+        return existing;
     std::lock_guard lock(m_Lock);
     if (m_Instance != nullptr)
         return m_Instance; // the common case: cleared at quit and when the component goes
@@ -357,8 +362,7 @@ Plugin* Plugin::Instance()
 
 Plugin* Plugin::ExistingInstance()
 {
-    std::lock_guard lock(m_Lock);
-    return m_Instance;
+    return m_Instance.load(std::memory_order_acquire);
 }
 
 std::uint32_t Plugin::BuildVersionNumber(std::uint32_t major, std::uint32_t minor, std::uint32_t patch)

@@ -1,6 +1,8 @@
 #include "Engine/ComponentRegistry.h"
 
 #include <memory>
+#include <string_view>
+#include <typeindex>
 #include <unordered_map>
 
 namespace Engine
@@ -11,6 +13,17 @@ struct Registry
 {
     std::vector<std::unique_ptr<TypeInfo>> Types;
     std::vector<std::unique_ptr<StructInfo>> Structs;
+    // Indexes of the entries above (a name or a type is registered once): every instantiation and
+    // every type name asked for looks a type up, and a type_index compares by its name's text.
+    std::unordered_map<std::type_index, const TypeInfo*> TypesByType;
+    std::unordered_map<std::string_view, const TypeInfo*> TypesByName;
+    std::unordered_map<std::type_index, const StructInfo*> StructsByType;
+
+    void Unindex(const TypeInfo& info)
+    {
+        TypesByType.erase(info.Type);
+        TypesByName.erase(info.Name);
+    }
 };
 
 Registry& Get()
@@ -52,52 +65,55 @@ std::unique_ptr<Object> TypeInfo::TryCreate(std::string& error) const
 TypeInfo& ComponentRegistry::Add(std::string name, std::type_index type, TypeInfo::Category kind,
                                  std::function<std::unique_ptr<Object>()> create)
 {
-    auto& types = Get().Types;
+    Registry& registry = Get();
+    auto& types = registry.Types;
     for (auto it = types.begin(); it != types.end();)
     {
         // A name or a type registered again replaces the earlier entry.
-        it = ((*it)->Name == name || (*it)->Type == type) ? types.erase(it) : std::next(it);
+        if ((*it)->Name == name || (*it)->Type == type)
+        {
+            registry.Unindex(**it);
+            it = types.erase(it);
+        }
+        else
+        {
+            ++it;
+        }
     }
     auto info = std::make_unique<TypeInfo>();
     info->Name = std::move(name);
     info->Type = type;
     info->Kind = kind;
     info->Create = std::move(create);
+    registry.TypesByType[info->Type] = info.get();
+    registry.TypesByName[info->Name] = info.get();
     types.push_back(std::move(info));
     return *types.back();
 }
 
 const TypeInfo* ComponentRegistry::Find(std::string_view name)
 {
-    for (const auto& info : Get().Types)
-    {
-        if (info->Name == name)
-        {
-            return info.get();
-        }
-    }
-    return nullptr;
+    const auto& index = Get().TypesByName;
+    const auto found = index.find(name);
+    return found != index.end() ? found->second : nullptr;
 }
 
 const TypeInfo* ComponentRegistry::Find(std::type_index type)
 {
-    for (const auto& info : Get().Types)
-    {
-        if (info->Type == type)
-        {
-            return info.get();
-        }
-    }
-    return nullptr;
+    const auto& index = Get().TypesByType;
+    const auto found = index.find(type);
+    return found != index.end() ? found->second : nullptr;
 }
 
 bool ComponentRegistry::Unregister(std::string_view name)
 {
-    auto& types = Get().Types;
+    Registry& registry = Get();
+    auto& types = registry.Types;
     for (auto it = types.begin(); it != types.end(); ++it)
     {
         if ((*it)->Name == name)
         {
+            registry.Unindex(**it);
             types.erase(it);
             return true;
         }
@@ -107,28 +123,33 @@ bool ComponentRegistry::Unregister(std::string_view name)
 
 StructInfo& ComponentRegistry::AddStruct(std::string name, std::type_index type)
 {
-    auto& structs = Get().Structs;
+    Registry& registry = Get();
+    auto& structs = registry.Structs;
     for (auto it = structs.begin(); it != structs.end();)
     {
-        it = ((*it)->Name == name || (*it)->Type == type) ? structs.erase(it) : std::next(it);
+        if ((*it)->Name == name || (*it)->Type == type)
+        {
+            registry.StructsByType.erase((*it)->Type);
+            it = structs.erase(it);
+        }
+        else
+        {
+            ++it;
+        }
     }
     auto info = std::make_unique<StructInfo>();
     info->Name = std::move(name);
     info->Type = type;
+    registry.StructsByType[info->Type] = info.get();
     structs.push_back(std::move(info));
     return *structs.back();
 }
 
 const StructInfo* ComponentRegistry::FindStruct(std::type_index type)
 {
-    for (const auto& info : Get().Structs)
-    {
-        if (info->Type == type)
-        {
-            return info.get();
-        }
-    }
-    return nullptr;
+    const auto& index = Get().StructsByType;
+    const auto found = index.find(type);
+    return found != index.end() ? found->second : nullptr;
 }
 
 namespace detail

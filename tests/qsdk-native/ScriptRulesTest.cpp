@@ -186,5 +186,46 @@ TEST_F(ScriptRulesTest, AmountsAndTimesOfTuningThatReachTheTeamAreKeptInRange)
         EXPECT_EQ(WarningsWith(m_Host.logs, entry).size(), 1u) << entry;
     ExpectNoErrors();
 }
+
+// The acts and quests the rules read on every call are kept between calls: a new tuning of the goals,
+// retrieved during the session, is what the next call reads (the acts, their order, the purchase locks
+// behind them), and an act or quest made malformed by it is logged and left out from then on.
+TEST_F(ScriptRulesTest, GoalsReadFromTuningFollowTheTuningRetrievedDuringTheSession)
+{
+    Json maps = BuiltRoot("maps");
+    maps["Map_001"]["Stations"]["Bar"]["PurchaseActs"] = 1;
+    const std::string archive = PackageWith({{"maps", maps.dump()}});
+    StartWithTuning(archive);
+    CreateTeam();
+    const fs::path quests = fs::path(archive).parent_path() / "tuning" / "quests.json";
+    Json tuning = BuiltRoot("quests");
+    Json& goals = tuning["Maps"]["Map_001"];
+    ASSERT_TRUE(goals["UseActs"].get<bool>());
+    const Json acts = Receive(Call("GetActsTuning")).node;
+    ASSERT_EQ(acts["ActsInOrder"], goals["ActsInOrder"]);
+    ASSERT_TRUE(acts["Acts"].contains("Act_Crowds"));
+    EXPECT_EQ(Receive(Call("IsStationLockedWithActsForPurchase", {Str("Bar")})).raw, 1);
+
+    // The second act names a quest the map no longer has, and the first act's quest is gone.
+    goals["Quests"].erase("Q_Washroom");
+    goals["Acts"]["Act_Opening"]["quest_ids"] = Json::array({"Q_TheaterScreen", "Q_TheaterUpgrades"});
+    goals["Acts"]["Act_Crowds"]["quest_ids"] = Json::array({"Q_BuyBar", "Q_Unknown"});
+    std::ofstream(quests, std::ios::trunc) << tuning.dump();
+    m_Host.logs.clear();
+    Receive(Call("RetrieveTuning"));
+    const Json changed = Receive(Call("GetActsTuning")).node;
+    EXPECT_EQ(changed["ActsInOrder"], Json::array({"Act_Opening"}));
+    EXPECT_FALSE(changed["Acts"].contains("Act_Crowds"));
+    EXPECT_EQ(Receive(Call("GetActiveActs")).node, Json::array({"Act_Opening"}));
+    EXPECT_EQ(WarningsWith(m_Host.logs, "act Act_Crowds names the quest Q_Unknown").size(), 1u);
+
+    // A map without acts locks no purchase behind them.
+    goals["UseActs"] = false;
+    std::ofstream(quests, std::ios::trunc) << tuning.dump();
+    Receive(Call("RetrieveTuning"));
+    EXPECT_EQ(Receive(Call("GetActiveActs")).node, Json::array());
+    EXPECT_EQ(Receive(Call("IsStationLockedWithActsForPurchase", {Str("Bar")})).raw, 0);
+    ExpectNoErrors();
+}
 }
 }

@@ -18,7 +18,6 @@
 #include "Engine/Debug.h"
 
 #include <algorithm>
-#include <cctype>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -35,7 +34,9 @@ namespace
 // "Beta"); names equal that way put the lower-case form first.
 int CompareNames(std::string_view a, std::string_view b)
 {
-    auto fold = [](unsigned char c) { return std::tolower(c); };
+    // The "C" locale's case folding (the game never sets another), without a library call per letter:
+    // a grid's sort compares names a few thousand times.
+    auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : static_cast<int>(c); };
     const bool folded = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                                      [&](char x, char y) { return fold(x) < fold(y); });
     if (folded)

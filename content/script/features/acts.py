@@ -23,13 +23,24 @@ import qsdk
 TEAM_KEY = "Acts"
 
 
+# The feature modules this one reads, imported at their first use (not at module level: they import this
+# one) and kept, since an import statement costs a lookup through the import machinery on every call.
+_modules = {}
+
+
 def _quests():
-    from features import quests
+    quests = _modules.get("quests")
+    if quests is None:
+        from features import quests
+        _modules["quests"] = quests
     return quests
 
 
 def _maps():
-    from features import maps
+    maps = _modules.get("maps")
+    if maps is None:
+        from features import maps
+        _modules["maps"] = maps
     return maps
 
 
@@ -45,28 +56,60 @@ def _why_bad(entry, quest_entries):
     return _quests().why_bad_rewards(entry.get("reward", []))
 
 
-def act_entries(tuning_key=None):
-    """{act id: entry} of the map's well-formed acts; the others are logged once and left out."""
+# The well-formed acts of a map by map tuning key, with the "quests" tuning they were read from: every
+# act check (a station's purchase lock, an upgrade's) reads them, and they change only with that tuning.
+_entries = {}
+
+
+def _shared_act_entries(tuning_key=None):
+    """act_entries without the copy, for this module's own reading: treat it as read-only."""
     quests = _quests()
     tuning_key = tuning_key or _maps().current_tuning_key()
+    root = quests.tuning()
+    found = _entries.get(tuning_key)
+    if found is not None and found[0] is root:
+        return found[1]
     entries = quests.map_goals(tuning_key).get("Acts") or {}
+    good = {}
     if not isinstance(entries, dict):
         qsdk.warn_once('tuning "quests" Maps.%s Acts is not an object' % tuning_key)
-        return {}
-    known = quests.quest_entries(tuning_key)
-    good = {}
-    for act_id, entry in entries.items():
-        why = _why_bad(entry, known)
-        if why:
-            qsdk.warn_once('tuning "quests" Maps.%s act %s %s; it is left out' % (tuning_key, act_id, why))
-        else:
-            good[act_id] = entry
+    else:
+        known = quests.shared_quest_entries(tuning_key)
+        for act_id, entry in entries.items():
+            why = _why_bad(entry, known)
+            if why:
+                qsdk.warn_once('tuning "quests" Maps.%s act %s %s; it is left out' % (tuning_key, act_id, why))
+            else:
+                good[act_id] = entry
+    _entries[tuning_key] = (root, good)
     return good
 
 
+def act_entries(tuning_key=None):
+    """{act id: entry} of the map's well-formed acts; the others are logged once and left out."""
+    return dict(_shared_act_entries(tuning_key))
+
+
+# The well-formed act ids of "ActsInOrder" and "OptionalActsOrder" by (map tuning key, order key), with
+# the "quests" tuning they were read from.
+_orders = {}
+
+
 def _order(key):
-    entries = act_entries()
-    return [a for a in _quests()._ids(_quests().map_goals(), key) if a in entries]
+    quests = _quests()
+    tuning_key = _maps().current_tuning_key()
+    root = quests.tuning()
+    found = _orders.get((tuning_key, key))
+    if found is None or found[0] is not root:
+        entries = _shared_act_entries(tuning_key)
+        found = _orders[(tuning_key, key)] = (
+            root, tuple(a for a in quests._ids(quests.map_goals(tuning_key), key) if a in entries))
+    return list(found[1])
+
+
+def main_act_order():
+    """The map's well-formed main acts in play order ("ActsInOrder")."""
+    return _order("ActsInOrder")
 
 
 def uses_acts():

@@ -54,10 +54,22 @@ def map_tuning(tuning_key):
     return (qsdk.tuning("maps") or {}).get(tuning_key) or {}
 
 
+# The station entries of each map by map tuning key, with the "maps" tuning they were read from: most
+# station rules start from them.
+_station_entries = {}
+
+
 def station_entries(tuning_key):
-    stations = map_tuning(tuning_key).get("Stations") or {}
-    return {sid: entry for sid, entry in stations.items()
-            if sid not in IGNORED and not sid.startswith("_") and isinstance(entry, dict)}
+    """{station id: entry} of the map's stations (treat as read-only, like the tuning it comes from)."""
+    root = qsdk.tuning("maps")
+    found = _station_entries.get(tuning_key)
+    if found is not None and found[0] is root and root is not None:
+        return found[1]
+    stations = ((root or {}).get(tuning_key) or {}).get("Stations") or {}
+    entries = {sid: entry for sid, entry in stations.items()
+               if sid not in IGNORED and not sid.startswith("_") and isinstance(entry, dict)}
+    _station_entries[tuning_key] = (root, entries)
+    return entries
 
 
 def active(team=None):
@@ -565,7 +577,7 @@ def upgrade_act_locks(team, station_id):
     # is the costly part: the snapshot asks for every station instance).
     if not needs or not act_rules.uses_acts():
         return {}
-    acts = act_rules.GetActsTuning()["ActsInOrder"]
+    acts = act_rules.main_act_order()
     if not isinstance(needs, dict):
         qsdk.warn_once('tuning "maps" %s station %s %s is %r, not {upgrade id: acts}' % (
             tuning_key, station_id, UPGRADE_ACTS, needs))
@@ -588,7 +600,7 @@ def IsStationLockedWithActsForPurchase(station_id):
     from features import acts as act_rules
     team = qsdk.team()
     tuning_key = current_tuning_key(team)
-    if not act_rules.uses_acts() or not act_rules.GetActsTuning()["ActsInOrder"]:
+    if not act_rules.uses_acts():
         return 0
     entry = station_entries(tuning_key).get(station_id) or {}
     required = qsdk.checked(entry.get(PURCHASE_ACTS, 0), int, 0,

@@ -44,8 +44,16 @@ MANAGER_STATS = ("managerAssigned", "lovingManagerAssigned", "allStationsAssigne
 REWARD_TYPES = ("currencies", "item")
 
 
+_modules = {}
+
+
 def _maps():
-    from features import maps
+    # Imported at its first use (it imports this module) and kept: an import statement costs a lookup
+    # through the import machinery on every call.
+    maps = _modules.get("maps")
+    if maps is None:
+        from features import maps
+        _modules["maps"] = maps
     return maps
 
 
@@ -57,11 +65,21 @@ def future_awards():
     return tuning().get("AwardFutureQuests") is True
 
 
+# The goals tuning of each map by map tuning key, with the "quests" tuning it was read from.
+_goals = {}
+
+
 def map_goals(tuning_key=None):
     """The goals tuning of a map (the current one by default)."""
     tuning_key = tuning_key or _maps().current_tuning_key()
-    per_map = qsdk.checked(tuning().get("Maps") or {}, dict, {}, 'tuning "quests" Maps')
-    return qsdk.checked(per_map.get(tuning_key) or {}, dict, {}, 'tuning "quests" Maps.%s' % tuning_key)
+    root = tuning()
+    found = _goals.get(tuning_key)
+    if found is not None and found[0] is root:
+        return found[1]
+    per_map = qsdk.checked(root.get("Maps") or {}, dict, {}, 'tuning "quests" Maps')
+    goals = qsdk.checked(per_map.get(tuning_key) or {}, dict, {}, 'tuning "quests" Maps.%s' % tuning_key)
+    _goals[tuning_key] = (root, goals)
+    return goals
 
 
 def _ids(goals, key):
@@ -121,21 +139,37 @@ def _why_bad(entry):
     return why_bad_rewards(entry.get("reward", []))
 
 
-def quest_entries(tuning_key=None):
-    """{quest id: entry} of the map's well-formed quests; the others are logged once and left out."""
+# The well-formed quests of a map by map tuning key, with the "quests" tuning they were read from: the
+# rules ask for them on most calls (every act check reads them), and they change only with that tuning.
+_entries = {}
+
+
+def shared_quest_entries(tuning_key=None):
+    """quest_entries without the copy, for the rules' own reading: treat it as read-only."""
     tuning_key = tuning_key or _maps().current_tuning_key()
+    root = tuning()
+    found = _entries.get(tuning_key)
+    if found is not None and found[0] is root:
+        return found[1]
     entries = map_goals(tuning_key).get("Quests") or {}
     if not isinstance(entries, dict):
         qsdk.warn_once('tuning "quests" Maps.%s Quests is not an object' % tuning_key)
-        return {}
-    good = {}
-    for quest_id, entry in entries.items():
-        why = _why_bad(entry)
-        if why:
-            qsdk.warn_once('tuning "quests" Maps.%s quest %s %s; it is left out' % (tuning_key, quest_id, why))
-        else:
-            good[quest_id] = entry
+        good = {}
+    else:
+        good = {}
+        for quest_id, entry in entries.items():
+            why = _why_bad(entry)
+            if why:
+                qsdk.warn_once('tuning "quests" Maps.%s quest %s %s; it is left out' % (tuning_key, quest_id, why))
+            else:
+                good[quest_id] = entry
+    _entries[tuning_key] = (root, good)
     return good
+
+
+def quest_entries(tuning_key=None):
+    """{quest id: entry} of the map's well-formed quests; the others are logged once and left out."""
+    return dict(shared_quest_entries(tuning_key))
 
 
 def _per_map(team, data_key=None):
