@@ -267,14 +267,17 @@ TEST_F(StationPresentationTest, TokensOrAVideoTakeTheRewardTimeOffAndOnlyAFinish
     {
         const char* Name;
         double Tokens;
+        // Reward tickets held: one is spent instead of a video.
+        double Tickets;
         int SecondsLeft;
         const char* UseTokens;
         bool Finishes;
     };
     const Case cases[] = {
-        {"tokens that finish it", 5, 60, "1", true},
-        {"a video that finishes it", 0, 60, "0", true},
-        {"a video that leaves an hour", 0, 5400, "0", false},
+        {"tokens that finish it", 5, 0, 60, "1", true},
+        {"a video that finishes it", 0, 0, 60, "0", true},
+        {"a video that leaves an hour", 0, 0, 5400, "0", false},
+        {"a held reward ticket that leaves an hour", 0, 2, 5400, "0", false},
     };
     Station* stand = BuildSecondStand();
     for (const Case& c : cases)
@@ -283,6 +286,7 @@ TEST_F(StationPresentationTest, TokensOrAVideoTakeTheRewardTimeOffAndOnlyAFinish
         Services::RewardedVideo::Reset();
         Script().Clear();
         SetBalance("AdPassToken", c.Tokens);
+        SetBalance("StationConstructionVideoReward", c.Tickets);
         SetSecondsLeft(c.SecondsLeft);
         OpenPopup();
         ASSERT_TRUE(Tap("StationConstructionDisplay/Video"));
@@ -290,7 +294,10 @@ TEST_F(StationPresentationTest, TokensOrAVideoTakeTheRewardTimeOffAndOnlyAFinish
         const auto calls = Script().Calls("CommandStationConstructionAdReward");
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].m_Args[2], c.UseTokens);
-        EXPECT_EQ(Services::RewardedVideo::Shown().size(), c.Tokens > 0 ? 0u : 1u);
+        EXPECT_EQ(Services::RewardedVideo::Shown().size(), c.Tokens > 0 || c.Tickets > 0 ? 0u : 1u);
+        EXPECT_EQ(Call("get_currency_by_type", {"StationConstructionVideoReward"}).GetDouble(),
+                  c.Tickets > 0 ? c.Tickets - 1 : 0.0)
+            << "a claim without tokens spends one held ticket";
         EXPECT_EQ(Bus().Records<GameEvents::UpdateStationEvent>().size(), 1u);
         EXPECT_EQ(stand->IsUnderConstruction(), !c.Finishes);
         if (c.Tokens > 0)
