@@ -14,6 +14,7 @@
 #include "hud/StationUnlockPresentation.h"
 #include "stations/Station.h"
 #include "store/AdManager.h"
+#include "ui/ScreenBase.h"
 #include "ui/ScreenIDObject.h"
 
 #include "Services/RewardedVideo.h"
@@ -378,6 +379,31 @@ TEST_F(StationPresentationTest, WithServerGrantedVideosNoCommandIsSentAndTheTime
     EXPECT_TRUE(Bus().Records<GameEvents::UpdateStationEvent>().empty());
     ASSERT_NE(stand->GetConstructionTimer(), nullptr);
     EXPECT_NEAR(stand->GetConstructionTimer()->GetTimeRemaining().TotalSeconds(), 3600.0, 1.0);
+}
+
+TEST_F(StationPresentationTest, ASkipPressedWhileThePopupStillSlidesInClosesItOnceItHasSettled)
+{
+    BuildSecondStand();
+    SetBalance("Premium", 100);
+    ASSERT_TRUE(TapWorld(Find("TestStand 2")));
+    auto* id = Engine::Resources::Load<ScreenIDObject>("ui/ids/StationConstructionDisplay");
+    // The first frames of its slide in.
+    ASSERT_TRUE(FramesUntil(
+        [id]
+        {
+            return id->Reference() != nullptr && id->Reference()->GetGameObject()->GetActiveInHierarchy() &&
+                   id->Reference()->IsTransitioning();
+        },
+        60));
+    auto* popup = dynamic_cast<StationConstructionDisplay*>(id->Reference());
+    ASSERT_NE(popup, nullptr);
+    // A press of the skip button that reaches it before the slide has ended (the bundled game's layers
+    // let it through once the slide's touch lock is gone), as the button's binding calls it.
+    popup->OnPremiumClaim();
+    EXPECT_FALSE(FindStation("TestStand", 1)->IsUnderConstruction());
+    EXPECT_TRUE(FramesUntil([] { return !ScreenShown("StationConstructionDisplay"); }, 180))
+        << "the close refused during the slide is made afterwards";
+    EXPECT_TRUE(UntilShown("StationUnlockPresentation")) << ViewText();
 }
 
 TEST_F(StationPresentationTest, AConstructionThatEndsWhileThePopupIsOpenClosesItIntoThePresentation)
