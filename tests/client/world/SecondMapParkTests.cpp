@@ -1,6 +1,6 @@
 // The second bundled map's park, reached by a map switch from the first as the game makes it: its
 // simulation comes up with the map, cars drive in, and the drive-in it starts with earns from them; the
-// buffet for sale stands in the park.
+// two buffets for sale stand in the park.
 
 #include "support/MapWorld.h"
 
@@ -24,7 +24,8 @@ TEST(SecondMapParkTest, TheSecondMapsParkComesUpWithTheMapAndEarnsFromItsFirstCa
     SimManager* sim = SimManager::Instance();
     const Station* driveIn = sim->GetStationById("DriveIn", 0);
     ASSERT_NE(driveIn, nullptr) << "the drive-in the map starts with stands in the park";
-    EXPECT_NE(sim->GetStationById("Buffet", 0), nullptr) << "the buffet for sale stands in the park";
+    EXPECT_NE(sim->GetStationById("Buffet", 0), nullptr) << "the buffets for sale stand in the park";
+    EXPECT_NE(sim->GetStationById("Buffet", 1), nullptr);
     // Up to five minutes of game time: cars drive in to the drive-in's showings, and their bookings earn.
     const double before = Currency::GetCurrency(Currency::REGULAR);
     EXPECT_TRUE(world.Session().PumpUntil([before] { return Currency::GetCurrency(Currency::REGULAR) > before; },
