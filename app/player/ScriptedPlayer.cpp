@@ -41,6 +41,15 @@ std::string FirstRegistered(const std::string& prefix, const std::function<bool(
     return {};
 }
 
+// Whether the screen at the view path still plays its push or pop: a screen pushed from it meanwhile
+// is refused, as a tap on a sliding screen is.
+bool Sliding(const std::string& path)
+{
+    const Engine::UI::ViewTree view = TapDriver::View();
+    const Engine::UI::ViewNode* node = view.Find(path);
+    return node != nullptr && node->Extra.contains("UIAnimator.Animating");
+}
+
 // The active nodes of the view tree, one a line, for a failure report.
 std::string ActiveView()
 {
@@ -198,8 +207,10 @@ void ScriptedPlayer::AddOfficeSteps()
                        [this]
                        {
                            m_Constructing = TapDriver::Shown(m_BuyingBar + "/Construction");
+                           // The popup opens over the office only once the office has settled.
                            return !m_Constructing ||
-                                  TapDriver::Check(m_BuyingBar + "/Construction").Pressable;
+                                  (TapDriver::Check(m_BuyingBar + "/Construction").Pressable &&
+                                   !Sliding("ManagersOffice"));
                        },
                        [this]
                        {

@@ -2,6 +2,7 @@
 
 #include "core/GameDebug.h"
 #include "core/GameEvents/GoalEvents.h"
+#include "core/GameEvents/UIEvents.h"
 #include "goals/ActPanel.h"
 #include "goals/ActsManager.h"
 #include "goals/GoalJSON.h"
@@ -12,6 +13,7 @@
 #include "Engine/Transform.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
 
 void ActsDisplay::Initialize(const std::string& map_id)
 {
@@ -21,6 +23,13 @@ void ActsDisplay::Initialize(const std::string& map_id)
     m_Handles.push_back(EventManager::AddListener<GameEvents::ActsRefreshedEvent>(
         EventManager::EventDelegate<GameEvents::ActsRefreshedEvent>(
             [this](const GameEvents::ActsRefreshedEvent&) { SetData(m_MapID); })));
+    m_Handles.push_back(EventManager::AddListener<GameEvents::ShowToolTip>(
+        EventManager::EventDelegate<GameEvents::ShowToolTip>(
+            [this](const GameEvents::ShowToolTip&)
+            {
+                if (Engine::UI::ScrollRect* scroll = m_ScrollRect.Get())
+                    scroll->StopMovement();
+            })));
 }
 
 void ActsDisplay::SetData(const std::string& map_id)
@@ -118,6 +127,7 @@ void ActsDisplay::RegisterType()
 {
     Engine::ComponentRegistry::RegisterComponent<ActsDisplay>("ActsDisplay")
         .Field("m_ActPanelPrefab", &ActsDisplay::m_ActPanelPrefab)
+        .Field("m_ScrollRect", &ActsDisplay::m_ScrollRect)
         .Field("m_PanelList", &ActsDisplay::m_PanelList)
         .Field("m_Pip", &ActsDisplay::m_Pip);
 }

@@ -4,7 +4,7 @@
 // made from "GetActsForMap". The panels come first among the children of the list object, so that rows
 // the screen adds after them follow the acts. The list is built anew by SetData, by the goals screen at
 // each refresh and on every ActsRefreshedEvent while it is bound. The tab's mark shows while a main act
-// waits for its claim.
+// waits for its claim. While bound, a tool tip shown (ShowToolTip) stops the list's scrolling.
 //
 //   acts->Initialize(mapID);   // bind and listen
 //   acts->SetData(mapID);      // rebuild
@@ -21,6 +21,10 @@
 namespace Engine
 {
 class GameObject;
+}
+namespace Engine::UI
+{
+class ScrollRect;
 }
 class ActPanel;
 
@@ -46,6 +50,8 @@ private:
     void RemoveListeners();
 
     Engine::WeakRef<Engine::GameObject> m_ActPanelPrefab;
+    // The list's scroll view; a tool tip shown while the list is bound stops its movement.
+    Engine::WeakRef<Engine::UI::ScrollRect> m_ScrollRect;
     Engine::WeakRef<Engine::GameObject> m_PanelList;
     Engine::WeakRef<Engine::GameObject> m_Pip;
     bool m_Initialized = false;

@@ -30,6 +30,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/UIEvent.h"
 
 #include <set>
@@ -53,6 +54,12 @@ void GoalsDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
                                                              { CloseForPresentation(false); }));
     m_Handles.push_back(Listen<GameEvents::ChallengeActionTakenEvent>(
         [this](const GameEvents::ChallengeActionTakenEvent&) { CloseWithoutOffers(); }));
+    m_Handles.push_back(Listen<GameEvents::ShowToolTip>(
+        [this](const GameEvents::ShowToolTip&)
+        {
+            if (Engine::UI::ScrollRect* scroll = m_OptionalScrollRect.Get())
+                scroll->StopMovement();
+        }));
     if (ActsManager::IsEnabled())
         m_Handles.push_back(Listen<GameEvents::ActCompletePresentationEvent>(
             [this](const GameEvents::ActCompletePresentationEvent& e) { OnActPresentation(e); }));
@@ -208,8 +215,15 @@ void GoalsDisplay::RefreshPips()
 
 void GoalsDisplay::OnStartNewTheatre()
 {
-    if (ScreenManager* screens = ScreenManager::Instance())
-        screens->Push(m_MapScreenID.Get());
+    // Map selection is a general full screen: pushed on the layer that makes it, not on the main layer,
+    // which has no such screen.
+    ScreenIDObject* id = m_MapScreenID.Get();
+    if (id == nullptr)
+    {
+        GameDebug::LogWarning("GoalsDisplay: no map selection screen; the map list is not opened");
+        return;
+    }
+    id->ShowNew(true, {});
 }
 
 void GoalsDisplay::OnQuestsRefreshed()
@@ -376,6 +390,7 @@ void GoalsDisplay::RegisterType()
         .Field("m_OptionalContentPanel", &GoalsDisplay::m_OptionalContentPanel)
         .Field("m_OptionalPip", &GoalsDisplay::m_OptionalPip)
         .Field("m_OptionalList", &GoalsDisplay::m_OptionalList)
+        .Field("m_OptionalScrollRect", &GoalsDisplay::m_OptionalScrollRect)
         .Field("m_EmptyText", &GoalsDisplay::m_EmptyText)
         .Field("m_ChallengesContentPanel", &GoalsDisplay::m_ChallengesContentPanel)
         .Field("m_MainActsDisplay", &GoalsDisplay::m_MainActsDisplay);

@@ -24,6 +24,8 @@
 // RefreshQuestClaimEvent, and a close by the player (not one for a presentation or a challenge action)
 // runs the offers of the moment "CloseQuestsScreen".
 //
+// While pushed, a tool tip shown (ShowToolTip) stops the achievements list's scrolling.
+//
 // Init info: optional; element 0, when it is a string, is the map id shown (otherwise the current map).
 //
 //   goalsID->Show();
@@ -45,7 +47,8 @@ class Sprite;
 namespace Engine::UI
 {
 class Image;
-}
+class ScrollRect;
+} // namespace Engine::UI
 namespace GameEvents
 {
 struct ActCompletePresentationEvent;
@@ -73,7 +76,7 @@ public:
     void Refresh();
     // The achievements tab's mark: a quest of that list can be claimed.
     void RefreshPips();
-    // Opens the map selection screen.
+    // Opens the map selection screen, on its own layer.
     void OnStartNewTheatre();
 
     const std::string& MapID() const { return m_MapID; }
@@ -116,6 +119,9 @@ private:
     Engine::WeakRef<Engine::GameObject> m_OptionalContentPanel;
     Engine::WeakRef<Engine::GameObject> m_OptionalPip;
     Engine::WeakRef<Engine::GameObject> m_OptionalList;
+    // The achievements list's scroll view; a tool tip shown stops its movement, so the tip stays by its
+    // button.
+    Engine::WeakRef<Engine::UI::ScrollRect> m_OptionalScrollRect;
     Engine::WeakRef<Engine::GameObject> m_EmptyText;
     Engine::WeakRef<Engine::GameObject> m_ChallengesContentPanel;
     Engine::WeakRef<ActsDisplay> m_MainActsDisplay;

@@ -1,5 +1,6 @@
 #include "hud/MapScreenTypes.h"
 
+#include "hud/GlobalUpgradesCategory.h"
 #include "hud/MapCompletePresentation.h"
 #include "hud/TheaterPanel.h"
 #include "hud/TheaterSelectButton.h"
@@ -14,6 +15,7 @@ void RegisterMapScreenTypes()
     TheaterSelectButton::RegisterType();
     CrossPromotionTheaterSelectHelper::RegisterType();
     MapCompletePresentation::RegisterType();
+    GlobalUpgradesCategory::RegisterType();
     // The presentation's ribbon (an animation behaviour, registered again here for screens loaded
     // without the others).
     RibbonAnimator::RegisterType();

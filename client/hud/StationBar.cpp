@@ -142,6 +142,10 @@ void StationBar::InitInternal()
     SetText(m_UnlockProgress, std::to_string(m_CurrentAmount) + " / " + std::to_string(m_MaxAmount));
     if (UIRegister* entry = m_UnlockRegister.Get())
         entry->SetDynamicKeys({AnimationKey(m_StationID)});
+    // The construction button is found by its station as the price button is, one path per bar.
+    if (Engine::GameObject* construction = m_ConstructionButton.Get())
+        if (UIRegister* entry = construction->GetComponent<UIRegister>())
+            entry->SetDynamicKeys({AnimationKey(m_StationID)});
     Tint(m_HeaderColor);
     SetShown(m_IconConstructionOverlay, false);
     SetShown(m_StationLockedButton, false);
@@ -239,13 +243,20 @@ void StationBar::OnUnlockPressed()
     EventManager::Raise(GameEvents::StationPurchasedEvent());
     const std::string currency = price->GetCurrencyType();
     const QSDK::JSONNode balanceNode = answer.Get({"CurrencyData", "Currencies", currency});
-    const double balance = balanceNode != nullptr && balanceNode.IsValid() && balanceNode.IsNumber()
-                               ? balanceNode.GetDouble()
-                               : 0.0;
-    if (currency == "Regular")
-        EventManager::Raise(GameEvents::CurrencyUpdated(balance));
+    if (balanceNode == nullptr || !balanceNode.IsValid() || !balanceNode.IsNumber())
+    {
+        // Never shown as a balance of 0: the displays keep theirs until the next balance event.
+        Engine::Debug::LogError(std::string("\"") + COMAND_PURCHASE_STATION + "\" for " + stationID +
+                                " answered no \"" + currency + "\" balance; the balance shown is kept");
+    }
+    else if (currency == "Regular")
+    {
+        EventManager::Raise(GameEvents::CurrencyUpdated(balanceNode.GetDouble()));
+    }
     else
-        EventManager::Raise(GameEvents::PremiumUpdated(balance));
+    {
+        EventManager::Raise(GameEvents::PremiumUpdated(balanceNode.GetDouble()));
+    }
     ProductionRateData::BroadcastFromAnswer(answer);
     if (m_OnStationBought)
         m_OnStationBought(stationID, static_cast<std::int32_t>(index));

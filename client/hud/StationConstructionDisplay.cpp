@@ -184,7 +184,15 @@ void StationConstructionDisplay::RefreshWatchButton()
 
 void StationConstructionDisplay::Update()
 {
-    if (m_isClosing || !IsPushed())
+    if (m_isClosing)
+    {
+        // A close asked for while the popup still slid in was refused by its layer: it is made once the
+        // popup has settled, so a finished or skipped construction never leaves the popup up for good.
+        if (IsPushed() && CanClose())
+            TryClose();
+        return;
+    }
+    if (!IsPushed())
         return;
     Station* station = m_Station.Get();
     const ServerTimer* timer = station != nullptr ? station->GetConstructionTimer() : nullptr;

@@ -22,8 +22,10 @@ Rules:
     construction runs, {"Premium": 0} once it has ended.
   - "CanWatchConstructionAd": the instance is under construction.
   - "CommandStationConstructionAdReward"(id, index, use tokens): takes "video_reward_time" seconds off the
-    construction; with tokens it first pays "game" "vid_mult_token_cost". Refused when the instance is not
-    under construction or the tokens cannot be paid.
+    construction, paid as a video claim (boosts.pay_for_video_claim): nothing under the ad pass, "game"
+    "vid_mult_token_cost" when tokens are asked for, else one held "StationConstructionVideoReward" ticket,
+    else the watched video. Refused when the instance is not under construction or the tokens cannot be
+    paid.
   - "CommandPurchaseStationConstructionSkip": pays the skip cost and ends the construction now; answers
     the balances and the production rate as a purchase does. Refused when not under construction or not
     affordable.
@@ -39,6 +41,8 @@ CUSTOMERS_IN = "CustomersIn"
 TOTAL_EARNINGS = "TotalEarnings"
 # The longest construction (tuning "stations" <kind> "ConstructionTime", seconds; longer is clamped).
 MAX_CONSTRUCTION_TIME = 7 * 24 * 3600
+# The reward ticket a construction video claim spends instead of a video.
+VOUCHER = "StationConstructionVideoReward"
 
 
 def _construction_time(station_id):
@@ -109,16 +113,15 @@ def _set_finish_time(team, station_id, index, finish):
 
 @qsdk.command
 def CommandStationConstructionAdReward(station_id, index, use_tokens):
-    from features import economy
+    from features import boosts
     team = qsdk.team()
     index = int(index)
     if _seconds_left(team, station_id, index) <= 0:
         raise ValueError("station %s %d is not under construction" % (station_id, index))
-    if use_tokens:
-        price = qsdk.checked((qsdk.tuning("game") or {}).get("vid_mult_token_cost") or {}, dict, {},
-                             'tuning "game" vid_mult_token_cost')
-        if not price or not economy.spend(team, price):
-            raise ValueError("the ad tokens for station %s %d cannot be paid" % (station_id, index))
+    # Paid as every video claim is: the ad pass, the ad tokens asked for, or one held reward ticket.
+    _paid, why = boosts.pay_for_video_claim(team, bool(use_tokens), VOUCHER)
+    if why is not None:
+        raise ValueError("station %s %d: %s" % (station_id, index, why))
     reward = qsdk.checked(_construction_tuning().get("video_reward_time", 0), int, 0,
                           'tuning "game" station_construction video_reward_time', 0, MAX_CONSTRUCTION_TIME)
     _set_finish_time(team, station_id, index, _finish_time(team, station_id, index) - reward)

@@ -30,6 +30,8 @@
 #include "Engine/GameObject.h"
 #include "Engine/LogCapture.h"
 #include "Engine/Resources.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
 
 #include <gtest/gtest.h>
 
@@ -262,6 +264,32 @@ TEST_F(ActsScreenTest, AMapWhoseActsAreAllClaimedShowsFinishedTilesOnlyAndNoClai
     EXPECT_FALSE(ClaimPressable("Act_Opening"));
     EXPECT_FALSE(ClaimPressable("Act_Crowds"));
 }
+TEST_F(ActsScreenTest, AToolTipShownStopsTheActsListsGlideWhileTheListIsBound)
+{
+    StartGoals();
+    OpenGoals();
+    Engine::GameObject* page = Find("GoalsDisplay/Pages/Acts");
+    ASSERT_NE(page, nullptr);
+    auto* scroll = page->GetComponent<Engine::UI::ScrollRect>();
+    ASSERT_NE(scroll, nullptr) << "the acts list scrolls";
+    ASSERT_EQ(scroll->GetContent(), Engine::UI::RectTransform::Of(Find("GoalsDisplay/Pages/Acts/List")));
+    // The list glides on after a fling; a tool tip shown over the screen stops it.
+    scroll->SetVelocity({0.0f, 800.0f});
+    EventManager::Raise(GameEvents::ShowToolTip("Q_Stand", page->GetTransform()));
+    EXPECT_EQ(scroll->GetVelocity().y, 0.0f);
+
+    // Once the screen is gone the list is no longer bound: a tip does not reach it.
+    const Engine::WeakRef<Engine::UI::ScrollRect> kept = scroll;
+    ASSERT_TRUE(TapRegistered("GoalsDisplay/Close"));
+    ASSERT_TRUE(FramesUntil([] { return !Screen()->IsPushed() && !Screen()->IsTransitioning(); }));
+    if (Engine::UI::ScrollRect* closed = kept.Get())
+    {
+        closed->SetVelocity({0.0f, 800.0f});
+        EventManager::Raise(GameEvents::ShowToolTip("Q_Stand", nullptr));
+        EXPECT_EQ(closed->GetVelocity().y, 800.0f);
+    }
+}
+
 // The last act's claim: the presentation shows the rewards, and their close ends the map's act line: the
 // map-complete presentation opens and the act presentation closes without announcing a next act.
 TEST_F(ActsScreenTest, ClaimingTheLastActEndsThroughTheRewardScreenInTheMapCompletePresentation)

@@ -27,10 +27,14 @@
 #include "Engine/Transform.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/PointerInput.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -231,6 +235,67 @@ TEST_F(GoalsScreenTest, TappingClaimClaimsThroughTheScriptGrantsTheRewardAndRebu
     EXPECT_FALSE(Pip());
     EXPECT_FALSE(Shown("AchievementsTab/Pip"));
     EXPECT_TRUE(m_Presented.empty()) << "an optional claim never ends the map";
+}
+
+TEST_F(GoalsScreenTest, AToolTipShownStopsTheAchievementsListsGlide)
+{
+    StartGoals();
+    OpenGoals();
+    Engine::GameObject* content = Find("GoalsDisplay/Pages/Achievements/Content");
+    ASSERT_NE(content, nullptr);
+    auto* scroll = content->GetComponent<Engine::UI::ScrollRect>();
+    ASSERT_NE(scroll, nullptr) << "the achievements list scrolls";
+    Engine::UI::RectTransform* list = scroll->GetContent();
+    ASSERT_NE(list, nullptr);
+    // A view far shorter than the list, as with many achievements.
+    Engine::UI::RectTransform* view = Engine::UI::RectTransform::Of(content);
+    view->SetSizeDelta({view->GetSizeDelta().x, view->GetSizeDelta().y - view->GetRect().height + 200.0f});
+    ASSERT_TRUE(FramesUntil([] { return !Screen()->IsTransitioning(); })) << "the screen has pushed in";
+
+    // The player flings the list up and lets go: it glides on.
+    Engine::Vector2 centre;
+    ASSERT_TRUE(Marquee::Player::TapDriver::CentreOf("GoalsDisplay/Pages/Achievements/Content", centre));
+    Engine::UI::PointerScript()
+        .Press(centre)
+        .MoveTo({centre.x, centre.y + 120.0f}, 4)
+        .Release()
+        .Run(Session().GetRuntime());
+    ASSERT_GT(std::abs(scroll->GetVelocity().y), 1.0f)
+        << "the fling left the list gliding; list at " << list->GetAnchoredPosition().y << ", target "
+        << Marquee::Player::TapDriver::ClickTargetAt(centre) << "\n"
+        << ViewText();
+    const float before = list->GetAnchoredPosition().y;
+    RunFrames(2);
+    ASSERT_NE(list->GetAnchoredPosition().y, before) << "still gliding";
+
+    // A tool tip shown over the screen holds the list where it is.
+    EventManager::Raise(GameEvents::ShowToolTip("Q_Kiosk", content->GetTransform()));
+    EXPECT_EQ(scroll->GetVelocity().y, 0.0f);
+    const float held = list->GetAnchoredPosition().y;
+    RunFrames(10);
+    EXPECT_FLOAT_EQ(list->GetAnchoredPosition().y, held);
+
+    // Once the screen is gone, a tip no longer reaches it.
+    ASSERT_TRUE(TapRegistered("GoalsDisplay/Close"));
+    const Engine::WeakRef<Engine::UI::ScrollRect> kept = scroll;
+    ASSERT_TRUE(FramesUntil([] { return !Screen()->IsPushed() && !Screen()->IsTransitioning(); }));
+    if (Engine::UI::ScrollRect* closed = kept.Get())
+    {
+        closed->SetVelocity({0.0f, 500.0f});
+        EventManager::Raise(GameEvents::ShowToolTip("Q_Kiosk", nullptr));
+        EXPECT_EQ(closed->GetVelocity().y, 500.0f);
+    }
+}
+
+TEST_F(GoalsScreenTest, StartingANewMapOpensMapSelectionOnItsOwnLayer)
+{
+    StartGoals();
+    OpenGoals();
+    GoalsDisplay* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    // As the control bound to it does.
+    screen->OnStartNewTheatre();
+    EXPECT_TRUE(UntilShown("TheaterSelect")) << ViewText();
 }
 
 TEST_F(GoalsScreenTest, ClosingByThePlayerRefreshesTheToasterAndRunsTheCloseOffers)

@@ -319,6 +319,25 @@ TEST_F(ManagersOfficeTest, AStationBoughtAndFinishedWhileTheOfficeStaysOpenIsPre
     EXPECT_EQ(Office()->UnlockedStationFocusQueue().front().Get(), bought);
 }
 
+TEST_F(ManagersOfficeTest, ABarsConstructionButtonIsFoundAtItsStationsOwnPathAndOpensThatConstruction)
+{
+    SetCash(1000.0);
+    OpenOffice();
+    ASSERT_TRUE(TapRegistered("ManagersOffice/Buy/TestStand"));
+    RunFrames(1);
+    ASSERT_TRUE(Shown(BARS + "Bar1/Construction")) << ViewText();
+    // Found by its station, as the price buttons are; no bar holds the bare path.
+    EXPECT_TRUE(Marquee::Player::TapDriver::CheckRegistered("ManagersOffice/Construction/TestStand").Pressable)
+        << ViewText();
+    EXPECT_FALSE(Marquee::Player::TapDriver::CheckRegistered("ManagersOffice/Construction").Pressable);
+    const std::optional<Engine::UI::ViewNode> node = Node(BARS + "Bar1/Construction");
+    ASSERT_TRUE(node.has_value());
+    EXPECT_EQ(node->RegistryPath, "ManagersOffice/Construction/TestStand");
+
+    ASSERT_TRUE(TapRegistered("ManagersOffice/Construction/TestStand")) << ViewText();
+    ASSERT_TRUE(UntilShown("StationConstructionDisplay")) << ViewText();
+}
+
 TEST_F(ManagersOfficeTest, TheFocusQueueTakesTheGivenStationsOnceAndHandsThemToThePresentation)
 {
     SetCash(1000.0);

@@ -14,6 +14,7 @@
 #include "core/GameEvents/UIEvents.h"
 #include "goals/GameStatsManager.h"
 #include "goals/QuestManager.h"
+#include "hud/GlobalUpgradesCategory.h"
 #include "hud/MapCompletePresentation.h"
 #include "hud/TheaterPanel.h"
 #include "hud/TheaterSelectButton.h"
@@ -189,6 +190,10 @@ TEST_F(MapScreensTest, TheGlobalMenuOpensMapSelectionWithAPanelPerRegularMapAndC
     EXPECT_EQ(Panel("Map_Night_Custom"), nullptr);
     EXPECT_FALSE(Shown("TheaterSelect/Scroll/Content/FranchisedHeader")) << "the franchise feature is off";
     EXPECT_EQ(TextAt("TheaterSelect/Header"), "Complete 2 goals in a theater to unlock the next one.");
+    // The upgrade category its scene data names.
+    const auto* category = Find("TheaterSelect")->GetComponent<GlobalUpgradesCategory>();
+    ASSERT_NE(category, nullptr);
+    EXPECT_EQ(category->GetCategory(), "Theaters");
 
     // The coming-soon panel has no main button.
     Engine::GameObject* regular = Find("TheaterSelect/Scroll/Content/Regular");

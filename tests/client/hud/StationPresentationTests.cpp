@@ -14,6 +14,7 @@
 #include "hud/StationUnlockPresentation.h"
 #include "stations/Station.h"
 #include "store/AdManager.h"
+#include "ui/ScreenBase.h"
 #include "ui/ScreenIDObject.h"
 
 #include "Services/RewardedVideo.h"
@@ -267,14 +268,17 @@ TEST_F(StationPresentationTest, TokensOrAVideoTakeTheRewardTimeOffAndOnlyAFinish
     {
         const char* Name;
         double Tokens;
+        // Reward tickets held: one is spent instead of a video.
+        double Tickets;
         int SecondsLeft;
         const char* UseTokens;
         bool Finishes;
     };
     const Case cases[] = {
-        {"tokens that finish it", 5, 60, "1", true},
-        {"a video that finishes it", 0, 60, "0", true},
-        {"a video that leaves an hour", 0, 5400, "0", false},
+        {"tokens that finish it", 5, 0, 60, "1", true},
+        {"a video that finishes it", 0, 0, 60, "0", true},
+        {"a video that leaves an hour", 0, 0, 5400, "0", false},
+        {"a held reward ticket that leaves an hour", 0, 2, 5400, "0", false},
     };
     Station* stand = BuildSecondStand();
     for (const Case& c : cases)
@@ -283,6 +287,7 @@ TEST_F(StationPresentationTest, TokensOrAVideoTakeTheRewardTimeOffAndOnlyAFinish
         Services::RewardedVideo::Reset();
         Script().Clear();
         SetBalance("AdPassToken", c.Tokens);
+        SetBalance("StationConstructionVideoReward", c.Tickets);
         SetSecondsLeft(c.SecondsLeft);
         OpenPopup();
         ASSERT_TRUE(Tap("StationConstructionDisplay/Video"));
@@ -290,7 +295,10 @@ TEST_F(StationPresentationTest, TokensOrAVideoTakeTheRewardTimeOffAndOnlyAFinish
         const auto calls = Script().Calls("CommandStationConstructionAdReward");
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].m_Args[2], c.UseTokens);
-        EXPECT_EQ(Services::RewardedVideo::Shown().size(), c.Tokens > 0 ? 0u : 1u);
+        EXPECT_EQ(Services::RewardedVideo::Shown().size(), c.Tokens > 0 || c.Tickets > 0 ? 0u : 1u);
+        EXPECT_EQ(Call("get_currency_by_type", {"StationConstructionVideoReward"}).GetDouble(),
+                  c.Tickets > 0 ? c.Tickets - 1 : 0.0)
+            << "a claim without tokens spends one held ticket";
         EXPECT_EQ(Bus().Records<GameEvents::UpdateStationEvent>().size(), 1u);
         EXPECT_EQ(stand->IsUnderConstruction(), !c.Finishes);
         if (c.Tokens > 0)
@@ -371,6 +379,31 @@ TEST_F(StationPresentationTest, WithServerGrantedVideosNoCommandIsSentAndTheTime
     EXPECT_TRUE(Bus().Records<GameEvents::UpdateStationEvent>().empty());
     ASSERT_NE(stand->GetConstructionTimer(), nullptr);
     EXPECT_NEAR(stand->GetConstructionTimer()->GetTimeRemaining().TotalSeconds(), 3600.0, 1.0);
+}
+
+TEST_F(StationPresentationTest, ASkipPressedWhileThePopupStillSlidesInClosesItOnceItHasSettled)
+{
+    BuildSecondStand();
+    SetBalance("Premium", 100);
+    ASSERT_TRUE(TapWorld(Find("TestStand 2")));
+    auto* id = Engine::Resources::Load<ScreenIDObject>("ui/ids/StationConstructionDisplay");
+    // The first frames of its slide in.
+    ASSERT_TRUE(FramesUntil(
+        [id]
+        {
+            return id->Reference() != nullptr && id->Reference()->GetGameObject()->GetActiveInHierarchy() &&
+                   id->Reference()->IsTransitioning();
+        },
+        60));
+    auto* popup = dynamic_cast<StationConstructionDisplay*>(id->Reference());
+    ASSERT_NE(popup, nullptr);
+    // A press of the skip button that reaches it before the slide has ended (the bundled game's layers
+    // let it through once the slide's touch lock is gone), as the button's binding calls it.
+    popup->OnPremiumClaim();
+    EXPECT_FALSE(FindStation("TestStand", 1)->IsUnderConstruction());
+    EXPECT_TRUE(FramesUntil([] { return !ScreenShown("StationConstructionDisplay"); }, 180))
+        << "the close refused during the slide is made afterwards";
+    EXPECT_TRUE(UntilShown("StationUnlockPresentation")) << ViewText();
 }
 
 TEST_F(StationPresentationTest, AConstructionThatEndsWhileThePopupIsOpenClosesItIntoThePresentation)

@@ -10,6 +10,7 @@
 #include "hud/StationDisplay.h"
 #include "managers/ManagerInfo.h"
 #include "managers/ManagerLevelBar.h"
+#include "managers/ManagerLevelInfo.h"
 #include "managers/ManagerLevelProgress.h"
 #include "managers/ManagerLevelUp.h"
 #include "managers/ManagerPagination.h"
@@ -354,6 +355,65 @@ TEST_F(ManagerInfoTest, TheLevelRowsShowTheLevelsAhead)
     EXPECT_EQ(TextOf(bars[1]->m_LevelLabel), "5");
     EXPECT_FALSE(bars[2]->GetGameObject()->GetActiveSelf());
     Engine::DestroyImmediate(root->GetGameObject());
+}
+
+// The bundled level widgets as a screen makes them, from their prefab files: the column of the levels
+// ahead (five rows) and one rarity's row. mgr_ava (Common, at most level 5; the speed power, x2.50 for
+// 120 s at its last level) at level 3 with 10 duplicates.
+TEST_F(ManagerInfoTest, TheBundledLevelColumnAndRarityRowShowTheirManagersFacts)
+{
+    Own("mgr_ava", 3, 10);
+    const MapsTuning::Manager* ava = MapsTuning::CurrentMap()->GetManager("mgr_ava");
+    ASSERT_NE(ava, nullptr);
+    auto* columnPrefab = Engine::Resources::Load<Engine::GameObject>("ui/prefabs/ManagerPagination");
+    ASSERT_NE(columnPrefab, nullptr);
+    Engine::GameObject* column = Engine::Instantiate(columnPrefab);
+    auto* pagination = column->GetComponent<ManagerPagination>();
+    ASSERT_NE(pagination, nullptr);
+    ASSERT_EQ(pagination->m_ManagerLevelBars.size(), 5u);
+    pagination->Initialize(ava, false);
+
+    struct Row
+    {
+        bool Shown;
+        const char* Level;
+        const char* Missing;
+    };
+    const Row rows[] = {{true, "4", "5"}, {true, "5", "21"}, {false, "", ""}, {false, "", ""}, {false, "", ""}};
+    for (std::size_t i = 0; i < 5; ++i)
+    {
+        SCOPED_TRACE("row " + std::to_string(i));
+        ManagerLevelBar* bar = pagination->m_ManagerLevelBars[i].Get();
+        ASSERT_NE(bar, nullptr) << "every row is wired to its bar";
+        EXPECT_EQ(bar->GetGameObject()->GetActiveSelf(), rows[i].Shown);
+        if (!rows[i].Shown)
+            continue;
+        EXPECT_EQ(TextOf(bar->m_LevelLabel), rows[i].Level);
+        ASSERT_NE(bar->m_Duplicate.Get(), nullptr);
+        EXPECT_TRUE(bar->m_Duplicate.Get()->GetActiveSelf());
+        EXPECT_EQ(TextOf(bar->m_DuplicateLabel), rows[i].Missing);
+        EXPECT_EQ(TextOf(bar->m_BoostMultiplier), "x2.50");
+        ASSERT_NE(bar->m_BoostIcon.Get(), nullptr);
+        EXPECT_NE(bar->m_BoostIcon.Get()->GetSprite(), nullptr) << "the power's icon";
+        ASSERT_NE(bar->m_Highlight.Get(), nullptr);
+        EXPECT_FALSE(bar->m_Highlight.Get()->GetEnabled()) << "no row of the levels ahead is the current one";
+        const std::string time = TextOf(bar->m_BoostTimeLabel);
+        EXPECT_EQ(time.rfind("<color=#", 0), 0u) << time;
+        EXPECT_NE(time.find(">x2.50</color> for <color=#"), std::string::npos) << time;
+        EXPECT_NE(time.find(">120</color> s"), std::string::npos) << time;
+    }
+
+    auto* rarityPrefab = Engine::Resources::Load<Engine::GameObject>("ui/prefabs/ManagerLevelInfo");
+    ASSERT_NE(rarityPrefab, nullptr);
+    Engine::GameObject* rarityRow = Engine::Instantiate(rarityPrefab);
+    auto* info = rarityRow->GetComponent<ManagerLevelInfo>();
+    ASSERT_NE(info, nullptr);
+    info->Initialize("Common", 5);
+    const std::string rarity = TextOf(info->m_RarityLabel);
+    EXPECT_EQ(rarity.rfind("<color=#", 0), 0u) << "the rarity's coloured name, not its id: " << rarity;
+    EXPECT_EQ(TextOf(info->m_MaxLevelsLabel), "Max level 5");
+    Engine::DestroyImmediate(column);
+    Engine::DestroyImmediate(rarityRow);
 }
 
 // The summary of the level just reached compares it with the level before; at level 1 there is none:

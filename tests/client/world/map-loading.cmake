@@ -24,3 +24,8 @@ marquee_add_test(NAME client_world_map_loader_lock_tests
 marquee_add_test(NAME client_world_map_editor_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapEditorBuildMenuTests.cpp
     LIBS map_loader_test_support)
+
+# The second bundled map's park after a switch from the first.
+marquee_add_test(NAME client_world_second_map_park_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/SecondMapParkTests.cpp
+    LIBS map_loader_test_support)
