@@ -265,6 +265,12 @@ private:
     float m_VIPLastX = 0.0f;
     float m_VIPLastZ = 0.0f;
     std::string m_VIPReward;
+    // Drags of the park for this visit, where the figure stood on screen before the last one, and
+    // whether the player let this visit go.
+    int m_VIPDrags = 0;
+    float m_VIPDragX = 0.0f;
+    float m_VIPDragY = 0.0f;
+    bool m_VIPOutOfReach = false;
 
     // The descriptions of the quests under way on the goals screen, read before it closes.
     void ReadGoals();

@@ -25,6 +25,9 @@ constexpr float CENTRE_Y = 1170.0f;
 constexpr float REACH_X = 300.0f;
 constexpr float REACH_Y = 600.0f;
 constexpr float MAX_DRAG = 500.0f;
+// Drags a visit gets, and the least a drag must move the figure on screen.
+constexpr int MAX_DRAGS = 8;
+constexpr float MIN_MOVE = 20.0f;
 
 Engine::GameObject* VIPFigure()
 {
@@ -48,8 +51,12 @@ bool ScriptedPlayer::WatchVIP()
         if (figure == nullptr)
         {
             m_VIPStill = 0;
+            m_VIPDrags = 0;
+            m_VIPOutOfReach = false;
             return false;
         }
+        if (m_VIPOutOfReach)
+            return false;
         const Engine::Vector3 at = figure->GetTransform()->GetPosition();
         const bool still = std::abs(at.x - m_VIPLastX) < 0.01f && std::abs(at.z - m_VIPLastZ) < 0.01f;
         m_VIPLastX = at.x;
@@ -64,6 +71,19 @@ bool ScriptedPlayer::WatchVIP()
         const float dy = point.y - CENTRE_Y;
         if (std::abs(dx) >= REACH_X || std::abs(dy) >= REACH_Y)
         {
+            // A park that no longer moves under the finger (its edge, or the camera held elsewhere)
+            // leaves the VIP out of reach: the player lets this visit go.
+            if (m_VIPDrags >= MAX_DRAGS || (m_VIPDrags > 0 && std::abs(point.x - m_VIPDragX) < MIN_MOVE &&
+                                            std::abs(point.y - m_VIPDragY) < MIN_MOVE))
+            {
+                m_VIPOutOfReach = true;
+                Print("cannot bring the waiting VIP on screen (it stands at " + std::to_string(static_cast<int>(point.x)) +
+                      ", " + std::to_string(static_cast<int>(point.y)) + "); lets the visit go");
+                return false;
+            }
+            m_VIPDragX = point.x;
+            m_VIPDragY = point.y;
+            ++m_VIPDrags;
             // The finger drags the park the other way, so the figure comes towards the centre.
             m_Driver.Drag({CENTRE_X, CENTRE_Y}, {CENTRE_X - std::clamp(dx, -MAX_DRAG, MAX_DRAG),
                                                  CENTRE_Y - std::clamp(dy, -MAX_DRAG, MAX_DRAG)});
@@ -121,6 +141,7 @@ bool ScriptedPlayer::WatchVIP()
               PlainText(TapDriver::TextAt(BALANCE_LABEL)) + ")");
         m_VIPState = VIPState::Watching;
         m_VIPStill = 0;
+        m_VIPDrags = 0;
         return true;
     }
     }
