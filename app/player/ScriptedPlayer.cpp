@@ -29,6 +29,7 @@ constexpr const char* BUSES_CLAIMED = "buses claimed";
 constexpr const char* CLEANING_CLAIMED = "cleaning services claimed";
 constexpr const char* OFFLINE_CLAIMED = "offline earnings claimed";
 constexpr const char* QUEST_TOASTER_CLOSE = "QuestCompleteToaster/Close";
+constexpr const char* OFFERS_DECLINED = "offers declined";
 
 // The registry path of the first node registered under the prefix (in view order) for which the
 // test holds; empty when none.
@@ -90,6 +91,8 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     m_Counts[BUSES_CLAIMED] = 0;
     m_Counts[CLEANING_CLAIMED] = 0;
     m_Counts[OFFLINE_CLAIMED] = 0;
+    m_Counts[OFFERS_DECLINED] = 0;
+    m_Counts[VIP_VISITS_CLAIMED] = 0;
     if (plan == Plan::GoalsOnly)
         return;
     auto pressable = [](const char* registryPath)
@@ -474,9 +477,27 @@ void ScriptedPlayer::OnFrame()
         return;
     }
     m_AnsweredPrompt = false;
+    // A sales offer covers the park and the HUD until it is closed: the player reads it and closes it
+    // once, then waits for it to go.
+    if (TapDriver::Shown(OFFER_POPUP))
+    {
+        if (!m_DeclinedOffer && TapDriver::CheckRegistered(OFFER_CLOSE).Pressable)
+        {
+            const std::string offer = PlainText(TapDriver::TextAt(OFFER_TITLE)) + " for " +
+                                      PlainText(TapDriver::TextAt(OFFER_PRICE));
+            if (m_Driver.TapRegistered(OFFER_CLOSE))
+            {
+                m_DeclinedOffer = true;
+                ++m_Counts[OFFERS_DECLINED];
+                Print("closed the offer " + offer);
+            }
+        }
+        return;
+    }
+    m_DeclinedOffer = false;
     if (m_Step >= m_Steps.size())
     {
-        if (!WatchMaps() && !WatchServices())
+        if (!WatchMaps() && !WatchServices() && !WatchVIP() && !WatchGoalPurchases())
             WatchGoals();
         return;
     }
@@ -709,6 +730,7 @@ void ScriptedPlayer::WatchGoals()
                 m_GoalsWaited = 0;
                 return;
             }
+            ReadGoals();
             m_GoalsFruitless = m_VisitClaims == 0;
             if (const TapOutcome tap = m_Driver.TapRegistered(GOALS_CLOSE); !tap)
             {

@@ -43,6 +43,16 @@
 // used as one the player opened. After a visit that claimed nothing it waits for the mark to go before
 // it looks again.
 //
+// On each visit to the goals screen it reads the descriptions of the quests still under way (the next
+// act's once an act is claimed); when one names a station the build office sells, it opens the office,
+// buys that station once the header's cash affords it (closing the office to earn meanwhile) and
+// watches its unlock presentation ("bought <id> for <price> for the goal \"<description>\"").
+//
+// It also keeps watch on the VIP: whenever the VIP's figure stands still in the park (waiting at its
+// spot), it drags the park until the figure is well on screen, taps it, claims the visit in the reward
+// popup by video and sees the popup close ("VIP visits claimed"). A sales offer the game shows when a
+// screen closes is read and closed whenever it shows ("offers declined").
+//
 // And it keeps watch on the end of the map: when the map-complete presentation's continue button
 // takes a tap it taps it, then in map selection taps the one map button that takes a tap once the
 // ribbon is cut (the next map's), and on arriving taps the new-map reward and sees it close ("maps
@@ -139,6 +149,22 @@ public:
     static constexpr const char* CLEANING_REWARD = "CleaningServiceDisplay/Reward"; // view path
     static constexpr const char* OFFLINE_CLAIM = "OfflineEarnings/ClaimBox/Claim";  // view path
     static constexpr const char* OFFLINE_AMOUNT = "OfflineEarnings/ClaimBox/Amount"; // view path
+    // A sales offer the game shows when a screen closes (the goals screen, map selection): the player
+    // reads it and closes it ("offers declined").
+    static constexpr const char* OFFER_POPUP = "Screens/GemPackPopup";          // view path
+    static constexpr const char* OFFER_CLOSE = "Popups/GemPackPopup/Close";     // registry path
+    static constexpr const char* OFFER_TITLE = "GemPackPopup/Title";            // view path
+    static constexpr const char* OFFER_PRICE = "GemPackPopup/PurchaseButton/Price"; // view path
+
+    // The VIP of the first map: its object in the map scene, the figure that waits at its spot, and the
+    // reward popup the figure's tap opens, claimed by video.
+    static constexpr const char* VIP_OBJECT = "map1vip(Clone)"; // the map's VIP template, instantiated
+    static constexpr const char* VIP_FIGURE = "Figure";
+    static constexpr const char* VIP_POPUP = "Screens/VIPScreen";                // view path
+    static constexpr const char* VIP_WATCH = "VIPScreen/Premium/Watch";          // view path
+    static constexpr const char* VIP_REWARD = "VIPScreen/Premium/VideoReward";   // view path
+    // The summary's count of VIP visits claimed.
+    static constexpr const char* VIP_VISITS_CLAIMED = "VIP visits claimed";
 
     using Printer = std::function<void(const std::string& line)>;
 
@@ -225,6 +251,50 @@ private:
         Cleaning,
         Offline,
     };
+    // One frame of the watch on the VIP; true while a VIP claim is under way (the goals wait).
+    bool WatchVIP();
+    enum class VIPState
+    {
+        Watching,
+        Opening,
+        Claiming,
+    };
+    VIPState m_VIPState = VIPState::Watching;
+    int m_VIPWaited = 0;
+    // Frames the waiting figure has stood still where it stands.
+    int m_VIPStill = 0;
+    float m_VIPLastX = 0.0f;
+    float m_VIPLastZ = 0.0f;
+    std::string m_VIPReward;
+    // Drags of the park for this visit, where the figure stood on screen before the last one, and
+    // whether the player let this visit go.
+    int m_VIPDrags = 0;
+    float m_VIPDragX = 0.0f;
+    float m_VIPDragY = 0.0f;
+    bool m_VIPOutOfReach = false;
+
+    // The descriptions of the quests under way on the goals screen, read before it closes.
+    void ReadGoals();
+    // One frame of the purchases for the goals; true while one is under way (the goals wait).
+    bool WatchGoalPurchases();
+    enum class GoalBuyState
+    {
+        Idle,
+        Opening,
+        Choosing,
+        Confirming,
+        Closing,
+        Presenting,
+    };
+    GoalBuyState m_GoalBuyState = GoalBuyState::Idle;
+    int m_GoalBuyWaited = 0;
+    std::vector<std::string> m_GoalTexts;
+    // The price of the station a goal names that the header's cash did not afford; 0 when none.
+    double m_GoalPriceAwaited = 0.0;
+    bool m_GoalBought = false;
+    bool m_GoalPresenting = false;
+    std::string m_BuyingGoal;
+
     // Moves the watch on; a wait past the bound fails the player.
     void GoalsWait(const std::string& waitingFor);
     void Fail(const std::string& waitingFor);
@@ -253,6 +323,7 @@ private:
     int m_CloseTaps = 0;
     int m_FramesSinceClose = 0;
     bool m_AnsweredPrompt = false;
+    bool m_DeclinedOffer = false;
     std::string m_RateBeforePower;
     // The manager whose card the player opened to promote, and the level its card read before.
     std::string m_PromotingManager;

@@ -150,6 +150,23 @@ void TapDriver::TapAt(Engine::Vector2 screenPoint) const
     DropView();
 }
 
+void TapDriver::Drag(Engine::Vector2 from, Engine::Vector2 to, int steps) const
+{
+    constexpr int SETTLE_FRAMES = 30;
+    DropView();
+    Engine::UI::PointerInput::Press(0, from);
+    m_Frames(1);
+    for (int step = 1; step <= steps; ++step)
+    {
+        const float t = static_cast<float>(step) / static_cast<float>(steps);
+        Engine::UI::PointerInput::Move(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        m_Frames(1);
+    }
+    Engine::UI::PointerInput::Release(0, to);
+    m_Frames(SETTLE_FRAMES);
+    DropView();
+}
+
 bool TapDriver::CentreOf(const std::string& path, Engine::Vector2& centre)
 {
     const Engine::UI::ViewTree& tree = CurrentView();

@@ -63,6 +63,9 @@ public:
     static bool ScreenPointOf(const Engine::GameObject* object, Engine::Vector2& point);
     // A tap at a screen point, whatever it reaches; the frame is run.
     void TapAt(Engine::Vector2 screenPoint) const;
+    // A finger's drag from one screen point to another in equal steps, one a frame, then its release
+    // and half a second of frames for the camera to settle.
+    void Drag(Engine::Vector2 from, Engine::Vector2 to, int steps = 20) const;
 
     // Whether a tap at the centre of the element would press it now, and why not.
     static Engine::UI::TapCheck Check(const std::string& path);

@@ -71,7 +71,8 @@ public:
     void OnVIPComplete();
     // The helicopter object is active in the scene.
     bool IsActive() const;
-    // Waiting untapped, or the tap area is on (it stays on while the popup is open).
+    // At its spot and waiting untapped, or with its tap area on (it stays on while the popup is open);
+    // false whenever no visit stands at the spot.
     bool VIPReady() const;
     bool IsPopupOpen() const { return m_PopupOpen; }
     void OnArrivedAtHelicopter();

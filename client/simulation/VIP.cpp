@@ -236,6 +236,10 @@ bool VIP::IsActive() const
 
 bool VIP::VIPReady() const
 {
+    // Only a visit at its spot is ready: the figure's tap area is on in its template, so before the
+    // first visit (or with the object switched off between visits) it says nothing of a visit.
+    if (!m_AtSpot)
+        return false;
     const Engine::World::BoxCollider* tapArea = m_BoxCollider.Get();
     return m_VIPReady || (tapArea != nullptr && tapArea->GetEnabled());
 }

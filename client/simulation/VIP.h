@@ -68,7 +68,8 @@ public:
     TrafficFlowVIPVehicle* GetVehicle() const;
     // A visit is under way: the car's object is active in the scene.
     virtual bool IsActive() const;
-    // Waiting untapped, or the tap area is on (it stays on while the popup is open).
+    // At its spot and waiting untapped, or with its tap area on (it stays on while the popup is open);
+    // false whenever no visit stands at the spot.
     bool VIPReady() const;
     // The reward popup of this visit is open (pushed and not yet resolved).
     bool IsPopupOpen() const { return m_PopupOpen; }

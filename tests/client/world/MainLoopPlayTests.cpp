@@ -1,9 +1,9 @@
 // The player's main loop played in the test's process by the scripted player, through the UI only:
 // the first map's goals claimed on the goals screen, the map-complete presentation, map selection's
-// ribbon cut and the next map's button, the map switch and the new-map reward. The bundled game's
-// goals take an hour of play; this package copy gives the first map goals that the opening park
-// already meets, so that the loop is played in a minute. After each step what the player sees is
-// checked against what the SDK holds.
+// ribbon cut and the next map's button, the map switch and the new-map reward. A package copy gives
+// the first map goals that the opening park already meets, so that the loop is played in a minute;
+// the bundled goals are played whole too, by the player with its every step. After each step what the
+// player sees is checked against what the SDK holds.
 
 #include "support/FolderCopy.h"
 #include "support/PlayedGame.h"
@@ -180,5 +180,54 @@ TEST(MainLoopPlayTest, ThePlayerCompletesTheFirstMapThroughTheUIAndArrivesOnTheN
     const std::vector<std::string> summary = player.SummaryLines();
     EXPECT_EQ(summary.back(), "marquee: player: maps completed 1 (now on Map_002)");
     ExpectHeaderShowsTheBalance(game, "on the next map");
+}
+
+// The bundled game's own goals, played whole by the scripted player with its every step: the first act
+// after its steps, then the second act's purchases chosen by what its quests name (the bar, a second
+// theater), its customers, the act, the map-complete presentation and the next map.
+TEST(MainLoopPlayTest, TheScriptedPlayerFollowsTheBundledGoalsThroughBothActsToTheNextMap)
+{
+    PlayedGame::Options options;
+    options.Watch = false;
+    options.ClaimBuses = false;
+    PlayedGame game(options);
+    ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
+    std::vector<std::string> lines;
+    ScriptedPlayer player(game.Driver(), [&](const std::string& line) { lines.push_back(line); });
+    const auto playUntil = [&](const std::string& line, double seconds)
+    {
+        return game.PlayUntil(
+                   [&]
+                   {
+                       player.OnFrame();
+                       return player.Failed() || Contains(lines, line);
+                   },
+                   seconds) &&
+               !player.Failed();
+    };
+    ASSERT_TRUE(playUntil("claimed act Act_Opening", 600.0)) << player.Failure() << ::testing::PrintToString(lines);
+
+    // The second act asks for a bar and a second theater: the player buys what its quests name.
+    ASSERT_TRUE(playUntil("claimed act Act_Crowds", 900.0)) << player.Failure() << ::testing::PrintToString(lines);
+    const auto boughtFor = [&](const std::string& station)
+    {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line)
+                           {
+                               return line.rfind("marquee: player: bought " + station + " for ", 0) == 0 &&
+                                      line.find(" for the goal \"") != std::string::npos;
+                           });
+    };
+    EXPECT_TRUE(boughtFor("Bar")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(boughtFor("MovieTheater")) << ::testing::PrintToString(lines);
+    EXPECT_EQ(ClaimedActs(), (std::vector<std::string>{"Act_Opening", "Act_Crowds"}));
+    for (const char* quest : {"Q_BuyBar", "Q_SecondTheater", "Q_Customers200"})
+        EXPECT_TRUE(QSDK::Plugin::CallQSDKFunction("IsQuestCompleted", std::string(quest)).GetBool()) << quest;
+
+    ASSERT_TRUE(playUntil("arrived on Map_002", 300.0)) << player.Failure() << ::testing::PrintToString(lines);
+    EXPECT_EQ(CurrentMap(), "Map_002");
+    EXPECT_EQ(player.Count("acts claimed"), 2);
+    EXPECT_GE(player.Count("quests claimed"), 6);
+    EXPECT_EQ(player.SummaryLines().back(), "marquee: player: maps completed 1 (now on Map_002)");
 }
 } // namespace

@@ -84,10 +84,10 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
     EXPECT_EQ(
         player.SummaryLines(),
         (std::vector<std::string>{
-            "marquee: player: acts claimed 0", "marquee: player: buses claimed 0",
+            "marquee: player: VIP visits claimed 0", "marquee: player: acts claimed 0", "marquee: player: buses claimed 0",
             "marquee: player: cleaning services claimed 0", "marquee: player: manager powers activated 1",
             "marquee: player: managers promoted 1", "marquee: player: notification prompts answered 1",
-            "marquee: player: offline earnings claimed 0",
+            "marquee: player: offers declined 0", "marquee: player: offline earnings claimed 0",
             "marquee: player: options screens opened 1", "marquee: player: quests claimed 0",
             "marquee: player: stations bought 1", "marquee: player: stats screens read 1",
             "marquee: player: tutorial popups " + std::to_string(player.Count("tutorial popups")),
@@ -222,9 +222,6 @@ TEST(ScriptedPlayTest, TheScriptedPlayerStartsTheTheatersManagerPowerByItsSignAn
 
 TEST(ScriptedPlayTest, AfterItsStepsThePlayerClaimsTheWaitingBusThroughItsPopupAndTheBusBringsPassengers)
 {
-    // Known fault: since the player's office, promotion and map watches joined its steps, no bus is
-    // claimed within five minutes after them; under investigation.
-    GTEST_SKIP() << "no bus is claimed after the player's steps since the office and map watches joined them";
     const DeviceClockAfterStart clock;
     PlayTest::PlayedGame game(PlayerOnly());
     ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
@@ -249,6 +246,9 @@ TEST(ScriptedPlayTest, AfterItsStepsThePlayerClaimsTheWaitingBusThroughItsPopupA
         300.0))
         << ::testing::PrintToString(lines);
     ASSERT_FALSE(player.Failed()) << player.Failure();
+    // The goals screen's close shows the starter offer over the HUD (once a session); the player closes it
+    // to reach the bus button.
+    EXPECT_EQ(player.Count("offers declined"), 1) << ::testing::PrintToString(lines);
     const auto claim = std::find_if(lines.begin(), lines.end(), [](const std::string& line)
                                     { return line.find("claimed the waiting bus by video: ") != std::string::npos; });
     ASSERT_NE(claim, lines.end());

@@ -8,6 +8,8 @@
 #include "RunSummary.h"
 #include "ScriptedPlayer.h"
 #include "core/Currency.h"
+#include "qsdk/Param.h"
+#include "qsdk/Plugin.h"
 #include "simulation/Person.h"
 #include "simulation/SimManager.h"
 #include "simulation/VIP.h"
@@ -45,6 +47,14 @@ bool PopupShown()
     const ScreenBase* screen = Popup();
     const IScreenHandler* layer = screen != nullptr ? screen->ScreenHandler() : nullptr;
     return layer != nullptr && layer->ActiveScreen() == screen && screen->IsPushed() && !screen->IsTransitioning();
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
 }
 
 // A finger drags the park from one screen point to another over a few frames.
@@ -132,5 +142,55 @@ TEST(VIPPlayTest, AVIPVisitClaimedByAWatchedVideoPaysItsRewardAndTheSummaryCount
                                        { return line.rfind("marquee: arrivals: ", 0) == 0; });
     ASSERT_NE(arrivals, lines.end());
     EXPECT_NE(arrivals->find(std::to_string(summary.VIPVisits()) + " VIP visits"), std::string::npos) << *arrivals;
+}
+
+// The scripted player, after its steps, watches for the VIP: it drags the park to the waiting figure,
+// taps it, claims the visit by video in the popup and counts it; the SDK paid the reward and holds no
+// offer afterwards.
+TEST(VIPPlayTest, AfterItsStepsTheScriptedPlayerClaimsAWaitingVIPByVideoThroughItsPopup)
+{
+    PlayTest::PlayedGame::Options options;
+    options.ClaimBuses = false;
+    PlayTest::PlayedGame game(options);
+    ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
+    std::vector<std::string> lines;
+    ScriptedPlayer player(game.Driver(), [&](const std::string& line) { lines.push_back(line); });
+    ASSERT_TRUE(game.PlayUntil(
+        [&]
+        {
+            player.OnFrame();
+            return player.Done() || player.Failed();
+        },
+        300.0));
+    ASSERT_TRUE(player.Done()) << player.Failure();
+    Services::RewardedVideo::Reset();
+    // The balance in the frame the player tapped the popup's claim, read before its tap.
+    double before = -1.0;
+    ASSERT_TRUE(game.PlayUntil(
+        [&]
+        {
+            const double balance = Currency::GetCurrency("Regular");
+            const std::size_t seen = lines.size();
+            player.OnFrame();
+            for (std::size_t i = seen; i < lines.size(); ++i)
+                if (lines[i].find("tapped the VIP popup's video claim") != std::string::npos)
+                    before = balance;
+            return player.Count(ScriptedPlayer::VIP_VISITS_CLAIMED) > 0 || player.Failed();
+        },
+        400.0))
+        << Joined(lines);
+    ASSERT_FALSE(player.Failed()) << player.Failure();
+    const auto claim = std::find_if(lines.begin(), lines.end(), [](const std::string& line)
+                                    { return line.find("claimed the VIP visit by video: ") != std::string::npos; });
+    ASSERT_NE(claim, lines.end()) << Joined(lines);
+    EXPECT_NE(claim->find("500"), std::string::npos) << *claim << ": the map's reward_amount";
+    EXPECT_EQ(Services::RewardedVideo::Shown(), std::vector<std::string>{"vip"}) << "one video, of the VIP";
+    EXPECT_GE(before, 0.0) << "the player never tapped the popup's claim";
+    EXPECT_GE(Currency::GetCurrency("Regular") - before, 500.0) << "the VIP's reward was not paid";
+    EXPECT_FALSE(game.Sim()->IsVipReady()) << "the claim ended the visit";
+    EXPECT_FALSE(QSDK::Plugin::CallQSDKFunction(QSDK::Param("CommandCancelVIP")).GetJSONNode().Get("Cancelled").GetBool())
+        << "the SDK still holds the VIP's offer";
+    EXPECT_NE(player.SummaryLines().front().find("VIP visits claimed 1"), std::string::npos)
+        << player.SummaryLines().front();
 }
 } // namespace

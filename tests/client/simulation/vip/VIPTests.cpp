@@ -119,6 +119,11 @@ TEST_F(VIPParkTest, TheCarVIPArrivesOnItsTimerGetsOutAtTheSecondDoorAndLeavesWhe
     VIP* vip = Visitor();
     ASSERT_NE(vip->GetVehicle(), nullptr);
     EXPECT_FALSE(Sim()->IsVipActive());
+    // The figure's tap area is on in the template: no visit is ready before the first one comes, nor
+    // while its car drives in.
+    EXPECT_FALSE(Sim()->IsVipReady()) << "ready before any visit";
+    ASSERT_TRUE(RunParkUntil([&] { return vip->IsActive(); }, 120.0f)) << "no VIP came on its 30 s timer";
+    EXPECT_FALSE(Sim()->IsVipReady()) << "ready while the car drives in";
     ASSERT_TRUE(RunUntilVIPWaits(120.0f)) << "no VIP came on its 30 s timer";
     EXPECT_GE(GetParkTime(), 29.0f);
     const Engine::Vector3 door = vip->GetVehicle()->m_spawnPoints[1]->GetPosition();
@@ -614,8 +619,10 @@ TEST_F(HelicopterVIPTest, TheHelicopterFliesInLowersTheVIPWaitsWithoutALimitAndF
 {
     HelicopterVIP* helicopter = Helicopter();
     ASSERT_NE(helicopter, nullptr);
+    EXPECT_FALSE(Sim()->IsVipReady()) << "ready before any visit";
     ASSERT_TRUE(RunParkUntil([&] { return helicopter->IsActive(); }, 60.0f)) << "no helicopter on its timer";
     EXPECT_EQ(helicopter->GetState(), HelicopterVIP::EHelicopterState::FlyingToTheater);
+    EXPECT_FALSE(Sim()->IsVipReady()) << "ready while the helicopter flies in";
     helicopter->SelectScreen();
     ASSERT_TRUE(RunUntilHelicopterWaits());
     EXPECT_EQ(helicopter->GetState(), HelicopterVIP::EHelicopterState::WaitingAtTheater);
