@@ -19,7 +19,6 @@
 #include "ui/ToolTipButton.h"
 #include "ui/UIRegister.h"
 #include "ui/VerticalList.h"
-#include "world/MapLoader.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
@@ -187,6 +186,10 @@ bool ChallengePanel::Initialize(const std::string& challengeID, const std::strin
         reg->SetDynamicKeys({AnimationKey(challengeID)});
     if (UIRegister* reg = m_ExpandRegister.Get())
         reg->SetDynamicKeys({AnimationKey(challengeID)});
+    // The row's other buttons that wait for a key (Continue, Exit) take the same one.
+    for (UIRegister* reg : GetGameObject()->GetComponentsInChildren<UIRegister>(true))
+        if (reg != m_PrimaryRegister.Get() && reg != m_ExpandRegister.Get() && reg->GetUseDynamic())
+            reg->SetDynamicKeys({AnimationKey(challengeID)});
     return active;
 }
 
@@ -334,10 +337,7 @@ void ChallengePanel::OnPrimaryButtonPressed()
         EventManager::Raise(GameEvents::ChallengeActionTakenEvent());
         if (MapsTuning::CurrentMapDataID() != m_ChallengeMapId)
         {
-            if (MapLoader* loader = MapLoader::Instance())
-                loader->SwitchToChallenge(m_MapID, m_ChallengeID);
-            else
-                GameDebug::LogWarning("ChallengePanel: no map loader to continue " + m_ChallengeID);
+            ChallengesManager::SwitchToChallenge(m_MapID, m_ChallengeID);
         }
         break;
     case ButtonState::Inactive:

@@ -15,20 +15,32 @@
 
 namespace
 {
-void SwitchToMap(const std::string& dataKey)
-{
-    if (MapLoader* loader = MapLoader::Instance())
-        loader->SwitchToMap(dataKey);
-    else
-        GameDebug::LogWarning("ChallengesManager: no map loader to take the player to " + dataKey);
-}
-
 Engine::Coroutine OfferNextFrame()
 {
     co_await Engine::NextFrame{};
     ChallengesManager::ShowNewChallengeOffer(false);
 }
 } // namespace
+
+void ChallengesManager::SwitchToChallenge(const std::string& mapID, const std::string& challengeID)
+{
+    if (s_MapSwitch.ToChallenge)
+        s_MapSwitch.ToChallenge(mapID, challengeID);
+    else if (MapLoader* loader = MapLoader::Instance())
+        loader->SwitchToChallenge(mapID, challengeID);
+    else
+        GameDebug::LogWarning("ChallengesManager: no map loader to start " + challengeID + " on " + mapID);
+}
+
+void ChallengesManager::SwitchToMap(const std::string& dataKey)
+{
+    if (s_MapSwitch.ToMap)
+        s_MapSwitch.ToMap(dataKey);
+    else if (MapLoader* loader = MapLoader::Instance())
+        loader->SwitchToMap(dataKey);
+    else
+        GameDebug::LogWarning("ChallengesManager: no map loader to take the player to " + dataKey);
+}
 
 void ChallengesManager::Initialize()
 {
@@ -96,10 +108,7 @@ void ChallengesManager::StartChallengeMode(const std::string& mapID, const std::
 {
     m_IsLoadingNewChallenge = true;
     AnalyticsManager::ChallengeAttemptEvent(challengeID, mapID);
-    if (MapLoader* loader = MapLoader::Instance())
-        loader->SwitchToChallenge(mapID, challengeID);
-    else
-        GameDebug::LogWarning("ChallengesManager: no map loader to start " + challengeID + " on " + mapID);
+    SwitchToChallenge(mapID, challengeID);
 }
 
 void ChallengesManager::SwitchActiveChallenge(const std::string& challengeMapID, const std::string& mapID,

@@ -12,6 +12,7 @@
 #include "core/EventManager.h"
 #include "qsdk/JSONNode.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -54,6 +55,17 @@ public:
     // Waits one frame (on the map loader's object), then ShowNewChallengeOffer(false).
     static void ShowNewChallengeOfferDelayed();
 
+    // How runs are entered and left: the map loader's switches, unless a world without a loader (a
+    // test of the screens) puts its own. Empty members fall back to the loader.
+    struct MapSwitch
+    {
+        std::function<void(const std::string& mapID, const std::string& challengeID)> ToChallenge;
+        std::function<void(const std::string& dataKey)> ToMap;
+    };
+    static void SetMapSwitch(MapSwitch mapSwitch) { s_MapSwitch = std::move(mapSwitch); }
+    static void SwitchToChallenge(const std::string& mapID, const std::string& challengeID);
+    static void SwitchToMap(const std::string& dataKey);
+
     static bool IsInChallengeMode() { return m_IsInChallengeMode; }
     static bool IsLoadingNewChallenge() { return m_IsLoadingNewChallenge; }
     static bool HasClaimSubscription() { return m_ChallengeClaimHandle.has_value(); }
@@ -69,6 +81,7 @@ private:
     static void RemoveClaimHandle();
 
     static inline int s_InitializeCount = 0;
+    static inline MapSwitch s_MapSwitch;
     // Set while a switch drops the map's run: its claim returns nobody, a new run follows.
     static inline bool s_SuppressReturn = false;
     static inline std::optional<EventManager::EventListenerHandle> m_ChallengeClaimHandle;
