@@ -179,9 +179,10 @@ def map_stats(team, data_key):
     for genre, count in shown.items():
         stats["moviesShown" + genre] = int(count)
     stats["customersServed"] = int((data.get("SaveState") or {}).get("CustomersServed", 0))
+    # The counters the game raises (IncrementMapStat: movies shown, power activations) are the map's.
     for key, value in (data.get(MAP_STATS) or {}).items():
         if isinstance(value, int) and not isinstance(value, bool):
-            stats.setdefault(key, value)
+            stats[key] = value
     stats.setdefault(ACTIVATE_MANAGER_POWER, 0)
     return stats
 
