@@ -1,6 +1,7 @@
 #include "goals/ChallengeActionConfirm.h"
 
 #include "core/EventManager.h"
+#include "core/GameDebug.h"
 #include "core/GameEvents/GoalEvents.h"
 #include "core/StringExtension.h"
 #include "goals/ChallengesManager.h"
@@ -168,6 +169,7 @@ void ChallengeActionConfirm::OnPopOut()
     ScreenBase::OnPopOut();
     if (!m_TakeAction)
         return;
+    GameDebug::Log("ChallengeActionConfirm: " + m_ConfirmType + " confirmed for " + m_ChallengeID);
     // Taken first: an action that pushes this popup again starts from a fresh choice.
     m_TakeAction = false;
     const std::string type = m_ConfirmType;

@@ -469,12 +469,12 @@ void ChallengeHeader::OpenConfirm(const char* type)
 void ChallengeHeader::OnInfoTapped()
 {
     const QSDK::JSONNode state = QSDK::Plugin::CallQSDKFunction("GetChallengesStateForMap", m_MapId).GetJSONNode();
-    ScreenManager* screens = ScreenManager::Instance();
-    if (screens == nullptr || m_GoalsDisplay.Get() == nullptr)
+    ScreenIDObject* goals = m_GoalsDisplay.Get();
+    if (goals == nullptr)
         return;
-    screens->PushNewFullScreen(m_GoalsDisplay.Get(), true,
-                               {m_MapId, m_ChallengeId,
-                                state != nullptr && state.IsValid() ? state.Get(m_ChallengeId) : QSDK::JSONNode()});
+    // The goals screen is shown on the layer its id names (its popup layer in this game).
+    goals->Show({m_MapId, m_ChallengeId,
+                 state != nullptr && state.IsValid() && state.IsObject() ? state.Get(m_ChallengeId) : QSDK::JSONNode()});
 }
 
 void ChallengeHeader::RegisterType()

@@ -374,7 +374,7 @@ def CommandSetCurrentMapChallengeMode(challenge_id, map_id):
     maps.ensure_map(team, run["data_key"], map_id)
     team[maps.ACTIVE] = {"Data": run["data_key"], "Tuning": map_id, "Scene": map_id, "IsEvent": False,
                          "InChallenge": True, "ChallengeID": challenge_id, "EndTime": run["end"]}
-    return None
+    return {"challenge_map_id": run["data_key"], "time_remaining": max(0, remaining(run))}
 
 
 @qsdk.command

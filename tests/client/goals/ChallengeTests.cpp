@@ -109,6 +109,8 @@ protected:
                            [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 
+    static bool Valid(const QSDK::JSONNode& node) { return node != nullptr && node.IsValid(); }
+
     static std::vector<std::string> Rewards(const QSDK::JSONNode& done)
     {
         std::vector<std::string> ids;
@@ -121,6 +123,14 @@ protected:
     {
         const auto headers = Engine::FindObjectsOfType<ChallengeHeader>(true);
         return headers.empty() ? nullptr : headers.front();
+    }
+
+    // The screen of the id is no longer shown nor animating out.
+    static bool Gone(const std::string& idName)
+    {
+        auto* id = Engine::Resources::Load<ScreenIDObject>("ui/ids/" + idName);
+        ScreenBase* screen = id != nullptr ? id->GetScreen<ScreenBase>() : nullptr;
+        return screen == nullptr || !screen->GetGameObject()->GetActiveSelf();
     }
 
     static ChallengeActionConfirm* Confirm()
@@ -152,6 +162,8 @@ protected:
 
     void OpenChallenges()
     {
+        ASSERT_TRUE(FramesUntil([] { return Gone("GoalsDisplay"); })) << ViewText();
+        RunFrames(40); // the layer's fade
         ASSERT_TRUE(TapRegistered("HUD/GoalsButton")) << ViewText();
         ASSERT_TRUE(UntilShown("GoalsDisplay")) << ViewText();
         ASSERT_TRUE(FramesUntil([] { return Row(STANDS) != nullptr; })) << ViewText();
@@ -167,7 +179,7 @@ protected:
         ASSERT_TRUE(TapRegistered("ChallengeConfirm/" + button)) << ViewText();
         EXPECT_EQ(m_Switches.size(), before) << "nothing runs on the press";
         EXPECT_EQ(Script().Calls("CommandCompleteChallenge").size(), completions) << "nothing runs on the press";
-        ASSERT_TRUE(FramesUntil([] { return !ScreenShown("ChallengeActionConfirm"); })) << ViewText();
+        ASSERT_TRUE(FramesUntil([] { return Gone("ChallengeActionConfirm"); })) << ViewText();
         RunFrames(2);
     }
 
@@ -177,7 +189,8 @@ protected:
         ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Primary/" + challengeID)) << ViewText();
         ConfirmWith("Primary");
         ASSERT_TRUE(ChallengesManager::IsInChallengeMode());
-        RunFrames(3);
+        ASSERT_TRUE(FramesUntil([] { return Gone("GoalsDisplay"); })) << "the goals screen closes on the action";
+        RunFrames(40);
     }
 
     // Plays the run's end: the summary, then the reward screen, both closed by taps.
@@ -187,13 +200,13 @@ protected:
         ASSERT_TRUE(TapRegistered("ChallengeSummary")) << ViewText();
         ASSERT_TRUE(UntilShown("GachaScreen")) << ViewText();
         ASSERT_TRUE(TapRegistered("GachaScreen/Close")) << ViewText();
-        ASSERT_TRUE(FramesUntil([] { return !ScreenShown("GachaScreen"); })) << ViewText();
+        ASSERT_TRUE(FramesUntil([] { return Gone("GachaScreen"); })) << ViewText();
         RunFrames(2);
     }
 
     void BuyStand()
     {
-        ASSERT_TRUE(Call("CommandPurchaseStation", {"TestStand"}).GetJSONNode().IsValid());
+        ASSERT_TRUE(Valid(Call("CommandPurchaseStation", {"TestStand"}).GetJSONNode()));
         EventManager::Raise(GameEvents::UpdateStationEvent("TestStand", 1, "", nullptr, QSDK::JSONNode(), false));
     }
 
@@ -211,23 +224,23 @@ TEST_F(ChallengeTest, FirstTimeTiersGiveTheirRewardsAndTiersEarnedBeforeTheParti
     Enter();
     EXPECT_EQ(MapsTuning::CurrentMapDataID(), STANDS_RUN) << "the run has a map data key of its own";
     EXPECT_EQ(TiersOf(STANDS_RUN), "-1");
-    EXPECT_FALSE(Call("CommandCheckChallengeProgress", {STANDS_RUN}).GetJSONNode().IsValid())
+    EXPECT_FALSE(Valid(Call("CommandCheckChallengeProgress", {STANDS_RUN}).GetJSONNode()))
         << "two stations reach no tier";
-    ASSERT_TRUE(Call("CommandPurchaseStation", {"TestStand"}).GetJSONNode().IsValid());
-    EXPECT_TRUE(Call("CommandCheckChallengeProgress", {STANDS_RUN}).GetJSONNode().IsValid());
+    ASSERT_TRUE(Valid(Call("CommandPurchaseStation", {"TestStand"}).GetJSONNode()));
+    EXPECT_TRUE(Valid(Call("CommandCheckChallengeProgress", {STANDS_RUN}).GetJSONNode()));
     EXPECT_EQ(TiersOf(STANDS_RUN), "0");
 
     QSDK::JSONNode done = Call("CommandCompleteChallenge", {STANDS_RUN, std::int64_t{0}}).GetJSONNode();
-    ASSERT_TRUE(done.IsValid());
+    ASSERT_TRUE(Valid(done));
     EXPECT_EQ(Rewards(done), (std::vector<std::string>{"gems_80"}));
     EXPECT_EQ(done.Get("star_count").GetLong(), 1);
     EXPECT_EQ(done.Get("stars_delta").GetLong(), 1);
     EXPECT_EQ(done.Get({"gold_production", "cur"}).GetLong() - done.Get({"gold_production", "prev"}).GetLong(), 5)
         << "a star raises the map's franchise production";
     EXPECT_DOUBLE_EQ(Call("get_currency_by_type", {"Premium"}).GetDouble(), premium + 80);
-    EXPECT_FALSE(Call("CommandCompleteChallenge", {STANDS_RUN, std::int64_t{0}}).GetJSONNode().IsValid())
+    EXPECT_FALSE(Valid(Call("CommandCompleteChallenge", {STANDS_RUN, std::int64_t{0}}).GetJSONNode()))
         << "nothing is claimed twice";
-    EXPECT_FALSE(Call("HasChallengeDataForMap", {MAP, ""}).GetJSONNode().Get("data").IsObject())
+    EXPECT_TRUE(Call("HasChallengeDataForMap", {MAP, ""}).GetJSONNode().Get("data").IsNull())
         << "a completed run is no longer the map's run";
 
     // The challenge cools down; a run started after it reaching the same tier gets the participation reward.
@@ -240,7 +253,7 @@ TEST_F(ChallengeTest, FirstTimeTiersGiveTheirRewardsAndTiersEarnedBeforeTheParti
     ASSERT_TRUE(Call("CommandSetCurrentMapChallengeMode", {STANDS, MAP}).IsValid());
     Enter();
     ASSERT_EQ(TiersOf(STANDS_RUN), "-1") << "a new run starts from a fresh map";
-    ASSERT_TRUE(Call("CommandPurchaseStation", {"TestStand"}).GetJSONNode().IsValid());
+    ASSERT_TRUE(Valid(Call("CommandPurchaseStation", {"TestStand"}).GetJSONNode()));
     Call("CommandCheckChallengeProgress", {STANDS_RUN});
     done = Call("CommandCompleteChallenge", {STANDS_RUN, std::int64_t{0}}).GetJSONNode();
     EXPECT_EQ(Rewards(done), (std::vector<std::string>{"Event_Currency_Small"}));
@@ -276,12 +289,13 @@ TEST_F(ChallengeTest, BadChallengeTuningIsLoggedAndTheRunEndsCleanly)
         ASSERT_TRUE(Call("CommandSetCurrentMapChallengeMode", {STANDS, MAP}).IsValid());
         Enter();
         EXPECT_EQ(Call("GetTimeRemainingForChallenge", {STANDS_RUN}).GetLong(), c.TimeLeft);
-        EXPECT_FALSE(Call("CommandCheckChallengeProgress", {STANDS_RUN}).GetJSONNode().IsValid() &&
-                     std::string(c.Name) == "no conditions");
+        EXPECT_FALSE(Valid(Call("CommandCheckChallengeProgress", {STANDS_RUN}).GetJSONNode()) &&
+                     std::string(c.Name) != "unknown condition type")
+            << "no tier without tiers or time";
         EXPECT_TRUE(Logged(c.Logged)) << ::testing::PrintToString(m_Log);
         const QSDK::JSONNode done = Call("CommandCompleteChallenge", {STANDS_RUN, std::int64_t{0}}).GetJSONNode();
-        ASSERT_TRUE(done.IsValid());
-        EXPECT_EQ(done.Get("rewards").GetChildCount(), c.TimeLeft == 0 || std::string(c.Name) == "no conditions" ? 0 : 1);
+        ASSERT_TRUE(Valid(done));
+        EXPECT_EQ(done.Get("rewards").GetChildCount(), 0) << "these tunings name no rewards";
         MoveServerTime(700);
     }
 }
@@ -304,7 +318,7 @@ TEST_F(ChallengeTest, StartSwitchExitAndCompleteEachEndBackOnTheLastNormalMapAft
              BuyStand();
              MoveServerTime(7201);
              RunFrames(3);
-             ConfirmWith("Single/Button");
+             ConfirmWith("Single");
              ClaimThroughSummary();
          },
          {"run CH_Stands", "map Map_StationTest"}, "CommandCompleteChallenge"},
@@ -320,6 +334,9 @@ TEST_F(ChallengeTest, StartSwitchExitAndCompleteEachEndBackOnTheLastNormalMapAft
          [this]
          {
              OpenChallenges();
+             // The row of the run is the expanded one: the other is opened first.
+             ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Expand/" + OTHER)) << ViewText();
+             RunFrames(3);
              ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Primary/" + OTHER)) << ViewText();
              ASSERT_TRUE(UntilShown("ChallengeActionConfirm"));
              EXPECT_EQ(Confirm()->ConfirmType(), "Retry");
@@ -329,7 +346,7 @@ TEST_F(ChallengeTest, StartSwitchExitAndCompleteEachEndBackOnTheLastNormalMapAft
              RunFrames(3);
              ASSERT_TRUE(UntilShown("ChallengeActionConfirm"));
              EXPECT_EQ(Confirm()->ConfirmType(), "Complete") << "no tier of the new run";
-             ConfirmWith("Single/Button");
+             ConfirmWith("Single");
          },
          {"run CH_Stands", "run CH_Other", "map Map_StationTest"}, "CommandExitActiveChallenge"},
     };
@@ -368,7 +385,7 @@ TEST_F(ChallengeTest, TheHeaderCountsEveryGoalKindFromItsSignalAsTheScriptDoes)
     };
     const auto upgrade = []()
     {
-        ASSERT_TRUE(Call("CommandUpgradeStation", {"TestStand", std::int64_t{0}, "Sign"}).GetJSONNode().IsValid());
+        ASSERT_TRUE(Valid(Call("CommandUpgradeStation", {"TestStand", std::int64_t{0}, "Sign"}).GetJSONNode()));
         EventManager::Raise(GameEvents::UpdateStationEvent("TestStand", 0, "Sign", nullptr, QSDK::JSONNode(), false));
     };
     const auto manager = []()
@@ -385,7 +402,7 @@ TEST_F(ChallengeTest, TheHeaderCountsEveryGoalKindFromItsSignalAsTheScriptDoes)
                                                {station, std::int64_t{0}, false, std::string(station) == "TestKiosk",
                                                 std::int64_t{4}})
                                               .GetJSONNode();
-            ASSERT_TRUE(answer.IsValid());
+            ASSERT_TRUE(Valid(answer));
             auto& map = *MapsTuning::CurrentMap();
             map.SetCustomersServed(static_cast<int>(answer.Get("total_customers_served").GetLong()));
             map.SetSpecialCustomersServed(static_cast<int>(answer.Get("total_special_customers_served").GetLong()));
@@ -454,8 +471,13 @@ TEST_F(ChallengeTest, TheHeaderCountsEveryGoalKindFromItsSignalAsTheScriptDoes)
         EXPECT_EQ(Script().Calls("CommandCheckChallengeProgress").size(), checks + 1) << "one check for the tier";
         EXPECT_EQ(TiersOf(STANDS_RUN), "0") << "the script counts the same goal value";
         EXPECT_EQ(header->NumTiersReached(), 1);
-        // The same signal again reports nothing more.
-        c.Progress();
+        // The signals again report nothing more.
+        EventManager::Raise(GameEvents::UpdateStationEvent("TestStand", 0, "", nullptr, QSDK::JSONNode(), false));
+        EventManager::Raise(GameEvents::ManagersDataChanged());
+        EventManager::Raise(GameEvents::ManagerAvailabilityChanged(MAP, "mgr_ava", "", -1, false));
+        EventManager::Raise(GameEvents::CustomersServedUpdatedEvent());
+        EventManager::Raise(GameEvents::MoviesShownUpdatedEvent("All"));
+        EventManager::Raise(GameEvents::CurrencyUpdated());
         RunFrames(3);
         EXPECT_EQ(Script().Calls("CommandCheckChallengeProgress").size(), checks + 1);
         Call("CommandExitActiveChallenge", {STANDS_RUN});
@@ -489,7 +511,7 @@ TEST_F(ChallengeTest, TheEndConfirmWaitsForEveryScreenToCloseAndOpensOnce)
     ASSERT_TRUE(UntilShown("ChallengeActionConfirm")) << ViewText();
     EXPECT_EQ(Confirm()->ConfirmType(), "Complete") << "no tier reached";
     ASSERT_TRUE(TapRegistered("ChallengeConfirm/Close")) << ViewText();
-    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("ChallengeActionConfirm"); }));
+    ASSERT_TRUE(FramesUntil([] { return Gone("ChallengeActionConfirm"); }));
     RunFrames(30);
     EXPECT_FALSE(ScreenShown("ChallengeActionConfirm")) << "the end is offered once";
     EXPECT_TRUE(Script().Calls("CommandCompleteChallenge").empty()) << "a cancel does nothing";
@@ -500,7 +522,7 @@ TEST_F(ChallengeTest, ContinueOnTheRowOfTheRunThePlayerIsInKeepsTheHeaderCountin
     StartByTaps(STANDS);
     OpenChallenges();
     ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Continue/" + STANDS)) << ViewText();
-    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("GoalsDisplay"); })) << ViewText();
+    ASSERT_TRUE(FramesUntil([] { return Gone("GoalsDisplay"); })) << ViewText();
     RunFrames(3);
     EXPECT_EQ(m_Switches, (std::vector<std::string>{"run CH_Stands"})) << "no map is loaded";
     EXPECT_FALSE(Header()->Frozen());
@@ -508,10 +530,10 @@ TEST_F(ChallengeTest, ContinueOnTheRowOfTheRunThePlayerIsInKeepsTheHeaderCountin
     RunFrames(3);
     EXPECT_EQ(TiersOf(STANDS_RUN), "0") << "progress goes on";
     RunCommand("team['Challenges']['Runs']['Map_StationTest']['tiers_completed'] = 2");
-    Header()->OnInfoTapped();
-    ASSERT_TRUE(UntilShown("GoalsDisplay"));
+    ASSERT_TRUE(TapRegistered("HUD/ChallengeInfo")) << ViewText();
+    ASSERT_TRUE(UntilShown("GoalsDisplay")) << ViewText();
     ASSERT_TRUE(TapRegistered("GoalsDisplay/Close"));
-    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("GoalsDisplay"); }));
+    ASSERT_TRUE(FramesUntil([] { return Gone("GoalsDisplay"); }));
     MoveServerTime(7201);
     ASSERT_TRUE(UntilShown("ChallengeActionConfirm")) << "the run's end still offers the claim";
     EXPECT_EQ(Confirm()->ConfirmType(), "Claim");
@@ -530,7 +552,7 @@ TEST_F(ChallengeTest, AClaimOutsideARunLeavesNoSubscriptionThatALaterRewardScree
     OpenChallenges();
     ASSERT_EQ(Row(STANDS)->State(), ChallengePanel::ButtonState::Claim);
     ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Primary/" + STANDS)) << ViewText();
-    ConfirmWith("Single/Button");
+    ConfirmWith("Single");
     ClaimThroughSummary();
     EXPECT_FALSE(ChallengesManager::HasClaimSubscription());
     EXPECT_EQ(MapsTuning::CurrentMapDataID(), MAP) << "no switch follows a claim on a normal map";
@@ -575,7 +597,7 @@ TEST_F(ChallengeTest, TheRowsShowStarsTiersRewardsTimersAndCooldowns)
     EXPECT_EQ(Row(OTHER)->State(), ChallengePanel::ButtonState::Start);
     // The run's end, seen by the row's timer: Finish (no tier).
     ASSERT_TRUE(TapRegistered("GoalsDisplay/Close"));
-    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("GoalsDisplay"); }));
+    ASSERT_TRUE(FramesUntil([] { return Gone("GoalsDisplay"); }));
     Call("CommandSetCurrentMap", {MAP});
     Enter();
     OpenChallenges();
@@ -584,7 +606,7 @@ TEST_F(ChallengeTest, TheRowsShowStarsTiersRewardsTimersAndCooldowns)
     EXPECT_EQ(Row(STANDS)->State(), ChallengePanel::ButtonState::Complete);
     EXPECT_EQ(TextAt("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Timer"), "Ended");
     ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Primary/" + STANDS));
-    ConfirmWith("Single/Button");
+    ConfirmWith("Single");
     RunFrames(5);
 
     // Cooling down: Play is disabled until the cooldown ends, then enabled without a rebuild.
