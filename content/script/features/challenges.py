@@ -14,9 +14,10 @@ Team document:
   "Challenges": {
       "Runs": {map id: {"challenge_id", "data_key", "start", "end", "tiers_completed"}}   one run a map
       "Stars": {challenge id: stars held (the most tiers one run reached)},
-      "Ended": {challenge id: server time its last run ended (completed or left)}}
+      "Ended": {challenge id: server time its last run ended (completed or left)},
+      "OldRuns": [run data key, ...]   maps of ended runs, dropped when the next run starts}
   <run data key>: the run's own map data (maps.py), made new when the run starts; the key is
-      <map id> + "_" + <challenge id>.
+      <map id> + "_" + <challenge id> + "_" + <start time>, one key a run.
 
 Rules: a run lasts "time_limit" seconds from its start; a tier is reached when the goal value, computed
 from the run's map data as the client's header computes it, is at least the tier's "count" while time is
@@ -32,6 +33,7 @@ ROOT = "Challenges"
 RUNS = "Runs"
 STARS = "Stars"
 ENDED = "Ended"
+OLD_RUNS = "OldRuns"
 FRANCHISE_PER_STAR = 5
 CONDITION_TYPES = ("UpgradesPurchased", "UpgradeLevel", "ActivateManagerPower", "StationsOwned",
                    "ManagersOwned", "ManagerLevel", "CustomersServed", "MoviesShown", "CurrencyRegular")
@@ -117,8 +119,10 @@ def remaining(run):
     return int(end - qsdk.now()) if isinstance(end, (int, float)) else 0
 
 
-def data_key_for(map_id, challenge_id):
-    return "%s_%s" % (map_id, challenge_id)
+def data_key_for(map_id, challenge_id, start):
+    """A key of its own for each run, so that nothing of an earlier run's map (here or in the client's
+    records of the map) is taken for the new one."""
+    return "%s_%s_%d" % (map_id, challenge_id, start)
 
 
 def offered(team, map_id):
@@ -362,7 +366,12 @@ def CommandSetCurrentMapChallengeMode(challenge_id, map_id):
             raise ValueError("challenge %s cools down" % challenge_id)
         what = 'challenge "%s"' % challenge_id
         now = qsdk.now()
-        data_key = data_key_for(map_id, challenge_id)
+        data_key = data_key_for(map_id, challenge_id, now)
+        # The maps of the map's ended runs go; the new run starts from a fresh map.
+        state = _state(team, True)
+        for old in state.pop(OLD_RUNS, []):
+            if old != maps.current_data_key(team):
+                team.pop(old, None)
         team.pop(data_key, None)
         maps.ensure_map(team, data_key, map_id)
         run = runs[map_id] = {"challenge_id": challenge_id, "data_key": data_key, "start": now,
@@ -408,6 +417,7 @@ def CommandCheckChallengeProgress(challenge_map_id):
 def _end_run(team, map_id, run):
     state = _state(team, True)
     state.setdefault(ENDED, {})[run.get("challenge_id", "")] = qsdk.now()
+    state.setdefault(OLD_RUNS, []).append(run.get("data_key", ""))
     _runs(team, True).pop(map_id, None)
 
 

@@ -24,6 +24,7 @@
 #include "goals/QuestManager.h"
 #include "tuning/MapsTuning.h"
 #include "tuning/maps/Map.h"
+#include "ui/AnimatedButton.h"
 #include "ui/ScreenIDObject.h"
 
 #include "Engine/Debug.h"
@@ -42,8 +43,6 @@ namespace
 const std::string MAP = "Map_StationTest";
 const std::string STANDS = "CH_Stands";
 const std::string OTHER = "CH_Other";
-const std::string STANDS_RUN = MAP + "_" + STANDS;
-const std::string OTHER_RUN = MAP + "_" + OTHER;
 
 class ChallengeTest : public ParkTest::GameScreenWorld
 {
@@ -107,6 +106,12 @@ protected:
     {
         return std::any_of(m_Log.begin(), m_Log.end(),
                            [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+
+    // The challenge-map id of the map's run ("" without one).
+    static std::string Run()
+    {
+        return Call("HasChallengeDataForMap", {MAP, ""}).GetJSONNode().Get("challenge_id").GetString();
     }
 
     static bool Valid(const QSDK::JSONNode& node) { return node != nullptr && node.IsValid(); }
@@ -186,6 +191,11 @@ protected:
     void StartByTaps(const std::string& challengeID)
     {
         OpenChallenges();
+        if (!Row(challengeID)->Expanded())
+        {
+            ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Expand/" + challengeID)) << ViewText();
+            RunFrames(3);
+        }
         ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Primary/" + challengeID)) << ViewText();
         ConfirmWith("Primary");
         ASSERT_TRUE(ChallengesManager::IsInChallengeMode());
@@ -222,15 +232,17 @@ TEST_F(ChallengeTest, FirstTimeTiersGiveTheirRewardsAndTiersEarnedBeforeTheParti
     const double premium = Call("get_currency_by_type", {"Premium"}).GetDouble();
     ASSERT_TRUE(Call("CommandSetCurrentMapChallengeMode", {STANDS, MAP}).IsValid());
     Enter();
-    EXPECT_EQ(MapsTuning::CurrentMapDataID(), STANDS_RUN) << "the run has a map data key of its own";
-    EXPECT_EQ(TiersOf(STANDS_RUN), "-1");
-    EXPECT_FALSE(Valid(Call("CommandCheckChallengeProgress", {STANDS_RUN}).GetJSONNode()))
+    const std::string run = Run();
+    EXPECT_EQ(MapsTuning::CurrentMapDataID(), run) << "the run has a map data key of its own";
+    EXPECT_NE(run, MAP);
+    EXPECT_EQ(TiersOf(Run()), "-1");
+    EXPECT_FALSE(Valid(Call("CommandCheckChallengeProgress", {Run()}).GetJSONNode()))
         << "two stations reach no tier";
     ASSERT_TRUE(Valid(Call("CommandPurchaseStation", {"TestStand"}).GetJSONNode()));
-    EXPECT_TRUE(Valid(Call("CommandCheckChallengeProgress", {STANDS_RUN}).GetJSONNode()));
-    EXPECT_EQ(TiersOf(STANDS_RUN), "0");
+    EXPECT_TRUE(Valid(Call("CommandCheckChallengeProgress", {Run()}).GetJSONNode()));
+    EXPECT_EQ(TiersOf(Run()), "0");
 
-    QSDK::JSONNode done = Call("CommandCompleteChallenge", {STANDS_RUN, std::int64_t{0}}).GetJSONNode();
+    QSDK::JSONNode done = Call("CommandCompleteChallenge", {Run(), std::int64_t{0}}).GetJSONNode();
     ASSERT_TRUE(Valid(done));
     EXPECT_EQ(Rewards(done), (std::vector<std::string>{"gems_80"}));
     EXPECT_EQ(done.Get("star_count").GetLong(), 1);
@@ -238,7 +250,7 @@ TEST_F(ChallengeTest, FirstTimeTiersGiveTheirRewardsAndTiersEarnedBeforeTheParti
     EXPECT_EQ(done.Get({"gold_production", "cur"}).GetLong() - done.Get({"gold_production", "prev"}).GetLong(), 5)
         << "a star raises the map's franchise production";
     EXPECT_DOUBLE_EQ(Call("get_currency_by_type", {"Premium"}).GetDouble(), premium + 80);
-    EXPECT_FALSE(Valid(Call("CommandCompleteChallenge", {STANDS_RUN, std::int64_t{0}}).GetJSONNode()))
+    EXPECT_FALSE(Valid(Call("CommandCompleteChallenge", {run, std::int64_t{0}}).GetJSONNode()))
         << "nothing is claimed twice";
     EXPECT_TRUE(Call("HasChallengeDataForMap", {MAP, ""}).GetJSONNode().Get("data").IsNull())
         << "a completed run is no longer the map's run";
@@ -252,10 +264,10 @@ TEST_F(ChallengeTest, FirstTimeTiersGiveTheirRewardsAndTiersEarnedBeforeTheParti
     EXPECT_LE(Call("GetStartCooldownForChallenge", {MAP, STANDS}).GetLong(), 0);
     ASSERT_TRUE(Call("CommandSetCurrentMapChallengeMode", {STANDS, MAP}).IsValid());
     Enter();
-    ASSERT_EQ(TiersOf(STANDS_RUN), "-1") << "a new run starts from a fresh map";
+    ASSERT_EQ(TiersOf(Run()), "-1") << "a new run starts from a fresh map";
     ASSERT_TRUE(Valid(Call("CommandPurchaseStation", {"TestStand"}).GetJSONNode()));
-    Call("CommandCheckChallengeProgress", {STANDS_RUN});
-    done = Call("CommandCompleteChallenge", {STANDS_RUN, std::int64_t{0}}).GetJSONNode();
+    Call("CommandCheckChallengeProgress", {Run()});
+    done = Call("CommandCompleteChallenge", {Run(), std::int64_t{0}}).GetJSONNode();
     EXPECT_EQ(Rewards(done), (std::vector<std::string>{"Event_Currency_Small"}));
     EXPECT_EQ(done.Get("stars_delta").GetLong(), 0);
     EXPECT_EQ(Call("GetChallengesStateForMap", {MAP}).GetJSONNode().Get({STANDS, "stars"}).GetLong(), 1);
@@ -288,12 +300,12 @@ TEST_F(ChallengeTest, BadChallengeTuningIsLoggedAndTheRunEndsCleanly)
         Enter();
         ASSERT_TRUE(Call("CommandSetCurrentMapChallengeMode", {STANDS, MAP}).IsValid());
         Enter();
-        EXPECT_EQ(Call("GetTimeRemainingForChallenge", {STANDS_RUN}).GetLong(), c.TimeLeft);
-        EXPECT_FALSE(Valid(Call("CommandCheckChallengeProgress", {STANDS_RUN}).GetJSONNode()) &&
+        EXPECT_EQ(Call("GetTimeRemainingForChallenge", {Run()}).GetLong(), c.TimeLeft);
+        EXPECT_FALSE(Valid(Call("CommandCheckChallengeProgress", {Run()}).GetJSONNode()) &&
                      std::string(c.Name) != "unknown condition type")
             << "no tier without tiers or time";
         EXPECT_TRUE(Logged(c.Logged)) << ::testing::PrintToString(m_Log);
-        const QSDK::JSONNode done = Call("CommandCompleteChallenge", {STANDS_RUN, std::int64_t{0}}).GetJSONNode();
+        const QSDK::JSONNode done = Call("CommandCompleteChallenge", {Run(), std::int64_t{0}}).GetJSONNode();
         ASSERT_TRUE(Valid(done));
         EXPECT_EQ(done.Get("rewards").GetChildCount(), 0) << "these tunings name no rewards";
         MoveServerTime(700);
@@ -341,7 +353,8 @@ TEST_F(ChallengeTest, StartSwitchExitAndCompleteEachEndBackOnTheLastNormalMapAft
              ASSERT_TRUE(UntilShown("ChallengeActionConfirm"));
              EXPECT_EQ(Confirm()->ConfirmType(), "Retry");
              ConfirmWith("Primary");
-             EXPECT_EQ(MapsTuning::CurrentMapDataID(), OTHER_RUN);
+             EXPECT_EQ(MapsTuning::CurrentMapDataID(), Run());
+             EXPECT_NE(Run().find(OTHER), std::string::npos);
              MoveServerTime(3601);
              RunFrames(3);
              ASSERT_TRUE(UntilShown("ChallengeActionConfirm"));
@@ -444,7 +457,7 @@ TEST_F(ChallengeTest, TheHeaderCountsEveryGoalKindFromItsSignalAsTheScriptDoes)
         SCOPED_TRACE(std::string(c.Kind) + " " + c.Station);
         Call("CommandSetCurrentMap", {MAP});
         Enter();
-        RunCommand("team.pop('Map_StationTest_CH_Stands', None)\nteam.get('Challenges', {}).pop('Ended', None)");
+        RunCommand("team.get('Challenges', {}).pop('Ended', None)");
         // Tier 0 is reached at the case's value; the first tier is asked one frame after set-up only.
         const std::string threshold = c.Value > 0 ? std::to_string(static_cast<int>(c.Value)) : "1";
         RunScript(std::string("from features import challenges\n_base = dict(challenges.challenge_entries()['CH_Stands'])\n"
@@ -459,17 +472,17 @@ TEST_F(ChallengeTest, TheHeaderCountsEveryGoalKindFromItsSignalAsTheScriptDoes)
         ChallengeHeader* header = Header();
         ASSERT_NE(header, nullptr);
         ASSERT_EQ(header->ConditionType(), c.Kind);
-        EXPECT_EQ(TiersOf(STANDS_RUN), "-1");
+        EXPECT_EQ(TiersOf(Run()), "-1");
         const std::size_t checks = Script().Calls("CommandCheckChallengeProgress").size();
         c.Progress();
         ASSERT_FALSE(HasFatalFailure());
         RunFrames(3);
         const double expected = c.Value > 0 ? c.Value : static_cast<double>(Call("GetCurrencyEarnedInChallenge",
-                                                                                 {STANDS_RUN, "Regular"}).GetLong());
+                                                                                 {Run(), "Regular"}).GetLong());
         EXPECT_GT(expected, 0);
         EXPECT_DOUBLE_EQ(header->GoalValues().second, expected);
         EXPECT_EQ(Script().Calls("CommandCheckChallengeProgress").size(), checks + 1) << "one check for the tier";
-        EXPECT_EQ(TiersOf(STANDS_RUN), "0") << "the script counts the same goal value";
+        EXPECT_EQ(TiersOf(Run()), "0") << "the script counts the same goal value";
         EXPECT_EQ(header->NumTiersReached(), 1);
         // The signals again report nothing more.
         EventManager::Raise(GameEvents::UpdateStationEvent("TestStand", 0, "", nullptr, QSDK::JSONNode(), false));
@@ -480,7 +493,7 @@ TEST_F(ChallengeTest, TheHeaderCountsEveryGoalKindFromItsSignalAsTheScriptDoes)
         EventManager::Raise(GameEvents::CurrencyUpdated());
         RunFrames(3);
         EXPECT_EQ(Script().Calls("CommandCheckChallengeProgress").size(), checks + 1);
-        Call("CommandExitActiveChallenge", {STANDS_RUN});
+        Call("CommandExitActiveChallenge", {Run()});
         MoveServerTime(700);
     }
 }
@@ -496,7 +509,7 @@ TEST_F(ChallengeTest, ATierIsReportedOnlyOnceItIsReallyReachedNotByTheFirstProgr
     BuyStand();
     RunFrames(2);
     ASSERT_EQ(Script().Calls("CommandCheckChallengeProgress").size(), 1u);
-    EXPECT_EQ(TiersOf(STANDS_RUN), "0") << "the tier is recorded when it is reached";
+    EXPECT_EQ(TiersOf(Run()), "0") << "the tier is recorded when it is reached";
 }
 
 TEST_F(ChallengeTest, TheEndConfirmWaitsForEveryScreenToCloseAndOpensOnce)
@@ -528,7 +541,7 @@ TEST_F(ChallengeTest, ContinueOnTheRowOfTheRunThePlayerIsInKeepsTheHeaderCountin
     EXPECT_FALSE(Header()->Frozen());
     BuyStand();
     RunFrames(3);
-    EXPECT_EQ(TiersOf(STANDS_RUN), "0") << "progress goes on";
+    EXPECT_EQ(TiersOf(Run()), "0") << "progress goes on";
     RunCommand("team['Challenges']['Runs']['Map_StationTest']['tiers_completed'] = 2");
     ASSERT_TRUE(TapRegistered("HUD/ChallengeInfo")) << ViewText();
     ASSERT_TRUE(UntilShown("GoalsDisplay")) << ViewText();
@@ -565,7 +578,8 @@ TEST_F(ChallengeTest, AClaimOutsideARunLeavesNoSubscriptionThatALaterRewardScree
     ASSERT_TRUE(TapRegistered("GachaScreen/Close")) << ViewText();
     RunFrames(10);
     EXPECT_TRUE(m_Switches.empty());
-    EXPECT_EQ(MapsTuning::CurrentMapDataID(), OTHER_RUN);
+    EXPECT_EQ(MapsTuning::CurrentMapDataID(), Run());
+    EXPECT_NE(Run().find(OTHER), std::string::npos);
 }
 
 // ---- the list's rows -----------------------------------------------------------------------------------
@@ -616,10 +630,17 @@ TEST_F(ChallengeTest, TheRowsShowStarsTiersRewardsTimersAndCooldowns)
     EXPECT_EQ(stands->State(), ChallengePanel::ButtonState::Start);
     EXPECT_NE(TextAt("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Timer").find("Cooldown : "),
               std::string::npos);
-    EXPECT_FALSE(TapRegistered("GoalsDisplay/Challenges/Primary/" + STANDS) && ScreenShown("ChallengeActionConfirm"));
+    const auto playable = []
+    {
+        const Engine::GameObject* play = Find(
+            "ScreenCanvas/Popups/Screens/GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Single/Primary");
+        return play != nullptr && play->GetComponent<AnimatedButton>()->Interactive();
+    };
+    EXPECT_FALSE(playable()) << "Play waits for the cooldown";
     MoveServerTime(601);
     RunFrames(3);
     EXPECT_EQ(TextAt("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Timer"), "Time limit: 2h");
+    EXPECT_TRUE(playable());
     ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Primary/" + STANDS)) << ViewText();
     ASSERT_TRUE(UntilShown("ChallengeActionConfirm"));
     EXPECT_EQ(Confirm()->ConfirmType(), "Start");
