@@ -430,6 +430,11 @@ void ChallengeHeader::CalculateUpgradeLevelCount()
 
 void ChallengeHeader::Update()
 {
+    OnFrame();
+}
+
+void ChallengeHeader::OnFrame()
+{
     if (m_ChallengeOverSwitchingMap || m_ChallengeMapId.empty())
         return;
     const long long t = ChallengesManager::TimeUntilEnd(m_ChallengeMapId);

@@ -36,6 +36,9 @@ class ChallengeHeader : public Engine::Behaviour
 {
 public:
     void OnInfoTapped();
+    // The header's per-frame work (its Update): the time left from the script, the timer text when it
+    // changed, and the end checks.
+    void OnFrame();
 
     // The goal value and the tier value of the current goal, as SetProgress counts them.
     std::pair<double, double> GoalValues() const;
