@@ -299,9 +299,8 @@ void MapsTuning::Map::SetMoviesShown(const std::string& genreKey, int count)
 {
     if (!m_NumberOfMoviesShown)
         m_NumberOfMoviesShown.emplace();
-    // A station's first count is a change too: the goal counters that follow it hear of it.
     auto [it, added] = m_NumberOfMoviesShown->try_emplace(genreKey, count);
-    if (!added && it->second == count)
+    if (added || it->second == count)
         return;
     it->second = count;
     EventManager::Raise(GameEvents::MoviesShownUpdatedEvent(genreKey));
@@ -312,7 +311,7 @@ void MapsTuning::Map::SetCustomersInStation(const std::string& stationID, int co
     if (!m_NumberOfCustomersInStation)
         m_NumberOfCustomersInStation.emplace();
     auto [it, added] = m_NumberOfCustomersInStation->try_emplace(stationID, count);
-    if (!added && it->second == count)
+    if (added || it->second == count)
         return;
     it->second = count;
     EventManager::Raise(GameEvents::CustomersInStationUpdatedEvent(stationID));

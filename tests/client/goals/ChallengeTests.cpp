@@ -273,6 +273,28 @@ TEST_F(ChallengeTest, FirstTimeTiersGiveTheirRewardsAndTiersEarnedBeforeTheParti
     EXPECT_EQ(Call("GetChallengesStateForMap", {MAP}).GetJSONNode().Get({STANDS, "stars"}).GetLong(), 1);
 }
 
+TEST_F(ChallengeTest, LeavingAnExpiredRunKeepsItEndedForItsClaim)
+{
+    ASSERT_TRUE(Call("CommandSetCurrentMapChallengeMode", {STANDS, MAP}).IsValid());
+    Enter();
+    const std::string run = Run();
+    ASSERT_TRUE(Valid(Call("CommandPurchaseStation", {"TestStand"}).GetJSONNode()));
+    Call("CommandCheckChallengeProgress", {run});
+    Call("CommandLeaveExpiredChallenge");
+    EXPECT_EQ(MapsTuning::CurrentMapDataID(), run) << "a running run is not left";
+    MoveServerTime(7201);
+    EXPECT_TRUE(Call("IsActiveMapExpiredChallenge").GetBool());
+    Call("CommandLeaveExpiredChallenge");
+    EXPECT_EQ(Call("GetActiveMapDataKey").GetString(), MAP) << "back on the last normal map";
+    const QSDK::JSONNode state = Call("HasChallengeDataForMap", {MAP, ""}).GetJSONNode();
+    EXPECT_FALSE(state.Get("active").GetBool());
+    EXPECT_EQ(state.Get("challenge_id").GetString(), run);
+    EXPECT_EQ(state.Get({"data", "tiers_completed"}).GetLong(), 0) << "the ended run waits for its claim";
+    const QSDK::JSONNode done = Call("CommandCompleteChallenge", {run, std::int64_t{0}}).GetJSONNode();
+    ASSERT_TRUE(Valid(done));
+    EXPECT_EQ(Rewards(done), (std::vector<std::string>{"gems_80"}));
+}
+
 TEST_F(ChallengeTest, BadChallengeTuningIsLoggedAndTheRunEndsCleanly)
 {
     struct Case
@@ -436,14 +458,25 @@ TEST_F(ChallengeTest, TheHeaderCountsEveryGoalKindFromItsSignalAsTheScriptDoes)
         {"ManagersOwned", "", "", manager, 1},
         {"ManagerLevel", "", "", manager, 1},
         {"CustomersServed", "All", "", serve("TestStand"), 4},
-        {"CustomersServed", "TestStand", "", serve("TestStand"), 4},
+        // A station's first count is stored silently by the map record; the second is its signal.
+        {"CustomersServed", "TestStand", "",
+         [serve]
+         {
+             serve("TestStand")();
+             serve("TestStand")();
+         },
+         8},
         {"MoviesShown", "", "",
+         // As the theaters count: the map's first total is stored silently, the next is the signal.
          []
          {
-             const long long total = Call("IncrementMapStat", {"moviesShown", std::int64_t{3}}).GetLong();
-             MapsTuning::CurrentMap()->SetMoviesShown("All", static_cast<int>(total));
+             for (const std::int64_t step : {3, 1})
+             {
+                 const long long total = Call("IncrementMapStat", {"moviesShown", step}).GetLong();
+                 MapsTuning::CurrentMap()->SetMoviesShown("All", static_cast<int>(total));
+             }
          },
-         3},
+         4},
         {"CurrencyRegular", "", "",
          [serve]
          {

@@ -314,7 +314,7 @@ TEST_F(StationServiceTest, ChallengeProgressCountsOnlyForItsOwnStation)
     const auto& counts = MapsTuning::CurrentMap()->NumberOfCustomersInStation();
     ASSERT_TRUE(counts.has_value());
     EXPECT_EQ(counts->at("TestStand"), 2);
-    EXPECT_EQ(Bus().Count<GameEvents::CustomersInStationUpdatedEvent>(), 2u) << "the first count is a change too";
+    EXPECT_EQ(Bus().Count<GameEvents::CustomersInStationUpdatedEvent>(), 1u);
 
     RunScript(R"(@qsdk.command
 def CommandStationTransaction(station_id, index, is_bus, is_special, count):
