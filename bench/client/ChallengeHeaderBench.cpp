@@ -28,12 +28,14 @@ void BM_ChallengeHeaderFrameDuringARun(benchmark::State& state)
         state.SkipWithError("the first map never came up");
         return;
     }
-    if (QSDKTest_RunScript("from features import challenges\nchallenges.offered = lambda team, map_id: True\n") != 1)
+    if (QSDKTest_RunScript(
+            "from features import challenges\nchallenges.offered = lambda team, map_id: True\n") != 1)
     {
         state.SkipWithError("the script could not open the challenge");
         return;
     }
-    if (!game.PlayUntil([] { return MapLoader::Instance() != nullptr && !MapLoader::Instance()->IsBusy(); }, 60.0))
+    if (!game.PlayUntil([] { return MapLoader::Instance() != nullptr && !MapLoader::Instance()->IsBusy(); },
+                        60.0))
     {
         state.SkipWithError("the boot's map load never ended");
         return;

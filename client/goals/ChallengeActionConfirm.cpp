@@ -100,7 +100,8 @@ void ChallengeActionConfirm::OnPush(const ScreenInitInfo& screenInitInfo)
         const bool claim = m_ConfirmType == "Claim";
         title = LocalizationManager::Get(claim ? "CHALLENGE_COMPLETED" : "CHALLENGE_FAILED");
         description = StringExtension::FormatSafe(
-            LocalizationManager::Get(claim ? "CHALLENGE_COMPLETED_SUCCESS" : "CHALLENGE_COMPLETED_THANK"), name);
+            LocalizationManager::Get(claim ? "CHALLENGE_COMPLETED_SUCCESS" : "CHALLENGE_COMPLETED_THANK"),
+            name);
         Tint(m_Title.Get(), m_GreyBold);
         Tint(m_TitleShadow.Get(), m_GreyBoldShadow);
         if (Engine::UI::Text* text = m_Description.Get())
@@ -188,7 +189,8 @@ void ChallengeActionConfirm::OnPopOut()
 
 void ChallengeActionConfirm::RegisterType()
 {
-    RegisterScreenFields(Engine::ComponentRegistry::RegisterComponent<ChallengeActionConfirm>("ChallengeActionConfirm"))
+    RegisterScreenFields(
+        Engine::ComponentRegistry::RegisterComponent<ChallengeActionConfirm>("ChallengeActionConfirm"))
         .Field("m_Title", &ChallengeActionConfirm::m_Title)
         .Field("m_TitleShadow", &ChallengeActionConfirm::m_TitleShadow)
         .Field("m_Description", &ChallengeActionConfirm::m_Description)
@@ -209,7 +211,8 @@ void ChallengeActionConfirm::RegisterType()
         .Field("m_GreyBoldShadow", &ChallengeActionConfirm::m_GreyBoldShadow)
         .Field("m_RedBold", &ChallengeActionConfirm::m_RedBold)
         .Field("m_RedBoldShadow", &ChallengeActionConfirm::m_RedBoldShadow);
-    Engine::UI::EventMethodRegistry::Register<ChallengeActionConfirm>("OnActionButtonTapped",
-                                                                      &ChallengeActionConfirm::OnActionButtonTapped);
-    Engine::UI::EventMethodRegistry::Register<ChallengeActionConfirm>("OnCancel", &ChallengeActionConfirm::OnCancel);
+    Engine::UI::EventMethodRegistry::Register<ChallengeActionConfirm>(
+        "OnActionButtonTapped", &ChallengeActionConfirm::OnActionButtonTapped);
+    Engine::UI::EventMethodRegistry::Register<ChallengeActionConfirm>("OnCancel",
+                                                                      &ChallengeActionConfirm::OnCancel);
 }

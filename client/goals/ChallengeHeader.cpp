@@ -98,8 +98,8 @@ void ChallengeHeader::AddHandles()
             m_EnableUpdates = true;
             CheckIsChallenge();
         }));
-    m_Handles.push_back(
-        Listen<GameEvents::PostOfflineEarnings>([this](const GameEvents::PostOfflineEarnings&) { CheckIsChallenge(); }));
+    m_Handles.push_back(Listen<GameEvents::PostOfflineEarnings>([this](const GameEvents::PostOfflineEarnings&)
+                                                                { CheckIsChallenge(); }));
     m_Handles.push_back(Listen<GameEvents::ChallengeActionTakenEvent>(
         [this](const GameEvents::ChallengeActionTakenEvent&) { OnActionTaken(); }));
     m_Handles.push_back(Listen<GameEvents::CurrencyCustomersEnableUpdates>(
@@ -184,14 +184,16 @@ void ChallengeHeader::SetData()
     if (Engine::UI::Text* text = m_ChallengeNameShadow.Get())
         text->SetText(name);
 
-    m_ProgressUnformattedString = LocalizationManager::Get(m_ChallengeTuning.Get("progress_description").GetString());
+    m_ProgressUnformattedString =
+        LocalizationManager::Get(m_ChallengeTuning.Get("progress_description").GetString());
     const QSDK::JSONNode conditions = m_ChallengeTuning.Get("conditions");
     m_TotalTierCount = CountOf(conditions);
     if (m_TotalTierCount == 0)
         GameDebug::LogWarning("ChallengeHeader: the challenge " + m_ChallengeId +
                               " has no \"conditions\"; no tier can be reached");
-    m_FinalTierAmount =
-        m_TotalTierCount > 0 ? static_cast<int>(conditions.Get(m_TotalTierCount - 1).Get("count").GetLong()) : 0;
+    m_FinalTierAmount = m_TotalTierCount > 0
+                            ? static_cast<int>(conditions.Get(m_TotalTierCount - 1).Get("count").GetLong())
+                            : 0;
     // Until the one-frame refresh, no tier amount is known: nothing is reported as reached before it.
     m_NextTierAmount = 0;
     m_HasNextTier = false;
@@ -209,12 +211,13 @@ void ChallengeHeader::SubscribeGoal()
     m_ThresholdTypeHandles.Remove();
     m_HasThresholdHandle = true;
     const std::string& kind = m_ChallengeConditionType;
-    const std::string station =
-        m_ChallengeTuning.HasKey("station_id") ? m_ChallengeTuning.Get("station_id").GetString() : std::string();
+    const std::string station = m_ChallengeTuning.HasKey("station_id")
+                                    ? m_ChallengeTuning.Get("station_id").GetString()
+                                    : std::string();
     if (kind == "UpgradesPurchased" || kind == "StationsOwned")
     {
-        m_ThresholdTypeHandles =
-            Listen<GameEvents::UpdateStationEvent>([this](const GameEvents::UpdateStationEvent&) { SetProgress(); });
+        m_ThresholdTypeHandles = Listen<GameEvents::UpdateStationEvent>(
+            [this](const GameEvents::UpdateStationEvent&) { SetProgress(); });
     }
     else if (kind == "UpgradeLevel")
     {
@@ -233,8 +236,8 @@ void ChallengeHeader::SubscribeGoal()
     }
     else if (kind == "ActivateManagerPower")
     {
-        m_ThresholdTypeHandles =
-            Listen<GameEvents::ManagersDataChanged>([this](const GameEvents::ManagersDataChanged&) { SetProgress(); });
+        m_ThresholdTypeHandles = Listen<GameEvents::ManagersDataChanged>(
+            [this](const GameEvents::ManagersDataChanged&) { SetProgress(); });
     }
     else if (kind == "ManagersOwned" || kind == "ManagerLevel")
     {
@@ -271,10 +274,10 @@ void ChallengeHeader::SubscribeGoal()
     else
     {
         if (kind != "CurrencyRegular")
-            GameDebug::LogWarning("ChallengeHeader: the challenge " + m_ChallengeId + " counts an unknown goal \"" +
-                                  kind + "\"; its progress stays 0");
-        m_ThresholdTypeHandles =
-            Listen<GameEvents::CurrencyUpdated>([this](const GameEvents::CurrencyUpdated&) { SetProgress(); });
+            GameDebug::LogWarning("ChallengeHeader: the challenge " + m_ChallengeId +
+                                  " counts an unknown goal \"" + kind + "\"; its progress stays 0");
+        m_ThresholdTypeHandles = Listen<GameEvents::CurrencyUpdated>(
+            [this](const GameEvents::CurrencyUpdated&) { SetProgress(); });
     }
 }
 
@@ -372,13 +375,14 @@ std::pair<double, double> ChallengeHeader::GoalValues() const
     {
         if (map != nullptr)
             if (const auto& table = map->NumberOfMoviesShown(); table.has_value())
-                if (const auto found = table->find(m_ChallengeStationID.empty() ? "All" : m_ChallengeStationID);
+                if (const auto found =
+                        table->find(m_ChallengeStationID.empty() ? "All" : m_ChallengeStationID);
                     found != table->end())
                     v = found->second;
     }
     else if (kind == "CurrencyRegular")
-        v = static_cast<double>(QSDK::Plugin::CallQSDKFunction("GetCurrencyEarnedInChallenge", m_ChallengeMapId,
-                                                               std::string("Regular"))
+        v = static_cast<double>(QSDK::Plugin::CallQSDKFunction("GetCurrencyEarnedInChallenge",
+                                                               m_ChallengeMapId, std::string("Regular"))
                                     .GetLong());
     return {v, v};
 }
@@ -415,7 +419,8 @@ void ChallengeHeader::CalculateUpgradeLevelCount()
     if (m_TotalTierCount <= 0)
         return;
     const long long finalLevel = conditions.Get(m_TotalTierCount - 1).Get("level").GetLong();
-    const long long nextLevel = conditions.Get(std::min(m_TotalTierCount - 1, m_NumTiersReached)).Get("level").GetLong();
+    const long long nextLevel =
+        conditions.Get(std::min(m_TotalTierCount - 1, m_NumTiersReached)).Get("level").GetLong();
     const int n = GameStatsManager::GetStationCount(m_ChallengeStationID);
     for (const std::string& key : m_UpgradeKeys)
         for (int i = 0; i < n; ++i)
@@ -462,7 +467,8 @@ void ChallengeHeader::OpenConfirm(const char* type)
     ScreenManager* screens = ScreenManager::Instance();
     if (screens == nullptr || m_ActionConfirmID.Get() == nullptr)
     {
-        GameDebug::LogWarning("ChallengeHeader: no confirm to open at the end of the run " + m_ChallengeMapId);
+        GameDebug::LogWarning("ChallengeHeader: no confirm to open at the end of the run " +
+                              m_ChallengeMapId);
         return;
     }
     screens->PushNewPopup(m_ActionConfirmID.Get(),
@@ -473,13 +479,15 @@ void ChallengeHeader::OpenConfirm(const char* type)
 
 void ChallengeHeader::OnInfoTapped()
 {
-    const QSDK::JSONNode state = QSDK::Plugin::CallQSDKFunction("GetChallengesStateForMap", m_MapId).GetJSONNode();
+    const QSDK::JSONNode state =
+        QSDK::Plugin::CallQSDKFunction("GetChallengesStateForMap", m_MapId).GetJSONNode();
     ScreenIDObject* goals = m_GoalsDisplay.Get();
     if (goals == nullptr)
         return;
     // The goals screen is shown on the layer its id names (its popup layer in this game).
     goals->Show({m_MapId, m_ChallengeId,
-                 state != nullptr && state.IsValid() && state.IsObject() ? state.Get(m_ChallengeId) : QSDK::JSONNode()});
+                 state != nullptr && state.IsValid() && state.IsObject() ? state.Get(m_ChallengeId)
+                                                                         : QSDK::JSONNode()});
 }
 
 void ChallengeHeader::RegisterType()
@@ -492,5 +500,6 @@ void ChallengeHeader::RegisterType()
         .Field("m_ChallengeNameShadow", &ChallengeHeader::m_ChallengeNameShadow)
         .Field("m_ChallengeTimer", &ChallengeHeader::m_ChallengeTimer)
         .Field("m_ProgressText", &ChallengeHeader::m_ProgressText);
-    Engine::UI::EventMethodRegistry::Register<ChallengeHeader>("OnInfoTapped", &ChallengeHeader::OnInfoTapped);
+    Engine::UI::EventMethodRegistry::Register<ChallengeHeader>("OnInfoTapped",
+                                                               &ChallengeHeader::OnInfoTapped);
 }

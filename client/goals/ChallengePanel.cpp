@@ -43,8 +43,8 @@ void Write(Engine::UI::Text* text, const std::string& value)
 
 bool Has(const QSDK::JSONNode& node, const char* key)
 {
-    return node != nullptr && node.IsValid() && node.IsObject() && node.HasKey(key) && node.Get(key) != nullptr &&
-           node.Get(key).IsValid() && !node.Get(key).IsNull();
+    return node != nullptr && node.IsValid() && node.IsObject() && node.HasKey(key) &&
+           node.Get(key) != nullptr && node.Get(key).IsValid() && !node.Get(key).IsNull();
 }
 } // namespace
 
@@ -69,8 +69,8 @@ void ChallengePanel::InitializeEmpty()
                 holder->GetGameObject()->SetActive(false);
 }
 
-bool ChallengePanel::Initialize(const std::string& challengeID, const std::string& mapID, const QSDK::JSONNode& data,
-                                Engine::UI::ContentSizeFitter* panelList)
+bool ChallengePanel::Initialize(const std::string& challengeID, const std::string& mapID,
+                                const QSDK::JSONNode& data, Engine::UI::ContentSizeFitter* panelList)
 {
     m_ChallengeID = challengeID;
     m_MapID = mapID;
@@ -88,7 +88,8 @@ bool ChallengePanel::Initialize(const std::string& challengeID, const std::strin
     const QSDK::JSONNode tuning = data.Get("tuning");
     m_TimeLimit = static_cast<int>(tuning.Get("time_limit").GetLong() / 3600);
     Write(m_MainDescription.Get(),
-          StringExtension::FormatSafe(LocalizationManager::Get(tuning.Get("description").GetString()), m_TimeLimit));
+          StringExtension::FormatSafe(LocalizationManager::Get(tuning.Get("description").GetString()),
+                                      m_TimeLimit));
 
     const int stars = static_cast<int>(data.Get("stars").GetLong());
     m_TiersCompleted = stars - 1;
@@ -115,13 +116,20 @@ bool ChallengePanel::Initialize(const std::string& challengeID, const std::strin
             if (Engine::UI::Image* star = m_Main3DStars[i].Get())
                 star->SetMaterial(earned ? m_DefaultMaterial.Get() : m_GreyscaleMaterial.Get());
         const QSDK::JSONNode tier =
-            conditions != nullptr && conditions.IsArray() && i < conditions.GetChildCount() ? conditions.Get(i)
-                                                                                            : QSDK::JSONNode();
+            conditions != nullptr && conditions.IsArray() && i < conditions.GetChildCount()
+                ? conditions.Get(i)
+                : QSDK::JSONNode();
         std::string line;
         if (Has(tier, "level"))
-            line = StringExtension::FormatSafe(tierText, BigNumber(static_cast<double>(tier.Get("level").GetLong())).ToString(false, false, false), m_TimeLimit);
+            line = StringExtension::FormatSafe(
+                tierText,
+                BigNumber(static_cast<double>(tier.Get("level").GetLong())).ToString(false, false, false),
+                m_TimeLimit);
         else if (Has(tier, "count"))
-            line = StringExtension::FormatSafe(tierText, BigNumber(static_cast<double>(tier.Get("count").GetLong())).ToString(false, false, false), m_TimeLimit);
+            line = StringExtension::FormatSafe(
+                tierText,
+                BigNumber(static_cast<double>(tier.Get("count").GetLong())).ToString(false, false, false),
+                m_TimeLimit);
         else
             line = StringExtension::FormatSafe(tierText, m_TimeLimit);
         if (static_cast<std::size_t>(i) < m_TierDescriptions.size())
@@ -138,10 +146,12 @@ bool ChallengePanel::Initialize(const std::string& challengeID, const std::strin
                 for (const auto& [key, row] : SalesOffersManager::ParseRewards(*item))
                 {
                     if (static_cast<std::size_t>(i) < m_TierRewards.size())
-                        if (Engine::UI::Image* icon = m_TierRewards[i].Get(); icon != nullptr && row.m_icon != nullptr)
+                        if (Engine::UI::Image* icon = m_TierRewards[i].Get();
+                            icon != nullptr && row.m_icon != nullptr)
                             icon->SetSprite(row.m_icon);
                     if (static_cast<std::size_t>(i) < m_TierRewardAmounts.size())
-                        Write(m_TierRewardAmounts[i].Get(), BigNumber(static_cast<double>(row.m_quantity)).ToString(false, false, false));
+                        Write(m_TierRewardAmounts[i].Get(),
+                              BigNumber(static_cast<double>(row.m_quantity)).ToString(false, false, false));
                     if (static_cast<std::size_t>(i) < m_TierRewardToolTipButtons.size())
                         if (ToolTipButton* tip = m_TierRewardToolTipButtons[i].Get())
                             tip->Initialize(challengeID, row.m_ToolTip.empty() ? key : row.m_ToolTip);
@@ -213,7 +223,8 @@ void ChallengePanel::RefreshButton()
     Show(m_SingleButtonCombo.Get(), false);
     Show(m_DoubleButtonCombo.Get(), false);
     const QSDK::JSONNode data = answer.Get("data");
-    if (data != nullptr && data.IsValid() && data.IsObject() && data.Get("challenge_id").GetString() == m_ChallengeID)
+    if (data != nullptr && data.IsValid() && data.IsObject() &&
+        data.Get("challenge_id").GetString() == m_ChallengeID)
     {
         if (answer.Get("active").GetBool())
         {
@@ -228,7 +239,8 @@ void ChallengePanel::RefreshButton()
             if (AnimatedButton* button = m_SinglePrimaryButton.Get())
                 button->SetInteractive(true, true);
             const bool failed = m_TiersCompleted < 0;
-            Write(m_SinglePrimaryButtonText.Get(), LocalizationManager::Get(failed ? "FINISH_LABEL" : "CLAIM_CAMEL"));
+            Write(m_SinglePrimaryButtonText.Get(),
+                  LocalizationManager::Get(failed ? "FINISH_LABEL" : "CLAIM_CAMEL"));
             m_ButtonState = failed ? ButtonState::Complete : ButtonState::Claim;
             if (m_ChallengeMapId.empty())
                 m_ChallengeMapId = answer.Get("challenge_id").GetString();
@@ -262,7 +274,8 @@ void ChallengePanel::Update()
         if (m_ChallengeCoolTimer->Elapsed())
         {
             m_ChallengeCoolTimer.reset();
-            SetTimerTexts(StringExtension::FormatSafe(LocalizationManager::Get("CHALLENGE_TIMER"), m_TimeLimit));
+            SetTimerTexts(
+                StringExtension::FormatSafe(LocalizationManager::Get("CHALLENGE_TIMER"), m_TimeLimit));
             RefreshButton();
             return;
         }
@@ -287,7 +300,8 @@ Engine::Coroutine ChallengePanel::ToggleLater(bool visible)
     if (VerticalList* sizer = m_PanelSizer.Get())
         sizer->Reposition();
     co_await Engine::NextFrame{};
-    EventManager::Raise(GameEvents::ChallengeToggledEvent(Engine::WeakRef<ChallengePanel>(this), visible, {}));
+    EventManager::Raise(
+        GameEvents::ChallengeToggledEvent(Engine::WeakRef<ChallengePanel>(this), visible, {}));
 }
 
 void ChallengePanel::OpenConfirm(const char* type, bool withChallengeMapID)
@@ -354,7 +368,8 @@ void ChallengePanel::OnSecondaryButtonPressed()
 
 void ChallengePanel::RegisterType()
 {
-    Engine::ComponentRegistry::RegisterStruct<StarList>("ChallengePanel.StarList").Field("m_list", &StarList::m_list);
+    Engine::ComponentRegistry::RegisterStruct<StarList>("ChallengePanel.StarList")
+        .Field("m_list", &StarList::m_list);
     Engine::ComponentRegistry::RegisterComponent<ChallengePanel>("ChallengePanel")
         .Field("m_ConfirmScreenID", &ChallengePanel::m_ConfirmScreenID)
         .Field("m_PanelSizer", &ChallengePanel::m_PanelSizer)
@@ -388,7 +403,8 @@ void ChallengePanel::RegisterType()
         .Field("m_DoubleSecondaryButtonText", &ChallengePanel::m_DoubleSecondaryButtonText)
         .Field("m_PrimaryRegister", &ChallengePanel::m_PrimaryRegister)
         .Field("m_ExpandRegister", &ChallengePanel::m_ExpandRegister);
-    Engine::UI::EventMethodRegistry::Register<ChallengePanel>("RefreshButton", &ChallengePanel::RefreshButton);
+    Engine::UI::EventMethodRegistry::Register<ChallengePanel>("RefreshButton",
+                                                              &ChallengePanel::RefreshButton);
     Engine::UI::EventMethodRegistry::Register<ChallengePanel>("OnExpand", &ChallengePanel::OnExpand);
     Engine::UI::EventMethodRegistry::Register<ChallengePanel>("OnPrimaryButtonPressed",
                                                               &ChallengePanel::OnPrimaryButtonPressed);

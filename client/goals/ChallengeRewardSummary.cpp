@@ -75,7 +75,8 @@ void ChallengeRewardSummary::OnDestroy()
 void ChallengeRewardSummary::OnPresentation(const GameEvents::ChallengeRewardPresentationEvent& e)
 {
     m_Rewards.clear();
-    for (std::int64_t i = 0; e.m_rewards != nullptr && e.m_rewards.IsValid() && i < e.m_rewards.GetChildCount(); ++i)
+    for (std::int64_t i = 0;
+         e.m_rewards != nullptr && e.m_rewards.IsValid() && i < e.m_rewards.GetChildCount(); ++i)
         m_Rewards.push_back(e.m_rewards.Get(i).GetString());
     m_GoldProduction = e.m_goldProduction;
     m_StarCount = e.m_starCount;
@@ -84,7 +85,8 @@ void ChallengeRewardSummary::OnPresentation(const GameEvents::ChallengeRewardPre
     ScreenManager* screens = ScreenManager::Instance();
     if (id == nullptr || screens == nullptr)
     {
-        GameDebug::LogWarning("ChallengeRewardSummary: no screen to show; the rewards go to the reward screen");
+        GameDebug::LogWarning(
+            "ChallengeRewardSummary: no screen to show; the rewards go to the reward screen");
         EventManager::Raise(GameEvents::GachaPresentationEvent(m_Rewards, false, false, "", ""));
         return;
     }
@@ -99,7 +101,8 @@ void ChallengeRewardSummary::OnPush(const ScreenInitInfo& screenInitInfo)
         completed->SetActive(m_StarCount == 3);
     for (std::size_t i = 0; i < m_3DStars.size(); ++i)
         if (Engine::UI::Image* star = m_3DStars[i].Get())
-            star->SetMaterial(static_cast<std::int64_t>(i) < m_StarCount ? nullptr : m_GreyscaleMaterial.Get());
+            star->SetMaterial(static_cast<std::int64_t>(i) < m_StarCount ? nullptr
+                                                                         : m_GreyscaleMaterial.Get());
 
     const QSDK::JSONNode gold = m_GoldProduction;
     const bool hasGold = gold != nullptr && gold.IsValid() && gold.IsObject();
@@ -118,8 +121,9 @@ void ChallengeRewardSummary::OnPush(const ScreenInitInfo& screenInitInfo)
         stars += inc + Whole(m_StarsDelta);
     if (Engine::UI::Text* text = m_ChallengeFranchiseGold.Get())
         text->SetText(stars);
-    std::string rate = StringExtension::FormatSafe(LocalizationManager::Get("VALUE_PER_TIME_HOUR"),
-                                                   Currency::FRANCHISE_INLINE + Whole(total - diff), Whole(time));
+    std::string rate =
+        StringExtension::FormatSafe(LocalizationManager::Get("VALUE_PER_TIME_HOUR"),
+                                    Currency::FRANCHISE_INLINE + Whole(total - diff), Whole(time));
     if (diff >= 1)
         rate += inc + Whole(diff);
     if (Engine::UI::Text* text = m_MapFranchiseGoldRate.Get())
@@ -161,8 +165,7 @@ void ChallengeRewardSummary::ListRewards(const std::vector<std::string>& ids)
         RewardItem* existing = rows.contains(id) ? rows[id] : nullptr;
         if (id.starts_with("Manager_"))
         {
-            const std::string managerID =
-                items.HasKey(id) ? items.Get(id).Get({"Items", 0}).GetString() : id;
+            const std::string managerID = items.HasKey(id) ? items.Get(id).Get({"Items", 0}).GetString() : id;
             if (!rows.contains(managerID))
             {
                 RewardItem* row = NewRow();
@@ -170,7 +173,8 @@ void ChallengeRewardSummary::ListRewards(const std::vector<std::string>& ids)
                 const MapsTuning::Manager* manager = map != nullptr ? map->GetManager(managerID) : nullptr;
                 if (row != nullptr)
                 {
-                    row->SetData(manager != nullptr ? Find(m_ManagerLookup.Get(), manager->PortraitID()) : nullptr,
+                    row->SetData(manager != nullptr ? Find(m_ManagerLookup.Get(), manager->PortraitID())
+                                                    : nullptr,
                                  manager != nullptr ? manager->Title() : managerID, "", "");
                     row->SetTextColor();
                 }
@@ -181,7 +185,8 @@ void ChallengeRewardSummary::ListRewards(const std::vector<std::string>& ids)
         }
         if (!items.HasKey(id) || !items.Get(id).HasKey("Type"))
         {
-            GameDebug::LogWarning("ChallengeRewardSummary: reward " + id + " is no catalog item; it is not listed");
+            GameDebug::LogWarning("ChallengeRewardSummary: reward " + id +
+                                  " is no catalog item; it is not listed");
             continue;
         }
         const QSDK::JSONNode item = items.Get(id);
@@ -200,8 +205,9 @@ void ChallengeRewardSummary::ListRewards(const std::vector<std::string>& ids)
             const std::shared_ptr<CatalogItem> catalogItem = Catalog::GetItem(id);
             if (row != nullptr)
             {
-                Engine::World::Sprite* icon =
-                    catalogItem != nullptr ? Find(m_CollectiblesAssetLookup.Get(), catalogItem->Icon()) : nullptr;
+                Engine::World::Sprite* icon = catalogItem != nullptr
+                                                  ? Find(m_CollectiblesAssetLookup.Get(), catalogItem->Icon())
+                                                  : nullptr;
                 if (icon == nullptr)
                     icon = Find(m_CollectiblesAssetLookup.Get(), id);
                 row->SetData(icon, catalogItem != nullptr ? catalogItem->Name() : id, "", "");
@@ -226,7 +232,8 @@ void ChallengeRewardSummary::ListRewards(const std::vector<std::string>& ids)
         if (type == "Currency")
         {
             const QSDK::JSONNode contents = item.Get("Items");
-            const std::vector<std::string> keys = contents.IsObject() ? contents.GetKeys() : std::vector<std::string>{};
+            const std::vector<std::string> keys =
+                contents.IsObject() ? contents.GetKeys() : std::vector<std::string>{};
             const std::string currency = keys.empty() ? std::string() : keys.front();
             const std::int64_t amount = currency.empty() ? 0 : contents.Get(currency).GetLong();
             if (!made)
@@ -288,5 +295,6 @@ void ChallengeRewardSummary::RegisterType()
         .Field("m_RewardsList", &ChallengeRewardSummary::m_RewardsList)
         .Field("m_RewardPrefab", &ChallengeRewardSummary::m_RewardPrefab)
         .Field("m_GreyscaleMaterial", &ChallengeRewardSummary::m_GreyscaleMaterial);
-    Engine::UI::EventMethodRegistry::Register<ChallengeRewardSummary>("OnTapped", &ChallengeRewardSummary::OnTapped);
+    Engine::UI::EventMethodRegistry::Register<ChallengeRewardSummary>("OnTapped",
+                                                                      &ChallengeRewardSummary::OnTapped);
 }

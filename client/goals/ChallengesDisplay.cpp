@@ -74,7 +74,8 @@ void ChallengesDisplay::Clean()
         handle.Remove();
     m_Handles.clear();
     if (Engine::UI::ContentSizeFitter* fitter = m_PanelList.Get())
-        for (Engine::Transform* child : std::vector<Engine::Transform*>(fitter->GetGameObject()->GetTransform()->GetChildren()))
+        for (Engine::Transform* child :
+             std::vector<Engine::Transform*>(fitter->GetGameObject()->GetTransform()->GetChildren()))
             Engine::DestroyImmediate(child->GetGameObject());
     m_FirstExpandedPanel = nullptr;
 }

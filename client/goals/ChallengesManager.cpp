@@ -48,7 +48,8 @@ void ChallengesManager::Initialize()
     InitializeChallenges();
     if (!s_WarmBootHandle)
         s_WarmBootHandle = EventManager::AddListener<GameEvents::WarmBootCompleteEvent>(
-            EventManager::EventDelegate<GameEvents::WarmBootCompleteEvent>(&ChallengesManager::OnWarmBootComplete));
+            EventManager::EventDelegate<GameEvents::WarmBootCompleteEvent>(
+                &ChallengesManager::OnWarmBootComplete));
     if (!s_MapChangedHandle)
         s_MapChangedHandle = EventManager::AddListener<GameEvents::MapChangedEvent>(
             EventManager::EventDelegate<GameEvents::MapChangedEvent>(&ChallengesManager::OnMapChanged));
@@ -151,7 +152,8 @@ void ChallengesManager::CompleteChallenge(const std::string& challengeMapID, boo
 {
     RemoveClaimHandle();
     m_ChallengeClaimHandle = EventManager::AddListener<GameEvents::ChallengeClaimedEvent>(
-        EventManager::EventDelegate<GameEvents::ChallengeClaimedEvent>(&ChallengesManager::OnChallengeClaimed));
+        EventManager::EventDelegate<GameEvents::ChallengeClaimedEvent>(
+            &ChallengesManager::OnChallengeClaimed));
 
     const QSDK::JSONNode answer = QSDK::Plugin::CallQSDKFunction("CommandCompleteChallenge", challengeMapID,
                                                                  static_cast<long long>(cancelled ? 1 : 0))
@@ -205,7 +207,8 @@ void ChallengesManager::ShowNewChallengeOffer(bool overrideCheck)
         return;
     m_IsLoadingNewChallenge = false;
     const QSDK::JSONNode answer =
-        QSDK::Plugin::CallQSDKFunction("GetChallengeStartOffer", MapsTuning::CurrentMapDataID()).GetJSONNode();
+        QSDK::Plugin::CallQSDKFunction("GetChallengeStartOffer", MapsTuning::CurrentMapDataID())
+            .GetJSONNode();
     if (answer == nullptr || !answer.IsValid() || !answer.IsObject())
         return;
     const std::string offer = answer.Get("offer_id").GetString();

@@ -9,8 +9,8 @@
 #include "collectibles/GachaScreen.h"
 #include "core/EventManager.h"
 #include "core/GameEvents/BootEvents.h"
-#include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/CollectibleEvents.h"
+#include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/GoalEvents.h"
 #include "core/GameEvents/ManagerEvents.h"
 #include "core/GameEvents/StationEvents.h"
@@ -62,23 +62,23 @@ protected:
         GameStatsManager::Initialize();
         QuestManager::Initialize();
         ChallengesManager::Initialize();
-        ChallengesManager::SetMapSwitch(
-            {[this](const std::string& mapID, const std::string& challengeID)
-             {
-                 m_Switches.push_back("run " + challengeID);
-                 Call("CommandSetCurrentMapChallengeMode", {challengeID, mapID});
-                 Enter();
-             },
-             [this](const std::string& dataKey)
-             {
-                 m_Switches.push_back("map " + dataKey);
-                 Call("CommandSetCurrentMap", {dataKey});
-                 Enter();
-             }});
+        ChallengesManager::SetMapSwitch({[this](const std::string& mapID, const std::string& challengeID)
+                                         {
+                                             m_Switches.push_back("run " + challengeID);
+                                             Call("CommandSetCurrentMapChallengeMode", {challengeID, mapID});
+                                             Enter();
+                                         },
+                                         [this](const std::string& dataKey)
+                                         {
+                                             m_Switches.push_back("map " + dataKey);
+                                             Call("CommandSetCurrentMap", {dataKey});
+                                             Enter();
+                                         }});
         m_LogListener = Engine::Debug::AddLogListener(
             [this](const std::string& text, const std::string&, Engine::LogType) { m_Log.push_back(text); });
         RunCommand("team['Currencies']['Regular'] = 100000");
-        Script().Record({"CommandCompleteChallenge", "CommandCheckChallengeProgress", "CommandExitActiveChallenge"});
+        Script().Record(
+            {"CommandCompleteChallenge", "CommandCheckChallengeProgress", "CommandExitActiveChallenge"});
         Bus().Record<GameEvents::ChallengeClaimedEvent>();
         Bus().Record<GameEvents::ChallengeActionTakenEvent>();
     }
@@ -161,8 +161,9 @@ protected:
     static std::string TiersOf(const std::string& runKey)
     {
         const QSDK::JSONNode run = Call("GetChallengeTuningAndData", {runKey}).GetJSONNode();
-        return run != nullptr && run.IsValid() ? std::to_string(run.Get({"team_doc_data", "tiers_completed"}).GetLong())
-                                               : "no run";
+        return run != nullptr && run.IsValid()
+                   ? std::to_string(run.Get({"team_doc_data", "tiers_completed"}).GetLong())
+                   : "no run";
     }
 
     void OpenChallenges()
@@ -183,7 +184,8 @@ protected:
         const std::size_t completions = Script().Calls("CommandCompleteChallenge").size();
         ASSERT_TRUE(TapRegistered("ChallengeConfirm/" + button)) << ViewText();
         EXPECT_EQ(m_Switches.size(), before) << "nothing runs on the press";
-        EXPECT_EQ(Script().Calls("CommandCompleteChallenge").size(), completions) << "nothing runs on the press";
+        EXPECT_EQ(Script().Calls("CommandCompleteChallenge").size(), completions)
+            << "nothing runs on the press";
         ASSERT_TRUE(FramesUntil([] { return Gone("ChallengeActionConfirm"); })) << ViewText();
         RunFrames(2);
     }
@@ -199,7 +201,8 @@ protected:
         ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Primary/" + challengeID)) << ViewText();
         ConfirmWith("Primary");
         ASSERT_TRUE(ChallengesManager::IsInChallengeMode());
-        ASSERT_TRUE(FramesUntil([] { return Gone("GoalsDisplay"); })) << "the goals screen closes on the action";
+        ASSERT_TRUE(FramesUntil([] { return Gone("GoalsDisplay"); }))
+            << "the goals screen closes on the action";
         RunFrames(40);
     }
 
@@ -217,7 +220,8 @@ protected:
     void BuyStand()
     {
         ASSERT_TRUE(Valid(Call("CommandPurchaseStation", {"TestStand"}).GetJSONNode()));
-        EventManager::Raise(GameEvents::UpdateStationEvent("TestStand", 1, "", nullptr, QSDK::JSONNode(), false));
+        EventManager::Raise(
+            GameEvents::UpdateStationEvent("TestStand", 1, "", nullptr, QSDK::JSONNode(), false));
     }
 
     std::vector<std::string> m_Switches;
@@ -247,7 +251,8 @@ TEST_F(ChallengeTest, FirstTimeTiersGiveTheirRewardsAndTiersEarnedBeforeTheParti
     EXPECT_EQ(Rewards(done), (std::vector<std::string>{"gems_80"}));
     EXPECT_EQ(done.Get("star_count").GetLong(), 1);
     EXPECT_EQ(done.Get("stars_delta").GetLong(), 1);
-    EXPECT_EQ(done.Get({"gold_production", "cur"}).GetLong() - done.Get({"gold_production", "prev"}).GetLong(), 5)
+    EXPECT_EQ(
+        done.Get({"gold_production", "cur"}).GetLong() - done.Get({"gold_production", "prev"}).GetLong(), 5)
         << "a star raises the map's franchise production";
     EXPECT_DOUBLE_EQ(Call("get_currency_by_type", {"Premium"}).GetDouble(), premium + 80);
     EXPECT_FALSE(Valid(Call("CommandCompleteChallenge", {run, std::int64_t{0}}).GetJSONNode()))
@@ -259,7 +264,8 @@ TEST_F(ChallengeTest, FirstTimeTiersGiveTheirRewardsAndTiersEarnedBeforeTheParti
     EXPECT_EQ(Call("GetStartCooldownForChallenge", {MAP, STANDS}).GetLong(), 600);
     Call("CommandSetCurrentMap", {MAP});
     Enter();
-    EXPECT_FALSE(Call("CommandSetCurrentMapChallengeMode", {STANDS, MAP}).IsValid()) << "refused while cooling down";
+    EXPECT_FALSE(Call("CommandSetCurrentMapChallengeMode", {STANDS, MAP}).IsValid())
+        << "refused while cooling down";
     MoveServerTime(601);
     EXPECT_LE(Call("GetStartCooldownForChallenge", {MAP, STANDS}).GetLong(), 0);
     ASSERT_TRUE(Call("CommandSetCurrentMapChallengeMode", {STANDS, MAP}).IsValid());
@@ -305,11 +311,13 @@ TEST_F(ChallengeTest, BadChallengeTuningIsLoggedAndTheRunEndsCleanly)
         long long TimeLeft;
     };
     const Case cases[] = {
-        {"no conditions", "{'condition_type': 'StationsOwned', 'time_limit': 600}", "not a list of tiers", 600},
+        {"no conditions", "{'condition_type': 'StationsOwned', 'time_limit': 600}", "not a list of tiers",
+         600},
         {"unknown condition type",
          "{'condition_type': 'Juggling', 'time_limit': 600, 'conditions': [{'count': 0}, {'count': 1}]}",
          "counts nothing", 600},
-        {"no time limit", "{'condition_type': 'StationsOwned', 'time_limit': 0, 'conditions': [{'count': 1}]}",
+        {"no time limit",
+         "{'condition_type': 'StationsOwned', 'time_limit': 0, 'conditions': [{'count': 1}]}",
          "no time limit", 0},
     };
     for (const Case& c : cases)
@@ -355,7 +363,8 @@ TEST_F(ChallengeTest, StartSwitchExitAndCompleteEachEndBackOnTheLastNormalMapAft
              ConfirmWith("Single");
              ClaimThroughSummary();
          },
-         {"run CH_Stands", "map Map_StationTest"}, "CommandCompleteChallenge"},
+         {"run CH_Stands", "map Map_StationTest"},
+         "CommandCompleteChallenge"},
         {"exit: quit from the row of the run",
          [this]
          {
@@ -363,7 +372,8 @@ TEST_F(ChallengeTest, StartSwitchExitAndCompleteEachEndBackOnTheLastNormalMapAft
              ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Exit/" + STANDS)) << ViewText();
              ConfirmWith("Primary");
          },
-         {"run CH_Stands", "map Map_StationTest"}, "CommandExitActiveChallenge"},
+         {"run CH_Stands", "map Map_StationTest"},
+         "CommandExitActiveChallenge"},
         {"switch: play another challenge of the map from inside the run",
          [this]
          {
@@ -383,7 +393,8 @@ TEST_F(ChallengeTest, StartSwitchExitAndCompleteEachEndBackOnTheLastNormalMapAft
              EXPECT_EQ(Confirm()->ConfirmType(), "Complete") << "no tier of the new run";
              ConfirmWith("Single");
          },
-         {"run CH_Stands", "run CH_Other", "map Map_StationTest"}, "CommandExitActiveChallenge"},
+         {"run CH_Stands", "run CH_Other", "map Map_StationTest"},
+         "CommandExitActiveChallenge"},
     };
     for (const Case& c : cases)
     {
@@ -399,7 +410,8 @@ TEST_F(ChallengeTest, StartSwitchExitAndCompleteEachEndBackOnTheLastNormalMapAft
         EXPECT_FALSE(Script().Calls(c.Command).empty());
         EXPECT_EQ(MapsTuning::CurrentMapDataID(), MAP);
         EXPECT_FALSE(Shown("ChallengeHeader/Content")) << "the header hides on the normal map";
-        EXPECT_FALSE(ChallengesManager::HasClaimSubscription()) << "the claim subscription ended with its claim";
+        EXPECT_FALSE(ChallengesManager::HasClaimSubscription())
+            << "the claim subscription ended with its claim";
         // The next case starts after every cooldown.
         MoveServerTime(10000);
         RunFrames(5);
@@ -420,8 +432,10 @@ TEST_F(ChallengeTest, TheHeaderCountsEveryGoalKindFromItsSignalAsTheScriptDoes)
     };
     const auto upgrade = []()
     {
-        ASSERT_TRUE(Valid(Call("CommandUpgradeStation", {"TestStand", std::int64_t{0}, "Sign"}).GetJSONNode()));
-        EventManager::Raise(GameEvents::UpdateStationEvent("TestStand", 0, "Sign", nullptr, QSDK::JSONNode(), false));
+        ASSERT_TRUE(
+            Valid(Call("CommandUpgradeStation", {"TestStand", std::int64_t{0}, "Sign"}).GetJSONNode()));
+        EventManager::Raise(
+            GameEvents::UpdateStationEvent("TestStand", 0, "Sign", nullptr, QSDK::JSONNode(), false));
     };
     const auto manager = []()
     {
@@ -433,15 +447,17 @@ TEST_F(ChallengeTest, TheHeaderCountsEveryGoalKindFromItsSignalAsTheScriptDoes)
     {
         return [station]()
         {
-            const QSDK::JSONNode answer = Call("CommandStationTransaction",
-                                               {station, std::int64_t{0}, false, std::string(station) == "TestKiosk",
-                                                std::int64_t{4}})
-                                              .GetJSONNode();
+            const QSDK::JSONNode answer =
+                Call("CommandStationTransaction",
+                     {station, std::int64_t{0}, false, std::string(station) == "TestKiosk", std::int64_t{4}})
+                    .GetJSONNode();
             ASSERT_TRUE(Valid(answer));
             auto& map = *MapsTuning::CurrentMap();
             map.SetCustomersServed(static_cast<int>(answer.Get("total_customers_served").GetLong()));
-            map.SetSpecialCustomersServed(static_cast<int>(answer.Get("total_special_customers_served").GetLong()));
-            map.SetCustomersInStation(station, static_cast<int>(answer.Get({"challenge_progress", "count"}).GetLong()));
+            map.SetSpecialCustomersServed(
+                static_cast<int>(answer.Get("total_special_customers_served").GetLong()));
+            map.SetCustomersInStation(
+                station, static_cast<int>(answer.Get({"challenge_progress", "count"}).GetLong()));
         };
     };
     const Case cases[] = {
@@ -493,12 +509,15 @@ TEST_F(ChallengeTest, TheHeaderCountsEveryGoalKindFromItsSignalAsTheScriptDoes)
         RunCommand("team.get('Challenges', {}).pop('Ended', None)");
         // Tier 0 is reached at the case's value; the first tier is asked one frame after set-up only.
         const std::string threshold = c.Value > 0 ? std::to_string(static_cast<int>(c.Value)) : "1";
-        RunScript(std::string("from features import challenges\n_base = dict(challenges.challenge_entries()['CH_Stands'])\n"
-                              "_base.update({'condition_type': '") +
-                  c.Kind + "', 'station_id': '" + c.Station + "', 'conditions': [{'count': " + threshold +
-                  ", 'level': 1}, {'count': 1000, 'level': 1}, {'count': 2000, 'level': 1}]" + c.Extra +
-                  "})\n_old = challenges.challenge_tuning\nchallenges.challenge_tuning = lambda cid: _base if cid == "
-                  "'CH_Stands' else _old(cid)\n");
+        RunScript(
+            std::string(
+                "from features import challenges\n_base = dict(challenges.challenge_entries()['CH_Stands'])\n"
+                "_base.update({'condition_type': '") +
+            c.Kind + "', 'station_id': '" + c.Station + "', 'conditions': [{'count': " + threshold +
+            ", 'level': 1}, {'count': 1000, 'level': 1}, {'count': 2000, 'level': 1}]" + c.Extra +
+            "})\n_old = challenges.challenge_tuning\nchallenges.challenge_tuning = lambda cid: _base if cid "
+            "== "
+            "'CH_Stands' else _old(cid)\n");
         ASSERT_TRUE(Call("CommandSetCurrentMapChallengeMode", {STANDS, MAP}).IsValid());
         Enter();
         RunFrames(3);
@@ -510,15 +529,19 @@ TEST_F(ChallengeTest, TheHeaderCountsEveryGoalKindFromItsSignalAsTheScriptDoes)
         c.Progress();
         ASSERT_FALSE(HasFatalFailure());
         RunFrames(3);
-        const double expected = c.Value > 0 ? c.Value : static_cast<double>(Call("GetCurrencyEarnedInChallenge",
-                                                                                 {Run(), "Regular"}).GetLong());
+        const double expected =
+            c.Value > 0
+                ? c.Value
+                : static_cast<double>(Call("GetCurrencyEarnedInChallenge", {Run(), "Regular"}).GetLong());
         EXPECT_GT(expected, 0);
         EXPECT_DOUBLE_EQ(header->GoalValues().second, expected);
-        EXPECT_EQ(Script().Calls("CommandCheckChallengeProgress").size(), checks + 1) << "one check for the tier";
+        EXPECT_EQ(Script().Calls("CommandCheckChallengeProgress").size(), checks + 1)
+            << "one check for the tier";
         EXPECT_EQ(TiersOf(Run()), "0") << "the script counts the same goal value";
         EXPECT_EQ(header->NumTiersReached(), 1);
         // The signals again report nothing more.
-        EventManager::Raise(GameEvents::UpdateStationEvent("TestStand", 0, "", nullptr, QSDK::JSONNode(), false));
+        EventManager::Raise(
+            GameEvents::UpdateStationEvent("TestStand", 0, "", nullptr, QSDK::JSONNode(), false));
         EventManager::Raise(GameEvents::ManagersDataChanged());
         EventManager::Raise(GameEvents::ManagerAvailabilityChanged(MAP, "mgr_ava", "", -1, false));
         EventManager::Raise(GameEvents::CustomersServedUpdatedEvent());
@@ -606,7 +629,8 @@ TEST_F(ChallengeTest, AClaimOutsideARunLeavesNoSubscriptionThatALaterRewardScree
     // Inside a later run, a reward screen that closes does not take the player out.
     StartByTaps(OTHER);
     m_Switches.clear();
-    EventManager::Raise(GameEvents::GachaPresentationEvent(std::vector<std::string>{"gems_80"}, false, false, "", ""));
+    EventManager::Raise(
+        GameEvents::GachaPresentationEvent(std::vector<std::string>{"gems_80"}, false, false, "", ""));
     ASSERT_TRUE(UntilShown("GachaScreen")) << ViewText();
     ASSERT_TRUE(TapRegistered("GachaScreen/Close")) << ViewText();
     RunFrames(10);
@@ -625,9 +649,11 @@ TEST_F(ChallengeTest, TheRowsShowStarsTiersRewardsTimersAndCooldowns)
     ASSERT_NE(stands, nullptr);
     EXPECT_EQ(stands->State(), ChallengePanel::ButtonState::Start);
     EXPECT_EQ(stands->TiersCompleted(), 0) << "one star held";
-    EXPECT_EQ(TextAt("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Timer"), "Time limit: 2h");
+    EXPECT_EQ(TextAt("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Timer"),
+              "Time limit: 2h");
     // An earned tier shows the participation reward, an unearned one the first-time reward.
-    EXPECT_EQ(TextAt("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Tier0/Amount"), "2,500");
+    EXPECT_EQ(TextAt("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Tier0/Amount"),
+              "2,500");
     EXPECT_EQ(TextAt("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Tier1/Amount"), "1");
     EXPECT_TRUE(Shown("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Stars/Holder0/Mark"));
     EXPECT_FALSE(Shown("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Stars/Holder1/Mark"));
@@ -638,9 +664,11 @@ TEST_F(ChallengeTest, TheRowsShowStarsTiersRewardsTimersAndCooldowns)
     ConfirmWith("Primary");
     OpenChallenges();
     EXPECT_EQ(Row(STANDS)->State(), ChallengePanel::ButtonState::Exit);
-    EXPECT_EQ(TextAt("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Double/Primary/Label"), "Continue");
-    EXPECT_NE(TextAt("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Timer").find("Ends in "),
-              std::string::npos);
+    EXPECT_EQ(TextAt("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Double/Primary/Label"),
+              "Continue");
+    EXPECT_NE(
+        TextAt("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Timer").find("Ends in "),
+        std::string::npos);
     EXPECT_EQ(Row(OTHER)->State(), ChallengePanel::ButtonState::Start);
     // The run's end, seen by the row's timer: Finish (no tier).
     ASSERT_TRUE(TapRegistered("GoalsDisplay/Close"));
@@ -661,18 +689,20 @@ TEST_F(ChallengeTest, TheRowsShowStarsTiersRewardsTimersAndCooldowns)
     stands = Row(STANDS);
     ASSERT_NE(stands, nullptr);
     EXPECT_EQ(stands->State(), ChallengePanel::ButtonState::Start);
-    EXPECT_NE(TextAt("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Timer").find("Cooldown : "),
-              std::string::npos);
+    EXPECT_NE(
+        TextAt("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Timer").find("Cooldown : "),
+        std::string::npos);
     const auto playable = []
     {
-        const Engine::GameObject* play = Find(
-            "ScreenCanvas/Popups/Screens/GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Single/Primary");
+        const Engine::GameObject* play = Find("ScreenCanvas/Popups/Screens/GoalsDisplay/Pages/Challenges/"
+                                              "Scroll/Content/CH_Stands/Expanded/Single/Primary");
         return play != nullptr && play->GetComponent<AnimatedButton>()->Interactive();
     };
     EXPECT_FALSE(playable()) << "Play waits for the cooldown";
     MoveServerTime(601);
     RunFrames(3);
-    EXPECT_EQ(TextAt("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Timer"), "Time limit: 2h");
+    EXPECT_EQ(TextAt("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Timer"),
+              "Time limit: 2h");
     EXPECT_TRUE(playable());
     ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Primary/" + STANDS)) << ViewText();
     ASSERT_TRUE(UntilShown("ChallengeActionConfirm"));
@@ -685,16 +715,20 @@ TEST_F(ChallengeTest, TheSummaryShowsStarsGoldAndOneRowPerKnownRewardAndSkipsUnk
 {
     EventManager::Raise(GameEvents::ChallengeRewardPresentationEvent(
         QSDK::JSONNode::ParseJSON(R"(["gems_80", "no_such_item", "gems_80", "earnings_2x", "earnings_2x"])"),
-        QSDK::JSONNode::ParseJSON(R"({"prev": 10, "cur": 15, "total_prod_time": 8, "total": {"Franchise": 15}})"), 2,
-        1));
+        QSDK::JSONNode::ParseJSON(
+            R"({"prev": 10, "cur": 15, "total_prod_time": 8, "total": {"Franchise": 15}})"),
+        2, 1));
     ASSERT_TRUE(UntilShown("ChallengeRewardSummary")) << ViewText();
     ChallengeRewardSummary* summary = Summary();
     ASSERT_NE(summary, nullptr);
-    EXPECT_EQ(summary->Rows().size(), 3u) << "one row for the currency twice, two for the boost, none unknown";
+    EXPECT_EQ(summary->Rows().size(), 3u)
+        << "one row for the currency twice, two for the boost, none unknown";
     EXPECT_TRUE(Logged("no_such_item is no catalog item"));
     EXPECT_FALSE(Shown("ChallengeRewardSummary/Completed")) << "two stars";
-    EXPECT_EQ(TextAt("ChallengeRewardSummary/Stars/Count"), "<sprite name=\"ChallengeStar\">1<color=#33BF4DFF> + 1");
-    EXPECT_NE(TextAt("ChallengeRewardSummary/GoldRate").find("10 every 8h<color=#33BF4DFF> + 5"), std::string::npos)
+    EXPECT_EQ(TextAt("ChallengeRewardSummary/Stars/Count"),
+              "<sprite name=\"ChallengeStar\">1<color=#33BF4DFF> + 1");
+    EXPECT_NE(TextAt("ChallengeRewardSummary/GoldRate").find("10 every 8h<color=#33BF4DFF> + 5"),
+              std::string::npos)
         << TextAt("ChallengeRewardSummary/GoldRate");
     ASSERT_TRUE(TapRegistered("ChallengeSummary"));
     ASSERT_TRUE(UntilShown("GachaScreen")) << "the rewards go to the reward screen after the summary";
