@@ -9,6 +9,7 @@
 #include "goals/ActPanel.h"
 #include "goals/ActsDisplay.h"
 #include "goals/ActsManager.h"
+#include "goals/ChallengesDisplay.h"
 #include "goals/ChallengesManager.h"
 #include "goals/GoalJSON.h"
 #include "goals/QuestManager.h"
@@ -115,6 +116,8 @@ void GoalsDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
     }
     if (Engine::GameObject* challenges = m_ChallengesContentPanel.Get())
         challenges->SetActive(m_ChallengesActive);
+    if (ChallengesDisplay* list = m_ChallengesDisplay.Get(); list != nullptr && m_ChallengesActive)
+        list->Initialize(m_MapID);
     if (Engine::GameObject* content = m_OptionalContentPanel.Get())
         content->SetActive(false);
     m_DisplayOptional = false;
@@ -367,6 +370,8 @@ void GoalsDisplay::OnPopOut()
     ClearRows();
     if (ActsDisplay* acts = m_MainActsDisplay.Get())
         acts->Clean();
+    if (ChallengesDisplay* list = m_ChallengesDisplay.Get())
+        list->Clean();
 }
 
 void GoalsDisplay::OnDestroy()
@@ -393,7 +398,8 @@ void GoalsDisplay::RegisterType()
         .Field("m_OptionalScrollRect", &GoalsDisplay::m_OptionalScrollRect)
         .Field("m_EmptyText", &GoalsDisplay::m_EmptyText)
         .Field("m_ChallengesContentPanel", &GoalsDisplay::m_ChallengesContentPanel)
-        .Field("m_MainActsDisplay", &GoalsDisplay::m_MainActsDisplay);
+        .Field("m_MainActsDisplay", &GoalsDisplay::m_MainActsDisplay)
+        .Field("m_ChallengesDisplay", &GoalsDisplay::m_ChallengesDisplay);
     Engine::UI::EventMethodRegistry::Register<GoalsDisplay>("Close", &GoalsDisplay::Close);
     Engine::UI::EventMethodRegistry::Register<GoalsDisplay>("SetDisplayOptional",
                                                             &GoalsDisplay::SetDisplayOptional);

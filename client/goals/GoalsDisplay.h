@@ -54,6 +54,7 @@ namespace GameEvents
 struct ActCompletePresentationEvent;
 }
 class ActsDisplay;
+class ChallengesDisplay;
 class QuestData;
 class QuestPanel;
 class ScreenIDObject;
@@ -124,6 +125,8 @@ private:
     Engine::WeakRef<Engine::UI::ScrollRect> m_OptionalScrollRect;
     Engine::WeakRef<Engine::GameObject> m_EmptyText;
     Engine::WeakRef<Engine::GameObject> m_ChallengesContentPanel;
+    // The challenge list of the challenges tab.
+    Engine::WeakRef<ChallengesDisplay> m_ChallengesDisplay;
     Engine::WeakRef<ActsDisplay> m_MainActsDisplay;
 
     std::string m_MapID;

@@ -7,6 +7,11 @@ target_sources(client PRIVATE
     goals/ActsDisplay.cpp
     goals/ActsHudButton.cpp
     goals/ActsManager.cpp
+    goals/ChallengeActionConfirm.cpp
+    goals/ChallengeHeader.cpp
+    goals/ChallengePanel.cpp
+    goals/ChallengeRewardSummary.cpp
+    goals/ChallengesDisplay.cpp
     goals/ChallengesManager.cpp
     goals/GameStatsManager.cpp
     goals/GoalsDisplay.cpp

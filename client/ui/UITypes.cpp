@@ -33,6 +33,11 @@
 #include "goals/GoalsDisplay.h"
 #include "goals/QuestCompleteToaster.h"
 #include "goals/QuestPanel.h"
+#include "goals/ChallengeActionConfirm.h"
+#include "goals/ChallengeHeader.h"
+#include "goals/ChallengePanel.h"
+#include "goals/ChallengeRewardSummary.h"
+#include "goals/ChallengesDisplay.h"
 #include "hud/HorizontalRewardItem.h"
 #include "hud/HudMenuTypes.h"
 #include "hud/MapScreenTypes.h"
@@ -202,6 +207,11 @@ void RegisterUITypes()
     LoadingPopup::RegisterType();
     GenericLoadingMessage::RegisterType();
     LocToText::RegisterType();
+    ChallengeActionConfirm::RegisterType();
+    ChallengeHeader::RegisterType();
+    ChallengePanel::RegisterType();
+    ChallengeRewardSummary::RegisterType();
+    ChallengesDisplay::RegisterType();
     // The text table exists from the start, so that it hears the end of the first boot.
     Engine::Runtime::AddStartupHook(Engine::StartupStage::BeforeSceneLoad, "LocalizationManager",
                                     [] { LocalizationManager::Instance(); });

@@ -187,9 +187,9 @@ MapLoader::Services MapLoader::DefaultServices()
     services.AreAllMilestonesComplete = [](const std::string& eventKey)
     { return EventsManager::AreAllMilestonesComplete(eventKey); };
     services.ShowEventToJoin = [] { return EventsManager::ShowEventToJoin(); };
-    services.IsInChallengeMode = [] { return MapsTuning::CurrentMapInChallengeMode(); };
-    services.IsLoadingNewChallenge = [] { return false; };
-    services.ShowNewChallengeOffer = [](bool) {};
+    services.IsInChallengeMode = [] { return ChallengesManager::IsInChallengeMode(); };
+    services.IsLoadingNewChallenge = [] { return ChallengesManager::IsLoadingNewChallenge(); };
+    services.ShowNewChallengeOffer = [](bool overrideCheck) { ChallengesManager::ShowNewChallengeOffer(overrideCheck); };
     services.TriggerAndDisplayOffers = [](const std::string& context)
     { SalesOffersManager::TriggerAndDisplayOffers(context, nullptr, nullptr); };
     services.EndOfMapPresentation = []
@@ -801,7 +801,10 @@ Engine::Coroutine MapLoader::SwitchMaps(SwitchTarget target)
 
         MapIDs entered = CurrentMapIDs();
         std::vector<std::string> keep = bundles;
-        if (entered.DataKey != map.DataKey)
+        // A challenge run is kept under a data key of its own: the map it replays is the one entered.
+        const bool enteredRun = !target.ChallengeID.empty() && MapsTuning::CurrentMapInChallengeMode() &&
+                                entered.TuningKey == map.TuningKey;
+        if (entered.DataKey != map.DataKey && !enteredRun)
         {
             // The script did not take the command: the map it names as current is the one loaded.
             Logger().LogError("The script did not make " + map.DataKey + " the current map; " +

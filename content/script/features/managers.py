@@ -252,6 +252,8 @@ def _start_power(team, manager_id, now):
     entry["power_endtime"] = now + int(stats[1])
     entry["power_cooldown_starttime"] = entry["power_endtime"]
     entry["power_cooldown_endtime"] = entry["power_endtime"] + int(stats[2])
+    from features import challenges
+    challenges.count_power_activation(team)
     return True
 
 

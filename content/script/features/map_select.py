@@ -2,8 +2,8 @@
 progress, what unlocks it, its challenge run and the stars of its challenges.
 
 Read from tuning "game"."maps" (the map order), tuning "quests"."Maps".<map> (quests.py and acts.py) and
-tuning "challenges"."Challenges" ({challenge id: {"map", "Tiers": [...]}}), and from the team document
-(quests.py, acts.py, maps.py; a challenge run keeps "TiersCompleted" in its map data).
+tuning "challenges" (challenges.py), and from the team document (quests.py, acts.py, maps.py,
+challenges.py).
 
 Rules:
 - The first regular map of the order is always unlocked; so is a map the player has been on (its data
@@ -114,16 +114,8 @@ def unlocked(team, map_id):
 
 
 def _challenges():
-    challenges = (qsdk.tuning("challenges") or {}).get("Challenges") or {}
-    return challenges if isinstance(challenges, dict) else {}
-
-
-def _run(team, map_id):
-    """(map data key, challenge id, end time) of the challenge run on the map, or None."""
-    current = _maps().active(team)
-    if not current.get("InChallenge", False) or current.get("Tuning") != map_id:
-        return None
-    return current.get("Data", ""), current.get("ChallengeID", ""), current.get("EndTime")
+    from features import challenges
+    return challenges
 
 
 @qsdk.function
@@ -141,41 +133,23 @@ def GetMapData(map_id):
               kind: {"Total": total, "Completed": done},
               "UnlockRequirements": list(needs) if needs else [0, 0],
               "PreviousMap": previous}
-    run = _run(team, map_id)
-    if run is not None and _challenges():
-        answer["active_challenge_data"] = {"IsCurrent": True, "data": [run[0], {"challenge_id": run[1]}]}
+    run = _challenges()._runs(team).get(map_id)
+    if isinstance(run, dict):
+        answer["active_challenge_data"] = {"IsCurrent": _maps().current_data_key(team) == run.get("data_key"),
+                                           "data": [run.get("data_key", ""),
+                                                    {"challenge_id": run.get("challenge_id", "")}]}
     return answer
 
 
 @qsdk.function
 def GetStarsProgressForMap(map_id):
-    """The stars of the map's challenges: one a tier, won by the tiers its runs completed."""
+    """The stars of the map's challenges: one a tier, held by the most tiers one of its runs reached."""
     team = qsdk.team() or {}
+    rules = _challenges()
     so_far = most = 0
-    for challenge_id, entry in _challenges().items():
-        if not isinstance(entry, dict) or entry.get("map") != map_id:
-            continue
-        tiers = entry.get("Tiers") if isinstance(entry.get("Tiers"), list) else []
-        most += len(tiers)
-        won = ((team.get("ChallengeStars") or {}).get(challenge_id))
-        so_far += min(len(tiers), max(0, won if isinstance(won, int) and not isinstance(won, bool) else 0))
+    for challenge_id in rules.active_list(map_id):
+        tiers = rules.challenge_tuning(challenge_id).get("conditions")
+        count = len(tiers) if isinstance(tiers, list) else 0
+        most += count
+        so_far += min(count, rules.stars(team, challenge_id))
     return {"stars_so_far": so_far, "max_stars": most}
-
-
-@qsdk.function
-def HasChallengeDataForMap(map_id, *_text):
-    """The challenge state of the map: "active" while its run goes on, "data" of a run (running or ended),
-    None without one; inactive without "challenges" tuning."""
-    team = qsdk.team() or {}
-    none = {"active": False, "challenge_id": "", "data": None}
-    if not _challenges():
-        return none
-    run = _run(team, map_id)
-    if run is None:
-        return none
-    data_key, challenge_id, end = run
-    remaining = int(end - qsdk.now()) if isinstance(end, (int, float)) else 0
-    tiers = _maps().map_data(team, data_key).get("TiersCompleted", -1)
-    return {"active": remaining > 0, "challenge_id": challenge_id,
-            "data": {"challenge_id": challenge_id, "time_remaining": max(0, remaining),
-                     "tiers_completed": tiers if isinstance(tiers, int) else -1}}

@@ -255,17 +255,6 @@ def CommandSetCurrentMap(data_key):
     return None
 
 
-@qsdk.function
-def GetMapStats():
-    data = map_data(qsdk.team())
-    shown = data.get("MoviesShown") or {}
-    stats = {"moviesShown": sum(int(v) for v in shown.values())}
-    for genre, count in shown.items():
-        stats["moviesShown" + genre] = int(count)
-    stats["customersServed"] = int((data.get("SaveState") or {}).get("CustomersServed", 0))
-    return stats
-
-
 # ---- stations and upgrades ------------------------------------------------------------------------
 
 def _instances(team, station_id):
@@ -451,26 +440,6 @@ def production_rate(team, boosts=True):
 @qsdk.function
 def GetProductionRateData():
     return production_rate(qsdk.team())
-
-
-@qsdk.function
-def GetChallengeTuningAndData(challenge_map_id):
-    """The tuning and progress of the challenge run on the current map; None outside a challenge run."""
-    team = qsdk.team()
-    current = active(team)
-    if not current.get("InChallenge", False) or challenge_map_id != current.get("Data"):
-        return None
-    challenges = qsdk.checked((qsdk.tuning("challenges") or {}).get("Challenges") or {}, dict, {},
-                              'tuning "challenges" Challenges')
-    challenge_id = current.get("ChallengeID", "")
-    tuning = challenges.get(challenge_id)
-    if not isinstance(tuning, dict):
-        qsdk.log_warning("GetChallengeTuningAndData: challenge %r of %s has no tuning" % (challenge_id,
-                                                                                         challenge_map_id))
-        return None
-    run = map_data(team, challenge_map_id)
-    return {"tuning": tuning, "team_doc_data": {"tiers_completed": int(run.get("TiersCompleted", -1))},
-            "challenge_id": challenge_id, "map_id": current.get("Tuning", "")}
 
 
 def _maximum_count(entry, sid):

@@ -120,11 +120,12 @@ class FranchiseManager(qsdk.ScriptObject):
 
 def franchise_reward(team, map_id):
     """A franchised map's reward: FRANCHISE_PER_CLAIM "Franchise" for each goal claimed on the map, at
-    least one claim's worth."""
-    from features import quests
+    least one claim's worth, and challenges.FRANCHISE_PER_STAR for each star of the map's challenges."""
+    from features import challenges, quests
     claims = len(quests.claimed(team, map_id)) + len(((((team or {}).get("Acts") or {}).get(map_id) or {})
                                                       .get("completed") or {}))
-    return {"Franchise": FRANCHISE_PER_CLAIM * max(1, claims)}
+    return {"Franchise": FRANCHISE_PER_CLAIM * max(1, claims) +
+            challenges.FRANCHISE_PER_STAR * challenges.map_stars(team, map_id)}
 
 
 _franchise = FranchiseManager()

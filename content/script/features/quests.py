@@ -518,9 +518,3 @@ def CommandClaimQuest(quest_id, from_quest_list):
     per_map.setdefault(COMPLETED, {})[quest_id] = qsdk.now()
     record_baselines(team)
     return {"Rewards": granted, "PiggyBankData": {}}
-
-
-@qsdk.function
-def CanDisplayChallenges(*_map_key):
-    """Whether the goals screen offers challenges: never while there is no "challenges" tuning."""
-    return bool(qsdk.tuning("challenges"))

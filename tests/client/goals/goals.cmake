@@ -27,3 +27,9 @@ marquee_add_test(NAME client_goals_screen_tests
             ${CMAKE_CURRENT_LIST_DIR}/GoalsScreenTests.cpp
     LIBS game_screen_support)
 target_compile_definitions(client_goals_screen_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# Challenge runs on the game-screen fixture, used by taps: the list, the confirm, the header and the summary.
+marquee_add_test(NAME client_goals_challenge_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ChallengeTests.cpp
+    LIBS game_screen_support)
+target_compile_definitions(client_goals_challenge_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -410,7 +410,9 @@ protected:
         return {TuningOverlay("theater-select-franchise",
                               {{"game.json", R"({"FranchiseActive": true})"},
                                {"challenges.json",
-                                R"({"Challenges": {"CH_Night": {"map": "Map_002", "Tiers": [1, 2, 3]}}})"}})};
+                                R"({"RequireMapComplete": false, "ActiveList": {"Map_002": ["CH_Night"]},
+                                    "Challenges": {"CH_Night": {"time_limit": 3600, "conditions":
+                                    [{"count": 1}, {"count": 2}, {"count": 3}]}}})"}})};
     }
     void SetUp() override
     {
@@ -418,7 +420,7 @@ protected:
         if (HasFatalFailure())
             return;
         Call("CommandFranchiseMap", {"Map_002"});
-        RunCommand("team['ChallengeStars'] = {'CH_Night': 2}");
+        RunCommand("team['Challenges'] = {'Stars': {'CH_Night': 2}}");
     }
     void SetChallenge(const std::string& answer)
     {
@@ -437,8 +439,9 @@ TEST_F(FranchisedMapTest, AFranchisedMapsRewardIsCollectedAndItsButtonWaitsForTh
               "Your franchised theaters earn rewards while you play elsewhere.");
     TheaterPanel* panel = Panel("Map_002");
     ASSERT_NE(panel, nullptr);
-    // No challenge run: the franchise look with its reward line; the stars of the map's challenges.
-    EXPECT_EQ(TextOf(panel->m_FranchiseLabel), "Every 8h: <sprite name=\"Franchise\">5");
+    // No challenge run: the franchise look with its reward line (5 for the claim's worth and 5 for each
+    // of the two stars held); the stars of the map's challenges.
+    EXPECT_EQ(TextOf(panel->m_FranchiseLabel), "Every 8h: <sprite name=\"Franchise\">15");
     EXPECT_EQ(TextOf(panel->m_ChallengeStarsProgressText), "2/3");
     EXPECT_TRUE(ActiveIn(panel->m_ChallengeTrophy));
     EXPECT_EQ(TextOf(panel->m_CollectButtonLabel), "Collect");
@@ -446,7 +449,7 @@ TEST_F(FranchisedMapTest, AFranchisedMapsRewardIsCollectedAndItsButtonWaitsForTh
     const double before = Call("get_currency_by_type", {"Franchise"}).GetDouble();
     ASSERT_TRUE(TapRegistered("TheaterSelect/Collect/Map_002"));
     RunFrames(2);
-    EXPECT_DOUBLE_EQ(Call("get_currency_by_type", {"Franchise"}).GetDouble(), before + 5.0);
+    EXPECT_DOUBLE_EQ(Call("get_currency_by_type", {"Franchise"}).GetDouble(), before + 15.0);
     EXPECT_FALSE(panel->m_CollectButton.Get()->Interactive());
     EXPECT_NE(TextOf(panel->m_CollectButtonLabel), "Collect") << "the cooldown's time is shown";
 
@@ -547,9 +550,9 @@ TEST_F(FranchisedMapTest, TheChallengeButtonOfAnEndedChallengeAsksForItsConfirma
     RunFrames(2);
     ASSERT_TRUE(TapRegistered("TheaterSelect/Challenge/Map_002"));
     RunFrames(2);
-    // The confirmation popup arrives with the challenges; its id is asked for, with its init info.
-    EXPECT_TRUE(Logged("ChallengeActionConfirm")) << ::testing::PrintToString(m_Log);
-    EXPECT_TRUE(ScreenShown("TheaterSelect")) << "the challenge button leaves the screen open";
+    // The claim confirm of the ended run opens over map selection.
+    ASSERT_TRUE(UntilShown("ChallengeActionConfirm")) << ViewText();
+    EXPECT_EQ(TextAt("ChallengeActionConfirm/Single/Button/Label"), "Claim");
 }
 
 // ---- the map-complete presentation -------------------------------------------------------------------

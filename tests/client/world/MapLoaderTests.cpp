@@ -10,6 +10,7 @@
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/LiveEventEvents.h"
 #include "core/GameEvents/SimulationEvents.h"
+#include "goals/ChallengesManager.h"
 #include "goals/GameStatsManager.h"
 #include "qsdk/Plugin.h"
 #include "tuning/MapsTuning.h"
@@ -642,3 +643,37 @@ TEST(MapLoaderTest, TheChecksAfterALoadPresentAnEndedEventOrTheOfflineEarnings)
     EXPECT_EQ(ended.Count(), 2u);
 }
 } // namespace
+
+// The bundled challenge through the loader and the challenge rules: the run is entered under a map data
+// key of its own on the map it replays (no new-map reward: the map is not new), the loader's challenge
+// hooks answer from the challenge manager, and leaving the run takes the player back to the last normal
+// map.
+TEST(MapLoaderTest, AChallengeRunIsEnteredUnderItsOwnKeyAndLeftForTheLastNormalMap)
+{
+    MapWorld world;
+    ASSERT_TRUE(world.BootToMap());
+    // The bundled challenge opens once the first map is complete; the test opens it at once.
+    MapWorld::RunScript("from features import challenges\nchallenges.offered = lambda team, map_id: True\n");
+    MapLoader::GetServices().EndOfMapPresentation = [] { return true; };
+
+    ASSERT_TRUE(world.RunSwitch([](MapLoader&) { ChallengesManager::StartChallengeMode("Map_001", "CH_Map001_Rush"); }));
+    const std::string run = MapsTuning::CurrentMapDataID();
+    EXPECT_TRUE(ChallengesManager::IsInChallengeMode());
+    EXPECT_TRUE(MapLoader::GetServices().IsInChallengeMode());
+    EXPECT_NE(run, "Map_001");
+    EXPECT_EQ(MapsTuning::CurrentMapTuningID(), "Map_001");
+    EXPECT_TRUE(SceneLoaded("Map_001"));
+    EXPECT_EQ(world.Recorded().NewMapRewards, 0);
+    EXPECT_THAT(world.Recorded().SwitchReports,
+                ElementsAre(std::pair<std::string, std::string>{"Map_001", "Map_001_CH_Map001_Rush"}));
+    EXPECT_TRUE(MapLoader::GetServices().IsLoadingNewChallenge())
+        << "the start offer waits for the challenges tutorial, which the bundled game has not completed";
+
+    ASSERT_TRUE(world.RunSwitch([&run](MapLoader&) { ChallengesManager::ExitChallenge(run); }));
+    EXPECT_FALSE(ChallengesManager::IsInChallengeMode());
+    EXPECT_EQ(MapsTuning::CurrentMapDataID(), "Map_001");
+    EXPECT_TRUE(QSDK::Plugin::CallQSDKFunction("HasChallengeDataForMap", "Map_001", "")
+                    .GetJSONNode()
+                    .Get("data")
+                    .IsNull());
+}

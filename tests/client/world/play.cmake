@@ -41,3 +41,9 @@ marquee_add_test(NAME client_world_main_loop_play_tests
     LIBS played_game_support
     LABELS play)
 target_include_directories(client_world_main_loop_play_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../boot)
+
+# The bundled challenge played to its claim by taps on the played game.
+marquee_add_test(NAME client_world_challenge_play_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ChallengePlayTests.cpp
+    LIBS played_game_support
+    LABELS play)

@@ -327,10 +327,13 @@ void PlayedGame::Watch()
         m_Customers.clear();
         for (const CustomerPool* pool : Engine::FindObjectsOfType<CustomerPool>())
             for (Customer* customer : pool->GetGameObject()->GetComponentsInChildren<Customer>(true))
-                m_Customers.push_back(customer);
+                m_Customers.emplace_back(customer);
     }
-    for (Customer* customer : m_Customers)
+    for (const Engine::WeakRef<Customer>& weak : m_Customers)
     {
+        Customer* customer = weak.Get();
+        if (customer == nullptr)
+            continue;
         const bool out = customer->GetGameObject()->GetActiveSelf();
         const Engine::InstanceID id = customer->GetInstanceID();
         if (!out)

@@ -22,6 +22,7 @@
 #include "core/EventManager.h"
 
 #include "Engine/InstanceID.h"
+#include "Engine/WeakRef.h"
 
 #include <cstdint>
 #include <functional>
@@ -170,7 +171,8 @@ private:
     std::map<Arrival, int> m_Arrivals;
     std::map<const Station*, int> m_Served;
     std::set<const Station*> m_Visited;
-    std::vector<Customer*> m_Customers;
+    // Weak: a map switch destroys the pools' customers between two scans.
+    std::vector<Engine::WeakRef<Customer>> m_Customers;
     std::set<Engine::InstanceID> m_Out;
     mutable std::vector<Booking> m_Bookings;
 };
