@@ -10,12 +10,15 @@
 
 #include "support/GameScreenWorld.h"
 
+#include "core/EventManager.h"
+#include "core/GameEvents/CollectibleEvents.h"
 #include "core/GameEvents/UIEvents.h"
 #include "hud/StationDisplay.h"
 #include "hud/StationLink.h"
 #include "managers/ManagerBar.h"
 #include "managers/ManagerBarInitializer.h"
 #include "managers/ManagerFilter.h"
+#include "managers/ManagerFilterPanel.h"
 #include "managers/ManagerPreference.h"
 #include "managers/ManagerPreferencePanel.h"
 #include "managers/ManagerPreferences.h"
@@ -24,6 +27,7 @@
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
 #include "ui/AnimatedButton.h"
+#include "ui/Expandable.h"
 #include "ui/IScreenPushBackInitializer.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ManagerBarPooledList.h"
@@ -39,6 +43,7 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 
@@ -490,6 +495,86 @@ TEST_F(ManagerListTest, ANewManagersRowOpensManagerInfoAndThenShowsItsInfoButton
     EXPECT_FALSE(Active(bar->m_NewButton.Get()));
     EXPECT_FALSE(MapsTuning::CurrentMap()->GetManager("mgr_ava")->New());
     EXPECT_EQ(Bus().Records<GameEvents::UIInteractionEvent>().back().m_EventKey, "click-info");
+}
+
+// On an event map a Mythic manager cannot be chosen: its row shows the restricted sign instead of a
+// select button, while other rows keep theirs.
+TEST_F(ManagerListTest, AnEventMapRestrictsMythicManagers)
+{
+    Own("mgr_dee");
+    Own("mgr_ava");
+    RunCommand("team['ActiveMapData'] = dict(team.get('ActiveMapData') or {}, IsEvent=True)");
+    ManagerListHost* host = OpenList("TestStand", 0);
+    ASSERT_NE(host, nullptr);
+    ManagerBar* dee = RowOf(host->Widget()->m_UnassignedManagers, "mgr_dee");
+    ManagerBar* ava = RowOf(host->Widget()->m_UnassignedManagers, "mgr_ava");
+    ASSERT_NE(dee, nullptr);
+    ASSERT_NE(ava, nullptr);
+    EXPECT_TRUE(Active(dee->m_RestrictedButton.Get()));
+    EXPECT_FALSE(Active(dee->m_SelectButton.Get()));
+    EXPECT_FALSE(Active(ava->m_RestrictedButton.Get()));
+    EXPECT_TRUE(Driver().CheckRegistered(std::string(WIDGET) + "Select/mgr_ava").Pressable);
+}
+
+// The panels' bodies move one at a time: closing two at once, the second starts when the first has
+// finished; the lists' layout follows.
+TEST_F(ManagerListTest, TheFilterPanelsCloseOneAfterTheOther)
+{
+    Own("mgr_ava");
+    ASSERT_NE(OpenList(), nullptr);
+    ASSERT_TRUE(TapRegistered(std::string(WIDGET) + "Filter"));
+    ASSERT_TRUE(UntilShown("ManagerFilter")) << ViewText();
+    ASSERT_TRUE(TapRegistered("ManagerFilter/Rarity/Open"));
+    ASSERT_TRUE(TapRegistered("ManagerFilter/Preference/Open"));
+    Expandable* rarity = Filter()->m_RarityPanel.Get()->m_Expandable.Get();
+    Expandable* preference = Filter()->m_PreferencePanel.Get()->m_Expandable.Get();
+    auto height = [](Expandable* body)
+    { return body->GetGameObject()->GetComponent<Engine::UI::RectTransform>()->GetSizeDelta().y; };
+    const float rarityOpen = height(rarity);
+    const float preferenceOpen = height(preference);
+    ASSERT_GT(rarityOpen, 120.0f);
+    RunFrames(3);
+    EXPECT_LT(height(rarity), rarityOpen);
+    EXPECT_EQ(height(preference), preferenceOpen) << "waits for the rarity panel";
+    ASSERT_TRUE(FramesUntil([&] { return height(rarity) == 120.0f; }, 120));
+    EXPECT_TRUE(FramesUntil([&] { return height(preference) == 120.0f; }, 120));
+    EXPECT_FALSE(rarity->Open());
+    EXPECT_FALSE(preference->Open());
+}
+
+// After a hire in a station's context the list waits for the reward-opening screen to open the box, then
+// hands the hired manager (the first "Manager_" reward) to the host; a reward naming no manager of the
+// map is logged and only refills the list.
+TEST_F(ManagerListTest, AHireInAStationsContextHandsTheHiredManagerToTheHostOnceTheBoxIsOpened)
+{
+    Own("mgr_eve");
+    Own("mgr_bo");
+    RunScript("@qsdk.function(\"GetGachaRewards\")\ndef _rewards():\n    return team_rewards()\n"
+              "def team_rewards():\n    return list(qsdk.team().get('TestRewards', []))\n");
+    RunCommand("team['TestRewards'] = ['Premium_10', 'Manager_mgr_bo', 'Manager_mgr_eve']");
+    ManagerListHost* host = OpenList("TestStand", 0);
+    ASSERT_NE(host, nullptr);
+    host->Widget()->OnManagerHired();
+    EXPECT_TRUE(host->m_Selected.empty()) << "nothing before the box is opened";
+    EventManager::Raise(GameEvents::GachaBoxOpenedEvent());
+    EXPECT_EQ(host->m_Selected, (std::vector<std::string>{"mgr_bo"}));
+    EXPECT_EQ(StationOf("mgr_bo"), "TestStand/0");
+    EventManager::Raise(GameEvents::GachaBoxOpenedEvent());
+    EXPECT_EQ(host->m_Selected.size(), 1u) << "one opening per hire";
+
+    // With the slot taken a hire only refills the list.
+    host->Widget()->OnManagerHired();
+    EventManager::Raise(GameEvents::GachaBoxOpenedEvent());
+    EXPECT_EQ(host->m_Selected.size(), 1u) << "the slot is taken";
+
+    RunCommand("team['TestRewards'] = ['Manager_mgr_nobody', 'Manager_mgr_eve']");
+    host = OpenList("TestStand", 1);
+    ASSERT_NE(host, nullptr);
+    host->Widget()->OnManagerHired();
+    EventManager::Raise(GameEvents::GachaBoxOpenedEvent());
+    EXPECT_EQ(host->m_Selected.size(), 1u);
+    EXPECT_TRUE(Logged("\"Manager_mgr_nobody\" names no manager")) << "the bad reward is named";
+    EXPECT_EQ(StationOf("mgr_eve"), "/-1");
 }
 
 class PreferencePanelTest : public ManagerListTest
