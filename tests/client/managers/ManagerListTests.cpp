@@ -10,6 +10,7 @@
 
 #include "support/GameScreenWorld.h"
 
+#include "collectibles/PercentChance.h"
 #include "core/EventManager.h"
 #include "core/GameEvents/CollectibleEvents.h"
 #include "core/GameEvents/UIEvents.h"
@@ -23,10 +24,14 @@
 #include "managers/ManagerPreferencePanel.h"
 #include "managers/ManagerPreferences.h"
 #include "managers/ManagerWidget.h"
+#include "managers/PowerDisplay.h"
+#include "managers/PreferenceDisplay.h"
+#include "tuning/RarityLookup.h"
 #include "tuning/maps/Manager.h"
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
 #include "ui/AnimatedButton.h"
+#include "ui/ColorObject.h"
 #include "ui/Expandable.h"
 #include "ui/IScreenPushBackInitializer.h"
 #include "ui/LocalizationManager.h"
@@ -38,11 +43,13 @@
 #include "ui/StationLinkList.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIRegister.h"
+#include "world/SpriteLookup.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
@@ -51,6 +58,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -737,5 +745,98 @@ TEST_F(ManagerListTest, TheRowsCarryTheirManagersBadgeRow)
                 shown.emplace_back(badge->PreferenceID(), badge->Shown());
         EXPECT_EQ(shown, expected);
     }
+}
+// The small cards of a power, a preference and a box's odds row, made as their lists make them and
+// given the bundled lookups.
+class ManagerCardsTest : public ManagerListTest
+{
+protected:
+    template <class T> T* Card(const std::vector<std::string>& texts, const std::vector<std::string>& images)
+    {
+        Engine::GameObject* root = Engine::GameObject::Create("Card");
+        root->GetTransform()->SetParent(Find("ScreenCanvas/DebugScreen")->GetTransform());
+        root->AddComponent<Engine::UI::RectTransform>();
+        for (const std::string& name : texts)
+        {
+            Engine::GameObject* child = Engine::GameObject::Create(name);
+            child->GetTransform()->SetParent(root->GetTransform());
+            child->AddComponent<Engine::UI::RectTransform>();
+            m_Texts[name] = child->AddComponent<Engine::UI::Text>();
+        }
+        for (const std::string& name : images)
+        {
+            Engine::GameObject* child = Engine::GameObject::Create(name);
+            child->GetTransform()->SetParent(root->GetTransform());
+            child->AddComponent<Engine::UI::RectTransform>();
+            m_Images[name] = child->AddComponent<Engine::UI::Image>();
+        }
+        return root->AddComponent<T>();
+    }
+    std::map<std::string, Engine::UI::Text*> m_Texts;
+    std::map<std::string, Engine::UI::Image*> m_Images;
+};
+
+TEST_F(ManagerCardsTest, APowerCardShowsItsStrengthDescriptionAndTimeAtTheManagersLevel)
+{
+    Own("mgr_bo", "", -1, 2);
+    auto* card = Card<PowerDisplay>({"Multiplier", "Description", "Duration"}, {"Icon"});
+    card->m_PowerLookup = Engine::Resources::Load<SpriteLookup>("Managers/PowerIcons");
+    card->m_Icon = m_Images["Icon"];
+    card->m_MultiplierLabel = m_Texts["Multiplier"];
+    card->m_DescriptionLabel = m_Texts["Description"];
+    card->m_DurationLabel = m_Texts["Duration"];
+    card->m_DurationTextID = "MANAGER_POWER_DURATION";
+    card->Initialize(MapsTuning::CurrentMap()->GetManager("mgr_bo"), true);
+    // value_boost at level 2: x1.75 for 75 s.
+    EXPECT_EQ(m_Texts["Multiplier"]->GetText(), "1.75x");
+    EXPECT_EQ(m_Texts["Description"]->GetText(), LocalizationManager::Get("STATIONVALUE_ID"));
+    EXPECT_EQ(m_Texts["Duration"]->GetText(), "75 s");
+    EXPECT_NE(m_Images["Icon"]->GetSprite(), nullptr);
+    card->OverrideDurationLabel(12.5);
+    EXPECT_EQ(m_Texts["Duration"]->GetText(), "12.5 s");
+
+    // A power without an icon is logged and keeps the icon shown before.
+    card->m_PowerLookup = Engine::Resources::Load<SpriteLookup>("Managers/PreferenceIcons");
+    card->Initialize(MapsTuning::CurrentMap()->GetManager("mgr_bo"), false);
+    EXPECT_TRUE(Logged("Couldn't finde power ID: value_boost"));
+    EXPECT_NE(m_Images["Icon"]->GetSprite(), nullptr);
+}
+
+TEST_F(ManagerCardsTest, APreferenceCardShowsTheRaritysBonusAndItsMatch)
+{
+    auto* card = Card<PreferenceDisplay>({"Modifier"}, {"Icon"});
+    card->m_PreferenceLookup = Engine::Resources::Load<SpriteLookup>("Managers/PreferenceIcons");
+    card->m_Icon = m_Images["Icon"];
+    card->m_Modifier = m_Texts["Modifier"];
+    card->m_BonusID = "MANAGER_PREFERENCE_BONUS";
+    card->m_PreferenceMatchingColor = Engine::Resources::Load<ColorObject>("Managers/Colors/StationSatisfied");
+    card->m_PreferenceColor = Engine::Resources::Load<ColorObject>("Managers/Colors/StationUnsatisfied");
+    card->Initialize("Food", "Common", true);
+    // Common: base benefit 1.5 over preference benefit 0.5.
+    EXPECT_EQ(m_Texts["Modifier"]->GetText(), "x3 on a match");
+    EXPECT_EQ(m_Images["Icon"]->GetColor(), ColorObject::ToColor(card->m_PreferenceMatchingColor.Get()));
+    card->Initialize("Food", "Common", false);
+    EXPECT_EQ(m_Images["Icon"]->GetColor(), ColorObject::ToColor(card->m_PreferenceColor.Get()));
+    card->Initialize("Food", "Epic", false);
+    EXPECT_EQ(m_Texts["Modifier"]->GetText(), "");
+    EXPECT_TRUE(Logged("\"Epic\""));
+}
+
+TEST_F(ManagerCardsTest, AnOddsRowShowsTheRarityAndItsChance)
+{
+    auto* row = Card<PercentChance>({"Type", "Chance"}, {"Image"});
+    row->m_RarityLookup = Engine::Resources::Load<RarityLookup>("Managers/RarityLookup");
+    row->m_ManagerTypeLabel = m_Texts["Type"];
+    row->m_PercentChanceLabel = m_Texts["Chance"];
+    row->m_RarityImage = m_Images["Image"];
+    row->m_PercentTextID = "MANAGER_BOX_PERCENT";
+    row->Initialize("Rare", 25);
+    EXPECT_EQ(m_Texts["Type"]->GetText(), LocalizationManager::Get("Rare_NAME"));
+    EXPECT_EQ(m_Texts["Chance"]->GetText(), "25%");
+    EXPECT_EQ(m_Images["Image"]->GetColor(),
+              ColorObject::ToColor(Engine::Resources::Load<ColorObject>("Managers/Colors/Rare")));
+    row->Initialize("Epic", 5);
+    EXPECT_EQ(m_Texts["Type"]->GetText(), "Epic");
+    EXPECT_TRUE(Logged("no rarity asset for \"Epic\""));
 }
 } // namespace
