@@ -52,17 +52,6 @@ ManagerFilterToggleList* ManagerFilterPanel::ToggleList() const
     return m_ToggleList.Get();
 }
 
-int ManagerFilterPanel::ActiveToggleCount() const
-{
-    int count = 0;
-    if (ManagerFilterToggleList* toggles = m_ToggleList.Get())
-        for (int i = 0; i < toggles->Count(); ++i)
-            if (ManagerFilterToggle* item = toggles->Item(i);
-                item != nullptr && item->GetGameObject()->GetActiveSelf())
-                ++count;
-    return count;
-}
-
 void ManagerFilterPanel::CountActiveToggles()
 {
     // Toggles of the pool that stand for nothing (hidden) are not counted.

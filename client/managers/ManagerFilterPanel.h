@@ -34,8 +34,6 @@ public:
     bool UpdateExpandable();
 
     ManagerFilterToggleList* ToggleList() const;
-    // The active toggles of the list, in order.
-    int ActiveToggleCount() const;
 
     // Registers the component type "ManagerFilterPanel" and its fields.
     static void RegisterType();

@@ -149,7 +149,6 @@ void ManagerWidget::PopulateManagers()
 
     const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
     const MapsTuning::Station* context = map != nullptr ? map->GetStation(m_StationContexID) : nullptr;
-    const Engine::WeakRef<ManagerWidget> self(this);
     auto onBoostChange = [] {};
     if (map != nullptr)
     {

@@ -673,7 +673,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"TestKiosk", "TestStand", "Bar"}},
                       PanelCase{"EveryStationForAllWithTagsOnly", "mgr_cy", "TestStand", 0, true,
                                 {"TestStand", "TestKiosk", "DriveIn", "Bar"}}),
-    [](const ::testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.m_Name); });
+    [](const ::testing::TestParamInfo<PanelCase>& c) { return std::string(c.param.m_Name); });
 
 // The panel of a Rare manager at level 1 at a liked stand instance: "x" and base x 2.0 + preference x
 // 3.0 (2.0 and 0.75 for Rare), "x" and the base benefit; its own station's link carries both flags and
