@@ -33,6 +33,7 @@
 #include "ui/AnimatedButton.h"
 #include "ui/ColorObject.h"
 #include "ui/Expandable.h"
+#include "ui/HorizontalList.h"
 #include "ui/IScreenPushBackInitializer.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ManagerBarPooledList.h"
@@ -720,6 +721,35 @@ TEST_F(PreferencePanelTest, TheOwnStationsLinkOpensItsStationScreen)
     EXPECT_EQ(station->StationID(), "TestStand");
     EXPECT_EQ(station->StationIndex(), 1);
     EXPECT_TRUE(FramesUntil([] { return !ScreenShown("PreferencePanelHost"); }, 300));
+}
+
+// A short link row shrinks the scroll view to the row; a row longer than the view leaves the view its
+// full width and shifts the row by half the overflow. The view takes drags a second after the row is
+// shown, at once in the all-stations mode.
+TEST_F(PreferencePanelTest, TheLinkRowFitsTheScrollViewToItsWidth)
+{
+    Own("mgr_bo", "TestStand", 1);
+    Own("mgr_cy");
+    PreferencePanelHost* host = OpenPanel("mgr_bo", false);
+    ASSERT_NE(host, nullptr);
+    ManagerPreferencePanel& panel = *host->Panel();
+    auto* view = panel.m_StationScroll.Get()->GetGameObject()->GetComponent<Engine::UI::RectTransform>();
+    auto* row = panel.m_StanionContent.Get()->GetGameObject()->GetComponent<Engine::UI::RectTransform>();
+    const float full = panel.GetGameObject()->GetComponent<Engine::UI::RectTransform>()->GetWidth();
+    // Two links of 300 with a gap of 10.
+    EXPECT_FLOAT_EQ(view->GetWidth(), 610.0f);
+    EXPECT_FLOAT_EQ(view->GetSizeDelta().x, 610.0f - full);
+    EXPECT_FLOAT_EQ(row->GetAnchoredPosition().x, 0.0f);
+    EXPECT_FALSE(panel.m_StationScroll.Get()->GetEnabled()) << "not yet a second";
+    EXPECT_TRUE(FramesUntil([&] { return panel.m_StationScroll.Get()->GetEnabled(); }, 90));
+
+    view->SetSizeDelta({0.0f, view->GetSizeDelta().y});
+    panel.Initialize("mgr_cy", false, true);
+    // Four links: 1230 in a view of 1000.
+    EXPECT_EQ(panel.LinkCount(), 4);
+    EXPECT_FLOAT_EQ(view->GetSizeDelta().x, 0.0f);
+    EXPECT_FLOAT_EQ(row->GetAnchoredPosition().x, (full - 1230.0f) * 0.5f);
+    EXPECT_TRUE(panel.m_StationScroll.Get()->GetEnabled());
 }
 
 // The older list's rows carry the badge row of their manager, set up against the row's station.
