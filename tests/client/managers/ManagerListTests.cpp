@@ -328,6 +328,8 @@ TEST_F(ManagerListTest, TheFreeTabPutsTheStandsLikersFirstAndTheTabsSwitchByTaps
     EXPECT_TRUE(Driver().CheckRegistered(std::string(WIDGET) + "Select/mgr_gus").Pressable) << ViewText();
     EXPECT_EQ(RowOf(widget->m_UnassignedManagers, "mgr_gus")->m_NameLabel.Get()->GetText(),
               MapsTuning::CurrentMap()->GetManager("mgr_gus")->Title());
+    // gus's second Duration power has no icon of its own: logged, the row still shown.
+    EXPECT_TRUE(Logged("Couldn't find power in lookup: speed_boost_2"));
 
     ASSERT_TRUE(TapRegistered(std::string(WIDGET) + "AssignedTab"));
     RunFrames(30);
@@ -477,6 +479,7 @@ TEST_F(ManagerListTest, BoostAllStartsThePowersOfWorkingManagersAtLikedStations)
     ManagerListHost* host = OpenList("", -1, true);
     ASSERT_NE(host, nullptr);
     EXPECT_TRUE(Shown(std::string(WIDGET) + "Assigned"));
+    EXPECT_TRUE(Active(host->Widget()->m_BoostAllButton.Get()));
     Script().Record({"CommandActivateAllManagerPowers"});
     ASSERT_TRUE(TapRegistered(std::string(WIDGET) + "BoostAll")) << ViewText();
     const auto calls = Script().Calls("CommandActivateAllManagerPowers");
@@ -584,6 +587,29 @@ TEST_F(ManagerListTest, AHireInAStationsContextHandsTheHiredManagerToTheHostOnce
     EXPECT_EQ(host->m_Selected.size(), 1u);
     EXPECT_TRUE(Logged("\"Manager_mgr_nobody\" names no manager")) << "the bad reward is named";
     EXPECT_EQ(StationOf("mgr_eve"), "/-1");
+}
+
+// With the list's "game" switches off, neither the filter button nor the boost-all button shows.
+class ManagerListSwitchesOffTest : public ManagerListTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = ManagerListTest::GetOptions();
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) +
+                                     "/tests/client/managers/ManagerListSwitchesOff");
+        return options;
+    }
+};
+
+TEST_F(ManagerListSwitchesOffTest, TheGameSwitchesHideTheFilterAndBoostAllButtons)
+{
+    Own("mgr_ava", "TestStand", 0);
+    ManagerListHost* host = OpenList("", -1, true);
+    ASSERT_NE(host, nullptr);
+    EXPECT_FALSE(Active(host->Widget()->m_FilterButton.Get()));
+    EXPECT_FALSE(Active(host->Widget()->m_BoostAllButton.Get()));
+    EXPECT_FALSE(Driver().CheckRegistered(std::string(WIDGET) + "Filter").Pressable);
 }
 
 class PreferencePanelTest : public ManagerListTest
