@@ -1,11 +1,14 @@
 #include "managers/ManagerPreference.h"
 
 #include "tuning/maps/Manager.h"
+#include "tuning/maps/Station.h"
 #include "world/SpriteLookup.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
 #include "Engine/UI/Image.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -20,6 +23,7 @@ void ManagerPreference::Initialize(const MapsTuning::Manager* manager,
                                    const MapsTuning::Station* assignedStation,
                                    const MapsTuning::Station* recommendedStation)
 {
+    m_PreferenceID.clear();
     if (manager == nullptr)
     {
         m_Shown = State::None;
@@ -48,6 +52,39 @@ void ManagerPreference::Initialize(const MapsTuning::Manager* manager,
     Show(m_Unsatisfied, m_Shown == State::Unsatisfied);
     Show(m_Unassigned, m_Shown == State::Unassigned);
     Show(m_Recommended, m_Shown == State::Recommended);
+}
+
+void ManagerPreference::InitializePreference(const std::string& preferenceID,
+                                             const MapsTuning::Station* station)
+{
+    m_PreferenceID = preferenceID;
+    Engine::Sprite* icon = nullptr;
+    if (SpriteLookup* icons = m_PreferenceIcons.Get())
+    {
+        Engine::WeakRef<Engine::World::Sprite> found;
+        icon = icons->TryGetValue(preferenceID, found) ? found.Get() : nullptr;
+    }
+    for (const auto* image : {&m_UnsatisfiedIcon, &m_UnassignedIcon, &m_RecommendedIcon})
+        if (Engine::UI::Image* shown = image->Get())
+            shown->SetSprite(icon);
+    State state = State::Unassigned;
+    if (station != nullptr)
+    {
+        const std::vector<std::string>& tags = station->Prefs();
+        const bool liked = preferenceID == MapsTuning::Manager::AllStationsPref ||
+                           std::find(tags.begin(), tags.end(), preferenceID) != tags.end();
+        state = liked ? State::Satisfied : State::Unsatisfied;
+    }
+    ShowState(state);
+}
+
+void ManagerPreference::ShowState(State state)
+{
+    m_Shown = state;
+    Show(m_Satisfied, state == State::Satisfied);
+    Show(m_Unsatisfied, state == State::Unsatisfied);
+    Show(m_Unassigned, state == State::Unassigned);
+    Show(m_Recommended, state == State::Recommended);
 }
 
 void ManagerPreference::RegisterType()

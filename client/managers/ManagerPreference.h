@@ -11,6 +11,8 @@
 #include "Engine/Behaviour.h"
 #include "Engine/WeakRef.h"
 
+#include <string>
+
 namespace Engine
 {
 class GameObject;
@@ -35,7 +37,12 @@ public:
 
     void Initialize(const MapsTuning::Manager* manager, const MapsTuning::Station* assignedStation,
                     const MapsTuning::Station* recommendedStation);
+    // One badge of a preference row: that preference's icon, satisfied or unsatisfied by the station's
+    // tags ("All" satisfies any station), unassigned without a station.
+    void InitializePreference(const std::string& preferenceID, const MapsTuning::Station* station);
     State Shown() const { return m_Shown; }
+    // The preference the badge was last set up for ("" when set up for a whole manager).
+    const std::string& PreferenceID() const { return m_PreferenceID; }
 
     // Registers the component type "ManagerPreference" and its fields.
     static void RegisterType();
@@ -50,5 +57,8 @@ public:
     Engine::WeakRef<Engine::UI::Image> m_RecommendedIcon;
 
 private:
+    void ShowState(State state);
+
     State m_Shown = State::None;
+    std::string m_PreferenceID;
 };

@@ -12,6 +12,7 @@
 #include "managers/ManagerLevelInfo.h"
 #include "managers/ManagerLevelUp.h"
 #include "managers/ManagerLevelUpButton.h"
+#include "managers/ManagerListTypes.h"
 #include "managers/ManagerPagination.h"
 #include "managers/ManagerPromoteButton.h"
 #include "managers/ManagerLevelProgress.h"
@@ -54,4 +55,5 @@ void ManagerTypes::Register()
     ManagerWorld::RegisterType();
     StationManager3D::RegisterType();
     StationManager::RegisterType();
+    ManagerListTypes::Register();
 }
