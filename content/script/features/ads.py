@@ -41,7 +41,8 @@ Rules:
   video multiplier; "bus_service" and "cleaning_service" their service ("currencyType" "Service", "value"
   what the popup shows: the bus's customers, the cleaning service's seconds), whose grant is the service's
   own rule (bus.grant_for_video: one "BusServiceVideoReward" voucher, which the popup's claim spends;
-  cleaning.grant_for_video: the service starts); any other placement the map's <placement>."reward_amount"
+  cleaning.grant_for_video: the service starts), given as a "Service" support item when tuning "ads"
+  ."ServerToServer" is true and at once when the notice credits it otherwise; any other placement the map's <placement>."reward_amount"
   in "Regular" times the ad pass's power. It answers the record.
 - "CommandClearPendingOptimisticRewards"() drops the pending reward; {"Cleared": whether there was one}.
 - "CommandAddOptimisticRewards"(placement) (server-callback mode) marks the pending reward of that
@@ -109,6 +110,11 @@ SERVICE = "Service"
 def _service_rules():
     from features import bus, cleaning
     return {"bus_service": bus, "cleaning_service": cleaning}
+
+
+def _server_to_server():
+    """Tuning "ads"."ServerToServer": the game claims video rewards as support items."""
+    return (qsdk.tuning("ads") or {}).get("ServerToServer") is True
 
 
 def _grant_service(team, placement):
@@ -248,6 +254,12 @@ def _support_items(team):
 def _add_video_item(team, reward, transaction):
     currency, value = reward.get("currencyType"), reward.get("value")
     if not isinstance(value, (int, float)) or isinstance(value, bool) or value <= 0:
+        return
+    if currency == SERVICE and not _server_to_server():
+        # Without server-to-server claims the game claims no support item for a service: the backend
+        # gives the service at once (the cleaning service tells the game itself).
+        _grant_service(team, reward.get("placement"))
+        reward["credited"] = True
         return
     if currency == SERVICE:
         body = {SERVICE: reward.get("placement")}

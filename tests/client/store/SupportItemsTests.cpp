@@ -243,6 +243,8 @@ TEST_F(SupportItemsTest, AServiceVideoPaidServerToServerEarnsItsServiceNotCash)
     fs::remove(file);
     std::ofstream(file) << maps.dump(2);
     Call("RetrieveTuning");
+    // The game claims video rewards as support items.
+    PatchTuning("ads", {{"ServerToServer", true}});
     struct Case
     {
         const char* placement;
@@ -340,5 +342,35 @@ TEST_F(SupportItemsTest, ABusTheGameClaimedForAPaidVideoEarnsNoVoucherFromItsNot
         EXPECT_EQ(Call("TestVoucher").GetLong(), 0);
         AdManager::m_UseServerCallback = false;
     }
+}
+// Server-callback mode without server-to-server claims: the game sends no cleaning command for a paid
+// video; the network's notice starts the service on the backend, which tells the game, and leaves no
+// support item for anyone to claim.
+TEST_F(SupportItemsTest, ACleaningVideoPaidServerToServerStartsTheServiceAtItsNotice)
+{
+    const fs::path file = fs::path(PackageFolder()) / "tuning" / "maps.json";
+    nlohmann::json maps = nlohmann::json::parse(std::ifstream(file));
+    for (auto& [key, map] : maps.items())
+        if (map.is_object())
+            map["CleaningService"] = {{"reward_amount", 900}};
+    fs::remove(file);
+    std::ofstream(file) << maps.dump(2);
+    Call("RetrieveTuning");
+    RunCommand("team['CleaningService'] = {}");
+    int activations = 0;
+    const EventManager::EventListenerHandle heard =
+        EventManager::AddListener<GameEvents::RefreshCleaningServiceStateEvent>(
+            EventManager::EventDelegate<GameEvents::RefreshCleaningServiceStateEvent>(
+                [&](const GameEvents::RefreshCleaningServiceStateEvent&) { ++activations; }));
+    AdManager::m_UseServerCallback = true;
+    RewardedVideo::HoldNotices(true);
+    Watch("cleaning_service");
+    EXPECT_EQ(Call("GetCleaningServiceTimeRemaining").GetDouble(), 0.0) << "started before the notice";
+    RewardedVideo::ReleaseNotices();
+    RunFrames(2);
+    EXPECT_EQ(Call("GetCleaningServiceTimeRemaining").GetDouble(), 900.0);
+    EXPECT_EQ(activations, 1);
+    EXPECT_TRUE(Record()["Items"].empty());
+    EventManager::RemoveListener(heard);
 }
 } // namespace
