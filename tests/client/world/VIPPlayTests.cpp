@@ -151,6 +151,8 @@ TEST(VIPPlayTest, AfterItsStepsTheScriptedPlayerClaimsAWaitingVIPByVideoThroughI
 {
     PlayTest::PlayedGame::Options options;
     options.ClaimBuses = false;
+    // The park's watch follows the first map's people, which a switch to the next map would unload.
+    options.Watch = false;
     PlayTest::PlayedGame game(options);
     ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
     std::vector<std::string> lines;
