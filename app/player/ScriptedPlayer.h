@@ -272,6 +272,10 @@ private:
     float m_VIPDragX = 0.0f;
     float m_VIPDragY = 0.0f;
     bool m_VIPOutOfReach = false;
+    // Frames left of a rest after a drag that did not move the park, and whether the last drag was
+    // followed by one.
+    int m_VIPRest = 0;
+    bool m_VIPRested = false;
 
     // The descriptions of the quests under way on the goals screen, read before it closes.
     void ReadGoals();

@@ -26,8 +26,10 @@ constexpr float REACH_X = 300.0f;
 constexpr float REACH_Y = 600.0f;
 constexpr float MAX_DRAG = 500.0f;
 // Drags a visit gets, and the least a drag must move the figure on screen.
-constexpr int MAX_DRAGS = 8;
+constexpr int MAX_DRAGS = 12;
 constexpr float MIN_MOVE = 20.0f;
+// Frames the player leaves a park alone that did not move under its finger.
+constexpr int REST_FRAMES = 300;
 
 Engine::GameObject* VIPFigure()
 {
@@ -52,11 +54,18 @@ bool ScriptedPlayer::WatchVIP()
         {
             m_VIPStill = 0;
             m_VIPDrags = 0;
+            m_VIPRest = 0;
+            m_VIPRested = false;
             m_VIPOutOfReach = false;
             return false;
         }
         if (m_VIPOutOfReach)
             return false;
+        if (m_VIPRest > 0)
+        {
+            --m_VIPRest;
+            return false;
+        }
         const Engine::Vector3 at = figure->GetTransform()->GetPosition();
         const bool still = std::abs(at.x - m_VIPLastX) < 0.01f && std::abs(at.z - m_VIPLastZ) < 0.01f;
         m_VIPLastX = at.x;
@@ -71,16 +80,24 @@ bool ScriptedPlayer::WatchVIP()
         const float dy = point.y - CENTRE_Y;
         if (std::abs(dx) >= REACH_X || std::abs(dy) >= REACH_Y)
         {
-            // A park that no longer moves under the finger (its edge, or the camera held elsewhere)
-            // leaves the VIP out of reach: the player lets this visit go.
-            if (m_VIPDrags >= MAX_DRAGS || (m_VIPDrags > 0 && std::abs(point.x - m_VIPDragX) < MIN_MOVE &&
-                                            std::abs(point.y - m_VIPDragY) < MIN_MOVE))
+            // A park that does not move under the finger (held by a tutorial, or at its edge) is left
+            // alone a while; after as many drags as a visit gets the player lets the visit go.
+            if (m_VIPDrags >= MAX_DRAGS)
             {
                 m_VIPOutOfReach = true;
-                Print("cannot bring the waiting VIP on screen (it stands at " + std::to_string(static_cast<int>(point.x)) +
-                      ", " + std::to_string(static_cast<int>(point.y)) + "); lets the visit go");
+                Print("cannot bring the waiting VIP on screen (it stands at " +
+                      std::to_string(static_cast<int>(point.x)) + ", " + std::to_string(static_cast<int>(point.y)) +
+                      "); lets the visit go");
                 return false;
             }
+            if (m_VIPDrags > 0 && std::abs(point.x - m_VIPDragX) < MIN_MOVE &&
+                std::abs(point.y - m_VIPDragY) < MIN_MOVE && m_VIPRest == 0 && !m_VIPRested)
+            {
+                m_VIPRested = true;
+                m_VIPRest = REST_FRAMES;
+                return false;
+            }
+            m_VIPRested = false;
             m_VIPDragX = point.x;
             m_VIPDragY = point.y;
             ++m_VIPDrags;

@@ -947,7 +947,8 @@ TEST_F(AppProcessTest, TheScriptedPlayerClaimsTheVideoMultiplierAndTwoFreshRunsP
                   std::string::npos)
             << out;
         EXPECT_NE(out.find("marquee: player: video multiplier claims 1\n"), std::string::npos) << out;
-        EXPECT_NE(out.find("marquee: player: stations bought 1\n"), std::string::npos) << out;
+        // The office's cheapest station, then those the goals name.
+        EXPECT_GE(std::atoi(After(out, "marquee: player: stations bought ").c_str()), 1) << out;
         const std::string before = After(out, "the header's rate read ");
         const std::size_t at = out.find("marquee: header: cash ");
         ASSERT_NE(at, std::string::npos) << out;

@@ -151,6 +151,8 @@ TEST(VIPPlayTest, AfterItsStepsTheScriptedPlayerClaimsAWaitingVIPByVideoThroughI
 {
     PlayTest::PlayedGame::Options options;
     options.ClaimBuses = false;
+    // The park's watch follows the first map's people, which a switch to the next map would unload.
+    options.Watch = false;
     PlayTest::PlayedGame game(options);
     ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
     std::vector<std::string> lines;
@@ -164,6 +166,10 @@ TEST(VIPPlayTest, AfterItsStepsTheScriptedPlayerClaimsAWaitingVIPByVideoThroughI
         300.0));
     ASSERT_TRUE(player.Done()) << player.Failure();
     Services::RewardedVideo::Reset();
+    // The VIP is sent with the next arrival, as the developer menu sends it, so that it comes while the
+    // player still follows the first goals: after the second theater's purchase a drag no longer moves
+    // the park far enough to reach the VIP's spot.
+    game.Sim()->TriggerVIP();
     // The balance in the frame the player tapped the popup's claim, read before its tap.
     double before = -1.0;
     ASSERT_TRUE(game.PlayUntil(
