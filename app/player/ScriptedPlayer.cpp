@@ -93,6 +93,8 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     m_Counts[OFFLINE_CLAIMED] = 0;
     m_Counts[OFFERS_DECLINED] = 0;
     m_Counts[VIP_VISITS_CLAIMED] = 0;
+    // Only the full plan buys what its goals name; the goals-only player claims and closes.
+    m_BuysForGoals = plan == Plan::Full;
     if (plan == Plan::GoalsOnly)
         return;
     auto pressable = [](const char* registryPath)
@@ -730,7 +732,8 @@ void ScriptedPlayer::WatchGoals()
                 m_GoalsWaited = 0;
                 return;
             }
-            ReadGoals();
+            if (m_BuysForGoals)
+                ReadGoals();
             m_GoalsFruitless = m_VisitClaims == 0;
             if (const TapOutcome tap = m_Driver.TapRegistered(GOALS_CLOSE); !tap)
             {

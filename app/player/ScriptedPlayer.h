@@ -279,6 +279,7 @@ private:
 
     // The descriptions of the quests under way on the goals screen, read before it closes.
     void ReadGoals();
+    bool m_BuysForGoals = true;
     // One frame of the purchases for the goals; true while one is under way (the goals wait).
     bool WatchGoalPurchases();
     enum class GoalBuyState
