@@ -7,7 +7,10 @@
 // its next price. Header and frame take the tint of the state.
 // The price button buys the next instance: "CanPurchaseStation" must allow it, then
 // "CommandPurchaseStation" spends the price and starts the construction; the bar raises the station,
-// purchase, currency and production-rate events and tells the office the new instance's index.
+// purchase, currency and production-rate events and tells the office the new instance's index. The
+// price button and the construction button take the station id as their register's dynamic key, so each
+// bar's buttons are found at paths of their own ("ManagersOffice/Buy/<id>",
+// "ManagersOffice/Construction/<id>").
 //
 //   bar->Initialize(stationID, [this](const std::string& id, std::int32_t index) { OnBuyStation(id, index);
 //   });
