@@ -19,6 +19,12 @@
 #include "managers/ManagerReward.h"
 #include "managers/ManagerStarPortrait.h"
 #include "managers/ManagerWorld.h"
+#include "managers/HireManager.h"
+#include "managers/ManagerPanel.h"
+#include "managers/ManagerPurchase.h"
+#include "managers/ManagerPurchasedToaster.h"
+#include "managers/ManagerWidgetNew.h"
+#include "managers/NewManagersOffice.h"
 #include "managers/StationManager3D.h"
 #include "tuning/Rarity.h"
 #include "tuning/RarityLookup.h"
@@ -54,4 +60,11 @@ void ManagerTypes::Register()
     ManagerWorld::RegisterType();
     StationManager3D::RegisterType();
     StationManager::RegisterType();
+    // Hiring and the managers screen.
+    ManagerPanel::RegisterType();
+    ManagerWidgetNew::RegisterType();
+    HireManager::RegisterType();
+    ManagerPurchase::RegisterType();
+    ManagerPurchasedToaster::RegisterType();
+    NewManagersOffice::RegisterType();
 }

@@ -10,6 +10,7 @@
 #include "managers/ManagerCellInitializer.h"
 #include "managers/ManagerCellPooledGrid.h"
 #include "managers/ManagerDisplay.h"
+#include "managers/ManagerWidgetNew.h"
 #include "managers/ManagerLevelProgress.h"
 #include "managers/ManagerPreference.h"
 #include "tuning/maps/Manager.h"
@@ -93,7 +94,7 @@ protected:
         RunFrames(2);
         auto* screen =
             Engine::Resources::Load<ScreenIDObject>("ui/ids/ManagerDisplay")->GetScreen<ManagerDisplay>();
-        return screen != nullptr ? screen->m_ManagerGrid.Get() : nullptr;
+        return screen != nullptr && screen->Widget() != nullptr ? screen->Widget()->m_Managers.Get() : nullptr;
     }
 
     // What the pooled cards in view show, in grid order.
