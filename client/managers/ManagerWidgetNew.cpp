@@ -82,10 +82,11 @@ void ManagerWidgetNew::PopulateManagers()
             const ManagerWidgetNew* widget = self.Get();
             return widget != nullptr ? widget->GetManagerList() : std::vector<MapsTuning::Manager*>{};
         };
-        const std::set<const MapsTuning::Manager*>& owned = map->OwnedManagers();
-        for (MapsTuning::Manager* manager : map->ManagerList())
+        // Ownership is read from the team document, so a manager granted since the map was read counts.
+        for (const auto& entry : map->Managers())
         {
-            if (manager == nullptr || !owned.contains(manager) || manager == m_ExcludeManager)
+            MapsTuning::Manager* manager = entry.second.get();
+            if (manager == nullptr || manager == m_ExcludeManager || !manager->Owned())
                 continue;
             if (eventMap && manager->Rarity() != nullptr && manager->Rarity()->RarityID() == "Mythic")
                 continue;
@@ -215,13 +216,7 @@ void ManagerWidgetNew::AutoAssign()
                 continue;
             // Only the first manager reward is looked at.
             const std::string managerID = id.substr(std::char_traits<char>::length(MANAGER_PREFIX));
-            MapsTuning::Manager* manager = nullptr;
-            for (MapsTuning::Manager* candidate : map->ManagerList())
-                if (candidate != nullptr && candidate->ManagerID() == managerID)
-                {
-                    manager = candidate;
-                    break;
-                }
+            MapsTuning::Manager* manager = map->GetManager(managerID);
             if (manager == nullptr)
             {
                 GameDebug::LogWarning("ManagerWidgetNew: the reward \"" + id + "\" names no manager of the map");
