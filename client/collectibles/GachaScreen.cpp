@@ -55,7 +55,8 @@ void GachaScreen::OnBoxPurchased(const GameEvents::GachaPurchasedEvent& e)
         rewards = QSDK::Plugin::CallQSDKFunction(QSDK::Param("GetGachaRewards")).GetJSONNode();
     Box box{e.m_GachaID, {}};
     const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
-    for (std::int64_t i = 0; rewards.IsArray() && i < rewards.GetChildCount(); ++i)
+    const std::int64_t count = rewards != nullptr && rewards.IsArray() ? rewards.GetChildCount() : 0;
+    for (std::int64_t i = 0; i < count; ++i)
     {
         const QSDK::JSONNode reward = rewards.Get(i);
         if (!reward.IsString())
@@ -90,11 +91,18 @@ void GachaScreen::OpenNextBox()
 void GachaScreen::OnPushIn()
 {
     ScreenBase::OnPushIn();
-    if (m_ShowsBox && !m_BoxOpened)
-    {
-        m_BoxOpened = true;
-        EventManager::Raise(GameEvents::GachaBoxOpenedEvent());
-    }
+    m_OpenBoxNextFrame = m_ShowsBox && !m_BoxOpened;
+}
+
+void GachaScreen::Update()
+{
+    // A frame after the box is shown, so that whoever bought it (the hire steps run after the purchase
+    // event that showed it) hears it opened, however short the screen's transition.
+    if (!m_OpenBoxNextFrame)
+        return;
+    m_OpenBoxNextFrame = false;
+    m_BoxOpened = true;
+    EventManager::Raise(GameEvents::GachaBoxOpenedEvent());
 }
 
 void GachaScreen::OnPresentation(const GameEvents::GachaPresentationEvent& e)

@@ -63,6 +63,7 @@ protected:
     void Awake() override;
     void OnPush(const ScreenInitInfo& screenInitInfo) override;
     void OnPushIn() override;
+    void Update() override;
     void OnPopOut() override;
     void OnDestroy() override;
 
@@ -84,6 +85,7 @@ private:
     std::vector<Engine::WeakRef<Engine::GameObject>> m_Cards;
     bool m_ShowsBox = false;
     bool m_BoxOpened = false;
+    bool m_OpenBoxNextFrame = false;
     std::vector<Box> m_WaitingBoxes;
     EventManager::EventListenerHandle m_PresentationHandle;
     EventManager::EventListenerHandle m_PurchasedHandle;

@@ -18,11 +18,41 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/UI/UIEvent.h"
 
+#include <optional>
+
 namespace
 {
-QSDK::JSONNode CallBoxFunction(const char* function, const std::string& boxID)
+// The answer, or none (an invalid answer: the script raised, and nothing changed).
+std::optional<QSDK::JSONNode> CallBoxFunction(const char* function, const std::string& boxID)
 {
-    return QSDK::Plugin::CallQSDKFunction(QSDK::Param(function), QSDK::Param(boxID)).GetJSONNode();
+    QSDK::JSONNode answer = QSDK::Plugin::CallQSDKFunction(QSDK::Param(function), QSDK::Param(boxID)).GetJSONNode();
+    if (answer == nullptr || !answer.IsObject())
+        return std::nullopt;
+    return answer;
+}
+
+struct BoxPrice
+{
+    Cost m_Cost{std::vector<std::string>{}, std::vector<double>{}};
+    bool m_CanAward = false;
+};
+
+// A box the SDK does not price, or prices with nothing (a box id without tuning), cannot be bought.
+BoxPrice PriceOf(const std::string& boxID, const char* which)
+{
+    BoxPrice price;
+    if (const std::optional<QSDK::JSONNode> answer = CallBoxFunction(HireManager::GET_BOX_PURCHASE_COST, boxID))
+    {
+        price.m_Cost = Cost(answer->Get("Cost"));
+        price.m_CanAward = answer->Get("CanAward").GetBool();
+    }
+    if (price.m_Cost.GetCosts().empty())
+    {
+        GameDebug::LogWarning(std::string("HireManager: the ") + which + " box \"" + boxID +
+                              "\" has no price; it is not offered");
+        price.m_CanAward = false;
+    }
+    return price;
 }
 
 // A tutorial's box is offered only when both the tutorial and its box are named in the scene.
@@ -67,13 +97,9 @@ void HireManager::Initialize(HireCallback onHireManager)
     m_OnHireManager = std::move(onHireManager);
     m_LegendaryTokenCost = Cost(MANAGER_TOKEN, 1.0);
 
-    const QSDK::JSONNode legendary = CallBoxFunction(GET_BOX_PURCHASE_COST, LegendaryPurchase());
-    m_LegendaryCost = Cost(legendary.Get("Cost"));
-    // A box the SDK prices with nothing (a box id without tuning) cannot be bought.
-    m_LegendaryCanAward = legendary.Get("CanAward").GetBool() && !m_LegendaryCost.GetCosts().empty();
-    if (m_LegendaryCost.GetCosts().empty())
-        GameDebug::LogWarning("HireManager: the legendary box \"" + LegendaryPurchase() +
-                              "\" has no price; it is not offered");
+    BoxPrice legendary = PriceOf(LegendaryPurchase(), "legendary");
+    m_LegendaryCost = legendary.m_Cost;
+    m_LegendaryCanAward = legendary.m_CanAward;
     Cost legendaryShown = m_LegendaryCost;
     if (m_LegendaryCanAward && m_LegendaryTokenCost.CanAfford())
     {
@@ -81,17 +107,21 @@ void HireManager::Initialize(HireCallback onHireManager)
             QSDK::Plugin::CallQSDKFunction(QSDK::Param("get_currency_data_json"), QSDK::Param(MANAGER_TOKEN),
                                            QSDK::Param(std::int64_t{1}))
                 .GetJSONNode();
-        const QSDK::JSONNode currencies = token.Get("Currencies");
-        legendaryShown = Cost(currencies.IsObject() ? currencies : token);
+        if (token != nullptr && token.IsObject())
+        {
+            const QSDK::JSONNode currencies = token.Get("Currencies");
+            legendaryShown = Cost(currencies.IsObject() ? currencies : token);
+        }
+        else
+        {
+            legendaryShown = m_LegendaryTokenCost;
+        }
     }
     ShowOffer(m_LegendaryPriceLabel.Get(), legendaryShown, m_LegendaryCanAward);
 
-    const QSDK::JSONNode chance = CallBoxFunction(GET_BOX_PURCHASE_COST, RegularPurchase());
-    m_ChanceCost = Cost(chance.Get("Cost"));
-    m_ChanceCanAward = chance.Get("CanAward").GetBool() && !m_ChanceCost.GetCosts().empty();
-    if (m_ChanceCost.GetCosts().empty())
-        GameDebug::LogWarning("HireManager: the regular box \"" + RegularPurchase() +
-                              "\" has no price; it is not offered");
+    BoxPrice chance = PriceOf(RegularPurchase(), "regular");
+    m_ChanceCost = chance.m_Cost;
+    m_ChanceCanAward = chance.m_CanAward;
     ShowOffer(m_ChancePriceLabel.Get(), m_ChanceCost, m_ChanceCanAward);
 
     if (GachaBoxOdds* odds = m_LegendaryBoxOdds.Get())
@@ -119,9 +149,10 @@ void HireManager::HireChance()
 
 bool HireManager::Purchase(const std::string& boxID, bool premium, const Cost& paid)
 {
-    const QSDK::JSONNode answer = CallBoxFunction(COMMAND_PURCHASE_MANAGER_BOX, boxID);
-    const std::string gachaID = answer.Get("GachaId").IsString() ? answer.Get("GachaId").GetString() : "";
-    if (answer == nullptr || !answer.IsObject() || gachaID.empty())
+    const std::optional<QSDK::JSONNode> bought = CallBoxFunction(COMMAND_PURCHASE_MANAGER_BOX, boxID);
+    const QSDK::JSONNode gachaNode = bought ? bought->Get("GachaId") : QSDK::JSONNode();
+    const std::string gachaID = bought && gachaNode.IsString() ? gachaNode.GetString() : std::string();
+    if (!bought || gachaID.empty())
     {
         // Refused (the SDK changed nothing) or answered without a box: nothing was bought.
         GameDebug::LogWarning("HireManager: the purchase of the box \"" + boxID +
@@ -129,6 +160,7 @@ bool HireManager::Purchase(const std::string& boxID, bool premium, const Cost& p
         Initialize(m_OnHireManager);
         return false;
     }
+    const QSDK::JSONNode& answer = *bought;
     const QSDK::JSONNode rewards = answer.Get("RewardData");
     m_AwaitingBox = true;
     m_BoxOpenedHandle.Remove();

@@ -208,7 +208,8 @@ void ManagerWidgetNew::AutoAssign()
     {
         const QSDK::JSONNode rewards =
             QSDK::Plugin::CallQSDKFunction(QSDK::Param(GET_GACHA_REWARDS)).GetJSONNode();
-        for (std::int64_t i = 0; rewards.IsArray() && i < rewards.GetChildCount(); ++i)
+        const std::int64_t count = rewards != nullptr && rewards.IsArray() ? rewards.GetChildCount() : 0;
+        for (std::int64_t i = 0; i < count; ++i)
         {
             const QSDK::JSONNode reward = rewards.Get(i);
             const std::string id = reward.IsString() ? reward.GetString() : std::string();
