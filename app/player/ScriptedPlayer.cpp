@@ -143,6 +143,7 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     AddManagerPowerSteps();
     AddManagerPromotionSteps();
     AddOfficeSteps();
+    AddManagerHireSteps();
 }
 
 void ScriptedPlayer::AddOfficeSteps()

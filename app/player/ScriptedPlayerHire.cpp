@@ -1,0 +1,135 @@
+// The scripted player's steps with manager hire: the HUD's managers button, the grid's end card, the
+// cash box on the hire screen once the header affords it, the reward screen presenting the hired
+// manager; then the manager row of a station without a manager and the assignment of a free manager in
+// the slot's manager screen through manager info.
+
+#include "ScriptedPlayer.h"
+
+#include "Engine/GameObject.h"
+#include "Engine/UI/ViewTree.h"
+
+namespace Marquee::Player
+{
+namespace
+{
+constexpr const char* MANAGERS_HIRED = "managers hired";
+constexpr const char* MANAGERS_ASSIGNED = "managers assigned";
+constexpr const char* MANAGERS_BUTTON = "HUD/Managers";                        // registry path
+constexpr const char* MANAGERS_CLOSE = "NewManagersOffice/Close";              // registry path
+constexpr const char* GRID_END_CARD = "NewManagersOffice/Hire";                // registry path
+constexpr const char* CASH_BOX = "ManagerPurchase/Chance";                     // registry path
+constexpr const char* CASH_BOX_PRICE = "ManagerPurchase/Hire/Chance/Price";    // view path
+constexpr const char* REWARD_CARDS = "GachaScreen/Cards/";                     // view path prefix
+constexpr const char* REWARD_CLOSE = "GachaScreen/Close";                      // registry path
+// A station the player buys in the build office, which stands without a manager.
+constexpr const char* FREE_STATION_OBJECT = "Washroom";
+constexpr const char* ROW_ASSIGN = "StationDisplay/ManagerAssign";             // registry path
+constexpr const char* CARD_INFO = "ManagerDisplay/Info/";                      // registry path prefix
+constexpr const char* INFO_ASSIGN = "ManagerInfo/Centre/Assign";               // registry path
+constexpr const char* SLOT_NAME = "ManagerDisplay/Panel/Has/Name";             // view path
+constexpr const char* SLOT_SCREEN_CLOSE = "ManagerDisplay/Close";              // registry path
+// The card's station label of a manager who stands nowhere.
+constexpr const char* UNASSIGNED_LABEL = "Unassigned";
+} // namespace
+
+void ScriptedPlayer::AddManagerHireSteps()
+{
+    m_Counts[MANAGERS_HIRED] = 0;
+    m_Counts[MANAGERS_ASSIGNED] = 0;
+    AddTap("the HUD's managers button", MANAGERS_BUTTON, "opened the managers screen from the HUD");
+    AddTap("the managers grid's end card", GRID_END_CARD, "tapped the managers grid's end card");
+    m_Steps.push_back({"the header's cash to afford the cash box on the hire screen",
+                       [this]
+                       {
+                           const std::optional<double> price = AmountOf(TapDriver::TextAt(CASH_BOX_PRICE));
+                           const std::optional<double> cash = AmountOf(TapDriver::TextAt(BALANCE_LABEL));
+                           return price && cash && *cash >= *price && TapDriver::CheckRegistered(CASH_BOX).Pressable;
+                       },
+                       [this]
+                       {
+                           m_HirePrice = PlainText(TapDriver::TextAt(CASH_BOX_PRICE));
+                           const TapOutcome tap = m_Driver.TapRegistered(CASH_BOX);
+                           if (tap)
+                               Print("tapped the cash box for " + m_HirePrice + " (cash " +
+                                     PlainText(TapDriver::TextAt(BALANCE_LABEL)) + ")");
+                           return tap.Reason;
+                       }});
+    m_Steps.push_back({"the reward screen to present the hired manager",
+                       [this]
+                       {
+                           m_HiredManager.clear();
+                           if (!TapDriver::CheckRegistered(REWARD_CLOSE).Pressable)
+                               return false;
+                           const Engine::UI::ViewTree view = TapDriver::View();
+                           for (const Engine::UI::ViewNode& node : view.GetNodes())
+                           {
+                               const std::size_t at = node.Path.find(REWARD_CARDS);
+                               if (node.Active && at != std::string::npos &&
+                                   node.Path.find('/', at + std::string(REWARD_CARDS).size()) == std::string::npos)
+                               {
+                                   m_HiredManager = PlainText(TapDriver::TextAt(node.Path));
+                                   if (!m_HiredManager.empty())
+                                       return true;
+                               }
+                           }
+                           return false;
+                       },
+                       [this]
+                       {
+                           ++m_Counts[MANAGERS_HIRED];
+                           Print("the reward screen presents " + m_HiredManager + ", hired for " + m_HirePrice);
+                           return std::string();
+                       }});
+    AddClose("the reward screen", REWARD_CLOSE, "closed the reward screen");
+    AddClose("the managers screen", MANAGERS_CLOSE, "closed the managers screen");
+
+    m_Steps.push_back({std::string("the ") + FREE_STATION_OBJECT + " to take a tap",
+                       [] { return TapDriver::CheckWorld(Engine::GameObject::Find(FREE_STATION_OBJECT)).Pressable; },
+                       [this]
+                       {
+                           const TapOutcome tap = m_Driver.TapWorld(Engine::GameObject::Find(FREE_STATION_OBJECT));
+                           if (tap)
+                               Print(std::string("tapped ") + FREE_STATION_OBJECT + " in the world");
+                           return tap.Reason;
+                       }});
+    AddTap("the station screen's manager row", ROW_ASSIGN, "tapped the station screen's manager row");
+    m_Steps.push_back({"the slot's manager screen to list a free manager with an info button",
+                       [this]
+                       {
+                           m_AssigningManager.clear();
+                           const Engine::UI::ViewTree view = TapDriver::View();
+                           for (const Engine::UI::ViewNode& info : view.GetNodes())
+                           {
+                               if (!info.Active || !info.RegistryPath.starts_with(CARD_INFO))
+                                   continue;
+                               const std::string card = info.Path.substr(0, info.Path.rfind('/'));
+                               if (PlainText(TapDriver::TextAt(card + "/Station")) == UNASSIGNED_LABEL &&
+                                   TapDriver::CheckRegistered(info.RegistryPath).Pressable)
+                               {
+                                   m_AssigningManager = info.RegistryPath.substr(std::string(CARD_INFO).size());
+                                   return true;
+                               }
+                           }
+                           return false;
+                       },
+                       [this]
+                       {
+                           const TapOutcome tap = m_Driver.TapRegistered(CARD_INFO + m_AssigningManager);
+                           if (tap)
+                               Print("tapped the info button of " + m_AssigningManager + "'s card");
+                           return tap.Reason;
+                       }});
+    AddTap("manager info's assign button", INFO_ASSIGN, "tapped assign in manager info");
+    m_Steps.push_back({"the slot's panel to show the assigned manager",
+                       [] { return TapDriver::Shown(SLOT_NAME) && !TapDriver::TextAt(SLOT_NAME).empty(); },
+                       [this]
+                       {
+                           ++m_Counts[MANAGERS_ASSIGNED];
+                           Print("assigned " + m_AssigningManager + " to " + FREE_STATION_OBJECT + "; the panel shows " +
+                                 PlainText(TapDriver::TextAt(SLOT_NAME)));
+                           return std::string();
+                       }});
+    AddClose("the manager screen", SLOT_SCREEN_CLOSE, "closed the manager screen");
+    AddClose("the station screen", STATION_SCREEN_CLOSE, "closed the station screen");
+}
+} // namespace Marquee::Player
