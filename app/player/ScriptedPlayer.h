@@ -30,8 +30,8 @@
 // price; see the bar's count change or its construction show ("stations bought"); when it is under
 // construction, tap its bar's construction button and in the popup skip with premium when the header
 // affords the price, or else wait until the popup closes; close the office. Then manager hire: tap the
-// HUD's managers button and the grid's end card; once the header's cash affords the cash box, tap it
-// and watch the reward screen present the hired manager ("managers hired"); close it and the managers
+// HUD's managers button and the grid's end card, read the cash box's price and close both screens;
+// once the header's cash affords it, open them again, tap the cash box and watch the reward screen present the hired manager ("managers hired"); close it and the managers
 // screen; tap the station the office sold, its manager row, a free manager's card's info button and
 // assign, and see the slot's panel show the manager ("managers assigned"); close both screens.
 // Whenever the game asks for notifications, it

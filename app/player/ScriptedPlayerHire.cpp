@@ -18,6 +18,7 @@ constexpr const char* MANAGERS_BUTTON = "HUD/Managers";                        /
 constexpr const char* MANAGERS_CLOSE = "NewManagersOffice/Close";              // registry path
 constexpr const char* GRID_END_CARD = "NewManagersOffice/Hire";                // registry path
 constexpr const char* CASH_BOX = "ManagerPurchase/Chance";                     // registry path
+constexpr const char* HIRE_CLOSE = "ManagerPurchase/Close";                    // registry path
 constexpr const char* CASH_BOX_PRICE = "ManagerPurchase/Hire/Chance/Price";    // view path
 constexpr const char* REWARD_CARDS = "GachaScreen/Cards/";                     // view path prefix
 constexpr const char* REWARD_CLOSE = "GachaScreen/Close";                      // registry path
@@ -36,22 +37,44 @@ void ScriptedPlayer::AddManagerHireSteps()
 {
     m_Counts[MANAGERS_HIRED] = 0;
     m_Counts[MANAGERS_ASSIGNED] = 0;
+    // A first look at the hire screen for the cash box's price; the player comes back once the header's
+    // cash affords it.
     AddTap("the HUD's managers button", MANAGERS_BUTTON, "opened the managers screen from the HUD");
     AddTap("the managers grid's end card", GRID_END_CARD, "tapped the managers grid's end card");
-    m_Steps.push_back({"the header's cash to afford the cash box on the hire screen",
-                       [this]
-                       {
-                           const std::optional<double> price = AmountOf(TapDriver::TextAt(CASH_BOX_PRICE));
-                           const std::optional<double> cash = AmountOf(TapDriver::TextAt(BALANCE_LABEL));
-                           return price && cash && *cash >= *price && TapDriver::CheckRegistered(CASH_BOX).Pressable;
-                       },
+    m_Steps.push_back({"the hire screen to show the cash box's price",
+                       [] { return AmountOf(TapDriver::TextAt(CASH_BOX_PRICE)).has_value(); },
                        [this]
                        {
                            m_HirePrice = PlainText(TapDriver::TextAt(CASH_BOX_PRICE));
+                           Print("the hire screen's cash box costs " + m_HirePrice);
+                           return std::string();
+                       }});
+    AddClose("the hire screen", HIRE_CLOSE, "closed the hire screen");
+    AddClose("the managers screen", MANAGERS_CLOSE, "closed the managers screen");
+    m_Steps.push_back({"the header's cash to afford the cash box",
+                       [this]
+                       {
+                           const std::optional<double> price = AmountOf(m_HirePrice);
+                           const std::optional<double> cash = AmountOf(TapDriver::TextAt(BALANCE_LABEL));
+                           return price && cash && *cash >= *price &&
+                                  TapDriver::CheckRegistered(MANAGERS_BUTTON).Pressable;
+                       },
+                       [this]
+                       {
+                           const TapOutcome tap = m_Driver.TapRegistered(MANAGERS_BUTTON);
+                           if (tap)
+                               Print("opened the managers screen from the HUD (cash " +
+                                     PlainText(TapDriver::TextAt(BALANCE_LABEL)) + ")");
+                           return tap.Reason;
+                       }});
+    AddTap("the managers grid's end card", GRID_END_CARD, "tapped the managers grid's end card");
+    m_Steps.push_back({"the cash box to take a tap",
+                       [] { return TapDriver::CheckRegistered(CASH_BOX).Pressable; },
+                       [this]
+                       {
                            const TapOutcome tap = m_Driver.TapRegistered(CASH_BOX);
                            if (tap)
-                               Print("tapped the cash box for " + m_HirePrice + " (cash " +
-                                     PlainText(TapDriver::TextAt(BALANCE_LABEL)) + ")");
+                               Print("tapped the cash box for " + PlainText(TapDriver::TextAt(CASH_BOX_PRICE)));
                            return tap.Reason;
                        }});
     m_Steps.push_back({"the reward screen to present the hired manager",
