@@ -32,8 +32,8 @@
 // affords the price, or else wait until the popup closes; close the office. Then manager hire: tap the
 // HUD's managers button and the grid's end card, read the cash box's price and close both screens;
 // once the header's cash affords it, open them again, tap the cash box and watch the reward screen present the hired manager ("managers hired"); close it and the managers
-// screen; tap the station the office sold, its manager row, a free manager's card's info button and
-// assign, and see the slot's panel show the manager ("managers assigned"); close both screens.
+// screen; tap the station the office sold, its manager row, the info button of a manager's card (a free
+// one's when there is one) and assign, and see the slot's panel show the manager ("managers assigned"); close both screens.
 // Whenever the game asks for notifications, it
 // answers "later" ("notification prompts answered"); a tutorial's popups are read and tapped on
 // ("tutorial popups").

@@ -1,7 +1,7 @@
 // The scripted player's steps with manager hire: the HUD's managers button, the grid's end card, the
 // cash box on the hire screen once the header affords it, the reward screen presenting the hired
-// manager; then the manager row of a station without a manager and the assignment of a free manager in
-// the slot's manager screen through manager info.
+// manager; then the manager row of a station without a manager and the assignment of an owned manager
+// (a free one when there is one) in the slot's manager screen through manager info.
 
 #include "ScriptedPlayer.h"
 
@@ -86,9 +86,8 @@ void ScriptedPlayer::AddManagerHireSteps()
                            const Engine::UI::ViewTree view = TapDriver::View();
                            for (const Engine::UI::ViewNode& node : view.GetNodes())
                            {
-                               const std::size_t at = node.Path.find(REWARD_CARDS);
-                               if (node.Active && at != std::string::npos &&
-                                   node.Path.find('/', at + std::string(REWARD_CARDS).size()) == std::string::npos)
+                               // A card's text, on the card or on one of its children.
+                               if (node.Active && node.Path.find(REWARD_CARDS) != std::string::npos)
                                {
                                    m_HiredManager = PlainText(TapDriver::TextAt(node.Path));
                                    if (!m_HiredManager.empty())
@@ -116,24 +115,26 @@ void ScriptedPlayer::AddManagerHireSteps()
                            return tap.Reason;
                        }});
     AddTap("the station screen's manager row", ROW_ASSIGN, "tapped the station screen's manager row");
-    m_Steps.push_back({"the slot's manager screen to list a free manager with an info button",
+    // A free manager's card when there is one (a hire may have drawn a duplicate), else the first card:
+    // the manager then moves from where it stands.
+    m_Steps.push_back({"the slot's manager screen to list a manager with an info button",
                        [this]
                        {
                            m_AssigningManager.clear();
                            const Engine::UI::ViewTree view = TapDriver::View();
                            for (const Engine::UI::ViewNode& info : view.GetNodes())
                            {
-                               if (!info.Active || !info.RegistryPath.starts_with(CARD_INFO))
+                               if (!info.Active || !info.RegistryPath.starts_with(CARD_INFO) ||
+                                   !TapDriver::CheckRegistered(info.RegistryPath).Pressable)
                                    continue;
                                const std::string card = info.Path.substr(0, info.Path.rfind('/'));
-                               if (PlainText(TapDriver::TextAt(card + "/Station")) == UNASSIGNED_LABEL &&
-                                   TapDriver::CheckRegistered(info.RegistryPath).Pressable)
-                               {
+                               const bool free = PlainText(TapDriver::TextAt(card + "/Station")) == UNASSIGNED_LABEL;
+                               if (m_AssigningManager.empty() || free)
                                    m_AssigningManager = info.RegistryPath.substr(std::string(CARD_INFO).size());
-                                   return true;
-                               }
+                               if (free)
+                                   break;
                            }
-                           return false;
+                           return !m_AssigningManager.empty();
                        },
                        [this]
                        {

@@ -31,6 +31,9 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/UIEvent.h"
 
+#include <string>
+#include <unordered_set>
+
 void ManagerWidgetNew::Initialize(const MapsTuning::Station* stationContext, std::int32_t stationIndex,
                                   SelectCallback onSelect, bool /*showAssigned*/)
 {
@@ -82,11 +85,17 @@ void ManagerWidgetNew::PopulateManagers()
             const ManagerWidgetNew* widget = self.Get();
             return widget != nullptr ? widget->GetManagerList() : std::vector<MapsTuning::Manager*>{};
         };
-        // Ownership is read from the team document, so a manager granted since the map was read counts.
+        // Ownership is read from the team document once (the map's records and those held across maps),
+        // so a manager granted since the map was read counts.
+        std::unordered_set<std::string> owned;
+        for (std::string& id : map->GetAllOwnedManagerIDs())
+            owned.insert(std::move(id));
+        for (std::string& id : GameDocuments::GetTeamDoc().Get(MapsTuning::GLOBAL_MANAGER).GetKeys())
+            owned.insert(std::move(id));
         for (const auto& entry : map->Managers())
         {
             MapsTuning::Manager* manager = entry.second.get();
-            if (manager == nullptr || manager == m_ExcludeManager || !manager->Owned())
+            if (manager == nullptr || manager == m_ExcludeManager || !owned.contains(manager->ManagerID()))
                 continue;
             if (eventMap && manager->Rarity() != nullptr && manager->Rarity()->RarityID() == "Mythic")
                 continue;

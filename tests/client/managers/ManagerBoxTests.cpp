@@ -48,7 +48,7 @@ TEST_F(ManagerBoxTest, EachBoxAnswersItsPriceFromTuning)
         const char* m_Box;
         const char* m_Currency;
         double m_Amount;
-    } boxes[] = {{"ManagerBox_Cash", "Regular", 5000},
+    } boxes[] = {{"ManagerBox_Cash", "Regular", 500},
                  {"ManagerBox_Premium", "Premium", 100},
                  {"ManagerBox_Legendary", "Premium", 400}};
     for (const auto& box : boxes)

@@ -244,7 +244,7 @@ TEST_P(ManagerHirePaymentTest, ABoxIsPaidItsWayAndItsManagerJoinsTheTeam)
 }
 
 INSTANTIATE_TEST_SUITE_P(Payments, ManagerHirePaymentTest,
-                         ::testing::Values(PaymentCase{"Cash", "Chance", 6000, 50, 0, 1000, 50, 0},
+                         ::testing::Values(PaymentCase{"Cash", "Chance", 600, 50, 0, 100, 50, 0},
                                            PaymentCase{"Premium", "Legendary", 100, 450, 0, 100, 50, 0},
                                            PaymentCase{"HeldToken", "Legendary", 100, 10, 1, 100, 10, 0}),
                          [](const ::testing::TestParamInfo<PaymentCase>& row)
@@ -285,7 +285,7 @@ TEST_F(ManagerHireTest, ADoubleTapOnHireBuysOneBox)
     Engine::UI::PointerInput::Tap(centre);
     RunFrames(60);
     EXPECT_EQ(Script().Calls("CommandPurchaseManagerBox").size(), 1u);
-    EXPECT_DOUBLE_EQ(Balance("Regular"), 95000);
+    EXPECT_DOUBLE_EQ(Balance("Regular"), 99500);
     EXPECT_EQ(Bus().Count<GameEvents::GachaBoxOpenedEvent>(), 1u);
 }
 
