@@ -6,6 +6,7 @@
 #include "ScriptedPlayer.h"
 
 #include "Engine/GameObject.h"
+#include "Engine/World/BoxCollider.h"
 #include "Engine/UI/ViewTree.h"
 
 namespace Marquee::Player
@@ -31,6 +32,14 @@ constexpr const char* SLOT_NAME = "ManagerDisplay/Panel/Has/Name";             /
 constexpr const char* SLOT_SCREEN_CLOSE = "ManagerDisplay/Close";              // registry path
 // The card's station label of a manager who stands nowhere.
 constexpr const char* UNASSIGNED_LABEL = "Unassigned";
+// The station's own object, the one a finger reaches (its collider), not a marker of the same name.
+Engine::GameObject* StationObject(const char* name)
+{
+    for (Engine::World::BoxCollider* collider : Engine::FindObjectsOfType<Engine::World::BoxCollider>())
+        if (collider->GetGameObject()->GetName() == name)
+            return collider->GetGameObject();
+    return nullptr;
+}
 } // namespace
 
 void ScriptedPlayer::AddManagerHireSteps()
@@ -106,10 +115,10 @@ void ScriptedPlayer::AddManagerHireSteps()
     AddClose("the managers screen", MANAGERS_CLOSE, "closed the managers screen");
 
     m_Steps.push_back({std::string("the ") + FREE_STATION_OBJECT + " to take a tap",
-                       [] { return TapDriver::CheckWorld(Engine::GameObject::Find(FREE_STATION_OBJECT)).Pressable; },
+                       [] { return TapDriver::CheckWorld(StationObject(FREE_STATION_OBJECT)).Pressable; },
                        [this]
                        {
-                           const TapOutcome tap = m_Driver.TapWorld(Engine::GameObject::Find(FREE_STATION_OBJECT));
+                           const TapOutcome tap = m_Driver.TapWorld(StationObject(FREE_STATION_OBJECT));
                            if (tap)
                                Print(std::string("tapped ") + FREE_STATION_OBJECT + " in the world");
                            return tap.Reason;
