@@ -5,6 +5,8 @@
 
 #include "ScriptedPlayer.h"
 
+#include "stations/Station.h"
+
 #include "Engine/GameObject.h"
 #include "Engine/World/BoxCollider.h"
 #include "Engine/UI/ViewTree.h"
@@ -23,8 +25,6 @@ constexpr const char* HIRE_CLOSE = "ManagerPurchase/Close";                    /
 constexpr const char* CASH_BOX_PRICE = "ManagerPurchase/Hire/Chance/Price";    // view path
 constexpr const char* REWARD_CARDS = "GachaScreen/Cards/";                     // view path prefix
 constexpr const char* REWARD_CLOSE = "GachaScreen/Close";                      // registry path
-// A station the player buys in the build office, which stands without a manager.
-constexpr const char* FREE_STATION_OBJECT = "Washroom";
 constexpr const char* ROW_ASSIGN = "StationDisplay/ManagerAssign";             // registry path
 constexpr const char* CARD_INFO = "ManagerDisplay/Info/";                      // registry path prefix
 constexpr const char* INFO_ASSIGN = "ManagerInfo/Centre/Assign";               // registry path
@@ -32,12 +32,12 @@ constexpr const char* SLOT_NAME = "ManagerDisplay/Panel/Has/Name";             /
 constexpr const char* SLOT_SCREEN_CLOSE = "ManagerDisplay/Close";              // registry path
 // The card's station label of a manager who stands nowhere.
 constexpr const char* UNASSIGNED_LABEL = "Unassigned";
-// The station's own object, the one a finger reaches (its collider), not a marker of the same name.
-Engine::GameObject* StationObject(const char* name)
+// The station's object in the park (the one with its collider, which a finger reaches), first instance.
+Engine::GameObject* StationObject(const std::string& stationID)
 {
-    for (Engine::World::BoxCollider* collider : Engine::FindObjectsOfType<Engine::World::BoxCollider>())
-        if (collider->GetGameObject()->GetName() == name)
-            return collider->GetGameObject();
+    for (Station* station : Engine::FindObjectsOfType<Station>())
+        if (station->StationID() == stationID && station->GetGameObject()->GetComponent<Engine::World::BoxCollider>() != nullptr)
+            return station->GetGameObject();
     return nullptr;
 }
 } // namespace
@@ -114,13 +114,14 @@ void ScriptedPlayer::AddManagerHireSteps()
     AddClose("the reward screen", REWARD_CLOSE, "closed the reward screen");
     AddClose("the managers screen", MANAGERS_CLOSE, "closed the managers screen");
 
-    m_Steps.push_back({std::string("the ") + FREE_STATION_OBJECT + " to take a tap",
-                       [] { return TapDriver::CheckWorld(StationObject(FREE_STATION_OBJECT)).Pressable; },
+    // The station the build office sold stands without a manager.
+    m_Steps.push_back({"the station bought in the build office to take a tap",
+                       [this] { return TapDriver::CheckWorld(StationObject(m_BuyingStation)).Pressable; },
                        [this]
                        {
-                           const TapOutcome tap = m_Driver.TapWorld(StationObject(FREE_STATION_OBJECT));
+                           const TapOutcome tap = m_Driver.TapWorld(StationObject(m_BuyingStation));
                            if (tap)
-                               Print(std::string("tapped ") + FREE_STATION_OBJECT + " in the world");
+                               Print("tapped " + m_BuyingStation + " in the world");
                            return tap.Reason;
                        }});
     AddTap("the station screen's manager row", ROW_ASSIGN, "tapped the station screen's manager row");
@@ -158,7 +159,7 @@ void ScriptedPlayer::AddManagerHireSteps()
                        [this]
                        {
                            ++m_Counts[MANAGERS_ASSIGNED];
-                           Print("assigned " + m_AssigningManager + " to " + FREE_STATION_OBJECT + "; the panel shows " +
+                           Print("assigned " + m_AssigningManager + " to " + m_BuyingStation + "; the panel shows " +
                                  PlainText(TapDriver::TextAt(SLOT_NAME)));
                            return std::string();
                        }});

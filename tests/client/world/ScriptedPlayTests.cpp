@@ -121,7 +121,9 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
     const MapsTuning::Manager* hired = MapsTuning::CurrentMap()->GetManager(assignedID);
     ASSERT_NE(hired, nullptr) << *assigned;
     EXPECT_TRUE(hired->Owned());
-    EXPECT_EQ(QSDK::Plugin::CallQSDKFunction(QSDK::Param("GetStationManager"), QSDK::Param("Washroom"),
+    const std::size_t toAt = assigned->find(" to ") + 4;
+    const std::string stationID = assigned->substr(toAt, assigned->find(';') - toAt);
+    EXPECT_EQ(QSDK::Plugin::CallQSDKFunction(QSDK::Param("GetStationManager"), QSDK::Param(stationID),
                                              QSDK::Param(std::int64_t{0}))
                   .GetString(),
               assignedID);
