@@ -157,6 +157,7 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     AddManagerPowerSteps();
     AddManagerPromotionSteps();
     AddOfficeSteps();
+    AddManagerHireSteps();
 }
 
 void ScriptedPlayer::AddOfficeSteps()

@@ -29,7 +29,11 @@
 // button; wait until the header's cash affords the cheapest station for sale there; tap its bar's
 // price; see the bar's count change or its construction show ("stations bought"); when it is under
 // construction, tap its bar's construction button and in the popup skip with premium when the header
-// affords the price, or else wait until the popup closes; close the office.
+// affords the price, or else wait until the popup closes; close the office. Then manager hire: tap the
+// HUD's managers button and the grid's end card, read the cash box's price and close both screens;
+// once the header's cash affords it, open them again, tap the cash box and watch the reward screen present the hired manager ("managers hired"); close it and the managers
+// screen; tap the station the office sold, its manager row, the info button of a manager's card (a free
+// one's when there is one) and assign, and see the slot's panel show the manager ("managers assigned"); close both screens.
 // Whenever the game asks for notifications, it
 // answers "later" ("notification prompts answered"); a tutorial's popups are read and tapped on
 // ("tutorial popups").
@@ -320,6 +324,7 @@ private:
     void AddManagerPowerSteps();
     void AddManagerPromotionSteps();
     void AddOfficeSteps();
+    void AddManagerHireSteps();
 
     std::string m_RateBeforeClaim;
     std::string m_Upgrade;
@@ -333,6 +338,9 @@ private:
     // The manager whose card the player opened to promote, and the level its card read before.
     std::string m_PromotingManager;
     std::string m_LevelBeforePromotion;
+    std::string m_HirePrice;
+    std::string m_HiredManager;
+    std::string m_AssigningManager;
     // The station the player buys in the build office, its price and its bar's view path.
     std::string m_BuyingStation;
     std::string m_BuyingPrice;

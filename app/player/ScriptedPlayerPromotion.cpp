@@ -17,6 +17,8 @@ constexpr const char* FIGURE_SLOT = "Manager";
 constexpr const char* FIGURE_PREFIX = "Manager_";
 constexpr const char* CARD_INFO = "ManagerDisplay/Info/";                          // registry path prefix
 constexpr const char* SLOT_SCREEN_CLOSE = "ManagerDisplay/Close";                  // registry path
+constexpr const char* SLOT_INFO = "ManagerDisplay/SlotInfo";                       // registry path
+constexpr const char* SLOT_NAME = "ManagerDisplay/Panel/Has/Name";                 // view path
 constexpr const char* INFO_PROMOTE = "ManagerInfo/Centre/Promote";                 // registry path
 constexpr const char* INFO_CLOSE = "ManagerInfo/Close";                            // registry path
 constexpr const char* INFO_LEVEL = "ManagerInfo/Scroll/Content/Centre/Star/Level"; // view path
@@ -49,7 +51,7 @@ void ScriptedPlayer::AddManagerPromotionSteps()
                            return tap.Reason;
                        }});
     // The card of a manager whose promote arrow shows.
-    m_Steps.push_back({"the manager screen to show a card with the promote arrow and an info button",
+    m_Steps.push_back({"the manager screen to show a card with the promote arrow, or the slot's manager, with an info button",
                        [this]
                        {
                            m_PromotingManager.clear();
@@ -67,10 +69,21 @@ void ScriptedPlayer::AddManagerPromotionSteps()
                                    return true;
                                }
                            }
-                           return false;
+                           // Else the manager on the slot, whose info the panel opens.
+                           return TapDriver::CheckRegistered(SLOT_INFO).Pressable;
                        },
                        [this]
                        {
+                           if (m_PromotingManager.empty())
+                           {
+                               const TapOutcome tap = m_Driver.TapRegistered(SLOT_INFO);
+                               if (tap)
+                               {
+                                   m_PromotingManager = PlainText(TapDriver::TextAt(SLOT_NAME));
+                                   Print("tapped the info button of the slot's manager " + m_PromotingManager);
+                               }
+                               return tap.Reason;
+                           }
                            const TapOutcome tap = m_Driver.TapRegistered(CARD_INFO + m_PromotingManager);
                            if (tap)
                                Print("tapped the info button of " + m_PromotingManager + "'s card");

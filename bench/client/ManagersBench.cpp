@@ -1,6 +1,6 @@
 // The managers' per-frame and list work on the bundled game with many managers (goals: the powers
 // service's frame with 50 managers under 10 us when no countdown ends; sorting a grid of 200 cards
-// under 200 us).
+// under 200 us; filling the managers screen's grid with 200 managers under 2 ms).
 //
 // The bundled game is booted from a package copy whose tuning adds managers of every rarity and power
 // (tests/client/world/support/PlayedGame.h); the team is granted them with the SDK's grant command, some
@@ -12,13 +12,18 @@
 
 #include "managers/ManagerBoostHandler.h"
 #include "managers/ManagerCellPooledGrid.h"
+#include "managers/ManagerWidgetNew.h"
+#include "managers/NewManagersOffice.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
 #include "tuning/maps/Manager.h"
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
+#include "ui/ScreenIDObject.h"
+#include "ui/ScreenManager.h"
 
 #include "Engine/GameObject.h"
+#include "Engine/Resources.h"
 
 #include <benchmark/benchmark.h>
 
@@ -170,4 +175,40 @@ void BM_SortGridOf200Cards(benchmark::State& state)
     Engine::DestroyImmediate(object);
 }
 BENCHMARK(BM_SortGridOf200Cards)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+namespace
+{
+// The managers screen, opened as the HUD's button opens it, filling its grid with 200 owned managers:
+// the work of the push (the widget's set-up and the fill with its sort and the cards in view).
+void BM_FillManagersGridWith200Managers(benchmark::State& state)
+{
+    constexpr int MANAGERS = 200;
+    ManagedGame managed = BootWithManagers(state, MANAGERS);
+    if (managed.Game == nullptr)
+        return;
+    ScreenIDObject* id = Engine::Resources::Load<ScreenIDObject>("ui/ids/NewManagersOffice");
+    ScreenManager* screens = ScreenManager::Instance();
+    if (id == nullptr || screens == nullptr)
+    {
+        state.SkipWithError("no managers screen");
+        return;
+    }
+    screens->PushNewFullScreen(id, true);
+    managed.Game->Play(1.0);
+    NewManagersOffice* office = id->GetScreen<NewManagersOffice>();
+    ManagerWidgetNew* widget = office != nullptr ? office->Widget() : nullptr;
+    if (widget == nullptr)
+    {
+        state.SkipWithError("the managers screen did not open");
+        return;
+    }
+    for (auto _ : state)
+    {
+        widget->Initialize(nullptr, 0, nullptr, true);
+        widget->PopulateManagers();
+    }
+    state.counters["cards"] = static_cast<double>(widget->Initializers().size());
+}
+BENCHMARK(BM_FillManagersGridWith200Managers)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -6,6 +6,11 @@
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/GoalEvents.h"
 #include "core/GameEvents/LiveEventEvents.h"
+#include "qsdk/JSONNode.h"
+#include "qsdk/Plugin.h"
+#include "tuning/MapsTuning.h"
+#include "tuning/maps/Manager.h"
+#include "tuning/maps/Map.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/UIAnimator.h"
@@ -17,6 +22,19 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIEvent.h"
 
+namespace
+{
+constexpr const char* MANAGER_PREFIX = "Manager_";
+
+const MapsTuning::Manager* ManagerOf(const std::string& reward)
+{
+    const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
+    if (map == nullptr || reward.rfind(MANAGER_PREFIX, 0) != 0)
+        return nullptr;
+    return map->GetManager(reward.substr(std::char_traits<char>::length(MANAGER_PREFIX)));
+}
+} // namespace
+
 void GachaScreen::Awake()
 {
     ScreenBase::Awake();
@@ -24,6 +42,67 @@ void GachaScreen::Awake()
     m_PresentationHandle = EventManager::AddListener<GameEvents::GachaPresentationEvent>(
         EventManager::EventDelegate<GameEvents::GachaPresentationEvent>(
             [this](const GameEvents::GachaPresentationEvent& e) { OnPresentation(e); }));
+    m_PurchasedHandle.Remove();
+    m_PurchasedHandle = EventManager::AddListener<GameEvents::GachaPurchasedEvent>(
+        EventManager::EventDelegate<GameEvents::GachaPurchasedEvent>(
+            [this](const GameEvents::GachaPurchasedEvent& e) { OnBoxPurchased(e); }));
+}
+
+void GachaScreen::OnBoxPurchased(const GameEvents::GachaPurchasedEvent& e)
+{
+    QSDK::JSONNode rewards = e.m_rewardData;
+    if (rewards == nullptr || !rewards.IsArray())
+        rewards = QSDK::Plugin::CallQSDKFunction(QSDK::Param("GetGachaRewards")).GetJSONNode();
+    Box box{e.m_GachaID, {}};
+    const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
+    const std::int64_t count = rewards != nullptr && rewards.IsArray() ? rewards.GetChildCount() : 0;
+    for (std::int64_t i = 0; i < count; ++i)
+    {
+        const QSDK::JSONNode reward = rewards.Get(i);
+        if (!reward.IsString())
+            continue;
+        const std::string id = reward.GetString();
+        if (id.rfind(MANAGER_PREFIX, 0) == 0 &&
+            (map == nullptr || map->GetManager(id.substr(std::char_traits<char>::length(MANAGER_PREFIX))) == nullptr))
+        {
+            GameDebug::LogWarning("GachaScreen: the reward \"" + id + "\" of the box \"" + e.m_GachaID +
+                                  "\" names no manager of the map; it is left out");
+            continue;
+        }
+        box.m_RewardIDs.push_back(id);
+    }
+    m_WaitingBoxes.push_back(std::move(box));
+    if (!IsPushed() && !IsTransitioning())
+        OpenNextBox();
+}
+
+void GachaScreen::OpenNextBox()
+{
+    ScreenIDObject* id = ScreenID();
+    if (m_WaitingBoxes.empty() || id == nullptr)
+        return;
+    Box box = std::move(m_WaitingBoxes.front());
+    m_WaitingBoxes.erase(m_WaitingBoxes.begin());
+    m_ShowsBox = true;
+    m_BoxOpened = false;
+    id->Show({std::move(box.m_RewardIDs), std::string("0"), std::string("0"), box.m_GachaID, std::string()});
+}
+
+void GachaScreen::OnPushIn()
+{
+    ScreenBase::OnPushIn();
+    m_OpenBoxNextFrame = m_ShowsBox && !m_BoxOpened;
+}
+
+void GachaScreen::Update()
+{
+    // A frame after the box is shown, so that whoever bought it (the hire steps run after the purchase
+    // event that showed it) hears it opened, however short the screen's transition.
+    if (!m_OpenBoxNextFrame)
+        return;
+    m_OpenBoxNextFrame = false;
+    m_BoxOpened = true;
+    EventManager::Raise(GameEvents::GachaBoxOpenedEvent());
 }
 
 void GachaScreen::OnPresentation(const GameEvents::GachaPresentationEvent& e)
@@ -72,9 +151,11 @@ void GachaScreen::OnPush(const ScreenInitInfo& screenInitInfo)
         Engine::UI::Text* text = card->GetComponent<Engine::UI::Text>();
         if (text == nullptr)
             text = card->GetComponentInChildren<Engine::UI::Text>();
-        // An item's name text ("<id>_NAME") when there is one, else the id's own text.
+        // A manager's name; an item's name text ("<id>_NAME") when there is one, else the id's own text.
+        const MapsTuning::Manager* manager = ManagerOf(reward);
         if (text != nullptr)
-            text->SetText(LocalizationManager::Contains(reward + "_NAME")
+            text->SetText(manager != nullptr ? manager->Title()
+                          : LocalizationManager::Contains(reward + "_NAME")
                               ? LocalizationManager::Get(reward + "_NAME")
                               : LocalizationManager::Get(reward));
         m_Cards.emplace_back(card);
@@ -103,6 +184,9 @@ void GachaScreen::Close()
     const std::string act = m_ActID;
     if (!act.empty())
         EventManager::Raise(GameEvents::ActCompletePresentationEndedEvent());
+    m_ShowsBox = false;
+    // A box bought while this one was shown opens next.
+    OpenNextBox();
 }
 
 void GachaScreen::ClearCards()
@@ -125,6 +209,7 @@ void GachaScreen::OnPopOut()
 void GachaScreen::OnDestroy()
 {
     m_PresentationHandle.Remove();
+    m_PurchasedHandle.Remove();
     m_Cards.clear();
     ScreenBase::OnDestroy();
 }

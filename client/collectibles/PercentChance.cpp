@@ -1,30 +1,37 @@
 #include "collectibles/PercentChance.h"
 
-#include "core/StringExtension.h"
+#include "core/GameDebug.h"
 #include "tuning/Rarity.h"
 #include "tuning/RarityLookup.h"
 #include "ui/LocalizationManager.h"
 
 #include "Engine/ComponentRegistry.h"
-#include "Engine/Debug.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
-void PercentChance::Initialize(const std::string& rarityID, std::int64_t percent)
+bool PercentChance::Initialize(const std::string& rarityID, std::int64_t percent)
 {
-    Engine::WeakRef<Rarity> found;
-    RarityLookup* rarities = m_RarityLookup.Get();
-    const Rarity* rarity =
-        rarities != nullptr && rarities->TryGetValue(rarityID, found) ? found.Get() : nullptr;
-    if (rarity == nullptr)
-        Engine::Debug::LogError("PercentChance: no rarity asset for \"" + rarityID + "\"");
+    Engine::WeakRef<Rarity> rarity;
+    RarityLookup* lookup = m_RarityLookup.Get();
+    if (lookup == nullptr || !lookup->TryGetValue(rarityID, rarity) || rarity.Get() == nullptr)
+    {
+        GameDebug::LogWarning("PercentChance: no rarity \"" + rarityID + "\"; the odds row is left out");
+        return false;
+    }
+    m_RarityID = rarityID;
+    m_Percent = percent;
     if (Engine::UI::Text* type = m_ManagerTypeLabel.Get())
-        type->SetText(rarity != nullptr ? rarity->ToStringNoColor() : rarityID);
-    if (Engine::UI::Text* chance = m_PercentChanceLabel.Get())
-        chance->SetText(
-            StringExtension::FormatSafe(LocalizationManager::Get(m_PercentTextID), std::to_string(percent)));
-    if (Engine::UI::Image* image = m_RarityImage.Get(); image != nullptr && rarity != nullptr)
-        image->SetColor(rarity->Color());
+        type->SetText(rarity.Get()->ToStringNoColor());
+    if (Engine::UI::Text* label = m_PercentChanceLabel.Get())
+    {
+        std::string format = LocalizationManager::Get(m_PercentTextID);
+        const std::string number = std::to_string(percent);
+        const std::size_t at = format.find("{0}");
+        label->SetText(at == std::string::npos ? number : format.replace(at, 3, number));
+    }
+    if (Engine::UI::Image* image = m_RarityImage.Get())
+        image->SetColor(rarity.Get()->Color());
+    return true;
 }
 
 void PercentChance::RegisterType()

@@ -1,10 +1,7 @@
 #pragma once
 
-// PercentChance: one odds row of a manager box: the rarity's plain localized name, the chance in the
-// localized percent format, and the row image in the rarity's colour. A rarity without an asset is
-// logged and shows its id.
-//
-//   row->Initialize("Rare", 25);   // "Rare", "25%"
+// PercentChance: one odds row of a box: the rarity's plain name, its chance as the localized percent
+// format (m_PercentTextID, the whole percent as argument 0) and the rarity's colour on the row image.
 
 #include "Engine/Behaviour.h"
 #include "Engine/WeakRef.h"
@@ -22,7 +19,11 @@ class RarityLookup;
 class PercentChance final : public Engine::Behaviour
 {
 public:
-    void Initialize(const std::string& rarityID, std::int64_t percent);
+    // Answers false (and shows nothing new) for a rarity the lookup does not hold.
+    bool Initialize(const std::string& rarityID, std::int64_t percent);
+
+    const std::string& RarityID() const { return m_RarityID; }
+    std::int64_t Percent() const { return m_Percent; }
 
     // Registers the component type "PercentChance" and its fields.
     static void RegisterType();
@@ -33,4 +34,8 @@ public:
     std::string m_ManagerRarityTextID;
     std::string m_PercentTextID;
     Engine::WeakRef<Engine::UI::Image> m_RarityImage;
+
+private:
+    std::string m_RarityID;
+    std::int64_t m_Percent = 0;
 };

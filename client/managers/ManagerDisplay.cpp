@@ -1,17 +1,27 @@
 #include "managers/ManagerDisplay.h"
 
-#include "managers/ManagerCellPooledGrid.h"
-
+#include "core/GameDebug.h"
+#include "core/GameEvents/CurrencyEvents.h"
+#include "core/GameEvents/ManagerEvents.h"
+#include "core/GameEvents/UIEvents.h"
+#include "managers/ManagerCellInitializer.h"
+#include "managers/ManagerInfo.h"
+#include "managers/ManagerLookups.h"
+#include "managers/ManagerPanel.h"
+#include "managers/ManagerWidgetNew.h"
 #include "tuning/maps/Manager.h"
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
 #include "ui/ScreenIDObject.h"
+#include "world/SpriteLookup.h"
 #include "ui/ScreenInitInfo.h"
+#include "ui/ScreenManager.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIRegister.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIEvent.h"
 
@@ -42,56 +52,129 @@ void ManagerDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
                     ScreenInitInfoReader::Require<StationDisplay::BoostChangeCallback>(key, value);
         });
     const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
-    const MapsTuning::Station* station = map != nullptr ? map->GetStation(m_StationID) : nullptr;
-    if (station == nullptr)
+    m_Station = map != nullptr ? map->GetStation(m_StationID) : nullptr;
+    if (m_Station == nullptr)
         Engine::Debug::LogError("ManagerDisplay: station not on the current map: \"" + m_StationID + "\"");
-    const MapsTuning::Manager* manager = station != nullptr ? station->GetManager(m_StationIndex) : nullptr;
+    m_CurrentManager = m_Station != nullptr ? m_Station->GetManager(m_StationIndex) : nullptr;
     if (Engine::UI::Text* title = m_TitleLabel.Get())
-        title->SetText(station != nullptr ? station->GetIndexedTitle(m_StationIndex) : m_StationID);
-    if (Engine::UI::Text* label = m_ManagerLabel.Get())
-        label->SetText(manager != nullptr ? manager->Title() : std::string());
-    FillGrid(station);
-}
-
-void ManagerDisplay::FillGrid(const MapsTuning::Station* station)
-{
-    ManagerCellPooledGrid* grid = m_ManagerGrid.Get();
-    if (grid == nullptr)
-        return;
-    grid->Clear();
-    const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
-    if (map != nullptr)
+        title->SetText(m_Station != nullptr ? m_Station->GetIndexedTitle(m_StationIndex) : m_StationID);
+    ShowManager();
+    if (Engine::UI::Image* preference = m_StationPreference.Get())
+        preference->SetSprite(m_Station != nullptr && !m_Station->Prefs().empty()
+                                  ? ManagerLookups::SpriteOf(m_PreferenceLookup, m_Station->Prefs().front())
+                                  : nullptr);
+    EventManager::Raise(GameEvents::DisplayManagerTokenEvent(true));
+    if (ManagerWidgetNew* widget = m_ManagerWidget.Get())
     {
-        // The list the info screen pages through is the map's owned managers at the time of asking.
-        const std::weak_ptr<MapsTuning::Map> held = map;
-        auto ownedNow = [held]
-        {
-            std::vector<MapsTuning::Manager*> owned;
-            if (const std::shared_ptr<MapsTuning::Map> current = held.lock())
-                for (const auto& entry : current->Managers())
-                    if (entry.second != nullptr && entry.second->Owned())
-                        owned.push_back(entry.second.get());
-            return owned;
-        };
-        // A manager chosen in manager info tells the opener of this screen (the station screen) at once.
         const Engine::WeakRef<ManagerDisplay> self(this);
-        auto onSelect = [self](MapsTuning::Manager* chosen)
-        {
-            if (ManagerDisplay* screen = self.Get())
-                screen->ManagerChanged(chosen);
-        };
-        for (MapsTuning::Manager* manager : ownedNow())
-            grid->Add(manager, station, m_StationIndex, onSelect, m_BoostChange, true, ownedNow);
+        widget->Initialize(m_Station, m_StationIndex,
+                           [self](MapsTuning::Manager* chosen)
+                           {
+                               if (ManagerDisplay* screen = self.Get())
+                                   screen->ChangeManager(chosen);
+                           },
+                           false);
     }
-    grid->Sort(true, station);
-    grid->ResetList();
-    grid->Reposition(true);
+    PopulateManagers();
+    m_PromotedHandle.Remove();
+    m_PromotedHandle = EventManager::AddListener<GameEvents::ManagerPromoted>(
+        EventManager::EventDelegate<GameEvents::ManagerPromoted>([this](const GameEvents::ManagerPromoted&)
+                                                                 { ShowManager(); }));
 }
 
-void ManagerDisplay::ManagerChanged(MapsTuning::Manager* manager) const
+void ManagerDisplay::ShowManager()
+{
+    if (ManagerPanel* panel = m_ManagerPanel.Get())
+    {
+        const Engine::WeakRef<ManagerDisplay> self(this);
+        panel->Initialize(m_CurrentManager, m_Station,
+                          [self]
+                          {
+                              if (ManagerDisplay* screen = self.Get())
+                                  screen->OnBoostManager();
+                          });
+    }
+}
+
+void ManagerDisplay::OnPushIn()
+{
+    ScreenBase::OnPushIn();
+    if (ManagerWidgetNew* widget = m_ManagerWidget.Get())
+        widget->EnableScroll();
+}
+
+void ManagerDisplay::OnPopOut()
+{
+    EventManager::Raise(GameEvents::DisplayManagerTokenEvent(false));
+    m_PromotedHandle.Remove();
+    ScreenBase::OnPopOut();
+}
+
+void ManagerDisplay::OnDestroy()
+{
+    m_PromotedHandle.Remove();
+    ScreenBase::OnDestroy();
+}
+
+void ManagerDisplay::PopulateManagers()
+{
+    if (ManagerWidgetNew* widget = m_ManagerWidget.Get())
+    {
+        widget->m_ExcludeManager = m_CurrentManager;
+        widget->PopulateManagers();
+    }
+}
+
+void ManagerDisplay::ChangeManager(MapsTuning::Manager* manager)
+{
+    // The slot is read back: the screen shows, and the opener hears of, what the SDK holds.
+    MapsTuning::Manager* held = m_Station != nullptr ? m_Station->GetManager(m_StationIndex) : nullptr;
+    m_CurrentManager = held;
+    ShowManager();
+    PopulateManagers();
+    if (held == nullptr || held != manager)
+    {
+        GameDebug::LogWarning("ManagerDisplay: the slot " + m_StationID + " " + std::to_string(m_StationIndex) +
+                              " does not hold " + (manager != nullptr ? manager->ManagerID() : "<none>") +
+                              "; the station screen is not told");
+        return;
+    }
+    if (m_ManagerChange)
+        m_ManagerChange(held);
+}
+
+void ManagerDisplay::OnBoostManager()
 {
     if (m_ManagerChange)
-        m_ManagerChange(manager);
+        m_ManagerChange(m_CurrentManager);
+}
+
+void ManagerDisplay::OnInfoPressed()
+{
+    ScreenManager* screens = ScreenManager::Instance();
+    if (m_CurrentManager == nullptr || screens == nullptr)
+        return;
+    m_ManagerList = {m_CurrentManager};
+    if (ManagerWidgetNew* widget = m_ManagerWidget.Get())
+        for (ManagerCellInitializer* card : widget->Initializers())
+            if (card->Manager() != nullptr)
+                m_ManagerList.push_back(card->Manager());
+    screens->PushNewPopup(m_ManagerInfo.Get(),
+                          {std::string(ManagerInfo::MANAGER_ID), m_CurrentManager->ManagerID(),
+                           std::string(ManagerInfo::MANAGER_LIST), m_ManagerList,
+                           std::string(ManagerInfo::STATION_ID), m_StationID,
+                           std::string(ManagerInfo::STATION_INDEX), m_StationIndex});
+    EventManager::Raise(GameEvents::UIInteractionEvent("click-info"));
+}
+
+ManagerWidgetNew* ManagerDisplay::Widget() const
+{
+    return m_ManagerWidget.Get();
+}
+
+ManagerPanel* ManagerDisplay::Panel() const
+{
+    return m_ManagerPanel.Get();
 }
 
 void ManagerDisplay::Close()
@@ -102,8 +185,12 @@ void ManagerDisplay::Close()
 void ManagerDisplay::RegisterType()
 {
     RegisterScreenFields(Engine::ComponentRegistry::RegisterComponent<ManagerDisplay>("ManagerDisplay"))
-        .Field("m_TitleLabel", &ManagerDisplay::m_TitleLabel)
-        .Field("m_ManagerLabel", &ManagerDisplay::m_ManagerLabel)
-        .Field("m_ManagerGrid", &ManagerDisplay::m_ManagerGrid);
+        .Field("m_PreferenceLookup", &ManagerDisplay::m_PreferenceLookup)
+        .Field("m_ManagerInfo", &ManagerDisplay::m_ManagerInfo)
+        .Field("m_StationPreference", &ManagerDisplay::m_StationPreference)
+        .Field("m_ManagerPanel", &ManagerDisplay::m_ManagerPanel)
+        .Field("m_ManagerWidget", &ManagerDisplay::m_ManagerWidget)
+        .Field("m_TitleLabel", &ManagerDisplay::m_TitleLabel);
     Engine::UI::EventMethodRegistry::Register<ManagerDisplay>("Close", &ManagerDisplay::Close);
+    Engine::UI::EventMethodRegistry::Register<ManagerDisplay>("OnInfoPressed", &ManagerDisplay::OnInfoPressed);
 }

@@ -1,6 +1,5 @@
 #include "managers/ManagerListTypes.h"
 
-#include "collectibles/PercentChance.h"
 #include "managers/ManagerBar.h"
 #include "managers/ManagerFilter.h"
 #include "managers/ManagerFilterPanel.h"
@@ -22,5 +21,4 @@ void ManagerListTypes::Register()
     ManagerFilter::RegisterType();
     PreferenceDisplay::RegisterType();
     PowerDisplay::RegisterType();
-    PercentChance::RegisterType();
 }

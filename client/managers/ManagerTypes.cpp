@@ -20,6 +20,12 @@
 #include "managers/ManagerReward.h"
 #include "managers/ManagerStarPortrait.h"
 #include "managers/ManagerWorld.h"
+#include "managers/HireManager.h"
+#include "managers/ManagerPanel.h"
+#include "managers/ManagerPurchase.h"
+#include "managers/ManagerPurchasedToaster.h"
+#include "managers/ManagerWidgetNew.h"
+#include "managers/NewManagersOffice.h"
 #include "managers/StationManager3D.h"
 #include "tuning/Rarity.h"
 #include "tuning/RarityLookup.h"
@@ -56,4 +62,11 @@ void ManagerTypes::Register()
     StationManager3D::RegisterType();
     StationManager::RegisterType();
     ManagerListTypes::Register();
+    // Hiring and the managers screen.
+    ManagerPanel::RegisterType();
+    ManagerWidgetNew::RegisterType();
+    HireManager::RegisterType();
+    ManagerPurchase::RegisterType();
+    ManagerPurchasedToaster::RegisterType();
+    NewManagersOffice::RegisterType();
 }

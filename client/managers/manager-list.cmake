@@ -1,7 +1,6 @@
 # The two-tab manager list of the older layout, its rows and filter, the preference panel and badges,
-# the power and preference cards, and the odds rows of a box.
+# and the power and preference cards.
 target_sources(client PRIVATE
-    collectibles/PercentChance.cpp
     managers/ManagerBar.cpp
     managers/ManagerBarInitializer.cpp
     managers/ManagerFilter.cpp

@@ -25,7 +25,9 @@
 #include "economy/CleaningServiceListener.h"
 #include "economy/AssistantPanel.h"
 #include "events/EventRewardInfo.h"
+#include "collectibles/GachaBoxOdds.h"
 #include "collectibles/GachaScreen.h"
+#include "collectibles/PercentChance.h"
 #include "goals/ActCompletePresentation.h"
 #include "goals/ActPanel.h"
 #include "goals/ActsDisplay.h"
@@ -179,6 +181,8 @@ void RegisterUITypes()
     ActsHudButton::RegisterType();
     ActCompletePresentation::RegisterType();
     GachaScreen::RegisterType();
+    PercentChance::RegisterType();
+    GachaBoxOdds::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();

@@ -75,3 +75,52 @@ def GetBoxPurchaseCost(box_id):
     if entry is None:
         return {"Cost": {}, "CanAward": False}
     return {"Cost": cost(box_id, entry), "CanAward": can_award(qsdk.team() or {}, box_id, entry)}
+
+
+# ---- buying a box ------------------------------------------------------------------------------------
+
+TOKEN = "ManagerToken"
+
+
+def price(team, box_id, entry):
+    """What the box costs the team now: one ManagerToken for the legendary box while one is held, else
+    its "Cost"."""
+    from features import economy
+    if entry.get("Legendary") is True and economy.amount(team, TOKEN) >= 1:
+        return {TOKEN: 1}
+    return cost(box_id, entry)
+
+
+@qsdk.command
+def CommandPurchaseManagerBox(box_id):
+    """Pays the box and opens its gacha box once (gacha.open_box: the one roll, each drawn id granted by
+    its grant rule, a manager already owned taking one more duplicate). Refused, with nothing changed,
+    for a box without tuning, one that can no longer award or be drawn from, and a price the team cannot
+    pay (or a box that costs nothing, which only a broken tuning gives).
+    Answers {"GachaId", "RewardData": [drawn item ids], "Grants", "Paid", "CurrencyData": {"Currencies"},
+    "PiggyBankData", "ProductionRateData"}."""
+    from features import economy, gacha, maps, store
+    team = qsdk.team()
+    if team is None:
+        raise ValueError("no team is loaded")
+    entry = box(box_id)
+    if entry is None:
+        raise ValueError("manager box %r has no tuning" % (box_id,))
+    gacha_id = gacha_of(box_id, entry)
+    if not can_award(team, box_id, entry):
+        raise ValueError("manager box %s can no longer award anything" % box_id)
+    why = None
+    for _weight, items in gacha._entries(gacha_id, gacha.box_tuning(gacha_id)):
+        for item_id in items:
+            why = why or store.check_item(item_id)
+    if why:
+        raise ValueError("manager box %s cannot grant what it draws: %s" % (box_id, why))
+    paid = price(team, box_id, entry)
+    if not paid:
+        raise ValueError("manager box %s has no price" % box_id)
+    if not economy.spend(team, paid):
+        raise ValueError("manager box %s: the price %r cannot be paid" % (box_id, paid))
+    drawn, grants = gacha.open_box(team, gacha_id)
+    return {"GachaId": gacha_id, "RewardData": drawn, "Grants": grants, "Paid": paid,
+            "CurrencyData": {"Currencies": dict(team.get(economy.CURRENCIES) or {})},
+            "PiggyBankData": {}, "ProductionRateData": maps.production_rate(team)}

@@ -10,6 +10,7 @@
 #include "managers/ManagerCellInitializer.h"
 #include "managers/ManagerCellPooledGrid.h"
 #include "managers/ManagerDisplay.h"
+#include "managers/ManagerWidgetNew.h"
 #include "managers/ManagerLevelProgress.h"
 #include "managers/ManagerPreference.h"
 #include "tuning/maps/Manager.h"
@@ -93,7 +94,7 @@ protected:
         RunFrames(2);
         auto* screen =
             Engine::Resources::Load<ScreenIDObject>("ui/ids/ManagerDisplay")->GetScreen<ManagerDisplay>();
-        return screen != nullptr ? screen->m_ManagerGrid.Get() : nullptr;
+        return screen != nullptr && screen->Widget() != nullptr ? screen->Widget()->m_Managers.Get() : nullptr;
     }
 
     // What the pooled cards in view show, in grid order.
@@ -160,13 +161,14 @@ TEST_F(ManagerGridTest, TheSlotsScreenListsTheOwnedManagersInTheManagersOrder)
 }
 
 // Each card carries its manager's power button, addressed by the manager's id. A tap on it starts the
-// power of the manager standing at the slot's stand, named after the screen it was pressed on; the
-// button then counts the power down and takes no second tap.
+// power of a manager standing at the stand's other instance (the slot's own manager is on the panel,
+// not in the grid), named after the screen it was pressed on; the button then counts the power down
+// and takes no second tap.
 TEST_F(ManagerGridTest, TheCardsPowerButtonStartsItsManagersPower)
 {
     Own("mgr_ava", 1, 0);
-    RunCommand("team['Map_StationTest']['managers']['data']['mgr_ava']['station_info'] = ['TestStand', 0]");
-    ManagerCellPooledGrid* grid = OpenGrid(true);
+    RunCommand("team['Map_StationTest']['managers']['data']['mgr_ava']['station_info'] = ['TestStand', 1]");
+    ManagerCellPooledGrid* grid = OpenGrid();
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->InitializerCount(), 1);
     const ManagerCell* card = grid->Item(0);
@@ -181,7 +183,7 @@ TEST_F(ManagerGridTest, TheCardsPowerButtonStartsItsManagersPower)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_NE(calls[0].m_Args[0].find("mgr_ava"), std::string::npos);
     EXPECT_EQ(calls[0].m_Args[2], "\"ManagerDisplay\"");
-    EXPECT_TRUE(Call("IsStationPowerActive", {"TestStand", 0}).GetBool());
+    EXPECT_TRUE(Call("IsStationPowerActive", {"TestStand", 1}).GetBool());
     EXPECT_NONFATAL_FAILURE(TapRegistered("ManagerDisplay/Power/mgr_ava"), "cannot tap");
     EXPECT_EQ(Script().Calls("CommandActivateManagerPower").size(), 1u);
 }

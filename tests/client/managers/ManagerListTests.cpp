@@ -886,13 +886,14 @@ TEST_F(ManagerCardsTest, AnOddsRowShowsTheRarityAndItsChance)
     row->m_PercentChanceLabel = m_Texts["Chance"];
     row->m_RarityImage = m_Images["Image"];
     row->m_PercentTextID = "MANAGER_BOX_PERCENT";
-    row->Initialize("Rare", 25);
+    EXPECT_TRUE(row->Initialize("Rare", 25));
     EXPECT_EQ(m_Texts["Type"]->GetText(), LocalizationManager::Get("Rare_NAME"));
     EXPECT_EQ(m_Texts["Chance"]->GetText(), "25%");
     EXPECT_EQ(m_Images["Image"]->GetColor(),
               ColorObject::ToColor(Engine::Resources::Load<ColorObject>("Managers/Colors/Rare")));
-    row->Initialize("Epic", 5);
-    EXPECT_EQ(m_Texts["Type"]->GetText(), "Epic");
-    EXPECT_TRUE(Logged("no rarity asset for \"Epic\""));
+    // A rarity without its asset is logged and the row is left as it was, for its list to leave out.
+    EXPECT_FALSE(row->Initialize("Epic", 5));
+    EXPECT_EQ(m_Texts["Chance"]->GetText(), "25%");
+    EXPECT_TRUE(Logged("no rarity \"Epic\""));
 }
 } // namespace

@@ -578,7 +578,7 @@ TEST_F(ManagerPowerTest, TheRowOpensTheSlotsManagerScreenWhichHandsBackTheNewMan
 
     // The manager screen assigns a manager and hands it back: the row shows it with its power.
     Manager("mgr_ava").AssignManager("TestStand", 0, false);
-    slot->ManagerChanged(&Manager("mgr_ava"));
+    slot->ChangeManager(&Manager("mgr_ava"));
     RunFrames(1);
     EXPECT_TRUE(Shown("StationDisplay/Manager/WithManager"));
     EXPECT_FALSE(Shown("StationDisplay/Manager/NoManager"));

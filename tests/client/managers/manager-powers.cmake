@@ -25,3 +25,10 @@ marquee_add_test(NAME client_managers_box_tests
 marquee_add_test(NAME client_managers_reward_layout_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/ManagerRewardLayoutTests.cpp
     LIBS client)
+
+# Manager hire and the managers screens: the HUD's managers button, the hire screen's boxes by each
+# payment, the slot's manager screen with its panel, sort and boost all, bad box tuning.
+marquee_add_test(NAME client_managers_hire_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ManagerHireTests.cpp
+    LIBS game_screen_support)
+target_compile_definitions(client_managers_hire_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

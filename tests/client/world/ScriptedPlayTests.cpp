@@ -8,6 +8,7 @@
 
 #include "qsdk/Plugin.h"
 #include "tuning/MapsTuning.h"
+#include "tuning/maps/Manager.h"
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
 
@@ -86,6 +87,7 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
         (std::vector<std::string>{
             "marquee: player: VIP visits claimed 0", "marquee: player: acts claimed 0", "marquee: player: buses claimed 0",
             "marquee: player: cleaning services claimed 0", "marquee: player: manager powers activated 1",
+            "marquee: player: managers assigned 1", "marquee: player: managers hired 1",
             "marquee: player: managers promoted 1", "marquee: player: notification prompts answered 1",
             "marquee: player: offers declined 0", "marquee: player: offline earnings claimed 0",
             "marquee: player: options screens opened 1", "marquee: player: quests claimed 0",
@@ -99,6 +101,33 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
                   .Get("level")
                   .GetLong(),
               2);
+    // The manager the reward screen presented is owned, and the manager the slot's panel showed stands
+    // at the station the office sold, as the team holds it.
+    const auto presented = std::find_if(lines.begin(), lines.end(), [](const std::string& line)
+                                        { return line.find("marquee: player: the reward screen presents ") == 0; });
+    ASSERT_NE(presented, lines.end()) << ::testing::PrintToString(lines);
+    bool presentedOwned = false;
+    for (const auto& entry : MapsTuning::CurrentMap()->Managers())
+        if (entry.second != nullptr && entry.second->Owned() &&
+            presented->find("presents " + entry.second->Title() + ",") != std::string::npos)
+            presentedOwned = true;
+    EXPECT_TRUE(presentedOwned) << *presented;
+    const auto assigned = std::find_if(lines.begin(), lines.end(), [](const std::string& line)
+                                       { return line.find("marquee: player: assigned ") == 0; });
+    ASSERT_NE(assigned, lines.end()) << ::testing::PrintToString(lines);
+    const std::string assignedID =
+        assigned->substr(std::string("marquee: player: assigned ").size(),
+                         assigned->find(" to ") - std::string("marquee: player: assigned ").size());
+    const MapsTuning::Manager* hired = MapsTuning::CurrentMap()->GetManager(assignedID);
+    ASSERT_NE(hired, nullptr) << *assigned;
+    EXPECT_TRUE(hired->Owned());
+    const std::size_t toAt = assigned->find(" to ") + 4;
+    const std::string stationID = assigned->substr(toAt, assigned->find(';') - toAt);
+    EXPECT_EQ(QSDK::Plugin::CallQSDKFunction(QSDK::Param("GetStationManager"), QSDK::Param(stationID),
+                                             QSDK::Param(std::int64_t{0}))
+                  .GetString(),
+              assignedID);
+    EXPECT_NE(assigned->find("the panel shows " + hired->Title()), std::string::npos) << *assigned;
     // The station bought in the build office is one more owned in the game's map.
     // "bought <station id> for <price text>", the price as the bar showed it.
     const std::string boughtPrefix = "marquee: player: bought ";
