@@ -115,7 +115,7 @@ void StationDisplay::OnDisable()
 
 void StationDisplay::OnCurrencyRateUpdated(const GameEvents::CurrencyRateUpdated&)
 {
-    if (m_Station != nullptr)
+    if (m_Station != nullptr && !m_ApplyingPurchase)
         SetStationInfo();
 }
 
@@ -358,11 +358,23 @@ void StationDisplay::OnUpgrade()
             (Present(answer) ? answer.WriteJson(false) : std::string("nothing")) + "; nothing is bought");
         return;
     }
-    Currency::RaiseCurrencyEvents(currencies);
-    ProductionRateData::BroadcastFromAnswer(answer);
-    EventManager::Raise(GameEvents::UpdateStationEvent(stationID, m_StationIndex, upgradeID, price,
-                                                       answer.Get("PiggyBankData"), useConversion),
-                        stationID);
+    {
+        // The rate event raised by the answer would show the stats before the purchase is
+        // announced; they are shown once, below, after every listener has taken it up.
+        struct PurchaseScope
+        {
+            bool& Flag;
+            explicit PurchaseScope(bool& flag) : Flag(flag) { Flag = true; }
+            ~PurchaseScope() { Flag = false; }
+            PurchaseScope(const PurchaseScope&) = delete;
+            PurchaseScope& operator=(const PurchaseScope&) = delete;
+        } scope(m_ApplyingPurchase);
+        Currency::RaiseCurrencyEvents(currencies);
+        ProductionRateData::BroadcastFromAnswer(answer);
+        EventManager::Raise(GameEvents::UpdateStationEvent(stationID, m_StationIndex, upgradeID, price,
+                                                           answer.Get("PiggyBankData"), useConversion),
+                            stationID);
+    }
 
     if (UpgradeButton* still = m_SelectedUpgrade.Get(); still != nullptr && still->Upgrade() == upgrade)
     {

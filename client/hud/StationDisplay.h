@@ -151,4 +151,6 @@ private:
     EventManager::EventListenerHandle m_RateHandle;
     // Unscaled time of the last purchase sent (negative: none yet).
     float m_LastPurchaseTime = -1.0f;
+    // Set while a purchase's answer is raised: its own rate event leaves the stats to the purchase.
+    bool m_ApplyingPurchase = false;
 };

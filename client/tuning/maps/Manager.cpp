@@ -334,7 +334,7 @@ MapsTuning::Manager::GetSortKeys(const std::vector<const Manager*>& managers)
         if (!key.m_Owned)
             continue;
         const QSDK::JSONNode record = onMap ? map.m_Records.Get(manager->m_ManagerID) : QSDK::JSONNode();
-        const std::string station = onMap ? record.Get({STATION_INFO, 0}).GetString() : std::string();
+        const std::string station = onMap ? record.Get(STATION_INFO).Get(0).GetString() : std::string();
         key.m_StandsNowhere = IsBlank(station);
         if (!key.m_StandsNowhere)
         {

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace Engine::UI
@@ -32,6 +33,12 @@ Rect Intersect(const Rect& a, const Rect& b)
     const float x1 = std::min(a.XMax(), b.XMax());
     const float y1 = std::min(a.YMax(), b.YMax());
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+template <typename T>
+bool SameBits(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 int Depth(const Transform* transform)
@@ -222,8 +229,8 @@ void CanvasModule::StepCrossFades(const Graphic* only)
         {
             current.a = blended.a;
         }
+        // A colour is not part of the draw list: a fade leaves it as it is.
         target->m_RendererColor = current;
-        Touch();
     }
     m_CrossFades.erase(std::remove_if(m_CrossFades.begin(), m_CrossFades.end(),
                                       [](const CrossFade& fade) {
@@ -297,9 +304,22 @@ void CanvasModule::Traverse(RectTransform* rect, const Matrix4x4& parentWorld, c
     }
     rect->ApplyLocalPosition(parentRect);
     Transform* transform = rect->GetTransform();
-    const Matrix4x4 world =
-        parentWorld * Matrix4x4::TRS(transform->GetLocalPosition(), transform->GetLocalRotation(),
-                                     transform->GetLocalScale());
+    const Vector3 position = transform->GetLocalPosition();
+    const Quaternion rotation = transform->GetLocalRotation();
+    const Vector3 scale = transform->GetLocalScale();
+    // The same inputs give the same product, bit for bit: most rectangles keep theirs between updates.
+    if (!rect->m_WorldKnown || !SameBits(rect->m_WorldFromParent, parentWorld) ||
+        !SameBits(rect->m_WorldFromPosition, position) || !SameBits(rect->m_WorldFromRotation, rotation) ||
+        !SameBits(rect->m_WorldFromScale, scale))
+    {
+        rect->m_World = parentWorld * Matrix4x4::TRS(position, rotation, scale);
+        rect->m_WorldFromParent = parentWorld;
+        rect->m_WorldFromPosition = position;
+        rect->m_WorldFromRotation = rotation;
+        rect->m_WorldFromScale = scale;
+        rect->m_WorldKnown = true;
+    }
+    const Matrix4x4 world = rect->m_World;
     const Rect local = rect->GetRect();
     if (rect->m_HasUpdatedSize &&
         (local.width != rect->m_UpdatedSize.x || local.height != rect->m_UpdatedSize.y))

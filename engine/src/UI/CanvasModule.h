@@ -99,7 +99,8 @@ public:
     // Made on first use; throws without a runtime.
     static CanvasModule& Get();
 
-    // A UI change that may move, show, hide or re-route something.
+    // A UI change that may move, show, hide or re-route something (a colour or a graphic's raycast
+    // flag is read where it is used, so changing one is no such change).
     void Touch() { ++m_Version; }
     // The epoch of cached rectangle sizes: bumped when the screen size changes or a canvas or scaler
     // changes; every rectangle recomputes its size once after a bump.

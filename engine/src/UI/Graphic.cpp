@@ -20,21 +20,15 @@ void Graphic::SetColor(Color color)
     {
         return;
     }
+    // The draw list holds no colour: only the vertices change.
     m_Color = color;
     SetVerticesDirty();
-    if (CanvasModule* module = CanvasModule::Current())
-    {
-        module->Touch();
-    }
 }
 
 void Graphic::SetRaycastTarget(bool target)
 {
+    // Read by the raycast itself, not kept in the draw list.
     m_RaycastTarget = target;
-    if (CanvasModule* module = CanvasModule::Current())
-    {
-        module->Touch();
-    }
 }
 
 void Graphic::SetMaterial(Object* material)
@@ -75,7 +69,6 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
             applied.a = target.a;
         }
         m_RendererColor = applied;
-        module.Touch();
         return;
     }
     CrossFade fade;
@@ -107,7 +100,6 @@ void Graphic::SetRendererColor(Color color)
     if (CanvasModule* module = CanvasModule::Current())
     {
         module->StopCrossFades(this);
-        module->Touch();
     }
     m_RendererColor = color;
 }

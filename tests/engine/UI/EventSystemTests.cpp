@@ -271,6 +271,61 @@ TEST_F(EventSystemTest, APointerHitsTheTopmostRaycastTargetThatMayCatchIt)
     }
 }
 
+TEST_F(EventSystemTest, ChangesMadeAfterAHitAreHitWhereTheyNowAre)
+{
+    using Engine::UI::Image;
+    // Each change is made after a first hit built the draw list, so nothing of that list may be kept
+    // for what moved.
+    const HitCase cases[] = {
+        {"no longer a raycast target",
+         [](RectTransform*, Image*, Image* b) { b->SetRaycastTarget(false); },
+         {100, 100},
+         "Canvas/A"},
+        {"a colour faded out still catches",
+         [](RectTransform*, Image*, Image* b) { b->CrossFadeAlpha(0.0f, 0.0f, true); },
+         {100, 100},
+         "Canvas/B"},
+        {"the parent moved through its Transform",
+         [](RectTransform*, Image* a, Image* b)
+         {
+             b->GetTransform()->SetParent(a->GetTransform(), true);
+             const Engine::Vector3 at = a->GetTransform()->GetLocalPosition();
+             a->GetTransform()->SetLocalPosition({at.x + 400.0f, at.y + 400.0f, at.z});
+         },
+         {500, 500},
+         "Canvas/A/B"},
+        {"moved under a parent placed elsewhere",
+         [](RectTransform* canvas, Image*, Image* b)
+         {
+             Image* window = MakeImage("Window", canvas, 600, 600, 300, 300);
+             HitTest::At({700, 700});
+             b->GetTransform()->SetParent(window->GetTransform(), false);
+         },
+         {700, 700},
+         "Canvas/Window/B"},
+        {"turned after the hit", &RotateAboutCentre, {55, 55}, "Canvas/A"},
+        {"the parent scaled",
+         [](RectTransform*, Image* a, Image* b)
+         {
+             b->GetTransform()->SetParent(a->GetTransform(), true);
+             a->GetTransform()->SetLocalScale({2.0f, 2.0f, 1.0f});
+         },
+         {250, 250},
+         "Canvas/A/B"},
+    };
+    for (const HitCase& c : cases)
+    {
+        MakeRuntime();
+        Engine::Screen::SetResolution(1080, 1920);
+        RectTransform* canvas = MakeCanvas();
+        Image* a = MakeImage("A", canvas, 0, 0, 300, 300);
+        Image* b = MakeImage("B", canvas, 50, 50, 100, 100);
+        ASSERT_EQ(HitTest::At({100, 100}).Target, "Canvas/B") << c.Name;
+        c.Arrange(canvas, a, b);
+        EXPECT_EQ(HitTest::At(c.Point).Target, c.Expected) << c.Name;
+    }
+}
+
 TEST_F(EventSystemTest, ATapPressesEntersClicksAndLeaves)
 {
     Engine::UI::Image* back = MakeImage("Back", m_Canvas, 0, 0, 1080, 1920);

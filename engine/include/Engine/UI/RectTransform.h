@@ -28,6 +28,7 @@
 // reaches the layout; its enabled flag has no other effect.
 
 #include "Engine/Behaviour.h"
+#include "Engine/Matrix4x4.h"
 #include "Engine/Rect.h"
 #include "Engine/Vector2.h"
 #include "Engine/Vector3.h"
@@ -175,6 +176,14 @@ private:
     // The size seen by the last canvas update (to notice changes nothing reported, such as the screen's).
     bool m_HasUpdatedSize = false;
     Vector2 m_UpdatedSize;
+    // The world matrix of the last canvas update and what it was made from (the parent's world matrix
+    // and the local translation, rotation and scale), reused while none of them changed.
+    bool m_WorldKnown = false;
+    Matrix4x4 m_WorldFromParent;
+    Vector3 m_WorldFromPosition;
+    Quaternion m_WorldFromRotation;
+    Vector3 m_WorldFromScale;
+    Matrix4x4 m_World;
 
     // The parent's RectTransform as last looked up, for the parent transform and owner generation then.
     mutable const Transform* m_ParentLookupTransform = nullptr;
