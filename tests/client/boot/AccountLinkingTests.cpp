@@ -259,10 +259,12 @@ TEST_F(AccountLinkingTest, TheProfilePictureIsKeptOnlyWhenItIsAtLeast128Square)
         {
             EXPECT_EQ(sprite, nullptr);
             if (c.Answer.Success)
+            {
                 EXPECT_EQ(m_Session->CountLog(
                               "[Facebook] the profile picture of 64 x 64 is smaller than 128 x 128; "
                               "it is not used"),
                           1);
+            }
             continue;
         }
         ASSERT_NE(sprite, nullptr);
