@@ -319,6 +319,63 @@ TEST_F(BundledGameTest, EveryStationOfTheFirstMapCanBeWalkedToFromTheEntranceAnd
     EXPECT_GE(checked, 16) << "the booth, the gift shop, the bar, the washroom and the walk-in stations";
 }
 
+// Buying an instance of a station owns the scene object that stands for it: without one the purchase
+// is paid for but nothing opens in the park, the office finds nothing at the instance's registry path
+// and the instance's customers have nowhere to go.
+TEST_F(BundledGameTest, EveryInstanceTheFirstMapSellsHasItsOwnStationInThePark)
+{
+    InitResult& init = InitializeAndWait({"map_001"});
+    ASSERT_TRUE(init.Success) << init.Error;
+    ASSERT_TRUE(LoadMapScene("Map_001"));
+    const SimManager* sim = SimManager::Instance();
+    ASSERT_NE(sim, nullptr);
+    const std::vector<Station*> stations = Engine::FindObjectsOfType<Station>(true);
+    const QSDK::JSONNode allowed = GameManager::GetTuning("maps").Get("Map_001").Get("Stations");
+    const Waypoint* entrance = sim->GetBuildingEntrance();
+    ASSERT_NE(entrance, nullptr);
+    const int walkable = Engine::Navigation::NavMesh::GetAreaMask("Walkable");
+    auto reachable = [&](Engine::Vector3 target)
+    {
+        Engine::Navigation::NavMeshPath path;
+        return Engine::Navigation::NavMesh::CalculatePath(entrance->GetTransform()->GetPosition(), target,
+                                                          walkable, path) &&
+               path.GetStatus() == Engine::Navigation::NavMeshPathStatus::PathComplete &&
+               !path.GetCorners().empty() &&
+               Engine::Vector3::Distance(path.GetCorners().back(), target) < 0.5f;
+    };
+    int instances = 0;
+    for (const std::string& id : allowed.GetKeys())
+    {
+        const QSDK::JSONNode entry = allowed.Get(id);
+        if (!entry.IsObject() || !entry.HasKey("MinMax"))
+            continue;
+        const Station* origin = nullptr;
+        for (std::int64_t index = 0, count = entry.Get("MinMax").Get(std::int64_t{1}).GetLong(); index < count; ++index)
+        {
+            ++instances;
+            const auto found = std::find_if(stations.begin(), stations.end(), [&](const Station* station)
+                                            { return station->GetStationID() == id && station->GetStationIndex() == index; });
+            ASSERT_NE(found, stations.end()) << id << " instance " << index << " has no station in the map";
+            const Station* station = *found;
+            if (index == 0)
+            {
+                origin = station;
+                continue;
+            }
+            EXPECT_FALSE(station->GetTransform()->GetPosition() == origin->GetTransform()->GetPosition())
+                << id << " " << index << " stands on its first instance";
+            // Its customers walk to it from the entrance, to its waypoint and its lines.
+            EXPECT_TRUE(reachable(station->GetStationWaypoint()->GetTransform()->GetPosition())) << id << " " << index;
+            for (const auto& line : station->GetLines())
+                if (line.Get() != nullptr)
+                {
+                    EXPECT_TRUE(reachable(line.Get()->GetTransform()->GetPosition())) << id << " " << index;
+                }
+        }
+    }
+    EXPECT_GE(instances, 30);
+}
+
 TEST_F(BundledGameTest, TheFirstMapsBusAndVIPTemplatesComeFromTheBundledGame)
 {
     InitResult& init = InitializeAndWait({"map_001"});
