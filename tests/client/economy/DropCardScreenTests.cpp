@@ -37,12 +37,6 @@ constexpr const char* POPUP_VIEW = "GoldDropPopup";
 constexpr const char* OWNED_VIEW = "NewStore/DropCards/Owned0";
 constexpr const char* EXPANDED_VIEW = "NewStore/DropCards/Expanded";
 
-nlohmann::json PackageTuning(const std::string& root)
-{
-    return nlohmann::json::parse(
-        std::ifstream(std::string(MARQUEE_PACKAGE_DIR) + "/tuning/" + root + ".json"), nullptr, true, true);
-}
-
 class DropCardScreenTest : public StoreSession
 {
 protected:
