@@ -187,6 +187,11 @@ TEST(MainLoopPlayTest, ThePlayerCompletesTheFirstMapThroughTheUIAndArrivesOnTheN
 // theater), its customers, the act, the map-complete presentation and the next map.
 TEST(MainLoopPlayTest, TheScriptedPlayerFollowsTheBundledGoalsThroughBothActsToTheNextMap)
 {
+#if defined(MARQUEE_SANITIZE)
+    // Nine minutes of real time in a plain build: too long for the sanitizer run, where the loop's
+    // code is still played by the quick-goals test above.
+    GTEST_SKIP() << "the bundled goals' whole loop is played in the plain build only";
+#endif
     PlayedGame::Options options;
     options.Watch = false;
     options.ClaimBuses = false;
