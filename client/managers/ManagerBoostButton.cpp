@@ -324,11 +324,7 @@ void ManagerBoostButton::OnPress()
         StrataWarning(COOLDOWN_NOT_ELAPSED, m_Manager->ManagerID());
         Engine::Debug::LogError("Pressed button when cooldown is active");
     }
-    std::string screenName;
-    if (ScreenManager* screens = ScreenManager::Instance())
-        if (ScreenBase* top = screens->TopScreen())
-            screenName = top->GetGameObject()->GetName();
-    m_BoostHandler->ActivatePower(screenName);
+    m_BoostHandler->ActivatePower(ScreenManager::TopScreenName());
 }
 
 void ManagerBoostButton::RemoveTimerCallbacks()

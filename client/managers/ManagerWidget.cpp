@@ -248,11 +248,7 @@ void ManagerWidget::UI_BoostAllPressed()
     }
     if (handlers.empty())
         return;
-    std::string screenName;
-    if (ScreenManager* screens = ScreenManager::Instance())
-        if (ScreenBase* top = screens->TopScreen())
-            screenName = top->GetGameObject()->GetName();
-    service->BoostAllManagers(handlers, screenName);
+    service->BoostAllManagers(handlers, ScreenManager::TopScreenName());
 }
 
 void ManagerWidget::OnUnassignedTabClick()

@@ -168,11 +168,7 @@ void ManagerWidgetNew::UI_BoostAllPressed()
     }
     if (handlers.empty())
         return;
-    std::string screenName;
-    if (ScreenManager* screens = ScreenManager::Instance())
-        if (ScreenBase* top = screens->TopScreen())
-            screenName = top->GetGameObject()->GetName();
-    powers->BoostAllManagers(handlers, screenName);
+    powers->BoostAllManagers(handlers, ScreenManager::TopScreenName());
 }
 
 void ManagerWidgetNew::PurchasePressed()

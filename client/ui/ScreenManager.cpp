@@ -172,6 +172,13 @@ ScreenBase* ScreenManager::ActiveScreen() const
     return nullptr;
 }
 
+std::string ScreenManager::TopScreenName()
+{
+    const ScreenManager* screens = Instance();
+    const ScreenBase* top = screens != nullptr ? screens->TopScreen() : nullptr;
+    return top != nullptr ? top->GetGameObject()->GetName() : std::string();
+}
+
 ScreenBase* ScreenManager::TopScreen() const
 {
     static constexpr Layer ORDER[] = {Layer::GenericPopups,       Layer::EventRewardPopups, Layer::NewPopups,

@@ -75,6 +75,9 @@ public:
     // The same over GenericPopups, EventRewardPopups, NewPopups, NewFullScreenPopups, NewFullScreens,
     // Popups, MainScreen, HalfScreen.
     ScreenBase* TopScreen() const;
+    // The object name of the running manager's top screen; empty when there is none (the screen a
+    // report names as where something was done).
+    static std::string TopScreenName();
 
     IScreenHandler* GetLayer(Layer layer) const;
     IScreenHandler* MainScreen() const { return GetLayer(Layer::MainScreen); }
