@@ -63,6 +63,8 @@ RARITIES = ("Common", "Rare", "Legendary", "Mythic")
 SECONDS_PER_HOUR = 3600
 # The most levels an item may have (a longer list is cut, with a warning).
 MAX_LEVELS = 100
+# The largest boost a level may give (a larger one is taken as this).
+MAX_MULTIPLIER = 100.0
 
 
 # ---- tuning ------------------------------------------------------------------------------------------
@@ -126,7 +128,8 @@ def _numbers(value, kind, what):
 
 
 def _multipliers(col_id, item):
-    return _numbers(item.get("multipliers"), float, 'tuning "collectibles" item %s multipliers' % col_id)
+    return [min(m, MAX_MULTIPLIER) for m in
+            _numbers(item.get("multipliers"), float, 'tuning "collectibles" item %s multipliers' % col_id)]
 
 
 def max_level(col_id, item):
@@ -463,7 +466,7 @@ def _screen_data(team, name, keep):
 def _product(values):
     result = 1.0
     for value in values:
-        result *= value
+        result = min(result * value, MAX_MULTIPLIER ** 2)
     return result
 
 
