@@ -317,10 +317,9 @@ void GachaScreen::BuildCards(const QSDK::JSONNode& items, bool presentation, con
                     [this] { OnTapped(); }, m_ActID);
             continue;
         }
-        if (type == "Inventory")
+        // An inventory item outside a daily reward is presented as any other reward.
+        if (type == "Inventory" && m_IsDailyReward)
         {
-            if (!m_IsDailyReward)
-                continue;
             const std::shared_ptr<CatalogProduct> product = Catalog::GetProductWithNameID(StringOf(item, "Name"));
             if (product == nullptr || product->Type() != "Collectible")
                 continue;

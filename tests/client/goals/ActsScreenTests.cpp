@@ -310,7 +310,9 @@ TEST_F(ActsScreenTest, ClaimingTheLastActEndsThroughTheRewardScreenInTheMapCompl
     EXPECT_EQ(Script().Calls("CommandClaimAct").size(), 1u);
     EXPECT_TRUE(m_Presented.empty()) << "the map ends once the rewards are seen";
     ASSERT_TRUE(FramesUntil([] { return Rewards()->CanTap(); })) << "the box opens";
-    EXPECT_EQ(TextAt("GachaScreen/Cards/Card0/Title"), "Act 2: Bigger crowds");
+    // An act without rewards opens only the box; its title stays with the screen for the close.
+    EXPECT_EQ(Rewards()->ActID(), "Act 2: Bigger crowds");
+    EXPECT_EQ(Rewards()->CardCount(), 0u);
     ASSERT_TRUE(TapThroughRewards()) << ViewText();
     RunFrames(60);
     EXPECT_EQ(m_Presented, (std::vector<bool>{false})) << "every main act claimed, no next map";
