@@ -464,13 +464,22 @@ void GachaScreen::OnBoxOpened()
     EventManager::Raise(GameEvents::GachaBoxOpenedEvent());
 }
 
+void GachaScreen::ShowCard(GachaRewardDisplay& card)
+{
+    // A manager card is closed through its own control; any other card by a tap anywhere, also after a
+    // manager card of the same opening.
+    if (Engine::GameObject* tap = m_TapAnywhere.Get())
+        tap->SetActive(card.GetKind() != GachaRewardDisplay::Kind::Manager);
+    card.ShowUI(UIRegister());
+}
+
 void GachaScreen::OnBoxAnimationEnded()
 {
     m_CanTap = true;
     if (!m_RewardItems.empty())
         if (GachaRewardDisplay* first = m_RewardItems.front().Get())
         {
-            first->ShowUI(UIRegister());
+            ShowCard(*first);
             tapCount = 1;
         }
 }
@@ -490,7 +499,7 @@ void GachaScreen::OnTapped()
     if (::UIRegister* audio = UIRegister())
         audio->PlayEvent(BOX_OPENS);
     if (GachaRewardDisplay* next = m_RewardItems[static_cast<std::size_t>(tapCount)].Get())
-        next->ShowUI(UIRegister());
+        ShowCard(*next);
     ++tapCount;
 }
 

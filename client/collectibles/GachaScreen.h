@@ -126,6 +126,7 @@ private:
     void OnGachaPurchased(const GameEvents::GachaPurchasedEvent& e);
     void PushWith(const ScreenInitInfo& info, bool hasDelay);
     GachaRewardDisplay* MakeCard();
+    void ShowCard(GachaRewardDisplay& card);
     void BuildCards(const QSDK::JSONNode& items, bool presentation, const std::string& catalogProductID);
     void ClearCards();
 
