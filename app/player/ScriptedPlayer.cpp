@@ -772,9 +772,12 @@ void ScriptedPlayer::WatchGoals()
         return;
     case GoalsState::Presenting:
         // The claim closes the goals screen; the act presentation hands its rewards to the reward screen,
-        // which shows its first card once the box has opened.
-        if (TapDriver::Shown(REWARDS_FIRST_CARD) && !RewardsTap().empty())
+        // which shows its first card once the box has opened (an act without rewards shows the box only:
+        // the player looks at it a while).
+        if (TapDriver::Shown(REWARDS_SCREEN) && !RewardsTap().empty() &&
+            (TapDriver::Shown(REWARDS_FIRST_CARD) || ++m_RewardsLooked > REWARDS_LOOK_FRAMES))
         {
+            m_RewardsLooked = 0;
             ++m_Counts[ACTS_CLAIMED];
             ++m_VisitClaims;
             Print("claimed act " + m_ClaimingAct);
