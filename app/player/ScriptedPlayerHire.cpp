@@ -114,6 +114,8 @@ void ScriptedPlayer::AddManagerHireSteps()
                            return std::string();
                        }});
     AddClose("the reward screen", REWARD_CLOSE, "closed the reward screen");
+    // The reward screen opened over the hire screen, which stays for another hire.
+    AddClose("the hire screen", HIRE_CLOSE, "closed the hire screen");
     AddClose("the managers screen", MANAGERS_CLOSE, "closed the managers screen");
 
     // The station the build office sold stands without a manager.
