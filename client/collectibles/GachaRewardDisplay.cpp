@@ -96,10 +96,12 @@ void GachaRewardDisplay::InitializeBoostReward(const std::string& boostID, const
     const BoostInfo info = BoostManager::GetBoostInfo(boostID, "");
     if (Engine::UI::Image* icon = m_BoostIcon.Get())
         icon->SetSprite(info.Icon);
-    const std::string name = StringExtension::FormatSafe(LocalizationManager::Get(BOOST_NAME), info.MultiplierText);
+    const std::string name =
+        StringExtension::FormatSafe(LocalizationManager::Get(BOOST_NAME), info.MultiplierText);
     SetText(m_InfoTitle, name);
     SetText(m_BoostName, name);
-    const char* body = info.BoostType == EARNINGS_BOOSTS ? INCREASE_PROFIT_AVAILABLE : DECREASE_TIMER_AVAILABLE;
+    const char* body =
+        info.BoostType == EARNINGS_BOOSTS ? INCREASE_PROFIT_AVAILABLE : DECREASE_TIMER_AVAILABLE;
     SetText(m_BoostBody,
             StringExtension::FormatSafe(LocalizationManager::Get(body), info.MultiplierText, info.TimerText));
     SetText(m_CounterText, counterText);
@@ -120,8 +122,9 @@ void GachaRewardDisplay::InitializeCollectibleReward(const std::string& collecti
     SetTitle(title);
     m_Quantity = qnty;
     const std::string nameID = collectibleItemID + "_NAME";
-    SetText(m_CollectibleName, LocalizationManager::Contains(nameID) ? LocalizationManager::Get(nameID)
-                                                                      : LocalizationManager::Get(collectibleItemID));
+    SetText(m_CollectibleName, LocalizationManager::Contains(nameID)
+                                   ? LocalizationManager::Get(nameID)
+                                   : LocalizationManager::Get(collectibleItemID));
 }
 
 void GachaRewardDisplay::SetCollectibleRewardQnty(std::int32_t qnty, std::int32_t curTallyIndex,
@@ -171,8 +174,9 @@ void GachaRewardDisplay::InitializeUnlistedReward(const std::string& rewardID, c
 
 void GachaRewardDisplay::WriteQuantity()
 {
-    SetText(m_QuantityLabel, "+" + (m_RewardKey == REGULAR ? BigNumber(static_cast<double>(m_Quantity)).ToString()
-                                                           : std::to_string(m_Quantity)));
+    SetText(m_QuantityLabel,
+            "+" + (m_RewardKey == REGULAR ? BigNumber(static_cast<double>(m_Quantity)).ToString()
+                                          : std::to_string(m_Quantity)));
 }
 
 void GachaRewardDisplay::ShowUI(::UIRegister* audioRegister)
@@ -241,10 +245,12 @@ void GachaRewardDisplay::ShowManager()
     if (particle != nullptr && parent != nullptr)
         Engine::Instantiate(particle, parent->GetTransform())->SetActive(true);
     Engine::WeakRef<Engine::Sprite> portrait;
-    if (SpriteLookup* lookup = m_ManagerLookup.Get(); lookup == nullptr || !lookup->TryGetValue(manager->PortraitID(), portrait))
-        GameDebug::LogWarning("GachaRewardDisplay: no portrait \"" + manager->PortraitID() + "\" for the manager \"" +
-                              m_managerID + "\"");
-    for (const Engine::WeakRef<Engine::UI::Image>* image : {&m_ManagerIcon, &m_DuplicateIcon, &m_HighlightIcon})
+    if (SpriteLookup* lookup = m_ManagerLookup.Get();
+        lookup == nullptr || !lookup->TryGetValue(manager->PortraitID(), portrait))
+        GameDebug::LogWarning("GachaRewardDisplay: no portrait \"" + manager->PortraitID() +
+                              "\" for the manager \"" + m_managerID + "\"");
+    for (const Engine::WeakRef<Engine::UI::Image>* image :
+         {&m_ManagerIcon, &m_DuplicateIcon, &m_HighlightIcon})
         if (Engine::UI::Image* i = image->Get())
             i->SetSprite(portrait.Get());
 }

@@ -56,17 +56,20 @@ public:
         Other,
     };
 
-    void InitializeManagerReward(const std::string& managerID, const std::string& title, std::function<void()> onClose);
-    void InitializeBoostReward(const std::string& boostID, const std::string& counterText, std::function<void()> onTapped,
-                               const std::string& title);
-    void InitializeCollectibleReward(const std::string& collectibleItemID, std::int32_t qnty, const std::string& title);
+    void InitializeManagerReward(const std::string& managerID, const std::string& title,
+                                 std::function<void()> onClose);
+    void InitializeBoostReward(const std::string& boostID, const std::string& counterText,
+                               std::function<void()> onTapped, const std::string& title);
+    void InitializeCollectibleReward(const std::string& collectibleItemID, std::int32_t qnty,
+                                     const std::string& title);
     void SetCollectibleRewardQnty(std::int32_t qnty, std::int32_t curTallyIndex, std::int32_t totalTally);
     void InitializeOtherReward(const std::string& rewardID, Engine::Sprite* icon, const std::string& nameID,
                                std::int32_t qnty, const std::string& rewardKey, const std::string& title);
     void AddQuantityOtherReward(const std::string& rewardKey, std::int32_t add);
     // A reward of a kind the screen does not present (an inventory item outside a daily reward, for
     // one): the other group with the item's name and the title only.
-    void InitializeUnlistedReward(const std::string& rewardID, const std::string& nameID, const std::string& title);
+    void InitializeUnlistedReward(const std::string& rewardID, const std::string& nameID,
+                                  const std::string& title);
     // Keeps the register (it plays the card's sound) and shows the card.
     void ShowUI(::UIRegister* audioRegister);
     // The manager card's close control: runs the close callbacks.

@@ -114,7 +114,8 @@ void GachaScreen::OnGachaPresentation(const GameEvents::GachaPresentationEvent& 
 {
     const std::vector<std::string> rewards =
         Valid(e.m_rewards) ? JSONToStringList(e.m_rewards) : e.m_rewardsList;
-    PushWith({rewards, std::string("0"), std::string(e.m_isDailyReward ? "1" : "0"), e.m_catalogProductId, e.m_actID},
+    PushWith({rewards, std::string("0"), std::string(e.m_isDailyReward ? "1" : "0"), e.m_catalogProductId,
+              e.m_actID},
              e.m_hasDelay);
 }
 
@@ -213,7 +214,8 @@ void GachaScreen::OnPush(const ScreenInitInfo& screenInitInfo)
         return;
     if (m_RewardsContainer.Get() == nullptr || m_RewardPrefab.Get() == nullptr)
     {
-        GameDebug::LogWarning("GachaScreen: no rewards container or card template; the rewards show no cards");
+        GameDebug::LogWarning(
+            "GachaScreen: no rewards container or card template; the rewards show no cards");
         return;
     }
     try
@@ -227,7 +229,8 @@ void GachaScreen::OnPush(const ScreenInitInfo& screenInitInfo)
     }
 }
 
-void GachaScreen::BuildCards(const QSDK::JSONNode& items, bool presentation, const std::string& catalogProductID)
+void GachaScreen::BuildCards(const QSDK::JSONNode& items, bool presentation,
+                             const std::string& catalogProductID)
 {
     const auto itemOf = [&items](const std::string& id) { return ChildOf(items, id); };
 
@@ -267,8 +270,8 @@ void GachaScreen::BuildCards(const QSDK::JSONNode& items, bool presentation, con
             MapsTuning::Manager* manager = map != nullptr ? map->GetManager(managerID) : nullptr;
             if (manager == nullptr)
             {
-                GameDebug::LogWarning("GachaScreen: the reward \"" + id + "\" names no manager \"" + managerID +
-                                      "\" of the current map; it is left out");
+                GameDebug::LogWarning("GachaScreen: the reward \"" + id + "\" names no manager \"" +
+                                      managerID + "\" of the current map; it is left out");
                 continue;
             }
             if (Engine::GameObject* tap = m_TapAnywhere.Get())
@@ -280,9 +283,10 @@ void GachaScreen::BuildCards(const QSDK::JSONNode& items, bool presentation, con
                     card->InitializeManagerReward(managerID, m_ActID, [this] { OnTapped(); });
                     filed[managerID] = card;
                 }
-            EventManager::Raise(GameEvents::ManagerAvailabilityChanged(MapsTuning::CurrentMapTuningID(), managerID,
-                                                                       std::string(), -1, true));
-            const std::string rarity = manager->Rarity() != nullptr ? manager->Rarity()->RarityID() : std::string();
+            EventManager::Raise(GameEvents::ManagerAvailabilityChanged(MapsTuning::CurrentMapTuningID(),
+                                                                       managerID, std::string(), -1, true));
+            const std::string rarity =
+                manager->Rarity() != nullptr ? manager->Rarity()->RarityID() : std::string();
             if (rarity == MapsTuning::ManagerRarity::LEGENDARY)
             {
                 Engine::WeakRef<Rarity> look;
@@ -294,7 +298,8 @@ void GachaScreen::BuildCards(const QSDK::JSONNode& items, bool presentation, con
                 }
                 else
                 {
-                    GameDebug::LogWarning("GachaScreen: no rarity \"" + rarity + "\" in the rarity lookup; the "
+                    GameDebug::LogWarning("GachaScreen: no rarity \"" + rarity +
+                                          "\" in the rarity lookup; the "
                                           "backing keeps its colour");
                 }
             }
@@ -320,7 +325,8 @@ void GachaScreen::BuildCards(const QSDK::JSONNode& items, bool presentation, con
         // An inventory item outside a daily reward is presented as any other reward.
         if (type == "Inventory" && m_IsDailyReward)
         {
-            const std::shared_ptr<CatalogProduct> product = Catalog::GetProductWithNameID(StringOf(item, "Name"));
+            const std::shared_ptr<CatalogProduct> product =
+                Catalog::GetProductWithNameID(StringOf(item, "Name"));
             if (product == nullptr || product->Type() != "Collectible")
                 continue;
             const std::string collectible = product->ItemID();
@@ -397,7 +403,8 @@ void GachaScreen::BuildCards(const QSDK::JSONNode& items, bool presentation, con
             const std::string stationID = StringOf(item, "ItemID");
             std::string iconKey = stationID;
             if (EventsManager::IsInEvents())
-                if (const std::string eventKey = stationID + "_" + MapsTuning::CurrentMapTuningID(); !eventKey.empty())
+                if (const std::string eventKey = stationID + "_" + MapsTuning::CurrentMapTuningID();
+                    !eventKey.empty())
                     iconKey = eventKey;
             Engine::Sprite* icon = Find(m_StationLookup, iconKey);
             if (icon == nullptr)
@@ -418,7 +425,8 @@ void GachaScreen::BuildCards(const QSDK::JSONNode& items, bool presentation, con
             const std::string stationMap = StringOf(item, "Map");
             if (!stationMap.empty() && stationMap != MapsTuning::CurrentMapDataID())
                 continue;
-            EventManager::Raise(GameEvents::UpdateStationEvent(stationID, index, std::string(), cost, QSDK::JSONNode(), false),
+            EventManager::Raise(GameEvents::UpdateStationEvent(stationID, index, std::string(), cost,
+                                                               QSDK::JSONNode(), false),
                                 stationID);
             OnBuyStation(stationID, index);
         }
@@ -576,7 +584,8 @@ void GachaScreen::OnPopOut()
     }
     else
     {
-        GameDebug::LogWarning("GachaScreen: no station-unlock presentation; the currency views are enabled now");
+        GameDebug::LogWarning(
+            "GachaScreen: no station-unlock presentation; the currency views are enabled now");
         EventManager::Raise(GameEvents::CurrencyCustomersEnableUpdates());
         EventManager::Raise(GameEvents::CurrencyEnableUpdates());
     }
@@ -588,7 +597,8 @@ void GachaScreen::OnPopOut()
         const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
         if (m_IsSpecialCustomer)
         {
-            const auto served = QSDK::Plugin::CallQSDKFunction(QSDK::Param(GET_SPECIAL_CUSTOMERS_SERVED)).GetLong();
+            const auto served =
+                QSDK::Plugin::CallQSDKFunction(QSDK::Param(GET_SPECIAL_CUSTOMERS_SERVED)).GetLong();
             if (map != nullptr)
                 map->SetSpecialCustomersServed(static_cast<int>(served));
         }
@@ -627,8 +637,10 @@ void GachaScreen::RegisterType()
         .Field("m_TapAnywhere", &GachaScreen::m_TapAnywhere)
         .Field("m_BoxAnimator", &GachaScreen::m_BoxAnimator);
     Engine::UI::EventMethodRegistry::Register<GachaScreen>("OnTapped", &GachaScreen::OnTapped);
-    Engine::AnimationEventRegistry::Register<GachaScreen>("OnBoxAnimationStarted", &GachaScreen::OnBoxAnimationStarted);
+    Engine::AnimationEventRegistry::Register<GachaScreen>("OnBoxAnimationStarted",
+                                                          &GachaScreen::OnBoxAnimationStarted);
     Engine::AnimationEventRegistry::Register<GachaScreen>("OnBoxLanded", &GachaScreen::OnBoxLanded);
     Engine::AnimationEventRegistry::Register<GachaScreen>("OnBoxOpened", &GachaScreen::OnBoxOpened);
-    Engine::AnimationEventRegistry::Register<GachaScreen>("OnBoxAnimationEnded", &GachaScreen::OnBoxAnimationEnded);
+    Engine::AnimationEventRegistry::Register<GachaScreen>("OnBoxAnimationEnded",
+                                                          &GachaScreen::OnBoxAnimationEnded);
 }

@@ -59,8 +59,10 @@ protected:
     {
         Options options = GameScreenWorld::GetOptions();
         options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/hud/StationScreenMap");
-        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/managers/ManagerPowersMap");
-        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/collectibles/GachaRewards");
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) +
+                                     "/tests/client/managers/ManagerPowersMap");
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) +
+                                     "/tests/client/collectibles/GachaRewards");
         options.m_Scene = "ManagerPowersMap";
         return options;
     }
@@ -86,13 +88,15 @@ protected:
     bool UntilBoxOpened()
     {
         GachaScreen* gacha = Gacha();
-        return gacha != nullptr && UntilShown("GachaScreen") && FramesUntil([gacha] { return gacha->CanTap(); });
+        return gacha != nullptr && UntilShown("GachaScreen") &&
+               FramesUntil([gacha] { return gacha->CanTap(); });
     }
 
     // Frames until the screen has popped out.
     bool UntilClosed()
     {
-        return FramesUntil([] { return Gacha() != nullptr && !Gacha()->IsPushed() && !Gacha()->IsTransitioning(); });
+        return FramesUntil(
+            [] { return Gacha() != nullptr && !Gacha()->IsPushed() && !Gacha()->IsTransitioning(); });
     }
 
     static std::string TapTarget()
@@ -339,7 +343,8 @@ TEST_P(GachaRewardCaseTest, PresentsEachRewardOnItsCardOneTapAtATime)
             EXPECT_EQ(cards[i]->CollectibleTallyIndex(), e.m_TallyIndex);
             EXPECT_EQ(cards[i]->CollectibleTallyTotal(), e.m_TallyTotal);
         }
-        EXPECT_EQ(Shown(TAP_ANYWHERE), e.m_Kind != Kind::Manager) << "a manager card closes by its own control";
+        EXPECT_EQ(Shown(TAP_ANYWHERE), e.m_Kind != Kind::Manager)
+            << "a manager card closes by its own control";
         ASSERT_EQ(TapTarget(), e.m_Tap) << ViewText();
         ASSERT_TRUE(TapRegistered(e.m_Tap)) << ViewText();
         RunFrames(1);
@@ -351,22 +356,25 @@ TEST_P(GachaRewardCaseTest, PresentsEachRewardOnItsCardOneTapAtATime)
     EXPECT_EQ(ContainsContext("CloseDailyReward"), c.m_DailyOffers);
     if (c.m_StationEvents > 0)
     {
-        const GameEvents::UpdateStationEvent& bought = Bus().Records<GameEvents::UpdateStationEvent>().front();
+        const GameEvents::UpdateStationEvent& bought =
+            Bus().Records<GameEvents::UpdateStationEvent>().front();
         EXPECT_EQ(bought.m_StationId, "TestStand");
-        EXPECT_EQ(bought.m_StationIndex, static_cast<int>(MapsTuning::CurrentMap()->GetStation("TestStand")->GetCount() - 1));
+        EXPECT_EQ(bought.m_StationIndex,
+                  static_cast<int>(MapsTuning::CurrentMap()->GetStation("TestStand")->GetCount() - 1));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewards, GachaRewardCaseTest, ::testing::ValuesIn(RewardCases()),
-                         [](const ::testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.m_Name); });
+                         [](const ::testing::TestParamInfo<RewardCase>& info)
+                         { return std::string(info.param.m_Name); });
 
 // ---- the box and the back key ---------------------------------------------------------------------
 
 // The back key does nothing while the box plays; once it has opened, it advances as a tap does.
 TEST_F(GachaScreenTest, TheBackKeyWaitsForTheBoxThenAdvancesLikeATap)
 {
-    EventManager::Raise(
-        GameEvents::GachaPresentationEvent(std::vector<std::string>{"test_cash_100", "gems_80"}, false, false, "", ""));
+    EventManager::Raise(GameEvents::GachaPresentationEvent(
+        std::vector<std::string>{"test_cash_100", "gems_80"}, false, false, "", ""));
     ASSERT_TRUE(UntilShown("GachaScreen")) << ViewText();
     GachaScreen* gacha = Gacha();
     ASSERT_FALSE(gacha->CanTap()) << "the box is still playing";
@@ -394,7 +402,8 @@ TEST_F(GachaScreenTest, TheBackKeyWaitsForTheBoxThenAdvancesLikeATap)
 // A tap during the box is ignored; with no rewards, the first tap after it closes the screen.
 TEST_F(GachaScreenTest, WithoutRewardsOnlyTheBoxShowsAndTheFirstTapAfterItCloses)
 {
-    EventManager::Raise(GameEvents::GachaPurchasedEvent("ManagerBox_Cash", QSDK::JSONNode::ParseJSON("[]"), "", false));
+    EventManager::Raise(
+        GameEvents::GachaPurchasedEvent("ManagerBox_Cash", QSDK::JSONNode::ParseJSON("[]"), "", false));
     ASSERT_TRUE(UntilShown("GachaScreen")) << ViewText();
     GachaScreen* gacha = Gacha();
     EXPECT_TRUE(gacha->ShowsBox());
@@ -498,7 +507,10 @@ TEST_F(GachaScreenTest, TheClosingSideEffectsRunInOrderOncePerOpening)
     ASSERT_TRUE(UntilClosed());
     RunFrames(30);
     const auto count = [&order](const std::string& name)
-    { return std::count_if(order.begin(), order.end(), [&name](const std::string& e) { return e.starts_with(name); }); };
+    {
+        return std::count_if(order.begin(), order.end(),
+                             [&name](const std::string& e) { return e.starts_with(name); });
+    };
     EXPECT_EQ(count("CustomersDisable"), 1);
     EXPECT_EQ(count("CurrencyEnable"), 1);
     EXPECT_EQ(count("MilestoneCheck"), 0) << "no manager this time";
