@@ -771,15 +771,19 @@ void ScriptedPlayer::WatchGoals()
         }
         return;
     case GoalsState::Presenting:
-        // The claim closes the goals screen; the act presentation hands its rewards to the reward screen.
-        if (TapDriver::CheckRegistered(REWARDS_CLOSE).Pressable)
+        // The claim closes the goals screen; the act presentation hands its rewards to the reward screen,
+        // which shows its first card once the box has opened (an act without rewards shows the box only:
+        // the player looks at it a while).
+        if (TapDriver::Shown(REWARDS_SCREEN) && !RewardsTap().empty() &&
+            (TapDriver::Shown(REWARDS_FIRST_CARD) || ++m_RewardsLooked > REWARDS_LOOK_FRAMES))
         {
+            m_RewardsLooked = 0;
             ++m_Counts[ACTS_CLAIMED];
             ++m_VisitClaims;
             Print("claimed act " + m_ClaimingAct);
             Print("watched the act presentation; the reward screen reads \"" +
                   PlainText(TapDriver::TextAt(REWARDS_TITLE)) + "\"");
-            if (const TapOutcome tap = m_Driver.TapRegistered(REWARDS_CLOSE); !tap)
+            if (const TapOutcome tap = m_Driver.TapRegistered(RewardsTap()); !tap)
             {
                 m_Failure = tap.Reason;
                 Print("gave up: " + m_Failure);
@@ -793,16 +797,16 @@ void ScriptedPlayer::WatchGoals()
         }
         return;
     case GoalsState::RewardsClosing:
-        if (!TapDriver::Shown(REWARDS_CLOSE))
+        if (!TapDriver::Shown(REWARDS_SCREEN))
         {
             Print("closed the reward screen");
             next(GoalsState::Watching);
         }
         else
         {
-            // A screen still moving refuses to close; the player taps again.
-            if (++m_GoalsWaited % 30 == 0 && TapDriver::CheckRegistered(REWARDS_CLOSE).Pressable)
-                (void)m_Driver.TapRegistered(REWARDS_CLOSE);
+            // One tap a card, and a screen still moving refuses to close: the player taps again.
+            if (++m_GoalsWaited % 30 == 0 && !RewardsTap().empty())
+                (void)m_Driver.TapRegistered(RewardsTap());
             if (m_GoalsWaited > m_WaitFrames)
                 Fail("the reward screen to close");
         }
@@ -949,4 +953,12 @@ void ScriptedPlayer::Fail(const std::string& waitingFor)
                 "; the view tree showed:\n" + ActiveView();
     Print("gave up: " + m_Failure);
 }
+std::string ScriptedPlayer::RewardsTap()
+{
+    for (const char* path : {REWARDS_MANAGER_CLOSE, REWARDS_COLLECT, REWARDS_CLOSE})
+        if (TapDriver::CheckRegistered(path).Pressable)
+            return path;
+    return std::string();
+}
+
 } // namespace Marquee::Player

@@ -127,8 +127,17 @@ public:
     static constexpr const char* ACT_CLAIMS = "GoalsDisplay/ClaimAct/";             // registry path prefix
     static constexpr const char* ACHIEVEMENTS_TAB = "GoalsDisplay/AchievementsTab"; // registry path
     static constexpr const char* ACHIEVEMENTS_MARK = "AchievementsTab/Pip";         // view path
+    // The reward screen's tap-anywhere target, the manager card's close and a boost card's collect.
     static constexpr const char* REWARDS_CLOSE = "GachaScreen/Close";               // registry path
-    static constexpr const char* REWARDS_TITLE = "GachaScreen/Title";               // view path
+    static constexpr const char* REWARDS_MANAGER_CLOSE = "GachaScreen/ManagerClose"; // registry path
+    static constexpr const char* REWARDS_COLLECT = "GachaScreen/Collect";           // registry path
+    static constexpr const char* REWARDS_SCREEN = "Screens/GachaScreen";           // view path
+    static constexpr const char* REWARDS_FIRST_CARD = "GachaScreen/Cards/Card0";    // view path
+    static constexpr const char* REWARDS_TITLE = "GachaScreen/Cards/Card0/Title";   // view path
+    // The reward screen's control that takes the next tap (the card shown decides), or empty.
+    static std::string RewardsTap();
+    // Frames the player looks at a reward screen that shows no card before tapping it.
+    static constexpr int REWARDS_LOOK_FRAMES = 150;
     // The HUD's build button and the build office behind it.
     static constexpr const char* BUILD_BUTTON = "HUD/Build";            // registry path
     static constexpr const char* OFFICE_CLOSE = "ManagersOffice/Close"; // registry path
@@ -270,6 +279,7 @@ private:
     float m_VIPLastX = 0.0f;
     float m_VIPLastZ = 0.0f;
     std::string m_VIPReward;
+    int m_RewardsLooked = 0;
     // Drags of the park for this visit, where the figure stood on screen before the last one, and
     // whether the player let this visit go.
     int m_VIPDrags = 0;

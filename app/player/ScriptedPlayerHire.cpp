@@ -24,7 +24,8 @@ constexpr const char* CASH_BOX = "ManagerPurchase/Chance";                     /
 constexpr const char* HIRE_CLOSE = "ManagerPurchase/Close";                    // registry path
 constexpr const char* CASH_BOX_PRICE = "ManagerPurchase/Hire/Chance/Price";    // view path
 constexpr const char* REWARD_CARDS = "GachaScreen/Cards/";                     // view path prefix
-constexpr const char* REWARD_CLOSE = "GachaScreen/Close";                      // registry path
+constexpr const char* REWARD_CLOSE = "GachaScreen/ManagerClose";               // registry path
+constexpr const char* REWARD_NAME = "/Manager/Name";                            // view path suffix
 constexpr const char* ROW_ASSIGN = "StationDisplay/ManagerAssign";             // registry path
 constexpr const char* CARD_INFO = "ManagerDisplay/Info/";                      // registry path prefix
 constexpr const char* INFO_ASSIGN = "ManagerInfo/Centre/Assign";               // registry path
@@ -95,8 +96,9 @@ void ScriptedPlayer::AddManagerHireSteps()
                            const Engine::UI::ViewTree view = TapDriver::View();
                            for (const Engine::UI::ViewNode& node : view.GetNodes())
                            {
-                               // A card's text, on the card or on one of its children.
-                               if (node.Active && node.Path.find(REWARD_CARDS) != std::string::npos)
+                               // The shown manager card's name.
+                               if (node.Active && node.Path.find(REWARD_CARDS) != std::string::npos &&
+                                   node.Path.ends_with(REWARD_NAME))
                                {
                                    m_HiredManager = PlainText(TapDriver::TextAt(node.Path));
                                    if (!m_HiredManager.empty())
@@ -112,6 +114,8 @@ void ScriptedPlayer::AddManagerHireSteps()
                            return std::string();
                        }});
     AddClose("the reward screen", REWARD_CLOSE, "closed the reward screen");
+    // The reward screen opened over the hire screen, which stays for another hire.
+    AddClose("the hire screen", HIRE_CLOSE, "closed the hire screen");
     AddClose("the managers screen", MANAGERS_CLOSE, "closed the managers screen");
 
     // The station the build office sold stands without a manager.

@@ -1,92 +1,149 @@
 #pragma once
 
-// GachaScreen: the reward-opening screen that every feature hands its rewards to. Here its list form: on
-// GachaPresentationEvent with a list of reward ids and no delay it pushes itself with [reward ids, "0",
-// "0" (not a daily reward), catalog product id, act id] and shows one card per reward id (the reward's
-// name), with the act id as its title. When the player closes it, it raises in this order
-// CurrencyCustomersDisableUpdates, the currency events, MilestoneRewardPresentationEndedEvent,
-// ChallengeClaimedEvent and CurrencyCustomersEnableUpdates, and then, when the act id is not empty,
-// ActCompletePresentationEndedEvent.
+// GachaScreen: the one screen in which every feature presents what the player has just received. A
+// feature raises GachaPresentationEvent (a list of reward ids) or GachaPurchasedEvent (a bought box);
+// the screen pushes itself on the event-reward popup layer (half a second later when the record asks
+// for a delay) with the init info
+//   presentation: [reward ids, "0", "1" for a daily reward else "0", catalog product id, act title]
+//   purchase:     [box item id, "1", "0", reward data (JSON array), box type]
+// and builds one card (GachaRewardDisplay) per reward from tuning "catalog"."Items": a manager, a boost
+// (with a "p/n" counter in a bought box), one card per collectible copy, and one card per other reward
+// (the same currency twice is one card with the summed amount). Ids the catalog lacks, and managers the
+// current map lacks, get no card (logged); the rest are presented.
 //
-// It also opens the box of every GachaPurchasedEvent: one card per reward id of the box's reward data
-// (a list of reward ids; "GetGachaRewards" when the data holds none), a manager's card named by the
-// manager. Once the opened box is shown (pushed in) it raises GachaBoxOpenedEvent. A box bought while
-// another is shown waits until that one is closed. A reward "Manager_<id>" that names no manager of
-// the current map is logged and left out.
+// The box animation (the Animator on the screen's object) calls OnBoxAnimationStarted, OnBoxLanded,
+// OnBoxOpened (which raises GachaBoxOpenedEvent) and OnBoxAnimationEnded; taps are ignored until the
+// last, which shows the first card. Each tap (the tap-anywhere target, a boost card's collect button,
+// the manager card's close, the back key) hides the card shown and shows the next, and closes the
+// screen after the last. Closing raises ActCompletePresentationEndedEvent when an act title was given;
+// once popped out the screen refreshes the currency views, ends milestone and challenge presentations,
+// runs the daily reward's offers, hands rewarded stations to the station-unlock presentation and
+// re-reads the customers served, once per opening.
 //
-// The screen is made when its layer wakes (its id pre-instantiates it), so that it hears the event
+// The screen is made when its layer wakes (its id pre-instantiates it), so that it hears the records
 // before it was ever shown.
 
+#include "core/AnimationKey.h"
 #include "core/EventManager.h"
 #include "ui/ScreenBase.h"
 
+#include "Engine/Color.h"
 #include "Engine/WeakRef.h"
 
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
 namespace Engine
 {
+class Animator;
 class GameObject;
-}
+class Sprite;
+} // namespace Engine
 namespace Engine::UI
 {
-class Text;
+class Image;
 }
 namespace GameEvents
 {
 struct GachaPresentationEvent;
 struct GachaPurchasedEvent;
 } // namespace GameEvents
+namespace QSDK
+{
+class JSONNode;
+}
+class GachaRewardDisplay;
+class MapStationIconsLookup;
+class RarityLookup;
+class ScreenIDObject;
+class SpriteAssetLookup;
+class Station;
+class TransformRegistryObject;
 
 class GachaScreen final : public ScreenBase
 {
 public:
+    static inline const AnimationKey BOX_OPENS{"BoxOpens"};
+    static inline const AnimationKey BOX_APPEAR{"BoxAppear"};
+    static inline const AnimationKey BOX_LANDS{"BoxLands"};
+    // The state of the screen's Animator that plays the box.
+    static constexpr const char* BOX_STATE = "Open";
+
     void Close() override;
+    void OnAndroidBack() override;
 
-    const std::string& ActID() const { return m_ActID; }
+    void OnBoxAnimationStarted();
+    void OnBoxLanded();
+    void OnBoxOpened();
+    void OnBoxAnimationEnded();
+    void OnTapped();
+    void OnBuyStation(const std::string& stationID, std::int32_t stationIndex);
+
+    static std::vector<std::string> JSONToStringList(const QSDK::JSONNode& array);
+
+    // The reward ids of the opening shown (or last shown), as the init info gave them.
     const std::vector<std::string>& RewardIDs() const { return m_RewardIDs; }
-    std::size_t CardCount() const;
-    // Whether the screen shows a bought box (rather than a list of rewards).
+    const std::string& ActID() const { return m_ActID; }
+    // Whether the opening shows a bought box (rather than a list of rewards).
     bool ShowsBox() const { return m_ShowsBox; }
-    std::size_t WaitingBoxes() const { return m_WaitingBoxes.size(); }
+    bool CanTap() const { return m_CanTap; }
+    // Cards shown so far in this opening.
+    std::int32_t TapCount() const { return tapCount; }
+    std::size_t CardCount() const;
+    // The cards in showing order (none once the screen has popped out).
+    std::vector<GachaRewardDisplay*> Cards() const;
+    std::size_t QueuedStations() const { return m_UnlockedStationFocusQueue.size(); }
 
-    // Registers the component type "GachaScreen" and its fields.
+    // Registers the component type "GachaScreen", its fields, its tap and the box animation's events.
     static void RegisterType();
 
-    Engine::WeakRef<Engine::UI::Text> m_Title;
-    Engine::WeakRef<Engine::GameObject> m_CardList;
-    // A card: a template with a Text on itself or on a child, filled with the reward's name.
-    Engine::WeakRef<Engine::GameObject> m_CardPrefab;
+    Engine::WeakRef<TransformRegistryObject> m_UIRegistry;
+    Engine::WeakRef<ScreenIDObject> m_StationUnlockPresentation;
+    Engine::WeakRef<SpriteAssetLookup> m_CatalogAssetLookup;
+    Engine::WeakRef<SpriteAssetLookup> m_CollectableAssetLookup;
+    Engine::WeakRef<MapStationIconsLookup> m_MapStationIconsLookup;
+    Engine::WeakRef<RarityLookup> m_RarityLookup;
+    Engine::WeakRef<Engine::UI::Image> m_GachaBox;
+    Engine::WeakRef<Engine::Sprite> m_GachaBoxDefaulImg;
+    Engine::WeakRef<Engine::GameObject> m_RewardsContainer;
+    Engine::WeakRef<Engine::GameObject> m_RewardPrefab;
+    Engine::WeakRef<Engine::UI::Image> m_Backing;
+    Engine::Color m_DefaultBackingColor = Engine::Color::White();
+    Engine::WeakRef<Engine::GameObject> m_TapAnywhere;
+    // Plays the box: its state BOX_STATE carries the four events.
+    Engine::WeakRef<Engine::Animator> m_BoxAnimator;
 
 protected:
     void Awake() override;
     void OnPush(const ScreenInitInfo& screenInitInfo) override;
-    void OnPushIn() override;
-    void Update() override;
     void OnPopOut() override;
     void OnDestroy() override;
 
 private:
-    struct Box
-    {
-        std::string m_GachaID;
-        std::vector<std::string> m_RewardIDs;
-    };
-
-    void OnPresentation(const GameEvents::GachaPresentationEvent& e);
-    void OnBoxPurchased(const GameEvents::GachaPurchasedEvent& e);
-    void OpenNextBox();
+    void OnGachaPresentation(const GameEvents::GachaPresentationEvent& e);
+    void OnGachaPurchased(const GameEvents::GachaPurchasedEvent& e);
+    void PushWith(const ScreenInitInfo& info, bool hasDelay);
+    GachaRewardDisplay* MakeCard();
+    void ShowCard(GachaRewardDisplay& card);
+    void BuildCards(const QSDK::JSONNode& items, bool presentation, const std::string& catalogProductID);
     void ClearCards();
 
-    std::vector<std::string> m_RewardIDs;
-    std::string m_CatalogProductID;
+    SpriteAssetLookup* m_StationLookup = nullptr;
+    std::vector<Engine::WeakRef<GachaRewardDisplay>> m_RewardItems;
+    std::int32_t tapCount = 0;
+    bool m_CanTap = false;
+    bool m_IsDailyReward = false;
+    bool m_UpdateCustomersServed = false;
+    bool m_IsSpecialCustomer = false;
+    bool m_HasManagerReward = false;
     std::string m_ActID;
-    std::vector<Engine::WeakRef<Engine::GameObject>> m_Cards;
+    std::deque<Engine::WeakRef<Station>> m_UnlockedStationFocusQueue;
+    std::vector<std::string> m_RewardIDs;
     bool m_ShowsBox = false;
-    bool m_BoxOpened = false;
-    bool m_OpenBoxNextFrame = false;
-    std::vector<Box> m_WaitingBoxes;
+    // Set by OnPush, cleared by OnPopOut: the closing side effects run once per opening.
+    bool m_Opened = false;
     EventManager::EventListenerHandle m_PresentationHandle;
     EventManager::EventListenerHandle m_PurchasedHandle;
 };

@@ -1,4 +1,5 @@
 # Collectibles and gacha.
 target_sources(client PRIVATE
     collectibles/CollectiblesManager.cpp
-    collectibles/GachaScreen.cpp)
+    collectibles/GachaScreen.cpp
+    collectibles/GachaRewardDisplay.cpp)

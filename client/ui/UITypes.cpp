@@ -26,6 +26,7 @@
 #include "economy/AssistantPanel.h"
 #include "events/EventRewardInfo.h"
 #include "collectibles/GachaBoxOdds.h"
+#include "collectibles/GachaRewardDisplay.h"
 #include "collectibles/GachaScreen.h"
 #include "collectibles/PercentChance.h"
 #include "goals/ActCompletePresentation.h"
@@ -181,6 +182,7 @@ void RegisterUITypes()
     ActsHudButton::RegisterType();
     ActCompletePresentation::RegisterType();
     GachaScreen::RegisterType();
+    GachaRewardDisplay::RegisterType();
     PercentChance::RegisterType();
     GachaBoxOdds::RegisterType();
     NewStore::RegisterType();

@@ -208,16 +208,17 @@ TEST_F(ActsScreenTest, TheActInPlayShowsItsQuestsThenItsClaimWhichClaimsItAndClo
 
     // The presentation hands the act's rewards to the reward-opening screen, titled with the act.
     ASSERT_TRUE(UntilShown("GachaScreen")) << ViewText();
-    EXPECT_EQ(TextAt("GachaScreen/Title"), "Act 1: Opening night");
+    ASSERT_TRUE(FramesUntil([] { return Rewards()->CanTap(); })) << "the box opens";
+    EXPECT_EQ(TextAt("GachaScreen/Cards/Card0/Title"), "Act 1: Opening night");
     ASSERT_NE(Rewards(), nullptr);
     EXPECT_EQ(Rewards()->RewardIDs(), (std::vector<std::string>{"ticket_gold"}));
-    EXPECT_EQ(TextAt("GachaScreen/Cards/Card0/Name"), "Golden Ticket");
+    EXPECT_EQ(TextAt("GachaScreen/Cards/Card0/Other/Name"), "Golden Ticket");
     EXPECT_TRUE(ScreenShown("ActCompletePresentation")) << "it waits under the reward screen";
     EXPECT_TRUE(Bus().Records<GameEvents::ActCompletePresentationEndedEvent>().empty());
 
     // Closing the rewards ends the presentation of the claim: the next act is announced, and the goals
     // screen opens again by itself.
-    ASSERT_TRUE(TapRegistered("GachaScreen/Close")) << ViewText();
+    ASSERT_TRUE(TapThroughRewards()) << ViewText();
     RunFrames(2);
     EXPECT_EQ(Bus().Records<GameEvents::ActCompletePresentationEndedEvent>().size(), 1u);
     ASSERT_EQ(Bus().Records<GameEvents::ActStartedViewPresentationEvent>().size(), 1u);
@@ -308,8 +309,11 @@ TEST_F(ActsScreenTest, ClaimingTheLastActEndsThroughTheRewardScreenInTheMapCompl
     ASSERT_TRUE(UntilShown("GachaScreen")) << ViewText();
     EXPECT_EQ(Script().Calls("CommandClaimAct").size(), 1u);
     EXPECT_TRUE(m_Presented.empty()) << "the map ends once the rewards are seen";
-    EXPECT_EQ(TextAt("GachaScreen/Title"), "Act 2: Bigger crowds");
-    ASSERT_TRUE(TapRegistered("GachaScreen/Close")) << ViewText();
+    ASSERT_TRUE(FramesUntil([] { return Rewards()->CanTap(); })) << "the box opens";
+    // An act without rewards opens only the box; its title stays with the screen for the close.
+    EXPECT_EQ(Rewards()->ActID(), "Act 2: Bigger crowds");
+    EXPECT_EQ(Rewards()->CardCount(), 0u);
+    ASSERT_TRUE(TapThroughRewards()) << ViewText();
     RunFrames(60);
     EXPECT_EQ(m_Presented, (std::vector<bool>{false})) << "every main act claimed, no next map";
     EXPECT_EQ(Bus().Records<GameEvents::ActStartedCancelPresentationEvent>().size(), 1u);

@@ -212,7 +212,7 @@ protected:
         ASSERT_TRUE(UntilShown("ChallengeRewardSummary")) << ViewText();
         ASSERT_TRUE(TapRegistered("ChallengeSummary")) << ViewText();
         ASSERT_TRUE(UntilShown("GachaScreen")) << ViewText();
-        ASSERT_TRUE(TapRegistered("GachaScreen/Close")) << ViewText();
+        ASSERT_TRUE(TapThroughRewards()) << ViewText();
         ASSERT_TRUE(FramesUntil([] { return Gone("GachaScreen"); })) << ViewText();
         RunFrames(2);
     }
@@ -632,7 +632,7 @@ TEST_F(ChallengeTest, AClaimOutsideARunLeavesNoSubscriptionThatALaterRewardScree
     EventManager::Raise(
         GameEvents::GachaPresentationEvent(std::vector<std::string>{"gems_80"}, false, false, "", ""));
     ASSERT_TRUE(UntilShown("GachaScreen")) << ViewText();
-    ASSERT_TRUE(TapRegistered("GachaScreen/Close")) << ViewText();
+    ASSERT_TRUE(TapThroughRewards()) << ViewText();
     RunFrames(10);
     EXPECT_TRUE(m_Switches.empty());
     EXPECT_EQ(MapsTuning::CurrentMapDataID(), Run());

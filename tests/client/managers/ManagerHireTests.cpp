@@ -237,7 +237,7 @@ TEST_P(ManagerHirePaymentTest, ABoxIsPaidItsWayAndItsManagerJoinsTheTeam)
     EXPECT_TRUE(gacha->ShowsBox());
     EXPECT_EQ(gacha->RewardIDs(), drawn);
     EXPECT_EQ(gacha->CardCount(), 1u);
-    ASSERT_TRUE(TapRegistered("GachaScreen/Close"));
+    ASSERT_TRUE(TapThroughRewards());
     RunFrames(30);
     const std::vector<std::string> shown = GridManagers(*office->Widget());
     EXPECT_NE(std::find(shown.begin(), shown.end(), manager), shown.end());

@@ -85,6 +85,18 @@ TEST(ChallengePlayTest, TheBundledChallengeIsPlayedToItsClaimByTapsAndThePlayerI
     const std::vector<std::string> shown = summaryID->GetScreen<ChallengeRewardSummary>()->Rewards();
     ASSERT_TRUE(tapWhenPressable("ChallengeSummary", 20.0)) << driver.View().ToString();
     ASSERT_TRUE(tapWhenPressable(ScriptedPlayer::REWARDS_CLOSE, 20.0)) << driver.View().ToString();
+    // The reward screen takes its taps once its box has opened, one a card.
+    ASSERT_TRUE(game.PlayUntil(
+        [&driver]
+        {
+            if (!TapDriver::Shown(ScriptedPlayer::REWARDS_SCREEN))
+                return true;
+            if (const std::string tap = ScriptedPlayer::RewardsTap(); !tap.empty())
+                (void)driver.TapRegistered(tap);
+            return false;
+        },
+        20.0))
+        << driver.View().ToString();
     ASSERT_TRUE(game.PlayUntil(
         [] { return !ChallengesManager::IsInChallengeMode() && !MapLoader::Instance()->IsBusy(); }, 30.0));
     EXPECT_EQ(MapsTuning::CurrentMapDataID(), "Map_001") << "back on the last normal map";

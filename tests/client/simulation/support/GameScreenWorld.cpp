@@ -1,6 +1,7 @@
 #include "support/GameScreenWorld.h"
 
 #include "boot/QSDKCallbacks.h"
+#include "collectibles/GachaScreen.h"
 #include "economy/AssistantsManager.h"
 #include "economy/BoostManager.h"
 #include "events/LiveOpsTypes.h"
@@ -117,5 +118,35 @@ bool GameScreenWorld::TapWorld(const Engine::GameObject* object)
 bool GameScreenWorld::FramesUntil(const std::function<bool()>& condition, int maxFrames)
 {
     return Driver().FramesUntil(condition, maxFrames);
+}
+bool GameScreenWorld::TapThroughRewards(int maxCards)
+{
+    auto* id = Engine::Resources::Load<ScreenIDObject>("ui/ids/GachaScreen");
+    auto* gacha = id != nullptr ? dynamic_cast<GachaScreen*>(id->Reference()) : nullptr;
+    if (gacha == nullptr || !FramesUntil([gacha] { return gacha->IsPushed() && gacha->CanTap(); }))
+    {
+        ADD_FAILURE() << "the reward screen's box never opened\n" << ViewText();
+        return false;
+    }
+    for (int card = 0; card < maxCards; ++card)
+    {
+        if (!gacha->IsPushed() || gacha->IsTransitioning())
+            return true;
+        std::string target;
+        for (const char* path : {"GachaScreen/ManagerClose", "GachaScreen/Collect", "GachaScreen/Close"})
+            if (Marquee::Player::TapDriver::CheckRegistered(path).Pressable)
+            {
+                target = path;
+                break;
+            }
+        if (target.empty() || !TapRegistered(target))
+        {
+            ADD_FAILURE() << "nothing on the reward screen takes a tap\n" << ViewText();
+            return false;
+        }
+        RunFrames(1);
+    }
+    ADD_FAILURE() << "the reward screen did not close after " << maxCards << " taps";
+    return false;
 }
 } // namespace ParkTest

@@ -64,5 +64,9 @@ protected:
     }
     static std::string ViewText() { return Marquee::Player::TapDriver::View().ToString(); }
     bool FramesUntil(const std::function<bool()>& condition, int maxFrames = 600);
+    // The reward-opening screen shown: frames until its box has opened, then a tap a card (on the
+    // manager card's close, a boost card's collect or anywhere, as the card shown offers) until it
+    // closes. False, failing the test, when a step never comes.
+    bool TapThroughRewards(int maxCards = 20);
 };
 } // namespace ParkTest

@@ -1,0 +1,5 @@
+# The reward-opening screen: each kind of reward's card, the box and its taps, the closing refreshes.
+marquee_add_test(NAME client_collectibles_gacha_screen_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/GachaScreenTests.cpp
+    LIBS game_screen_support)
+target_compile_definitions(client_collectibles_gacha_screen_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
