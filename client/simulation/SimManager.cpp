@@ -830,7 +830,7 @@ bool SimManager::CanSpawnCustomer(CustomerType type) const
 {
     const CustomerPool* pool = type == CustomerType::Normal ? m_CustomersPool.Get()
                                                             : (m_SpecialPoolFilled ? m_SpecialCustomersPool.Get() : nullptr);
-    return pool != nullptr && pool->GetNumberOfAvailableObjects() > 0;
+    return pool != nullptr && pool->HasAvailableObject();
 }
 
 Customer* SimManager::RequestCustomer(CustomerType type)

@@ -142,7 +142,7 @@ public:
     // What the park can use of its tuning; a value outside is logged once and replaced (TuningValue).
     // Pools are filled at map load: one holds at most this many copies (0 or less keeps the scene's
     // own size).
-    static constexpr TuningValue::Range POOL_SIZE{TuningValue::NO_LOWER_BOUND, 500.0,
+    static constexpr TuningValue::Range POOL_SIZE{TuningValue::NO_LOWER_BOUND, 10000.0,
                                                   TuningValue::OutOfRange::Clamp};
     // Walking speed of customers, cleaners and ambient people, units per second (at 0 nobody arrives).
     static constexpr TuningValue::Range WALKING_SPEED{0.5, 20.0, TuningValue::OutOfRange::UseFallback};

@@ -93,7 +93,7 @@ const Station* FindStation(const PlayedGame& game, const std::string& stationId)
 const BadTuningCase CASES[] = {
     {"APoolOfABillionPeople",
      {{"gameplay.json", R"("MaxTotalPeople": 48)", R"("MaxTotalPeople": 1e9)"}},
-     {R"(Tuning "gameplay" "people"."MaxTotalPeople" is 1000000000.0, above 500; 500 is used)"},
+     {R"(Tuning "gameplay" "people"."MaxTotalPeople" is 1000000000.0, above 10000; 10000 is used)"},
      [](const PlayedGame& game)
      {
          // The pool holds the most the park can use, not the scene's 48 nor a billion.
