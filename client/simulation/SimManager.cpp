@@ -334,7 +334,7 @@ void SimManager::InitCustomerPrefabs(const QSDK::JSONNode&, const std::string&)
 {
     if (CustomerPool* pool = m_CustomersPool.Get())
         pool->InitPool(
-            static_cast<int>(TuningValue("gameplay", {"people", "MaxTotalPeople"}).Integer(0, POOL_SIZE)));
+            static_cast<int>(TuningValue("gameplay", {"people", "MaxTotalPeople"}).Integer(0, CUSTOMER_POOL_SIZE)));
 }
 
 void SimManager::InitSpecialCustomerPrefabs(const QSDK::JSONNode& gameplay, const std::string& mapTuningKey)

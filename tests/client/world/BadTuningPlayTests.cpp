@@ -98,7 +98,7 @@ const BadTuningCase CASES[] = {
      {
          // The pool holds the most the park can use, not the scene's 48 nor a billion.
          EXPECT_GT(game.Sim()->GetNumberCustomersAvailable(), 48);
-         EXPECT_LE(game.Sim()->GetNumberCustomersAvailable(), static_cast<int>(SimManager::POOL_SIZE.High));
+         EXPECT_LE(game.Sim()->GetNumberCustomersAvailable(), static_cast<int>(SimManager::CUSTOMER_POOL_SIZE.High));
      }},
     {"AWalkingSpeedOfZero",
      {{"gameplay.json", R"("WalkingSpeed": 3.5)", R"("WalkingSpeed": 0)"}},
