@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints the benchmark table of tools/bench.sh: each figure with its goal, the minimum and median of
 its repetitions, and the anchor where the goal is a ratio. Reads the Google Benchmark JSON files of one
-run (one per executable) and, with --app, times the app's cold and warm boots as processes."""
+run (one per executable) and, with --app, runs the app for its cold and warm boots."""
 
 import argparse
 import json
@@ -12,7 +12,6 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 UNITS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
@@ -81,36 +80,30 @@ def time_text(ns):
 
 
 def time_boots(app, package, cpu, repetitions):
-    """Cold boots (a fresh data folder each) and warm boots (the same folder again), as processes run to
-    their first park frame and their exit: answers {"cold boot": [ns...], "warm boot": [ns...]}."""
-    def run(folder, frames):
-        command = ["taskset", "-c", str(cpu), app, "--package", package, "--data", folder, "--fast"]
-        command += ["--frames", str(frames)] if frames else ["--seconds", "10"]
-        started = time.perf_counter()
+    """Cold boots (a fresh data folder each) and warm boots (the same folder again): the real time from
+    the process's start to its first park frame, as the app reports it. Answers {"cold boot": [ns...],
+    "warm boot": [ns...]}."""
+    def run(folder):
+        command = ["taskset", "-c", str(cpu), app, "--package", package, "--data", folder, "--fast",
+                   "--seconds", "5"]
         done = subprocess.run(command, capture_output=True, text=True, check=False)
-        return time.perf_counter() - started, done.stdout
+        match = re.search(r"([0-9.]+) s of real time from the process's start", done.stdout)
+        if not match:
+            print("bench: the app's park never came up; no boot figure", file=sys.stderr)
+            return None
+        return float(match.group(1)) * 1e9
 
-    probe = tempfile.mkdtemp(prefix="marquee-boot-")
-    try:
-        _, output = run(probe, None)
-    finally:
-        shutil.rmtree(probe, ignore_errors=True)
-    match = re.search(r"after a boot of ([0-9.]+) s", output)
-    if not match:
-        print("bench: the app's park never came up; no boot figures", file=sys.stderr)
-        return {}
-    frames = int(round(float(match.group(1)) * 60.0)) + 1
     cold, warm = [], []
     for _ in range(repetitions):
         folder = tempfile.mkdtemp(prefix="marquee-boot-")
         try:
-            seconds, _ = run(folder, frames)
-            cold.append(seconds * 1e9)
-            seconds, _ = run(folder, frames)
-            warm.append(seconds * 1e9)
+            for samples in (cold, warm):
+                figure = run(folder)
+                if figure is not None:
+                    samples.append(figure)
         finally:
             shutil.rmtree(folder, ignore_errors=True)
-    return {"cold boot": cold, "warm boot": warm}
+    return {name: samples for name, samples in (("cold boot", cold), ("warm boot", warm)) if samples}
 
 
 def main():
