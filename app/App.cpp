@@ -327,9 +327,10 @@ RunResult Run(const AppArguments& args)
         std::printf("marquee: %d frames waited for bundle transfers, %.2f s of real time in all\n",
                     waitingFrames, waitedSeconds);
     if (outcome.ParkCameUp())
-        std::printf("marquee: the park was open %.2f s of game time, after a boot of %.2f s (%s)\n",
+        std::printf("marquee: the park was open %.2f s of game time, after a boot of %.2f s (%s; %.3f s of "
+                    "real time from the process's start)\n",
                     outcome.ParkSeconds(), outcome.BootSeconds(),
-                    fixed ? "fixed 1/60 s frames" : "frames paced to real time");
+                    fixed ? "fixed 1/60 s frames" : "frames paced to real time", outcome.BootRealSeconds());
     else
         std::printf("marquee: the park never came up\n");
     std::printf("marquee: scenes %s\n", scenes.empty() ? "(none)" : scenes.c_str());

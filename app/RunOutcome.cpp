@@ -3,6 +3,7 @@
 #include "boot/GameManager.h"
 #include "simulation/SimManager.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace Marquee
 {
 namespace
 {
+// Taken while the process initialises its statics, before main: the boot's real time counts from here.
+const std::chrono::steady_clock::time_point s_ProcessStart = std::chrono::steady_clock::now();
+
 // The first line of a log text, blanks trimmed, at most `limit` characters.
 std::string FirstLine(std::string_view text, std::size_t limit)
 {
@@ -83,7 +87,10 @@ void RunOutcome::OnFrame(double delta)
     if (!ParkIsUp())
         return;
     if (!m_BootSeconds)
+    {
         m_BootSeconds = m_GameSeconds;
+        m_BootRealSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - s_ProcessStart).count();
+    }
     else
         m_ParkSeconds += delta;
 }

@@ -40,6 +40,9 @@ public:
     bool ParkCameUp() const { return m_BootSeconds.has_value(); }
     // In-game seconds from the start to the first frame with the park up.
     double BootSeconds() const { return m_BootSeconds.value_or(0.0); }
+    // Real seconds from the process's start (its static initialisation) to the end of the first frame
+    // with the park up.
+    double BootRealSeconds() const { return m_BootRealSeconds; }
     // In-game seconds of the frames with the park up.
     double ParkSeconds() const { return m_ParkSeconds; }
     // "the park never came up: ..."; empty once it came up.
@@ -54,6 +57,7 @@ private:
     std::optional<Engine::Debug::ListenerID> m_Listener;
     std::string m_FirstError;
     std::optional<double> m_BootSeconds;
+    double m_BootRealSeconds = 0.0;
     double m_GameSeconds = 0.0;
     double m_ParkSeconds = 0.0;
     std::string m_Reason;

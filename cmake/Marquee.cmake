@@ -64,6 +64,7 @@ function(marquee_add_benchmark)
     if(TARGET content_package)
         add_dependencies(${B_NAME} content_package)
     endif()
+    set_property(GLOBAL APPEND PROPERTY MARQUEE_BENCHMARKS ${B_NAME})
 endfunction()
 
 # marquee_check_headers(NAME name ROOT dir [FLAT] LIBS lib ...): compiles every header under ROOT (or

@@ -1,4 +1,5 @@
-// The park simulation's full frame: 2,000 customers visiting 20 stations (goal: under 1 ms on one core).
+// The park simulation's full frame: 2,000 customers visiting 20 stations (goal: under 0.5 ms on one core),
+// and the same park with 10,000 customers (goal: under 2.5 ms, the cost linear in people).
 //
 // The park benchmark map has 20 plain stations with two lines of 20 places each. Every customer of the
 // map's pool is out: it walks from the entrance to each unlocked station in its shuffled itinerary,
@@ -23,17 +24,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace
 {
 class BenchWorld final : public ParkTest::ParkSimWorld
 {
 public:
+    explicit BenchWorld(int people) : m_People(people) {}
     void TestBody() override {}
 
     Options GetOptions() const override
     {
         Options options = ParkSimWorld::GetOptions();
         options.m_Overlays.push_back(ParkTest::ParkSimBenchMapFolder());
+        // The larger crowd only changes the customer pool's size.
+        if (m_People > 2000)
+            options.m_Overlays.push_back(ParkTest::ParkSimBenchMapFolder() + "/../ParkSimBench10k");
         options.m_Map = "Map_ParkSimBench";
         options.m_Scene = "ParkSimBenchMap";
         options.m_Step = 1.0f / 60.0f;
@@ -78,6 +85,8 @@ public:
     }
 
 private:
+    int m_People;
+
     // Everyone waiting in the pool steps out near the entrance.
     void Refill()
     {
@@ -98,7 +107,8 @@ private:
 
 void FullSimulationFrame(benchmark::State& state)
 {
-    BenchWorld world;
+    const int people = static_cast<int>(state.range(0));
+    BenchWorld world(people);
     world.Start();
     const int bookedBefore = world.Booked();
     for (auto _ : state)
@@ -108,12 +118,13 @@ void FullSimulationFrame(benchmark::State& state)
     state.counters["bookings_per_frame"] =
         static_cast<double>(world.Booked() - bookedBefore) / static_cast<double>(state.iterations());
     state.counters["position_sum"] = world.PositionSum();
-    state.SetLabel("one 1/60 s frame: 2,000 customers, 20 stations");
+    state.SetLabel("one 1/60 s frame: " + std::to_string(people) + " customers, 20 stations");
     world.Stop();
 }
-BENCHMARK(FullSimulationFrame)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
+BENCHMARK(FullSimulationFrame)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
 BENCHMARK(FullSimulationFrame)
     ->Name("FullSimulationFrame/frames:3600")
+    ->Arg(2000)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(3600);
 } // namespace

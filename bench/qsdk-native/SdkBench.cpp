@@ -1,5 +1,6 @@
 // Speed of the stand-in SDK through its entry points: a script call by name with three arguments that
-// answers a small table (against the same Python function called straight through the CPython C API),
+// answers a small table (against the same Python function called straight through the CPython C API, and
+// the lean form of that call, the anchor of the ratio),
 // commands on team documents of growing size and commands that change much, and a key lookup on a node.
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
@@ -147,6 +148,35 @@ void ScriptCallThroughCPython(benchmark::State& state)
     PyGILState_Release(gil);
 }
 BENCHMARK(ScriptCallThroughCPython);
+
+// The anchor of the script-call ratio: the same call made as lean as the C API allows while doing what
+// a call by name must do. The function is looked up by its name on every call, the three values are
+// passed by vectorcall without an argument tuple, and one answer key is read.
+void ScriptCallLeanThroughCPython(benchmark::State& state)
+{
+    StartSdk();
+    PyGILState_STATE gil = PyGILState_Ensure();
+    PyObject* runtime = PyImport_ImportModule("qsdk.runtime");
+    PyObject* functions = PyObject_GetAttrString(runtime, "FUNCTIONS");
+    PyGILState_Release(gil);
+    for (auto _ : state) {
+        gil = PyGILState_Ensure();
+        PyObject* function = PyDict_GetItemString(functions, "BenchTable");
+        PyObject* args[3] = {PyLong_FromLong(3), PyFloat_FromDouble(1.5), PyUnicode_FromString("three")};
+        PyObject* answer = PyObject_Vectorcall(function, args, 3, nullptr);
+        PyObject* level = PyDict_GetItemString(answer, "level");
+        benchmark::DoNotOptimize(PyLong_AsLongLong(level));
+        Py_DECREF(answer);
+        for (PyObject* arg : args)
+            Py_DECREF(arg);
+        PyGILState_Release(gil);
+    }
+    gil = PyGILState_Ensure();
+    Py_DECREF(functions);
+    Py_DECREF(runtime);
+    PyGILState_Release(gil);
+}
+BENCHMARK(ScriptCallLeanThroughCPython);
 
 QSDK_ParamStore Long(int64_t value)
 {

@@ -20,7 +20,7 @@ void ParticlePools::OnAwake()
             TuningValue("gameplay", {"particlePools", key}).Integer(0, SimManager::POOL_SIZE));
     };
     const int maxPeople = static_cast<int>(
-        TuningValue("gameplay", {"people", "MaxTotalPeople"}).Integer(0, SimManager::POOL_SIZE));
+        TuningValue("gameplay", {"people", "MaxTotalPeople"}).Integer(0, SimManager::CUSTOMER_POOL_SIZE));
     if (ObjectPool* upgrade = m_UpgradePoofEffects.Get())
     {
         const int upgrades = size("Upgrade");

@@ -337,7 +337,7 @@ void SimManager::InitCustomerPrefabs(const QSDK::JSONNode&, const std::string&)
 {
     if (CustomerPool* pool = m_CustomersPool.Get())
         pool->InitPool(
-            static_cast<int>(TuningValue("gameplay", {"people", "MaxTotalPeople"}).Integer(0, POOL_SIZE)));
+            static_cast<int>(TuningValue("gameplay", {"people", "MaxTotalPeople"}).Integer(0, CUSTOMER_POOL_SIZE)));
 }
 
 void SimManager::InitSpecialCustomerPrefabs(const QSDK::JSONNode& gameplay, const std::string& mapTuningKey)
@@ -833,7 +833,7 @@ bool SimManager::CanSpawnCustomer(CustomerType type) const
 {
     const CustomerPool* pool = type == CustomerType::Normal ? m_CustomersPool.Get()
                                                             : (m_SpecialPoolFilled ? m_SpecialCustomersPool.Get() : nullptr);
-    return pool != nullptr && pool->GetNumberOfAvailableObjects() > 0;
+    return pool != nullptr && pool->HasAvailableObject();
 }
 
 Customer* SimManager::RequestCustomer(CustomerType type)

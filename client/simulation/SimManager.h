@@ -144,6 +144,9 @@ public:
     // own size).
     static constexpr TuningValue::Range POOL_SIZE{TuningValue::NO_LOWER_BOUND, 500.0,
                                                   TuningValue::OutOfRange::Clamp};
+    // The customer pool may hold a crowd: the park runs with thousands of customers out.
+    static constexpr TuningValue::Range CUSTOMER_POOL_SIZE{TuningValue::NO_LOWER_BOUND, 10000.0,
+                                                           TuningValue::OutOfRange::Clamp};
     // Walking speed of customers, cleaners and ambient people, units per second (at 0 nobody arrives).
     static constexpr TuningValue::Range WALKING_SPEED{0.5, 20.0, TuningValue::OutOfRange::UseFallback};
     static constexpr float DEFAULT_WALKING_SPEED = 3.5f;

@@ -653,7 +653,7 @@ TEST_F(AppProcessTest, TheDefaultRunPlaysTheParkAtFixedFramesWithNoNetworkReques
     ASSERT_FALSE(open.empty()) << out;
     EXPECT_GT(std::stod(open), 590.0) << out;
     EXPECT_LT(std::stod(open), 600.0) << out;
-    EXPECT_NE(out.find("(fixed 1/60 s frames)"), std::string::npos) << out;
+    EXPECT_NE(out.find("(fixed 1/60 s frames; "), std::string::npos) << out;
     EXPECT_NE(out.find("marquee: customers served "), std::string::npos) << out;
     EXPECT_NE(After(out, "marquee: customers served "), "0") << "the park is at work\n" << out;
 

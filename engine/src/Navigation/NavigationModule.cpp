@@ -490,6 +490,8 @@ Vector3 NavigationModule::AgentExtents(const NavMeshAgent& agent) const
 
 void NavigationModule::AddAgent(NavMeshAgent& agent)
 {
+    agent.m_AgentIndex = m_Agents.size();
+    agent.m_Transform = agent.GetTransform();
     m_Agents.push_back(&agent);
     PlaceAgent(agent);
     if (!agent.IsOnNavMesh() && HasAnyMesh())
@@ -501,8 +503,21 @@ void NavigationModule::AddAgent(NavMeshAgent& agent)
 
 void NavigationModule::RemoveAgent(NavMeshAgent& agent)
 {
-    std::erase(m_Agents, &agent);
-    std::erase(m_Requests, &agent);
+    // Each agent walks on its own, so the order of the list does not matter: the last one takes the
+    // removed one's place.
+    const std::size_t index = agent.m_AgentIndex;
+    if (index < m_Agents.size() && m_Agents[index] == &agent)
+    {
+        m_Agents[index] = m_Agents.back();
+        m_Agents[index]->m_AgentIndex = index;
+        m_Agents.pop_back();
+    }
+    else
+    {
+        std::erase(m_Agents, &agent);
+    }
+    agent.m_AgentIndex = NavMeshAgent::kNotListed;
+    DropRequest(agent);
     if (m_Searching == &agent)
     {
         m_Searching = nullptr;
@@ -541,15 +556,31 @@ void NavigationModule::PlaceAgent(NavMeshAgent& agent)
 
 void NavigationModule::RequestPath(NavMeshAgent& agent)
 {
-    if (std::find(m_Requests.begin(), m_Requests.end(), &agent) == m_Requests.end())
+    if (!agent.m_Queued)
     {
+        agent.m_Queued = true;
         m_Requests.push_back(&agent);
+    }
+}
+
+void NavigationModule::PopRequest()
+{
+    m_Requests.front()->m_Queued = false;
+    m_Requests.pop_front();
+}
+
+void NavigationModule::DropRequest(NavMeshAgent& agent)
+{
+    if (agent.m_Queued)
+    {
+        std::erase(m_Requests, &agent);
+        agent.m_Queued = false;
     }
 }
 
 void NavigationModule::CancelRequest(NavMeshAgent& agent)
 {
-    std::erase(m_Requests, &agent);
+    DropRequest(agent);
     if (m_Searching == &agent)
     {
         m_Searching = nullptr;
@@ -588,7 +619,7 @@ void NavigationModule::Resettle(int goneMesh)
             agent->m_PathPending = false;
             // Off the mesh it asks again once a mesh is there; a destination gone from the mesh is dropped.
             agent->m_WantsPath = agent->m_WantsPath && !agent->IsOnNavMesh();
-            std::erase(m_Requests, agent);
+            DropRequest(*agent);
         }
     }
 }
@@ -613,7 +644,7 @@ void NavigationModule::Search()
         const MeshInstance* mesh = FindMesh(agent.m_MeshID);
         if (mesh == nullptr)
         {
-            m_Requests.pop_front();
+            PopRequest();
             m_Searching = nullptr;
             Finish(agent, {}, NavMeshPathStatus::PathInvalid);
             continue;
@@ -628,7 +659,7 @@ void NavigationModule::Search()
             ToFloats(agent.m_Position, startPos);
             if (!Nearest(agent.m_Destination, AgentExtents(agent), m_SearchFilter, mesh->ID, end))
             {
-                m_Requests.pop_front();
+                PopRequest();
                 m_Searching = nullptr;
                 Finish(agent, {}, NavMeshPathStatus::PathInvalid);
                 continue;
@@ -638,7 +669,7 @@ void NavigationModule::Search()
                                                                 end.Polygon, startPos, endPos,
                                                                 &m_SearchFilter, 0)))
             {
-                m_Requests.pop_front();
+                PopRequest();
                 m_Searching = nullptr;
                 Finish(agent, {}, NavMeshPathStatus::PathInvalid);
                 continue;
@@ -660,7 +691,7 @@ void NavigationModule::Search()
         int count = 0;
         const dtStatus status =
             mesh->Sliced->finalizeSlicedFindPath(polygons.data(), &count, kMaxPathPolygons);
-        m_Requests.pop_front();
+        PopRequest();
         m_Searching = nullptr;
         if (dtStatusFailed(status) || count == 0)
         {
@@ -746,13 +777,22 @@ void NavigationModule::Move(NavMeshAgent& agent, float delta)
         }
     }
     agent.m_Velocity = (agent.m_Position - before) / delta;
-    Transform* transform = agent.GetTransform();
+    Transform* transform = agent.m_Transform;
     transform->SetPosition(agent.m_Position + Vector3{0.0f, agent.m_BaseOffset, 0.0f});
     const Vector3 flat{heading.x, 0.0f, heading.z};
     if (agent.m_UpdateRotation && flat.SqrMagnitude() > 1e-8f)
     {
+        // The same heading gives the same facing; an agent that already faces it exactly is left
+        // as it is, as turning it to the rotation it has would.
+        if (!(flat.x == agent.m_FacedHeading.x && flat.z == agent.m_FacedHeading.z))
+        {
+            agent.m_FacedHeading = flat;
+            agent.m_Facing = Quaternion::LookRotation(flat.Normalized());
+        }
+        const Quaternion facing = agent.m_Facing;
         const Quaternion current = transform->GetRotation();
-        const Quaternion facing = Quaternion::LookRotation(flat.Normalized());
+        if (current.x == facing.x && current.y == facing.y && current.z == facing.z && current.w == facing.w)
+            return;
         const float angle = Quaternion::Angle(current, facing);
         const float turn = std::max(0.0f, agent.m_AngularSpeed) * delta;
         transform->SetRotation(
@@ -775,10 +815,12 @@ void NavigationModule::OnUpdate()
             const NavMeshAgent* later = m_Agents[i + 2];
             __builtin_prefetch(&later->m_MeshID);
             __builtin_prefetch(&later->m_Corners);
+            __builtin_prefetch(&later->m_Transform);
         }
         if (i + 1 < count)
         {
             __builtin_prefetch(m_Agents[i + 1]->m_Corners.data());
+            __builtin_prefetch(m_Agents[i + 1]->m_Transform);
         }
         Move(*m_Agents[i], delta);
     }

@@ -120,6 +120,9 @@ private:
     void FinishJobs();
     void Search();
     void Move(NavMeshAgent& agent, float delta);
+    // The queue of path requests: an agent is in it at most once (its m_Queued says whether).
+    void PopRequest();
+    void DropRequest(NavMeshAgent& agent);
     void Finish(NavMeshAgent& agent, const std::vector<Vector3>& corners, NavMeshPathStatus status);
 
     std::vector<SurfaceEntry> m_Surfaces;

@@ -93,12 +93,12 @@ const Station* FindStation(const PlayedGame& game, const std::string& stationId)
 const BadTuningCase CASES[] = {
     {"APoolOfABillionPeople",
      {{"gameplay.json", R"("MaxTotalPeople": 48)", R"("MaxTotalPeople": 1e9)"}},
-     {R"(Tuning "gameplay" "people"."MaxTotalPeople" is 1000000000.0, above 500; 500 is used)"},
+     {R"(Tuning "gameplay" "people"."MaxTotalPeople" is 1000000000.0, above 10000; 10000 is used)"},
      [](const PlayedGame& game)
      {
          // The pool holds the most the park can use, not the scene's 48 nor a billion.
          EXPECT_GT(game.Sim()->GetNumberCustomersAvailable(), 48);
-         EXPECT_LE(game.Sim()->GetNumberCustomersAvailable(), static_cast<int>(SimManager::POOL_SIZE.High));
+         EXPECT_LE(game.Sim()->GetNumberCustomersAvailable(), static_cast<int>(SimManager::CUSTOMER_POOL_SIZE.High));
      }},
     {"AWalkingSpeedOfZero",
      {{"gameplay.json", R"("WalkingSpeed": 3.5)", R"("WalkingSpeed": 0)"}},

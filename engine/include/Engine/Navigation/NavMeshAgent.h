@@ -22,6 +22,7 @@
 
 #include "Engine/Behaviour.h"
 #include "Engine/Navigation/NavMeshPath.h"
+#include "Engine/Quaternion.h"
 #include "Engine/Vector3.h"
 
 #include <cstddef>
@@ -125,5 +126,17 @@ private:
     mutable std::size_t m_RemainingCorner = kNoCorner;
     mutable Vector3 m_RemainingFrom;
     mutable float m_Remaining = 0.0f;
+
+    // The way the agent was last turned to face: the flat heading and the rotation that faces it, so
+    // an agent walking straight on does not work the same rotation out again every frame.
+    Vector3 m_FacedHeading;
+    Quaternion m_Facing;
+
+    // While enabled: the agent's place in the module's list (removed by swapping the last one in),
+    // its transform (read every frame), and whether a path request of it waits in the queue.
+    static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+    std::size_t m_AgentIndex = kNotListed;
+    Transform* m_Transform = nullptr;
+    bool m_Queued = false;
 };
 } // namespace Engine::Navigation
