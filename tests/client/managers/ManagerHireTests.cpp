@@ -478,6 +478,11 @@ TEST_F(ManagerHireTest, ThePurchasedToasterPlaysTheRaritysEffectAndClearsTheNewF
     EXPECT_FALSE(manager->New());
     EXPECT_TRUE(Shown("ManagerPurchasedToaster/Particles/MythicParticle"));
     EXPECT_EQ(TextAt("ManagerPurchasedToaster/Header"), "New manager!");
+    // The large card presents the manager, with no assignment from the popup.
+    ASSERT_TRUE(Shown("ManagerPurchasedToaster/Card")) << ViewText();
+    EXPECT_EQ(TextAt("ManagerPurchasedToaster/Card/Name"), "Dee");
+    EXPECT_EQ(TextAt("ManagerPurchasedToaster/Card/Star/Level"), "Lv. 1");
+    EXPECT_FALSE(Shown("ManagerPurchasedToaster/Card/Assign"));
     ASSERT_TRUE(TapRegistered("ManagerPurchasedToaster/Ok"));
     ASSERT_TRUE(FramesUntil([] { return !ScreenShown("ManagerPurchasedToaster"); }, 120));
     const Engine::Transform* particles = Find("ManagerPurchasedToaster/Particles")->GetTransform();
