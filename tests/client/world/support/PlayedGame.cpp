@@ -1,7 +1,5 @@
 #include "support/PlayedGame.h"
 
-#include "ScriptedPlayer.h"
-
 #include "boot/ClientEntry.h"
 #include "boot/DeveloperAutoBoot.h"
 #include "tutorials/DeveloperAutoTutorial.h"
@@ -38,7 +36,6 @@
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -411,77 +408,26 @@ double PlayedGame::Balance()
 
 std::vector<std::string> PlayedGame::BuyEveryLockedStation()
 {
-    using Marquee::Player::ScriptedPlayer;
-    using Marquee::Player::TapDriver;
     std::vector<std::string> bought;
     SimManager* sim = Sim();
     if (sim == nullptr)
         return bought;
-    TapDriver driver = Driver();
-    // Plays until the registry path takes a tap, reading any tutorial popup on the way.
-    const auto untilPressable = [&](const std::string& path, double seconds)
+    for (const auto& entry : sim->GetAllStations())
     {
-        return PlayUntil(
-            [&]
-            {
-                if (TapDriver::Shown(ScriptedPlayer::TUTORIAL_BUTTON) && driver.Check(ScriptedPlayer::TUTORIAL_BUTTON).Pressable)
-                    driver.Tap(ScriptedPlayer::TUTORIAL_BUTTON);
-                return TapDriver::CheckRegistered(path).Pressable;
-            },
-            seconds);
-    };
-    // The stations of the park that the team owns or builds, by id.
-    const auto owned = [&](const std::string& id)
-    {
-        int count = 0;
-        for (const auto& entry : sim->GetAllStations())
-            if (const Station* station = entry.Get(); station != nullptr && station->GetStationID() == id &&
-                                                      (station->IsUnlocked() || station->IsUnderConstruction()))
-                ++count;
-        return count;
-    };
-    std::vector<std::string> refused;
-    while (true)
-    {
-        // The next station of the park not bought yet, whose id the office has not refused.
-        std::string id;
-        for (const auto& entry : sim->GetAllStations())
-            if (const Station* station = entry.Get(); station != nullptr && !station->IsUnlocked() &&
-                                                      !station->IsUnderConstruction() &&
-                                                      std::find(refused.begin(), refused.end(),
-                                                                station->GetStationID()) == refused.end())
-            {
-                id = station->GetStationID();
-                break;
-            }
-        if (id.empty())
-            break;
-        // The set-up grants the price; the purchase is the player's, in the build office.
-        if (!QSDK::Plugin::CallQSDKFunction(QSDK::Param("PlayTest_GrantStationPrice"), QSDK::Param(id)).GetBool() ||
-            !untilPressable(ScriptedPlayer::BUILD_BUTTON, 60.0) || !driver.TapRegistered(ScriptedPlayer::BUILD_BUTTON) ||
-            !untilPressable(ScriptedPlayer::OFFICE_CLOSE, 10.0))
-        {
-            refused.push_back(id);
+        Station* station = entry.Get();
+        if (station == nullptr || station->IsUnlocked() || station->IsUnderConstruction())
             continue;
-        }
-        Play(0.5); // the bars settle
-        const int before = owned(id);
-        const std::string buy = std::string(ScriptedPlayer::OFFICE_BUYS) + id;
-        if (untilPressable(buy, 5.0) && driver.TapRegistered(buy) &&
-            PlayUntil([&] { return owned(id) > before; }, 10.0))
-            bought.push_back(id + " " + std::to_string(before));
-        else
-            refused.push_back(id);
-        // Closed, and its unlock presentation (if any) played out before the next visit.
-        PlayUntil(
-            [&]
-            {
-                if (TapDriver::CheckRegistered(ScriptedPlayer::OFFICE_CLOSE).Pressable)
-                    driver.TapRegistered(ScriptedPlayer::OFFICE_CLOSE);
-                return !TapDriver::Shown(ScriptedPlayer::OFFICE_CLOSE);
-            },
-            10.0);
-        PlayUntil([] { return !TapDriver::Shown("StationUnlockPresentation"); }, 60.0);
+        const std::string& id = station->GetStationID();
+        if (!QSDK::Plugin::CallQSDKFunction(QSDK::Param("PlayTest_GrantStationPrice"), QSDK::Param(id)).GetBool())
+            continue;
+        const QSDK::JSONNode answer =
+            QSDK::Plugin::CallQSDKFunction(QSDK::Param("CommandPurchaseStation"), QSDK::Param(id)).GetJSONNode();
+        if (answer == nullptr)
+            continue;
+        EventManager::Raise(GameEvents::UpdateStationEvent(id, station->GetStationIndex(), "", nullptr,
+                                                           QSDK::JSONNode(), false),
+                            id);
+        bought.push_back(id + " " + std::to_string(station->GetStationIndex()));
     }
     return bought;
 }

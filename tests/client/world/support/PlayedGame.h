@@ -102,10 +102,8 @@ public:
     double GameSeconds() const { return m_GameSeconds; }
     SimManager* Sim() const;
 
-    // Buys every station the park lists that the team does not own yet through the build office, as a
-    // player does: the team is granted the price, then the HUD's build button, the bar's price and the
-    // office's close are tapped and the unlock presentation plays out; the stations bought ("<id> <n>",
-    // n the instances owned before).
+    // Buys, with the SDK's purchase command, every station the park lists that the team does not own
+    // yet, granting the team the price first, and lets the station hear of it; the stations bought.
     std::vector<std::string> BuyEveryLockedStation();
 
     // Every upgrade of every owned station to its last level, the same way (the busiest park); the
