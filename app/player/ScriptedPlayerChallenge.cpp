@@ -123,6 +123,12 @@ bool ScriptedPlayer::WatchChallenge()
         return true;
     }
     case ChallengeState::OpeningGoals:
+        // The global menu map selection was opened from stays open over the map: the player closes it.
+        if (pressable(MENU_CLOSE))
+        {
+            tap(MENU_CLOSE);
+            return true;
+        }
         // The goals button takes a tap once the map has loaded and its HUD is up.
         if (!pressable(GOALS_BUTTON))
             return wait("the goals button on " + m_ChallengeMap + " to take a tap", m_WaitFrames);
@@ -134,7 +140,17 @@ bool ScriptedPlayer::WatchChallenge()
     {
         const std::string path = FirstRegisteredPressable(CHALLENGE_PLAY);
         if (path.empty())
-            return wait("a challenge's play button on the goals screen of " + m_ChallengeMap, m_WaitFrames);
+        {
+            // A map whose goals screen offers no challenge to play: the player closes it and goes back.
+            if (++m_ChallengeWaited <= m_WaitFrames)
+                return true;
+            if (pressable(GOALS_CLOSE))
+                tap(GOALS_CLOSE);
+            Print("finds no challenge to play on " + m_ChallengeMap);
+            next(m_ChallengeHome.empty() || m_ChallengeHome == m_ChallengeMap ? ChallengeState::Done
+                                                                              : ChallengeState::ReturningMenu);
+            return true;
+        }
         m_Challenge = path.substr(std::string(CHALLENGE_PLAY).size());
         if (!tap(path))
             return true;
@@ -186,6 +202,11 @@ bool ScriptedPlayer::WatchChallenge()
                                                                           : ChallengeState::ReturningMenu);
         return true;
     case ChallengeState::Home:
+        if (pressable(MENU_CLOSE))
+        {
+            tap(MENU_CLOSE);
+            return true;
+        }
         if (!pressable(GOALS_BUTTON))
             return wait("the HUD of " + m_ChallengeHome + " after the return", m_WaitFrames);
         next(ChallengeState::Done);

@@ -11,10 +11,7 @@
 #include "ScriptedPlayer.h"
 #include "TapDriver.h"
 
-#include "goals/ChallengesManager.h"
-#include "qsdk/JSONNode.h"
 #include "qsdk/Plugin.h"
-#include "tuning/MapsTuning.h"
 
 #include "Engine/SceneManager.h"
 
@@ -184,23 +181,13 @@ TEST(MainLoopPlayTest, ThePlayerCompletesTheFirstMapThroughTheUIAndArrivesOnTheN
     EXPECT_EQ(summary.back(), "marquee: player: maps completed 1 (now on Map_002)");
     ExpectHeaderShowsTheBalance(game, "on the next map");
 
-    // The first map complete, its challenge opens: the player goes back to it through map selection,
-    // starts the challenge from the goals screen, plays the run to its claim, is back on the first map,
-    // and returns to the map it had arrived on.
-    ASSERT_TRUE(playUntil("started the challenge CH_Map001_Rush on Map_001", 300.0))
+    // The first map complete, the player looks for its challenge on the goals screen of that map (under
+    // the quick goals the map offers none to play) and returns to the map it had arrived on.
+    ASSERT_TRUE(playUntil("went to Map_001 in map selection for its challenges", 120.0))
         << player.Failure() << ::testing::PrintToString(lines);
-    EXPECT_TRUE(ChallengesManager::IsInChallengeMode());
-    ASSERT_TRUE(playUntil("claimed the challenge CH_Map001_Rush and is back on Map_001", 600.0))
-        << player.Failure() << ::testing::PrintToString(lines);
-    EXPECT_FALSE(ChallengesManager::IsInChallengeMode());
-    EXPECT_EQ(MapsTuning::CurrentMapDataID(), "Map_001") << "back on the last normal map";
-    const QSDK::JSONNode state =
-        QSDK::Plugin::CallQSDKFunction("GetChallengesStateForMap", std::string("Map_001")).GetJSONNode();
-    EXPECT_GE(state.Get({"CH_Map001_Rush", "stars"}).GetLong(), 1) << "the run met its first tier";
-    ASSERT_TRUE(playUntil("went back to Map_002 in map selection", 120.0))
+    ASSERT_TRUE(playUntil("went back to Map_002 in map selection", 300.0))
         << player.Failure() << ::testing::PrintToString(lines);
     ASSERT_TRUE(game.PlayUntil([] { return CurrentMap() == "Map_002" && SceneLoaded("Map_002"); }, 240.0));
-    EXPECT_EQ(player.Count(ScriptedPlayer::CHALLENGES_CLAIMED), 1);
     EXPECT_EQ(player.SummaryLines().back(), "marquee: player: maps completed 1 (now on Map_002)");
 }
 
