@@ -93,6 +93,7 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     m_Counts[OFFLINE_CLAIMED] = 0;
     m_Counts[OFFERS_DECLINED] = 0;
     m_Counts[VIP_VISITS_CLAIMED] = 0;
+    m_Counts[CHALLENGES_CLAIMED] = 0;
     // Only the full plan buys what its goals name; the goals-only player claims and closes.
     m_BuysForGoals = plan == Plan::Full;
     if (plan == Plan::GoalsOnly)
@@ -500,7 +501,7 @@ void ScriptedPlayer::OnFrame()
     m_DeclinedOffer = false;
     if (m_Step >= m_Steps.size())
     {
-        if (!WatchMaps() && !WatchServices() && !WatchVIP() && !WatchGoalPurchases())
+        if (!WatchMaps() && !WatchChallenge() && !WatchServices() && !WatchVIP() && !WatchGoalPurchases())
             WatchGoals();
         return;
     }

@@ -61,6 +61,12 @@
 // takes a tap it taps it, then in map selection taps the one map button that takes a tap once the
 // ribbon is cut (the next map's), and on arriving taps the new-map reward and sees it close ("maps
 // completed", printed last with the map the player is on).
+//
+// Once the first map is complete and it has arrived on the next, it plays one challenge run: through the
+// global menu's map selection it goes back to the completed map, opens the goals screen on its challenges,
+// taps a challenge's play button and confirms, plays the run, claims from the confirm the run's end
+// shows, watches the summary and the reward screen, sees itself back on that map ("challenge runs
+// claimed"), and returns to the map it had arrived on.
 
 #include "TapDriver.h"
 
@@ -178,6 +184,8 @@ public:
     static constexpr const char* VIP_REWARD = "VIPScreen/Premium/VideoReward";   // view path
     // The summary's count of VIP visits claimed.
     static constexpr const char* VIP_VISITS_CLAIMED = "VIP visits claimed";
+    // The summary's count of challenge runs claimed.
+    static constexpr const char* CHALLENGES_CLAIMED = "challenge runs claimed";
 
     using Printer = std::function<void(const std::string& line)>;
 
@@ -290,6 +298,40 @@ private:
     // followed by one.
     int m_VIPRest = 0;
     bool m_VIPRested = false;
+
+    // One frame of the challenge run, once the first map is complete; true while it is under way (the
+    // other watches wait).
+    bool WatchChallenge();
+    enum class ChallengeState
+    {
+        Idle,
+        OpeningMenu,
+        OpeningSelection,
+        Choosing,
+        OpeningGoals,
+        Starting,
+        Confirming,
+        Running,
+        Summary,
+        Rewards,
+        Back,
+        ReturningMenu,
+        ReturningSelection,
+        Returning,
+        Home,
+        Done,
+    };
+    // The first map button in map selection that takes a tap, other than that map's; empty when none.
+    static std::string FirstMapButton(const std::string& except);
+    // The first registry path under the prefix that takes a tap; empty when none.
+    static std::string FirstRegisteredPressable(const std::string& prefix);
+    ChallengeState m_ChallengeState = ChallengeState::Idle;
+    int m_ChallengeWaited = 0;
+    bool m_ChallengeTried = false;
+    // The map the player had arrived on, the map of the run and the challenge played.
+    std::string m_ChallengeHome;
+    std::string m_ChallengeMap;
+    std::string m_Challenge;
 
     // The descriptions of the quests under way on the goals screen, read before it closes.
     void ReadGoals();

@@ -1,8 +1,11 @@
 #include "managers/ManagerWidget.h"
 
+#include "managers/HireManager.h"
+
 #include "core/GameEvents/CollectibleEvents.h"
 #include "core/GameEvents/UIEvents.h"
 #include "hud/HudTuning.h"
+#include "managers/HireManager.h"
 #include "managers/ManagerBarInitializer.h"
 #include "managers/ManagerBoostHandler.h"
 #include "managers/ManagerBoostHandlerReference.h"
@@ -65,6 +68,12 @@ void ManagerWidget::Initialize(const MapsTuning::Station* stationContex, std::in
     m_OnManagerSelect = std::move(onManagerSelect);
     ResetScroll(m_UnassignedScroll.Get(), false);
     ResetScroll(m_AssignedScroll.Get(), false);
+    if (HireManager* hire = m_HireManagers.Get())
+        hire->Initialize([weak = Engine::WeakRef<ManagerWidget>(this)]
+                         {
+                             if (ManagerWidget* widget = weak.Get())
+                                 widget->OnManagerHired();
+                         });
     if (Tabs* tabs = m_Tabs.Get())
         tabs->Initialize(tabs->At(showAssigned ? 1 : 0));
     EventManager::Raise(
@@ -344,6 +353,7 @@ void ManagerWidget::RegisterType()
 {
     Engine::ComponentRegistry::RegisterComponent<ManagerWidget>("ManagerWidget")
         .Field("m_ManagerBoostHandler", &ManagerWidget::m_ManagerBoostHandler)
+        .Field("m_HireManagers", &ManagerWidget::m_HireManagers)
         .Field("m_UnassignedScroll", &ManagerWidget::m_UnassignedScroll)
         .Field("m_AssignedScroll", &ManagerWidget::m_AssignedScroll)
         .Field("m_UnassignedManagers", &ManagerWidget::m_UnassignedManagers)

@@ -44,6 +44,7 @@ namespace GameEvents
 struct GachaBoxOpenedEvent;
 }
 class AnimatedButton;
+class HireManager;
 class ManagerBarPooledList;
 class ManagerBoostHandlerReference;
 class ManagerFilter;
@@ -89,6 +90,8 @@ public:
     static void RegisterType();
 
     Engine::WeakRef<ManagerBoostHandlerReference> m_ManagerBoostHandler;
+    // The hire panel: each Initialize hands it the widget's hire step.
+    Engine::WeakRef<HireManager> m_HireManagers;
     Engine::WeakRef<Engine::UI::ScrollRect> m_UnassignedScroll;
     Engine::WeakRef<Engine::UI::ScrollRect> m_AssignedScroll;
     Engine::WeakRef<ManagerBarPooledList> m_UnassignedManagers;

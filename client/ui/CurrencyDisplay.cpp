@@ -191,8 +191,10 @@ void CurrencyDisplay::OnManagerTokenClick()
 
 void CurrencyDisplay::OnFranchiseClick()
 {
+    // Map selection is a general full screen: pushed on the layer that makes it, not on the main layer,
+    // which has no such screen.
     if (ScreenManager* screens = ScreenManager::Instance())
-        screens->Push(m_TheaterSelectID.Get(), {std::string("GoToFranchise")});
+        screens->PushNewFullScreen(m_TheaterSelectID.Get(), true, {std::string("GoToFranchise")});
 }
 
 void CurrencyDisplay::RegisterType()

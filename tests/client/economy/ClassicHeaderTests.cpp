@@ -78,6 +78,18 @@ TEST_F(ClassicHeaderTest, ItFollowsTheCurrencyAndRateEventsWithTheCashIconBefore
     EXPECT_EQ(Bus().Records<GameEvents::GoToStoreLink>()[0].storeSection, Store::EStoreSection::Premium);
 }
 
+TEST_F(ClassicHeaderTest, TheFranchiseCounterOpensMapSelectionOnTheFranchises)
+{
+    RunFrames(2);
+    // The counter shows where franchises are on; the bundled tuning keeps them off.
+    Engine::GameObject* franchise = Find("ClassicHeader/Franchise");
+    ASSERT_NE(franchise, nullptr);
+    franchise->SetActive(true);
+    RunFrames(1);
+    ASSERT_TRUE(Tap("ClassicHeader/Franchise")) << ViewText();
+    ASSERT_TRUE(UntilShown("TheaterSelect")) << "map selection opens on its own layer\n" << ViewText();
+}
+
 TEST_F(ClassicHeaderTest, TheCustomersCounterShowsBesideTheRateOnlyWhereCustomersAreCounted)
 {
     RunFrames(2);

@@ -22,6 +22,7 @@
 #include "goals/ChallengesManager.h"
 #include "goals/GameStatsManager.h"
 #include "goals/QuestManager.h"
+#include "offers/SalesOffersManager.h"
 #include "tuning/MapsTuning.h"
 #include "tuning/maps/Map.h"
 #include "ui/AnimatedButton.h"
@@ -30,10 +31,16 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
+#include "Engine/UI/PointerInput.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
+#include "ui/ScreenManager.h"
+#include "core/GameEvents/UIEvents.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -416,6 +423,106 @@ TEST_F(ChallengeTest, StartSwitchExitAndCompleteEachEndBackOnTheLastNormalMapAft
         MoveServerTime(10000);
         RunFrames(5);
     }
+}
+
+TEST_F(ChallengeTest, TheStartOfferOfANewRunWaitsForTheChallengesTutorialAndShowsItsSalesOffer)
+{
+    // The session's offers as the boot sets them up, with the currency offers' screen.
+    SalesOffersManager::ResetForTests();
+    SalesOffersManager::SetOfferScreenForTests(
+        "Currency", Engine::Resources::Load<ScreenIDObject>("ui/ids/GemPackPopup"));
+    SalesOffersManager::Initialize();
+    StartByTaps(STANDS);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(ChallengesManager::IsLoadingNewChallenge()) << "a start leaves the offer to the load";
+    const QSDK::JSONNode offer = Call("GetChallengeStartOffer", {Run()}).GetJSONNode();
+    ASSERT_TRUE(Valid(offer));
+    EXPECT_EQ(offer.Get("offer_id").GetString(), "sao_challenge_start");
+    EXPECT_EQ(offer.Get("context").GetString(), "ChallengeStart");
+
+    // Before the challenges tutorial is complete the load shows nothing and keeps the offer pending.
+    ChallengesManager::ShowNewChallengeOffer(false);
+    RunFrames(30);
+    EXPECT_FALSE(Shown("Screens/GemPackPopup")) << ViewText();
+    EXPECT_TRUE(ChallengesManager::IsLoadingNewChallenge());
+
+    RunCommand("team.setdefault('Tutorial', {}).setdefault('Completed', {})['Tutorial_Challenges'] = 1");
+    ChallengesManager::ShowNewChallengeOffer(false);
+    EXPECT_FALSE(ChallengesManager::IsLoadingNewChallenge());
+    EXPECT_TRUE(FramesUntil([] { return Shown("Screens/GemPackPopup"); })) << ViewText();
+    SalesOffersManager::ResetForTests();
+}
+
+TEST_F(ChallengeTest, ARunWithoutAStartOfferShowsNone)
+{
+    StartByTaps(OTHER);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(Valid(Call("GetChallengeStartOffer", {Run()}).GetJSONNode()));
+    ChallengesManager::ShowNewChallengeOffer(true);
+    RunFrames(30);
+    EXPECT_FALSE(Shown("Screens/GemPackPopup")) << ViewText();
+    EXPECT_FALSE(ChallengesManager::IsLoadingNewChallenge());
+}
+
+TEST_F(ChallengeTest, TheBackKeyOnTheConfirmCancelsItsAction)
+{
+    OpenChallenges();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Primary/" + STANDS)) << ViewText();
+    ASSERT_TRUE(UntilShown("ChallengeActionConfirm")) << ViewText();
+    EXPECT_EQ(Confirm()->ConfirmType(), "Start");
+    ScreenManager::Instance()->TopScreen()->OnAndroidBack();
+    ASSERT_TRUE(FramesUntil([] { return Gone("ChallengeActionConfirm"); })) << ViewText();
+    RunFrames(5);
+    EXPECT_TRUE(m_Switches.empty()) << "the back key takes no action";
+    EXPECT_FALSE(ChallengesManager::IsInChallengeMode());
+    EXPECT_EQ(Run(), "");
+    EXPECT_TRUE(Shown("GoalsDisplay/Pages/Challenges")) << "the list stays open";
+}
+
+TEST_F(ChallengeTest, TheChallengeListGlidesAfterAFlingAndAToolTipStopsIt)
+{
+    OpenChallenges();
+    ASSERT_FALSE(HasFatalFailure());
+    Engine::GameObject* view = Find("GoalsDisplay/Pages/Challenges/Scroll");
+    ASSERT_NE(view, nullptr);
+    auto* scroll = view->GetComponent<Engine::UI::ScrollRect>();
+    ASSERT_NE(scroll, nullptr) << "the challenge list scrolls";
+    Engine::UI::RectTransform* list = scroll->GetContent();
+    ASSERT_NE(list, nullptr);
+    // A view far shorter than the list, as with many challenges.
+    Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(view);
+    rect->SetSizeDelta({rect->GetSizeDelta().x, rect->GetSizeDelta().y - rect->GetRect().height + 60.0f});
+    RunFrames(5);
+    // Each row keeps the height it sizes itself to, so the rows stack instead of overlapping.
+    float rows = 0.0f;
+    for (const std::string& id : {STANDS, OTHER})
+    {
+        ASSERT_NE(Row(id), nullptr);
+        const float height = Engine::UI::RectTransform::Of(Row(id)->GetGameObject())->GetHeight();
+        EXPECT_GT(height, 100.0f) << id << "\n" << ViewText();
+        rows += height;
+    }
+    ASSERT_GE(list->GetHeight(), rows) << "the list holds its rows";
+    ASSERT_GT(list->GetHeight(), rect->GetHeight() + 200.0f) << "the list is longer than its view";
+
+    Engine::Vector2 centre;
+    ASSERT_TRUE(Marquee::Player::TapDriver::CentreOf("GoalsDisplay/Pages/Challenges/Scroll", centre));
+    Engine::UI::PointerScript()
+        .Press(centre)
+        .MoveTo({centre.x, centre.y + 120.0f}, 4)
+        .Release()
+        .Run(Session().GetRuntime());
+    ASSERT_GT(std::abs(scroll->GetVelocity().y), 1.0f) << "the fling left the list gliding\n" << ViewText();
+    const float before = list->GetAnchoredPosition().y;
+    RunFrames(2);
+    ASSERT_NE(list->GetAnchoredPosition().y, before) << "still gliding";
+
+    EventManager::Raise(GameEvents::ShowToolTip("CH_Stands", view->GetTransform()));
+    EXPECT_EQ(scroll->GetVelocity().y, 0.0f);
+    const float held = list->GetAnchoredPosition().y;
+    RunFrames(10);
+    EXPECT_FLOAT_EQ(list->GetAnchoredPosition().y, held);
 }
 
 // ---- the header ----------------------------------------------------------------------------------------

@@ -555,6 +555,23 @@ TEST_F(FranchisedMapTest, TheChallengeButtonOfAnEndedChallengeAsksForItsConfirma
     EXPECT_EQ(TextAt("ChallengeActionConfirm/Single/Button/Label"), "Claim");
 }
 
+TEST_F(FranchisedMapTest, TheChallengeButtonWithoutARunOpensThatMapsChallengeList)
+{
+    OpenFromMenu();
+    ASSERT_TRUE(TapRegistered("TheaterSelect/Thumbnail/Map_002"));
+    RunFrames(2);
+    ASSERT_TRUE(TapRegistered("TheaterSelect/Challenge/Map_002"));
+    RunFrames(2);
+    // The goals screen opens on the challenges of the panel's map (not the map played), over map selection.
+    ASSERT_TRUE(UntilShown("GoalsDisplay")) << ViewText();
+    ASSERT_TRUE(FramesUntil(
+        [] { return Marquee::Player::TapDriver::CheckRegistered("GoalsDisplay/Challenges/Primary/CH_Night").Pressable; }))
+        << ViewText();
+    ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Primary/CH_Night"));
+    RunFrames(2);
+    ASSERT_TRUE(UntilShown("ChallengeActionConfirm")) << ViewText();
+}
+
 // ---- the map-complete presentation -------------------------------------------------------------------
 
 class MapCompleteTest : public MapScreensTest

@@ -23,6 +23,7 @@
 #include "managers/ManagerWidgetNew.h"
 #include "managers/NewManagersOffice.h"
 #include "tuning/maps/Manager.h"
+#include "tuning/maps/ManagerRarity.h"
 #include "tuning/maps/Map.h"
 #include "ui/ScreenIDObject.h"
 
@@ -467,6 +468,39 @@ TEST_F(ManagerHireTest, TheOddsTablesShowEachBoxsRaritiesInOrder)
     EXPECT_EQ(TextAt("ManagerPurchase/Hire/ChanceOdds/Row3/Percent"), "55%");
 }
 
+// A Mythic manager is left out of the managers screen while the map played is an event map, and shown on
+// other maps.
+TEST_F(ManagerHireTest, MythicManagersAreLeftOutOfTheManagersScreenOnAnEventMapOnly)
+{
+    Own("mgr_ava", 1, 0);
+    Own("mgr_dee", 1, 0);
+    ASSERT_EQ(MapsTuning::CurrentMap()->GetManager("mgr_dee")->Rarity()->RarityID(), "Mythic");
+    const struct
+    {
+        const char* Name;
+        const char* IsEvent;
+        std::vector<std::string> Shown;
+    } cases[] = {
+        {"a normal map", "False", {"mgr_ava", "mgr_dee"}},
+        {"an event map", "True", {"mgr_ava"}},
+        {"a normal map again", "False", {"mgr_ava", "mgr_dee"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        RunCommand(std::string("team.setdefault('ActiveMapData', {})['IsEvent'] = ") + c.IsEvent);
+        NewManagersOffice* office = OpenManagers();
+        ASSERT_NE(office, nullptr);
+        ASSERT_NE(office->Widget(), nullptr);
+        std::vector<std::string> shown = GridManagers(*office->Widget());
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, c.Shown);
+        ASSERT_TRUE(TapRegistered("NewManagersOffice/Close"));
+        ASSERT_TRUE(FramesUntil([] { return !ScreenShown("NewManagersOffice"); }, 120));
+        RunFrames(40);
+    }
+}
+
 // The store's purchased-manager popup clears the new flag and plays the rarity's effect.
 TEST_F(ManagerHireTest, ThePurchasedToasterPlaysTheRaritysEffectAndClearsTheNewFlag)
 {
@@ -478,6 +512,11 @@ TEST_F(ManagerHireTest, ThePurchasedToasterPlaysTheRaritysEffectAndClearsTheNewF
     EXPECT_FALSE(manager->New());
     EXPECT_TRUE(Shown("ManagerPurchasedToaster/Particles/MythicParticle"));
     EXPECT_EQ(TextAt("ManagerPurchasedToaster/Header"), "New manager!");
+    // The large card presents the manager, with no assignment from the popup.
+    ASSERT_TRUE(Shown("ManagerPurchasedToaster/Card")) << ViewText();
+    EXPECT_EQ(TextAt("ManagerPurchasedToaster/Card/Name"), "Dee");
+    EXPECT_EQ(TextAt("ManagerPurchasedToaster/Card/Star/Level"), "Lv. 1");
+    EXPECT_FALSE(Shown("ManagerPurchasedToaster/Card/Assign"));
     ASSERT_TRUE(TapRegistered("ManagerPurchasedToaster/Ok"));
     ASSERT_TRUE(FramesUntil([] { return !ScreenShown("ManagerPurchasedToaster"); }, 120));
     const Engine::Transform* particles = Find("ManagerPurchasedToaster/Particles")->GetTransform();

@@ -589,6 +589,32 @@ TEST_F(ManagerListTest, AHireInAStationsContextHandsTheHiredManagerToTheHostOnce
     EXPECT_EQ(StationOf("mgr_eve"), "/-1");
 }
 
+// The list's hire panel, tapped: one box is bought per tap (a double tap buys one), and once the box is
+// opened the hired manager the script names goes to the station's empty slot and to the host.
+TEST_F(ManagerListTest, AHireTappedOnTheListsHirePanelBuysOneBoxAndHandsTheHiredManagerToTheHost)
+{
+    Own("mgr_eve");
+    Own("mgr_bo");
+    RunCommand("team['Currencies']['Regular'] = 100000");
+    // The box's draw is the script's; the test names the hired manager.
+    RunScript("@qsdk.function(\"GetGachaRewards\")\ndef _rewards():\n    return ['Manager_mgr_bo']\n");
+    Script().Record({"CommandPurchaseManagerBox"});
+    ManagerListHost* host = OpenList("TestStand", 0);
+    ASSERT_NE(host, nullptr);
+    const std::string chance = std::string(WIDGET) + "Chance";
+    ASSERT_TRUE(FramesUntil([&] { return Driver().CheckRegistered(chance).Pressable; })) << ViewText();
+    EXPECT_NE(TextAt("ManagerWidget/Hire/Chance/Price"), "") << "the panel shows the box's price";
+    ASSERT_TRUE(TapRegistered(chance));
+    Driver().TapRegistered(chance);
+    RunFrames(2);
+    EXPECT_EQ(Script().Calls("CommandPurchaseManagerBox").size(), 1u) << "one box for a double tap";
+    EXPECT_EQ(Script().Calls("CommandPurchaseManagerBox").front().m_Args,
+              std::vector<std::string>{"\"ManagerBox_Cash\""});
+    ASSERT_TRUE(FramesUntil([&] { return !host->m_Selected.empty(); })) << "the box is opened";
+    EXPECT_EQ(host->m_Selected, (std::vector<std::string>{"mgr_bo"}));
+    EXPECT_EQ(StationOf("mgr_bo"), "TestStand/0");
+}
+
 // With the list's "game" switches off, neither the filter button nor the boost-all button shows.
 class ManagerListSwitchesOffTest : public ManagerListTest
 {

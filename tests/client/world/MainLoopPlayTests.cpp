@@ -180,6 +180,15 @@ TEST(MainLoopPlayTest, ThePlayerCompletesTheFirstMapThroughTheUIAndArrivesOnTheN
     const std::vector<std::string> summary = player.SummaryLines();
     EXPECT_EQ(summary.back(), "marquee: player: maps completed 1 (now on Map_002)");
     ExpectHeaderShowsTheBalance(game, "on the next map");
+
+    // The first map complete, the player looks for its challenge on the goals screen of that map (under
+    // the quick goals the map offers none to play) and returns to the map it had arrived on.
+    ASSERT_TRUE(playUntil("went to Map_001 in map selection for its challenges", 120.0))
+        << player.Failure() << ::testing::PrintToString(lines);
+    ASSERT_TRUE(playUntil("went back to Map_002 in map selection", 300.0))
+        << player.Failure() << ::testing::PrintToString(lines);
+    ASSERT_TRUE(game.PlayUntil([] { return CurrentMap() == "Map_002" && SceneLoaded("Map_002"); }, 240.0));
+    EXPECT_EQ(player.SummaryLines().back(), "marquee: player: maps completed 1 (now on Map_002)");
 }
 
 // The bundled game's own goals, played whole by the scripted player with its every step: the first act

@@ -133,15 +133,15 @@ TEST(MapLoaderTest, TheBundledMapsDownloadLoadSwitchAndSwitchBackWithTheirDecora
         << "the map's own screen is in a bundle that was not downloaded yet";
     // Its event-map objects, from templates the loader loaded, with the navigation mesh rebuilt.
     ASSERT_NE(loader.CustomEventMapPrefabs(), nullptr);
-    EXPECT_EQ(loader.CustomEventMapPrefabs()->size(), 5u);
+    EXPECT_EQ(loader.CustomEventMapPrefabs()->size(), 4u);
     auto* eventMap = Engine::FindObjectOfType<CustomEventMapPrefabManager>();
     ASSERT_NE(eventMap, nullptr);
     EXPECT_TRUE(eventMap->IsDynamicNavmeshLoaded());
     std::vector<std::string> placed;
     for (const auto& object : eventMap->PlacedObjects())
         placed.push_back(object.Get() != nullptr ? object.Get()->GetName() : "(destroyed)");
-    EXPECT_THAT(placed, ElementsAre("Fountain(Clone)", "Trees(Clone)", "ParkingLot(Clone)",
-                                    "PopcornStand(Clone)", "ManagersOffice(Clone)"));
+    // The map's own office stands in its scene: none is placed over it.
+    EXPECT_THAT(placed, ElementsAre("Fountain(Clone)", "Trees(Clone)", "ParkingLot(Clone)", "PopcornStand(Clone)"));
     EXPECT_EQ(Engine::GameObject::Find("AuthoringPopcornStand"), nullptr)
         << "the authoring tool's object goes";
     EXPECT_TRUE(eventMap->m_navMeshBuilder.Get()->HasData());
