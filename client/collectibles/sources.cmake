@@ -1,4 +1,9 @@
 # Collectibles and gacha.
 target_sources(client PRIVATE
     collectibles/CollectiblesManager.cpp
-    collectibles/GachaScreen.cpp)
+    collectibles/GachaScreen.cpp
+    collectibles/CollectibleItem.cpp
+    collectibles/CollectiblesPopup.cpp
+    collectibles/CollectiblesButton.cpp
+    collectibles/CollectibleDisplayButton.cpp
+    collectibles/CollectablesPopup.cpp)

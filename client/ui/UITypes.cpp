@@ -27,6 +27,11 @@
 #include "events/EventRewardInfo.h"
 #include "collectibles/GachaBoxOdds.h"
 #include "collectibles/GachaScreen.h"
+#include "collectibles/CollectablesPopup.h"
+#include "collectibles/CollectibleDisplayButton.h"
+#include "collectibles/CollectibleItem.h"
+#include "collectibles/CollectiblesButton.h"
+#include "collectibles/CollectiblesPopup.h"
 #include "collectibles/PercentChance.h"
 #include "goals/ActCompletePresentation.h"
 #include "goals/ActPanel.h"
@@ -183,6 +188,11 @@ void RegisterUITypes()
     GachaScreen::RegisterType();
     PercentChance::RegisterType();
     GachaBoxOdds::RegisterType();
+    CollectibleItem::RegisterType();
+    CollectiblesPopup::RegisterType();
+    CollectiblesButton::RegisterType();
+    CollectibleDisplayButton::RegisterType();
+    CollectablesPopup::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();
