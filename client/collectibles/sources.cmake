@@ -6,4 +6,6 @@ target_sources(client PRIVATE
     collectibles/CollectiblesPopup.cpp
     collectibles/CollectiblesButton.cpp
     collectibles/CollectibleDisplayButton.cpp
-    collectibles/CollectablesPopup.cpp)
+    collectibles/CollectablesPopup.cpp
+    collectibles/CollectibleData.cpp
+    collectibles/CollectibleInfoDisplay.cpp)

@@ -28,7 +28,9 @@
 #include "collectibles/GachaBoxOdds.h"
 #include "collectibles/GachaScreen.h"
 #include "collectibles/CollectablesPopup.h"
+#include "collectibles/CollectibleData.h"
 #include "collectibles/CollectibleDisplayButton.h"
+#include "collectibles/CollectibleInfoDisplay.h"
 #include "collectibles/CollectibleItem.h"
 #include "collectibles/CollectiblesButton.h"
 #include "collectibles/CollectiblesPopup.h"
@@ -193,6 +195,8 @@ void RegisterUITypes()
     CollectiblesButton::RegisterType();
     CollectibleDisplayButton::RegisterType();
     CollectablesPopup::RegisterType();
+    CollectibleData::RegisterType();
+    CollectibleInfoDisplay::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();
