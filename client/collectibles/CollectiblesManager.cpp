@@ -40,12 +40,29 @@ bool CollectiblesManager::IsPostersEnabled()
 
 void CollectiblesManager::Initialize()
 {
-    if (s_GlobalUpgradesRead)
-        return;
-    s_GlobalUpgradesRead = true;
-    QSDK::JSONNode upgrades = TuningDetail::Tuning("collectibles").Get("global_upgrades");
-    s_GlobalUpgradesEnabled = upgrades.HasKey("Enabled") && upgrades.Get("Enabled").GetBool();
-    s_PoolPercentage = upgrades.HasKey("PoolPercentage") ? upgrades.Get("PoolPercentage").GetDouble() : 0.0;
+    const QSDK::JSONNode root = TuningDetail::Tuning("collectibles");
+    if (!s_GlobalUpgradesRead)
+    {
+        s_GlobalUpgradesRead = true;
+        QSDK::JSONNode upgrades = root.Get("global_upgrades");
+        s_GlobalUpgradesEnabled = upgrades.HasKey("Enabled") && upgrades.Get("Enabled").GetBool();
+        s_PoolPercentage = upgrades.HasKey("PoolPercentage") ? upgrades.Get("PoolPercentage").GetDouble() : 0.0;
+    }
+    const auto emptyList = [](const QSDK::JSONNode& node, const char* key)
+    { return node.IsValid() && node.HasKey(key) && node.Get(key).IsArray() && node.Get(key).GetChildCount() == 0; };
+    if (s_GlobalUpgradesEnabled && emptyList(root, "UnlockConditions"))
+        m_Enabled = true;
+    const QSDK::JSONNode posters = root.Get("posters");
+    if (m_Enabled && posters.IsValid() && posters.HasKey("Enabled") && posters.Get("Enabled").GetBool() &&
+        emptyList(posters, "UnlockConditions"))
+        m_PostersEnabled = true;
+}
+
+void CollectiblesManager::ResetForTests()
+{
+    m_Enabled = m_PostersEnabled = false;
+    s_GlobalUpgradesRead = s_GlobalUpgradesEnabled = false;
+    s_PoolPercentage = 0.0;
 }
 
 QSDK::JSONNode CollectiblesManager::GetGlobalUpgradeItems()

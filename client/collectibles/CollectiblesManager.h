@@ -22,6 +22,8 @@ public:
     // "Enabled" and "PoolPercentage"; every call would re-check the active collectibles (they
     // arrive with the collectibles subsystem).
     static void Initialize();
+    // Back to the state of a fresh process.
+    static void ResetForTests();
     static bool GlobalUpgradesEnabled() { return s_GlobalUpgradesEnabled; }
     static double PoolPercentage() { return s_PoolPercentage; }
 
