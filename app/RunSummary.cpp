@@ -224,6 +224,8 @@ std::vector<std::string> RunSummary::Lines() const
     lines.emplace_back(balances);
     lines.push_back(m_LiveEvents.empty() ? LiveEventsLine() : m_LiveEvents);
     lines.push_back(m_SalesOffers.empty() ? SalesOffersLine() : m_SalesOffers);
+    lines.push_back("marquee: collectibles: worn by " + std::to_string(SimManager::CollectibleVehiclesWorn()) +
+                    " cars and " + std::to_string(SimManager::CollectibleCustomersWorn()) + " customers");
     return lines;
 }
 } // namespace Marquee

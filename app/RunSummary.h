@@ -52,8 +52,9 @@ public:
 
     // "marquee: served ..." (station types in name order), "marquee: bookings without a customer ...",
     // "marquee: films shown ...", "marquee: earnings ...", "marquee: cars parked ...", "marquee:
-    // arrivals ...", "marquee: balances Regular R, Premium P", "marquee: live events: ..."; before a park
-    // came up the earnings and balances lines say so.
+    // arrivals ...", "marquee: balances Regular R, Premium P", "marquee: live events: ...", "marquee: sales
+    // offers: ..." and "marquee: collectibles: worn by N cars and M customers" (the collectible models
+    // the park handed out); before a park came up the earnings and balances lines say so.
     std::vector<std::string> Lines() const;
 
     const std::map<std::string, int>& ServedByStation() const { return m_Served; }

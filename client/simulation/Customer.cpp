@@ -1451,6 +1451,7 @@ void Customer::InitCharacterModel(Engine::GameObject* overrideCharacterModel)
     lent->SetActive(true);
     m_HumanModel = lent->GetComponentInChildren<HumanModel>(true);
     m_CollectibleCustomer = lent;
+    SimManager::CountCollectibleWorn(false);
     GetGameObject()->SetActive(false);
     GetGameObject()->SetActive(true);
 }

@@ -9,6 +9,7 @@
 #include "core/GameEvents/SimulationEvents.h"
 #include "core/GameEvents/StationEvents.h"
 #include "goals/ActsManager.h"
+#include "tutorials/TutorialManager.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
 #include "simulation/AmbientManager.h"
@@ -171,11 +172,13 @@ SimManager::Services SimManager::DefaultServices()
     Services services;
     services.PauseSim = [] { return false; };
     services.PauseVIP = [] { return false; };
-    services.IsCollectiblesTutorialComplete = [] { return true; };
-    services.IsCollectiblesFeatureEnabled = [] { return CollectiblesManager::GlobalUpgradesEnabled(); };
-    services.GetCollectibleCustomersList = [](bool, bool) { return std::vector<std::string>{}; };
-    services.GetCollectibleVehiclesList = [](bool, bool) { return std::vector<std::string>{}; };
-    services.CollectiblePoolPercentage = [] { return (100.0 - CollectiblesManager::PoolPercentage()) / 10.0; };
+    services.IsCollectiblesTutorialComplete = [] { return TutorialManager::Instance().IsCollectiblesTutorialComplete(); };
+    services.IsCollectiblesFeatureEnabled = [] { return CollectiblesManager::IsFeatureEnabled(); };
+    services.GetCollectibleCustomersList = [](bool usePath, bool onlyActive)
+    { return CollectiblesManager::GetCollectibleCustomersList(usePath, onlyActive); };
+    services.GetCollectibleVehiclesList = [](bool usePath, bool onlyActive)
+    { return CollectiblesManager::GetCollectibleVehiclesList(usePath, onlyActive); };
+    services.CollectiblePoolPercentage = [] { return static_cast<double>(CollectiblesManager::PoolPercentage()); };
     services.OwnsPosters = [] { return false; };
     services.IsActsEnabled = [] { return ActsManager::IsEnabled(); };
     services.IsBusServiceUnlocked = [] { return ActsManager::IsBusServiceUnlocked(); };

@@ -299,6 +299,10 @@ public:
     // rotation for a customer's).
     void ReturnCollectibleCustomer(Engine::GameObject* model);
     void ReturnCollectibleVehicle(Engine::GameObject* model);
+    // Collectible models handed out in this process: each time a car or a customer put one on.
+    static void CountCollectibleWorn(bool vehicle) { ++(vehicle ? s_CollectibleVehiclesWorn : s_CollectibleCustomersWorn); }
+    static int CollectibleVehiclesWorn() { return s_CollectibleVehiclesWorn; }
+    static int CollectibleCustomersWorn() { return s_CollectibleCustomersWorn; }
     const std::vector<CollectibleObject>& GetCollectibleCustomerModels() const { return m_CollectibleCustomerModels; }
     const std::vector<CollectibleObject>& GetCollectibleVehicleModels() const { return m_CollectibleVehicleModels; }
 
@@ -529,6 +533,8 @@ private:
     bool m_HeadOfLineListener = false;
     std::vector<Engine::WeakRef<Customer>> m_ConcessionCustomers;
     std::vector<Engine::WeakRef<Customer>> m_TheaterCustomers;
+    static inline int s_CollectibleVehiclesWorn = 0;
+    static inline int s_CollectibleCustomersWorn = 0;
 };
 
 ENGINE_STRUCT_FIELDS(SimManager::TheaterExitPathList)

@@ -197,9 +197,9 @@ MapLoader::Services MapLoader::DefaultServices()
         QSDK::JSONNode game = GameManager::GetTuning("game");
         return game.HasKey("EndOfMapPresentation") && game.Get("EndOfMapPresentation").GetBool();
     };
-    services.IsCollectiblesFeatureEnabled = [] { return false; };
-    services.GetCollectibleCustomers = [] { return std::vector<std::string>{}; };
-    services.GetCollectibleVehicles = [] { return std::vector<std::string>{}; };
+    services.IsCollectiblesFeatureEnabled = [] { return CollectiblesManager::IsFeatureEnabled(); };
+    services.GetCollectibleCustomers = [] { return CollectiblesManager::GetCollectibleCustomers(true, false); };
+    services.GetCollectibleVehicles = [] { return CollectiblesManager::GetCollectibleVehicles(true, false); };
     services.OnManagerReinitialised = [](std::string_view) {};
     return services;
 }

@@ -216,7 +216,7 @@ TEST_F(StoreRulesTest, AnotherFeaturesItemTypeIsGrantedByTheRuleItRegistersAndPo
 TEST_F(StoreRulesTest, LevelsAndCountsAreReadFromTheTeamDocument)
 {
     EXPECT_EQ(Receive(Call("GetCollectibleItemLevel", {Str("poster_a")})).raw, 0);
-    Give("team['Collectibles'] = {'CollectibleInventory': {'poster_a': {'level': 4}, 'poster_b': 2}}");
+    Give("team['Collectibles'] = {'poster_a': {'level': 4}, 'poster_b': 2}");
     EXPECT_EQ(Receive(Call("GetCollectibleItemLevel", {Str("poster_a")})).raw, 4);
     EXPECT_EQ(Receive(Call("GetCollectibleItemLevel", {Str("poster_b")})).raw, 2);
     EXPECT_EQ(Receive(Call("GetAssistantLevel", {Str("ticket_silver")})).raw, 1) << "the starting holding";

@@ -1,6 +1,5 @@
 #include "simulation/traffic/TrafficFlowCustomerVehicle.h"
 
-#include "collectibles/CollectiblesManager.h"
 #include "core/BigNumber.h"
 #include "core/Currency.h"
 #include "core/EventManager.h"
@@ -83,7 +82,8 @@ void TrafficFlowCustomerVehicle::Init()
     if (sim == nullptr || m_CollectibleVehicle.Get() != nullptr)
         return;
     const float u = Engine::Random::Range(0.0f, 10.0f);
-    if (u < CollectiblesManager::PoolPercentage())
+    const auto& percentage = SimManager::GetServices().CollectiblePoolPercentage;
+    if (!percentage || u < percentage())
         return;
     Engine::GameObject* collectible = sim->GetRandomCollectibleVehicleModel();
     if (collectible == nullptr)
@@ -96,6 +96,7 @@ void TrafficFlowCustomerVehicle::Init()
     transform->SetLocalPosition(Engine::Vector3::Zero());
     transform->SetLocalRotation(Engine::Quaternion::Identity());
     collectible->SetActive(true);
+    SimManager::CountCollectibleWorn(true);
     GetGameObject()->SetActive(false);
     GetGameObject()->SetActive(true);
 }

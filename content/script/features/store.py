@@ -162,8 +162,8 @@ def assistant_level(team, item_id):
 
 
 def collectible_level(team, item_id):
-    entry = (((team or {}).get("Collectibles") or {}).get("CollectibleInventory") or {}).get(item_id)
-    return _count(entry.get("level", 0) if isinstance(entry, dict) else entry)
+    from features import collectibles
+    return collectibles.level_of(team, item_id)
 
 
 def is_poster_box(item_id):

@@ -218,7 +218,7 @@ TEST_F(EventMilestonesTest, ACollectibleMilestoneAddsACopyToTheTeamAndAnswersIts
 {
     Enter("ev_main");
     SetSaveState("ev_main", "TotalEarnings", 10000);
-    RunCommand("team.setdefault('Collectibles', {}).setdefault('CollectibleInventory', {})['t_poster'] = "
+    RunCommand("team.setdefault('Collectibles', {})['t_poster'] = "
                "{'level': 2}");
     const QSDK::JSONNode answer = Call("CommandClaimEventMilestone", {"ev_main", std::int64_t{6}}).GetJSONNode();
     ASSERT_NE(answer, nullptr);

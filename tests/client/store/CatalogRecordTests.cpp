@@ -143,14 +143,14 @@ const RecordCase kRecordCases[] = {
              Catalog::GetProduct(ProductID("ladder_inventory"))->CurrentCost().GetValue("Premium"), 5.0);
      }},
     {"ACollectiblesLevelPicksTheRung",
-     "team.setdefault('Collectibles', {}).setdefault('CollectibleInventory', {})['ufo'] = {'level': 1}",
+     "team.setdefault('Collectibles', {})['ufo'] = {'level': 1}",
      [](CatalogRecordTest&)
      {
          EXPECT_DOUBLE_EQ(
              Catalog::GetProduct(ProductID("ladder_collectible"))->CurrentCost().GetValue("Premium"), 10.0);
      }},
     {"ANegativeLevelTakesTheFirstRung",
-     "team.setdefault('Collectibles', {}).setdefault('CollectibleInventory', {})['ufo'] = {'level': -3}",
+     "team.setdefault('Collectibles', {})['ufo'] = {'level': -3}",
      [](CatalogRecordTest&)
      {
          EXPECT_DOUBLE_EQ(
