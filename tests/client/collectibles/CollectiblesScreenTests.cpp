@@ -187,7 +187,8 @@ TEST_F(CollectiblesScreenTest, CellsDrawTheirState)
     EXPECT_TRUE(Active(soon->m_ComingSoonContainer));
     EXPECT_FALSE(Active(soon->m_ProgressBar));
     EXPECT_FALSE(Marquee::Player::TapDriver::CheckRegistered("Collectables/Collectible/Car_Soon").Pressable);
-    // The rarity the lookup lacks ("Epic") is logged and the cell is drawn all the same.
+    // A rarity the lookup lacks is logged and drawn without its colours, never thrown out of the screen.
+    EXPECT_NO_THROW(claim->SetRarityItems("Epic"));
     EXPECT_TRUE(Logged("no rarity \"Epic\" in the lookup; Car_Comet")) << ::testing::PrintToString(m_Log);
 }
 
