@@ -33,21 +33,44 @@
 #include "Engine/UI/UIEvent.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace
 {
 using namespace CollectibleJSON;
 
+// The visibility a drawing decides, applied once at its end: a part hidden and shown again within one
+// drawing is not switched off and on (each switch runs the part's enable and disable work).
+std::vector<std::pair<Engine::GameObject*, bool>>* s_Staged = nullptr;
+
+void Stage(Engine::GameObject* object, bool shown)
+{
+    if (object == nullptr)
+        return;
+    if (s_Staged == nullptr)
+    {
+        object->SetActive(shown);
+        return;
+    }
+    for (auto& entry : *s_Staged)
+        if (entry.first == object)
+        {
+            entry.second = shown;
+            return;
+        }
+    s_Staged->emplace_back(object, shown);
+}
+
 void Show(const Engine::WeakRef<Engine::GameObject>& object, bool shown)
 {
-    if (Engine::GameObject* o = object.Get())
-        o->SetActive(shown);
+    Stage(object.Get(), shown);
 }
 
 template <class T> void ShowPart(const Engine::WeakRef<T>& part, bool shown)
 {
     if (T* p = part.Get())
-        p->GetGameObject()->SetActive(shown);
+        Stage(p->GetGameObject(), shown);
 }
 
 void SetText(const Engine::WeakRef<Engine::UI::Text>& label, const std::string& text)
@@ -109,6 +132,26 @@ std::string IconKey(const QSDK::JSONNode& tuning, const std::string& type, const
 void CollectibleItem::Initialize(const std::string& itemID, const QSDK::JSONNode& itemTuning,
                                  const QSDK::JSONNode& teamData, bool isPoster, bool removeListener)
 {
+    std::vector<std::pair<Engine::GameObject*, bool>> staged;
+    std::vector<std::pair<Engine::GameObject*, bool>>* outer = s_Staged;
+    s_Staged = &staged;
+    try
+    {
+        Draw(itemID, itemTuning, teamData, isPoster, removeListener);
+    }
+    catch (...)
+    {
+        s_Staged = outer;
+        throw;
+    }
+    s_Staged = outer;
+    for (const auto& [object, shown] : staged)
+        object->SetActive(shown);
+}
+
+void CollectibleItem::Draw(const std::string& itemID, const QSDK::JSONNode& itemTuning,
+                           const QSDK::JSONNode& teamData, bool isPoster, bool removeListener)
+{
     m_HasListeners = !removeListener;
     if (removeListener)
         m_listener.Remove(), m_listener = {};
@@ -118,7 +161,11 @@ void CollectibleItem::Initialize(const std::string& itemID, const QSDK::JSONNode
     ShowPart(m_PosterIcon, isPoster);
     Show(m_GUIcon, !isPoster);
     if (UIRegister* reg = m_UIRegister.Get())
-        reg->SetDynamicKeys({AnimationKey(itemID)});
+    {
+        const std::vector<AnimationKey>* keys = reg->GetDynamicKeys();
+        if (keys == nullptr || keys->size() != 1 || keys->front().ToString() != itemID)
+            reg->SetDynamicKeys({AnimationKey(itemID)});
+    }
 
     ShowPart(m_RarityBorder, false);
     Show(m_LockedBacking, false);

@@ -111,6 +111,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Draw(const std::string& itemID, const QSDK::JSONNode& itemTuning, const QSDK::JSONNode& teamData,
+              bool isPoster, bool removeListener);
     void Subscribe();
 
     std::string m_CollectibleID;

@@ -160,6 +160,7 @@ void CollectiblesPopup::OnPopOut()
 void CollectiblesPopup::OnDestroy()
 {
     RemoveHandles();
+    m_GridCells.clear();
     ScreenBase::OnDestroy();
 }
 
@@ -172,9 +173,6 @@ void CollectiblesPopup::RemoveHandles()
 
 void CollectiblesPopup::SetActivePanel(const std::string& panel)
 {
-    SetShown(m_GlobalUpgradesPanel, false);
-    SetShown(m_ManagersPanel, false);
-    SetShown(m_MainPostersPanel, false);
     Engine::WeakRef<Engine::GameObject> shown = m_GlobalUpgradesPanel;
     Engine::WeakRef<Tab> tab = m_GlobalUpgradesTab;
     std::string_view key = GameEvents::UIInteractionEvent::VIEW_COLLECTIBLES_CARS;
@@ -190,6 +188,11 @@ void CollectiblesPopup::SetActivePanel(const std::string& panel)
         tab = m_MainPostersTab;
         key = GameEvents::UIInteractionEvent::VIEW_COLLECTIBLES_MAIN_POSTERS;
     }
+    // The panel that stays shown is not hidden first: switching it off and on again would run the
+    // disable and enable work of every cell in it.
+    for (const Engine::WeakRef<Engine::GameObject>* panel : {&m_GlobalUpgradesPanel, &m_ManagersPanel, &m_MainPostersPanel})
+        if (panel->Get() != shown.Get())
+            SetShown(*panel, false);
     if (Tabs* tabs = m_Tabs.Get())
         tabs->Initialize(tab.Get());
     m_FocusedPanel = shown;
@@ -210,13 +213,71 @@ void CollectiblesPopup::SetQuickLinkHighlight(const std::string& panel)
 
 void CollectiblesPopup::ClearGrid(const Engine::WeakRef<Engine::GameObject>& grid)
 {
-    for (CollectibleItem* cell : CellsOf(grid.Get()))
+    if (const Engine::GameObject* g = grid.Get())
+        m_GridCells[g].m_Used = 0;
+}
+
+CollectibleItem* CollectiblesPopup::NextCell(Engine::GameObject* grid)
+{
+    GridCells& cells = m_GridCells[grid];
+    while (cells.m_Used < cells.m_Cells.size())
+    {
+        CollectibleItem* cell = cells.m_Cells[cells.m_Used].Get();
+        if (cell != nullptr && !cell->GetGameObject()->IsDestroyed())
+        {
+            ++cells.m_Used;
+            cell->GetGameObject()->SetActive(true);
+            return cell;
+        }
+        cells.m_Cells.erase(cells.m_Cells.begin() + static_cast<std::ptrdiff_t>(cells.m_Used));
+    }
+    const Engine::GameObject* prefab = m_ItemPrefab.Get();
+    if (prefab == nullptr)
+        return nullptr;
+    Engine::GameObject* object = Engine::Instantiate(prefab, grid->GetTransform());
+    object->SetActive(true);
+    CollectibleItem* cell = object->GetComponent<CollectibleItem>();
+    if (cell == nullptr)
+    {
+        GameDebug::LogError("CollectiblesPopup: the cell template has no CollectibleItem");
+        Engine::Destroy(object);
+        return nullptr;
+    }
+    cells.m_Cells.emplace_back(cell);
+    cells.m_Used = cells.m_Cells.size();
+    return cell;
+}
+
+void CollectiblesPopup::TrimGrid(Engine::GameObject* grid)
+{
+    const auto found = m_GridCells.find(grid);
+    if (found == m_GridCells.end())
+        return;
+    GridCells& cells = found->second;
+    for (std::size_t i = cells.m_Used; i < cells.m_Cells.size(); ++i)
+        if (CollectibleItem* cell = cells.m_Cells[i].Get())
+            cell->GetGameObject()->SetActive(false);
+}
+
+void CollectiblesPopup::DestroyGrid(const Engine::WeakRef<Engine::GameObject>& grid)
+{
+    const Engine::GameObject* g = grid.Get();
+    for (CollectibleItem* cell : CellsOf(g))
     {
         cell->Clean();
         // Hidden now, so that a rebuild in the same frame counts only its own cells; gone at the frame's end.
         cell->GetGameObject()->SetActive(false);
         Engine::Destroy(cell->GetGameObject());
     }
+    if (g == nullptr)
+        return;
+    const auto found = m_GridCells.find(g);
+    if (found == m_GridCells.end())
+        return;
+    for (const Engine::WeakRef<CollectibleItem>& kept : found->second.m_Cells)
+        if (CollectibleItem* cell = kept.Get(); cell != nullptr && !cell->GetGameObject()->IsDestroyed())
+            Engine::Destroy(cell->GetGameObject());
+    m_GridCells.erase(found);
 }
 
 void CollectiblesPopup::OpenSection(const Engine::WeakRef<Engine::GameObject>& section,
@@ -233,6 +294,7 @@ float CollectiblesPopup::CloseSection(const Engine::WeakRef<Engine::GameObject>&
                                       const Engine::WeakRef<Engine::GameObject>& grid)
 {
     Engine::GameObject* g = grid.Get();
+    TrimGrid(g);
     const std::size_t count = CellsOf(g).size();
     float h = 0.0f;
     if (count > 0)
@@ -264,20 +326,13 @@ void CollectiblesPopup::AddOtherItems(const std::string& catagory, const QSDK::J
                                       Engine::GameObject* gridTransform, const QSDK::JSONNode& tuning, bool isPoster)
 {
     const QSDK::JSONNode group = At(data, catagory);
-    const Engine::GameObject* prefab = m_ItemPrefab.Get();
-    if (!IsObject(group) || prefab == nullptr || gridTransform == nullptr)
+    if (!IsObject(group) || gridTransform == nullptr)
         return;
     for (const std::string& id : Keys(group))
     {
-        Engine::GameObject* object = Engine::Instantiate(prefab, gridTransform->GetTransform());
-        object->SetActive(true);
-        CollectibleItem* cell = object->GetComponent<CollectibleItem>();
+        CollectibleItem* cell = NextCell(gridTransform);
         if (cell == nullptr)
-        {
-            GameDebug::LogError("CollectiblesPopup: the cell template has no CollectibleItem");
-            Engine::Destroy(object);
             return;
-        }
         cell->Initialize(id, At(tuning, id), group.Get(id), isPoster, false);
     }
 }
@@ -415,12 +470,12 @@ void CollectiblesPopup::RefreshStats(const QSDK::JSONNode& data)
 
 void CollectiblesPopup::Clean()
 {
-    ClearGrid(m_CarUpgradesGrid);
-    ClearGrid(m_CustomerUpgradesGrid);
-    ClearGrid(m_MythicManagerGrid);
-    ClearGrid(m_MythicManagerLockedGrid);
-    ClearGrid(m_PostersUnlockedGrid);
-    ClearGrid(m_PostersLockedGrid);
+    DestroyGrid(m_CarUpgradesGrid);
+    DestroyGrid(m_CustomerUpgradesGrid);
+    DestroyGrid(m_MythicManagerGrid);
+    DestroyGrid(m_MythicManagerLockedGrid);
+    DestroyGrid(m_PostersUnlockedGrid);
+    DestroyGrid(m_PostersLockedGrid);
 }
 
 void CollectiblesPopup::OnScrollToCustomers()

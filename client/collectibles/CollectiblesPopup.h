@@ -20,6 +20,7 @@
 
 #include "Engine/WeakRef.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -142,8 +143,22 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A grid's cells, kept while the screen is pushed: a rebuild draws the first ones again with the new
+    // answer and hides the rest, instead of destroying and instantiating every cell on each switch.
+    struct GridCells
+    {
+        std::vector<Engine::WeakRef<CollectibleItem>> m_Cells;
+        std::size_t m_Used = 0;
+    };
+
     void RemoveHandles();
+    // Starts a rebuild of the grid: every cell is free to be drawn again.
     void ClearGrid(const Engine::WeakRef<Engine::GameObject>& grid);
+    // The next cell of the grid for an entry: a free one, or a new one from the template.
+    CollectibleItem* NextCell(Engine::GameObject* grid);
+    // Hides the cells the rebuild did not draw.
+    void TrimGrid(Engine::GameObject* grid);
+    void DestroyGrid(const Engine::WeakRef<Engine::GameObject>& grid);
     // Shrinks a section by its grid's current height and shows it.
     void OpenSection(const Engine::WeakRef<Engine::GameObject>& section,
                      const Engine::WeakRef<Engine::GameObject>& grid);
@@ -156,4 +171,5 @@ private:
     bool m_MythicMangersUnlocked = false;
     Engine::WeakRef<Engine::GameObject> m_FocusedPanel;
     std::vector<EventManager::EventListenerHandle> m_Handles;
+    std::map<const Engine::GameObject*, GridCells> m_GridCells;
 };
