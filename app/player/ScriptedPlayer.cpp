@@ -158,6 +158,7 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     AddManagerPromotionSteps();
     AddOfficeSteps();
     AddManagerHireSteps();
+    AddCollectibleSteps();
 }
 
 void ScriptedPlayer::AddOfficeSteps()

@@ -325,6 +325,7 @@ private:
     void AddManagerPromotionSteps();
     void AddOfficeSteps();
     void AddManagerHireSteps();
+    void AddCollectibleSteps();
 
     std::string m_RateBeforeClaim;
     std::string m_Upgrade;
@@ -339,6 +340,10 @@ private:
     std::string m_PromotingManager;
     std::string m_LevelBeforePromotion;
     std::string m_HirePrice;
+    // The price text of the collectible car the player buys, as its cell showed it.
+    std::string m_CollectiblePrice;
+    // The most cash the header showed while the player waited to afford it.
+    double m_CashSeen = 0.0;
     std::string m_HiredManager;
     std::string m_AssigningManager;
     // The station the player buys in the build office, its price and its bar's view path.

@@ -158,6 +158,9 @@ void CollectibleItem::Draw(const std::string& itemID, const QSDK::JSONNode& item
     m_CollectibleID = itemID;
     m_IsPoster = isPoster;
     m_CatalogItem = nullptr;
+    // Named after its collectible, so that a view path names one cell.
+    if (GetGameObject()->GetName() != itemID)
+        GetGameObject()->SetName(itemID);
     ShowPart(m_PosterIcon, isPoster);
     Show(m_GUIcon, !isPoster);
     if (UIRegister* reg = m_UIRegister.Get())
