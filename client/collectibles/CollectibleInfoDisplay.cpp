@@ -303,3 +303,8 @@ void CollectibleInfoDisplay::RegisterType()
     Registry::Register<CollectibleInfoDisplay>("DEBUG_SetPosterMaxedLevel",
                                                &CollectibleInfoDisplay::DEBUG_SetPosterMaxedLevel);
 }
+
+CollectibleData* CollectibleInfoDisplay::Card() const
+{
+    return m_CollectibleData.Get();
+}

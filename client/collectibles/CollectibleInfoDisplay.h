@@ -56,7 +56,7 @@ public:
 
     const std::string& CollectibleID() const { return m_CollectibleID; }
     bool IsPosterShown() const { return m_IsPoster; }
-    CollectibleData* Card() const { return m_CollectibleData.Get(); }
+    CollectibleData* Card() const;
     // The product id the last purchase went to ("" before one).
     const std::string& LastProductID() const { return m_LastProductID; }
 
