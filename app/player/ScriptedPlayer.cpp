@@ -501,7 +501,7 @@ void ScriptedPlayer::OnFrame()
     m_DeclinedOffer = false;
     if (m_Step >= m_Steps.size())
     {
-        if (!WatchMaps() && !WatchServices() && !WatchVIP() && !WatchGoalPurchases())
+        if (!WatchMaps() && !WatchServices() && !WatchVIP() && !WatchGoalPurchases() && !WatchCollectibles())
             WatchGoals();
         return;
     }

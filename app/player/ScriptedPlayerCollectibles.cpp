@@ -7,6 +7,8 @@
 
 #include "Engine/UI/ViewTree.h"
 
+#include <iterator>
+
 namespace Marquee::Player
 {
 namespace
@@ -79,6 +81,9 @@ void ScriptedPlayer::AddCollectibleSteps()
                            return std::string();
                        }});
     AddClose("the collectibles screen", COLLECTIBLES_CLOSE, "closed the collectibles screen");
+    // The purchase waits for the park's cash; it is played meanwhile, after the steps, as the other
+    // watches are (WatchCollectibles), so that the steps do not stand still until the cash comes.
+    const std::size_t purchaseStart = m_Steps.size();
     m_Steps.push_back({"the header's cash to afford " + std::string(CASH_CAR),
                        [this]
                        {
@@ -86,11 +91,6 @@ void ScriptedPlayer::AddCollectibleSteps()
                            const std::optional<double> cash = AmountOf(TapDriver::TextAt(BALANCE_LABEL));
                            // The park earns the price in its own time: the wait counts only while the
                            // cash stops climbing.
-                           if (cash && *cash > m_CashSeen)
-                           {
-                               m_CashSeen = *cash;
-                               m_Waited = 0;
-                           }
                            return price && cash && *cash >= *price &&
                                   TapDriver::CheckRegistered(COLLECTIBLES_BUTTON).Pressable;
                        },
@@ -150,5 +150,34 @@ void ScriptedPlayer::AddCollectibleSteps()
                        }});
     AddClose("the collectible info popup", INFO_CLOSE, "closed the collectible info popup");
     AddClose("the collectibles screen", COLLECTIBLES_CLOSE, "closed the collectibles screen");
+    m_CollectibleSteps.assign(std::make_move_iterator(m_Steps.begin() + static_cast<std::ptrdiff_t>(purchaseStart)),
+                              std::make_move_iterator(m_Steps.end()));
+    m_Steps.erase(m_Steps.begin() + static_cast<std::ptrdiff_t>(purchaseStart), m_Steps.end());
+}
+
+bool ScriptedPlayer::WatchCollectibles()
+{
+    if (m_CollectibleStep >= m_CollectibleSteps.size())
+        return false;
+    const Step& step = m_CollectibleSteps[m_CollectibleStep];
+    if (step.Ready())
+    {
+        if (const std::string refused = step.Act(); !refused.empty())
+        {
+            m_Failure = refused;
+            Print("gave up: " + m_Failure);
+            return true;
+        }
+        ++m_CollectibleStep;
+        m_Waited = 0;
+        return m_CollectibleStep < m_CollectibleSteps.size();
+    }
+    // Until the cash affords the car the other watches go on; once the screen is open the purchase
+    // runs on its own, within the usual bound.
+    if (m_CollectibleStep == 0)
+        return false;
+    if (++m_Waited > m_WaitFrames)
+        Fail(step.WaitingFor);
+    return true;
 }
 } // namespace Marquee::Player
