@@ -81,9 +81,15 @@ void CollectiblesManager::Initialize()
         const QSDK::JSONNode upgrades = Root().Get(GLOBAL_UPGRADES);
         m_FeatureEnabled = FlagOf(upgrades, ENABLED);
         const QSDK::JSONNode percentage = upgrades.Get(POOL_PERCENTAGE);
-        const double p = percentage != nullptr && percentage.IsNumber() ? percentage.GetDouble() : 0.0;
+        double p = percentage != nullptr && percentage.IsNumber() ? percentage.GetDouble() : 0.0;
         if (percentage == nullptr || !percentage.IsNumber())
             WarnOnce("\"global_upgrades\".\"PoolPercentage\" is not a number; no spawn wears a collectible");
+        else if (!(p >= 0.0 && p <= 100.0))
+        {
+            WarnOnce("\"global_upgrades\".\"PoolPercentage\" " + std::to_string(p) +
+                     " is not a percent; it is taken as the nearest of 0 and 100");
+            p = p > 100.0 ? 100.0 : 0.0;
+        }
         m_PoolPercentage = (100.0f - static_cast<float>(p)) / 10.0f;
     }
     if (Engine::Runtime::GetCurrent() != nullptr)

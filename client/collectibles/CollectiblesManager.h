@@ -25,7 +25,7 @@
 // "global_upgrades"."Enabled" and "PoolPercentage" are read at every Initialize while "Enabled" reads
 // false, and fixed from the first Initialize that reads it true. The pool percentage is kept as the
 // spawn threshold (100 - p) / 10: a spawn draws r in [0, 10] and wears a collectible model when r is at
-// least the threshold.
+// least the threshold. A percentage outside 0 to 100 is taken as the nearest bound, with a warning.
 //
 // Bad tuning: an item without "type" or "catagory" reads as levelled and of no category, a catalog item
 // without "Items" gives no inner item (null), and an unknown rarity reads "Common"; each is logged once.

@@ -28,6 +28,10 @@ A mythic manager's level is its manager's level on the current map (features/man
 Team "Collectibles".<collectible id>: {"level": 0.., "progress": copies towards the next level}. A
 catalog item that no collectible names keeps its record under its own id (its level counts its copies).
 
+The free tutorial products ("customer_pilgrim_purchase_free", "customer_cometcar_purchase_free") cost
+nothing and are sold only until their tutorial ("Tutorial_GlobalUpgrades", "Tutorial_Franchise") is
+complete.
+
 Rules: a "Collectible" grant adds one copy. At level 0 it unlocks (level 1); a purchasable is bought
 once (a second grant is refused by raising). Afterwards a copy adds progress; progress that reaches the
 level's need levels it up at once, the copies beyond it carried over, except for a global upgrade while
@@ -61,8 +65,13 @@ CARS = "Cars"
 CUSTOMERS = "Customers"
 RARITIES = ("Common", "Rare", "Legendary", "Mythic")
 SECONDS_PER_HOUR = 3600
+# The free products of the tutorials that buy a collectible, sold only until their tutorial is complete.
+FREE_TUTORIAL_PRODUCTS = {"customer_pilgrim_purchase_free": "Tutorial_GlobalUpgrades",
+                          "customer_cometcar_purchase_free": "Tutorial_Franchise"}
 # The most levels an item may have (a longer list is cut, with a warning).
 MAX_LEVELS = 100
+# The largest boost a level may give (a larger one is taken as this).
+MAX_MULTIPLIER = 100.0
 
 
 # ---- tuning ------------------------------------------------------------------------------------------
@@ -126,7 +135,8 @@ def _numbers(value, kind, what):
 
 
 def _multipliers(col_id, item):
-    return _numbers(item.get("multipliers"), float, 'tuning "collectibles" item %s multipliers' % col_id)
+    return [min(m, MAX_MULTIPLIER) for m in
+            _numbers(item.get("multipliers"), float, 'tuning "collectibles" item %s multipliers' % col_id)]
 
 
 def max_level(col_id, item):
@@ -463,7 +473,7 @@ def _screen_data(team, name, keep):
 def _product(values):
     result = 1.0
     for value in values:
-        result *= value
+        result = min(result * value, MAX_MULTIPLIER ** 2)
     return result
 
 
@@ -619,9 +629,19 @@ def collectible_data(grants):
     return data
 
 
+def _free_during_tutorial(team, product_id):
+    from features import tutorials
+    tutorial = FREE_TUTORIAL_PRODUCTS[product_id]
+    if tutorials._is_complete(team, tutorial):
+        return "it is free only during %s, which is complete" % tutorial
+    return None
+
+
 def _register_grant_rules():
     from features import store
     store.grant_rule("Collectible")(_grant_collectible, _check_collectible)
+    for product_id in FREE_TUTORIAL_PRODUCTS:
+        store.product_rule(product_id)(_free_during_tutorial)
 
 
 _register_grant_rules()

@@ -60,6 +60,7 @@ MAX_BUNDLE_DEPTH = 8
 SECONDS_PER_HOUR = 3600
 
 _grant_rules = {}
+_product_rules = {}
 
 
 def grant_rule(item_type):
@@ -70,6 +71,15 @@ def grant_rule(item_type):
     and the price was paid; a rule that raises undoes the whole command."""
     def register(rule, check=None):
         _grant_rules[item_type] = (rule, check)
+        return rule
+    return register
+
+
+def product_rule(product_id):
+    """Registers a rule of one product, as a decorator: rule(team, product_id) answers None, or why the
+    product cannot be bought now (the purchase is then refused before anything is charged)."""
+    def register(rule):
+        _product_rules[product_id] = rule
         return rule
     return register
 
@@ -457,6 +467,10 @@ def CommandPurchaseProduct(product_id):
         return _refused(product_id, "no such product", team)
     if product.get("Active") is not True:
         return _refused(product_id, "the product is not active", team)
+    rule = _product_rules.get(product_id)
+    why = rule(team, product_id) if rule is not None else None
+    if why:
+        return _refused(product_id, why, team)
     ladder = _costs(product_id, product)
     if ladder is None:
         return _refused(product_id, "its cost in tuning cannot be read", team)

@@ -229,11 +229,8 @@ TEST_F(CollectibleRulesTest, APurchasableIsBoughtOnceAndTheTutorialProductsCostN
     EXPECT_TRUE(Data("Car_Roadster_Purchase").Get("Maxed").GetBool());
     EXPECT_FALSE(Call("CanClaim", {QSDK::Param("Car_Roadster_Purchase")}).GetBool());
     // Bought again: refused, nothing paid.
-    EXPECT_FALSE(Call("CommandPurchaseProduct", {QSDK::Param("car_roadster_purchase")}).IsValid() &&
-                 Call("CommandPurchaseProduct", {QSDK::Param("car_roadster_purchase")})
-                     .GetJSONNode()
-                     .Get("success")
-                     .GetBool());
+    const QSDK::Param again = Call("CommandPurchaseProduct", {QSDK::Param("car_roadster_purchase")});
+    EXPECT_FALSE(again.IsValid() && again.GetJSONNode() != nullptr && again.GetJSONNode().Get("success").GetBool());
     EXPECT_DOUBLE_EQ(Balance("Regular"), 3000);
     EXPECT_EQ(Level("Car_Roadster_Purchase"), 1);
 
@@ -250,9 +247,22 @@ TEST_F(CollectibleRulesTest, APurchasableIsBoughtOnceAndTheTutorialProductsCostN
     const QSDK::JSONNode visuals = Call("GetCollectibleVisuals").GetJSONNode();
     EXPECT_TRUE(visuals.Get({"Customers", "Pilgrim", "active"}).GetBool());
     EXPECT_TRUE(visuals.Get({"Cars", "CometCar", "active"}).GetBool());
+    // Once its tutorial is complete the free product is no longer sold.
+    RunCommand("team['Collectibles'] = {}; team.setdefault('Tutorial', {}).setdefault('Completed', {})"
+               "['Tutorial_Franchise'] = 1");
+    answer = Call("CommandPurchaseProduct", {QSDK::Param("customer_cometcar_purchase_free")}).GetJSONNode();
+    ASSERT_NE(answer, nullptr);
+    EXPECT_FALSE(answer.Get("success").GetBool());
+    EXPECT_NE(answer.Get("Reason").GetString().find("Tutorial_Franchise"), std::string::npos);
+    EXPECT_EQ(Level("Car_CometCar_Purchase"), 0);
+    EXPECT_TRUE(Call("CommandPurchaseProduct", {QSDK::Param("customer_pilgrim_purchase_free")})
+                    .GetJSONNode()
+                    .Get("success")
+                    .GetBool())
+        << "the other tutorial is not complete";
     // The paid product of an owned purchasable is refused too, with premium in hand.
     Give("Premium", 500);
-    answer = Call("CommandPurchaseProduct", {QSDK::Param("car_cometcar_purchase")}).GetJSONNode();
+    answer = Call("CommandPurchaseProduct", {QSDK::Param("customer_pilgrim_purchase")}).GetJSONNode();
     EXPECT_FALSE(answer != nullptr && answer.Get("success").GetBool());
     EXPECT_DOUBLE_EQ(Balance("Premium"), 500);
 }

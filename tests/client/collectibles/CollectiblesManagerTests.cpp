@@ -219,7 +219,7 @@ const ActivationCase activationCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CollectiblesActivationTest, ::testing::ValuesIn(activationCases),
-                         [](const ::testing::TestParamInfo<ActivationCase>& info) { return info.param.m_Name; });
+                         [](const ::testing::TestParamInfo<ActivationCase>& param) { return param.param.m_Name; });
 
 // ---- pool percentage and visuals ---------------------------------------------------------------------
 
@@ -322,7 +322,9 @@ TEST_F(CollectiblesCatalogTest, ACollectiblesCatalogItemAndRarityFollowItsKind)
         SCOPED_TRACE(c.m_ID);
         const std::shared_ptr<CatalogItem> item = CollectiblesManager::GetCatalogItem(c.m_ID, c.m_IsPoster);
         if (*c.m_ItemID == '\0')
+        {
             EXPECT_EQ(item, nullptr);
+        }
         else
         {
             ASSERT_NE(item, nullptr);
@@ -330,7 +332,9 @@ TEST_F(CollectiblesCatalogTest, ACollectiblesCatalogItemAndRarityFollowItsKind)
             EXPECT_EQ(item->Type(), c.m_Type);
         }
         if (c.m_Rarity != nullptr)
+        {
             EXPECT_EQ(CollectiblesManager::GetCollectibleRarity(c.m_ID), c.m_Rarity);
+        }
     }
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "Sparkly"));
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "Car_Hollow"));

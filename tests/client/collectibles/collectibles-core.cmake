@@ -5,3 +5,9 @@ marquee_add_test(NAME client_collectibles_rules_tests
 marquee_add_test(NAME client_collectibles_manager_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/CollectiblesManagerTests.cpp
     LIBS economy_test_world nlohmann_json::nlohmann_json)
+
+# The park wearing the owned collectible models, on the played bundled game, and the summary's count.
+marquee_add_test(NAME client_collectibles_worn_play_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/CollectiblesWornPlayTests.cpp
+    LIBS played_game_support marquee_app
+    LABELS play)

@@ -765,6 +765,8 @@ protected:
         m_Poster->m_LookAtWaypoint = waypoint;
         m_Poster->m_lookAtTimer = 1000.0f;
         Sim()->m_BillboardPosters.emplace_back(m_Poster);
+        // Posters are shown once the collectibles tutorial is complete.
+        SimManager::GetServices().IsCollectiblesTutorialComplete = [] { return true; };
         m_AtFourTenths = FirstDraw(0.4f, false);
         m_AtMostHalf = FirstDraw(0.5f, true) - 1;
     }
@@ -850,6 +852,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A customer looks at a billboard at most once per visit: after the look it goes on to the station it
 // was heading for, whatever the next draw; on its next visit it may look again.
+// The game's own service: a new player has not had the collectibles tutorial, so no poster is shown.
+TEST_F(BillboardTest, NoBillboardIsLookedAtBeforeTheCollectiblesTutorial)
+{
+    SimManager::ResetServices();
+    EXPECT_EQ(Sim()->GetRandomBillboardPoster(), nullptr);
+    SimManager::GetServices().IsCollectiblesTutorialComplete = [] { return true; };
+    EXPECT_EQ(Sim()->GetRandomBillboardPoster(), m_Poster);
+}
+
 TEST_F(BillboardTest, ACustomerLooksAtABillboardOncePerVisit)
 {
     Customer* customer = CustomerOnItsWay();
