@@ -32,7 +32,7 @@ struct TabTally
     const char* Name;
 };
 constexpr TabTally TABS[] = {
-    {"Collectables/ManagersTab", "CollectiblesPopup/Pages/Managers/Scroll/Content/Owned/Tally", "managers"},
+    {"Collectables/ManagersTab", "CollectiblesPopup/Pages/Managers/Tally", "managers"},
     {"Collectables/PostersTab", "CollectiblesPopup/Pages/Posters/Stats/Tally", "posters"},
     {"Collectables/GlobalUpgradesTab", "CollectiblesPopup/Pages/GlobalUpgrades/Stats/Tally", "global upgrades"},
 };
