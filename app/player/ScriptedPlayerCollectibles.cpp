@@ -91,7 +91,8 @@ void ScriptedPlayer::AddCollectibleSteps()
                            const std::optional<double> cash = AmountOf(TapDriver::TextAt(BALANCE_LABEL));
                            // The park earns the price in its own time: the wait counts only while the
                            // cash stops climbing.
-                           return price && cash && *cash >= *price &&
+                           // Not in the middle of a visit to the goals screen.
+                           return price && cash && *cash >= *price && m_GoalsState == GoalsState::Watching &&
                                   TapDriver::CheckRegistered(COLLECTIBLES_BUTTON).Pressable;
                        },
                        [this]
