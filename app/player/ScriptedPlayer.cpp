@@ -159,6 +159,7 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     AddManagerPromotionSteps();
     AddOfficeSteps();
     AddManagerHireSteps();
+    AddCollectibleSteps();
 }
 
 void ScriptedPlayer::AddOfficeSteps()
@@ -501,7 +502,8 @@ void ScriptedPlayer::OnFrame()
     m_DeclinedOffer = false;
     if (m_Step >= m_Steps.size())
     {
-        if (!WatchMaps() && !WatchChallenge() && !WatchServices() && !WatchVIP() && !WatchGoalPurchases())
+        if (!WatchMaps() && !WatchChallenge() && !WatchServices() && !WatchVIP() && !WatchGoalPurchases() &&
+            !WatchCollectibles())
             WatchGoals();
         return;
     }

@@ -377,6 +377,9 @@ private:
     void AddManagerPromotionSteps();
     void AddOfficeSteps();
     void AddManagerHireSteps();
+    void AddCollectibleSteps();
+    // One frame of the collectible purchase after the steps; true while it is under way.
+    bool WatchCollectibles();
 
     std::string m_RateBeforeClaim;
     std::string m_Upgrade;
@@ -391,6 +394,11 @@ private:
     std::string m_PromotingManager;
     std::string m_LevelBeforePromotion;
     std::string m_HirePrice;
+    // The price text of the collectible car the player buys, as its cell showed it.
+    std::string m_CollectiblePrice;
+    // The purchase of the collectible car, played after the steps once the cash affords it.
+    std::vector<Step> m_CollectibleSteps;
+    std::size_t m_CollectibleStep = 0;
     std::string m_HiredManager;
     std::string m_AssigningManager;
     // The station the player buys in the build office, its price and its bar's view path.

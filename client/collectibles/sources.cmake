@@ -2,4 +2,11 @@
 target_sources(client PRIVATE
     collectibles/CollectiblesManager.cpp
     collectibles/GachaScreen.cpp
-    collectibles/GachaRewardDisplay.cpp)
+    collectibles/GachaRewardDisplay.cpp
+    collectibles/CollectibleItem.cpp
+    collectibles/CollectiblesPopup.cpp
+    collectibles/CollectiblesButton.cpp
+    collectibles/CollectibleDisplayButton.cpp
+    collectibles/CollectablesPopup.cpp
+    collectibles/CollectibleData.cpp
+    collectibles/CollectibleInfoDisplay.cpp)

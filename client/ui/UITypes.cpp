@@ -28,6 +28,13 @@
 #include "collectibles/GachaBoxOdds.h"
 #include "collectibles/GachaRewardDisplay.h"
 #include "collectibles/GachaScreen.h"
+#include "collectibles/CollectablesPopup.h"
+#include "collectibles/CollectibleData.h"
+#include "collectibles/CollectibleDisplayButton.h"
+#include "collectibles/CollectibleInfoDisplay.h"
+#include "collectibles/CollectibleItem.h"
+#include "collectibles/CollectiblesButton.h"
+#include "collectibles/CollectiblesPopup.h"
 #include "collectibles/PercentChance.h"
 #include "goals/ActCompletePresentation.h"
 #include "goals/ActPanel.h"
@@ -185,6 +192,13 @@ void RegisterUITypes()
     GachaRewardDisplay::RegisterType();
     PercentChance::RegisterType();
     GachaBoxOdds::RegisterType();
+    CollectibleItem::RegisterType();
+    CollectiblesPopup::RegisterType();
+    CollectiblesButton::RegisterType();
+    CollectibleDisplayButton::RegisterType();
+    CollectablesPopup::RegisterType();
+    CollectibleData::RegisterType();
+    CollectibleInfoDisplay::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();

@@ -140,7 +140,6 @@ TEST_F(HudMenusTest, TheGlobalMenuReportsItsButtonAndShowsItsScreen)
     const Case cases[] = {
         {"Options", "view-options", "Options", true},
         {"Theatres", "click-hud-reel-theatres", "TheaterSelect", true},
-        {"Collectibles", "click-hud-reel-collectibles", "Collectables", false},
         {"Events", "click-hud-reel-events", "EventsList", false},
     };
     for (const Case& c : cases)
@@ -149,6 +148,8 @@ TEST_F(HudMenusTest, TheGlobalMenuReportsItsButtonAndShowsItsScreen)
         Bus().Clear();
         m_Log.clear();
         OpenGlobalMenu();
+        // The collectibles entry stays greyed and dead until the feature unlocks (not on this map).
+        EXPECT_FALSE(Marquee::Player::TapDriver::CheckRegistered("GlobalMenu/Collectibles").Pressable);
         ASSERT_TRUE(TapRegistered(std::string("GlobalMenu/") + c.Button));
         EXPECT_TRUE(UntilHidden("GlobalMenu"));
         if (c.Bundled)

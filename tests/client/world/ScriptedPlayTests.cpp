@@ -86,7 +86,8 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
         player.SummaryLines(),
         (std::vector<std::string>{
             "marquee: player: VIP visits claimed 0", "marquee: player: acts claimed 0", "marquee: player: buses claimed 0",
-            "marquee: player: cleaning services claimed 0", "marquee: player: manager powers activated 1",
+            "marquee: player: cleaning services claimed 0", "marquee: player: collectibles bought 0",
+            "marquee: player: manager powers activated 1",
             "marquee: player: managers assigned 1", "marquee: player: managers hired 1",
             "marquee: player: managers promoted 1", "marquee: player: notification prompts answered 1",
             "marquee: player: offers declined 0", "marquee: player: offline earnings claimed 0",
