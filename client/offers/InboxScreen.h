@@ -16,6 +16,7 @@
 // opens the message there and never pushes the inbox a second time.
 
 #include "core/EventManager.h"
+#include "offers/MessagePopup.h"
 #include "qsdk/JSONNode.h"
 #include "ui/ScreenBase.h"
 
@@ -42,7 +43,6 @@ struct MessageClaimed;
 } // namespace GameEvents
 template <class T> class UnlockConditions;
 class MessageBox;
-class MessagePopup;
 class ScreenIDObject;
 class Tabs;
 class VerticalList;
