@@ -24,6 +24,8 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/UIEvent.h"
 
+#include <algorithm>
+
 namespace
 {
 QSDK::Param Call(const char* function, const std::string& id)
@@ -129,6 +131,14 @@ int InboxScreen::InitMessages()
 
 void InboxScreen::OnPopupConditionsMet(const std::string& messageID)
 {
+    // The set may have waited long: a message read or gone meanwhile opens nothing.
+    const std::vector<std::string> active = ActiveMessages();
+    if (std::find(active.begin(), active.end(), messageID) == active.end() ||
+        (Status(messageID, "delivered") && Status(messageID, "read")))
+    {
+        DropPopupConditions();
+        return;
+    }
     if (m_InPush)
     {
         // Found by the count of this very push: the push opens the message itself.

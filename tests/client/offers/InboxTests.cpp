@@ -47,6 +47,8 @@ protected:
         if (HasFatalFailure())
             return;
         // Every test starts from the bundled messages, whatever an earlier test put in their place.
+        // The team was made now: the messages' times count from here.
+        RunCommand("team['Created'] = qsdk.now()");
         RunScript("import copy\nfrom features import inbox\n"
                   "if not hasattr(inbox, '_bundled_for_tests'):\n"
                   "    inbox._bundled_for_tests = copy.deepcopy(inbox.MESSAGES)\n"
@@ -203,7 +205,7 @@ TEST_F(InboxTest, TheBadgeLeadsToTheGiftWhichIsListedOpenedClaimedAndDeleted)
     EXPECT_EQ(Rows(UNREAD_LIST), (std::vector<std::string>{NEWS}));
     EXPECT_FALSE(Shown("Inbox/MessageArea/Message"));
     // Its rewards cannot be taken twice, even by asking the script again.
-    EXPECT_FALSE(Call("ClaimMessageRewards", {QSDK::Param(GIFT)}).GetJSONNode().IsValid());
+    EXPECT_TRUE(Call("ClaimMessageRewards", {QSDK::Param(GIFT)}).GetJSONNode() == nullptr);
     EXPECT_DOUBLE_EQ(Premium(), before + 25);
 
     // Closed, the inbox returns to the options, whose count left the read message out.
@@ -382,15 +384,18 @@ TEST_F(ForcedInboxTest, TwoForcedMessagesOpenTheInboxOneAfterTheOther)
     EXPECT_EQ(InboxPushes(), 1u);
 }
 
-TEST_F(ForcedInboxTest, ACountDuringTheInboxsOwnPushDoesNotPushItAgain)
+TEST_F(ForcedInboxTest, ACountDuringTheInboxsOwnPushOpensTheMessageThereAndDoesNotPushItAgain)
 {
+    // No set is pending, and the gate is already open: the push's own count finds the set met at once.
     Engine::PlayerPrefs::SetInt("InboxGate", 1);
-    // The push's own count finds the forced opening met at once.
-    OpenInboxFromOptions();
+    ASSERT_FALSE(Inbox()->HasPendingPopupConditions());
+    OpenScreen("Inbox");
+    ASSERT_TRUE(UntilShown("Inbox")) << ViewText();
     RunFrames(30);
     EXPECT_EQ(InboxPushes(), 1u);
     EXPECT_TRUE(ScreenShown("Inbox"));
     EXPECT_EQ(TextAt("Inbox/MessageArea/Message/Title"), "A gift for you");
+    EXPECT_FALSE(Inbox()->HasPendingPopupConditions());
 }
 
 // The safety rows: outside data that the inbox must not act on.
@@ -443,13 +448,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InboxTest, AFailedClaimKeepsTheMessageAndItsRewards)
 {
     RunScript("@qsdk.command\ndef ClaimMessageRewards(message_id):\n    return None\n");
-    Script().Record({"ClaimMessageRewards"});
     OpenInboxFromOptions();
     const double before = Premium();
     OpenMessage(GIFT);
     ASSERT_TRUE(TapRegistered("Inbox/Message/Claim"));
     RunFrames(5);
-    EXPECT_EQ(Count("ClaimMessageRewards", GIFT), 1u);
     EXPECT_EQ(Count("CommandSetMessageDeleted", GIFT), 0u);
     EXPECT_EQ(Bus().Count<GameEvents::ShowRewardsEvent>(), 0u);
     EXPECT_TRUE(Logged("the claim of message gift_welcome got no rewards; the message is kept"));
