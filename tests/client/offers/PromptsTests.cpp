@@ -46,7 +46,9 @@ protected:
         GameScreenWorld::SetUp();
         if (HasFatalFailure())
             return;
+        // The cold boot installs the support desk.
         HelpShiftManager::Instance();
+        EventManager::Raise(GameEvents::ColdBootCompleteEvent());
         Bus().Record<GameEvents::PlayerPrefsUpdated>();
     }
     void TearDown() override
