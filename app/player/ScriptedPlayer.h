@@ -346,6 +346,8 @@ private:
     std::string m_HiredManager;
     std::string m_AssigningManager;
     std::string m_InboxRewards;
+    int m_PromptFrames = 0;
+    std::string m_PromptAnswer;
     // The station the player buys in the build office, its price and its bar's view path.
     std::string m_BuyingStation;
     std::string m_BuyingPrice;

@@ -34,6 +34,21 @@ void ScriptedPlayer::AddInboxSteps()
                                Print("saw the inbox's unread pip and opened the inbox");
                            return tap.Reason;
                        }});
+    // A screen still moving refuses the push; the player taps the row again until the inbox shows.
+    m_Steps.push_back({"the inbox to show",
+                       [this]
+                       {
+                           if (TapDriver::CheckRegistered(INBOX_CLOSE).Pressable)
+                               return true;
+                           if (++m_FramesSinceClose % 30 == 0 && TapDriver::CheckRegistered(OPTIONS_INBOX).Pressable)
+                               (void)m_Driver.TapRegistered(OPTIONS_INBOX);
+                           return false;
+                       },
+                       [this]
+                       {
+                           m_FramesSinceClose = 0;
+                           return std::string();
+                       }});
     AddTap("the inbox's gift message row", INBOX_OPEN_GIFT, std::string("opened the inbox message ") + GIFT);
     m_Steps.push_back({"the gift message's claim button to take a tap",
                        [] { return TapDriver::CheckRegistered(INBOX_CLAIM).Pressable; },
@@ -57,24 +72,39 @@ void ScriptedPlayer::AddInboxSteps()
 
 bool ScriptedPlayer::WatchPrompts()
 {
+    // A prompt still moving takes no answer: the player taps again half a second later, and says what
+    // it answered once per prompt.
+    const bool spaced = m_PromptFrames++ % 30 == 0;
     if (TapDriver::CheckRegistered(RATE_US_YES).Pressable)
     {
-        if (m_Driver.TapRegistered(RATE_US_YES))
+        if (spaced && m_Driver.TapRegistered(RATE_US_YES) && m_PromptAnswer.empty())
+        {
+            m_PromptAnswer = "enjoying";
             Print("answered the rate-us prompt: enjoying");
+        }
         return true;
     }
     if (TapDriver::CheckRegistered(RATE_US_RATE).Pressable)
     {
-        if (m_Driver.TapRegistered(RATE_US_RATE))
+        if (spaced && m_Driver.TapRegistered(RATE_US_RATE) && m_PromptAnswer != "rate")
+        {
+            m_PromptAnswer = "rate";
             Print("rate-us answered rate");
+        }
         return true;
     }
     if (TapDriver::Shown(SIGN_UP_VIEW))
     {
-        if (TapDriver::CheckRegistered(SIGN_UP_CLOSE).Pressable && m_Driver.TapRegistered(SIGN_UP_CLOSE))
+        if (spaced && TapDriver::CheckRegistered(SIGN_UP_CLOSE).Pressable && m_Driver.TapRegistered(SIGN_UP_CLOSE) &&
+            m_PromptAnswer.empty())
+        {
+            m_PromptAnswer = "closed";
             Print("closed the sign-in prompt");
+        }
         return true;
     }
+    m_PromptFrames = 0;
+    m_PromptAnswer.clear();
     return false;
 }
 } // namespace Marquee::Player
