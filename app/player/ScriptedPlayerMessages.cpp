@@ -18,6 +18,7 @@ constexpr const char* INBOX_REWARD_AMOUNT = "Message/Rewards/RewardItem(Clone)/A
 constexpr const char* INBOX_GIFT_ROW = "Inbox/Pages/Unread/Scroll/List/gift_welcome";    // view path
 constexpr const char* RATE_US_YES = "RateUsPrompt/Yes";                     // registry path
 constexpr const char* RATE_US_RATE = "RateUsPrompt/Rate";                   // registry path
+constexpr const char* RATE_US_VIEW = "Screens/RateUsPrompt";             // view path
 constexpr const char* SIGN_UP_CLOSE = "SignUpPrompt/Close";                 // registry path
 constexpr const char* SIGN_UP_VIEW = "Screens/SignUpPrompt";                // view path
 } // namespace
@@ -73,36 +74,32 @@ void ScriptedPlayer::AddInboxSteps()
 bool ScriptedPlayer::WatchPrompts()
 {
     // A prompt still moving takes no answer: the player taps again half a second later, and says what
-    // it answered once per prompt.
+    // it answered once the prompt has gone.
     const bool spaced = m_PromptFrames++ % 30 == 0;
-    if (TapDriver::CheckRegistered(RATE_US_YES).Pressable)
+    if (TapDriver::Shown(RATE_US_VIEW))
     {
-        if (spaced && m_Driver.TapRegistered(RATE_US_YES) && m_PromptAnswer.empty())
+        if (spaced && TapDriver::CheckRegistered(RATE_US_YES).Pressable && m_Driver.TapRegistered(RATE_US_YES) &&
+            m_PromptAnswer.empty())
         {
             m_PromptAnswer = "enjoying";
             Print("answered the rate-us prompt: enjoying");
         }
-        return true;
-    }
-    if (TapDriver::CheckRegistered(RATE_US_RATE).Pressable)
-    {
-        if (spaced && m_Driver.TapRegistered(RATE_US_RATE) && m_PromptAnswer != "rate")
+        else if (spaced && TapDriver::CheckRegistered(RATE_US_RATE).Pressable && m_Driver.TapRegistered(RATE_US_RATE))
         {
             m_PromptAnswer = "rate";
-            Print("rate-us answered rate");
         }
         return true;
     }
     if (TapDriver::Shown(SIGN_UP_VIEW))
     {
-        if (spaced && TapDriver::CheckRegistered(SIGN_UP_CLOSE).Pressable && m_Driver.TapRegistered(SIGN_UP_CLOSE) &&
-            m_PromptAnswer.empty())
-        {
-            m_PromptAnswer = "closed";
-            Print("closed the sign-in prompt");
-        }
+        if (spaced && TapDriver::CheckRegistered(SIGN_UP_CLOSE).Pressable && m_Driver.TapRegistered(SIGN_UP_CLOSE))
+            m_PromptAnswer = "sign-in closed";
         return true;
     }
+    if (m_PromptAnswer == "rate")
+        Print("rate-us answered rate");
+    else if (m_PromptAnswer == "sign-in closed")
+        Print("closed the sign-in prompt");
     m_PromptFrames = 0;
     m_PromptAnswer.clear();
     return false;
