@@ -398,6 +398,23 @@ TEST_F(ForcedInboxTest, ACountDuringTheInboxsOwnPushOpensTheMessageThereAndDoesN
     EXPECT_FALSE(Inbox()->HasPendingPopupConditions());
 }
 
+TEST_F(ForcedInboxTest, AForcedOpeningOfAMessageReadMeanwhileOpensNothing)
+{
+    // The set waits for the gate; meanwhile the player reads the gift from the options.
+    EventManager::Raise(GameEvents::CheckUnreadMessageEvent());
+    ASSERT_TRUE(Inbox()->HasPendingPopupConditions());
+    OpenInboxFromOptions();
+    OpenMessage(GIFT);
+    CloseInbox();
+    ASSERT_TRUE(TapRegistered("Options/Close"));
+    RunFrames(60);
+    OpenGate();
+    RunFrames(60);
+    EXPECT_EQ(InboxPushes(), 1u);
+    EXPECT_FALSE(ScreenShown("Inbox"));
+    EXPECT_FALSE(Inbox()->HasPendingPopupConditions());
+}
+
 // The safety rows: outside data that the inbox must not act on.
 struct UnsafeCase
 {
