@@ -336,6 +336,7 @@ void ScriptedPlayer::AddMenuSteps()
                        }});
     // The help button opens the support desk's FAQ (nothing shows on this headless device).
     AddTap("the options screen's help button", OPTIONS_HELP, "asked the support desk for its FAQ");
+    AddInboxSteps();
     AddClose("the options screen", OPTIONS_CLOSE, "closed the options screen");
     // Closing the options returns to the global menu, which covers the world until it is closed too.
     AddClose("the global menu", MENU_CLOSE, "closed the global menu");
@@ -482,6 +483,8 @@ void ScriptedPlayer::OnFrame()
         return;
     }
     m_AnsweredPrompt = false;
+    if (WatchPrompts())
+        return;
     // A sales offer covers the park and the HUD until it is closed: the player reads it and closes it
     // once, then waits for it to go.
     if (TapDriver::Shown(OFFER_POPUP))

@@ -274,6 +274,10 @@ private:
     };
     // One frame of the watch on the VIP; true while a VIP claim is under way (the goals wait).
     bool WatchVIP();
+    // The inbox's gift, reached from the options (ScriptedPlayerMessages.cpp).
+    void AddInboxSteps();
+    // The rate-us prompt answered "enjoying" then "rate"; the sign-in prompt closed. True while one shows.
+    bool WatchPrompts();
     enum class VIPState
     {
         Watching,
@@ -401,6 +405,9 @@ private:
     std::size_t m_CollectibleStep = 0;
     std::string m_HiredManager;
     std::string m_AssigningManager;
+    std::string m_InboxRewards;
+    int m_PromptFrames = 0;
+    std::string m_PromptAnswer;
     // The station the player buys in the build office, its price and its bar's view path.
     std::string m_BuyingStation;
     std::string m_BuyingPrice;

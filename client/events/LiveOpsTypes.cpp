@@ -1,6 +1,7 @@
 #include "events/LiveOpsTypes.h"
 
 #include "events/EventsManager.h"
+#include "offers/MessageTypes.h"
 #include "offers/SalesOffersManager.h"
 #include "ui/LeaderboardEntry.h"
 
@@ -9,4 +10,5 @@ void RegisterLiveOpsTypes()
     EventsManager::RegisterType();
     LeaderboardEntry::RegisterType();
     SalesOffersManager::RegisterType();
+    RegisterMessageTypes(); // the inbox and the prompts
 }

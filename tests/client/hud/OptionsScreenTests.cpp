@@ -147,7 +147,18 @@ TEST_F(OptionsScreenTest, MusicSoundAndTipsAreStoredAndShownAsStoredAtTheNextVis
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(GameOptions::MUSIC_PREFS, -1), 1);
 }
 
-TEST_F(OptionsScreenTest, WithoutMessagingTheInboxRowIsHiddenAndNoUnreadCheckIsAsked)
+class MessagingOffTest : public OptionsScreenTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = OptionsScreenTest::GetOptions();
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/hud/MessagingOff");
+        return options;
+    }
+};
+
+TEST_F(MessagingOffTest, WithoutMessagingTheInboxRowIsHiddenAndNoUnreadCheckIsAsked)
 {
     Bus().Record<GameEvents::CheckUnreadMessageEvent>();
     OpenOptions();

@@ -13,3 +13,7 @@ marquee_add_test(NAME client_notifications_tests
         ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationListenersTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationTests.cpp
     LIBS client boot_test_support)
+# The link and packaged view path checks every outside link and view path passes.
+marquee_add_test(NAME client_link_policy_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/LinkPolicyTests.cpp
+    LIBS client)

@@ -82,6 +82,9 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
                         "marquee: player: the park is the player's own (6 tutorial popups read)"),
               lines.end());
     EXPECT_GE(player.Count("tutorial popups"), 7);
+    // From the options, the inbox's gift: claimed once, its premium in the team.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "marquee: player: inbox message gift_welcome claimed (x25)"), 1)
+        << ::testing::PrintToString(lines);
     EXPECT_EQ(
         player.SummaryLines(),
         (std::vector<std::string>{

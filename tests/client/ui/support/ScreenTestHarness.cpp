@@ -3,6 +3,7 @@
 #include "boot/GameManager.h"
 #include "core/EventManager.h"
 #include "core/GameEvents/UIEvents.h"
+#include "offers/MessageTypes.h"
 #include "store/StoreTypes.h"
 #include "ui/AnimationCurveObject.h"
 #include "ui/CurrencyDisplayNew.h"
@@ -161,6 +162,8 @@ void ScreenTest::SetUp()
     RegisterStoreTypes();
     // The full-screen popup layer's lookup names the VIP reward popup.
     VIPScreen::RegisterType();
+    // And the inbox and the prompts, which the layers make at their start.
+    RegisterMessageTypes();
     Engine::Screen::SetResolution(1080, 1920);
     m_Log = std::make_unique<Engine::LogCapture>();
 
