@@ -1,5 +1,7 @@
 #include "ScriptedPlayer.h"
 
+#include "Engine/Application.h"
+
 #include "tutorials/TutorialManager.h"
 
 #include "Engine/GameObject.h"
@@ -500,7 +502,7 @@ void ScriptedPlayer::OnFrame()
     m_DeclinedOffer = false;
     if (m_Step >= m_Steps.size())
     {
-        if (!WatchMaps() && !WatchServices() && !WatchVIP() && !WatchGoalPurchases())
+        if (!WatchMaps() && !WatchServices() && !WatchVIP() && !WatchCrossPromotion() && !WatchGoalPurchases())
             WatchGoals();
         return;
     }
@@ -906,6 +908,7 @@ std::vector<std::string> ScriptedPlayer::SummaryLines() const
         lines.push_back("marquee: player: " + kind + " " + std::to_string(count));
     lines.push_back("marquee: player: " + std::string(MAPS_COMPLETED) + " " + std::to_string(m_MapsCompleted) +
                     (m_CurrentMap.empty() ? std::string() : " (now on " + m_CurrentMap + ")"));
+    lines.push_back("marquee: player: links opened " + std::to_string(Engine::Application::GetOpenedURLs().size()));
     return lines;
 }
 

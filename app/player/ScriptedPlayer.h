@@ -192,6 +192,7 @@ public:
     // What the player waited for and what the view tree showed; empty while it has not failed.
     const std::string& Failure() const { return m_Failure; }
     // "marquee: player: <kind> <count>", one line per kind of action, in a fixed order.
+    // Ends with "links opened <n>": every link the platform was asked to open during the run.
     std::vector<std::string> SummaryLines() const;
     int Count(const std::string& kind) const;
 
@@ -257,6 +258,11 @@ private:
     };
     // One frame of the watch on the VIP; true while a VIP claim is under way (the goals wait).
     bool WatchVIP();
+    // One frame of the watch on the HUD's cross-promotion button; true in the frame it is tapped.
+    bool WatchCrossPromotion();
+    bool m_CrossPromotionTapped = false;
+    std::size_t m_CrossPromotionLinks = 0;
+    int m_CrossPromotionWait = 0;
     enum class VIPState
     {
         Watching,
