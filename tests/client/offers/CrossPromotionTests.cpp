@@ -474,6 +474,8 @@ struct UnsafeCase
     const char* Name;
     const char* Statement;
     const char* Refusal;
+    // Only the promoted link itself: a refused icon leaves the button working with its own icon.
+    bool PromotedLinkOpened = false;
 };
 
 TEST_F(CrossPromotionTest, UnsafeLinksAndViewPathsAreRefusedAndLogged)
@@ -487,7 +489,7 @@ TEST_F(CrossPromotionTest, UnsafeLinksAndViewPathsAreRefusedAndLogged)
         {"view path outside the folder", "backend['HudButton']['Data']['ResourcePath'] = 'ui/prefabs/Store'",
          "Refused view path"},
         {"plain http image", "backend['HudButton']['Data']['ImageURL'] = 'http://cdn.example.org/i.png'",
-         "Refused download"},
+         "Refused download", true},
     };
     for (const UnsafeCase& c : cases)
     {
@@ -501,10 +503,9 @@ TEST_F(CrossPromotionTest, UnsafeLinksAndViewPathsAreRefusedAndLogged)
             button->OnPress();
         RunFrames(2);
         EXPECT_TRUE(Logged(c.Refusal)) << c.Name;
-        EXPECT_EQ(Engine::Application::GetOpenedURLs().size(), opened) << c.Name;
+        EXPECT_EQ(Engine::Application::GetOpenedURLs().size(), opened + (c.PromotedLinkOpened ? 1 : 0)) << c.Name;
         if (std::string(c.Refusal) == "Refused view path")
             EXPECT_FALSE(button->IsShown()) << c.Name << ": no view, so the button stays hidden";
-        Engine::Destroy(button->GetGameObject());
         RunCommand("team['CrossPromotion'] = {}");
         Backend("backend['HudButton'] = _cp._saved");
     }
