@@ -12,6 +12,7 @@
 #include "offers/CrossPromotionButton.h"
 #include "offers/CrossPromotionContentHandler.h"
 #include "offers/CrossPromotionDisplay.h"
+#include "offers/CrossPromotionInterstitialHandler.h"
 #include "qsdk/JSONNode.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/ScreenManager.h"
@@ -342,6 +343,35 @@ TEST_F(ConnectedPressTest, APressOpensTheScreenInItsTwoEntryFormWhoseAnswersCome
     ASSERT_TRUE(FramesUntil([] { return !ScreenShown("CrossPromotionDisplay"); }));
     EXPECT_EQ(Engine::Application::GetOpenedURLs(), std::vector<std::string>{PROMOTED});
     EXPECT_EQ(Bus().Count<GameEvents::CrossPromotionShown>(), 1u);
+}
+
+class InterstitialTest : public CrossPromotionTest
+{
+    std::string CrossPromotionTuning() const override
+    {
+        return R"({"HudButtonDisplayLogic": {"UnlockConditions": []},
+                   "InterstitialDisplayLogic": {"UnlockConditions": [{}, {"TimePast": 3600}],
+                                                "PopupDisplayConditions": {"MandatoryConditions": {"UpgradesBought": 0}}}})";
+    }
+};
+
+TEST_F(InterstitialTest, ThePreparedVideoIsShownAndItsPlayNowConvertsAndAnswersOnceBeforeTheNextStep)
+{
+    Script().Record({"CommandCrossPromotionShowUser", "CommandCrossPromotionConvertUser"});
+    MoveServerTime(1);
+    ASSERT_TRUE(UntilDownloaded([] { return ScreenShown("CrossPromotionDisplay"); })) << ViewText();
+    EXPECT_EQ(Script().Calls("CommandCrossPromotionShowUser").size(), 1u);
+    EXPECT_TRUE(Shown("ScreenCanvas/Popups/Screens/CrossPromotionDisplay/Video"));
+    ASSERT_TRUE(TapRegistered("Popups/CrossPromotionDisplay/PlayNow"));
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("CrossPromotionDisplay"); }));
+    EXPECT_EQ(Engine::Application::GetOpenedURLs(), std::vector<std::string>{PROMOTED});
+    EXPECT_EQ(Script().Calls("CommandCrossPromotionConvertUser").size(), 1u);
+    EXPECT_EQ(Bus().Count<GameEvents::CrossPromotionShown>(), 1u);
+    // The next step waits its hour after this showing.
+    auto* handler = Engine::FindObjectOfType<CrossPromotionInterstitialHandler>();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_TRUE(handler->HasTimer());
+    EXPECT_GE(handler->Wait(), 3599);
 }
 
 // ---- content handlers and the screen ---------------------------------------------------------------
