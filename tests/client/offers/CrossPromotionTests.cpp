@@ -23,6 +23,7 @@
 #include "Engine/PlayerPrefs.h"
 #include "Engine/Resources.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/ViewTree.h"
 #include "Engine/Web/VideoPlayer.h"
 #include "Engine/Web/WebRequests.h"
 
@@ -163,6 +164,16 @@ protected:
         Engine::GameObject* object =
             Find(interstitial ? "CrossPromotion/InterstitialContent" : "CrossPromotion/VideoFallbackContent");
         return object != nullptr ? object->GetComponent<CrossPromotionContentHandler>() : nullptr;
+    }
+    // The map list as the player opens it: the hamburger, the global menu, its theatres button.
+    void OpenTheaterSelect()
+    {
+        ASSERT_TRUE(TapRegistered("HUD/Hamburger"));
+        RunFrames(20);
+        ASSERT_TRUE(TapRegistered("HUD/Menu/Reel"));
+        ASSERT_TRUE(ParkTest::GameScreenWorld::UntilShown("GlobalMenu")) << ViewText();
+        ASSERT_TRUE(TapRegistered("GlobalMenu/Theatres"));
+        ASSERT_TRUE(ParkTest::GameScreenWorld::UntilShown("TheaterSelect")) << ViewText();
     }
     std::size_t ShowUserCalls() { return Script().Calls("CommandCrossPromotionShowUser").size(); }
 
@@ -486,15 +497,52 @@ TEST_F(CrossPromotionTest, TheScreensPlayNowAnswersTrueOnceAndTheTwoEntryFormSho
 
 TEST_F(CrossPromotionTest, TheMapListPlacesNoPanelWhenItsSetDoesNotHoldWhileBuilt)
 {
-    ASSERT_TRUE(TapRegistered("HUD/Hamburger"));
-    RunFrames(20);
-    ASSERT_TRUE(TapRegistered("HUD/Menu/Reel"));
-    ASSERT_TRUE(ParkTest::GameScreenWorld::UntilShown("GlobalMenu")) << ViewText();
-    ASSERT_TRUE(TapRegistered("GlobalMenu/Theatres"));
-    ASSERT_TRUE(ParkTest::GameScreenWorld::UntilShown("TheaterSelect")) << ViewText();
+    OpenTheaterSelect();
     Engine::PlayerPrefs::SetInt("NeverSet", 1); // holds a moment later
     RunFrames(30);
     EXPECT_EQ(ViewText().find("CrossPromotionTheaterView"), std::string::npos) << ViewText();
+}
+
+class MapListPanelTest : public CrossPromotionTest
+{
+    std::string CrossPromotionTuning() const override
+    {
+        return Tuning("[]", R"({"MandatoryConditions": {"UpgradesBought": 0}})", false,
+                      R"({"MandatoryConditions": {"UpgradesBought": 0}})");
+    }
+};
+
+TEST_F(MapListPanelTest, APanelPlacedWhileTheListIsBuiltConvertsWithoutRecordingAShowing)
+{
+    Script().Record({"CommandCrossPromotionShowUser", "CommandCrossPromotionConvertUser"});
+    OpenTheaterSelect();
+    std::string playNow;
+    ASSERT_TRUE(UntilDownloaded(
+        [&]
+        {
+            const Engine::UI::ViewTree view = Marquee::Player::TapDriver::View();
+            for (const Engine::UI::ViewNode& node : view.GetNodes())
+                if (node.Active && node.Path.find("CrossPromotionTheaterView") != std::string::npos &&
+                    node.Name == "PlayNow")
+                    playNow = node.Path;
+            return !playNow.empty();
+        }))
+        << ViewText();
+    EXPECT_NE(ViewText().find("Build your own harbour!"), std::string::npos);
+    // The panel ends the list: the player scrolls down to it.
+    for (int drag = 0; drag < 6 && !Shown(playNow); ++drag)
+    {
+        Driver().Drag({540.0f, 400.0f}, {540.0f, 1400.0f});
+        RunFrames(30);
+    }
+    EXPECT_EQ(m_Server.RequestCount("/promo/harbour-icon.png"), 1) << "the icon link comes from its text id";
+    ASSERT_TRUE(Tap(playNow));
+    const auto converts = Script().Calls("CommandCrossPromotionConvertUser");
+    ASSERT_EQ(converts.size(), 1u);
+    EXPECT_EQ(converts[0].m_Args, (std::vector<std::string>{"\"MapSelectMenu\"", "\"Google\""}));
+    EXPECT_EQ(Engine::Application::GetOpenedURLs(), std::vector<std::string>{PROMOTED});
+    EXPECT_EQ(Bus().Count<GameEvents::CrossPromotionShown>(), 1u);
+    EXPECT_TRUE(Script().Calls("CommandCrossPromotionShowUser").empty()) << "the map list records no showing";
 }
 
 // ---- links and paths the backend chooses -----------------------------------------------------------
