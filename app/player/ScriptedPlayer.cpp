@@ -906,9 +906,9 @@ std::vector<std::string> ScriptedPlayer::SummaryLines() const
     std::vector<std::string> lines;
     for (const auto& [kind, count] : m_Counts)
         lines.push_back("marquee: player: " + kind + " " + std::to_string(count));
+    lines.push_back("marquee: player: links opened " + std::to_string(Engine::Application::GetOpenedURLs().size()));
     lines.push_back("marquee: player: " + std::string(MAPS_COMPLETED) + " " + std::to_string(m_MapsCompleted) +
                     (m_CurrentMap.empty() ? std::string() : " (now on " + m_CurrentMap + ")"));
-    lines.push_back("marquee: player: links opened " + std::to_string(Engine::Application::GetOpenedURLs().size()));
     return lines;
 }
 

@@ -192,7 +192,8 @@ public:
     // What the player waited for and what the view tree showed; empty while it has not failed.
     const std::string& Failure() const { return m_Failure; }
     // "marquee: player: <kind> <count>", one line per kind of action, in a fixed order.
-    // Ends with "links opened <n>": every link the platform was asked to open during the run.
+    // Holds "links opened <n>" (every link the platform was asked to open during the run) before the
+    // last line, "maps completed <n>".
     std::vector<std::string> SummaryLines() const;
     int Count(const std::string& kind) const;
 
