@@ -205,6 +205,44 @@ TEST_F(FirstStepTest, NoShowingYetMeansNoWaitAndTheShowingIsRecordedOnce)
     EXPECT_EQ(m_Server.RequestCount("/promo/harbour-icon.png"), 1);
 }
 
+TEST_F(FirstStepTest, TimesShownThatAreNotAnArrayCountAsNone)
+{
+    RunScript("import qsdk\n@qsdk.function\ndef GetCrossPromotionTimesShown(type_id):\n    return 'many'\n");
+    CrossPromotionButton* button = NewHudButton();
+    EXPECT_TRUE(Logged("answered no array; counted as no showing"));
+    EXPECT_TRUE(button->HasTimer());
+    EXPECT_EQ(button->Wait(), 0);
+}
+
+struct BadDataCase
+{
+    const char* Name;
+    const char* Data;
+    const char* Logged;
+};
+
+TEST_F(FirstStepTest, PromotionDataWithoutAUsableViewLeavesTheButtonHidden)
+{
+    const BadDataCase cases[] = {
+        {"no path at all", "{'ImageURL': 'https://cdn.marquee-games.example/promo/harbour-icon.png'}",
+         "has no view path"},
+        {"a bundle path", "{'AssetPath': 'bundles/promo/HudButton'}", "Loading from asset bundles not supported yet"},
+        {"no view at the path", "{'ResourcePath': 'CrossPromotion/Nothing'}", "No cross-promotion button view at"},
+        {"a text id naming no view", "{'PrefabID': 'CROSS_PROMOTION_TAG_LINE'}", "Refused view path"},
+    };
+    for (const BadDataCase& c : cases)
+    {
+        Backend("backend['HudButton']['Data'] = " + std::string(c.Data));
+        RunCommand("team['CrossPromotion'] = {}");
+        m_Log.clear();
+        CrossPromotionButton* button = NewHudButton();
+        MoveServerTime(1);
+        UntilDownloaded([] { return false; }, 10);
+        EXPECT_TRUE(Logged(c.Logged)) << c.Name;
+        EXPECT_FALSE(button->IsShown()) << c.Name;
+    }
+}
+
 class ThreeStepsTest : public CrossPromotionTest
 {
     std::string CrossPromotionTuning() const override { return Tuning("[{}, {}, {}]"); }
