@@ -1,6 +1,6 @@
 // The scripted player's watch on cross promotion: when the HUD's cross-promotion button takes a tap,
 // the player taps it once and, when the platform was asked to open the promoted link, prints
-// "cross promotion converted HudButton" (counted as "cross promotions converted").
+// "cross promotion converted HudButton"; the summary's "links opened" counts the link.
 
 #include "ScriptedPlayer.h"
 
@@ -11,7 +11,6 @@ namespace Marquee::Player
 namespace
 {
 constexpr const char* CROSS_PROMOTION_BUTTON = "HUD/CrossPromotion"; // registry path
-constexpr const char* CROSS_PROMOTIONS_CONVERTED = "cross promotions converted";
 } // namespace
 
 bool ScriptedPlayer::WatchCrossPromotion()
@@ -25,7 +24,6 @@ bool ScriptedPlayer::WatchCrossPromotion()
         if (opened > m_CrossPromotionLinks)
         {
             m_CrossPromotionWait = 0;
-            ++m_Counts[CROSS_PROMOTIONS_CONVERTED];
             Print("cross promotion converted HudButton");
             return false;
         }
