@@ -142,7 +142,8 @@ void CrossPromotionButton::CacheButton()
     if (Engine::Transform* holder = m_PrefabHolder.Get())
         for (int i = holder->GetChildCount() - 1; i >= 0; --i)
             Engine::Destroy(holder->GetChild(i)->GetGameObject());
-    StartCoroutine(LoadButton(QSDK::Plugin::CallQSDKFunction(GET_CROSS_PROMOTION_DATA, HUD_BUTTON).GetJSONNode()));
+    StartCoroutine(
+        LoadButton(QSDK::Plugin::CallQSDKFunction(GET_CROSS_PROMOTION_DATA, HUD_BUTTON).GetJSONNode()));
 }
 
 Engine::Coroutine CrossPromotionButton::LoadButton(QSDK::JSONNode buttonData)
@@ -174,14 +175,17 @@ Engine::Coroutine CrossPromotionButton::LoadButton(QSDK::JSONNode buttonData)
     Engine::Transform* holder = m_PrefabHolder.Get();
     if (prefab == nullptr || holder == nullptr)
     {
-        Engine::Debug::LogWarning("No cross-promotion button view at \"" + path + "\"; the button stays hidden");
+        Engine::Debug::LogWarning("No cross-promotion button view at \"" + path +
+                                  "\"; the button stays hidden");
         co_return;
     }
     Engine::GameObject* placed = Engine::Instantiate(prefab, holder);
     placed->SetActive(true);
-    if (auto* view = placed->GetComponent<CrossPromotionButtonPrefab>(); view != nullptr && view->Icon() != nullptr)
-        co_await CrossPromotionLinks::CacheIcon(CrossPromotionLinks::Link(buttonData, IMAGE_URL, IMAGE_URL_ID),
-                                                view->m_Icon, "HUD cross-promotion icon");
+    if (auto* view = placed->GetComponent<CrossPromotionButtonPrefab>();
+        view != nullptr && view->Icon() != nullptr)
+        co_await CrossPromotionLinks::CacheIcon(
+            CrossPromotionLinks::Link(buttonData, IMAGE_URL, IMAGE_URL_ID), view->m_Icon,
+            "HUD cross-promotion icon");
     MakeButtonConditions();
 }
 
@@ -238,9 +242,10 @@ void CrossPromotionButton::OnPress()
     if (!m_Shown)
         return;
     QSDK::JSONNode logic = Logic();
-    const QSDK::JSONNode connect = logic.IsValid() && logic.IsObject() && logic.HasKey(CONNECT_TO_INTERSTITIAL)
-                                       ? logic.Get(CONNECT_TO_INTERSTITIAL)
-                                       : QSDK::JSONNode();
+    const QSDK::JSONNode connect =
+        logic.IsValid() && logic.IsObject() && logic.HasKey(CONNECT_TO_INTERSTITIAL)
+            ? logic.Get(CONNECT_TO_INTERSTITIAL)
+            : QSDK::JSONNode();
     if (connect != nullptr && connect.IsValid() && connect.IsBool() && connect.GetBool())
     {
         const QSDK::JSONNode data =
@@ -267,13 +272,12 @@ void CrossPromotionButton::OnPress()
 
 void CrossPromotionButton::ConvertUser()
 {
-    const QSDK::JSONNode answer =
-        QSDK::Plugin::CallQSDKFunction(COMMAND_CROSS_PROMOTION_CONVERT_USER, HUD_BUTTON,
-                                       CrossPromotionSchedule::PLATFORM)
-            .GetJSONNode();
+    const QSDK::JSONNode answer = QSDK::Plugin::CallQSDKFunction(COMMAND_CROSS_PROMOTION_CONVERT_USER,
+                                                                 HUD_BUTTON, CrossPromotionSchedule::PLATFORM)
+                                      .GetJSONNode();
     const QSDK::JSONNode url =
         answer != nullptr && answer.IsValid() && answer.IsObject() && answer.HasKey(URL) ? answer.Get(URL)
-                                                                                       : QSDK::JSONNode();
+                                                                                         : QSDK::JSONNode();
     if (CrossPromotionLinks::OpenPromotedLink(url, "HUD cross promotion"))
         AnalyticsManager::CrossPromotionSideButtonConverted(HUD_BUTTON);
 }
@@ -319,5 +323,6 @@ void CrossPromotionButton::RegisterType()
         .Field("m_PrefabHolder", &CrossPromotionButton::m_PrefabHolder)
         .Field("m_AnimatedButton", &CrossPromotionButton::m_AnimatedButton)
         .Field("m_DynamicListItem", &CrossPromotionButton::m_DynamicListItem);
-    Engine::UI::EventMethodRegistry::Register<CrossPromotionButton>("OnPress", &CrossPromotionButton::OnPress);
+    Engine::UI::EventMethodRegistry::Register<CrossPromotionButton>("OnPress",
+                                                                    &CrossPromotionButton::OnPress);
 }

@@ -70,7 +70,8 @@ public:
 
     void Initialize();
     void CheckInterstitials();
-    bool WithinCurrentTimeSpan(const std::vector<std::int64_t>& timesShown, const QSDK::JSONNode& displayTimes) const;
+    bool WithinCurrentTimeSpan(const std::vector<std::int64_t>& timesShown,
+                               const QSDK::JSONNode& displayTimes) const;
     void CacheButton();
     void MakeButtonConditions();
     void OnPress();

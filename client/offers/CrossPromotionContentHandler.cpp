@@ -35,8 +35,8 @@ void CrossPromotionContentHandler::Hook()
     if (player == nullptr)
         return;
     m_HookedPlayer = player;
-    m_PreparedHook =
-        player->PrepareCompleted().Subscribe([this](Engine::Web::VideoPlayer& p) { VideoPrepareComplete(p); });
+    m_PreparedHook = player->PrepareCompleted().Subscribe([this](Engine::Web::VideoPlayer& p)
+                                                          { VideoPrepareComplete(p); });
     m_ErrorHook = player->ErrorReceived().Subscribe(
         [this](Engine::Web::VideoPlayer& p, const std::string& message) { VideoErrorReceived(p, message); });
 }
@@ -76,8 +76,8 @@ void CrossPromotionContentHandler::CacheContent(const GameEvents::CacheCrossProm
     const bool hasVideo = !CrossPromotionLinks::IsBlank(video);
     if (!hasVideo && CrossPromotionLinks::IsBlank(image))
         return;
-    const std::string link = CrossPromotionLinks::Fetchable(hasVideo ? video : image,
-                                                            hasVideo ? "cross-promotion video" : "cross-promotion image");
+    const std::string link = CrossPromotionLinks::Fetchable(
+        hasVideo ? video : image, hasVideo ? "cross-promotion video" : "cross-promotion image");
     if (link.empty())
     {
         VideoErrorReceivedText("Refused link: " + (hasVideo ? video : image));
@@ -132,7 +132,8 @@ Engine::Coroutine CrossPromotionContentHandler::DownloadImage(std::string imageU
     if (request->GetResult() != Engine::Web::WebImageRequest::Result::Success)
     {
         m_IsContentCached = false;
-        const std::string message = std::string(CrossPromotionLinks::FAILED_TO_CACHE_IMAGE) + request->GetError();
+        const std::string message =
+            std::string(CrossPromotionLinks::FAILED_TO_CACHE_IMAGE) + request->GetError();
         if (std::function<void(const std::string&)> callback = m_OnErrorReceived)
             callback(message);
         Engine::Debug::LogError(message);
@@ -154,10 +155,12 @@ void CrossPromotionContentHandler::ShowCrossPromotion(const GameEvents::ShowCros
     ShowCrossPromotion(data, request.m_Type, request.m_OnAccept);
 }
 
-void CrossPromotionContentHandler::ShowCrossPromotion(const QSDK::JSONNode& promotionData, const std::string& type,
+void CrossPromotionContentHandler::ShowCrossPromotion(const QSDK::JSONNode& promotionData,
+                                                      const std::string& type,
                                                       std::function<void(bool)> onAccept)
 {
-    const std::string tagLine = LocalizationManager::Get(CrossPromotionLinks::Text(promotionData, TAG_LINE_ID));
+    const std::string tagLine =
+        LocalizationManager::Get(CrossPromotionLinks::Text(promotionData, TAG_LINE_ID));
     const std::string description =
         LocalizationManager::Get(CrossPromotionLinks::Text(promotionData, DESCRIPTION_ID));
     ScreenInitInfo info{std::string("TagLine"), tagLine, std::string("Description"), description};
@@ -182,7 +185,8 @@ void CrossPromotionContentHandler::ShowCrossPromotion(const QSDK::JSONNode& prom
     if (ScreenIDObject* screen = m_CrossPromotionID.Get())
         screen->ShowNew(false, info);
     else
-        Engine::Debug::LogError("CrossPromotionContentHandler " + GetGameObject()->GetName() + " has no screen id");
+        Engine::Debug::LogError("CrossPromotionContentHandler " + GetGameObject()->GetName() +
+                                " has no screen id");
     AnalyticsManager::CrossPromotionInterstitialShown(type);
 }
 

@@ -53,7 +53,10 @@ public:
     static constexpr const char* IMAGE_URL_ID = "ImageURLID";
 
     bool IsContentCached() const { return m_IsContentCached; }
-    CrossPromotionContentHandler* Reference() const override { return const_cast<CrossPromotionContentHandler*>(this); }
+    CrossPromotionContentHandler* Reference() const override
+    {
+        return const_cast<CrossPromotionContentHandler*>(this);
+    }
 
     void CacheContent(const GameEvents::CacheCrossPromoAd& request);
     void ShowCrossPromotion(const GameEvents::ShowCrossPromoAd& request);

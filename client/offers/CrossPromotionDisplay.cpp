@@ -117,12 +117,14 @@ void CrossPromotionDisplay::OnPopOut()
 
 void CrossPromotionDisplay::RegisterType()
 {
-    RegisterScreenFields(Engine::ComponentRegistry::RegisterComponent<CrossPromotionDisplay>("CrossPromotionDisplay"))
+    RegisterScreenFields(
+        Engine::ComponentRegistry::RegisterComponent<CrossPromotionDisplay>("CrossPromotionDisplay"))
         .Field("m_TagLine", &CrossPromotionDisplay::m_TagLine)
         .Field("m_Description", &CrossPromotionDisplay::m_Description)
         .Field("m_UIRenderTexture", &CrossPromotionDisplay::m_UIRenderTexture)
         .Field("m_AdImage", &CrossPromotionDisplay::m_AdImage)
         .Field("m_AdStatic", &CrossPromotionDisplay::m_AdStatic);
-    Engine::UI::EventMethodRegistry::Register<CrossPromotionDisplay>("OnPlayNow", &CrossPromotionDisplay::OnPlayNow);
+    Engine::UI::EventMethodRegistry::Register<CrossPromotionDisplay>("OnPlayNow",
+                                                                     &CrossPromotionDisplay::OnPlayNow);
     Engine::UI::EventMethodRegistry::Register<CrossPromotionDisplay>("Close", &CrossPromotionDisplay::Close);
 }

@@ -36,7 +36,8 @@ void CrossPromotionInterstitialHandler::Start()
     if (!BootflowComplete())
         return;
     Initialize();
-    m_ShownHandle = EventManager::AddListener(this, &CrossPromotionInterstitialHandler::OnCrossPromotionShown);
+    m_ShownHandle =
+        EventManager::AddListener(this, &CrossPromotionInterstitialHandler::OnCrossPromotionShown);
 }
 
 void CrossPromotionInterstitialHandler::OnDestroy()
@@ -51,9 +52,10 @@ void CrossPromotionInterstitialHandler::Initialize()
     if (!CrossPromotionSchedule::TypeActive(INTERSTITIAL))
         return;
     QSDK::JSONNode logic = Logic();
-    QSDK::JSONNode steps = logic.IsValid() && logic.IsObject() && logic.HasKey(UnlockConditions<>::UNLOCK_CONDITIONS)
-                               ? logic.Get(UnlockConditions<>::UNLOCK_CONDITIONS)
-                               : QSDK::JSONNode();
+    QSDK::JSONNode steps =
+        logic.IsValid() && logic.IsObject() && logic.HasKey(UnlockConditions<>::UNLOCK_CONDITIONS)
+            ? logic.Get(UnlockConditions<>::UNLOCK_CONDITIONS)
+            : QSDK::JSONNode();
     ClearUnlockConditions();
     CrossPromotionSchedule::Armed armed =
         CrossPromotionSchedule::Arm(INTERSTITIAL, steps, CrossPromotionSchedule::TimesShown(INTERSTITIAL),
@@ -113,7 +115,8 @@ void CrossPromotionInterstitialHandler::MakeDisplayConditions()
                                     : QSDK::JSONNode();
     std::unique_ptr<UnlockConditions<std::string>> rule;
     if (!UnlockConditions<std::string>::CheckConditions(
-            INTERSTITIAL, conditions, [this](const std::string& id) { OnPopupDisplayConditionsMet(id); }, rule))
+            INTERSTITIAL, conditions, [this](const std::string& id) { OnPopupDisplayConditionsMet(id); },
+            rule))
         m_PopupDisplayConditions = std::move(rule);
 }
 
@@ -153,8 +156,9 @@ void CrossPromotionInterstitialHandler::OnAcceptAction(bool accept)
                                            CrossPromotionSchedule::PLATFORM)
                 .GetJSONNode();
         const QSDK::JSONNode url =
-            answer != nullptr && answer.IsValid() && answer.IsObject() && answer.HasKey(URL) ? answer.Get(URL)
-                                                                                           : QSDK::JSONNode();
+            answer != nullptr && answer.IsValid() && answer.IsObject() && answer.HasKey(URL)
+                ? answer.Get(URL)
+                : QSDK::JSONNode();
         if (CrossPromotionLinks::OpenPromotedLink(url, "interstitial cross promotion"))
             AnalyticsManager::CrossPromotionInterstitialConverted(INTERSTITIAL);
     }

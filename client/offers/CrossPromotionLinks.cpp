@@ -65,10 +65,10 @@ void CrossPromotionLinks::ShowTexture(Engine::UI::Image* image, Engine::Texture2
 {
     if (image == nullptr || texture == nullptr)
         return;
-    image->SetSprite(Engine::Sprite::Create(
-        texture,
-        Engine::Rect(0.0f, 0.0f, static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight())),
-        Engine::Vector2(0.5f, 0.5f)));
+    image->SetSprite(Engine::Sprite::Create(texture,
+                                            Engine::Rect(0.0f, 0.0f, static_cast<float>(texture->GetWidth()),
+                                                         static_cast<float>(texture->GetHeight())),
+                                            Engine::Vector2(0.5f, 0.5f)));
 }
 
 Engine::Coroutine CrossPromotionLinks::CacheIcon(std::string link, Engine::WeakRef<Engine::UI::Image> icon,

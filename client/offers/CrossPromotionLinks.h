@@ -46,7 +46,8 @@ public:
     // Downloads the link as a texture and shows it on the image as a centred sprite of the whole
     // texture; on failure logs "Failed to cache image: " and the error, and the image keeps its own
     // sprite. A blank or refused link does nothing.
-    static Engine::Coroutine CacheIcon(std::string link, Engine::WeakRef<Engine::UI::Image> icon, std::string purpose);
+    static Engine::Coroutine CacheIcon(std::string link, Engine::WeakRef<Engine::UI::Image> icon,
+                                       std::string purpose);
     // A centred sprite of the whole texture on the image.
     static void ShowTexture(Engine::UI::Image* image, Engine::Texture2D* texture);
 };

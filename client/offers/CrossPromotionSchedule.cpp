@@ -48,9 +48,10 @@ std::int64_t CrossPromotionSchedule::StepInt(const QSDK::JSONNode& steps, std::i
     return value.IsValid() && value.IsNumber() ? value.ConvertToLong() : fallback;
 }
 
-CrossPromotionSchedule::Armed CrossPromotionSchedule::Arm(const std::string& type, const QSDK::JSONNode& steps,
-                                                          const std::vector<std::int64_t>& shown,
-                                                          std::function<void(const std::string&)> onUnlockConditionsMet)
+CrossPromotionSchedule::Armed
+CrossPromotionSchedule::Arm(const std::string& type, const QSDK::JSONNode& steps,
+                            const std::vector<std::int64_t>& shown,
+                            std::function<void(const std::string&)> onUnlockConditionsMet)
 {
     Armed armed;
     const auto n = static_cast<std::int64_t>(shown.size());

@@ -44,7 +44,8 @@ public:
     // An integer member of a step, or the fallback when missing or not a whole number.
     static std::int64_t StepInt(const QSDK::JSONNode& steps, std::int64_t index, const char* key,
                                 std::int64_t fallback);
-    static Armed Arm(const std::string& type, const QSDK::JSONNode& steps, const std::vector<std::int64_t>& shown,
+    static Armed Arm(const std::string& type, const QSDK::JSONNode& steps,
+                     const std::vector<std::int64_t>& shown,
                      std::function<void(const std::string&)> onUnlockConditionsMet);
     // Clears and drops a held set.
     static void Drop(std::unique_ptr<UnlockConditions<std::string>>& rule);

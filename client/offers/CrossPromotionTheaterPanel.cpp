@@ -66,8 +66,9 @@ void CrossPromotionTheaterPanel::OnPlayNow()
     const QSDK::Param answer =
         QSDK::Plugin::CallQSDKFunction(COMMAND_CROSS_PROMOTION_CONVERT_USER, MAP_SELECT_MENU, "Google");
     const QSDK::JSONNode node = answer.GetJSONNode();
-    QSDK::JSONNode url = node != nullptr && node.IsValid() && node.IsObject() && node.HasKey(URL) ? node.Get(URL)
-                                                                                                  : QSDK::JSONNode();
+    QSDK::JSONNode url = node != nullptr && node.IsValid() && node.IsObject() && node.HasKey(URL)
+                             ? node.Get(URL)
+                             : QSDK::JSONNode();
     if (CrossPromotionLinks::OpenPromotedLink(url, "map list cross promotion"))
         AnalyticsManager::CrossPromotionTheatreScreenConverted(MAP_SELECT_MENU);
     EventManager::Raise(GameEvents::CrossPromotionShown());

@@ -19,9 +19,10 @@ void CrossPromotionTheaterSelectHelper::Initialize(Engine::Transform* contentTra
     if (!QSDK::Plugin::CallQSDKFunction(GET_CROSS_PROMOTION_TYPE_ACTIVE, MAP_SELECT_MENU, "Google").GetBool())
         return;
     QSDK::JSONNode logic = GameManager::GetTuning(CROSS_PROMOTION).Get(MAP_SELECT_MENU_DISPLAY_LOGIC);
-    QSDK::JSONNode unlock = logic.IsValid() ? logic.Get(UnlockConditions<>::UNLOCK_CONDITIONS) : QSDK::JSONNode();
-    UnlockConditions<std::string> conditions(MAP_SELECT_MENU,
-                                             unlock != nullptr && unlock.IsValid() ? unlock : QSDK::JSONNode());
+    QSDK::JSONNode unlock =
+        logic.IsValid() ? logic.Get(UnlockConditions<>::UNLOCK_CONDITIONS) : QSDK::JSONNode();
+    UnlockConditions<std::string> conditions(
+        MAP_SELECT_MENU, unlock != nullptr && unlock.IsValid() ? unlock : QSDK::JSONNode());
     const bool met = conditions.Met();
     conditions.Clear();
     if (!met)
@@ -34,7 +35,8 @@ void CrossPromotionTheaterSelectHelper::Initialize(Engine::Transform* contentTra
     auto* panel = placed->GetComponent<CrossPromotionTheaterPanel>();
     if (panel == nullptr)
         return;
-    panel->Initialize(QSDK::Plugin::CallQSDKFunction(GET_CROSS_PROMOTION_DATA, MAP_SELECT_MENU).GetJSONNode());
+    panel->Initialize(
+        QSDK::Plugin::CallQSDKFunction(GET_CROSS_PROMOTION_DATA, MAP_SELECT_MENU).GetJSONNode());
 }
 
 void CrossPromotionTheaterSelectHelper::RegisterType()

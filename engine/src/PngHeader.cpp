@@ -8,7 +8,8 @@ namespace Engine
 bool ReadPngSize(std::string_view bytes, int& width, int& height)
 {
     static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() < 24 || bytes.compare(0, 8, std::string_view(reinterpret_cast<const char*>(signature), 8)) != 0 ||
+    if (bytes.size() < 24 ||
+        bytes.compare(0, 8, std::string_view(reinterpret_cast<const char*>(signature), 8)) != 0 ||
         bytes.compare(12, 4, "IHDR") != 0)
     {
         return false;

@@ -168,7 +168,8 @@ void WebModule::OnEndOfFrame()
     std::vector<Worker> finished;
     {
         std::lock_guard lock(m_Mutex);
-        auto it = std::partition(m_Workers.begin(), m_Workers.end(), [](const Worker& w) { return !w.Job->Done; });
+        auto it =
+            std::partition(m_Workers.begin(), m_Workers.end(), [](const Worker& w) { return !w.Job->Done; });
         std::move(it, m_Workers.end(), std::back_inserter(finished));
         m_Workers.erase(it, m_Workers.end());
     }

@@ -46,8 +46,11 @@ constexpr const char* CDN = "https://cdn.marquee-games.example";
 
 // The HUD button's display logic of a test (its button set and its press given in full, since a test
 // tuning is laid over the bundled one key by key), with the interstitial held back.
-std::string Tuning(const std::string& hudSteps, const std::string& buttonConditions = R"({"MandatoryConditions": {"UpgradesBought": 0}})", bool connect = false,
-                   const std::string& mapList = R"({"MandatoryConditions": {"PlayerPrefs": [{"NeverSet": 1}]}})")
+std::string
+Tuning(const std::string& hudSteps,
+       const std::string& buttonConditions = R"({"MandatoryConditions": {"UpgradesBought": 0}})",
+       bool connect = false,
+       const std::string& mapList = R"({"MandatoryConditions": {"PlayerPrefs": [{"NeverSet": 1}]}})")
 {
     return R"({"HudButtonDisplayLogic": {"UnlockConditions": )" + hudSteps + R"(, "ButtonConditions": )" +
            buttonConditions + R"(, "ConnectToInterstitial": )" + (connect ? "true" : "false") +
@@ -82,11 +85,12 @@ protected:
         m_Server.Serve("/promo/harbour-still.png", BundleTests::MakePng(800, 450));
         m_Server.Serve("/promo/harbour-trailer.mp4", std::string(4096, 'v'));
         Bus().Record<GameEvents::CrossPromotionShown>();
-        const std::vector<CrossPromotionButton*> buttons = Engine::FindObjectsOfType<CrossPromotionButton>(true);
+        const std::vector<CrossPromotionButton*> buttons =
+            Engine::FindObjectsOfType<CrossPromotionButton>(true);
         ASSERT_EQ(buttons.size(), 1u) << "the HUD's side buttons hold one cross-promotion button";
         m_HudButton = buttons.front();
-        m_LogListener = Engine::Debug::AddLogListener([this](const std::string& text, const std::string&,
-                                                              Engine::LogType) { m_Log.push_back(text); });
+        m_LogListener = Engine::Debug::AddLogListener(
+            [this](const std::string& text, const std::string&, Engine::LogType) { m_Log.push_back(text); });
     }
     void TearDown() override
     {
@@ -200,7 +204,8 @@ TEST_F(FirstStepTest, NoShowingYetMeansNoWaitAndTheShowingIsRecordedOnce)
     MoveServerTime(1);
     ASSERT_TRUE(UntilShown(button)) << "the view loads and the (empty) button set holds";
     EXPECT_EQ(ShowUserCalls(), 1u);
-    EXPECT_EQ(Call("GetCrossPromotionTimesShown", {std::string("HudButton")}).GetJSONNode().GetChildCount(), 1);
+    EXPECT_EQ(Call("GetCrossPromotionTimesShown", {std::string("HudButton")}).GetJSONNode().GetChildCount(),
+              1);
     // The packaged view's icon was replaced by the downloaded image.
     EXPECT_EQ(m_Server.RequestCount("/promo/harbour-icon.png"), 1);
 }
@@ -226,8 +231,10 @@ TEST_F(FirstStepTest, PromotionDataWithoutAUsableViewLeavesTheButtonHidden)
     const BadDataCase cases[] = {
         {"no path at all", "{'ImageURL': 'https://cdn.marquee-games.example/promo/harbour-icon.png'}",
          "has no view path"},
-        {"a bundle path", "{'AssetPath': 'bundles/promo/HudButton'}", "Loading from asset bundles not supported yet"},
-        {"no view at the path", "{'ResourcePath': 'CrossPromotion/Nothing'}", "No cross-promotion button view at"},
+        {"a bundle path", "{'AssetPath': 'bundles/promo/HudButton'}",
+         "Loading from asset bundles not supported yet"},
+        {"no view at the path", "{'ResourcePath': 'CrossPromotion/Nothing'}",
+         "No cross-promotion button view at"},
         {"a text id naming no view", "{'PrefabID': 'CROSS_PROMOTION_TAG_LINE'}", "Refused view path"},
     };
     for (const BadDataCase& c : cases)
@@ -318,7 +325,8 @@ class ButtonConditionsTest : public CrossPromotionTest
 {
     std::string CrossPromotionTuning() const override
     {
-        return Tuning("[{}]", R"({"MandatoryConditions": {"UpgradesBought": 0, "PlayerPrefs": [{"XPromoReady": 1}]}})");
+        return Tuning(
+            "[{}]", R"({"MandatoryConditions": {"UpgradesBought": 0, "PlayerPrefs": [{"XPromoReady": 1}]}})");
     }
 };
 
@@ -337,7 +345,10 @@ TEST_F(ButtonConditionsTest, ASetThatHoldsWithoutItsEventIsFoundByTheReCheckWith
 
 class InactiveTypeTest : public CrossPromotionTest
 {
-    std::string CrossPromotionTuning() const override { return Tuning(R"([{"TimePast": 600}, {"TimePast": 600}])"); }
+    std::string CrossPromotionTuning() const override
+    {
+        return Tuning(R"([{"TimePast": 600}, {"TimePast": 600}])");
+    }
 };
 
 TEST_F(InactiveTypeTest, ATypeThatBecomesInactiveDropsTheShowTimerSoItNeverPreparesTheButton)
@@ -375,7 +386,10 @@ TEST_F(CrossPromotionTest, APressWithoutConnectToInterstitialConvertsAtOnceAndAn
 
 class ConnectedPressTest : public CrossPromotionTest
 {
-    std::string CrossPromotionTuning() const override { return Tuning("[{}]", R"({"MandatoryConditions": {"UpgradesBought": 0}})", true); }
+    std::string CrossPromotionTuning() const override
+    {
+        return Tuning("[{}]", R"({"MandatoryConditions": {"UpgradesBought": 0}})", true);
+    }
 };
 
 TEST_F(ConnectedPressTest, APressOpensTheScreenInItsTwoEntryFormWhoseAnswersComeOnce)
@@ -430,7 +444,8 @@ TEST_F(CrossPromotionTest, APreparationRequestReachesOnlyTheHandlerOfItsFlag)
     int prepared = 0;
     std::vector<std::string> errors;
     EventManager::Raise(GameEvents::CacheCrossPromoAd(
-        false, "VideoAdLoadFailure", [&] { ++prepared; }, [&](const std::string& e) { errors.push_back(e); }));
+        false, "VideoAdLoadFailure", [&] { ++prepared; },
+        [&](const std::string& e) { errors.push_back(e); }));
     ASSERT_TRUE(UntilDownloaded([&] { return prepared > 0 || !errors.empty(); }));
     EXPECT_EQ(prepared, 1) << (errors.empty() ? "" : errors[0]);
     EXPECT_TRUE(Handler(false)->IsContentCached());
@@ -442,14 +457,15 @@ TEST_F(CrossPromotionTest, AVideoWinsOverAnImageAndIsPlayedByTheScreen)
 {
     // The bundled interstitial data has both a video and an image link.
     int prepared = 0;
-    EventManager::Raise(GameEvents::CacheCrossPromoAd(true, "Interstitial", [&] { ++prepared; }, nullptr));
+    EventManager::Raise(GameEvents::CacheCrossPromoAd(
+        true, "Interstitial", [&] { ++prepared; }, nullptr));
     ASSERT_TRUE(UntilDownloaded([&] { return prepared > 0; }));
     EXPECT_EQ(m_Server.RequestCount("/promo/harbour-trailer.mp4"), 1);
     EXPECT_EQ(m_Server.RequestCount("/promo/harbour-still.png"), 0);
 
     std::vector<bool> answers;
-    EventManager::Raise(GameEvents::ShowCrossPromoAd(true, "Interstitial",
-                                                     [&](bool accept) { answers.push_back(accept); }, nullptr));
+    EventManager::Raise(GameEvents::ShowCrossPromoAd(
+        true, "Interstitial", [&](bool accept) { answers.push_back(accept); }, nullptr));
     ASSERT_TRUE(ParkTest::GameScreenWorld::UntilShown("CrossPromotionDisplay")) << ViewText();
     EXPECT_TRUE(Shown("ScreenCanvas/Popups/Screens/CrossPromotionDisplay/Video"));
     EXPECT_FALSE(Shown("ScreenCanvas/Popups/Screens/CrossPromotionDisplay/Still"));
@@ -470,12 +486,14 @@ TEST_F(CrossPromotionTest, AnImageIdIsLocalizedBeforeTheDownloadAndAFailureReach
 {
     Backend("backend['VideoAdLoadFailure']['Data'] = {'ImageURLID': 'CROSS_PROMOTION_ICON_URL'}");
     int prepared = 0;
-    EventManager::Raise(GameEvents::CacheCrossPromoAd(false, "VideoAdLoadFailure", [&] { ++prepared; }, nullptr));
+    EventManager::Raise(GameEvents::CacheCrossPromoAd(
+        false, "VideoAdLoadFailure", [&] { ++prepared; }, nullptr));
     ASSERT_TRUE(UntilDownloaded([&] { return prepared > 0; }));
     EXPECT_EQ(m_Server.RequestCount("/promo/harbour-icon.png"), 1);
 
     m_Server.Fail("/promo/gone.png", 404);
-    Backend("backend['VideoAdLoadFailure']['Data'] = {'ImageURL': '" + std::string(CDN) + "/promo/gone.png'}");
+    Backend("backend['VideoAdLoadFailure']['Data'] = {'ImageURL': '" + std::string(CDN) +
+            "/promo/gone.png'}");
     std::vector<std::string> errors;
     EventManager::Raise(GameEvents::CacheCrossPromoAd(false, "VideoAdLoadFailure", nullptr,
                                                       [&](const std::string& e) { errors.push_back(e); }));
@@ -502,8 +520,8 @@ TEST_F(CrossPromotionTest, AShowWithoutDataAsksTheScriptAndNoLinksStillReports)
     Script().Record({"GetCrossPromotionData"});
     Backend("backend['VideoAdLoadFailure']['Data'] = {'TagLineID': 'CROSS_PROMOTION_TAG_LINE'}");
     bool answered = false;
-    EventManager::Raise(GameEvents::ShowCrossPromoAd(false, "VideoAdLoadFailure",
-                                                     [&](bool) { answered = true; }, nullptr));
+    EventManager::Raise(GameEvents::ShowCrossPromoAd(
+        false, "VideoAdLoadFailure", [&](bool) { answered = true; }, nullptr));
     const auto calls = Script().Calls("GetCrossPromotionData");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].m_Args, std::vector<std::string>{"\"VideoAdLoadFailure\""});
@@ -524,7 +542,8 @@ TEST_F(CrossPromotionTest, TheScreensPlayNowAnswersTrueOnceAndTheTwoEntryFormSho
     EXPECT_EQ(TextAt("ScreenCanvas/Popups/Screens/CrossPromotionDisplay/Description"), "");
     EXPECT_FALSE(Shown("ScreenCanvas/Popups/Screens/CrossPromotionDisplay/Video"));
     ASSERT_TRUE(TapRegistered("Popups/CrossPromotionDisplay/PlayNow"));
-    auto* screen = Engine::Resources::Load<ScreenIDObject>("ui/ids/CrossPromotionDisplay")->GetScreen<CrossPromotionDisplay>();
+    auto* screen = Engine::Resources::Load<ScreenIDObject>("ui/ids/CrossPromotionDisplay")
+                       ->GetScreen<CrossPromotionDisplay>();
     if (screen != nullptr)
         screen->OnPlayNow(); // a second press while it closes
     ASSERT_TRUE(FramesUntil([] { return !ScreenShown("CrossPromotionDisplay"); }));
@@ -597,10 +616,12 @@ struct UnsafeCase
 TEST_F(CrossPromotionTest, UnsafeLinksAndViewPathsAreRefusedAndLogged)
 {
     const UnsafeCase cases[] = {
-        {"plain http promoted link", "backend['HudButton']['URL'] = 'http://apps.example.org/x'", "Refused link"},
+        {"plain http promoted link", "backend['HudButton']['URL'] = 'http://apps.example.org/x'",
+         "Refused link"},
         {"script promoted link", "backend['HudButton']['URL'] = 'javascript:alert(1)'", "Refused link"},
         {"file promoted link", "backend['HudButton']['URL'] = 'file:///data/app/prefs.xml'", "Refused link"},
-        {"view path with ..", "backend['HudButton']['Data']['ResourcePath'] = 'CrossPromotion/../ui/prefabs/Store'",
+        {"view path with ..",
+         "backend['HudButton']['Data']['ResourcePath'] = 'CrossPromotion/../ui/prefabs/Store'",
          "Refused view path"},
         {"view path outside the folder", "backend['HudButton']['Data']['ResourcePath'] = 'ui/prefabs/Store'",
          "Refused view path"},
@@ -619,7 +640,8 @@ TEST_F(CrossPromotionTest, UnsafeLinksAndViewPathsAreRefusedAndLogged)
             button->OnPress();
         RunFrames(2);
         EXPECT_TRUE(Logged(c.Refusal)) << c.Name;
-        EXPECT_EQ(Engine::Application::GetOpenedURLs().size(), opened + (c.PromotedLinkOpened ? 1 : 0)) << c.Name;
+        EXPECT_EQ(Engine::Application::GetOpenedURLs().size(), opened + (c.PromotedLinkOpened ? 1 : 0))
+            << c.Name;
         if (std::string(c.Refusal) == "Refused view path")
             EXPECT_FALSE(button->IsShown()) << c.Name << ": no view, so the button stays hidden";
         RunCommand("team['CrossPromotion'] = {}");

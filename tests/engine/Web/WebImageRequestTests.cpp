@@ -78,7 +78,8 @@ TEST_F(WebImageRequestTest, EveryFailureIsReportedWithItsTextAndNoTexture)
         ASSERT_TRUE(Finish(request)) << c.Name;
         EXPECT_EQ(request->GetResult(), c.Expected) << c.Name << ": " << request->GetError();
         EXPECT_NE(request->GetError(), "") << c.Name;
-        EXPECT_NE(request->GetError().find(c.ErrorText), std::string::npos) << c.Name << ": " << request->GetError();
+        EXPECT_NE(request->GetError().find(c.ErrorText), std::string::npos)
+            << c.Name << ": " << request->GetError();
         EXPECT_EQ(request->GetTexture(), nullptr) << c.Name;
     }
 }
