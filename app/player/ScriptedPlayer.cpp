@@ -1,5 +1,7 @@
 #include "ScriptedPlayer.h"
 
+#include "Engine/Application.h"
+
 #include "tutorials/TutorialManager.h"
 
 #include "Engine/GameObject.h"
@@ -505,8 +507,8 @@ void ScriptedPlayer::OnFrame()
     m_DeclinedOffer = false;
     if (m_Step >= m_Steps.size())
     {
-        if (!WatchMaps() && !WatchChallenge() && !WatchServices() && !WatchVIP() && !WatchGoalPurchases() &&
-            !WatchCollectibles())
+        if (!WatchMaps() && !WatchChallenge() && !WatchServices() && !WatchVIP() && !WatchCrossPromotion() &&
+            !WatchGoalPurchases() && !WatchCollectibles())
             WatchGoals();
         return;
     }
@@ -914,6 +916,7 @@ std::vector<std::string> ScriptedPlayer::SummaryLines() const
     std::vector<std::string> lines;
     for (const auto& [kind, count] : m_Counts)
         lines.push_back("marquee: player: " + kind + " " + std::to_string(count));
+    lines.push_back("marquee: player: links opened " + std::to_string(Engine::Application::GetOpenedURLs().size()));
     lines.push_back("marquee: player: " + std::string(MAPS_COMPLETED) + " " + std::to_string(m_MapsCompleted) +
                     (m_CurrentMap.empty() ? std::string() : " (now on " + m_CurrentMap + ")"));
     return lines;

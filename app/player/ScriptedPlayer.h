@@ -209,6 +209,8 @@ public:
     // What the player waited for and what the view tree showed; empty while it has not failed.
     const std::string& Failure() const { return m_Failure; }
     // "marquee: player: <kind> <count>", one line per kind of action, in a fixed order.
+    // Holds "links opened <n>" (every link the platform was asked to open during the run) before the
+    // last line, "maps completed <n>".
     std::vector<std::string> SummaryLines() const;
     int Count(const std::string& kind) const;
 
@@ -278,6 +280,11 @@ private:
     void AddInboxSteps();
     // The rate-us prompt answered "enjoying" then "rate"; the sign-in prompt closed. True while one shows.
     bool WatchPrompts();
+    // One frame of the watch on the HUD's cross-promotion button; true in the frame it is tapped.
+    bool WatchCrossPromotion();
+    bool m_CrossPromotionTapped = false;
+    std::size_t m_CrossPromotionLinks = 0;
+    int m_CrossPromotionWait = 0;
     enum class VIPState
     {
         Watching,

@@ -1,6 +1,16 @@
 # Sales offers, the piggy bank and franchise rewards.
 target_sources(client PRIVATE
+    offers/CrossPromotionButton.cpp
+    offers/CrossPromotionButtonPrefab.cpp
+    offers/CrossPromotionContentHandler.cpp
+    offers/CrossPromotionDisplay.cpp
+    offers/CrossPromotionInterstitialHandler.cpp
+    offers/CrossPromotionLinks.cpp
+    offers/CrossPromotionSchedule.cpp
+    offers/CrossPromotionTheaterPanel.cpp
+    offers/CrossPromotionTheaterPanelPrefab.cpp
     offers/CrossPromotionTheaterSelectHelper.cpp
+    offers/CrossPromotionTypes.cpp
     offers/FranchiseManager.cpp
     offers/PiggyBankManager.cpp
     offers/SalesOffersManager.cpp)

@@ -49,8 +49,8 @@ void LogRefused(std::string_view what, std::string_view value, std::string_view 
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             c = '?';
-    Engine::Debug::LogWarning("Refused " + std::string(what) + " for " + std::string(purpose) + ": \"" + shown +
-                              "\"");
+    Engine::Debug::LogWarning("Refused " + std::string(what) + " for " + std::string(purpose) + ": \"" +
+                              shown + "\"");
 }
 } // namespace
 

@@ -51,6 +51,7 @@
 #include "hud/HorizontalRewardItem.h"
 #include "hud/HudMenuTypes.h"
 #include "hud/MapScreenTypes.h"
+#include "offers/CrossPromotionTypes.h"
 #include "hud/NewMapReward.h"
 #include "hud/RewardDisplay.h"
 #include "hud/RewardItem.h"
@@ -208,6 +209,7 @@ void RegisterUITypes()
     SideButtons::RegisterType();
     RegisterHudMenuTypes();
     RegisterMapScreenTypes();
+    RegisterCrossPromotionTypes();
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();
     TutorialBase::RegisterType();

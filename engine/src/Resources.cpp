@@ -192,4 +192,25 @@ bool Resources::Exists(std::string_view path)
     return std::filesystem::is_regular_file(
         std::filesystem::path(Application::GetPackagePath()) / detail::ResourceFile(path), ec);
 }
+GameObject* ResourceRequest::GetPrefab() const
+{
+    return dynamic_cast<GameObject*>(m_Asset.Get());
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path)
+{
+    detail::RuntimeState& state = detail::CurrentState();
+    auto request = std::make_shared<ResourceRequest>(std::string(path));
+    const int requestFrame = state.Time.FrameCount;
+    std::weak_ptr<ResourceRequest> weak = request;
+    state.Operations.push_back({request, [weak, requestFrame]()
+                                {
+                                    if (detail::CurrentState().Time.FrameCount <= requestFrame)
+                                        return false;
+                                    if (std::shared_ptr<ResourceRequest> op = weak.lock())
+                                        op->SetAsset(LoadReported(op->GetPath()));
+                                    return true;
+                                }});
+    return request;
+}
 } // namespace Engine

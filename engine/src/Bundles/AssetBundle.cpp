@@ -1,4 +1,5 @@
 #include "Engine/Bundles/AssetBundle.h"
+#include "Engine/PngHeader.h"
 
 #include "BundleContent.h"
 #include "BundleModule.h"
@@ -48,31 +49,6 @@ MemberKind KindOf(std::string_view path)
 std::string StemOf(std::string_view path)
 {
     return std::filesystem::path(path).stem().string();
-}
-
-// Width and height from a PNG's header chunk; false when the bytes are not a PNG.
-bool ReadPngSize(const std::string& bytes, int& width, int& height)
-{
-    static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() < 24 || bytes.compare(0, 8, reinterpret_cast<const char*>(signature), 8) != 0 ||
-        bytes.compare(12, 4, "IHDR") != 0)
-    {
-        return false;
-    }
-    auto readBig = [&](std::size_t at)
-    {
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < 4; ++i)
-            value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-        return value;
-    };
-    const std::uint32_t w = readBig(16);
-    const std::uint32_t h = readBig(20);
-    if (w == 0 || h == 0 || w > 0x7FFFFFFF || h > 0x7FFFFFFF)
-        return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
 }
 
 // Removes an asset whose member failed to read; its hooks never ran, so none run now.

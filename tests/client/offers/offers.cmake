@@ -6,3 +6,7 @@ marquee_add_test(NAME client_offers_tests
 marquee_add_test(NAME client_sales_offers_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/SalesOffersManagerTests.cpp
     LIBS game_screen_support)
+# Cross promotion on the game screens, its downloads served by the test HTTP server.
+marquee_add_test(NAME client_cross_promotion_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/CrossPromotionTests.cpp
+    LIBS game_screen_support bundle_test_support)

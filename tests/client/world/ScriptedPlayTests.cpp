@@ -14,6 +14,8 @@
 
 #include "qsdkplugin/TestControl.h"
 
+#include "Engine/Application.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,6 +100,7 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
             "marquee: player: stations bought 1", "marquee: player: stats screens read 1",
             "marquee: player: tutorial popups " + std::to_string(player.Count("tutorial popups")),
             "marquee: player: upgrades bought 1", "marquee: player: video multiplier claims 1",
+            "marquee: player: links opened " + std::to_string(Engine::Application::GetOpenedURLs().size()),
             "marquee: player: maps completed 0"}));
     // The manager promoted in manager info stands one level up in the team.
     EXPECT_EQ(QSDK::Plugin::CallQSDKFunction(QSDK::Param("GetManagerStat"), QSDK::Param("mgr_ava"))
