@@ -103,7 +103,8 @@ UpgradeButton::PriceCheck UpgradeButton::NextPriceCheck() const
     if (m_Upgrade == nullptr || screen == nullptr)
         return check;
     const int index = screen->StationIndex();
-    if (m_Upgrade->GetCurrentLevel(index) >= m_Upgrade->MaxLevel())
+    check.Level = m_Upgrade->GetCurrentLevel(index);
+    if (check.Level >= m_Upgrade->MaxLevel())
         return check;
     Cost price = m_Upgrade->GetCost(index);
     if (price.GetCosts().size() == 1)
@@ -152,18 +153,15 @@ void UpgradeButton::Refresh(const std::vector<UpgradeButton*>& buttons)
         for (std::size_t k = 0; k < checks[i].Prices.size(); ++k)
             any = any || affordable[next + k];
         next += checks[i].Prices.size();
-        buttons[i]->Show(any, checks[i].Premium);
+        buttons[i]->Show(checks[i].Level, any, checks[i].Premium);
     }
 }
 
-void UpgradeButton::Show(bool affordable, bool premium)
+void UpgradeButton::Show(std::int64_t level, bool affordable, bool premium)
 {
     m_RefreshPending = false;
-    const StationDisplay* screen = m_StationDisplay.Get();
-    if (m_Upgrade == nullptr || screen == nullptr)
+    if (m_Upgrade == nullptr || m_StationDisplay.Get() == nullptr)
         return;
-    const int index = screen->StationIndex();
-    const std::int64_t level = m_Upgrade->GetCurrentLevel(index);
     const std::int64_t maxLevel = m_Upgrade->MaxLevel();
     m_Affordable = affordable;
     m_Premium = premium;

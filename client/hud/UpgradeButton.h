@@ -123,10 +123,11 @@ private:
     {
         std::vector<Cost> Prices;
         bool Premium = false;
+        std::int64_t Level = 0;
     };
     PriceCheck NextPriceCheck() const;
     void Refresh();
-    void Show(bool affordable, bool premium);
+    void Show(std::int64_t level, bool affordable, bool premium);
     // m_UpgradeSprites, else the map loader's upgrade icons (null without either).
     SpriteLookupAssetLookup* UpgradeIcons() const;
 
