@@ -54,14 +54,8 @@ void Cost::Add(const std::string& type, double amount)
     m_Data.emplace_back(type, amount);
 }
 
-bool Cost::CanAfford() const
+bool Cost::ScriptTexts(std::string& types, std::string& amounts) const
 {
-    if (IsIAP())
-    {
-        return true;
-    }
-    std::string types;
-    std::string amounts;
     for (const auto& [type, amount] : m_Data)
     {
         if (!types.empty())
@@ -72,12 +66,75 @@ bool Cost::CanAfford() const
         types += type;
         amounts += NumberFormat::ToGeneral(amount, SCRIPT_SIGNIFICANT_DIGITS);
     }
-    if (types.empty() || amounts.empty())
+    return !m_Data.empty();
+}
+
+bool Cost::CanAfford() const
+{
+    if (IsIAP())
+    {
+        return true;
+    }
+    std::string types;
+    std::string amounts;
+    if (!ScriptTexts(types, amounts))
     {
         Engine::Debug::LogError("Currency Data Missing!");
         return false;
     }
     return QSDK::Plugin::CallQSDKFunction(HAS_CURRENCY, types, amounts).GetBool();
+}
+
+std::vector<bool> Cost::CanAffordEach(const std::vector<Cost>& prices)
+{
+    std::vector<bool> answers(prices.size(), false);
+    std::vector<std::size_t> asked;
+    std::string types;
+    std::string amounts;
+    for (std::size_t i = 0; i < prices.size(); ++i)
+    {
+        const Cost& price = prices[i];
+        if (price.IsIAP())
+        {
+            answers[i] = true;
+            continue;
+        }
+        std::string priceTypes;
+        std::string priceAmounts;
+        if (!price.ScriptTexts(priceTypes, priceAmounts))
+        {
+            Engine::Debug::LogError("Currency Data Missing!");
+            continue;
+        }
+        if (!asked.empty())
+        {
+            types += ';';
+            amounts += ';';
+        }
+        types += priceTypes;
+        amounts += priceAmounts;
+        asked.push_back(i);
+    }
+    if (asked.empty())
+    {
+        return answers;
+    }
+    const QSDK::JSONNode answer = QSDK::Plugin::CallQSDKFunction(HAS_CURRENCY_EACH, types, amounts).GetJSONNode();
+    if (answer == nullptr || !answer.IsArray() || answer.GetChildCount() != static_cast<std::int64_t>(asked.size()))
+    {
+        // Nothing is shown as affordable on an answer that cannot be read.
+        Engine::Debug::LogError(std::string("\"") + HAS_CURRENCY_EACH + "\" answered " +
+                                (answer != nullptr && answer.IsValid() ? answer.WriteJson(false)
+                                                                       : std::string("nothing")) +
+                                " for " + std::to_string(asked.size()) + " prices; none is affordable");
+        return answers;
+    }
+    for (std::size_t k = 0; k < asked.size(); ++k)
+    {
+        const QSDK::JSONNode entry = answer.Get(static_cast<std::int64_t>(k));
+        answers[asked[k]] = entry.IsBool() && entry.GetBool();
+    }
+    return answers;
 }
 
 bool Cost::IsIAP() const

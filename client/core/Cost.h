@@ -20,6 +20,7 @@ public:
     using Entries = std::vector<std::pair<std::string, double>>;
 
     static constexpr const char* HAS_CURRENCY = "has_currency";
+    static constexpr const char* HAS_CURRENCY_EACH = "has_currency_each";
 
     // One entry per key of the object, in key order, each value read as a double; no node, or a
     // node that is not an object, gives an empty price.
@@ -32,6 +33,9 @@ public:
     // A price in real money is affordable at once (the platform store decides); an empty price
     // never is (it logs "Currency Data Missing!"); otherwise the script answers "has_currency".
     bool CanAfford() const;
+    // CanAfford of each price, in order, with one "has_currency_each" question for all the prices
+    // it would ask about; an answer that cannot be read leaves every asked price unaffordable.
+    static std::vector<bool> CanAffordEach(const std::vector<Cost>& prices);
     bool IsIAP() const;
     bool IsPremium() const;
     bool IsFranchise() const;
@@ -50,6 +54,8 @@ public:
     std::string ToString() const;
 
 private:
+    // Appends the price's types and amounts as the script reads them; false for an empty price.
+    bool ScriptTexts(std::string& types, std::string& amounts) const;
     // A type given twice is the caller's error: std::invalid_argument.
     void Add(const std::string& type, double amount);
 

@@ -316,6 +316,18 @@ void StationDisplay::SelectUpgrade(UpgradeButton* button)
                         stationID);
 }
 
+void StationDisplay::RefreshPendingUpgrades()
+{
+    std::vector<UpgradeButton*> pending;
+    UpgradeButtonList* buttons = m_UpgradeButtons.Get();
+    for (int i = 0; buttons != nullptr && i < buttons->Count(); ++i)
+        if (UpgradeButton* button = buttons->Item(i); button != nullptr && button->RefreshPending() &&
+                                                      button->IsActiveAndEnabled())
+            pending.push_back(button);
+    if (!pending.empty())
+        UpgradeButton::Refresh(pending);
+}
+
 void StationDisplay::OnUpgrade()
 {
     UpgradeButton* selected = m_SelectedUpgrade.Get();

@@ -84,6 +84,8 @@ public:
     static constexpr float DOUBLE_TAP_GUARD = 0.35f;
 
     void SelectUpgrade(UpgradeButton* button);
+    // Refreshes together the looks of the listed buttons that wait for a refresh after a balance change.
+    void RefreshPendingUpgrades();
     void OnUpgrade();
     void CheckIfFullyComplete();
     void DEBUG_UpgradeReset();

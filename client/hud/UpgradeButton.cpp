@@ -40,29 +40,6 @@ void Tint(const Engine::WeakRef<Engine::UI::Image>& image, Engine::Color color)
         shown->SetColor(color);
 }
 
-struct Affordability
-{
-    bool Affordable = false;
-    bool Premium = false;
-};
-
-// The next level's price as the button reads it: one currency as it is; two as "Regular" and
-// "Premium", where a regular part of 0 makes it a premium price.
-Affordability ReadPrice(const MapsTuning::Upgrade& upgrade, int stationIndex)
-{
-    const Cost price = upgrade.GetCost(stationIndex);
-    if (price.GetCosts().size() == 1)
-        return {price.CanAfford(), price.IsPremium()};
-    if (price.GetCosts().size() != 2 || !price.Has(Currency::REGULAR) || !price.Has(Currency::PREMIUM))
-        Engine::Debug::LogError("Upgrade price of " + upgrade.UpgradeID() +
-                                " is not one currency nor \"Regular\" with \"Premium\": " + price.ToString() +
-                                "; missing amounts read as 0");
-    const Cost regular(Currency::REGULAR, price.GetValue(Currency::REGULAR));
-    const Cost premium(Currency::PREMIUM, price.GetValue(Currency::PREMIUM));
-    if (regular.GetTotalValue() == 0.0 && premium.GetTotalValue() > 0.0)
-        return {premium.CanAfford(), true};
-    return {regular.CanAfford() || premium.CanAfford(), false};
-}
 } // namespace
 
 Engine::Color UpgradeButton::ColorSet::Lerp(float t) const
@@ -94,7 +71,12 @@ void UpgradeButton::Initialize(StationDisplay* stationDisplay, MapsTuning::Upgra
 
 void UpgradeButton::ResetState()
 {
-    Refresh();
+    // With the screen's other buttons that a balance change left waiting, in one question.
+    m_RefreshPending = true;
+    if (StationDisplay* screen = m_StationDisplay.Get(); screen != nullptr && IsActiveAndEnabled())
+        screen->RefreshPendingUpgrades();
+    if (m_RefreshPending)
+        Refresh();
 }
 
 std::string UpgradeButton::UpgradeID() const
@@ -112,33 +94,90 @@ SpriteLookupAssetLookup* UpgradeButton::UpgradeIcons() const
     return loader != nullptr ? loader->m_StationUpgradeIconsAssetLookup.Get() : nullptr;
 }
 
-void UpgradeButton::Refresh()
+UpgradeButton::PriceCheck UpgradeButton::NextPriceCheck() const
 {
-    m_RefreshPending = false;
+    // The next level's price as the button reads it: one currency as it is; two as "Regular" and
+    // "Premium", where a regular part of 0 makes it a premium price.
+    PriceCheck check;
     const StationDisplay* screen = m_StationDisplay.Get();
     if (m_Upgrade == nullptr || screen == nullptr)
-        return;
+        return check;
     const int index = screen->StationIndex();
-    const std::int64_t level = m_Upgrade->GetCurrentLevel(index);
+    check.Level = m_Upgrade->GetCurrentLevel(index);
+    if (check.Level >= m_Upgrade->MaxLevel())
+        return check;
+    Cost price = m_Upgrade->GetCost(index);
+    if (price.GetCosts().size() == 1)
+    {
+        check.Premium = price.IsPremium();
+        check.Prices.push_back(std::move(price));
+        return check;
+    }
+    if (price.GetCosts().size() != 2 || !price.Has(Currency::REGULAR) || !price.Has(Currency::PREMIUM))
+        Engine::Debug::LogError("Upgrade price of " + m_Upgrade->UpgradeID() +
+                                " is not one currency nor \"Regular\" with \"Premium\": " + price.ToString() +
+                                "; missing amounts read as 0");
+    Cost regular(Currency::REGULAR, price.GetValue(Currency::REGULAR));
+    Cost premium(Currency::PREMIUM, price.GetValue(Currency::PREMIUM));
+    if (regular.GetTotalValue() == 0.0 && premium.GetTotalValue() > 0.0)
+    {
+        check.Premium = true;
+        check.Prices.push_back(std::move(premium));
+        return check;
+    }
+    check.Prices.push_back(std::move(regular));
+    check.Prices.push_back(std::move(premium));
+    return check;
+}
+
+void UpgradeButton::Refresh()
+{
+    Refresh(std::vector<UpgradeButton*>{this});
+}
+
+void UpgradeButton::Refresh(const std::vector<UpgradeButton*>& buttons)
+{
+    std::vector<PriceCheck> checks;
+    std::vector<Cost> prices;
+    checks.reserve(buttons.size());
+    for (const UpgradeButton* button : buttons)
+    {
+        checks.push_back(button->NextPriceCheck());
+        prices.insert(prices.end(), checks.back().Prices.begin(), checks.back().Prices.end());
+    }
+    const std::vector<bool> affordable = prices.empty() ? std::vector<bool>() : Cost::CanAffordEach(prices);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+    {
+        bool any = false;
+        for (std::size_t k = 0; k < checks[i].Prices.size(); ++k)
+            any = any || affordable[next + k];
+        next += checks[i].Prices.size();
+        buttons[i]->Show(checks[i].Level, any, checks[i].Premium);
+    }
+}
+
+void UpgradeButton::Show(std::int64_t level, bool affordable, bool premium)
+{
+    m_RefreshPending = false;
+    if (m_Upgrade == nullptr || m_StationDisplay.Get() == nullptr)
+        return;
     const std::int64_t maxLevel = m_Upgrade->MaxLevel();
-    Affordability price;
-    if (level < maxLevel)
-        price = ReadPrice(*m_Upgrade, index);
-    m_Affordable = price.Affordable;
-    m_Premium = price.Premium;
+    m_Affordable = affordable;
+    m_Premium = premium;
 
     const Engine::Color currencyColor =
-        ColorObject::ToColor(price.Premium ? m_PremiumColor.Get() : m_RegularColor.Get());
+        ColorObject::ToColor(premium ? m_PremiumColor.Get() : m_RegularColor.Get());
     const bool locked = level <= 0;
     if (locked)
     {
         m_CurrentBackingColors = m_UnlockableBacking;
-        m_CurrentIconColors = price.Premium ? m_UnlockablePremiumIcon : m_UnlockableIcon;
+        m_CurrentIconColors = premium ? m_UnlockablePremiumIcon : m_UnlockableIcon;
     }
     else
     {
-        m_CurrentBackingColors = price.Premium ? m_UpgradeablePremiumBacking : m_UpgradeableBacking;
-        m_CurrentIconColors = price.Premium ? m_UpgradebalePremiumIcon : m_UpgradebaleIcon;
+        m_CurrentBackingColors = premium ? m_UpgradeablePremiumBacking : m_UpgradeableBacking;
+        m_CurrentIconColors = premium ? m_UpgradebalePremiumIcon : m_UpgradebaleIcon;
     }
     m_LerpChanged = -1.0f;
 
@@ -157,11 +196,11 @@ void UpgradeButton::Refresh()
     }
 
     const bool notMax = level != maxLevel;
-    SetShown(m_UnlockUnaffordable, locked && !price.Affordable);
-    SetShown(m_UnlockAffordable, locked && price.Affordable);
-    SetShown(m_Level, !locked && !price.Premium);
-    SetShown(m_UpgradeUnaffordable, !locked && notMax && !price.Affordable);
-    SetShown(m_UpgradeAffordable, !locked && notMax && price.Affordable);
+    SetShown(m_UnlockUnaffordable, locked && !affordable);
+    SetShown(m_UnlockAffordable, locked && affordable);
+    SetShown(m_Level, !locked && !premium);
+    SetShown(m_UpgradeUnaffordable, !locked && notMax && !affordable);
+    SetShown(m_UpgradeAffordable, !locked && notMax && affordable);
     SetShown(m_GoalBadge, m_GoalLevel > 0 && level < m_GoalLevel);
     Tint(m_UnlockAffordableBacking, currencyColor);
     Tint(m_UpgradeAffordableBacking, currencyColor);
@@ -210,9 +249,15 @@ void UpgradeButton::OnDisable()
 
 void UpgradeButton::Update()
 {
-    // The balance events of one purchase come in a row: the look is recomputed once, in this frame.
+    // The balance events of one purchase come in a row: the look is recomputed once, in this frame,
+    // with the screen's other buttons waiting for it.
     if (m_RefreshPending)
-        Refresh();
+    {
+        if (StationDisplay* screen = m_StationDisplay.Get())
+            screen->RefreshPendingUpgrades();
+        if (m_RefreshPending)
+            Refresh();
+    }
     if (m_LerpFloat == m_LerpChanged)
         return;
     m_LerpChanged = m_LerpFloat;

@@ -5,7 +5,8 @@
 // whether a goal asks for more levels and whether acts must be completed first; pressing it selects
 // the upgrade on its screen. The look is recomputed at Initialize, at ResetState and at every balance
 // change while the button is enabled (GameEvents::CurrencyUpdated, PremiumUpdated: once, in the next
-// frame, for the events of one change).
+// frame, for the events of one change; the screen's buttons waiting for that refresh are refreshed
+// together, with one affordability question for all their prices).
 //
 //   button->Initialize(screen, upgrade, goalLevel, actsToComplete);
 //   button->SetSelected(true);                // not pressable while selected
@@ -14,6 +15,7 @@
 // reported and its missing amounts read as 0. The backing and icon colours blend between the two
 // colours of their current set by LerpFloat, which UI animations drive.
 
+#include "core/Cost.h"
 #include "core/EventManager.h"
 #include "tuning/MapsTuning.h"
 #include "ui/ILerpFloat.h"
@@ -55,7 +57,12 @@ public:
 
     void Initialize(StationDisplay* stationDisplay, MapsTuning::Upgrade* upgrade, std::int64_t goalLevel,
                     std::int64_t actsToComplete);
+    // Refreshes the look now, with the screen's other buttons that wait for a refresh.
     void ResetState();
+    // Refreshes these buttons' looks, asking the script once about all their next prices.
+    static void Refresh(const std::vector<UpgradeButton*>& buttons);
+    // A balance changed since the button's look was last computed.
+    bool RefreshPending() const { return m_RefreshPending; }
     void SetSelected(bool selected);
     void Select(bool select);
     void Unselect() { Select(false); }
@@ -110,7 +117,17 @@ protected:
     void Update() override;
 
 private:
+    // The prices the next level's look depends on (any one affordable makes it affordable; none at
+    // the top level) and whether it is shown as a premium price.
+    struct PriceCheck
+    {
+        std::vector<Cost> Prices;
+        bool Premium = false;
+        std::int64_t Level = 0;
+    };
+    PriceCheck NextPriceCheck() const;
     void Refresh();
+    void Show(std::int64_t level, bool affordable, bool premium);
     // m_UpgradeSprites, else the map loader's upgrade icons (null without either).
     SpriteLookupAssetLookup* UpgradeIcons() const;
 

@@ -100,22 +100,39 @@ def get_all_currency_amounts():
     return dict(((qsdk.team() or {}).get(CURRENCIES) or {}))
 
 
-@qsdk.function
-def has_currency(types, amounts):
-    """types and amounts: comma-joined texts of equal length ("Regular,Premium", "1500,5")."""
+def _affordable(team, types, amounts, function):
     type_list = [t for t in (types or "").split(",") if t]
     amount_list = [a for a in (amounts or "").split(",") if a]
     if not type_list or len(type_list) != len(amount_list):
-        qsdk.log_error("has_currency: %d types for %d amounts" % (len(type_list), len(amount_list)))
+        qsdk.log_error("%s: %d types for %d amounts" % (function, len(type_list), len(amount_list)))
         return False
     try:
         costs = {}
         for currency_type, value in zip(type_list, amount_list):
             costs[currency_type] = costs.get(currency_type, 0.0) + float(value)
     except ValueError:
-        qsdk.log_error("has_currency: amounts are not numbers: %s" % amounts)
+        qsdk.log_error("%s: amounts are not numbers: %s" % (function, amounts))
         return False
-    return can_afford(qsdk.team(), costs)
+    return can_afford(team, costs)
+
+
+@qsdk.function
+def has_currency(types, amounts):
+    """types and amounts: comma-joined texts of equal length ("Regular,Premium", "1500,5")."""
+    return _affordable(qsdk.team(), types, amounts, "has_currency")
+
+
+@qsdk.function
+def has_currency_each(types, amounts):
+    """Several prices at once, each as has_currency takes it, the prices separated by ";"
+    ("Regular;Regular,Premium", "1500;20,5"). Answers one boolean per price, in order."""
+    type_groups = (types or "").split(";")
+    amount_groups = (amounts or "").split(";")
+    if len(type_groups) != len(amount_groups):
+        qsdk.log_error("has_currency_each: %d prices for %d amounts" % (len(type_groups), len(amount_groups)))
+        return [False] * len(type_groups)
+    team = qsdk.team()
+    return [_affordable(team, t, a, "has_currency_each") for t, a in zip(type_groups, amount_groups)]
 
 
 class InventoryManager(qsdk.ScriptObject):

@@ -335,7 +335,7 @@ void CanvasModule::Traverse(RectTransform* rect, const Matrix4x4& parentWorld, c
     {
         // A nested canvas with its own sorting draws in a batch of its own; masks and groups above it
         // no longer filter its raycasts.
-        Batch nested;
+        Batch nested = NewBatch();
         nested.Camera = m_Batches[batch].Camera;
         nested.CameraDepth = m_Batches[batch].CameraDepth;
         nested.Layer = Canvas::GetSortingLayerIndex(canvas->GetSortingLayerName());
@@ -419,6 +419,18 @@ void CanvasModule::Traverse(RectTransform* rect, const Matrix4x4& parentWorld, c
     }
 }
 
+CanvasModule::Batch CanvasModule::NewBatch()
+{
+    Batch batch;
+    if (!m_SpareEntries.empty())
+    {
+        batch.Entries = std::move(m_SpareEntries.back());
+        m_SpareEntries.pop_back();
+        batch.Entries.clear();
+    }
+    return batch;
+}
+
 void CanvasModule::RefreshDrawList(bool force)
 {
     const std::uint64_t epoch = GetSizeEpoch();
@@ -454,7 +466,7 @@ void CanvasModule::RefreshDrawList(bool force)
         std::size_t batch = SIZE_MAX;
         if (drawn)
         {
-            Batch root;
+            Batch root = NewBatch();
             root.Camera = seen ? camera : nullptr;
             root.CameraDepth = seen ? camera->GetDepth() : 0.0f;
             root.Layer = Canvas::GetSortingLayerIndex(canvas->GetSortingLayerName());
@@ -493,6 +505,8 @@ void CanvasModule::RefreshDrawList(bool force)
     for (Batch& batch : m_Batches)
     {
         m_DrawList.insert(m_DrawList.end(), batch.Entries.begin(), batch.Entries.end());
+        batch.Entries.clear();
+        m_SpareEntries.push_back(std::move(batch.Entries));
     }
     m_Batches.clear();
     m_DrawListVersion = m_Version;

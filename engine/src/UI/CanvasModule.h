@@ -170,6 +170,8 @@ private:
     };
     void Traverse(RectTransform* rect, const Matrix4x4& parentWorld, const Rect& parentRect,
                   Inherited inherited, std::size_t batch, bool collect, bool invalidate);
+    // A batch with an empty entry list, reusing the storage of an earlier build's list.
+    Batch NewBatch();
     void RunLayoutRebuilds();
     void RunGraphicRebuilds();
     // Bumps the size epoch when a ScreenSpaceCamera canvas's camera came, went or changed its viewport.
@@ -195,6 +197,8 @@ private:
 
     std::vector<DrawEntry> m_DrawList;
     std::vector<Batch> m_Batches;
+    // Entry lists of earlier builds, emptied, kept for their storage.
+    std::vector<std::vector<DrawEntry>> m_SpareEntries;
     std::uint64_t m_DrawListVersion = 0;
     std::uint64_t m_DrawListEpoch = 0;
     bool m_Building = false;

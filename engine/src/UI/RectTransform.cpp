@@ -59,14 +59,26 @@ void PlaceBeforeCamera(Transform* transform, const Canvas& canvas, const World::
 }
 
 // Which object has which RectTransform (or none), remembered between changes of any RectTransform's
-// existence or state: a lookup through the components costs a type check per component.
+// existence: a lookup through the components costs a type check per component. Enabling or disabling
+// one changes no answer (a disabled RectTransform is still its object's). Each answer carries the
+// generation it was found in; dropping them all is a new generation, so it costs nothing however many
+// objects were looked up (clearing the table would touch every bucket, on each new RectTransform).
 struct OwnerCache
 {
-    std::unordered_map<const GameObject*, RectTransform*> Owners;
+    struct Entry
+    {
+        RectTransform* Rect = nullptr;
+        std::uint64_t Generation = 0;
+    };
+    std::unordered_map<const GameObject*, Entry> Owners;
     bool Valid = false;
     // Changes whenever remembered answers are dropped (answers kept elsewhere check it).
     std::uint64_t Generation = 1;
 };
+
+// Past this many objects the table is emptied when its answers are dropped, so that objects long gone
+// do not keep their places.
+constexpr std::size_t OWNER_CACHE_LIMIT = 1u << 16;
 
 OwnerCache& Owners()
 {
@@ -79,7 +91,10 @@ void ForgetOwners()
     OwnerCache& cache = Owners();
     if (cache.Valid)
     {
-        cache.Owners.clear();
+        if (cache.Owners.size() > OWNER_CACHE_LIMIT)
+        {
+            cache.Owners.clear();
+        }
         cache.Valid = false;
         ++cache.Generation;
     }
@@ -104,14 +119,14 @@ RectTransform* RectTransform::Of(const GameObject* gameObject)
     }
     OwnerCache& cache = Owners();
     cache.Valid = true;
-    const auto it = cache.Owners.find(gameObject);
-    if (it != cache.Owners.end() && (it->second == nullptr || !it->second->IsDestroyed()))
+    OwnerCache::Entry& entry = cache.Owners[gameObject];
+    if (entry.Generation == cache.Generation && (entry.Rect == nullptr || !entry.Rect->IsDestroyed()))
     {
-        return it->second;
+        return entry.Rect;
     }
-    RectTransform* rect = gameObject->GetComponent<RectTransform>();
-    cache.Owners[gameObject] = rect;
-    return rect;
+    entry.Rect = gameObject->GetComponent<RectTransform>();
+    entry.Generation = cache.Generation;
+    return entry.Rect;
 }
 
 RectTransform* RectTransform::Of(const Component* component)
@@ -651,7 +666,6 @@ void RectTransform::ForceUpdateRectTransforms()
 
 void RectTransform::OnEnable()
 {
-    ForgetOwners();
     m_SizeValid = false;
     Touch();
     ApplyLocalPosition(ParentRect());
@@ -663,7 +677,6 @@ void RectTransform::OnEnable()
 
 void RectTransform::OnDisable()
 {
-    ForgetOwners();
     Touch();
     if (!LayoutRebuilder::IsRebuildingLayout())
     {

@@ -180,6 +180,54 @@ TEST_F(EconomyTest, AnEmptyCostIsNeverAffordable)
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Currency Data Missing!"));
 }
 
+// Many prices asked at once answer as each asked alone, from one script question; an answer that
+// cannot be read shows none of the asked prices as affordable.
+TEST_F(EconomyTest, SeveralPricesAreAnsweredInOneQuestionAsEachAlone)
+{
+    RunScript(R"(
+asked_each = []
+from features import economy
+@qsdk.function("has_currency_each")
+def _recorded_has_currency_each(types, amounts):
+    asked_each.append(types + "|" + amounts)
+    return economy.has_currency_each(types, amounts)
+@qsdk.function("test_each_questions")
+def _each_questions():
+    return len(asked_each)
+)");
+    Engine::LogCapture log;
+    const std::vector<Cost> prices = {
+        Cost(Currency::REGULAR, 500),
+        Cost(Currency::REGULAR, 500.01),
+        Cost(Types{"Regular", "Premium"}, Amounts{300, 25}),
+        Cost(Currency::IAP, 0.99),
+        Cost(Types{}, Amounts{}),
+        Cost(Types{"Regular", "Premium"}, Amounts{300, 26}),
+        Cost("Gems", 1),
+        Cost(Currency::FRANCHISE, 0),
+    };
+    const std::vector<bool> together = Cost::CanAffordEach(prices);
+    EXPECT_EQ(QSDK::Plugin::CallQSDKFunction("test_each_questions").GetLong(), 1);
+    ASSERT_EQ(together.size(), prices.size());
+    for (std::size_t i = 0; i < prices.size(); ++i)
+        EXPECT_EQ(together[i], prices[i].CanAfford()) << "price " << i << ": " << prices[i].ToString();
+    EXPECT_EQ(together, (std::vector<bool>{true, false, true, true, false, false, false, true}));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Currency Data Missing!"));
+
+    RunCommand(R"(team["Currencies"]["Premium"] = 26)");
+    EXPECT_EQ(Cost::CanAffordEach(prices)[5], true) << "the balance after a command";
+    EXPECT_TRUE(Cost::CanAffordEach({}).empty());
+    EXPECT_EQ(QSDK::Plugin::CallQSDKFunction("test_each_questions").GetLong(), 2) << "nothing asked for no price";
+
+    RunScript(R"(
+@qsdk.function("has_currency_each")
+def _unreadable(types, amounts):
+    return [True]
+)");
+    EXPECT_EQ(Cost::CanAffordEach(prices), (std::vector<bool>{false, false, false, true, false, false, false, false}));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "\"has_currency_each\" answered [true] for 6 prices"));
+}
+
 TEST_F(EconomyTest, AffordabilityFollowsTheBalanceAfterACommand)
 {
     const Cost price(Parse(R"({"Regular": 800, "Premium": 5})"));

@@ -351,6 +351,38 @@ TEST_F(StationScreenTest, ABalanceChangeWhileTheScreenIsOpenChangesTheButtonsMar
     EXPECT_FALSE(Shown("StationDisplay/Upgrades/Content/Upgrade0/UnlockUnaffordable"));
 }
 
+// The buttons a balance change leaves waiting are refreshed together: one affordability question for
+// every listed button's next price, whether the balance changed alone or by a purchase.
+TEST_F(StationScreenTest, TheUpgradeButtonsAskTheAffordabilityOfTheirPricesInOneQuestion)
+{
+    SetBalance(10, 0);
+    OpenStand();
+    Script().Record({"has_currency_each"});
+    SetBalance(60, 0);
+    EventManager::Raise(GameEvents::CurrencyUpdated(60.0));
+    EventManager::Raise(GameEvents::PremiumUpdated(0.0));
+    RunFrames(2);
+    const std::vector<ParkTest::ScriptCallRecorder::Call> asked = Script().Calls("has_currency_each");
+    ASSERT_EQ(asked.size(), 1u);
+    // "Sign" at level 0 and "Counters" at level 0, both cash.
+    ASSERT_EQ(asked[0].m_Args.size(), 2u);
+    EXPECT_EQ(std::count(asked[0].m_Args[0].begin(), asked[0].m_Args[0].end(), ';'), 1) << asked[0].m_Args[0];
+    EXPECT_TRUE(Shown("StationDisplay/Upgrades/Content/Upgrade0/UnlockAffordable"));
+    EXPECT_FALSE(Shown("StationDisplay/Upgrades/Content/Upgrade0/UnlockUnaffordable"));
+
+    // A purchase refreshes them in the click, with one question, and the frames after ask nothing.
+    SetBalance(500, 0);
+    Script().Clear();
+    ASSERT_TRUE(TapRegistered("StationDisplay/Bar/Buy/TestStand/Sign"));
+    EXPECT_EQ(Script().Calls("has_currency_each").size(), 1u);
+    RunFrames(3);
+    EXPECT_EQ(Script().Calls("has_currency_each").size(), 1u);
+    EXPECT_EQ(Script().Calls("CommandUpgradeStation").size(), 1u);
+    // Sign's next level is premium only, with no premium held.
+    EXPECT_TRUE(Shown("StationDisplay/Upgrades/Content/Upgrade0/UpgradeUnaffordable"));
+    EXPECT_FALSE(Shown("StationDisplay/Upgrades/Content/Upgrade0/UpgradeAffordable"));
+}
+
 TEST_F(StationScreenTest, AGoalAskingForMoreLevelsShowsItsBadgeUntilTheLevelIsReached)
 {
     SetBalance(500, 0);

@@ -265,3 +265,35 @@ TEST_F(RectTransformTest, ReparentingKeepsTheWorldPositionOrTheAnchoredPosition)
     EXPECT_EQ(core->GetPosition(), world);
     EXPECT_EQ(core->GetAnchoredPosition(), Vector2(-20.0f + 300.0f, -400.0f));
 }
+
+// Which object has which RectTransform is remembered between look-ups: the answer follows a
+// RectTransform that is added or destroyed, and a disabled one is still its object's (and still one of
+// its parent's child rectangles).
+TEST_F(RectTransformTest, TheRectTransformOfAnObjectFollowsItsAdditionDisablingAndDestruction)
+{
+    Engine::GameObject* plain = Engine::GameObject::Create("Plain", m_Parent->GetTransform());
+    RectTransform* sibling = RectTransform::Create("Sibling", m_Parent);
+    auto children = [this] { return m_Parent->GetChildRects(); };
+    EXPECT_EQ(RectTransform::Of(plain), nullptr);
+    EXPECT_THAT(children(), ::testing::ElementsAre(sibling));
+
+    RectTransform* added = plain->AddComponent<RectTransform>();
+    EXPECT_EQ(RectTransform::Of(plain), added) << "added after a look-up answered none";
+    EXPECT_THAT(children(), ::testing::ElementsAre(added, sibling));
+
+    plain->SetActive(false);
+    EXPECT_EQ(RectTransform::Of(plain), added) << "on an inactive object";
+    EXPECT_THAT(children(), ::testing::ElementsAre(added, sibling));
+    added->SetEnabled(false);
+    EXPECT_EQ(RectTransform::Of(plain), added) << "disabled";
+    added->SetEnabled(true);
+    plain->SetActive(true);
+    EXPECT_EQ(RectTransform::Of(plain), added) << "enabled again";
+
+    Engine::DestroyImmediate(added);
+    EXPECT_EQ(RectTransform::Of(plain), nullptr) << "destroyed";
+    EXPECT_THAT(children(), ::testing::ElementsAre(sibling));
+    RectTransform* again = plain->AddComponent<RectTransform>();
+    EXPECT_EQ(RectTransform::Of(plain), again) << "added again";
+    EXPECT_EQ(again->GetParentRectTransform(), m_Parent);
+}

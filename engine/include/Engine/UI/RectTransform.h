@@ -72,7 +72,7 @@ public:
 
     // The RectTransform of a game object, of a component's object or of a transform's object; null
     // when there is none (a plain 3D object) or for null. Answers are remembered until a RectTransform
-    // is made, enabled, disabled or released, so hierarchy walks stay cheap.
+    // is made or released, so hierarchy walks stay cheap (enabling or disabling one changes no answer).
     static RectTransform* Of(const GameObject* gameObject);
     static RectTransform* Of(const Component* component);
     // A new active game object with a RectTransform, under parent (or at the root of the active scene).
