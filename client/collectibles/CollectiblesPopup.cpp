@@ -190,9 +190,9 @@ void CollectiblesPopup::SetActivePanel(const std::string& panel)
     }
     // The panel that stays shown is not hidden first: switching it off and on again would run the
     // disable and enable work of every cell in it.
-    for (const Engine::WeakRef<Engine::GameObject>* panel : {&m_GlobalUpgradesPanel, &m_ManagersPanel, &m_MainPostersPanel})
-        if (panel->Get() != shown.Get())
-            SetShown(*panel, false);
+    for (const Engine::WeakRef<Engine::GameObject>* other : {&m_GlobalUpgradesPanel, &m_ManagersPanel, &m_MainPostersPanel})
+        if (other->Get() != shown.Get())
+            SetShown(*other, false);
     if (Tabs* tabs = m_Tabs.Get())
         tabs->Initialize(tab.Get());
     m_FocusedPanel = shown;

@@ -319,7 +319,9 @@ TEST_P(GachaRewardCaseTest, PresentsEachRewardOnItsCardOneTapAtATime)
     EXPECT_EQ(Bus().Count<GameEvents::CollectibleLevelChanged>(), c.m_CollectibleLevel);
     EXPECT_EQ(Bus().Count<GameEvents::UpdateStationEvent>(), c.m_StationEvents);
     if (!c.m_Logged.empty())
+    {
         EXPECT_TRUE(log.Contains(Engine::LogType::Warning, c.m_Logged));
+    }
 
     for (std::size_t i = 0; i < cards.size(); ++i)
     {
@@ -327,16 +329,26 @@ TEST_P(GachaRewardCaseTest, PresentsEachRewardOnItsCardOneTapAtATime)
         SCOPED_TRACE("card " + std::to_string(i));
         ASSERT_TRUE(Shown(CardPath(i))) << ViewText();
         for (std::size_t other = 0; other < cards.size(); ++other)
+        {
             if (other != i)
+            {
                 EXPECT_FALSE(Shown(CardPath(other))) << "one card at a time";
+            }
+        }
         EXPECT_EQ(cards[i]->GetKind(), e.m_Kind);
         EXPECT_EQ(cards[i]->RewardID(), e.m_RewardID);
         if (!e.m_TextPath.empty())
+        {
             EXPECT_EQ(TextAt(CardPath(i) + e.m_TextPath), e.m_Text);
+        }
         if (e.m_Title.empty())
+        {
             EXPECT_FALSE(Shown(CardPath(i) + "/Title"));
+        }
         else
+        {
             EXPECT_EQ(TextAt(CardPath(i) + "/Title"), e.m_Title);
+        }
         if (e.m_Kind == Kind::Collectible && e.m_TallyTotal > 0)
         {
             EXPECT_EQ(cards[i]->CollectibleCopiesLeft(), e.m_CopiesLeft);
@@ -365,8 +377,8 @@ TEST_P(GachaRewardCaseTest, PresentsEachRewardOnItsCardOneTapAtATime)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewards, GachaRewardCaseTest, ::testing::ValuesIn(RewardCases()),
-                         [](const ::testing::TestParamInfo<RewardCase>& info)
-                         { return std::string(info.param.m_Name); });
+                         [](const ::testing::TestParamInfo<RewardCase>& tested)
+                         { return std::string(tested.param.m_Name); });
 
 // ---- the box and the back key ---------------------------------------------------------------------
 

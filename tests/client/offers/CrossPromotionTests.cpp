@@ -643,7 +643,9 @@ TEST_F(CrossPromotionTest, UnsafeLinksAndViewPathsAreRefusedAndLogged)
         EXPECT_EQ(Engine::Application::GetOpenedURLs().size(), opened + (c.PromotedLinkOpened ? 1 : 0))
             << c.Name;
         if (std::string(c.Refusal) == "Refused view path")
+        {
             EXPECT_FALSE(button->IsShown()) << c.Name << ": no view, so the button stays hidden";
+        }
         RunCommand("team['CrossPromotion'] = {}");
         Backend("backend['HudButton'] = _cp._saved");
     }

@@ -460,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"CommandSetMessageDeleted\" of message news_update is not in tuning"},
         UnsafeCase{"DebugCallback", "{'start': 0, 'end': 86400, 'content': {'QSDKCallback': 'DebugGrantAll'}}",
                    "\"DebugGrantAll\" of message news_update is not in tuning"}),
-    [](const ::testing::TestParamInfo<UnsafeCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<UnsafeCase>& tested) { return std::string(tested.param.Name); });
 
 TEST_F(InboxTest, AFailedClaimKeepsTheMessageAndItsRewards)
 {

@@ -133,12 +133,12 @@ TEST_P(RateUsCloseTest, EachCloseCountsOnceAndRaisesThePreferenceUpdate)
 INSTANTIATE_TEST_SUITE_P(
     Paths, RateUsCloseTest,
     ::testing::Values(
-        ClosePath{"CloseButton", [](PromptsTest& t)
-                  { ASSERT_TRUE(static_cast<RateUsCloseTest&>(t).DoTap("RateUsPrompt/Close")); }, 0, 0, false},
+        ClosePath{"CloseButton", [](PromptsTest& fixture)
+                  { ASSERT_TRUE(static_cast<RateUsCloseTest&>(fixture).DoTap("RateUsPrompt/Close")); }, 0, 0, false},
         ClosePath{"CloseTappedTwice",
-                  [](PromptsTest& t)
+                  [](PromptsTest& fixture)
                   {
-                      auto& test = static_cast<RateUsCloseTest&>(t);
+                      auto& test = static_cast<RateUsCloseTest&>(fixture);
                       ASSERT_TRUE(test.DoTap("RateUsPrompt/Close"));
                       ScreenManager::Instance()->TopScreen()->OnAndroidBack();
                   },
@@ -146,24 +146,24 @@ INSTANTIATE_TEST_SUITE_P(
         ClosePath{"BackKey", [](PromptsTest&) { ScreenManager::Instance()->TopScreen()->OnAndroidBack(); }, 0, 0,
                   false},
         ClosePath{"EnjoyingThenRate",
-                  [](PromptsTest& t)
+                  [](PromptsTest& fixture)
                   {
-                      auto& test = static_cast<RateUsCloseTest&>(t);
+                      auto& test = static_cast<RateUsCloseTest&>(fixture);
                       ASSERT_TRUE(test.DoTap("RateUsPrompt/Yes"));
                       test.Frames(5);
                       ASSERT_TRUE(test.DoTap("RateUsPrompt/Rate"));
                   },
                   1, 0, true},
         ClosePath{"EnjoyingThenLater",
-                  [](PromptsTest& t)
+                  [](PromptsTest& fixture)
                   {
-                      auto& test = static_cast<RateUsCloseTest&>(t);
+                      auto& test = static_cast<RateUsCloseTest&>(fixture);
                       ASSERT_TRUE(test.DoTap("RateUsPrompt/Yes"));
                       test.Frames(5);
                       ASSERT_TRUE(test.DoTap("RateUsPrompt/Later"));
                   },
                   0, 1, false}),
-    [](const ::testing::TestParamInfo<ClosePath>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<ClosePath>& tested) { return std::string(tested.param.Name); });
 
 TEST_F(PromptsTest, NotEnjoyingLeadsToTheSupportFAQAndThePromptStays)
 {
