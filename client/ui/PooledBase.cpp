@@ -13,6 +13,28 @@ void PooledBase::Clear()
     m_Initializers.clear();
 }
 
+void PooledBase::BeginRefill()
+{
+    ++m_Refill;
+    m_Initializers.clear();
+}
+
+void PooledBase::EndRefill()
+{
+    for (int i = 0; i < Count(); ++i)
+    {
+        const auto at = static_cast<std::size_t>(i);
+        if (at < m_FilledIn.size() && m_FilledIn[at] == m_Refill)
+        {
+            continue;
+        }
+        if (Engine::Component* item = ItemAt(i))
+        {
+            item->GetGameObject()->SetActive(false);
+        }
+    }
+}
+
 Engine::UI::RectTransform* PooledBase::Window() const
 {
     return m_Window.Get();
@@ -76,6 +98,12 @@ void PooledBase::InitializeItem(int initializerIndex, int poolIndex)
     }
     slot->Initialize(*item);
     item->GetGameObject()->SetActive(true);
+    const auto at = static_cast<std::size_t>(poolIndex);
+    if (m_FilledIn.size() <= at)
+    {
+        m_FilledIn.resize(at + 1, 0);
+    }
+    m_FilledIn[at] = m_Refill;
 }
 
 void PooledBase::ReportLayout(const char* what)

@@ -1,4 +1,5 @@
 #include "tuning/maps/Manager.h"
+#include "tuning/maps/ManagerStatsScope.h"
 
 #include "tuning/detail/Documents.h"
 #include "tuning/maps/ManagerLevel.h"
@@ -164,6 +165,8 @@ double MapsTuning::Manager::PowerDurationAtIndex(std::int64_t levelIndex) const
 
 MapsTuning::Manager::ManagerStats MapsTuning::Manager::GetManagerStats() const
 {
+    if (const ManagerStats* kept = ManagerStatsScope::Find(m_ManagerID))
+        return *kept;
     ManagerStats stats;
     QSDK::JSONNode answer = CallScript(GET_MANAGER_STAT, {m_ManagerID}).GetJSONNode();
     if (answer == nullptr)
@@ -186,6 +189,7 @@ MapsTuning::Manager::ManagerStats MapsTuning::Manager::GetManagerStats() const
             ManagerStats::GetLevelProgress(stats.Level, stats.DupeCount, m_Map->ManagerLevels());
         stats.ActiveDuration = PowerDurationAtIndex(stats.Level - 1);
     }
+    ManagerStatsScope::Keep(m_ManagerID, stats);
     return stats;
 }
 
