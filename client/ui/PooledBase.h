@@ -67,6 +67,9 @@ protected:
     void InsertSlot(int index, std::unique_ptr<InitializerSlot> slot);
     const InitializerSlot* SlotAt(int index) const;
     void SortSlots(const std::function<bool(const InitializerSlot&, const InitializerSlot&)>& less);
+    // Puts the rows in the order given: order[i] is the index the row now at i had. An order that is
+    // not a permutation of the rows is reported and changes nothing.
+    void ReorderSlots(const std::vector<int>& order);
 
     // Moves the pool item to the place of the row, writes the row into it, then activates it.
     void InitializeItem(int initializerIndex, int poolIndex);
