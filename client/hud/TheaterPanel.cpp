@@ -76,8 +76,10 @@ void SetRegisterKeys(const Engine::WeakRef<AnimatedButton>& button, const std::v
     ::UIRegister* entry = target->Animator() != nullptr ? target->Animator()->UIRegister() : nullptr;
     if (entry == nullptr)
         entry = target->GetGameObject()->GetComponent<::UIRegister>();
+    // A panel bound again to its map keeps its keys: re-registering the same keys is left out.
     if (entry != nullptr)
-        entry->SetDynamicKeys(keys);
+        if (const std::vector<AnimationKey>* current = entry->GetDynamicKeys(); current == nullptr || *current != keys)
+            entry->SetDynamicKeys(keys);
 }
 } // namespace
 

@@ -195,7 +195,9 @@ std::string TheaterSelect::PopulateTheaters()
         Engine::GameObject* object = panel->GetGameObject();
         if (object->GetTransform()->GetParent() != section->GetTransform())
             object->GetTransform()->SetParent(section->GetTransform(), false);
-        object->GetTransform()->SetSiblingIndex(index++);
+        if (object->GetTransform()->GetSiblingIndex() != index)
+            object->GetTransform()->SetSiblingIndex(index);
+        ++index;
         object->SetActive(true);
         kept.insert(object);
         panel->Initialize(mapID, this, false, false, false);
