@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -27,9 +28,10 @@ void BM_PushMapSelectionWithTenMaps(benchmark::State& state)
     std::stringstream text;
     text << std::ifstream(path).rdbuf();
     std::string game = text.str();
-    const std::string from = R"("maps": ["Map_001", "Map_002", "Map_Custom"])";
-    const std::size_t at = game.find(from);
-    if (at == std::string::npos)
+    // The bundled list is found whatever its layout; it must still name the two bundled maps.
+    const std::regex list(R"re("maps"\s*:\s*\[\s*"Map_001"\s*,\s*"Map_002"\s*,\s*"Map_Custom"\s*\])re");
+    std::smatch found;
+    if (!std::regex_search(game, found, list))
     {
         state.SkipWithError("the bundled map list changed");
         return;
@@ -37,7 +39,8 @@ void BM_PushMapSelectionWithTenMaps(benchmark::State& state)
     std::string maps = R"("maps": ["Map_001", "Map_002")";
     for (int i = 3; i <= 10; ++i)
         maps += ", \"Map_" + std::string(i < 10 ? "00" : "0") + std::to_string(i) + "\"";
-    game.replace(at, from.size(), maps + "]");
+    game.replace(static_cast<std::size_t>(found.position(0)), static_cast<std::size_t>(found.length(0)),
+                 maps + "]");
     std::ofstream(path, std::ios::trunc) << game;
 
     PlayTest::PlayedGame::Options options;

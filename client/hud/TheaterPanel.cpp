@@ -76,8 +76,10 @@ void SetRegisterKeys(const Engine::WeakRef<AnimatedButton>& button, const std::v
     ::UIRegister* entry = target->Animator() != nullptr ? target->Animator()->UIRegister() : nullptr;
     if (entry == nullptr)
         entry = target->GetGameObject()->GetComponent<::UIRegister>();
+    // A panel bound again to its map keeps its keys: re-registering the same keys is left out.
     if (entry != nullptr)
-        entry->SetDynamicKeys(keys);
+        if (const std::vector<AnimationKey>* current = entry->GetDynamicKeys(); current == nullptr || *current != keys)
+            entry->SetDynamicKeys(keys);
 }
 } // namespace
 
@@ -89,8 +91,57 @@ AnimatedButton* TheaterPanel::Button() const
     return m_Button.Get();
 }
 
+void TheaterPanel::Release()
+{
+    m_Handle.Remove();
+    m_CollectTimer.reset();
+    m_ChallengeActiveTimer.reset();
+    StopButtonRoutine();
+}
+
+void TheaterPanel::TakeOrRestoreTemplateLook()
+{
+    Engine::UI::Image* thumbnail = m_Thumbnail.Get();
+    Engine::UI::Image* fill = m_ButtonFill.Get();
+    AnimatedButton* button = m_Button.Get();
+    Engine::UI::Text* progress = m_QuestProgressLabel.Get();
+    Engine::UI::Text* franchiseLabel = m_FranchiseLabel.Get();
+    TemplateLook& look = m_TemplateLook;
+    if (!look.Taken)
+    {
+        look.Taken = true;
+        look.ThumbnailMaterial = thumbnail != nullptr ? thumbnail->GetMaterial() : nullptr;
+        look.FillColor = fill != nullptr ? fill->GetColor() : look.FillColor;
+        look.UnlockDetailsShown =
+            m_UnlockDetailsPanel.Panel.Get() != nullptr && m_UnlockDetailsPanel.Panel.Get()->GetActiveSelf();
+        look.ButtonShown = button == nullptr || button->GetGameObject()->GetActiveSelf();
+        look.ProgressShown = progress == nullptr || progress->GetGameObject()->GetActiveSelf();
+        look.FranchiseLabelShown = franchiseLabel == nullptr || franchiseLabel->GetGameObject()->GetActiveSelf();
+        return;
+    }
+    if (thumbnail != nullptr)
+        thumbnail->SetMaterial(look.ThumbnailMaterial.Get());
+    if (fill != nullptr)
+        fill->SetColor(look.FillColor);
+    SetActive(m_UnlockDetailsPanel.Panel, look.UnlockDetailsShown);
+    if (button != nullptr)
+        button->GetGameObject()->SetActive(look.ButtonShown);
+    if (progress != nullptr)
+        progress->GetGameObject()->SetActive(look.ProgressShown);
+    if (franchiseLabel != nullptr)
+        franchiseLabel->GetGameObject()->SetActive(look.FranchiseLabelShown);
+    if (m_FranchiseKeysSet)
+    {
+        // The franchise buttons' keys of the map bound before ("First" among them) go with it.
+        SetButtonDynamicKeys(true, false);
+        m_FranchiseKeysSet = false;
+    }
+}
+
 void TheaterPanel::Initialize(const std::string& mapID, TheaterSelect* parent, bool isEvent, bool, bool)
 {
+    Release();
+    TakeOrRestoreTemplateLook();
     m_PopupParent = parent;
     m_MapID = mapID;
     m_MapChallengeID.clear();
@@ -472,6 +523,7 @@ void TheaterPanel::SetButtonDynamicKeys(bool setFranchise, bool first)
 {
     if (setFranchise)
     {
+        m_FranchiseKeysSet = true;
         std::vector<AnimationKey> keys;
         if (first)
             keys.emplace_back("First");

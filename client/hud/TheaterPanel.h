@@ -33,7 +33,8 @@
 namespace Engine
 {
 class GameObject;
-}
+class Object;
+} // namespace Engine
 namespace Engine::UI
 {
 class Image;
@@ -62,9 +63,13 @@ public:
     TheaterPanel();
     ~TheaterPanel() override;
 
-    // Of the three flags only isEvent is read.
+    // Of the three flags only isEvent is read. A panel may be initialised again, for the same map or
+    // another: it then shows only what the new answers say, as a fresh copy of its template would.
     virtual void Initialize(const std::string& mapID, TheaterSelect* parent, bool isEvent,
                             bool isEventsUnlocked, bool isLeaderboardEventsUnlocked);
+    // Stops the panel's countdowns, its pending button routine and its franchise listener, for a panel
+    // kept while its screen is away; the next Initialize starts what its answers call for.
+    void Release();
     virtual void SetButtonDynamicKeys() { SetButtonDynamicKeys(false, false); }
     // Registry keys of the buttons: with setFranchise, "First" (when first) and the map id on the
     // thumbnail, challenge and franchise-info buttons; without, the map id on the main and collect
@@ -135,6 +140,19 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What the template shows before any set-up, taken at the first Initialize and given back at each
+    // later one (the set-up changes these only in some of its looks).
+    struct TemplateLook
+    {
+        bool Taken = false;
+        Engine::WeakRef<Engine::Object> ThumbnailMaterial;
+        Engine::Color FillColor{1.0f, 1.0f, 1.0f, 1.0f};
+        bool UnlockDetailsShown = false;
+        bool ButtonShown = true;
+        bool ProgressShown = true;
+        bool FranchiseLabelShown = true;
+    };
+    void TakeOrRestoreTemplateLook();
     void SetUp(bool isEvent);
     void SetUpFranchise();
     void UpdateFranchiseLabel();
@@ -158,6 +176,8 @@ private:
     Engine::RoutineHandle m_ButtonStateCoroutine;
     std::int64_t m_FranchiseAssistantMaxCollectTime = 0;
     EventManager::EventListenerHandle m_Handle;
+    TemplateLook m_TemplateLook;
+    bool m_FranchiseKeysSet = false;
 };
 
 ENGINE_STRUCT_FIELDS(TheaterPanel::UnlockDetailsPanel)

@@ -7,7 +7,7 @@
 
 #include "qsdk/JSONNode.h"
 
-#include <unordered_map>
+#include <algorithm>
 #include <utility>
 
 void ManagerCellPooledGrid::Awake()
@@ -55,32 +55,36 @@ void ManagerCellPooledGrid::Sort(bool forward, const MapsTuning::Station* statio
     MapsTuning::Manager::SortStation = station;
     // Each manager's facts are read once per sort (owned, station, level, title), with the team
     // document read once for all of them, not at every comparison; the order is Manager::CompareTo's.
-    std::vector<const ItemInitializer<ManagerCell>*> cards;
+    std::vector<int> cards;
+    std::vector<int> rest;
     std::vector<const MapsTuning::Manager*> managers;
     cards.reserve(static_cast<std::size_t>(InitializerCount()));
     managers.reserve(static_cast<std::size_t>(InitializerCount()));
     for (int i = 0; i < InitializerCount(); ++i)
         if (const ManagerCellInitializer* card = CardAt(i); card != nullptr && card->Manager() != nullptr)
         {
-            cards.push_back(card);
+            cards.push_back(i);
             managers.push_back(card->Manager());
         }
-    std::vector<MapsTuning::Manager::SortKey> read = MapsTuning::Manager::GetSortKeys(managers);
-    std::unordered_map<const ItemInitializer<ManagerCell>*, MapsTuning::Manager::SortKey> keys;
-    keys.reserve(cards.size());
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        keys.emplace(cards[i], std::move(read[i]));
-    // Descriptions that are not cards, and cards without a manager, keep to the end, so that the order
-    // stays a strict weak one.
-    SortInitializers(
-        [&keys](const ItemInitializer<ManagerCell>& a, const ItemInitializer<ManagerCell>& b)
-        {
-            const auto x = keys.find(&a);
-            const auto y = keys.find(&b);
-            if (x == keys.end() || y == keys.end())
-                return x != keys.end() && y == keys.end();
-            return MapsTuning::Manager::CompareKeys(x->second, y->second) < 0;
-        });
+        else
+            rest.push_back(i);
+    const std::vector<MapsTuning::Manager::SortKey> keys = MapsTuning::Manager::GetSortKeys(managers);
+    std::vector<int> byKey(cards.size());
+    for (std::size_t i = 0; i < byKey.size(); ++i)
+        byKey[i] = static_cast<int>(i);
+    std::stable_sort(byKey.begin(), byKey.end(),
+                     [&keys](int a, int b)
+                     {
+                         return MapsTuning::Manager::CompareKeys(keys[static_cast<std::size_t>(a)],
+                                                                 keys[static_cast<std::size_t>(b)]) < 0;
+                     });
+    // Descriptions that are not cards, and cards without a manager, keep their order at the end.
+    std::vector<int> order;
+    order.reserve(cards.size() + rest.size());
+    for (const int at : byKey)
+        order.push_back(cards[static_cast<std::size_t>(at)]);
+    order.insert(order.end(), rest.begin(), rest.end());
+    ReorderSlots(order);
 }
 
 ManagerCellInitializer* ManagerCellPooledGrid::CardAt(int index) const

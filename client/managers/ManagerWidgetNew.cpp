@@ -16,6 +16,7 @@
 #include "qsdk/JSONNode.h"
 #include "qsdk/Plugin.h"
 #include "tuning/maps/Manager.h"
+#include "tuning/maps/ManagerStatsScope.h"
 #include "tuning/maps/ManagerRarity.h"
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
@@ -70,7 +71,11 @@ void ManagerWidgetNew::PopulateManagers()
     ManagerCellPooledGrid* grid = m_Managers.Get();
     if (grid == nullptr)
         return;
-    grid->Clear();
+    // The cards' widgets read their manager's state several times each; the fill sends no command, so
+    // each manager's state is asked of the script once.
+    const MapsTuning::ManagerStatsScope stats;
+    // The cards in view stay shown while they are written again.
+    grid->BeginRefill();
     m_ManagerList.clear();
     if (m_Station != nullptr)
         if (MapsTuning::Manager* standing = m_Station->GetManager(m_StationIndex))
@@ -104,8 +109,10 @@ void ManagerWidgetNew::PopulateManagers()
         }
     }
     grid->Sort(m_SortForward, m_Station);
+    // The reset lays the cells in view out and writes them (a second refreshing layout would write
+    // them all again).
     grid->ResetList();
-    grid->Reposition(true);
+    grid->EndRefill();
     // A content that holds more than the grid takes the height of all it holds.
     Engine::UI::RectTransform* content = m_ScrollContent.Get();
     if (content != nullptr && content->GetGameObject() != grid->GetGameObject())

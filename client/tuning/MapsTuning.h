@@ -31,6 +31,7 @@ public:
     class StationReference;
     class Upgrade;
     class Manager;
+    class ManagerStatsScope;
     class ManagerLevel;
     class ManagerPower;
     class ManagerRarity;

@@ -3,6 +3,7 @@ target_sources(client PRIVATE
     tuning/MapsTuning.cpp
     tuning/detail/Documents.cpp
     tuning/maps/Manager.cpp
+    tuning/maps/ManagerStatsScope.cpp
     tuning/maps/ManagerPower.cpp
     tuning/maps/ManagerRarity.cpp
     tuning/maps/Map.cpp

@@ -13,6 +13,28 @@ void PooledBase::Clear()
     m_Initializers.clear();
 }
 
+void PooledBase::BeginRefill()
+{
+    ++m_Refill;
+    m_Initializers.clear();
+}
+
+void PooledBase::EndRefill()
+{
+    for (int i = 0; i < Count(); ++i)
+    {
+        const auto at = static_cast<std::size_t>(i);
+        if (at < m_FilledIn.size() && m_FilledIn[at] == m_Refill)
+        {
+            continue;
+        }
+        if (Engine::Component* item = ItemAt(i))
+        {
+            item->GetGameObject()->SetActive(false);
+        }
+    }
+}
+
 Engine::UI::RectTransform* PooledBase::Window() const
 {
     return m_Window.Get();
@@ -60,6 +82,35 @@ void PooledBase::SortSlots(const std::function<bool(const InitializerSlot&, cons
                              const std::unique_ptr<InitializerSlot>& b) { return less(*a, *b); });
 }
 
+void PooledBase::ReorderSlots(const std::vector<int>& order)
+{
+    const std::size_t count = m_Initializers.size();
+    std::vector<bool> seen(count, false);
+    bool valid = order.size() == count;
+    for (std::size_t i = 0; valid && i < count; ++i)
+    {
+        const int from = order[i];
+        valid = from >= 0 && static_cast<std::size_t>(from) < count && !seen[static_cast<std::size_t>(from)];
+        if (valid)
+        {
+            seen[static_cast<std::size_t>(from)] = true;
+        }
+    }
+    if (!valid)
+    {
+        Engine::Debug::LogError("Pooled list " + GetGameObject()->GetName() +
+                                ": a reorder that is not one of its rows; the order is kept");
+        return;
+    }
+    std::vector<std::unique_ptr<InitializerSlot>> reordered;
+    reordered.reserve(count);
+    for (const int from : order)
+    {
+        reordered.push_back(std::move(m_Initializers[static_cast<std::size_t>(from)]));
+    }
+    m_Initializers = std::move(reordered);
+}
+
 void PooledBase::InitializeItem(int initializerIndex, int poolIndex)
 {
     Engine::Component* item = ItemAt(poolIndex);
@@ -76,6 +127,12 @@ void PooledBase::InitializeItem(int initializerIndex, int poolIndex)
     }
     slot->Initialize(*item);
     item->GetGameObject()->SetActive(true);
+    const auto at = static_cast<std::size_t>(poolIndex);
+    if (m_FilledIn.size() <= at)
+    {
+        m_FilledIn.resize(at + 1, 0);
+    }
+    m_FilledIn[at] = m_Refill;
 }
 
 void PooledBase::ReportLayout(const char* what)

@@ -41,6 +41,12 @@ public:
     int InitializerCount() const { return static_cast<int>(m_Initializers.size()); }
     // Hides every pool item, then removes every row.
     void Clear() override;
+    // A refill that leaves shown what it shows again: BeginRefill removes every row and hides nothing;
+    // the rows are then added and shown (ResetList); EndRefill hides each pool item no row was written
+    // into since BeginRefill. An item shown before and after is never hidden in between, which spares
+    // its widgets' disable and enable.
+    void BeginRefill();
+    void EndRefill();
     Engine::Vector2 GetPosition() const;
     Engine::UI::RectTransform* Window() const;
     int InitializerStartIndex() const { return m_InitializerStartIndex; }
@@ -61,6 +67,9 @@ protected:
     void InsertSlot(int index, std::unique_ptr<InitializerSlot> slot);
     const InitializerSlot* SlotAt(int index) const;
     void SortSlots(const std::function<bool(const InitializerSlot&, const InitializerSlot&)>& less);
+    // Puts the rows in the order given: order[i] is the index the row now at i had. An order that is
+    // not a permutation of the rows is reported and changes nothing.
+    void ReorderSlots(const std::vector<int>& order);
 
     // Moves the pool item to the place of the row, writes the row into it, then activates it.
     void InitializeItem(int initializerIndex, int poolIndex);
@@ -74,6 +83,9 @@ protected:
 
 private:
     std::vector<std::unique_ptr<InitializerSlot>> m_Initializers;
+    // For each pool item, the refill in which a row was last written into it.
+    std::vector<unsigned> m_FilledIn;
+    unsigned m_Refill = 0;
     mutable bool m_ReportedWindow = false;
     bool m_ReportedLayout = false;
 };

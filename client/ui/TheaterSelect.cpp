@@ -32,27 +32,39 @@
 
 #include <algorithm>
 #include <any>
+#include <unordered_set>
 
 namespace
 {
 constexpr const char* TUTORIAL_FRANCHISE = "Tutorial_Franchise";
 
-void DestroyChildren(VerticalList* list)
+// Hides and destroys the children of the list that are not kept; destroyed at the end of the frame, so
+// that a fill in the same frame lays out only what it shows.
+void DestroyChildren(VerticalList* list, const std::unordered_set<const Engine::GameObject*>& kept)
 {
     if (list == nullptr)
         return;
     Engine::Transform* parent = list->GetTransform();
     std::vector<Engine::Transform*> children;
     for (int i = 0, count = parent->GetChildCount(); i < count; ++i)
-        children.push_back(parent->GetChild(i));
-    // Hidden now and destroyed at the end of the frame, so that a fill in the same frame shows only
-    // the new panels and lays them out alone.
+        if (Engine::Transform* child = parent->GetChild(i); !kept.contains(child->GetGameObject()))
+            children.push_back(child);
     for (Engine::Transform* child : children)
     {
         child->GetGameObject()->SetActive(false);
         child->SetParent(nullptr, false);
         Engine::Destroy(child->GetGameObject());
     }
+}
+
+void DestroyPanel(TheaterPanel* panel)
+{
+    if (panel == nullptr)
+        return;
+    Engine::GameObject* object = panel->GetGameObject();
+    object->SetActive(false);
+    object->GetTransform()->SetParent(nullptr, false);
+    Engine::Destroy(object);
 }
 } // namespace
 
@@ -146,32 +158,62 @@ void TheaterSelect::OnPushIn()
 
 std::string TheaterSelect::PopulateTheaters()
 {
-    DestroyPanels();
     std::string ready;
     TheaterPanel* prefab = m_TheaterPanelPrefab.Get();
     VerticalList* regular = m_RegularTheaters.Get();
     VerticalList* franchised = m_FranchisedTheaters.Get();
     if (prefab == nullptr || regular == nullptr)
     {
+        DestroyPanels();
         GameDebug::LogWarning("TheaterSelect: no panel template or regular section; no maps are listed");
         return ready;
     }
+    // A map's panel is kept from the last fill and bound afresh to the map's data: making the panels
+    // from their template is most of a push's work. Panels of maps no longer listed go.
+    std::map<std::string, Engine::WeakRef<TheaterPanel>> previous;
+    previous.swap(m_Panels);
+    m_FranchisedTheaterOrder.clear();
+    std::unordered_set<const Engine::GameObject*> kept;
     FranchiseManager& franchise = FranchiseManager::Instance();
-    const auto make = [&](VerticalList* section, const std::string& mapID) -> TheaterPanel*
+    int regularIndex = 0;
+    int franchisedIndex = 0;
+    const auto bind = [&](TheaterPanel* panel, VerticalList* section, int& index,
+                          const std::string& mapID) -> TheaterPanel*
     {
-        Engine::GameObject* copy = Engine::Instantiate(prefab->GetGameObject(), section->GetTransform());
-        copy->SetActive(true);
-        TheaterPanel* panel = copy->GetComponent<TheaterPanel>();
-        if (panel != nullptr)
-            panel->Initialize(mapID, this, false, false, false);
+        if (panel == nullptr)
+        {
+            Engine::GameObject* copy = Engine::Instantiate(prefab->GetGameObject(), section->GetTransform());
+            panel = copy->GetComponent<TheaterPanel>();
+            if (panel == nullptr)
+            {
+                copy->SetActive(true);
+                kept.insert(copy);
+                copy->GetTransform()->SetSiblingIndex(index++);
+                return nullptr;
+            }
+        }
+        Engine::GameObject* object = panel->GetGameObject();
+        if (object->GetTransform()->GetParent() != section->GetTransform())
+            object->GetTransform()->SetParent(section->GetTransform(), false);
+        if (object->GetTransform()->GetSiblingIndex() != index)
+            object->GetTransform()->SetSiblingIndex(index);
+        ++index;
+        object->SetActive(true);
+        kept.insert(object);
+        panel->Initialize(mapID, this, false, false, false);
         return panel;
     };
     for (const std::string& mapID : MapsList())
     {
-        if (IsSkippedMap(mapID))
+        if (IsSkippedMap(mapID) || m_Panels.contains(mapID))
             continue;
         const bool isFranchised = franchise.IsMapFranchised(mapID) && franchised != nullptr;
-        TheaterPanel* panel = make(isFranchised ? franchised : regular, mapID);
+        const auto found = previous.find(mapID);
+        TheaterPanel* reused = found != previous.end() ? found->second.Get() : nullptr;
+        if (found != previous.end())
+            previous.erase(found);
+        TheaterPanel* panel = isFranchised ? bind(reused, franchised, franchisedIndex, mapID)
+                                           : bind(reused, regular, regularIndex, mapID);
         m_Panels[mapID] = panel;
         if (isFranchised)
         {
@@ -180,12 +222,17 @@ std::string TheaterSelect::PopulateTheaters()
                 ready = mapID;
         }
     }
+    for (auto& [mapID, panel] : previous)
+        DestroyPanel(panel.Get());
     if (Engine::GameObject* header = m_FranchisedHeader.Get())
         header->SetActive(franchise.IsEnabled());
     if (Engine::UI::Text* desc = m_FranchisedDesc.Get())
         desc->SetText(LocalizationManager::Get(m_FranchisedTheaterOrder.empty() ? "FRANCHISES_DESC_EMPTY"
                                                                                 : "FRANCHISES_DESC"));
-    make(regular, std::string());
+    m_ComingSoonPanel = bind(m_ComingSoonPanel.Get(), regular, regularIndex, std::string());
+    // Whatever else the sections hold (the last fill's cross promotion) is made again.
+    DestroyChildren(regular, kept);
+    DestroyChildren(franchised, kept);
     if (CrossPromotionTheaterSelectHelper* helper = m_CrossPromotionHelper.Get())
         helper->Initialize(regular->GetTransform());
     regular->Reposition();
@@ -198,9 +245,11 @@ std::string TheaterSelect::PopulateTheaters()
 
 void TheaterSelect::DestroyPanels()
 {
-    DestroyChildren(m_RegularTheaters.Get());
-    DestroyChildren(m_FranchisedTheaters.Get());
+    const std::unordered_set<const Engine::GameObject*> none;
+    DestroyChildren(m_RegularTheaters.Get(), none);
+    DestroyChildren(m_FranchisedTheaters.Get(), none);
     m_Panels.clear();
+    m_ComingSoonPanel = nullptr;
     m_FranchisedTheaterOrder.clear();
 }
 
@@ -271,7 +320,10 @@ void TheaterSelect::OnCloseButtonPressed()
 void TheaterSelect::OnPopOut()
 {
     ScreenBase::OnPopOut();
-    DestroyPanels();
+    // The panels stay for the next push, which binds them afresh; their countdowns stop meanwhile.
+    for (auto& [mapID, panel] : m_Panels)
+        if (TheaterPanel* shown = panel.Get())
+            shown->Release();
     if (m_NextMapID.empty())
         FranchiseManager::Instance().TryDisplayAssistantSpecialOffer();
 }

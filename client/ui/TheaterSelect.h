@@ -105,6 +105,7 @@ private:
 
     std::vector<std::string> m_FranchisedTheaterOrder;
     std::map<std::string, Engine::WeakRef<TheaterPanel>> m_Panels;
+    Engine::WeakRef<TheaterPanel> m_ComingSoonPanel;
     std::string m_NextMapID;
     std::string m_ChallengeID;
     bool m_IsEventMap = false;

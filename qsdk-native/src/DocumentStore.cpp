@@ -54,12 +54,17 @@ struct DocumentStore::PathNode
 };
 
 // An id is (serial << 32) | index: the index finds the entry at once, the serial (bumped each time the
-// entry is reused) keeps ids fresh, so a stale id never reads another node.
+// entry is reused) keeps ids fresh, so a stale id never reads another node. The node's path from its
+// root is `path` followed by `step` when hasStep: a child keeps its own step in its entry (most nodes
+// read are leaves, so reading one allocates nothing), and the step moves into a shared path node only
+// when the child gets children of its own.
 struct DocumentStore::Entry
 {
     int64_t id = 0;
     std::shared_ptr<Slot> slot;
     std::shared_ptr<const PathNode> path;
+    PathStep step;
+    bool hasStep = false;
     uint64_t generation = 0;
     const Json* node = nullptr;
     uint32_t serial = 0;
@@ -375,6 +380,7 @@ int64_t DocumentStore::NewEntryLocked(std::shared_ptr<Slot> slot, std::shared_pt
     entry.generation = slot ? slot->generation : 0;
     entry.slot = std::move(slot);
     entry.path = std::move(path);
+    entry.hasStep = false;
     entry.node = node;
     ++m_LiveCount;
     return entry.id;
@@ -401,6 +407,8 @@ const Json* DocumentStore::ResolveLocked(int64_t nodeId) const
     // The document changed since the node was last read: walk its path again from the current root.
     const Json* node = entry->slot->Root();
     std::vector<const PathStep*> steps;
+    if (entry->hasStep)
+        steps.push_back(&entry->step);
     for (const PathNode* at = entry->path.get(); at != nullptr; at = at->parent.get())
         steps.push_back(&at->step);
     for (auto step = steps.rbegin(); step != steps.rend() && node != nullptr; ++step)
@@ -446,8 +454,23 @@ int64_t DocumentStore::ChildLocked(int64_t nodeId, PathStep step)
     // An answer never changes, so its nodes are never looked up again by path.
     if (entry->slot && entry->slot->ownsAnswer)
         return NewEntryLocked(entry->slot, nullptr, child);
-    auto path = std::make_shared<const PathNode>(PathNode{entry->path, std::move(step)});
-    return NewEntryLocked(entry->slot, std::move(path), child);
+    std::shared_ptr<const PathNode> parentPath = SharedPathLocked(*entry);
+    const int64_t id = NewEntryLocked(entry->slot, std::move(parentPath), child);
+    // The entry vector may have grown: the new entry is found again by its id.
+    Entry* added = FindLocked(id);
+    added->step = std::move(step);
+    added->hasStep = true;
+    return id;
+}
+
+std::shared_ptr<const DocumentStore::PathNode> DocumentStore::SharedPathLocked(Entry& entry)
+{
+    if (entry.hasStep)
+    {
+        entry.path = std::make_shared<const PathNode>(PathNode{std::move(entry.path), std::move(entry.step)});
+        entry.hasStep = false;
+    }
+    return entry.path;
 }
 
 int64_t DocumentStore::ChildByKey(int64_t nodeId, std::string_view key)
@@ -470,7 +493,7 @@ int64_t DocumentStore::ChildByPath(int64_t nodeId, const std::vector<PathStep>& 
         return NewEntryLocked(nullptr, nullptr, nullptr);
     const Json* node = ResolveLocked(nodeId);
     const bool answer = entry->slot && entry->slot->ownsAnswer;
-    std::shared_ptr<const PathNode> at = entry->path;
+    std::shared_ptr<const PathNode> at = answer ? nullptr : SharedPathLocked(*entry);
     for (const PathStep& step : path)
     {
         node = Step(node, step);
@@ -489,6 +512,7 @@ void DocumentStore::Remove(int64_t nodeId)
     entry->id = 0;
     entry->slot.reset();
     entry->path.reset();
+    entry->hasStep = false;
     entry->node = nullptr;
     m_FreeEntries.push_back(static_cast<uint32_t>(entry - m_Entries.data()));
     --m_LiveCount;
@@ -513,6 +537,7 @@ void DocumentStore::Reset()
         entry.id = 0;
         entry.slot.reset();
         entry.path.reset();
+        entry.hasStep = false;
         entry.node = nullptr;
     }
     m_LiveCount = 0;

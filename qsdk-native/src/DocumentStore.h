@@ -117,6 +117,8 @@ private:
     Entry* FindLocked(int64_t nodeId) const;
     const Json* ResolveLocked(int64_t nodeId) const;
     int64_t ChildLocked(int64_t nodeId, PathStep step);
+    // The entry's whole path as a shared path node (its own step moved into one first).
+    static std::shared_ptr<const PathNode> SharedPathLocked(Entry& entry);
     std::shared_ptr<Slot> TuningSlotLocked(const std::string& key);
     std::shared_ptr<Slot> DocumentSlotLocked(const std::string& type, const std::string& id);
     static const Json* DocumentRootLocked(const Slot& slot);

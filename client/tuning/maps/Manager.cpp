@@ -1,4 +1,5 @@
 #include "tuning/maps/Manager.h"
+#include "tuning/maps/ManagerStatsScope.h"
 
 #include "tuning/detail/Documents.h"
 #include "tuning/maps/ManagerLevel.h"
@@ -32,18 +33,22 @@ namespace
 {
 // Names in the order a reader expects: letters compare regardless of case first ("alpha" before
 // "Beta"); names equal that way put the lower-case form first.
-int CompareNames(std::string_view a, std::string_view b)
+std::string FoldCase(std::string_view text)
 {
-    // The "C" locale's case folding (the game never sets another), without a library call per letter:
-    // a grid's sort compares names a few thousand times.
-    auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : static_cast<int>(c); };
-    const bool folded = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                                     [&](char x, char y) { return fold(x) < fold(y); });
-    if (folded)
-        return -1;
-    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
-                                     [&](char x, char y) { return fold(x) < fold(y); }))
-        return 1;
+    // The "C" locale's case folding (the game never sets another), without a library call per letter.
+    std::string folded(text);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
+int CompareNames(const std::string& a, const std::string& foldedA, const std::string& b,
+                 const std::string& foldedB)
+{
+    // Folded once per name: a grid's sort compares names a few thousand times.
+    if (const int folded = foldedA.compare(foldedB); folded != 0)
+        return folded < 0 ? -1 : 1;
     const int exact = a.compare(b);
     return exact == 0 ? 0 : (exact > 0 ? -1 : 1);
 }
@@ -164,6 +169,8 @@ double MapsTuning::Manager::PowerDurationAtIndex(std::int64_t levelIndex) const
 
 MapsTuning::Manager::ManagerStats MapsTuning::Manager::GetManagerStats() const
 {
+    if (const ManagerStats* kept = ManagerStatsScope::Find(m_ManagerID))
+        return *kept;
     ManagerStats stats;
     QSDK::JSONNode answer = CallScript(GET_MANAGER_STAT, {m_ManagerID}).GetJSONNode();
     if (answer == nullptr)
@@ -186,6 +193,7 @@ MapsTuning::Manager::ManagerStats MapsTuning::Manager::GetManagerStats() const
             ManagerStats::GetLevelProgress(stats.Level, stats.DupeCount, m_Map->ManagerLevels());
         stats.ActiveDuration = PowerDurationAtIndex(stats.Level - 1);
     }
+    ManagerStatsScope::Keep(m_ManagerID, stats);
     return stats;
 }
 
@@ -348,6 +356,7 @@ MapsTuning::Manager::GetSortKeys(const std::vector<const Manager*>& managers)
         key.m_Level = level != nullptr && level.IsValid() ? static_cast<int>(level.GetLong())
                                                           : manager->GetManagerStats().Level;
         key.m_Title = manager->Title();
+        key.m_FoldedTitle = FoldCase(key.m_Title);
     }
     return keys;
 }
@@ -382,5 +391,5 @@ int MapsTuning::Manager::CompareKeys(const SortKey& a, const SortKey& b)
     if (a.m_Level != b.m_Level)
         return a.m_Level > b.m_Level ? -1 : 1;
 
-    return CompareNames(a.m_Title, b.m_Title);
+    return CompareNames(a.m_Title, a.m_FoldedTitle, b.m_Title, b.m_FoldedTitle);
 }

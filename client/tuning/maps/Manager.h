@@ -120,6 +120,8 @@ public:
         bool m_HasSortStation = false;
         int m_Level = 0;
         std::string m_Title;
+        // The title with its letters folded to lower case, compared first.
+        std::string m_FoldedTitle;
     };
     SortKey GetSortKey() const;
     // The keys of many managers, in their order, with the team document read once for them all: which

@@ -290,6 +290,37 @@ TEST_F(MapScreensTest, AMapWithoutAnswerOrThumbnailIsListedLockedAndTheScreenSta
     EXPECT_TRUE(FramesUntil([] { return !ScreenShown("TheaterSelect"); }));
 }
 
+TEST_F(MapScreensTest, EachPushShowsTheMapsAsTheyAreThenNotAsTheLastPushLeftThem)
+{
+    OpenFromMenu();
+    const TheaterPanel* locked = Panel("Map_002");
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(TextOf(locked->m_ButtonLabel), "Locked");
+    EXPECT_TRUE(ActiveIn(locked->m_LockIcon));
+    ASSERT_TRUE(TapRegistered("TheaterSelect/Enter/Map_002"));
+    EXPECT_EQ(Screen()->NextMapID(), "") << "a locked map is not chosen";
+    ASSERT_TRUE(TapRegistered("TheaterSelect/Close"));
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("TheaterSelect"); }));
+    RunFrames(30);
+
+    // Unlocked and the current map's goals done between the two pushes: the second shows it so, and
+    // the list is as long as the first (nothing left over, nothing doubled).
+    ClaimHere({"QT_Stand", "QT_Kiosk"});
+    OpenFromMenu();
+    EXPECT_EQ(SectionOrder("Regular"),
+              (std::vector<std::string>{"Map_StationTest", "Map_002", "Map_Last", ""}));
+    const TheaterPanel* here = Panel("Map_StationTest");
+    ASSERT_NE(here, nullptr);
+    EXPECT_EQ(TextOf(here->m_QuestProgressLabel), "2/2");
+    EXPECT_TRUE(ActiveIn(here->m_CheckBoxCheck));
+    const TheaterPanel* open = Panel("Map_002");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(TextOf(open->m_ButtonLabel), "Enter");
+    EXPECT_FALSE(ActiveIn(open->m_LockIcon));
+    ASSERT_TRUE(TapRegistered("TheaterSelect/Enter/Map_002"));
+    EXPECT_EQ(Screen()->NextMapID(), "Map_002");
+}
+
 TEST_F(MapScreensTest, PresentModeHandsOverTheMapsPanelAndKeepsTheScrollOff)
 {
     TheaterPanel* handed = nullptr;

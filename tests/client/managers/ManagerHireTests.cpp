@@ -14,6 +14,7 @@
 #include "core/GameEvents/ManagerEvents.h"
 #include "hud/StationDisplay.h"
 #include "managers/HireManager.h"
+#include "managers/ManagerCell.h"
 #include "managers/ManagerCellInitializer.h"
 #include "managers/ManagerCellPooledGrid.h"
 #include "managers/ManagerDisplay.h"
@@ -198,6 +199,47 @@ TEST_F(ManagerHireTest, TheHudsManagersButtonOpensEveryOwnedManagerWithTheTokenC
     ASSERT_TRUE(FramesUntil([] { return !ScreenShown("NewManagersOffice"); }, 120));
     ASSERT_EQ(Bus().Count<GameEvents::DisplayManagerTokenEvent>(), 2u);
     EXPECT_FALSE(Bus().Records<GameEvents::DisplayManagerTokenEvent>()[1].shouldShow);
+}
+
+// The managers whose cards are shown, in no particular order.
+std::vector<std::string> ShownCards(const ManagerWidgetNew& widget)
+{
+    std::vector<std::string> ids;
+    const ManagerCellPooledGrid* grid = widget.m_Managers.Get();
+    if (grid == nullptr)
+        return ids;
+    const Engine::Transform* list = grid->GetTransform();
+    for (int i = 0; i < list->GetChildCount(); ++i)
+    {
+        const Engine::GameObject* item = list->GetChild(i)->GetGameObject();
+        const ManagerCell* cell = item->GetComponent<ManagerCell>();
+        if (cell != nullptr && item->GetActiveSelf() && cell != grid->EndCard() && cell->Manager() != nullptr)
+            ids.push_back(cell->Manager()->ManagerID());
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// A fill shows the team as it is at that fill: a card of a manager gone since the last one is hidden,
+// a manager that came is shown.
+TEST_F(ManagerHireTest, EachFillShowsTheCardsOfTheManagersOwnedThenAndHidesTheRest)
+{
+    Own("mgr_ava", 1, 0);
+    Own("mgr_bo", 1, 0);
+    NewManagersOffice* office = OpenManagers();
+    ASSERT_NE(office, nullptr);
+    ASSERT_NE(office->Widget(), nullptr);
+    EXPECT_EQ(ShownCards(*office->Widget()), (std::vector<std::string>{"mgr_ava", "mgr_bo"}));
+
+    RunCommand(std::string("del ") + DATA + "['mgr_bo']");
+    ASSERT_TRUE(TapRegistered("NewManagersOffice/Sort"));
+    RunFrames(2);
+    EXPECT_EQ(ShownCards(*office->Widget()), (std::vector<std::string>{"mgr_ava"}));
+
+    Own("mgr_bo", 2, 0);
+    ASSERT_TRUE(TapRegistered("NewManagersOffice/Sort"));
+    RunFrames(2);
+    EXPECT_EQ(ShownCards(*office->Widget()), (std::vector<std::string>{"mgr_ava", "mgr_bo"}));
 }
 
 struct PaymentCase
