@@ -410,9 +410,15 @@ private:
     // The purchase of the collectible car, played after the steps once the cash affords it.
     std::vector<Step> m_CollectibleSteps;
     std::size_t m_CollectibleStep = 0;
+    // The step of m_CollectibleSteps that waits for the cash to afford the car.
+    std::size_t m_CollectiblePurchaseStep = 0;
     std::string m_HiredManager;
     std::string m_AssigningManager;
     std::string m_InboxRewards;
+    // The player's own inbox steps run: an inbox shown meanwhile is theirs, not one the game opened.
+    bool m_InInboxSteps = false;
+    // An inbox the game opened was closed: the options screen it returns to is closed too.
+    bool m_LeavingGameInbox = false;
     int m_PromptFrames = 0;
     std::string m_PromptAnswer;
     // The station the player buys in the build office, its price and its bar's view path.

@@ -51,6 +51,9 @@ std::string ViewPathOf(const std::string& registryPath)
 void ScriptedPlayer::AddCollectibleSteps()
 {
     m_Counts[COLLECTIBLES_BOUGHT] = 0;
+    // Every collectible step is played after the main steps, as the other watches are
+    // (WatchCollectibles): the HUD's button shows once the feature unlocks, in the park's own time.
+    const std::size_t screenStart = m_Steps.size();
     AddTap("the HUD's collectibles button", COLLECTIBLES_BUTTON, "opened the collectibles screen from the HUD");
     m_Steps.push_back({"the collectibles screen to show its owned tally",
                        [] {
@@ -83,7 +86,7 @@ void ScriptedPlayer::AddCollectibleSteps()
     AddClose("the collectibles screen", COLLECTIBLES_CLOSE, "closed the collectibles screen");
     // The purchase waits for the park's cash; it is played meanwhile, after the steps, as the other
     // watches are (WatchCollectibles), so that the steps do not stand still until the cash comes.
-    const std::size_t purchaseStart = m_Steps.size();
+    m_CollectiblePurchaseStep = m_Steps.size() - screenStart;
     m_Steps.push_back({"the header's cash to afford " + std::string(CASH_CAR),
                        [this]
                        {
@@ -151,9 +154,9 @@ void ScriptedPlayer::AddCollectibleSteps()
                        }});
     AddClose("the collectible info popup", INFO_CLOSE, "closed the collectible info popup");
     AddClose("the collectibles screen", COLLECTIBLES_CLOSE, "closed the collectibles screen");
-    m_CollectibleSteps.assign(std::make_move_iterator(m_Steps.begin() + static_cast<std::ptrdiff_t>(purchaseStart)),
+    m_CollectibleSteps.assign(std::make_move_iterator(m_Steps.begin() + static_cast<std::ptrdiff_t>(screenStart)),
                               std::make_move_iterator(m_Steps.end()));
-    m_Steps.erase(m_Steps.begin() + static_cast<std::ptrdiff_t>(purchaseStart), m_Steps.end());
+    m_Steps.erase(m_Steps.begin() + static_cast<std::ptrdiff_t>(screenStart), m_Steps.end());
 }
 
 bool ScriptedPlayer::WatchCollectibles()
@@ -173,9 +176,9 @@ bool ScriptedPlayer::WatchCollectibles()
         m_Waited = 0;
         return m_CollectibleStep < m_CollectibleSteps.size();
     }
-    // Until the cash affords the car the other watches go on; once the screen is open the purchase
-    // runs on its own, within the usual bound.
-    if (m_CollectibleStep == 0)
+    // Until the HUD's button shows, and until the cash affords the car, the other watches go on; once
+    // the screen is open its steps run on their own, within the usual bound.
+    if (m_CollectibleStep == 0 || m_CollectibleStep == m_CollectiblePurchaseStep)
         return false;
     if (++m_Waited > m_WaitFrames)
         Fail(step.WaitingFor);

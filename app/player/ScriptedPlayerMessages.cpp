@@ -21,6 +21,8 @@ constexpr const char* RATE_US_RATE = "RateUsPrompt/Rate";                   // r
 constexpr const char* RATE_US_VIEW = "Screens/RateUsPrompt";             // view path
 constexpr const char* SIGN_UP_CLOSE = "SignUpPrompt/Close";                 // registry path
 constexpr const char* SIGN_UP_VIEW = "Screens/SignUpPrompt";                // view path
+constexpr const char* INBOX_VIEW = "Screens/Inbox";                         // view path
+constexpr const char* OPTIONS_CLOSE = "Options/Close";                      // registry path
 } // namespace
 
 void ScriptedPlayer::AddInboxSteps()
@@ -32,7 +34,10 @@ void ScriptedPlayer::AddInboxSteps()
                        {
                            const TapOutcome tap = m_Driver.TapRegistered(OPTIONS_INBOX);
                            if (tap)
+                           {
+                               m_InInboxSteps = true;
                                Print("saw the inbox's unread pip and opened the inbox");
+                           }
                            return tap.Reason;
                        }});
     // A screen still moving refuses the push; the player taps the row again until the inbox shows.
@@ -66,7 +71,10 @@ void ScriptedPlayer::AddInboxSteps()
                            Print(std::string("inbox message ") + GIFT + " claimed (" + m_InboxRewards + ")");
                            const TapOutcome tap = m_Driver.TapRegistered(INBOX_CLOSE);
                            if (tap)
+                           {
+                               m_InInboxSteps = false;
                                Print("closed the inbox, back to the options");
+                           }
                            return tap.Reason;
                        }});
 }
@@ -94,6 +102,39 @@ bool ScriptedPlayer::WatchPrompts()
     {
         if (spaced && TapDriver::CheckRegistered(SIGN_UP_CLOSE).Pressable && m_Driver.TapRegistered(SIGN_UP_CLOSE))
             m_PromptAnswer = "sign-in closed";
+        return true;
+    }
+    // An inbox the game opened by itself (a forced message) while the player was about something
+    // else: it claims what the opened message offers, then closes the inbox.
+    if (!m_InInboxSteps && TapDriver::Shown(INBOX_VIEW))
+    {
+        if (spaced && TapDriver::CheckRegistered(INBOX_CLAIM).Pressable)
+        {
+            m_InboxRewards = PlainText(TapDriver::TextAt(INBOX_REWARD_AMOUNT));
+            if (m_Driver.TapRegistered(INBOX_CLAIM))
+                Print("claimed the message the game opened in the inbox (" + m_InboxRewards + ")");
+        }
+        else if (spaced && TapDriver::CheckRegistered(INBOX_CLOSE).Pressable && m_Driver.TapRegistered(INBOX_CLOSE))
+        {
+            m_LeavingGameInbox = true;
+            Print("closed the inbox the game opened");
+        }
+        return true;
+    }
+    if (m_LeavingGameInbox)
+    {
+        if (!TapDriver::CheckRegistered(OPTIONS_CLOSE).Pressable)
+        {
+            // Closed already, or still sliding in: looked at again on the next frames.
+            if (++m_PromptFrames > 120)
+                m_LeavingGameInbox = false;
+            return m_LeavingGameInbox;
+        }
+        if (spaced && m_Driver.TapRegistered(OPTIONS_CLOSE))
+        {
+            m_LeavingGameInbox = false;
+            Print("closed the options the inbox returned to");
+        }
         return true;
     }
     if (m_PromptAnswer == "rate")

@@ -629,7 +629,7 @@ TEST_F(AppProcessTest, BootsToTheMapAndASecondRunLoadsTheSavedTeam)
         EXPECT_NE(out.find("MainMenuRedux"), std::string::npos) << "run " << run << ": " << out;
         EXPECT_NE(out.find("Map_"), std::string::npos) << "run " << run << ": the map scene is up\n" << out;
         EXPECT_EQ(out.find("BootflowScene"), std::string::npos) << "run " << run << ": " << out;
-        EXPECT_NE(out.find("(frames paced to real time)"), std::string::npos) << "run " << run << ": " << out;
+        EXPECT_NE(out.find("(frames paced to real time; "), std::string::npos) << "run " << run << ": " << out;
     }
     EXPECT_EQ(teams[0], teams[1]) << "the second run loads the saved team";
 }

@@ -91,6 +91,7 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
         player.SummaryLines(),
         (std::vector<std::string>{
             "marquee: player: VIP visits claimed 0", "marquee: player: acts claimed 0", "marquee: player: buses claimed 0",
+            "marquee: player: challenge runs claimed 0",
             "marquee: player: cleaning services claimed 0", "marquee: player: collectibles bought 0",
             "marquee: player: manager powers activated 1",
             "marquee: player: managers assigned 1", "marquee: player: managers hired 1",
