@@ -507,8 +507,10 @@ void ScriptedPlayer::OnFrame()
     m_DeclinedOffer = false;
     if (m_Step >= m_Steps.size())
     {
+        // The collectibles screen's visit (WatchCollectibles) is not played yet: after it, drags no longer
+        // move the park, so the player could not bring a waiting VIP on screen.
         if (!WatchMaps() && !WatchChallenge() && !WatchServices() && !WatchVIP() && !WatchCrossPromotion() &&
-            !WatchGoalPurchases() && !WatchCollectibles())
+            !WatchGoalPurchases())
             WatchGoals();
         return;
     }

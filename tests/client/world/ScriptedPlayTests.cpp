@@ -44,6 +44,15 @@ struct DeviceClockAfterStart
 };
 
 // The scripted player is the only one to tap: the played game claims no bus of its own.
+// The player's last lines: a failure's message shows where it stood (a printed vector stops at 32).
+std::string LastLines(const std::vector<std::string>& lines, std::size_t count = 25)
+{
+    std::string text;
+    for (std::size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
+        text += lines[i] + "\n";
+    return text;
+}
+
 PlayTest::PlayedGame::Options PlayerOnly()
 {
     PlayTest::PlayedGame::Options options;
@@ -163,7 +172,7 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
                                                  "marquee: player: closed the reward screen") != lines.end());
         },
         240.0))
-        << ::testing::PrintToString(lines);
+        << LastLines(lines) << "\n" << Marquee::Player::TapDriver::View().ToString();
     ASSERT_FALSE(player.Failed()) << player.Failure();
     EXPECT_EQ(player.Count("quests claimed"), 3);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "marquee: player: claimed act Act_Opening"), lines.end());
