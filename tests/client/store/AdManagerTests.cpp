@@ -15,6 +15,7 @@
 #include "ui/ScreenBase.h"
 #include "ui/ScreenIDObject.h"
 
+#include "Engine/GameObject.h"
 #include "Engine/LogCapture.h"
 #include "Engine/PlayerPrefs.h"
 #include "Engine/Resources.h"
@@ -444,6 +445,11 @@ TEST_F(VideoAdLoadingPopupTest, ARetryThatFindsAVideoPlaysItAndACloseDuringACoun
 TEST_F(VideoAdLoadingPopupTest, AReadyCrossPromotionStandsInAfterTheLastFailureAndGrants)
 {
     Tune({{"TimeoutDuration", 1}, {"MaxAttempts", 2}, {"ShowCrossPromotionOnFail", true}});
+    // The main scene's own cross-promotion handlers would answer the prefetch too, with the outcome of
+    // a fetch of the bundled link: this test answers it alone.
+    Engine::GameObject* handlers = Engine::GameObject::Find("CrossPromotion");
+    ASSERT_NE(handlers, nullptr);
+    Engine::DestroyImmediate(handlers);
     Bus().Record<GameEvents::CacheCrossPromoAd>();
     Bus().Record<GameEvents::ShowCrossPromoAd>();
     for (const bool prefetched : {true, false})
