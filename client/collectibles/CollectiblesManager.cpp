@@ -109,13 +109,14 @@ bool CollectiblesManager::IsCollectiblesActive()
         return true;
     }
     if (m_DisplayConditions != nullptr)
-        ClearRules(*m_DisplayConditions);
+        UnlockConditions<std::string>::ClearAll(*m_DisplayConditions);
     m_DisplayConditions = std::make_unique<Rules>();
     const QSDK::JSONNode root = Root();
     if (!FlagOf(root.Get(GLOBAL_UPGRADES), ENABLED) && !FlagOf(root.Get(POSTERS), ENABLED))
         return false;
     const QSDK::JSONNode sets = root.Get(UNLOCK_CONDITIONS);
-    ArmRules(*m_DisplayConditions, sets, COLLECTIBLES_UNLOCK, &CollectiblesManager::OnShowConditionsMet);
+    UnlockConditions<std::string>::ArmNumbered(*m_DisplayConditions, sets, COLLECTIBLES_UNLOCK,
+                                                &CollectiblesManager::OnShowConditionsMet);
     CheckPosterConditions();
     if (sets == nullptr || !sets.IsArray() || sets.GetChildCount() == 0)
         m_Enabled = true;
@@ -126,49 +127,20 @@ bool CollectiblesManager::IsCollectiblesActive()
 void CollectiblesManager::CheckPosterConditions()
 {
     if (m_PosterDisplayConditions != nullptr)
-        ClearRules(*m_PosterDisplayConditions);
+        UnlockConditions<std::string>::ClearAll(*m_PosterDisplayConditions);
     m_PosterDisplayConditions = std::make_unique<Rules>();
     const QSDK::JSONNode sets = Root().Get(POSTERS).Get(UNLOCK_CONDITIONS);
-    ArmRules(*m_PosterDisplayConditions, sets, POSTERS_UNLOCK, &CollectiblesManager::OnShowPostersConditionsMet);
+    UnlockConditions<std::string>::ArmNumbered(*m_PosterDisplayConditions, sets, POSTERS_UNLOCK,
+                                                &CollectiblesManager::OnShowPostersConditionsMet);
     if (sets == nullptr || !sets.IsArray() || sets.GetChildCount() == 0)
         m_PostersEnabled = true;
-}
-
-void CollectiblesManager::ClearRules(Rules& rules)
-{
-    // Swapped out first: a cleared rule may not call back into the map being walked.
-    Rules dropped;
-    dropped.swap(rules);
-    for (auto& [id, rule] : dropped)
-        if (rule)
-            rule->Clear();
-}
-
-void CollectiblesManager::ArmRules(Rules& rules, const QSDK::JSONNode& sets, const char* prefix,
-                                   void (*onMet)(const std::string&))
-{
-    const std::int64_t count = sets != nullptr && sets.IsArray() ? sets.GetChildCount() : 0;
-    for (std::int64_t i = 0; i < count; ++i)
-    {
-        const std::string target = prefix + std::to_string(i);
-        std::unique_ptr<UnlockConditions<std::string>> rule;
-        if (!UnlockConditions<std::string>::CheckConditions(target, sets.Get(i), onMet, rule) && rule)
-            rules[target] = std::move(rule);
-    }
 }
 
 void CollectiblesManager::OnShowConditionsMet(const std::string& id)
 {
     if (m_DisplayConditions == nullptr)
         return;
-    if (const auto found = m_DisplayConditions->find(id); found != m_DisplayConditions->end())
-    {
-        // The rule may be the one calling back: it allows being destroyed from inside its callback.
-        std::unique_ptr<UnlockConditions<std::string>> rule = std::move(found->second);
-        m_DisplayConditions->erase(found);
-        if (rule)
-            rule->Clear();
-    }
+    UnlockConditions<std::string>::Drop(*m_DisplayConditions, id);
     m_Enabled = true;
     EventManager::Raise(GameEvents::CollectiblesStateChanged());
 }
@@ -177,13 +149,7 @@ void CollectiblesManager::OnShowPostersConditionsMet(const std::string& id)
 {
     if (m_PosterDisplayConditions == nullptr)
         return;
-    if (const auto found = m_PosterDisplayConditions->find(id); found != m_PosterDisplayConditions->end())
-    {
-        std::unique_ptr<UnlockConditions<std::string>> rule = std::move(found->second);
-        m_PosterDisplayConditions->erase(found);
-        if (rule)
-            rule->Clear();
-    }
+    UnlockConditions<std::string>::Drop(*m_PosterDisplayConditions, id);
     m_PostersEnabled = true;
     EventManager::Raise(GameEvents::PosterUnlockStateChanged());
 }
@@ -209,9 +175,9 @@ std::vector<std::string> CollectiblesManager::ArmedPosterConditionIDs()
 void CollectiblesManager::ResetForTests()
 {
     if (m_DisplayConditions != nullptr)
-        ClearRules(*m_DisplayConditions);
+        UnlockConditions<std::string>::ClearAll(*m_DisplayConditions);
     if (m_PosterDisplayConditions != nullptr)
-        ClearRules(*m_PosterDisplayConditions);
+        UnlockConditions<std::string>::ClearAll(*m_PosterDisplayConditions);
     m_DisplayConditions.reset();
     m_PosterDisplayConditions.reset();
     m_CollectibleCars.reset();
@@ -472,7 +438,7 @@ void CollectiblesManager::OnDestroy()
         handle.Remove();
     m_Handles.clear();
     if (m_DisplayConditions != nullptr)
-        ClearRules(*m_DisplayConditions);
+        UnlockConditions<std::string>::ClearAll(*m_DisplayConditions);
     if (m_PosterDisplayConditions != nullptr)
-        ClearRules(*m_PosterDisplayConditions);
+        UnlockConditions<std::string>::ClearAll(*m_PosterDisplayConditions);
 }

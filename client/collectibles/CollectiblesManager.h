@@ -159,9 +159,6 @@ private:
     void OnCollectiblesStateChanged(const GameEvents::CollectiblesStateChanged& e);
     void OnCollectibleLevelChanged(const GameEvents::CollectibleLevelChanged& e);
 
-    static void ClearRules(Rules& rules);
-    static void ArmRules(Rules& rules, const QSDK::JSONNode& sets, const char* prefix,
-                         void (*onMet)(const std::string&));
     static std::vector<std::string> Entries(const std::vector<CollectibleVisual>* visuals, bool usePath,
                                             bool onlyActive, bool cars);
     static std::string RarityOf(const std::shared_ptr<CatalogItem>& item, const std::string& what);

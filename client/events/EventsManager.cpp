@@ -131,28 +131,12 @@ std::string EventsManager::GetActiveMapTuningKey()
 
 // ---- unlock state ------------------------------------------------------------------------------------
 
-void EventsManager::ClearRules(Rules& rules)
-{
-    Rules dropped;
-    dropped.swap(rules);
-    for (auto& [id, rule] : dropped)
-        if (rule)
-            rule->Clear();
-}
-
 void EventsManager::ArmRules(Rules& rules, const char* group, const char* prefix,
                              void (*onMet)(const std::string&))
 {
-    ClearRules(rules);
-    const QSDK::JSONNode list = TuningDetail::Tuning("game").Get({"UnlockConditions", group});
-    const int count = list.IsArray() ? list.GetChildCount() : 0;
-    for (int i = 0; i < count; ++i)
-    {
-        const std::string target = prefix + std::to_string(i);
-        std::unique_ptr<UnlockConditions<std::string>> rule;
-        if (!UnlockConditions<std::string>::CheckConditions(target, list.Get(i), onMet, rule) && rule)
-            rules[target] = std::move(rule);
-    }
+    UnlockConditions<std::string>::ClearAll(rules);
+    UnlockConditions<std::string>::ArmNumbered(
+        rules, TuningDetail::Tuning("game").Get({"UnlockConditions", group}), prefix, onMet);
 }
 
 bool EventsManager::IsEventsEnabled()
@@ -175,14 +159,7 @@ bool EventsManager::IsEventsEnabled()
 
 void EventsManager::OnShowConditionsMet(const std::string& id)
 {
-    if (const auto found = m_DisplayConditions.find(id); found != m_DisplayConditions.end())
-    {
-        // The rule may be the one calling back: it allows being destroyed from inside its callback.
-        std::unique_ptr<UnlockConditions<std::string>> rule = std::move(found->second);
-        m_DisplayConditions.erase(found);
-        if (rule)
-            rule->Clear();
-    }
+    UnlockConditions<std::string>::Drop(m_DisplayConditions, id);
     s_IsEnabled = true;
     IsInEvents();
     IsLeaderboardEventsActive();
@@ -205,14 +182,7 @@ bool EventsManager::IsLeaderboardEventsActive()
 
 void EventsManager::OnShowLeaderboardEventConditionsMet(const std::string& id)
 {
-    if (const auto found = m_LeaderboardEventDisplayConditions.find(id);
-        found != m_LeaderboardEventDisplayConditions.end())
-    {
-        std::unique_ptr<UnlockConditions<std::string>> rule = std::move(found->second);
-        m_LeaderboardEventDisplayConditions.erase(found);
-        if (rule)
-            rule->Clear();
-    }
+    UnlockConditions<std::string>::Drop(m_LeaderboardEventDisplayConditions, id);
     s_IsLeaderboardEventsEnabled = true;
     EventManager::Raise(GameEvents::EventStateChanged());
 }
@@ -345,8 +315,8 @@ bool EventsManager::HasListeners()
 void EventsManager::ResetForTests()
 {
     RemoveListeners();
-    ClearRules(m_DisplayConditions);
-    ClearRules(m_LeaderboardEventDisplayConditions);
+    UnlockConditions<std::string>::ClearAll(m_DisplayConditions);
+    UnlockConditions<std::string>::ClearAll(m_LeaderboardEventDisplayConditions);
     ResetEnabled();
     s_IsInEvent = false;
     s_IsDocEmpty = true;

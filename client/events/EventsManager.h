@@ -167,7 +167,6 @@ private:
     static void OnShowLeaderboardEventConditionsMet(const std::string& id);
     static void ArmRules(Rules& rules, const char* group, const char* prefix,
                          void (*onMet)(const std::string&));
-    static void ClearRules(Rules& rules);
     static void Subscribe();
 
     static inline bool s_IsEnabled = false;

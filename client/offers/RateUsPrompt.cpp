@@ -38,9 +38,7 @@ void RateUsPrompt::OnDestroy()
         handle.Remove();
     m_Handles.clear();
     if (m_DisplayConditions != nullptr)
-        for (auto& [target, set] : *m_DisplayConditions)
-            if (set != nullptr)
-                set->Clear();
+        UnlockConditions<std::string>::ClearAll(*m_DisplayConditions);
     m_DisplayConditions.reset();
     ScreenBase::OnDestroy();
 }
@@ -58,27 +56,17 @@ void RateUsPrompt::OnWarmBootComplete(const GameEvents::WarmBootCompleteEvent&)
 void RateUsPrompt::OnBootComplete()
 {
     if (m_DisplayConditions != nullptr)
-        for (auto& [target, set] : *m_DisplayConditions)
-            if (set != nullptr)
-                set->Clear();
+        UnlockConditions<std::string>::ClearAll(*m_DisplayConditions);
     m_DisplayConditions = std::make_unique<Sets>();
     const QSDK::JSONNode sets = GameManager::GetTuning("game").Get({"UnlockConditions", TARGET_PREFIX});
     m_maxTriggerCount = sets != nullptr && sets.IsArray() ? static_cast<int>(sets.GetChildCount()) : 0;
     const Engine::WeakRef<RateUsPrompt> self = this;
-    for (int i = 0; i < m_maxTriggerCount; ++i)
-    {
-        const std::string target = TARGET_PREFIX + std::to_string(i);
-        std::unique_ptr<UnlockConditions<std::string>> set;
-        if (!UnlockConditions<std::string>::CheckConditions(
-                target, sets.Get(i),
-                [self](const std::string& id)
-                {
-                    if (RateUsPrompt* prompt = self.Get())
-                        prompt->OnShowConditionsMet(id);
-                },
-                set))
-            (*m_DisplayConditions)[target] = std::move(set);
-    }
+    UnlockConditions<std::string>::ArmNumbered(*m_DisplayConditions, sets, TARGET_PREFIX,
+                                               [self](const std::string& id)
+                                               {
+                                                   if (RateUsPrompt* prompt = self.Get())
+                                                       prompt->OnShowConditionsMet(id);
+                                               });
 }
 
 void RateUsPrompt::OnShowConditionsMet(const std::string& id)
@@ -88,15 +76,7 @@ void RateUsPrompt::OnShowConditionsMet(const std::string& id)
         Engine::Debug::LogError("Could not launch screen: " + id);
         return;
     }
-    const auto found = m_DisplayConditions->find(id);
-    if (found != m_DisplayConditions->end())
-    {
-        // Moved out first: the set may be the one calling back.
-        std::unique_ptr<UnlockConditions<std::string>> set = std::move(found->second);
-        m_DisplayConditions->erase(found);
-        if (set != nullptr)
-            set->Clear();
-    }
+    UnlockConditions<std::string>::Drop(*m_DisplayConditions, id);
     // An integer of another type reads as missing (0).
     if (Engine::PlayerPrefs::GetInt(RATE_US_RATE, 0) != 0)
         return;

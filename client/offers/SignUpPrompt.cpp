@@ -51,9 +51,7 @@ void SignUpPrompt::OnDestroy()
         handle.Remove();
     m_Handles.clear();
     if (m_DisplayConditions != nullptr)
-        for (auto& [target, set] : *m_DisplayConditions)
-            if (set != nullptr)
-                set->Clear();
+        UnlockConditions<std::string>::ClearAll(*m_DisplayConditions);
     m_DisplayConditions.reset();
     ScreenBase::OnDestroy();
 }
@@ -95,27 +93,17 @@ void SignUpPrompt::OnBootComplete()
 {
     UpdateSessionCount();
     if (m_DisplayConditions != nullptr)
-        for (auto& [target, set] : *m_DisplayConditions)
-            if (set != nullptr)
-                set->Clear();
+        UnlockConditions<std::string>::ClearAll(*m_DisplayConditions);
     m_DisplayConditions = std::make_unique<Sets>();
     const QSDK::JSONNode sets = GameManager::GetTuning("game").Get({"UnlockConditions", TARGET_PREFIX});
     m_maxTriggerCount = sets != nullptr && sets.IsArray() ? static_cast<int>(sets.GetChildCount()) : 0;
     const Engine::WeakRef<SignUpPrompt> self = this;
-    for (int i = 0; i < m_maxTriggerCount; ++i)
-    {
-        const std::string target = TARGET_PREFIX + std::to_string(i);
-        std::unique_ptr<UnlockConditions<std::string>> set;
-        if (!UnlockConditions<std::string>::CheckConditions(
-                target, sets.Get(i),
-                [self](const std::string& id)
-                {
-                    if (SignUpPrompt* prompt = self.Get())
-                        prompt->OnShowConditionsMet(id);
-                },
-                set))
-            (*m_DisplayConditions)[target] = std::move(set);
-    }
+    UnlockConditions<std::string>::ArmNumbered(*m_DisplayConditions, sets, TARGET_PREFIX,
+                                               [self](const std::string& id)
+                                               {
+                                                   if (SignUpPrompt* prompt = self.Get())
+                                                       prompt->OnShowConditionsMet(id);
+                                               });
 }
 
 void SignUpPrompt::OnShowConditionsMet(const std::string& id)
@@ -125,14 +113,7 @@ void SignUpPrompt::OnShowConditionsMet(const std::string& id)
         Engine::Debug::LogError("Could not launch screen: " + id);
         return;
     }
-    const auto found = m_DisplayConditions->find(id);
-    if (found != m_DisplayConditions->end())
-    {
-        std::unique_ptr<UnlockConditions<std::string>> set = std::move(found->second);
-        m_DisplayConditions->erase(found);
-        if (set != nullptr)
-            set->Clear();
-    }
+    UnlockConditions<std::string>::Drop(*m_DisplayConditions, id);
     if (static_cast<std::int64_t>(Engine::PlayerPrefs::GetInt(SIGN_IN_SESSION_COUNT, 0)) != m_sessionTriggerLimit)
         return;
     if (FacebookManager::IsLoggedIn(false) || GooglePlayManager::IsUserLoggedIn() ||

@@ -16,17 +16,23 @@
 // A met rule stays live and calls back at every later re-check until its owner clears it. The
 // callback runs inside the raise of the event that made the rule met, on the main thread; the owner
 // may clear and destroy the rule from inside it. A destroyed rule is unsubscribed.
+//
+// Numbered sets ("UnlockConditions"."RateApp" as an array, each set an alternative): ArmNumbered keeps
+// set i under prefix + i, Drop takes a met one out from inside its callback, ClearAll gives them up.
 
 #include "tuning/Conditions.h"
 #include "tuning/ICondition.h"
 
 #include "qsdk/JSONNode.h"
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -119,6 +125,48 @@ public:
         }
         rule->AddOnMet(std::move(callback));
         return false;
+    }
+
+    // Rules by their target, each waiting for its callback.
+    using Rules = std::map<T, std::unique_ptr<UnlockConditions>>;
+
+    // Arms set i of the array `sets` (none when it is no array) under the target prefix + i, each with
+    // `callback`: a set met now calls back before this returns and is not kept.
+    static void ArmNumbered(Rules& rules, const QSDK::JSONNode& sets, std::string_view prefix,
+                            const Callback& callback)
+        requires std::is_same_v<T, std::string>
+    {
+        const std::int64_t count = sets != nullptr && sets.IsArray() ? sets.GetChildCount() : 0;
+        for (std::int64_t i = 0; i < count; ++i)
+        {
+            const std::string target = std::string(prefix) + std::to_string(i);
+            std::unique_ptr<UnlockConditions> rule;
+            if (!CheckConditions(target, sets.Get(i), callback, rule) && rule)
+                rules[target] = std::move(rule);
+        }
+    }
+
+    // Every rule cleared and dropped. Swapped out first: a cleared rule never calls back into the map
+    // being walked.
+    static void ClearAll(Rules& rules)
+    {
+        Rules dropped;
+        dropped.swap(rules);
+        for (auto& [target, rule] : dropped)
+            if (rule)
+                rule->Clear();
+    }
+
+    // The rule of `target` taken out and cleared; it may be the one calling back.
+    static void Drop(Rules& rules, const T& target)
+    {
+        const auto found = rules.find(target);
+        if (found == rules.end())
+            return;
+        std::unique_ptr<UnlockConditions> rule = std::move(found->second);
+        rules.erase(found);
+        if (rule)
+            rule->Clear();
     }
 
 private:
