@@ -338,6 +338,9 @@ private:
     static std::string FirstRegisteredPressable(const std::string& prefix);
     ChallengeState m_ChallengeState = ChallengeState::Idle;
     int m_ChallengeWaited = 0;
+    // How far the switch the player chose in map selection has come: 0 before its loading screen,
+    // 1 while it shows, 2 once it has gone.
+    int m_ChallengeLoading = 0;
     bool m_ChallengeTried = false;
     // The map the player had arrived on, the map of the run and the challenge played.
     std::string m_ChallengeHome;

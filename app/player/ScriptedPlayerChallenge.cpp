@@ -18,6 +18,7 @@ constexpr const char* CONFIRM_START = "ChallengeConfirm/Primary";         // reg
 constexpr const char* CONFIRM_CLAIM = "ChallengeConfirm/Single";          // registry path
 constexpr const char* SUMMARY = "ChallengeSummary";                       // registry path
 constexpr const char* HEADER = "ChallengeHeader/Content";                 // view path
+constexpr const char* LOADING = "LoadingCanvas";                          // view path
 // A run lasts the challenge's time limit (a few minutes of game time): the claim may take this many
 // of the player's usual waits to come.
 constexpr int RUN_WAITS = 10;
@@ -60,6 +61,25 @@ bool ScriptedPlayer::WatchChallenge()
     };
     const auto pressable = [](const std::string& registryPath)
     { return TapDriver::CheckRegistered(registryPath).Pressable; };
+    // The switch to the map chosen in map selection starts once the selection has closed: until its
+    // loading screen has shown and gone, the HUD is still the last map's.
+    const auto switched = [&](const std::string& map)
+    {
+        if (m_ChallengeLoading == 2)
+            return true;
+        if (TapDriver::Shown(LOADING))
+        {
+            if (m_ChallengeLoading == 0)
+                m_ChallengeWaited = 0;
+            m_ChallengeLoading = 1;
+            return !wait("the loading of " + map + " to end", m_WaitFrames * RUN_WAITS);
+        }
+        if (m_ChallengeLoading == 0)
+            return !wait("the loading screen of the switch to " + map, m_WaitFrames);
+        m_ChallengeLoading = 2;
+        m_ChallengeWaited = 0;
+        return true;
+    };
     switch (m_ChallengeState)
     {
     case ChallengeState::Idle:
@@ -111,6 +131,7 @@ bool ScriptedPlayer::WatchChallenge()
         const std::string map = path.substr(std::string(MAP_BUTTONS).size());
         if (!tap(path))
             return true;
+        m_ChallengeLoading = 0;
         if (m_ChallengeState == ChallengeState::Returning)
         {
             Print("went back to " + map + " in map selection");
@@ -129,6 +150,8 @@ bool ScriptedPlayer::WatchChallenge()
             tap(MENU_CLOSE);
             return true;
         }
+        if (!switched(m_ChallengeMap))
+            return true;
         // The goals button takes a tap once the map has loaded and its HUD is up.
         if (!pressable(GOALS_BUTTON))
             return wait("the goals button on " + m_ChallengeMap + " to take a tap", m_WaitFrames);
@@ -190,10 +213,22 @@ bool ScriptedPlayer::WatchChallenge()
             return wait("the reward screen after the challenge summary", m_WaitFrames);
         if (!tap(REWARDS_CLOSE))
             return true;
+        m_ChallengeLoading = 0;
         next(ChallengeState::Back);
         return true;
     case ChallengeState::Back:
-        // Back on the map the run started from: the header has gone and the HUD takes taps again.
+        // The reward screen shows one card a tap, and a screen still moving refuses to close: the player
+        // taps until it has gone.
+        if (TapDriver::Shown(REWARDS_SCREEN))
+        {
+            if (m_ChallengeWaited % 30 == 0 && !RewardsTap().empty())
+                (void)m_Driver.TapRegistered(RewardsTap());
+            return wait("the reward screen after the challenge run to close", m_WaitFrames);
+        }
+        // Back on the map the run started from once its load has ended: the header has gone and the HUD
+        // takes taps again.
+        if (!switched(m_ChallengeMap))
+            return true;
         if (TapDriver::Shown(HEADER) || !pressable(GOALS_BUTTON))
             return wait("the return from the challenge run to " + m_ChallengeMap, m_WaitFrames);
         ++m_Counts[CHALLENGES_CLAIMED];
@@ -207,6 +242,8 @@ bool ScriptedPlayer::WatchChallenge()
             tap(MENU_CLOSE);
             return true;
         }
+        if (!switched(m_ChallengeHome))
+            return true;
         if (!pressable(GOALS_BUTTON))
             return wait("the HUD of " + m_ChallengeHome + " after the return", m_WaitFrames);
         next(ChallengeState::Done);

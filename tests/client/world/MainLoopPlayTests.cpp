@@ -181,13 +181,32 @@ TEST(MainLoopPlayTest, ThePlayerCompletesTheFirstMapThroughTheUIAndArrivesOnTheN
     EXPECT_EQ(summary.back(), "marquee: player: maps completed 1 (now on Map_002)");
     ExpectHeaderShowsTheBalance(game, "on the next map");
 
-    // The first map complete, the player looks for its challenge on the goals screen of that map (under
-    // the quick goals the map offers none to play) and returns to the map it had arrived on.
+    // The first map complete, the player goes back to it through map selection, plays its challenge from
+    // that map's goals screen once the switch has loaded it, claims the run and returns to the map it had
+    // arrived on.
     ASSERT_TRUE(playUntil("went to Map_001 in map selection for its challenges", 120.0))
         << player.Failure() << ::testing::PrintToString(lines);
+    ASSERT_TRUE(playUntil("started the challenge CH_Map001_Rush on Map_001", 240.0))
+        << player.Failure() << ::testing::PrintToString(lines);
+    ASSERT_TRUE(playUntil("claimed the challenge CH_Map001_Rush and is back on Map_001", 900.0))
+        << player.Failure() << ::testing::PrintToString(lines);
+    EXPECT_EQ(CurrentMap(), "Map_001");
+    const QSDK::JSONNode challenges =
+        QSDK::Plugin::CallQSDKFunction("GetChallengesStateForMap", std::string("Map_001")).GetJSONNode();
+    EXPECT_GE(challenges.Get({"CH_Map001_Rush", "stars"}).GetLong(), 1) << "the run reached a tier";
     ASSERT_TRUE(playUntil("went back to Map_002 in map selection", 300.0))
         << player.Failure() << ::testing::PrintToString(lines);
-    ASSERT_TRUE(game.PlayUntil([] { return CurrentMap() == "Map_002" && SceneLoaded("Map_002"); }, 240.0));
+    ASSERT_TRUE(game.PlayUntil(
+        [&]
+        {
+            player.OnFrame();
+            return player.Failed() || (CurrentMap() == "Map_002" && SceneLoaded("Map_002"));
+        },
+        240.0))
+        << ::testing::PrintToString(lines);
+    ASSERT_FALSE(player.Failed()) << player.Failure();
+    EXPECT_EQ(player.Count("challenge runs claimed"), 1);
+    EXPECT_FALSE(Contains(lines, "finds no challenge to play")) << ::testing::PrintToString(lines);
     EXPECT_EQ(player.SummaryLines().back(), "marquee: player: maps completed 1 (now on Map_002)");
 }
 
