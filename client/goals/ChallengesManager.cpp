@@ -12,6 +12,7 @@
 #include "world/MapLoader.h"
 
 #include "Engine/Coroutine.h"
+#include "Engine/Runtime.h"
 
 namespace
 {
@@ -45,6 +46,8 @@ void ChallengesManager::SwitchToMap(const std::string& dataKey)
 void ChallengesManager::Initialize()
 {
     ++s_InitializeCount;
+    if (Engine::Runtime::GetCurrent() != nullptr)
+        Instance();
     InitializeChallenges();
     if (!s_WarmBootHandle)
         s_WarmBootHandle = EventManager::AddListener<GameEvents::WarmBootCompleteEvent>(
@@ -219,8 +222,9 @@ void ChallengesManager::ShowNewChallengeOffer(bool overrideCheck)
 
 void ChallengesManager::ShowNewChallengeOfferDelayed()
 {
-    if (MapLoader* loader = MapLoader::Instance())
-        loader->StartCoroutine(OfferNextFrame());
+    ChallengesManager* instance = Engine::Runtime::GetCurrent() != nullptr ? Instance() : nullptr;
+    if (instance != nullptr)
+        instance->StartCoroutine(OfferNextFrame());
     else
         ShowNewChallengeOffer(false);
 }

@@ -6,11 +6,16 @@
 // rewards to the summary and returns the player to the last ordinary map once they are claimed.
 // Every rule (availability, time, tiers, stars, rewards, cooldowns, offers) is the script's.
 //
+// The state is class-wide, so the questions work whether or not an instance exists; Initialize makes
+// the instance (a Vantor::Singleton component) when an engine runtime runs, and the delayed start
+// offer waits its frame on the instance's object.
+//
 // Actions a player confirms reach this class only after the confirm popup has gone
 // (ChallengeActionConfirm). Main thread only.
 
 #include "core/EventManager.h"
 #include "qsdk/JSONNode.h"
+#include "vantor/Singleton.h"
 
 #include <functional>
 #include <optional>
@@ -23,10 +28,9 @@ struct MapChangedEvent;
 struct WarmBootCompleteEvent;
 } // namespace GameEvents
 
-class ChallengesManager
+class ChallengesManager final : public Vantor::Singleton<ChallengesManager>
 {
 public:
-    ChallengesManager() = delete;
 
     // Reads the state and subscribes the boot and map-change refreshes (once each, however often it
     // is called: the boot flow and every map switch call it). Counts its runs.
@@ -52,7 +56,8 @@ public:
     static void OnChallengeClaimed(const GameEvents::ChallengeClaimedEvent& e);
 
     static void ShowNewChallengeOffer(bool overrideCheck);
-    // Waits one frame (on the map loader's object), then ShowNewChallengeOffer(false).
+    // Waits one frame (on the instance's object), then ShowNewChallengeOffer(false); at once without
+    // an engine runtime.
     static void ShowNewChallengeOfferDelayed();
 
     // How runs are entered and left: the map loader's switches, unless a world without a loader (a

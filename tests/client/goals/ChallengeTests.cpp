@@ -446,10 +446,13 @@ TEST_F(ChallengeTest, TheStartOfferOfANewRunWaitsForTheChallengesTutorialAndShow
     EXPECT_FALSE(Shown("Screens/GemPackPopup")) << ViewText();
     EXPECT_TRUE(ChallengesManager::IsLoadingNewChallenge());
 
+    // Once it is, the delayed form waits its frame on the manager's own object, then shows the offer.
     RunCommand("team.setdefault('Tutorial', {}).setdefault('Completed', {})['Tutorial_Challenges'] = 1");
-    ChallengesManager::ShowNewChallengeOffer(false);
-    EXPECT_FALSE(ChallengesManager::IsLoadingNewChallenge());
+    ChallengesManager::ShowNewChallengeOfferDelayed();
+    EXPECT_TRUE(ChallengesManager::IsLoadingNewChallenge()) << "nothing happens before the next frame";
+    ASSERT_NE(ChallengesManager::ExistingInstance(), nullptr);
     EXPECT_TRUE(FramesUntil([] { return Shown("Screens/GemPackPopup"); })) << ViewText();
+    EXPECT_FALSE(ChallengesManager::IsLoadingNewChallenge());
     SalesOffersManager::ResetForTests();
 }
 
