@@ -273,6 +273,20 @@ std::vector<RewardCase> RewardCases()
          false,
          true,
          ""},
+        // Served customers granted twice add up on one card, as a currency does.
+        {"TheSameServedCustomersTwiceAddUp",
+         false,
+         {"test_served", "test_served"},
+         false,
+         "",
+         {{Kind::Other, "test_served", "/Other/Quantity", "+100", "", TAP_ANYWHERE}},
+         0,
+         0,
+         0,
+         false,
+         false,
+         false,
+         ""},
         {"RewardsTheCatalogLacksGetNoCardTheRestAreShown",
          false,
          {"no_such_reward", "test_untyped", "test_cash_100", "Manager_mgr_nobody"},
@@ -546,5 +560,27 @@ TEST_F(GachaScreenTest, AManagerTheMapLacksIsLeftOutAndTheRestIsPresented)
     EXPECT_EQ(Bus().Count<GameEvents::ManagerAvailabilityChanged>(), 0u);
     EXPECT_TRUE(Shown(TAP_ANYWHERE));
     ASSERT_TRUE(TapThroughRewards());
+}
+} // namespace
+
+namespace
+{
+// A served-customers reward is granted by the script's grant table onto the map's counter; the screen
+// presents the two grants on one card and, closing, hands the map the script's count.
+TEST_F(GachaScreenTest, ServedCustomersGrantedTwiceReachTheMapsCountWhenTheScreenCloses)
+{
+    const std::int64_t before = Call("GetCustomersServed").GetLong();
+    RunCommand("from features import store\nstore.grant_item(team, 'test_served')\nstore.grant_item(team, 'test_served')");
+    EXPECT_EQ(Call("GetCustomersServed").GetLong(), before + 100);
+    EXPECT_EQ(Call("GetSpecialCustomersServed").GetLong(), 0) << "not special customers";
+    EventManager::Raise(GameEvents::GachaPresentationEvent(std::vector<std::string>{"test_served", "test_served"},
+                                                           false, false, "", ""));
+    ASSERT_TRUE(UntilBoxOpened()) << ViewText();
+    ASSERT_EQ(Gacha()->CardCount(), 1u);
+    EXPECT_EQ(TextAt(CardPath(0) + "/Other/Quantity"), "+100");
+    ASSERT_TRUE(TapThroughRewards());
+    ASSERT_TRUE(UntilClosed());
+    RunFrames(30);
+    EXPECT_EQ(MapsTuning::CurrentMap()->NumberOfCustomersServed(), before + 100);
 }
 } // namespace
