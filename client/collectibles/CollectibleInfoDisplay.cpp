@@ -92,8 +92,8 @@ void CollectibleInfoDisplay::InitializeManagerInfo(const QSDK::JSONNode& tuning)
     const MapsTuning::Manager* record = map != nullptr ? map->GetManager(m_CatalogItem->Items().front()) : nullptr;
     if (record == nullptr)
     {
-        GameDebug::LogWarning("CollectibleInfoDisplay: the current map has no manager "" +
-                              m_CatalogItem->Items().front() + "" for " + m_CollectibleID +
+        GameDebug::LogWarning("CollectibleInfoDisplay: the current map has no manager \"" +
+                              m_CatalogItem->Items().front() + "\" for " + m_CollectibleID +
                               "; its power is not shown");
         panel->GetGameObject()->SetActive(false);
         return;

@@ -17,6 +17,7 @@
 #include "store/CatalogProduct.h"
 #include "store/NewPurchaseButton.h"
 #include "store/ProductID.h"
+#include "store/SaleMedallion.h"
 #include "core/GameDocuments.h"
 #include "ui/LeftRightInfoBarScript.h"
 #include "ui/LocalizationManager.h"
@@ -79,17 +80,22 @@ ScreenInitInfo WithProduct(const ScreenInitInfo& info)
     rewritten[0] = product;
     return rewritten;
 }
-// The collectible a product's item names: the item id itself when it is a collectible id (cars,
-// customers and posters are sold as themselves), else the global upgrade whose "item_id" it is (a
-// mythic manager is sold as its manager's catalog item).
-std::string CollectibleOfItem(const std::string& itemID)
+// The collectible a product sells: the product's item id itself when it is a collectible id (cars,
+// customers and posters are sold as themselves), else the collectible whose "item_id" it is (a mythic
+// manager is sold as its manager's catalog item) or whose "product_id" the product is.
+std::string CollectibleOf(const CatalogProduct& product)
 {
-    const QSDK::JSONNode items = CollectiblesManager::GetGlobalUpgradeItems();
-    if (Has(items, itemID.c_str()) || Has(CollectiblesManager::GetPosterItems(), itemID.c_str()))
+    const std::string itemID = product.ItemID();
+    const QSDK::JSONNode upgrades = CollectiblesManager::GetGlobalUpgradeItems();
+    const QSDK::JSONNode posters = CollectiblesManager::GetPosterItems();
+    if (Has(upgrades, itemID.c_str()) || Has(posters, itemID.c_str()))
         return itemID;
-    for (const std::string& id : Keys(items))
-        if (Text(At(items, id), "item_id") == itemID)
-            return id;
+    for (const QSDK::JSONNode& items : {upgrades, posters})
+        for (const std::string& id : Keys(items))
+            if (Text(At(items, id), "item_id") == itemID || Text(At(items, id), "product_id") == product.ProductID().Bare())
+                return id;
+    GameDebug::LogWarning("CollectiblePopup: the product \"" + product.ProductID().Bare() +
+                          "\" sells no collectible of tuning \"collectibles\"");
     return itemID;
 }
 } // namespace
@@ -107,8 +113,10 @@ void CollectiblePopup::OnPush(const ScreenInitInfo& screenInitInfo)
         GameDebug::LogWarning("CollectiblePopup: pushed without a product; it shows nothing and buys nothing");
         return;
     }
-    const bool poster = m_Product->IsPoster();
-    m_CollectibleID = CollectibleOfItem(m_Product->ItemID());
+    const std::string* pushedID =
+        screenInitInfo.empty() ? nullptr : std::any_cast<std::string>(&screenInitInfo[0]);
+    m_CollectibleID = pushedID != nullptr ? *pushedID : CollectibleOf(*m_Product);
+    const bool poster = Has(CollectiblesManager::GetPosterItems(), m_CollectibleID.c_str()) || m_Product->IsPoster();
     m_CollectibleType = poster ? "posters" : "global_upgrades";
     m_CatalogItem = CollectiblesManager::GetCatalogItem(m_CollectibleID, poster);
     const QSDK::JSONNode tuning = poster ? CollectiblesManager::GetPosterTuning(m_CollectibleID)

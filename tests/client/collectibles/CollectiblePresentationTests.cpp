@@ -16,11 +16,16 @@
 #include "collectibles/GachaScreen.h"
 #include "core/EventManager.h"
 #include "core/GameEvents/CollectibleEvents.h"
+#include "core/GameEvents/BootEvents.h"
+#include "core/GameEvents/SimulationEvents.h"
 #include "core/GameEvents/StoreEvents.h"
 #include "store/Catalog.h"
+#include "tuning/maps/Manager.h"
 #include "store/CatalogProduct.h"
 #include "store/ProductID.h"
+#include "tutorials/TutorialManager.h"
 #include "ui/ScreenIDObject.h"
+#include "ui/Tab.h"
 
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/GameObject.h"
@@ -203,6 +208,14 @@ protected:
 
     CollectibleInfoDisplay* Info() const { return ScreenOf<CollectibleInfoDisplay>("CollectibleInfoDisplay"); }
 
+    // The store opens its popups as its entries do: by the screen id, with the push arguments.
+    bool OpenPopup(const ScreenInitInfo& info)
+    {
+        RunFrames(30);
+        OpenScreen("CollectiblePopup", info);
+        return UntilShown("CollectiblePopup");
+    }
+
     bool OpenCollectibles()
     {
         return TapRegistered("HUD/CollectiblesButton") && UntilShown("Collectables");
@@ -311,8 +324,7 @@ TEST_F(CollectibleScreensTest, AStorePurchaseOfAManagerCollectiblePresentsExactl
         SCOPED_TRACE(c.name);
         SetBalance("Premium", 100);
         Bus().Clear();
-        OpenScreen("CollectiblePopup", {product});
-        ASSERT_TRUE(UntilShown("CollectiblePopup")) << ViewText();
+        ASSERT_TRUE(OpenPopup({product})) << ViewText();
         auto* popup = ScreenOf<CollectiblePopup>("CollectiblePopup");
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->CollectibleID(), "Manager_Myth") << "the collectible whose item the product sells";
@@ -345,13 +357,48 @@ TEST_F(CollectibleScreensTest, AStorePurchaseOfAManagerCollectiblePresentsExactl
 // The store's collectible entry pushes the collectible id: the popup sells that collectible's product.
 TEST_F(CollectibleScreensTest, ThePopupPushedWithACollectibleIdSellsItsProduct)
 {
-    OpenScreen("CollectiblePopup", {std::string("Car_Buyable")});
-    ASSERT_TRUE(UntilShown("CollectiblePopup")) << ViewText();
+    ASSERT_TRUE(OpenPopup({std::string("Car_Buyable")})) << ViewText();
     auto* popup = ScreenOf<CollectiblePopup>("CollectiblePopup");
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->Product(), nullptr);
     EXPECT_EQ(popup->Product()->ProductID().Bare(), "collectible_car_buyable");
     // The next level's boost in the description, and where it works.
     EXPECT_EQ(TextOf(popup->m_DescLabel), "CAR_BUYABLE_BOOST_WITH_PCT");
+}
+} // namespace
+
+namespace
+{
+// The bundled collectibles tutorial starts once the feature and its posters are unlocked; once it has
+// run, the collectibles screen shows its posters tab.
+TEST_F(CollectibleScreensTest, TheBundledCollectiblesTutorialOpensThePostersTab)
+{
+    SetAnswer("GetPostersData", "{'Owned': {}, 'Listed': {}, 'Locked': {}, 'OwnedCount': 0, 'TotalCount': 0, "
+                                "'Stats': {}}");
+    RunCommand("team.setdefault('Tutorial', {}).setdefault('Completed', {})['Tutorial_Welcome'] = 1");
+    TutorialManager& tutorials = TutorialManager::Instance();
+    ASSERT_FALSE(tutorials.IsCollectiblesTutorialComplete());
+    ASSERT_TRUE(OpenCollectibles()) << ViewText();
+    auto* screen = ScreenOf<CollectiblesPopup>("Collectables");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->m_MainPostersTab.Get()->GetGameObject()->GetActiveInHierarchy());
+    ASSERT_TRUE(TapRegistered("Collectables/Close"));
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("Collectables"); }, 120));
+    RunFrames(30);
+
+    // The tutorials are armed again at a boot's end; both of its conditions hold.
+    EventManager::Raise(GameEvents::WarmBootCompleteEvent());
+    EventManager::Raise(GameEvents::PostOfflineEarnings());
+    RunFrames(2);
+    ASSERT_TRUE(tutorials.IsInTutorial(TutorialManager::TUTORIAL_COLLECTIBLES));
+    ASSERT_TRUE(FramesUntil([] { return Shown("Tutorial PopupNew/Panel/Button"); }, 600)) << ViewText();
+    EXPECT_EQ(TextAt("Tutorial PopupNew/Panel/Text").find("Collectibles are here!"), 0u)
+        << TextAt("Tutorial PopupNew/Panel/Text");
+    ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+    ASSERT_TRUE(FramesUntil([&] { return !tutorials.IsInTutorial(); }, 600));
+    EXPECT_TRUE(tutorials.IsTutorialComplete(TutorialManager::TUTORIAL_COLLECTIBLES));
+
+    ASSERT_TRUE(OpenCollectibles()) << ViewText();
+    EXPECT_TRUE(screen->m_MainPostersTab.Get()->GetGameObject()->GetActiveInHierarchy());
 }
 } // namespace

@@ -324,6 +324,14 @@ TEST_F(CollectibleRulesTest, TheOwnedCollectiblesBoostTheStationsTheyNameInThePr
             sum += list.Get(i).GetDouble();
         return sum;
     };
+    const auto everyStation = [&hourly](const QSDK::JSONNode& rates)
+    {
+        double all = 0;
+        for (const std::string& key : rates.GetKeys())
+            if (rates.Get(key).IsArray())
+                all += hourly(rates, key);
+        return all;
+    };
     RunCommand("from features import maps\n"
                "data = maps.map_data(team)\n"
                "data.setdefault('Stations', {}).setdefault('MovieTheater', [{}])\n"
@@ -349,17 +357,12 @@ TEST_F(CollectibleRulesTest, TheOwnedCollectiblesBoostTheStationsTheyNameInThePr
         EXPECT_NEAR(hourly(rates, "TicketBooth"), hourly(before, "TicketBooth") * c.booth, 1e-6);
         EXPECT_DOUBLE_EQ(rates.Get("map_steady_no_collectibles").GetDouble(),
                          before.Get("map_steady_no_collectibles").GetDouble());
-        double all = 0;
-        for (const std::string& key : rates.GetKeys())
-            if (rates.Get(key).IsArray())
-                all += hourly(rates, key);
-        EXPECT_NEAR(all, rates.Get("map").GetDouble() * 3600, 1e-6);
-        // The stats screen's share of the collectibles: map_steady less the stations' and managers'.
+        EXPECT_NEAR(everyStation(rates), rates.Get("map").GetDouble() * 3600, 1e-6);
+        // The stats screen's share of the collectibles: map_steady less the stations' and managers',
+        // what the boosts add to the stations' incomes (a new team runs no boost).
         EXPECT_NEAR(rates.Get("map_steady").GetDouble() - rates.Get("map_steady_no_collectibles").GetDouble() -
                         rates.Get("map_steady_no_managers").GetDouble(),
-                    (hourly(rates, "MovieTheater") - hourly(before, "MovieTheater") + hourly(rates, "TicketBooth") -
-                     hourly(before, "TicketBooth")) / 3600,
-                    1e-9);
+                    (everyStation(rates) - everyStation(before)) / 3600, 1e-9);
     }
     // The posters' stats count the poster alone.
     const QSDK::JSONNode posters = Call("GetPostersData").GetJSONNode();
