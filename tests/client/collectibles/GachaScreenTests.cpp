@@ -16,6 +16,7 @@
 #include "core/GameEvents/StationEvents.h"
 #include "offers/SalesOffersManager.h"
 #include "qsdk/JSONNode.h"
+#include "qsdk/Param.h"
 #include "tuning/MapsTuning.h"
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
@@ -565,14 +566,25 @@ TEST_F(GachaScreenTest, AManagerTheMapLacksIsLeftOutAndTheRestIsPresented)
 
 namespace
 {
-// A served-customers reward is granted by the script's grant table onto the map's counter; the screen
+// A served-customers reward is granted by the script's grant table onto the map's counter (a special one
+// onto both counters), and a count that is not a number is refused; the screen
 // presents the two grants on one card and, closing, hands the map the script's count.
 TEST_F(GachaScreenTest, ServedCustomersGrantedTwiceReachTheMapsCountWhenTheScreenCloses)
 {
+    RunScript("import qsdk\n@qsdk.function('TestCheckServedItem')\ndef _check(item_id):\n"
+              "    from features import store\n    return store.check_item(item_id) or ''\n");
+    EXPECT_EQ(Call("TestCheckServedItem", {QSDK::Param("test_served")}).GetString(), "");
+    EXPECT_NE(Call("TestCheckServedItem", {QSDK::Param("test_served_bad")}).GetString(), "")
+        << "a count that is not a number cannot be granted";
     const std::int64_t before = Call("GetCustomersServed").GetLong();
+    const std::int64_t specialBefore = Call("GetSpecialCustomersServed").GetLong();
     RunCommand("from features import store\nstore.grant_item(team, 'test_served')\nstore.grant_item(team, 'test_served')");
     EXPECT_EQ(Call("GetCustomersServed").GetLong(), before + 100);
-    EXPECT_EQ(Call("GetSpecialCustomersServed").GetLong(), 0) << "not special customers";
+    EXPECT_EQ(Call("GetSpecialCustomersServed").GetLong(), specialBefore) << "not special customers";
+    // Special customers count on both counters.
+    RunCommand("from features import store\nstore.grant_item(team, 'test_served_special')");
+    EXPECT_EQ(Call("GetCustomersServed").GetLong(), before + 107);
+    EXPECT_EQ(Call("GetSpecialCustomersServed").GetLong(), specialBefore + 7);
     EventManager::Raise(GameEvents::GachaPresentationEvent(std::vector<std::string>{"test_served", "test_served"},
                                                            false, false, "", ""));
     ASSERT_TRUE(UntilBoxOpened()) << ViewText();
@@ -581,6 +593,6 @@ TEST_F(GachaScreenTest, ServedCustomersGrantedTwiceReachTheMapsCountWhenTheScree
     ASSERT_TRUE(TapThroughRewards());
     ASSERT_TRUE(UntilClosed());
     RunFrames(30);
-    EXPECT_EQ(MapsTuning::CurrentMap()->NumberOfCustomersServed(), before + 100);
+    EXPECT_EQ(MapsTuning::CurrentMap()->NumberOfCustomersServed(), before + 107);
 }
 } // namespace
