@@ -2,6 +2,7 @@
 
 #include "collectibles/CollectibleData.h"
 #include "collectibles/CollectibleItem.h"
+#include "collectibles/CollectibleManagerInfo.h"
 #include "collectibles/CollectibleJSON.h"
 #include "collectibles/CollectiblesManager.h"
 #include "core/Cost.h"
@@ -20,6 +21,7 @@
 #include "store/EStoreSection.h"
 #include "store/ProductID.h"
 #include "tuning/MapsTuning.h"
+#include "tuning/maps/Map.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/ScreenInitInfo.h"
@@ -74,6 +76,30 @@ void CollectibleInfoDisplay::OnPush(const ScreenInitInfo& info)
     if (CollectibleData* card = m_CollectibleData.Get())
         card->Initialize(m_CollectibleID, m_ScrollItem.Get(), m_ShowClaimInfo, m_IsPoster, m_IsEventReward, this,
                          false);
+    InitializeManagerInfo(tuning);
+}
+
+void CollectibleInfoDisplay::InitializeManagerInfo(const QSDK::JSONNode& tuning)
+{
+    CollectibleManagerInfo* panel = m_ManagerInfoPanel.Get();
+    if (panel == nullptr)
+        return;
+    const bool manager = m_CatalogItem != nullptr && m_CatalogItem->Type() == "Manager" && !m_CatalogItem->Items().empty();
+    panel->GetGameObject()->SetActive(manager);
+    if (!manager)
+        return;
+    const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
+    const MapsTuning::Manager* record = map != nullptr ? map->GetManager(m_CatalogItem->Items().front()) : nullptr;
+    if (record == nullptr)
+    {
+        GameDebug::LogWarning("CollectibleInfoDisplay: the current map has no manager \"" +
+                              m_CatalogItem->Items().front() + "\" for " + m_CollectibleID +
+                              "; its power is not shown");
+        panel->GetGameObject()->SetActive(false);
+        return;
+    }
+    panel->Initialize(record, Whole(CollectiblesManager::GetInventoryData(m_CollectibleID), "level"),
+                      Text(tuning, "desc_id"));
 }
 
 void CollectibleInfoDisplay::SetDependants(const std::string& globalUpgradeID, const std::string& posterID)
@@ -291,7 +317,8 @@ void CollectibleInfoDisplay::RegisterType()
     RegisterScreenFields(Engine::ComponentRegistry::RegisterComponent<CollectibleInfoDisplay>("CollectibleInfoDisplay"))
         .Field("m_ManagerInfo", &CollectibleInfoDisplay::m_ManagerInfo)
         .Field("m_CollectibleData", &CollectibleInfoDisplay::m_CollectibleData)
-        .Field("m_DebugButton", &CollectibleInfoDisplay::m_DebugButton);
+        .Field("m_DebugButton", &CollectibleInfoDisplay::m_DebugButton)
+        .Field("m_ManagerInfoPanel", &CollectibleInfoDisplay::m_ManagerInfoPanel);
     using Registry = Engine::UI::EventMethodRegistry;
     Registry::Register<CollectibleInfoDisplay>("Close", &CollectibleInfoDisplay::Close);
     Registry::Register<CollectibleInfoDisplay>("OnPurchase", &CollectibleInfoDisplay::OnPurchase);

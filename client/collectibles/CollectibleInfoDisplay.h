@@ -9,7 +9,8 @@
 // A purchase is gated by "CanClaimPoster" / "CanClaim"; during "Tutorial_GlobalUpgrades" and
 // "Tutorial_Franchise" their tutorial collectibles are bought with the free products. A premium
 // shortfall closes the popup and offers the store; declining it pushes the same collectible again.
-// A claim the script refuses (its command raises) changes nothing on screen and is logged.
+// A claim the script refuses (its command raises) changes nothing on screen and is logged. The card of a
+// mythic manager also shows its power and preferences (CollectibleManagerInfo).
 
 #include "ui/ScreenBase.h"
 
@@ -27,6 +28,7 @@ class JSONNode;
 class CatalogItem;
 class CollectibleData;
 class CollectibleItem;
+class CollectibleManagerInfo;
 class Cost;
 class ScreenIDObject;
 
@@ -65,6 +67,8 @@ public:
     Engine::WeakRef<ScreenIDObject> m_ManagerInfo;
     Engine::WeakRef<CollectibleData> m_CollectibleData;
     Engine::WeakRef<Engine::GameObject> m_DebugButton;
+    // The mythic manager's power and preference pages, on the card of a manager collectible.
+    Engine::WeakRef<CollectibleManagerInfo> m_ManagerInfoPanel;
 
 protected:
     void OnPush(const ScreenInitInfo& screenInitInfo) override;
@@ -74,6 +78,7 @@ private:
     // The claim command's answer: false (and a log line) when the script refused it.
     static bool Claimed(const char* command, const std::string& id);
     void RaiseManagerAvailability();
+    void InitializeManagerInfo(const QSDK::JSONNode& tuning);
     ScreenInitInfo EntryInfo() const;
 
     bool m_NotEnoughCurrencyInfo = false;

@@ -1,5 +1,6 @@
 #include "collectibles/GachaRewardDisplay.h"
 
+#include "collectibles/CollectibleData.h"
 #include "core/BigNumber.h"
 #include "core/GameDebug.h"
 #include "core/StringExtension.h"
@@ -125,6 +126,8 @@ void GachaRewardDisplay::InitializeCollectibleReward(const std::string& collecti
     SetText(m_CollectibleName, LocalizationManager::Contains(nameID)
                                    ? LocalizationManager::Get(nameID)
                                    : LocalizationManager::Get(collectibleItemID));
+    if (CollectibleData* card = m_CollectibleData.Get())
+        card->InitializeRewardPresentation(collectibleItemID, qnty);
 }
 
 void GachaRewardDisplay::SetCollectibleRewardQnty(std::int32_t qnty, std::int32_t curTallyIndex,
@@ -135,6 +138,8 @@ void GachaRewardDisplay::SetCollectibleRewardQnty(std::int32_t qnty, std::int32_
     m_CollectibleTallyTotal = totalTally;
     SetText(m_CollectibleTally, "x" + std::to_string(qnty) + "  " + std::to_string(curTallyIndex) + "/" +
                                     std::to_string(totalTally));
+    if (CollectibleData* card = m_CollectibleData.Get())
+        card->SetQuantity(qnty, curTallyIndex, totalTally);
 }
 
 void GachaRewardDisplay::InitializeOtherReward(const std::string& rewardID, Engine::Sprite* icon,
@@ -326,6 +331,7 @@ void GachaRewardDisplay::RegisterType()
         .Field("m_RewardName", &GachaRewardDisplay::m_RewardName)
         .Field("m_QuantityLabel", &GachaRewardDisplay::m_QuantityLabel)
         .Field("m_CollectibleName", &GachaRewardDisplay::m_CollectibleName)
-        .Field("m_CollectibleTally", &GachaRewardDisplay::m_CollectibleTally);
+        .Field("m_CollectibleTally", &GachaRewardDisplay::m_CollectibleTally)
+        .Field("m_CollectibleData", &GachaRewardDisplay::m_CollectibleData);
     Engine::UI::EventMethodRegistry::Register<GachaRewardDisplay>("Close", &GachaRewardDisplay::Close);
 }

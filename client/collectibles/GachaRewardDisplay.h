@@ -34,6 +34,7 @@ class Image;
 class Text;
 } // namespace Engine::UI
 class AnimatedButton;
+class CollectibleData;
 class ManagerReward;
 class RarityLookup;
 class SpriteLookup;
@@ -120,6 +121,8 @@ public:
     // The collectible group's name and tally ("copies left" and "index of total") texts.
     Engine::WeakRef<Engine::UI::Text> m_CollectibleName;
     Engine::WeakRef<Engine::UI::Text> m_CollectibleTally;
+    // The collectible card view, which presents the copies as the card shows (CollectibleData).
+    Engine::WeakRef<CollectibleData> m_CollectibleData;
 
 protected:
     void OnEnable() override;

@@ -392,8 +392,12 @@ void GachaScreen::BuildCards(const QSDK::JSONNode& items, bool presentation,
         {
             const QSDK::JSONNode served = ChildOf(rewardItems, "CustomersServed");
             const auto amount = static_cast<std::int32_t>(Valid(served) ? served.ConvertToLong() : 0);
-            card->InitializeOtherReward(id, Find(m_CatalogAssetLookup.Get(), StringOf(item, "Icon")),
-                                        StringOf(item, "Name"), amount, rewardKey, m_ActID);
+            // A repeated served reward adds to its card, as a currency does.
+            if (!isNew)
+                card->AddQuantityOtherReward(rewardKey, amount);
+            else
+                card->InitializeOtherReward(id, Find(m_CatalogAssetLookup.Get(), StringOf(item, "Icon")),
+                                            StringOf(item, "Name"), amount, rewardKey, m_ActID);
             m_UpdateCustomersServed = true;
             const QSDK::JSONNode special = ChildOf(item, "IsSpecialCustomer");
             m_IsSpecialCustomer = Valid(special) && special.ConvertToBool();

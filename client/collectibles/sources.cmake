@@ -9,4 +9,6 @@ target_sources(client PRIVATE
     collectibles/CollectibleDisplayButton.cpp
     collectibles/CollectablesPopup.cpp
     collectibles/CollectibleData.cpp
-    collectibles/CollectibleInfoDisplay.cpp)
+    collectibles/CollectibleInfoDisplay.cpp
+    collectibles/CollectiblePopup.cpp
+    collectibles/CollectibleManagerInfo.cpp)

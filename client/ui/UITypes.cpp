@@ -36,6 +36,8 @@
 #include "collectibles/CollectiblesButton.h"
 #include "collectibles/CollectiblesPopup.h"
 #include "collectibles/PercentChance.h"
+#include "collectibles/CollectiblePopup.h"
+#include "collectibles/CollectibleManagerInfo.h"
 #include "goals/ActCompletePresentation.h"
 #include "goals/ActPanel.h"
 #include "goals/ActsDisplay.h"
@@ -200,6 +202,8 @@ void RegisterUITypes()
     CollectablesPopup::RegisterType();
     CollectibleData::RegisterType();
     CollectibleInfoDisplay::RegisterType();
+    CollectiblePopup::RegisterType();
+    CollectibleManagerInfo::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();

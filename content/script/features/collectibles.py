@@ -16,7 +16,8 @@ An item (the keys the client reads, and the stand-in's own):
   "multipliers" [the boost at level 1, at level 2, ...]: the maximum level is its length (1 when absent)
   "copies"      [copies needed at level 1 to reach level 2, at level 2 to reach 3, ...]; the first copy
                 always unlocks (level 0 -> 1), a purchasable has one level
-  "stat"        what the boost multiplies: "Value" (earnings), "Duration" or "Capacity" (customers served)
+  "stat"        what the boost multiplies: "Value" (a service's earnings), "Capacity" (the customers a
+                service takes) or "Duration" (divides a service's time); an unknown stat counts as "Value"
   "stations"    the stations it boosts, or ["All"] (the default)
   "acts"        acts to complete (on every map) before it is listed; "Locked" until then
   "model", "path"   a car's or customer's model name and its path below the collectibles model folder
@@ -48,6 +49,12 @@ back one at a time by the rules above (a collectible at its maximum level is tak
 short of it); a state before the first copy ever is level 0 and repeats when n exceeds the copies held.
 Each state: {"level", "max_level", "Maxed", "leveled_up", "cur_progress", "required_progress",
 "claimable_data", "boost_data"} (boost_data shaped like "GetCollectibleBoost").
+
+The production rate ("GetProductionRateData", maps.production_rate) applies every owned collectible's
+boost at its level (mythic managers aside) to the figures of the stations it names, after the managers'
+powers: "map_steady" holds their share, "map_steady_no_collectibles" the stations' alone, and
+"capacity_per_sec" the customers they add. The collectibles screen's "Stats" are the differences one
+category's collectibles make to those steady rates, per hour.
 """
 import qsdk
 
@@ -65,6 +72,8 @@ CARS = "Cars"
 CUSTOMERS = "Customers"
 RARITIES = ("Common", "Rare", "Legendary", "Mythic")
 SECONDS_PER_HOUR = 3600
+# The station figure each boost "stat" changes (a duration is divided by the multiplier).
+STAT_FIGURES = {"Value": "value", "Capacity": "capacity", "Duration": "duration"}
 # The free products of the tutorials that buy a collectible, sold only until their tutorial is complete.
 FREE_TUTORIAL_PRODUCTS = {"customer_pilgrim_purchase_free": "Tutorial_GlobalUpgrades",
                           "customer_cometcar_purchase_free": "Tutorial_Franchise"}
@@ -470,29 +479,54 @@ def _screen_data(team, name, keep):
     return {"Owned": owned, "Listed": listed, "Locked": locked, "OwnedCount": count, "TotalCount": total}
 
 
-def _product(values):
-    result = 1.0
-    for value in values:
-        result = min(result * value, MAX_MULTIPLIER ** 2)
-    return result
+def owned_boosts(team, names=CATEGORIES):
+    """The boosts of the team's owned collectibles of those categories (mythic managers left out: their
+    manager's power is theirs): [(stations or None for all, figure, multiplier)], the figure the
+    "stat" multiplies ("value", "capacity" or "duration", which it divides)."""
+    boosts = []
+    for name in names:
+        for col_id, item in items(name).items():
+            if not isinstance(item, dict) or item.get("catagory") == MANAGERS or _type(item, col_id) == COMING_SOON:
+                continue
+            level = state(team, col_id)[0]
+            if level <= 0:
+                continue
+            boost = _boost(col_id, level)
+            figure = STAT_FIGURES.get(boost["stat"])
+            if figure is None:
+                qsdk.warn_once('tuning "collectibles" item %s boosts the stat %r; it counts as "Value"'
+                               % (col_id, boost["stat"]))
+                figure = "value"
+            multiplier = boost["cur_mult"] if boost["cur_mult"] > 0 else 1.0
+            stations = None if "All" in boost["stations"] else frozenset(boost["stations"])
+            boosts.append((stations, figure, multiplier))
+    return boosts
+
+
+def apply_boosts(boosts, station_id, figures):
+    """The figures of one station instance with the owned collectibles' boosts (owned_boosts) applied,
+    as a manager's power applies: value and capacity multiplied, duration divided."""
+    for stations, figure, multiplier in boosts:
+        if stations is not None and station_id not in stations:
+            continue
+        if figure == "duration":
+            figures["duration"] = figures["duration"] / multiplier
+        else:
+            figures[figure] = figures[figure] * multiplier
+    return figures
 
 
 def stats(team, name):
-    """{"earnings_rate_delta", "customer_rate_delta"} per hour: what the owned collectibles' multipliers add
-    to the current map's rates without boosts."""
+    """{"earnings_rate_delta", "customer_rate_delta"} per hour: what the category's owned collectibles add
+    to the current map's steady rates (maps.production_rate without boosts, whose "map_steady" holds the
+    collectibles' share)."""
     from features import maps
-    earnings, customers = [], []
-    for col_id, item in items(name).items():
-        if not isinstance(item, dict) or item.get("catagory") == MANAGERS:
-            continue
-        level = state(team, col_id)[0]
-        if level <= 0:
-            continue
-        boost = _boost(col_id, level)
-        (earnings if boost["stat"] == "Value" else customers).append(boost["cur_mult"])
-    rate = maps.production_rate(team, boosts=False)
-    return {"earnings_rate_delta": rate["map_steady"] * SECONDS_PER_HOUR * (_product(earnings) - 1.0),
-            "customer_rate_delta": rate["capacity_per_sec"] * SECONDS_PER_HOUR * (_product(customers) - 1.0)}
+    without = maps.production_rate(team, boosts=False, collectibles=())
+    only = maps.production_rate(team, boosts=False, collectibles=(name,))
+    earnings = only["map_steady"] - without["map_steady"]
+    customers = only["capacity_per_sec"] - without["capacity_per_sec"]
+    return {"earnings_rate_delta": max(0.0, earnings) * SECONDS_PER_HOUR,
+            "customer_rate_delta": max(0.0, customers) * SECONDS_PER_HOUR}
 
 
 def _not_manager(col_id, item):

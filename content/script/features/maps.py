@@ -381,13 +381,16 @@ def _arrivals_per_second():
     return people / interval
 
 
-def production_rate(team, boosts=True):
+def production_rate(team, boosts=True, collectibles=None):
     """The production-rate record of the current map, per second ("GetProductionRateData").
+    collectibles: the collectible categories whose owned boosts count (features/collectibles.py), all
+    when None.
 
     Each owned instance earns value x capacity / duration of its figures (the stations' share), with the
-    running power of the manager who stands at it applied to the stat it names; managers'
-    and collectibles' steady shares are 0 until those features add theirs, so "map_steady" = stations +
-    managers + collectibles. With boosts, the running earnings boosts, the speed boosts (which also speed
+    running power of the manager who stands at it applied to the stat it names, then the owned
+    collectibles' boosts; the managers' steady share is 0 until that feature adds its own, so
+    "map_steady" = stations + managers + collectibles, the collectibles' share being what their boosts
+    add to the stations' earnings. With boosts, the running earnings boosts, the speed boosts (which also speed
     up service: customers and movies), the video multiplier (or the "Market_Guru" assistant that keeps it
     on) and the bus boost (features/bus.py) multiply the steady rate into "map". Under each station id: the hourly income of each instance, as
     it earns now, so that they sum to "map" x 3600."""
@@ -402,6 +405,10 @@ def production_rate(team, boosts=True):
     per_station = {}
     stations_tuning = qsdk.tuning("stations") or {}
     from features import managers
+    from features import collectibles as collectible_rules
+    owned = collectible_rules.owned_boosts(
+        team, collectible_rules.CATEGORIES if collectibles is None else collectibles)
+    collectibles_share = 0.0
     now = qsdk.now()
     for station_id, instances in (map_data(team).get("Stations") or {}).items():
         tags = (stations_tuning.get(station_id) or {}).get("Tags") or []
@@ -414,9 +421,13 @@ def production_rate(team, boosts=True):
                     figures["duration"] = figures["duration"] / strength
                 elif key in ("value", "capacity"):
                     figures[key] = figures[key] * strength
+            plain = figures["value"] * figures["capacity"] / figures["duration"]
+            if owned:
+                figures = collectible_rules.apply_boosts(owned, station_id, figures)
             cash = figures["value"] * figures["capacity"] / figures["duration"]
             served = figures["capacity"] / figures["duration"]
-            stations_share += cash
+            stations_share += plain
+            collectibles_share += cash - plain
             customers += served
             if station_id == SPECIAL_STATION:
                 special += served
@@ -424,7 +435,7 @@ def production_rate(team, boosts=True):
                 movies += 1.0 / figures["duration"]
             hourly.append(cash * factor * SECONDS_PER_HOUR)
         per_station[station_id] = hourly
-    managers_share = collectibles_share = 0.0
+    managers_share = 0.0
     steady = stations_share + managers_share + collectibles_share
     record = {"map": steady * factor, "map_steady": steady, "map_steady_no_collectibles": stations_share,
               "map_steady_no_managers": managers_share, "active_manager_earning_boost": manager_boost,

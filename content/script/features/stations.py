@@ -186,3 +186,46 @@ def CommandStationTransaction(station_id, index, is_bus_customer, is_special_cus
     answer["Currencies_Delta"] = {"Regular": earned}
     answer["Currencies"] = dict(team.get(economy.CURRENCIES) or {})
     return answer
+
+
+# ---- customers served as a reward ----------------------------------------------------------------------
+# A catalog item of type "CustomersServed" ({"Items": {"CustomersServed": n}, "IsSpecialCustomer": bool})
+# adds n to the current map's served counter (and to the special customers' one when special), as n
+# customers served there would; the reward screen reads the counters again when it closes.
+
+MAX_SERVED_REWARD = 10 ** 9
+
+
+def _served_amount(item_id, item):
+    contents = item.get("Items")
+    amount = contents.get("CustomersServed") if isinstance(contents, dict) else None
+    if isinstance(amount, bool) or not isinstance(amount, (int, float)) or amount < 0 or amount > MAX_SERVED_REWARD \
+            or amount != amount:
+        return None
+    return int(amount)
+
+
+def _check_served(item_id, item):
+    if _served_amount(item_id, item) is None:
+        return "item %s has no \"CustomersServed\" count from 0 to %d in its Items" % (item_id, MAX_SERVED_REWARD)
+    return None
+
+
+def _grant_served(team, item_id, item):
+    from features import game_stats, maps
+    amount = _served_amount(item_id, item)
+    special = item.get("IsSpecialCustomer") is True
+    save = maps.ensure_map(team, maps.current_data_key(team)).setdefault(SAVE_STATE, {})
+    save["CustomersServed"] = int(save.get("CustomersServed", 0)) + amount
+    if special:
+        save["SpecialCustomersServed"] = int(save.get("SpecialCustomersServed", 0)) + amount
+    game_stats.stats_changed(game_stats.PARK_COUNTERS)
+    return {"Type": "CustomersServed", "ItemID": item_id, "CustomersServed": amount, "IsSpecialCustomer": special}
+
+
+def _register_grant_rules():
+    from features import store
+    store.grant_rule("CustomersServed")(_grant_served, _check_served)
+
+
+_register_grant_rules()

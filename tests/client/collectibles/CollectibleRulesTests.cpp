@@ -286,12 +286,15 @@ TEST_F(CollectibleRulesTest, TheScreensAnswersSortTheCollectiblesByWhatTheTeamHo
     EXPECT_EQ(data.Get("OwnedCount").GetLong(), 2);
     EXPECT_EQ(data.Get({"Owned", "Cars", "Car_Hearse", "level"}).GetLong(), 2);
     EXPECT_FALSE(data.Get("Listed").Get("Cars").HasKey("Car_Hearse"));
+    // The rate holds their share: x1.2 on the earnings, and x1.05 on the customers a service takes,
+    // which earn too.
     const QSDK::JSONNode rates = Call("GetProductionRateData").GetJSONNode();
-    ASSERT_GT(rates.Get("map_steady").GetDouble(), 0.0);
-    EXPECT_NEAR(data.Get({"Stats", "earnings_rate_delta"}).GetDouble(),
-                rates.Get("map_steady").GetDouble() * 3600 * 0.2, 1e-6);
+    const double stations = rates.Get("map_steady_no_collectibles").GetDouble();
+    ASSERT_GT(stations, 0.0);
+    EXPECT_NEAR(rates.Get("map_steady").GetDouble(), stations * 1.2 * 1.05, 1e-9);
+    EXPECT_NEAR(data.Get({"Stats", "earnings_rate_delta"}).GetDouble(), stations * 3600 * (1.2 * 1.05 - 1), 1e-6);
     EXPECT_NEAR(data.Get({"Stats", "customer_rate_delta"}).GetDouble(),
-                rates.Get("capacity_per_sec").GetDouble() * 3600 * 0.05, 1e-6);
+                rates.Get("capacity_per_sec").GetDouble() / 1.05 * 3600 * 0.05, 1e-6);
 
     const QSDK::JSONNode posters = Call("GetPostersData").GetJSONNode();
     EXPECT_EQ(posters.Get("TotalCount").GetLong(), 4);
@@ -307,6 +310,65 @@ TEST_F(CollectibleRulesTest, TheScreensAnswersSortTheCollectiblesByWhatTheTeamHo
     Grant("Manager_mgr_dee");
     EXPECT_TRUE(Call("GetMythicManagersData").GetJSONNode().Get({"Owned", "Managers", "Mythic_Dee"}).IsObject());
     EXPECT_EQ(Level("Mythic_Dee"), 1);
+}
+
+// Each owned collectible boosts the stations it names at its level, in the rate the header, the stats
+// screen and the offline earnings read: the stations' hourly incomes still sum to the map's rate.
+TEST_F(CollectibleRulesTest, TheOwnedCollectiblesBoostTheStationsTheyNameInTheProductionRate)
+{
+    const auto hourly = [](const QSDK::JSONNode& rates, const std::string& station)
+    {
+        double sum = 0;
+        const QSDK::JSONNode list = rates.Get(station);
+        for (std::int64_t i = 0; list.IsArray() && i < list.GetChildCount(); ++i)
+            sum += list.Get(i).GetDouble();
+        return sum;
+    };
+    const auto everyStation = [&hourly](const QSDK::JSONNode& rates)
+    {
+        double all = 0;
+        for (const std::string& key : rates.GetKeys())
+            if (rates.Get(key).IsArray())
+                all += hourly(rates, key);
+        return all;
+    };
+    RunCommand("from features import maps\n"
+               "data = maps.map_data(team)\n"
+               "data.setdefault('Stations', {}).setdefault('MovieTheater', [{}])\n"
+               "data['Stations'].setdefault('TicketBooth', [{}])");
+    const QSDK::JSONNode before = Call("GetProductionRateData").GetJSONNode();
+    ASSERT_GT(hourly(before, "MovieTheater"), 0.0);
+    ASSERT_GT(hourly(before, "TicketBooth"), 0.0);
+    EXPECT_DOUBLE_EQ(before.Get("map_steady").GetDouble(), before.Get("map_steady_no_collectibles").GetDouble());
+
+    struct Case
+    {
+        const char* grant;
+        double theater; // the movie theater's income, against before
+        double booth;   // the ticket booth's
+    };
+    // The roadster names the movie theater alone; the poster's first level (x1.03) every station.
+    for (const Case& c : {Case{"Car_Roadster_Purchase", 1.05, 1.0}, Case{"Poster_Haunted", 1.05 * 1.03, 1.03}})
+    {
+        SCOPED_TRACE(c.grant);
+        Grant(c.grant);
+        const QSDK::JSONNode rates = Call("GetProductionRateData").GetJSONNode();
+        EXPECT_NEAR(hourly(rates, "MovieTheater"), hourly(before, "MovieTheater") * c.theater, 1e-6);
+        EXPECT_NEAR(hourly(rates, "TicketBooth"), hourly(before, "TicketBooth") * c.booth, 1e-6);
+        EXPECT_DOUBLE_EQ(rates.Get("map_steady_no_collectibles").GetDouble(),
+                         before.Get("map_steady_no_collectibles").GetDouble());
+        EXPECT_NEAR(everyStation(rates), rates.Get("map").GetDouble() * 3600, 1e-6);
+        // The stats screen's share of the collectibles: map_steady less the stations' and managers',
+        // what the boosts add to the stations' incomes (a new team runs no boost).
+        EXPECT_NEAR(rates.Get("map_steady").GetDouble() - rates.Get("map_steady_no_collectibles").GetDouble() -
+                        rates.Get("map_steady_no_managers").GetDouble(),
+                    (everyStation(rates) - everyStation(before)) / 3600, 1e-9);
+    }
+    // The posters' stats count the poster alone.
+    const QSDK::JSONNode posters = Call("GetPostersData").GetJSONNode();
+    EXPECT_NEAR(posters.Get({"Stats", "earnings_rate_delta"}).GetDouble(),
+                before.Get("map_steady").GetDouble() * 3600 * 0.03, 1e-6);
+    EXPECT_DOUBLE_EQ(posters.Get({"Stats", "customer_rate_delta"}).GetDouble(), 0.0);
 }
 
 TEST_F(CollectibleRulesTest, TheDeveloperCommandMaxesAPoster)

@@ -16,6 +16,7 @@
 #include "core/GameEvents/StationEvents.h"
 #include "offers/SalesOffersManager.h"
 #include "qsdk/JSONNode.h"
+#include "qsdk/Param.h"
 #include "tuning/MapsTuning.h"
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
@@ -272,6 +273,20 @@ std::vector<RewardCase> RewardCases()
          false,
          false,
          true,
+         ""},
+        // Served customers granted twice add up on one card, as a currency does.
+        {"TheSameServedCustomersTwiceAddUp",
+         false,
+         {"test_served", "test_served"},
+         false,
+         "",
+         {{Kind::Other, "test_served", "/Other/Quantity", "+100", "", TAP_ANYWHERE}},
+         0,
+         0,
+         0,
+         false,
+         false,
+         false,
          ""},
         {"RewardsTheCatalogLacksGetNoCardTheRestAreShown",
          false,
@@ -546,5 +561,38 @@ TEST_F(GachaScreenTest, AManagerTheMapLacksIsLeftOutAndTheRestIsPresented)
     EXPECT_EQ(Bus().Count<GameEvents::ManagerAvailabilityChanged>(), 0u);
     EXPECT_TRUE(Shown(TAP_ANYWHERE));
     ASSERT_TRUE(TapThroughRewards());
+}
+} // namespace
+
+namespace
+{
+// A served-customers reward is granted by the script's grant table onto the map's counter (a special one
+// onto both counters), and a count that is not a number is refused; the screen
+// presents the two grants on one card and, closing, hands the map the script's count.
+TEST_F(GachaScreenTest, ServedCustomersGrantedTwiceReachTheMapsCountWhenTheScreenCloses)
+{
+    RunScript("import qsdk\n@qsdk.function('TestCheckServedItem')\ndef _check(item_id):\n"
+              "    from features import store\n    return store.check_item(item_id) or ''\n");
+    EXPECT_EQ(Call("TestCheckServedItem", {QSDK::Param("test_served")}).GetString(), "");
+    EXPECT_NE(Call("TestCheckServedItem", {QSDK::Param("test_served_bad")}).GetString(), "")
+        << "a count that is not a number cannot be granted";
+    const std::int64_t before = Call("GetCustomersServed").GetLong();
+    const std::int64_t specialBefore = Call("GetSpecialCustomersServed").GetLong();
+    RunCommand("from features import store\nstore.grant_item(team, 'test_served')\nstore.grant_item(team, 'test_served')");
+    EXPECT_EQ(Call("GetCustomersServed").GetLong(), before + 100);
+    EXPECT_EQ(Call("GetSpecialCustomersServed").GetLong(), specialBefore) << "not special customers";
+    // Special customers count on both counters.
+    RunCommand("from features import store\nstore.grant_item(team, 'test_served_special')");
+    EXPECT_EQ(Call("GetCustomersServed").GetLong(), before + 107);
+    EXPECT_EQ(Call("GetSpecialCustomersServed").GetLong(), specialBefore + 7);
+    EventManager::Raise(GameEvents::GachaPresentationEvent(std::vector<std::string>{"test_served", "test_served"},
+                                                           false, false, "", ""));
+    ASSERT_TRUE(UntilBoxOpened()) << ViewText();
+    ASSERT_EQ(Gacha()->CardCount(), 1u);
+    EXPECT_EQ(TextAt(CardPath(0) + "/Other/Quantity"), "+100");
+    ASSERT_TRUE(TapThroughRewards());
+    ASSERT_TRUE(UntilClosed());
+    RunFrames(30);
+    EXPECT_EQ(MapsTuning::CurrentMap()->NumberOfCustomersServed(), before + 107);
 }
 } // namespace

@@ -5,3 +5,9 @@ marquee_add_test(NAME client_collectibles_screen_tests
             ${CMAKE_CURRENT_LIST_DIR}/CollectibleInfoTests.cpp
     LIBS game_screen_support)
 target_compile_definitions(client_collectibles_screen_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+# The collectible screens that present and sell: the reward card through the scripts, the info popup's
+# switch and manager pages, the store's collectible popup.
+marquee_add_test(NAME client_collectibles_presentation_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/CollectiblePresentationTests.cpp
+    LIBS game_screen_support)
+target_compile_definitions(client_collectibles_presentation_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
