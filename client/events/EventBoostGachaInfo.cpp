@@ -46,15 +46,18 @@ std::vector<std::pair<std::string, float>> EventBoostGachaInfo::BoostOdds(const 
 {
     std::vector<std::pair<std::string, double>> gains;
     double total = 0.0;
-    const QSDK::JSONNode data = gachaBox.Get(PROBABILITY_DATA);
-    const std::int64_t entries = data.IsArray() ? data.GetChildCount() : 0;
-    if (!data.IsArray())
+    const QSDK::JSONNode data = gachaBox != nullptr && gachaBox.IsObject() ? gachaBox.Get(PROBABILITY_DATA)
+                                                                           : QSDK::JSONNode();
+    const bool listed = data != nullptr && data.IsArray();
+    const std::int64_t entries = listed ? data.GetChildCount() : 0;
+    if (!listed)
         GameDebug::LogWarning("EventBoostGachaInfo: the box \"" + boxID + "\" has no \"probabilityData\" list");
     for (std::int64_t e = 0; e < entries; ++e)
     {
         const QSDK::JSONNode entry = data.Get(e);
-        const QSDK::JSONNode probability = entry.Get(PROBABILITY);
-        if (!probability.IsNumber())
+        const QSDK::JSONNode probability =
+            entry != nullptr && entry.IsObject() ? entry.Get(PROBABILITY) : QSDK::JSONNode();
+        if (probability == nullptr || !probability.IsNumber())
         {
             GameDebug::LogWarning("EventBoostGachaInfo: entry " + std::to_string(e) + " of the box \"" + boxID +
                                   "\" has no number under \"probability\"; it counts as 0");
@@ -63,11 +66,11 @@ std::vector<std::pair<std::string, float>> EventBoostGachaInfo::BoostOdds(const 
         const double p = static_cast<double>(probability.ConvertToLong());
         total += p;
         const QSDK::JSONNode items = entry.Get(RANDOM_ITEMS);
-        const std::int64_t count = items.IsArray() ? items.GetChildCount() : 0;
+        const std::int64_t count = items != nullptr && items.IsArray() ? items.GetChildCount() : 0;
         for (std::int64_t i = 0; i < count; ++i)
         {
             const QSDK::JSONNode item = items.Get(i);
-            if (!item.IsString())
+            if (item == nullptr || !item.IsString())
                 continue;
             const std::string id = item.GetString();
             auto found = std::find_if(gains.begin(), gains.end(), [&](const auto& g) { return g.first == id; });
@@ -100,7 +103,7 @@ void EventBoostGachaInfo::OnPush(const ScreenInitInfo& screenInitInfo)
             content->SetAnchoredPosition({0.0f, 0.0f});
     SetScrolling(m_BoostListScroll, false);
     const QSDK::JSONNode gacha = GameDocuments::GetTuning(GACHA);
-    if (m_BoostBoxID.empty() || !gacha.IsObject() || !gacha.HasKey(m_BoostBoxID))
+    if (m_BoostBoxID.empty() || gacha == nullptr || !gacha.IsObject() || !gacha.HasKey(m_BoostBoxID))
     {
         GameDebug::LogWarning("EventBoostGachaInfo: tuning \"gacha\" has no box \"" + m_BoostBoxID + "\"");
         return;
@@ -116,9 +119,9 @@ void EventBoostGachaInfo::OnPush(const ScreenInitInfo& screenInitInfo)
             lookup->TryGetValue(item->Icon(), sprite);
         icon->SetSprite(sprite);
     }
-    const QSDK::JSONNode passes = box.Get(PASSES);
+    const QSDK::JSONNode passes = box.IsObject() ? box.Get(PASSES) : QSDK::JSONNode();
     const std::string count = StringExtension::FormatSafe(
-        "<color=#{0}>{1}</color>", HIGHLIGHT, passes.IsNumber() ? std::to_string(passes.ConvertToLong()) : "0");
+        "<color=#{0}>{1}</color>", HIGHLIGHT, passes != nullptr && passes.IsNumber() ? std::to_string(passes.ConvertToLong()) : "0");
     if (Engine::UI::Text* description = m_Description.Get())
         description->SetText(StringExtension::FormatSafe(LocalizationManager::Get("BOOST_GACHA_INFO"), count));
     PopulateBoosts(box);

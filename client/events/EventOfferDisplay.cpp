@@ -43,6 +43,12 @@ void SetText(const Engine::WeakRef<Engine::UI::Text>& label, const std::string& 
         shown->SetText(text);
 }
 
+// A header argument as written: a text as itself, a number or anything else as its JSON.
+std::string ValueText(const QSDK::JSONNode& value)
+{
+    return value == nullptr ? std::string() : value.IsString() ? value.GetString() : value.WriteJson(false);
+}
+
 // One channel of "r g b": a plain decimal number from 0 to 255.
 std::optional<float> Channel(const std::string& text)
 {
@@ -58,7 +64,7 @@ std::optional<float> Channel(const std::string& text)
 
 std::optional<Engine::Color> EventOfferDisplay::ParseColor(const QSDK::JSONNode& value)
 {
-    if (!value.IsString())
+    if (value == nullptr || !value.IsString())
         return std::nullopt;
     const std::string text = value.GetString();
     float channels[3] = {};
@@ -81,14 +87,16 @@ std::optional<Engine::Color> EventOfferDisplay::ParseColor(const QSDK::JSONNode&
 std::vector<std::string> EventOfferDisplay::GrantedIDs(const QSDK::JSONNode& grants)
 {
     std::vector<std::string> ids;
+    if (grants == nullptr)
+        return ids;
     const QSDK::JSONNode list = grants.IsObject() ? grants.Get("Grants") : grants;
-    if (!list.IsArray())
+    if (list == nullptr || !list.IsArray())
         return ids;
     for (std::int64_t i = 0; i < list.GetChildCount(); ++i)
     {
         const QSDK::JSONNode grant = list.Get(i);
-        const QSDK::JSONNode id = grant.IsObject() ? grant.Get("ItemID") : grant;
-        if (id.IsString() && !id.GetString().empty())
+        const QSDK::JSONNode id = grant != nullptr && grant.IsObject() ? grant.Get("ItemID") : grant;
+        if (id != nullptr && id.IsString() && !id.GetString().empty())
             ids.push_back(id.GetString());
     }
     return ids;
@@ -97,7 +105,7 @@ std::vector<std::string> EventOfferDisplay::GrantedIDs(const QSDK::JSONNode& gra
 Engine::Color EventOfferDisplay::OfferColor(const QSDK::JSONNode& offer, const char* key,
                                             Engine::Color fallback) const
 {
-    if (!offer.IsObject() || !offer.HasKey(key))
+    if (offer == nullptr || !offer.IsObject() || !offer.HasKey(key))
         return fallback;
     const QSDK::JSONNode value = offer.Get(key);
     if (const std::optional<Engine::Color> color = ParseColor(value))
@@ -154,15 +162,15 @@ void EventOfferDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
     const std::int64_t seconds = SalesOffersManager::GetOfferTimeRemaining(m_SAOID);
     if (seconds > 0)
         m_OfferTimer = std::make_unique<ServerTimer>(seconds);
-    else if (offer.IsObject() && offer.HasKey("HeaderText"))
+    else if (offer != nullptr && offer.IsObject() && offer.HasKey("HeaderText"))
     {
         const QSDK::JSONNode header = offer.Get("HeaderText");
         std::string text;
         if (header.IsArray() && header.GetChildCount() > 0)
         {
-            text = LocalizationManager::Get(header.Get(std::int64_t{0}).ConvertToString());
+            text = LocalizationManager::Get(ValueText(header.Get(std::int64_t{0})));
             for (std::int64_t i = 1; i < header.GetChildCount(); ++i)
-                text = StringExtension::FormatSafe(text, header.Get(i).ConvertToString());
+                text = StringExtension::FormatSafe(text, ValueText(header.Get(i)));
         }
         else if (header.IsString())
             text = LocalizationManager::Get(header.GetString());
@@ -223,7 +231,8 @@ void EventOfferDisplay::OnPurchaseComplete(bool success, const QSDK::JSONNode& g
     SalesOffersManager::SetOfferPurchased(m_SAOID);
     AnalyticsManager::OnSAOPurchase(m_SAOID, m_Product->ProductID().Bare(), EventsManager::GetActiveMapDataKey(),
                                     SCREEN_NAME,
-                                    grants.IsObject() ? grants.Get("PiggyBankData") : QSDK::JSONNode());
+                                    grants != nullptr && grants.IsObject() ? grants.Get("PiggyBankData")
+                                                                           : QSDK::JSONNode());
     Currency::RaiseCurrencyEvents(QSDK::JSONNode());
     const std::vector<std::string> ids = GrantedIDs(grants);
     if (!ids.empty())

@@ -189,8 +189,10 @@ void EventRewardInfo::SetBoostPanel()
                                             info.MultiplierText, info.TimerText));
         return;
     }
-    const QSDK::JSONNode title = EventsManager::GetEventTuningNode(m_EventKey).Get("title");
-    std::string eventTitle = LocalizationManager::Get(title.IsString() ? title.GetString() : std::string());
+    const QSDK::JSONNode node = EventsManager::GetEventTuningNode(m_EventKey);
+    const QSDK::JSONNode title = node != nullptr ? node.Get("title") : QSDK::JSONNode();
+    std::string eventTitle =
+        LocalizationManager::Get(title != nullptr && title.IsString() ? title.GetString() : std::string());
     std::transform(eventTitle.begin(), eventTitle.end(), eventTitle.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     SetText(m_BoostBody_info, StringExtension::FormatSafe(LocalizationManager::Get("BOOST_INFO_DESC"),
