@@ -33,6 +33,8 @@ constexpr const char* PROBABILITY = "probability";
 constexpr const char* RANDOM_ITEMS = "randomItems";
 constexpr const char* PASSES = "numProbabilityPasses";
 constexpr const char* HIGHLIGHT = "0098FF";
+// Chances are weights of whole numbers; one past this is taken as unreadable, so that sums stay exact.
+constexpr double MAX_PROBABILITY = 1e12;
 
 void SetScrolling(const Engine::WeakRef<Engine::UI::ScrollRect>& scroll, bool on)
 {
@@ -57,13 +59,17 @@ std::vector<std::pair<std::string, float>> EventBoostGachaInfo::BoostOdds(const 
         const QSDK::JSONNode entry = data.Get(e);
         const QSDK::JSONNode probability =
             entry != nullptr && entry.IsObject() ? entry.Get(PROBABILITY) : QSDK::JSONNode();
-        if (probability == nullptr || !probability.IsNumber())
+        const double p = probability == nullptr || !probability.IsNumber() ? -1.0
+                         : probability.IsLong()                           ? static_cast<double>(probability.GetLong())
+                                                                          : probability.GetDouble();
+        if (!(p >= 0.0 && p <= MAX_PROBABILITY))
         {
+            // No chance can be read from it: the entry can give nothing, and it adds nothing to the total.
             GameDebug::LogWarning("EventBoostGachaInfo: entry " + std::to_string(e) + " of the box \"" + boxID +
-                                  "\" has no number under \"probability\"; it counts as 0");
+                                  "\" has no \"probability\" from 0 to " + NumberFormat::ToGeneral(MAX_PROBABILITY, 15) +
+                                  "; it counts as 0");
             continue;
         }
-        const double p = static_cast<double>(probability.ConvertToLong());
         total += p;
         const QSDK::JSONNode items = entry.Get(RANDOM_ITEMS);
         const std::int64_t count = items != nullptr && items.IsArray() ? items.GetChildCount() : 0;
@@ -120,8 +126,9 @@ void EventBoostGachaInfo::OnPush(const ScreenInitInfo& screenInitInfo)
         icon->SetSprite(sprite);
     }
     const QSDK::JSONNode passes = box.IsObject() ? box.Get(PASSES) : QSDK::JSONNode();
-    const std::string count = StringExtension::FormatSafe(
-        "<color=#{0}>{1}</color>", HIGHLIGHT, passes != nullptr && passes.IsNumber() ? std::to_string(passes.ConvertToLong()) : "0");
+    const std::string count =
+        StringExtension::FormatSafe("<color=#{0}>{1}</color>", HIGHLIGHT,
+                                    passes != nullptr && passes.IsLong() ? std::to_string(passes.GetLong()) : "0");
     if (Engine::UI::Text* description = m_Description.Get())
         description->SetText(StringExtension::FormatSafe(LocalizationManager::Get("BOOST_GACHA_INFO"), count));
     PopulateBoosts(box);

@@ -102,6 +102,20 @@ std::vector<std::string> EventOfferDisplay::GrantedIDs(const QSDK::JSONNode& gra
     return ids;
 }
 
+std::optional<std::string> EventOfferDisplay::HeaderText(const QSDK::JSONNode& header)
+{
+    if (header == nullptr)
+        return std::nullopt;
+    if (header.IsString())
+        return LocalizationManager::Get(header.GetString());
+    if (!header.IsArray() || header.GetChildCount() == 0)
+        return std::nullopt;
+    std::string text = LocalizationManager::Get(ValueText(header.Get(std::int64_t{0})));
+    for (std::int64_t i = 1; i < header.GetChildCount(); ++i)
+        text = StringExtension::FormatSafe(text, ValueText(header.Get(i)));
+    return text;
+}
+
 Engine::Color EventOfferDisplay::OfferColor(const QSDK::JSONNode& offer, const char* key,
                                             Engine::Color fallback) const
 {
@@ -164,21 +178,12 @@ void EventOfferDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
         m_OfferTimer = std::make_unique<ServerTimer>(seconds);
     else if (offer != nullptr && offer.IsObject() && offer.HasKey("HeaderText"))
     {
-        const QSDK::JSONNode header = offer.Get("HeaderText");
-        std::string text;
-        if (header.IsArray() && header.GetChildCount() > 0)
-        {
-            text = LocalizationManager::Get(ValueText(header.Get(std::int64_t{0})));
-            for (std::int64_t i = 1; i < header.GetChildCount(); ++i)
-                text = StringExtension::FormatSafe(text, ValueText(header.Get(i)));
-        }
-        else if (header.IsString())
-            text = LocalizationManager::Get(header.GetString());
-        else
+        const std::optional<std::string> text = HeaderText(offer.Get("HeaderText"));
+        if (!text)
             GameDebug::LogWarning("EventOfferDisplay: tuning \"sales_offers\" Offers " + m_SAOID +
-                                  " HeaderText is " + header.WriteJson(false) +
+                                  " HeaderText is " + offer.Get("HeaderText").WriteJson(false) +
                                   ", neither a text id nor [format id, argument, ...]; no header is shown");
-        SetText(m_TimerText, text);
+        SetText(m_TimerText, text.value_or(std::string()));
     }
     else if (Engine::GameObject* backing = m_TimerBacking.Get())
         backing->SetActive(false);

@@ -51,6 +51,9 @@ public:
     // The colour of an "r g b" text (three numbers 0 to 255 separated by single blanks, alpha 1); none
     // for any other value.
     static std::optional<Engine::Color> ParseColor(const QSDK::JSONNode& value);
+    // The text of a "HeaderText": a localization id's text, or the localized format of [format id,
+    // argument, ...] filled with each argument in turn (each filling {0}); none for any other value.
+    static std::optional<std::string> HeaderText(const QSDK::JSONNode& header);
     // The ids presented for a purchase answer: the grant list itself or its "Grants", each grant an
     // id or an object with "ItemID".
     static std::vector<std::string> GrantedIDs(const QSDK::JSONNode& grants);

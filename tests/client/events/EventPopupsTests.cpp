@@ -485,6 +485,13 @@ TEST_F(EventPopupsTest, BoostOddsEachEntrySharesItsChanceAmongItsBoostsScaledToA
         {R"({"probabilityData": [{"probability": 0, "randomItems": ["a", "b"]}]})", {}},
         {R"({"probabilityData": []})", {}},
         {R"({"probabilityData": [{"probability": "ten", "randomItems": ["a"]}]})", {}},
+        // A chance that cannot be one gives nothing and adds nothing to the total.
+        {R"({"probabilityData": [{"probability": -30, "randomItems": ["a"]},
+                                 {"probability": 60, "randomItems": ["b"]}]})",
+         {{"b", 100.0f}}},
+        {R"({"probabilityData": [{"probability": 1e300, "randomItems": ["a"]},
+                                 {"probability": 25, "randomItems": ["b"]}]})",
+         {{"b", 100.0f}}},
         {R"({})", {}},
     };
     for (const Case& c : cases)
