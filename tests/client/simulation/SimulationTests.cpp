@@ -762,7 +762,7 @@ protected:
         spot->GetTransform()->SetParent(board->GetTransform(), false);
         auto* waypoint = spot->AddComponent<Waypoint>();
         m_Poster = board->AddComponent<BillboardPoster>();
-        m_Poster->m_LookAtWaypoint = waypoint;
+        m_Poster->m_lookAtWaypoint = waypoint;
         m_Poster->m_lookAtTimer = 1000.0f;
         Sim()->m_BillboardPosters.emplace_back(m_Poster);
         // Posters are shown once the collectibles tutorial is complete.
