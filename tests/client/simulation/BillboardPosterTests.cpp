@@ -10,6 +10,8 @@
 #include "collectibles/CollectiblesPopup.h"
 #include "core/GameEvents/CollectibleEvents.h"
 #include "simulation/EmojiData.h"
+#include "qsdk/JSONNode.h"
+#include "qsdk/Param.h"
 #include "simulation/SimManager.h"
 #include "ui/ScreenIDObject.h"
 
@@ -42,6 +44,8 @@ protected:
     {
         Options options = GameScreenWorld::GetOptions();
         options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/hud/StationScreenMap");
+        // An event poster beside the bundled ones.
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/simulation/BillboardMap");
         options.m_Scene = "StationScreenMap";
         return options;
     }
@@ -129,6 +133,22 @@ TEST_F(BillboardPosterTest, WithoutPostersTheNoPosterTextureShowsAndNothingFades
     RunSeconds(12.0f);
     EXPECT_FALSE(billboard->IsCrossfading());
     EXPECT_EQ(Block(billboard).GetFloat("_Lerp"), 0.0f);
+}
+
+TEST_F(BillboardPosterTest, TheOwnedPostersAreTheMainOnesByGroupThenTheEventOnes)
+{
+    for (const char* poster : {"Poster_EventTest", "Poster_Space", "Poster_Popcorn"})
+        Own(poster);
+    RunCommand("team['Collectibles']['Poster_Haunted'] = {'level': 0, 'progress': 1}"); // listed, not owned
+    EXPECT_THAT(BillboardPoster::ReadOwnedPosters(),
+                UnorderedElementsAre("Poster_Space", "Poster_Popcorn", "Poster_EventTest"));
+    EXPECT_EQ(BillboardPoster::ReadOwnedPosters().back(), "Poster_EventTest") << "the event posters come last";
+    const QSDK::JSONNode events = Call("GetEventPostersData").GetJSONNode();
+    EXPECT_EQ(events.Get("OwnedCount").GetLong(), 1);
+    EXPECT_TRUE(events.Get({"Owned", "Rare", "Poster_EventTest"}).IsObject());
+    EXPECT_FALSE(Call("GetMainPostersData").GetJSONNode().Get({"Owned", "Rare"}).IsObject())
+        << "no main Rare poster is owned";
+    EXPECT_TRUE(SimManager::GetServices().OwnsPosters());
 }
 
 TEST_F(BillboardPosterTest, TheFirstUnlockShowsAtOnceAndTheSecondAlternatesWithIt)
