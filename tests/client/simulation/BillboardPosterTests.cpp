@@ -231,6 +231,22 @@ TEST_F(BillboardPosterTest, EachBillboardDrawsFromItsOwnGeneratorSeeded10Then29)
     EXPECT_EQ(Find("Again/ModelA")->GetActiveSelf(), Find("First/ModelA")->GetActiveSelf());
 }
 
+TEST_F(BillboardPosterTest, MakingABillboardLeavesTheSharedGeneratorAlone)
+{
+    for (const char* poster : {"Poster_Popcorn", "Poster_Haunted", "Poster_Space"})
+        Own(poster);
+    // With the park paused, a frame draws nothing from the shared generator.
+    SimManager::GetServices().PauseSim = [] { return true; };
+    Engine::Random::InitState(77);
+    const Engine::Random::State seeded = Engine::Random::GetState();
+    RunFrames(2);
+    ASSERT_EQ(Engine::Random::GetState().s, seeded.s) << "the paused park drew: the check cannot be made";
+    MakeBillboard("First");
+    MakeBillboard("Second");
+    RunFrames(2);
+    EXPECT_EQ(Engine::Random::GetState().s, seeded.s) << "the billboards drew from the shared generator";
+}
+
 TEST_F(BillboardPosterTest, ResizePosterMapsTheSlotOntoTheSpritesRectangleFromTheTop)
 {
     Engine::Texture2D* atlas = Engine::Texture2D::Create(200, 100, "Atlas");
