@@ -179,7 +179,7 @@ SimManager::Services SimManager::DefaultServices()
     services.GetCollectibleVehiclesList = [](bool usePath, bool onlyActive)
     { return CollectiblesManager::GetCollectibleVehiclesList(usePath, onlyActive); };
     services.CollectiblePoolPercentage = [] { return static_cast<double>(CollectiblesManager::PoolPercentage()); };
-    services.OwnsPosters = [] { return false; };
+    services.OwnsPosters = [] { return !BillboardPoster::ReadOwnedPosters().empty(); };
     services.IsActsEnabled = [] { return ActsManager::IsEnabled(); };
     services.IsBusServiceUnlocked = [] { return ActsManager::IsBusServiceUnlocked(); };
     services.StopGameplayAudio = [] { AudioManagerBehaviour::StopGameplayAudio(); };

@@ -179,7 +179,7 @@ public:
         // A customer or car borrows a collectible model when a draw between 0 and 10 is at least this.
         // Default: (100 - collectibles tuning "PoolPercentage") / 10.
         std::function<double()> CollectiblePoolPercentage;
-        // The player owns posters (the billboards' emoji). Default: false.
+        // The player owns posters (the billboards' emoji). Default: the script's owned posters, main and event.
         std::function<bool()> OwnsPosters;
         // The map's goals run as acts, and the acts have unlocked the bus service. Defaults: the acts
         // manager's flag; false.

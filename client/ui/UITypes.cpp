@@ -24,7 +24,10 @@
 #include "economy/DropCardPopup.h"
 #include "economy/CleaningServiceListener.h"
 #include "economy/AssistantPanel.h"
+#include "events/EventBoostGachaInfo.h"
+#include "events/EventOfferDisplay.h"
 #include "events/EventRewardInfo.h"
+#include "events/EventRewardPanel.h"
 #include "collectibles/GachaBoxOdds.h"
 #include "collectibles/GachaRewardDisplay.h"
 #include "collectibles/GachaScreen.h"
@@ -209,6 +212,9 @@ void RegisterUITypes()
     BoostReplaceConfirm::RegisterType();
     BoostLimitDisplay::RegisterType();
     EventRewardInfo::RegisterType();
+    EventOfferDisplay::RegisterType();
+    EventRewardPanel::RegisterType();
+    EventBoostGachaInfo::RegisterType();
     PrefabSlot::RegisterType();
     SideButtons::RegisterType();
     RegisterHudMenuTypes();

@@ -554,6 +554,22 @@ def GetPostersData():
     return answer
 
 
+def _is_event_poster(col_id, item):
+    return item.get("game_type") == "events"
+
+
+@qsdk.function
+def GetMainPostersData():
+    """The posters outside live events, as "GetPostersData" groups them (the billboards read "Owned")."""
+    return _screen_data(qsdk.team(), POSTERS, lambda col_id, item: not _is_event_poster(col_id, item))
+
+
+@qsdk.function
+def GetEventPostersData():
+    """The posters of live events ("game_type" "events"), grouped as "GetMainPostersData" groups them."""
+    return _screen_data(qsdk.team(), POSTERS, _is_event_poster)
+
+
 # ---- commands ----------------------------------------------------------------------------------------
 
 def _claim_global_upgrade(team, poster_id):

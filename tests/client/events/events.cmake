@@ -22,3 +22,7 @@ marquee_add_test(NAME client_events_leaderboard_entry_tests
 marquee_add_test(NAME client_events_bundled_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/BundledEventTests.cpp
     LIBS map_loader_test_support)
+# The event offer screen, the reward-info popup and the boost box odds on the game screens.
+marquee_add_test(NAME client_events_popups_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventPopupsTests.cpp
+    LIBS game_screen_support native_analytics_support)

@@ -762,7 +762,7 @@ protected:
         spot->GetTransform()->SetParent(board->GetTransform(), false);
         auto* waypoint = spot->AddComponent<Waypoint>();
         m_Poster = board->AddComponent<BillboardPoster>();
-        m_Poster->m_LookAtWaypoint = waypoint;
+        m_Poster->m_lookAtWaypoint = waypoint;
         m_Poster->m_lookAtTimer = 1000.0f;
         Sim()->m_BillboardPosters.emplace_back(m_Poster);
         // Posters are shown once the collectibles tutorial is complete.
@@ -901,6 +901,27 @@ TEST_F(BillboardTest, ACustomerLooksAtABillboardOncePerVisit)
     Engine::Random::SetState(StateDrawingNext(m_AtFourTenths));
     customer->GetNextStation(false);
     EXPECT_EQ(customer->GetCurrentState(), State::MoveToBillboardPoster);
+}
+
+TEST_F(BillboardTest, LooksOfOneFrameEndTogetherOnTheFirstFrameTheirTimerReachesZero)
+{
+    Customer* first = CustomerOnItsWay();
+    Customer* second = CustomerOnItsWay();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    m_Poster->m_lookAtTimer = 2.5f;
+    m_Poster->AddNewCustomerLookingAtBillboard(first);
+    m_Poster->AddNewCustomerLookingAtBillboard(second);
+    // The frames the look lasts at the fixed frame time, the remaining time counted down as a float.
+    int frames = 0;
+    const float step = GetWorldOptions().m_Step;
+    for (float left = 2.5f; left > 0.0f; left -= step)
+        ++frames;
+    ASSERT_GE(static_cast<float>(frames) * step, 2.5f - 1e-4f);
+    RunFrames(frames - 1);
+    EXPECT_EQ(m_Poster->GetNumberOfCustomersLooking(), 2) << "one frame before its timer reaches 0";
+    RunFrames(1);
+    EXPECT_EQ(m_Poster->GetNumberOfCustomersLooking(), 0) << "both end in the same frame";
 }
 
 // ---- a map whose tuning names a customer type that does not exist, no VIP and pool sizes of 0 ------------

@@ -6,3 +6,7 @@ marquee_add_test(NAME client_simulation_tests
 marquee_add_test(NAME client_park_simulation_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/SimulationTests.cpp
     LIBS park_test_support)
+# Billboards on the game screens: owned posters, the cross-fade, the tap.
+marquee_add_test(NAME client_billboard_poster_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/BillboardPosterTests.cpp
+    LIBS game_screen_support)

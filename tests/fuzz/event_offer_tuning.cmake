@@ -1,0 +1,3 @@
+# Boost box odds and event offer tuning through the event popups' readers, on a team of the stand-in SDK.
+marquee_add_fuzz_target(NAME event_offer_tuning SOURCES ${CMAKE_CURRENT_LIST_DIR}/event_offer_tuning.cpp
+    LIBS client_test_support)
