@@ -360,14 +360,18 @@ TEST_F(EventPopupsTest, TheFourTypesOfABoostAndOfAReward)
         EXPECT_EQ(TextAt("EventRewardInfo/Title"), c.title) << what;
         EXPECT_EQ(Shown("EventRewardInfo/Header"), c.header != nullptr) << what;
         if (c.header != nullptr)
+        {
             EXPECT_EQ(TextAt("EventRewardInfo/Header"), c.header) << what;
+        }
         EXPECT_EQ(Shown("EventRewardInfo/Boost"), c.boostPanel) << what;
         EXPECT_EQ(Shown("EventRewardInfo/Reward"), !c.boostPanel) << what;
         const std::string panel = c.boostPanel ? "EventRewardInfo/Boost/" : "EventRewardInfo/Reward/";
         EXPECT_EQ(Shown(panel + "Collect"), c.collect) << what;
         EXPECT_EQ(Shown("EventRewardInfo/Limitation"), c.limitation) << what;
         if (c.limitation)
+        {
             EXPECT_EQ(TextAt("EventRewardInfo/Limitation"), "Buy 1,500 upgrades to win it.") << what;
+        }
         if (c.boostPanel)
         {
             EXPECT_EQ(TextAt(panel + "Name"), "2x Boost") << what;
