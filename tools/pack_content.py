@@ -4,7 +4,11 @@
 Usage: pack_content.py CONTENT_DIR PACKAGE_DIR [SERVER_DIR [SERVER_URL]]
 
 - content/script/** is packed into PACKAGE_DIR/code.vta, a zip of Python sources with their
-  paths relative to content/script (so "client/qsdk_strata.py" is a member of the archive).
+  paths relative to content/script (so "client/qsdk_strata.py" is a member of the archive). Each
+  source is joined by its compiled form ("client/qsdk_strata.pyc", a hash-checked bytecode file of
+  this interpreter), so that the script start imports without compiling: the zip importer takes the
+  bytecode only while its hash matches the source beside it and its interpreter's version matches,
+  and compiles the source otherwise.
 - every other folder of content/ (tuning, scenes, resources, strings, ...) is mirrored as it is,
   except content/buildconfig/, the plain source of the encrypted buildconfig.bin (written by
   tools/make_buildconfig.py), which never enters the package, and content/bundles/, whose asset
@@ -16,12 +20,20 @@ Usage: pack_content.py CONTENT_DIR PACKAGE_DIR [SERVER_DIR [SERVER_URL]]
   included); the SDK names a listed root whose file is missing.
 The zip is written with fixed timestamps so that an unchanged tree gives identical bytes.
 """
+import importlib.util
 import os
 import shutil
 import sys
 import zipfile
 
 FIXED_TIME = (2020, 1, 1, 0, 0, 0)
+
+
+def compiled_source(source, member):
+    """The hash-checked bytecode file of a source, its tracebacks naming the member."""
+    code = compile(source, member, "exec", dont_inherit=True)
+    source_hash = importlib.util.source_hash(source)
+    return importlib._bootstrap_external._code_to_hash_pyc(code, source_hash, checked=True)
 
 
 def pack_scripts(script_dir, archive_path):
@@ -38,7 +50,13 @@ def pack_scripts(script_dir, archive_path):
                 info.compress_type = zipfile.ZIP_DEFLATED
                 info.external_attr = 0o644 << 16
                 with open(path, "rb") as source:
-                    archive.writestr(info, source.read())
+                    data = source.read()
+                archive.writestr(info, data)
+                if name.endswith(".py"):
+                    compiled = zipfile.ZipInfo(member + "c", FIXED_TIME)
+                    compiled.compress_type = zipfile.ZIP_DEFLATED
+                    compiled.external_attr = 0o644 << 16
+                    archive.writestr(compiled, compiled_source(data, member))
     os.replace(tmp_path, archive_path)
 
 

@@ -65,6 +65,21 @@ class TextMesh;
 
 class Customer : public Person, public IObjectPoolInitializer
 {
+protected:
+    // What every frame's tick reads of a customer (UpdatePresentation), declared first so that it lies
+    // beside the movement's fields in one or two cache lines rather than across the whole object.
+    Engine::WeakRef<Theater> m_Theater;
+    float m_MoneyTimer = 0.0f;
+    bool m_PlayWaveAnim = false;
+
+private:
+    // An angry emoji was asked for and its callback has not run yet.
+    bool m_MadPending = false;
+    // Something may show on the emoji display (the tick looks at it only then).
+    mutable bool m_EmojiMayShow = true;
+    // The panel above the head is (or may be) active: the tick switches it off once.
+    bool m_PanelShown = true;
+
 public:
     enum class CustomerState : int
     {
@@ -359,7 +374,6 @@ protected:
     Engine::WeakRef<Station> m_Station;
     Engine::WeakRef<Station> m_PostTheaterStation;
     Engine::WeakRef<StationBehaviour> m_StationBehaviour;
-    Engine::WeakRef<Theater> m_Theater;
     Engine::WeakRef<Line> m_Line;
     Engine::WeakRef<TrafficFlowCustomerVehicle> m_CustomerVehicle;
     Engine::WeakRef<Teleporter> m_CustomerTeleporter;
@@ -371,12 +385,10 @@ protected:
     int m_StationIndex = 0;
     Engine::WeakRef<EmojiData> m_WatchingMovie;
     float m_EmojiTriggerTimer = 0.0f;
-    float m_MoneyTimer = 0.0f;
     Engine::WeakRef<Engine::GameObject> m_CashCollectParticle;
     Engine::WeakRef<Engine::GameObject> m_CharacterModel;
     Engine::WeakRef<Engine::GameObject> m_CollectibleCustomer;
     std::function<void()> m_OnMadComplete;
-    bool m_PlayWaveAnim = false;
     float m_CurrentWaveRotation = 0.0f;
     float m_TargetWaveRotation = 0.0f;
     float m_WaveTime = 0.0f;
@@ -407,11 +419,4 @@ private:
     // A fresh look, as every start draws it: the rig's parts all shown and its visuals drawn (unless
     // the rig keeps its own), standing.
     void InitLooks();
-
-    // An angry emoji was asked for and its callback has not run yet.
-    bool m_MadPending = false;
-    // Something may show on the emoji display (the tick looks at it only then).
-    mutable bool m_EmojiMayShow = true;
-    // The panel above the head is (or may be) active: the tick switches it off once.
-    bool m_PanelShown = true;
 };

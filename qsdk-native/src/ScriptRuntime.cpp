@@ -129,6 +129,12 @@ def load(archive, limit):
                          % (archive, unpacked, limit))
     if bad is not None:
         raise ValueError("the script archive %s is damaged: member %s fails its check" % (archive, bad))
+    # A compiled module runs only beside the source it was compiled from (the zip importer checks its
+    # hash against that source); one without its source would run unchecked.
+    orphans = [m for m in members if m.endswith(".pyc") and m[:-1] not in members]
+    if orphans:
+        raise ValueError("the script archive %s holds the compiled module %s without its source %s"
+                         % (archive, orphans[0], orphans[0][:-1]))
     if "qsdk/__init__.py" not in members:
         raise ValueError("the script archive %s holds no script library (qsdk/__init__.py)" % archive)
     sys.path_importer_cache.pop(archive, None)

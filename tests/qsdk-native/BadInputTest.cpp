@@ -77,6 +77,16 @@ TEST_F(BadInputTest, AMissingOrDamagedArchiveIsNamedOnceAndTheSdkStillServes)
         "                target.writestr(member, source.read(member))\n"
         "            target.writestr(name, data, compress_type=method)\n");
 
+    // A compiled module without the source it was compiled from: nothing could check it.
+    const std::filesystem::path orphan = m_Dir / "orphan.vta";
+    Run("import zipfile\n"
+        "with zipfile.ZipFile(r'" +
+        std::string(QSDK_BYTECODE_PACKAGE_DIR) + "/code.vta') as source, zipfile.ZipFile(r'" + orphan.string() +
+        "', 'w') as target:\n"
+        "    for name in source.namelist():\n"
+        "        if name != 'qsdk/documents.py':\n"
+        "            target.writestr(name, source.read(name))\n");
+
     const struct
     {
         std::filesystem::path path;
@@ -89,6 +99,7 @@ TEST_F(BadInputTest, AMissingOrDamagedArchiveIsNamedOnceAndTheSdkStillServes)
         {huge, "bytes, more than the limit of 16777216"},
         {lzma,
          "holds the member features/small.py packed with method 14, which the zip importer cannot read"},
+        {orphan, "holds the compiled module qsdk/documents.pyc without its source qsdk/documents.py"},
     };
     for (const auto& [path, why] : cases)
     {

@@ -27,7 +27,13 @@ void AnimationModule::RemoveParticleSystem(ParticleSystem& system)
 
 void AnimationModule::OnUpdate()
 {
-    m_Animators.ForEach([](Animator& animator) { animator.StepFrame(); }, &Animator::m_ModuleSlot);
+    m_Animators.ForEach([](Animator& animator) { animator.StepFrame(); }, &Animator::m_ModuleSlot,
+                        [](const Animator& next)
+                        {
+                            // Its layers' states and its parameters, each an allocation of its own.
+                            __builtin_prefetch(next.m_Layers.data());
+                            __builtin_prefetch(next.m_Parameters.data());
+                        });
     m_ParticleSystems.ForEach([](ParticleSystem& system) { system.StepFrame(); },
                               &ParticleSystem::m_ModuleSlot);
 }

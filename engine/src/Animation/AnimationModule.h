@@ -5,6 +5,7 @@
 #include "Engine/RuntimeModule.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace Engine
@@ -42,6 +43,12 @@ public:
     // Walks the items present when the walk began; removal during the walk is safe.
     template <class F> void ForEach(F&& step, int T::*slotMember)
     {
+        ForEach(std::forward<F>(step), slotMember, [](const T&) {});
+    }
+    // The same, with `ahead` called on the next item (fetched by then) before this one steps, so
+    // that it can fetch what that item's step will read elsewhere in memory.
+    template <class F, class A> void ForEach(F&& step, int T::*slotMember, A&& ahead)
+    {
         ++m_Walking;
         const std::size_t count = m_Items.size();
         for (std::size_t i = 0; i < count; ++i)
@@ -50,6 +57,10 @@ public:
             if (i + 2 < count && m_Items[i + 2] != nullptr)
             {
                 __builtin_prefetch(m_Items[i + 2]);
+            }
+            if (i + 1 < count && m_Items[i + 1] != nullptr)
+            {
+                ahead(*m_Items[i + 1]);
             }
             if (T* item = m_Items[i])
             {

@@ -716,6 +716,25 @@ void NavigationModule::Search()
     }
 }
 
+namespace
+{
+// Two flat headings point the same way within about 1e-4 radians (no root taken): the sine of the
+// angle between them, squared, is their cross product squared over their lengths squared. A zero
+// heading (nothing faced yet) matches none.
+bool SameHeading(Vector3 a, Vector3 b)
+{
+    constexpr float kSineSquared = 1e-8f;
+    const float dot = a.x * b.x + a.z * b.z;
+    if (!(dot > 0.0f))
+    {
+        return false;
+    }
+    const float cross = a.x * b.z - a.z * b.x;
+    const float lengths = (a.x * a.x + a.z * a.z) * (b.x * b.x + b.z * b.z);
+    return cross * cross <= kSineSquared * lengths;
+}
+} // namespace
+
 void NavigationModule::Move(NavMeshAgent& agent, float delta)
 {
     if (!agent.IsOnNavMesh() || !agent.m_HasPath || agent.m_IsStopped || delta <= 0.0f)
@@ -782,9 +801,10 @@ void NavigationModule::Move(NavMeshAgent& agent, float delta)
     const Vector3 flat{heading.x, 0.0f, heading.z};
     if (agent.m_UpdateRotation && flat.SqrMagnitude() > 1e-8f)
     {
-        // The same heading gives the same facing; an agent that already faces it exactly is left
-        // as it is, as turning it to the rotation it has would.
-        if (!(flat.x == agent.m_FacedHeading.x && flat.z == agent.m_FacedHeading.z))
+        // Walking on to the same corner, the heading changes only by the rounding of each step: a
+        // heading within a hundredth of a degree of the one last faced keeps that facing, so an agent
+        // that already faces its way is left as it is, as turning it to the rotation it has would.
+        if (!SameHeading(flat, agent.m_FacedHeading))
         {
             agent.m_FacedHeading = flat;
             agent.m_Facing = Quaternion::LookRotation(flat.Normalized());

@@ -49,12 +49,17 @@ public:
         }
         else
         {
-            // Every member but the script library's runtime module.
+            // Every member but the script library's runtime module (its source and its bytecode), or
+            // but its source alone.
+            const std::string dropped =
+                damage == "no runtime module" ? "('qsdk/runtime.py', 'qsdk/runtime.pyc')" : "('qsdk/runtime.py',)";
             const std::string command =
                 "/usr/bin/python3 -c \"import zipfile, sys\n"
                 "src = zipfile.ZipFile(sys.argv[1])\n"
                 "out = zipfile.ZipFile(sys.argv[2], 'w')\n"
-                "[out.writestr(n, src.read(n)) for n in src.namelist() if n != 'qsdk/runtime.py']\n"
+                "[out.writestr(n, src.read(n)) for n in src.namelist() if n not in " +
+                dropped +
+                "]\n"
                 "out.close()\" " +
                 std::string(MARQUEE_PACKAGE_DIR) + "/code.vta " + archive.string();
             if (std::system(command.c_str()) != 0)
@@ -112,7 +117,7 @@ void ExpectTheBootEndsInTheServerError(BootTestSession& session, const std::stri
 
 TEST(BrokenInstallTest, AScriptArchiveThatDoesNotLoadEndsInTheServerErrorSceneAndDoesNotLoop)
 {
-    for (const char* damage : {"truncated", "not a zip", "no runtime module"})
+    for (const char* damage : {"truncated", "not a zip", "no runtime module", "runtime bytecode without its source"})
     {
         PackageWithArchive package(damage);
         BootTestSession::Options options;

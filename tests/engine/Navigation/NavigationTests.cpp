@@ -10,6 +10,7 @@
 #include "Engine/Navigation/NavMeshSource.h"
 #include "Engine/Navigation/NavMeshSurface.h"
 #include "Engine/Navigation/NavigationTypes.h"
+#include "Engine/Quaternion.h"
 #include "Engine/SceneManager.h"
 #include "Engine/World/Mesh.h"
 #include "Engine/World/MeshFilter.h"
@@ -22,6 +23,7 @@
 
 using namespace EngineTests;
 using namespace Engine::Navigation;
+using Engine::Quaternion;
 using Engine::Vector3;
 
 namespace
@@ -270,6 +272,51 @@ TEST_F(NavigationTest, AgentsWalkAtTheirSpeedAndFaceTheWayTheyGo)
     EXPECT_NEAR(agent->GetVelocity().x, 4.0f, 0.01f);
     EXPECT_NEAR(agent->GetTransform()->GetForward().x, 1.0f, 1e-3f);
     EXPECT_NEAR(agent->GetRemainingDistance(), 16.0f - 4.0f * 61.0f / 60.0f, 0.05f);
+}
+
+TEST_F(NavigationTest, AWalkersFacingHoldsStillOnAStraightStretchAndTurnsWithTheWay)
+{
+    // Diagonal walks, whose heading to the corner changes by a rounding step from one frame to the
+    // next: once turned, the walker's rotation stays exactly as it is until the way turns.
+    Floor();
+    Surface();
+    struct Case
+    {
+        Vector3 From;
+        Vector3 To;
+    };
+    const Case cases[] = {{{-8, 0, -7}, {7.3f, 0, 6.1f}}, {{6.9f, 0, 6.9f}, {-6.7f, 0, -5.3f}},
+                          {{-1, 0, 8.5f}, {8.5f, 0, -8.5f}}};
+    for (const Case& c : cases)
+    {
+        Walker* walker = MakeWalker("Walker", c.From);
+        NavMeshAgent* agent = walker->m_Agent;
+        agent->SetAutoBraking(false);
+        agent->SetAngularSpeed(3600.0f);
+        ASSERT_TRUE(walker->WalkTo(c.To, {}));
+        Frame(10);
+        const Quaternion turned = walker->GetTransform()->GetRotation();
+        const Vector3 way = Vector3{c.To.x - c.From.x, 0.0f, c.To.z - c.From.z}.Normalized();
+        const Vector3 forward = walker->GetTransform()->GetForward();
+        EXPECT_NEAR(forward.x, way.x, 1e-3f) << c.To.x << ", " << c.To.z;
+        EXPECT_NEAR(forward.z, way.z, 1e-3f) << c.To.x << ", " << c.To.z;
+        int changes = 0;
+        for (int frame = 0; frame < 60; ++frame)
+        {
+            Frame();
+            const Quaternion now = walker->GetTransform()->GetRotation();
+            changes += (now.x != turned.x || now.y != turned.y || now.z != turned.z || now.w != turned.w) ? 1 : 0;
+        }
+        EXPECT_EQ(changes, 0) << "towards " << c.To.x << ", " << c.To.z;
+
+        // A new way is faced at once (at this angular speed), not held to the old facing.
+        ASSERT_TRUE(walker->WalkTo(c.From, {}));
+        Frame(10);
+        const Vector3 back = walker->GetTransform()->GetForward();
+        EXPECT_NEAR(back.x, -way.x, 1e-3f) << c.To.x << ", " << c.To.z;
+        EXPECT_NEAR(back.z, -way.z, 1e-3f) << c.To.x << ", " << c.To.z;
+        Engine::DestroyImmediate(walker->GetGameObject());
+    }
 }
 
 TEST_F(NavigationTest, AStoppingDistanceEndsTheWalkShortOfTheEnd)
