@@ -50,8 +50,8 @@ std::string FoldCase(std::string_view text)
 constexpr std::size_t BULK_SORT_READ = 4;
 constexpr const char* GET_MANAGER_SORT_RECORDS = "GetManagerSortRecords";
 
-// Lines "<id>\t<station>\t<level>" (an empty level: the record has none); a line that does not read
-// so is skipped, and its record is read node by node.
+// Lines "<id>\t<station>\t<level>" (an empty level reads as a record without one); a line that does
+// not read so is skipped, and its record is read node by node.
 template <class Each>
 void ReadSortRecords(std::string_view text, Each&& each)
 {

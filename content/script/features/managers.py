@@ -141,16 +141,13 @@ def GetManagerStat(manager_id):
             "station_info": list(info)}
 
 
-_NO_LEVEL = object()
-
-
 @qsdk.function
 def GetManagerSortRecords(data_key):
-    """The station and level of every manager record of a map's data, in one text: a line
-    "<manager id>\t<station id or empty>\t<level or empty>" per record, read as the records' nodes read
-    (the station is "station_info"[0], the level "level"; an empty level where the record has none).
-    A record whose id or station is not a text without tabs and line breaks, or whose level is not a
-    whole number, is left out: its nodes are read one by one."""
+    """The station and level of a map's manager records, in one text: a line
+    "<manager id>\t<station id or empty>\t<level>" per record, as the records' nodes read ("station_info"[0]
+    and "level"). Only records whose "station_info" is a list starting with a text and whose "level" is a
+    whole number are listed; the others are read node by node. A team whose ids or stations hold tabs
+    or line breaks is answered the empty text."""
     team = qsdk.team() or {}
     data = team.get(data_key) if isinstance(data_key, str) else None
     managers = data.get(MANAGERS) if isinstance(data, dict) else None
@@ -160,26 +157,15 @@ def GetManagerSortRecords(data_key):
     lines = []
     add = lines.append
     for manager_id, entry in records.items():
-        if type(entry) is not dict and not isinstance(entry, dict):
-            continue
-        info = entry.get("station_info")
-        if type(info) is not list and not isinstance(info, list):
-            station = ""
-        elif info:
+        try:
+            info = entry["station_info"]
             station = info[0]
-            if type(station) is not str:
-                continue
-        else:
-            station = ""
-        level = entry.get("level", _NO_LEVEL)
-        if level is _NO_LEVEL:
-            level = ""
-        elif type(level) is not int or not -9223372036854775808 <= level <= 9223372036854775807:
+            level = entry["level"]
+        except (KeyError, IndexError, TypeError):
             continue
-        add("%s\t%s\t%s" % (manager_id, station, level))
+        if isinstance(info, list) and station.__class__ is str and level.__class__ is int:
+            add(f"{manager_id}\t{station}\t{level}")
     text = "\n".join(lines)
-    # Ids and stations are texts without tabs or line breaks in every sound team: one look at the
-    # whole answer tells, and a team that breaks this is read node by node.
     if text.count("\t") != 2 * len(lines) or text.count("\n") != max(0, len(lines) - 1):
         return ""
     return text

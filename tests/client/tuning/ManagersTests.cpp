@@ -508,10 +508,11 @@ team['GlobalManagers']['global_one'] = {'station_info': ['', -1], 'level': 5, 'd
     list.push_back(nullptr);
     // The plain records are answered in the one question; the others are left to their nodes.
     const std::string text = Call("GetManagerSortRecords", {"Map_001"}).GetString();
-    for (const char* line : {"plain_bar\tBar\t3", "plain_free\t\t1", "no_level\tMovieTheater\t", "no_info\t\t2"})
+    for (const char* line : {"plain_bar\tBar\t3", "plain_free\t\t1"})
         EXPECT_NE(text.find(std::string(line)), std::string::npos) << line << " in " << text;
-    for (const char* left : {"float_level", "bool_level", "null_level", "number_station", "null_station",
-                             "empty_text_level", "text_level", "global_one"})
+    for (const char* left : {"no_level", "float_level", "bool_level", "null_level", "number_station",
+                             "null_station", "empty_info", "no_info", "empty_text_level", "text_level",
+                             "global_one"})
         EXPECT_EQ(text.find(left), std::string::npos) << left << " in " << text;
     for (const bool withStation : {false, true})
     {
