@@ -354,9 +354,11 @@ void StationDisplay::OnUpgrade()
         return;
     const bool useConversion = check.HasKey("UseConversion") && check.Get("UseConversion").IsBool() &&
                                check.Get("UseConversion").GetBool();
-    std::optional<Cost> conversion = upgrade->GetConversionCost(m_StationIndex);
+    // The prices of the level the check was asked about (the command has not run yet).
+    const int level = static_cast<int>(upgrade->GetCurrentLevel(m_StationIndex));
+    std::optional<Cost> conversion = upgrade->GetConversionCost(m_StationIndex, level);
     const auto price = std::make_shared<const Cost>(
-        useConversion && conversion.has_value() ? *conversion : upgrade->GetCost(m_StationIndex));
+        useConversion && conversion.has_value() ? *conversion : upgrade->GetCost(m_StationIndex, level));
 
     m_LastPurchaseTime = now;
     const QSDK::JSONNode answer = Call(COMMAND_UPGRADE_STATION, stationID, m_StationIndex, upgradeID);

@@ -204,7 +204,11 @@ void TheaterPanel::SetUp(bool isEvent)
     if (thumbnail != nullptr)
         thumbnail->SetSprite(sprite.Get());
 
-    const QSDK::JSONNode data = QSDK::Plugin::CallQSDKFunction("GetMapData", m_MapID).GetJSONNode();
+    // Map selection asks for every map's data at once while it fills its panels.
+    TheaterSelect* screen = m_PopupParent.Get();
+    QSDK::JSONNode data = screen != nullptr ? screen->TakeMapData(m_MapID) : QSDK::JSONNode();
+    if (data == nullptr)
+        data = QSDK::Plugin::CallQSDKFunction("GetMapData", m_MapID).GetJSONNode();
     if (!HasData(data) || !data.IsObject())
     {
         // Shown as a locked map without progress, so that nothing can be chosen from it.

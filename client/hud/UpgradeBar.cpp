@@ -107,9 +107,10 @@ void UpgradeBar::Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, std:
         maxed->SetActive(!notMax);
     if (notMax)
     {
-        m_ConversionCost = upgrade->GetConversionCost(stationIndex);
+        // The prices of the level read above: nothing in between changes the team.
+        m_ConversionCost = upgrade->GetConversionCost(stationIndex, static_cast<int>(level));
         if (price != nullptr)
-            price->Initialize(upgrade->GetCost(stationIndex), m_ConversionCost, "",
+            price->Initialize(upgrade->GetCost(stationIndex, static_cast<int>(level)), m_ConversionCost, "",
                               LocalizationManager::Get(level == 0 ? "LEVEL_UP_FIRST" : "LEVEL_UP"));
     }
     else

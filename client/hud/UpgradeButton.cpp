@@ -106,7 +106,7 @@ UpgradeButton::PriceCheck UpgradeButton::NextPriceCheck() const
     check.Level = m_Upgrade->GetCurrentLevel(index);
     if (check.Level >= m_Upgrade->MaxLevel())
         return check;
-    Cost price = m_Upgrade->GetCost(index);
+    Cost price = m_Upgrade->GetCost(index, static_cast<int>(check.Level));
     if (price.GetCosts().size() == 1)
     {
         check.Premium = price.IsPremium();

@@ -664,7 +664,10 @@ void Station::UpdateLevels(const std::string& upgradedUpgrade)
                                            ? 0
                                            : entry.Get(upgrade).GetLong() + 1;
             const QSDK::JSONNode levels = visualUpgrades.Get(upgrade);
-            for (std::int64_t j = 0; j <= level; ++j)
+            // Levels past the visuals' list have no parts: they are not asked for one by one.
+            const std::int64_t listed = levels.IsArray() ? levels.GetChildCount() : 0;
+            const std::int64_t last = std::min(level, listed - 1);
+            for (std::int64_t j = 0; j <= last; ++j)
             {
                 const QSDK::JSONNode levelEntry = levels.Get(j);
                 if (levelEntry == nullptr || !levelEntry.IsValid())

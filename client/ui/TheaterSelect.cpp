@@ -10,6 +10,7 @@
 #include "hud/TheaterPanel.h"
 #include "offers/CrossPromotionTheaterSelectHelper.h"
 #include "offers/FranchiseManager.h"
+#include "qsdk/Plugin.h"
 #include "tuning/detail/Documents.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/AnimatedButton.h"
@@ -203,7 +204,9 @@ std::string TheaterSelect::PopulateTheaters()
         panel->Initialize(mapID, this, false, false, false);
         return panel;
     };
-    for (const std::string& mapID : MapsList())
+    const std::vector<std::string> maps = MapsList();
+    PrefetchMapData(maps);
+    for (const std::string& mapID : maps)
     {
         if (IsSkippedMap(mapID) || m_Panels.contains(mapID))
             continue;
@@ -222,6 +225,7 @@ std::string TheaterSelect::PopulateTheaters()
                 ready = mapID;
         }
     }
+    m_MapData.clear();
     for (auto& [mapID, panel] : previous)
         DestroyPanel(panel.Get());
     if (Engine::GameObject* header = m_FranchisedHeader.Get())
@@ -241,6 +245,44 @@ std::string TheaterSelect::PopulateTheaters()
     if (VerticalList* content = m_Content.Get())
         content->Reposition();
     return ready;
+}
+
+void TheaterSelect::PrefetchMapData(const std::vector<std::string>& maps)
+{
+    m_MapData.clear();
+    std::vector<std::string> asked;
+    std::string joined;
+    for (const std::string& mapID : maps)
+    {
+        // An id that would not survive the joining is asked for by its panel alone.
+        if (IsSkippedMap(mapID) || mapID.empty() || mapID.find(',') != std::string::npos ||
+            std::find(asked.begin(), asked.end(), mapID) != asked.end())
+            continue;
+        joined += (asked.empty() ? "" : ",") + mapID;
+        asked.push_back(mapID);
+    }
+    if (asked.empty())
+        return;
+    const QSDK::JSONNode answers = QSDK::Plugin::CallQSDKFunction("GetMapDataEach", joined).GetJSONNode();
+    if (answers == nullptr || !answers.IsValid() || !answers.IsArray() ||
+        answers.GetChildCount() != static_cast<std::int64_t>(asked.size()))
+    {
+        GameDebug::LogWarning("TheaterSelect: \"GetMapDataEach\" gave no answer for each map; each panel asks "
+                              "for its own");
+        return;
+    }
+    for (std::size_t i = 0; i < asked.size(); ++i)
+        m_MapData[asked[i]] = answers.Get(static_cast<std::int64_t>(i));
+}
+
+QSDK::JSONNode TheaterSelect::TakeMapData(const std::string& mapID)
+{
+    const auto found = m_MapData.find(mapID);
+    if (found == m_MapData.end())
+        return {};
+    QSDK::JSONNode data = std::move(found->second);
+    m_MapData.erase(found);
+    return data;
 }
 
 void TheaterSelect::DestroyPanels()

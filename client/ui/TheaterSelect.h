@@ -17,6 +17,7 @@
 #include "ui/ScreenBase.h"
 
 #include "core/EventManager.h"
+#include "qsdk/JSONNode.h"
 
 #include "Engine/WeakRef.h"
 
@@ -73,6 +74,9 @@ public:
 
     // The panels of the listed maps (not the coming-soon panel).
     const std::map<std::string, Engine::WeakRef<TheaterPanel>>& Panels() const { return m_Panels; }
+    // While the panels are filled: the map's "GetMapData" answer, asked for every listed map in one
+    // question, handed out once; null otherwise (the panel then asks for its own).
+    QSDK::JSONNode TakeMapData(const std::string& mapID);
 
     // Registers the component type "TheaterSelect", its fields and OnCloseButtonPressed.
     static void RegisterType();
@@ -99,12 +103,15 @@ protected:
 
 private:
     std::string PopulateTheaters();
+    // Asks "GetMapDataEach" once for the maps listed, for TakeMapData.
+    void PrefetchMapData(const std::vector<std::string>& maps);
     void DestroyPanels();
     bool CelebrationShown() const;
     void SetScrollEnabled(bool enabled);
 
     std::vector<std::string> m_FranchisedTheaterOrder;
     std::map<std::string, Engine::WeakRef<TheaterPanel>> m_Panels;
+    std::map<std::string, QSDK::JSONNode> m_MapData;
     Engine::WeakRef<TheaterPanel> m_ComingSoonPanel;
     std::string m_NextMapID;
     std::string m_ChallengeID;

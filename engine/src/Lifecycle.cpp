@@ -2,6 +2,7 @@
 
 #include "Engine/Debug.h"
 #include "Engine/Transform.h"
+#include "BehaviourCast.h"
 #include "ObjectAccess.h"
 #include "RoutineScheduler.h"
 #include "RuntimeState.h"
@@ -208,7 +209,7 @@ void Lifecycle::RefreshHierarchy(GameObject& go)
             // Deactivating a game object ends the routines of its behaviours.
             for (const std::unique_ptr<Component>& component : ObjectAccess::Components(*node))
             {
-                if (dynamic_cast<Behaviour*>(component.get()) != nullptr)
+                if (detail::AsBehaviour(component.get()) != nullptr)
                 {
                     detail::RoutineScheduler::StopAllOf(*state, component->GetInstanceID());
                 }
@@ -224,7 +225,7 @@ void Lifecycle::RefreshHierarchy(GameObject& go)
         std::vector<Behaviour*> behaviours;
         for (const std::unique_ptr<Component>& component : ObjectAccess::Components(*node))
         {
-            if (auto* b = dynamic_cast<Behaviour*>(component.get()))
+            if (auto* b = detail::AsBehaviour(component.get()))
             {
                 behaviours.push_back(b);
             }
@@ -258,7 +259,7 @@ void Lifecycle::DestroyNow(Object& object)
                     continue;
                 }
                 ObjectAccess::SetDying(*component);
-                if (auto* b = dynamic_cast<Behaviour*>(component.get()))
+                if (auto* b = detail::AsBehaviour(component.get()))
                 {
                     SyncPasses(*b);
                     behaviours.push_back(b);
@@ -325,7 +326,7 @@ void Lifecycle::DestroyNow(Object& object)
             return;
         }
         ObjectAccess::SetDying(*component);
-        if (auto* b = dynamic_cast<Behaviour*>(component))
+        if (auto* b = detail::AsBehaviour(component))
         {
             SyncPasses(*b);
             detail::RoutineScheduler::StopAllOf(*state, b->GetInstanceID());

@@ -19,6 +19,9 @@
 #include "Engine/Debug.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -41,6 +44,41 @@ std::string FoldCase(std::string_view text)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return folded;
+}
+
+// Lists of at least this many managers read their map's records in one question.
+constexpr std::size_t BULK_SORT_READ = 4;
+constexpr const char* GET_MANAGER_SORT_RECORDS = "GetManagerSortRecords";
+
+// Lines "<id>\t<station>\t<level>" (an empty level reads as a record without one); a line that does
+// not read so is skipped, and its record is read node by node.
+template <class Each>
+void ReadSortRecords(std::string_view text, Each&& each)
+{
+    while (!text.empty())
+    {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const std::size_t first = line.find('\t');
+        const std::size_t second = first == std::string_view::npos ? first : line.find('\t', first + 1);
+        if (second == std::string_view::npos || line.find('\t', second + 1) != std::string_view::npos)
+            continue;
+        const std::string_view id = line.substr(0, first);
+        const std::string_view station = line.substr(first + 1, second - first - 1);
+        const std::string_view levelText = line.substr(second + 1);
+        std::optional<std::int64_t> level;
+        if (!levelText.empty())
+        {
+            std::int64_t value = 0;
+            const auto [at, error] = std::from_chars(levelText.data(), levelText.data() + levelText.size(), value);
+            if (error != std::errc() || at != levelText.data() + levelText.size())
+                continue;
+            level = value;
+        }
+        if (!id.empty())
+            each(id, station, level);
+    }
 }
 
 int CompareNames(const std::string& a, const std::string& foldedA, const std::string& b,
@@ -308,11 +346,21 @@ MapsTuning::Manager::GetSortKeys(const std::vector<const Manager*>& managers)
 {
     // A manager held across maps has its record under "GlobalManagers", not among the map's records:
     // it is owned though the map has no record of it, and its level is asked of the SDK.
+    struct RecordFacts
+    {
+        std::string m_Station;
+        std::optional<std::int64_t> m_Level;
+    };
     struct MapRecords
     {
         QSDK::JSONNode m_Records;
         std::unordered_set<std::string> m_IDs;
+        // The plain records' station and level, read in one question; a record missing here has its
+        // nodes read one by one.
+        std::unordered_map<std::string, RecordFacts> m_Facts;
     };
+    // One question answers every record of a map at once; a single manager reads its own nodes.
+    const bool bulk = managers.size() >= BULK_SORT_READ;
     const QSDK::JSONNode team = TeamDoc();
     std::unordered_set<std::string> global;
     for (std::string& id : team.Get(GLOBAL_MANAGER).GetKeys())
@@ -335,14 +383,24 @@ MapsTuning::Manager::GetSortKeys(const std::vector<const Manager*>& managers)
                 team.Get(manager->m_Map->MapDataID()).Get(MANAGERS_TEAMDOC).Get(DATA_TEAMDOC);
             for (std::string& id : entry->second.m_Records.GetKeys())
                 entry->second.m_IDs.insert(std::move(id));
+            if (bulk)
+                ReadSortRecords(CallScript(GET_MANAGER_SORT_RECORDS, {manager->m_Map->MapDataID()}).GetString(),
+                                [&facts = entry->second.m_Facts](std::string_view id, std::string_view station,
+                                                                 std::optional<std::int64_t> level)
+                                { facts[std::string(id)] = RecordFacts{std::string(station), level}; });
         }
         const MapRecords& map = entry->second;
         const bool onMap = map.m_IDs.contains(manager->m_ManagerID);
         key.m_Owned = onMap || global.contains(manager->m_ManagerID);
         if (!key.m_Owned)
             continue;
-        const QSDK::JSONNode record = onMap ? map.m_Records.Get(manager->m_ManagerID) : QSDK::JSONNode();
-        const std::string station = onMap ? record.Get(STATION_INFO).Get(0).GetString() : std::string();
+        const auto facts = onMap ? map.m_Facts.find(manager->m_ManagerID) : map.m_Facts.end();
+        const bool known = facts != map.m_Facts.end();
+        const QSDK::JSONNode record =
+            onMap && !known ? map.m_Records.Get(manager->m_ManagerID) : QSDK::JSONNode();
+        const std::string station = known  ? facts->second.m_Station
+                                    : onMap ? record.Get(STATION_INFO).Get(0).GetString()
+                                            : std::string();
         key.m_StandsNowhere = IsBlank(station);
         if (!key.m_StandsNowhere)
         {
@@ -352,9 +410,15 @@ MapsTuning::Manager::GetSortKeys(const std::vector<const Manager*>& managers)
         const Station* sortStation = key.m_StandsNowhere ? SortStation.Get() : nullptr;
         key.m_HasSortStation = sortStation != nullptr;
         key.m_LikesSortStation = sortStation != nullptr && manager->LikesStation(*sortStation) > 0;
-        const QSDK::JSONNode level = onMap ? record.Get(LEVEL) : QSDK::JSONNode();
-        key.m_Level = level != nullptr && level.IsValid() ? static_cast<int>(level.GetLong())
-                                                          : manager->GetManagerStats().Level;
+        if (known)
+            key.m_Level = facts->second.m_Level ? static_cast<int>(*facts->second.m_Level)
+                                                : manager->GetManagerStats().Level;
+        else
+        {
+            const QSDK::JSONNode level = onMap ? record.Get(LEVEL) : QSDK::JSONNode();
+            key.m_Level = level != nullptr && level.IsValid() ? static_cast<int>(level.GetLong())
+                                                              : manager->GetManagerStats().Level;
+        }
         key.m_Title = manager->Title();
         key.m_FoldedTitle = FoldCase(key.m_Title);
     }

@@ -50,7 +50,7 @@ MapsTuning::Station::~Station() = default;
 
 std::int64_t MapsTuning::Station::GetCount() const
 {
-    return TeamDoc().Get(m_Map->MapDataID()).Get("Stations").Get(m_StationID).GetChildCount();
+    return TeamDoc().Get({m_Map->MapDataID(), "Stations", m_StationID}).GetChildCount();
 }
 
 std::optional<Cost> MapsTuning::Station::GetCost() const
@@ -107,15 +107,22 @@ float MapsTuning::Station::UpgradeProgress(int stationIndex, std::int64_t& unloc
 {
     unlocked = 0;
     total = 0;
+    const QSDK::JSONNode instance = m_Upgrades.Empty() ? QSDK::JSONNode() : InstanceNode(stationIndex);
     for (const auto& [upgradeID, upgrade] : m_Upgrades)
     {
         total += upgrade->MaxLevel();
-        unlocked += upgrade->GetCurrentLevel(stationIndex);
+        unlocked += upgrade->GetCurrentLevelIn(instance);
     }
     // A station without upgrades has nothing left to do: 0, never the NaN of 0 / 0.
     if (total == 0)
         return 0.0F;
     return static_cast<float>(unlocked) / static_cast<float>(total);
+}
+
+QSDK::JSONNode MapsTuning::Station::InstanceNode(int stationIndex) const
+{
+    // One path question: the map's data, its stations, this station's instances, the instance.
+    return TeamDoc().Get({m_Map->MapDataID(), "Stations", m_StationID, static_cast<std::int32_t>(stationIndex)});
 }
 
 QSDK::JSONNode MapsTuning::Station::UpgradeOrder() const

@@ -44,11 +44,11 @@ MapsTuning::Upgrade::Upgrade(const Station& station, std::string upgradeID, cons
 
 std::int64_t MapsTuning::Upgrade::GetCurrentLevel(int stationIndex) const
 {
-    QSDK::JSONNode instance = TeamDoc()
-                                  .Get(m_Station->GetMap().MapDataID())
-                                  .Get("Stations")
-                                  .Get(m_Station->StationID())
-                                  .Get(std::int64_t{stationIndex});
+    return GetCurrentLevelIn(m_Station->InstanceNode(stationIndex));
+}
+
+std::int64_t MapsTuning::Upgrade::GetCurrentLevelIn(const QSDK::JSONNode& instance) const
+{
     if (!instance.HasKey(m_UpgradeID))
         return 0;
     return LevelFromStored(instance.Get(m_UpgradeID).GetLong());

@@ -47,6 +47,9 @@ public:
 
     // 0 when the instance does not hold the upgrade; else the stored value + 1 (LevelFromStored).
     std::int64_t GetCurrentLevel(int stationIndex) const;
+    // The same, read from the station instance's node (Station::InstanceNode), which a caller asking
+    // about several upgrades of one instance reads once.
+    std::int64_t GetCurrentLevelIn(const QSDK::JSONNode& instance) const;
     // The price of going from the instance's current level to the next; past the last level entry
     // the last entry's price repeats.
     Cost GetCost(int stationIndex) const;

@@ -142,6 +142,36 @@ def GetManagerStat(manager_id):
 
 
 @qsdk.function
+def GetManagerSortRecords(data_key):
+    """The station and level of a map's manager records, in one text: a line
+    "<manager id>\t<station id or empty>\t<level>" per record, as the records' nodes read ("station_info"[0]
+    and "level"). Only records whose "station_info" is a list starting with a text and whose "level" is a
+    whole number are listed; the others are read node by node. A team whose ids or stations hold tabs
+    or line breaks is answered the empty text."""
+    team = qsdk.team() or {}
+    data = team.get(data_key) if isinstance(data_key, str) else None
+    managers = data.get(MANAGERS) if isinstance(data, dict) else None
+    records = managers.get(DATA) if isinstance(managers, dict) else None
+    if not isinstance(records, dict):
+        return ""
+    lines = []
+    add = lines.append
+    for manager_id, entry in records.items():
+        try:
+            info = entry["station_info"]
+            station = info[0]
+            level = entry["level"]
+        except (KeyError, IndexError, TypeError):
+            continue
+        if isinstance(info, list) and station.__class__ is str and level.__class__ is int:
+            add(f"{manager_id}\t{station}\t{level}")
+    text = "\n".join(lines)
+    if text.count("\t") != 2 * len(lines) or text.count("\n") != max(0, len(lines) - 1):
+        return ""
+    return text
+
+
+@qsdk.function
 def GetManagerPowers():
     """The running powers of the current map's assigned managers."""
     team = qsdk.team()

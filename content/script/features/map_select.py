@@ -45,10 +45,7 @@ def order():
 
 
 def previous_map(map_id):
-    maps = order()
-    if map_id not in maps or maps.index(map_id) == 0:
-        return ""
-    return maps[maps.index(map_id) - 1]
+    return _Reading({}).previous_map(map_id)
 
 
 # The goals' shape of a map by map id, for the tuning generation it was read from: map selection asks
@@ -96,21 +93,11 @@ def _requirements(map_id):
 
 def unlocks_next(team, map_id):
     """Whether the map's claims have unlocked the map after it."""
-    needs = _requirements(map_id)
-    if needs is None:
-        return False
-    kind, done, _total = progress(team, map_id)
-    everywhere = _quests().all_map_claims(team, "Acts" if kind == "Acts" else "Quests")
-    return done >= needs[0] and everywhere >= needs[1]
+    return _Reading(team or {}).unlocks_next(map_id)
 
 
 def unlocked(team, map_id):
-    maps = order()
-    if map_id not in maps:
-        return False
-    if maps.index(map_id) == 0 or map_id in (team or {}):
-        return True
-    return unlocks_next(team, previous_map(map_id))
+    return _Reading(team or {}).unlocked(map_id)
 
 
 def _challenges():
@@ -118,27 +105,87 @@ def _challenges():
     return challenges
 
 
+class _Reading:
+    """What answers about several maps share within one question: the map order, each map's progress
+    and the claims of all maps, worked out once (nothing changes the team during a question)."""
+
+    def __init__(self, team):
+        self.team = team
+        self.listed = _maps().game().get("maps") or []
+        self.order = order()
+        self._progress = {}
+        self._claims = {}
+
+    def previous_map(self, map_id):
+        if map_id not in self.order or self.order.index(map_id) == 0:
+            return ""
+        return self.order[self.order.index(map_id) - 1]
+
+    def progress(self, map_id):
+        found = self._progress.get(map_id)
+        if found is None:
+            found = self._progress[map_id] = progress(self.team, map_id)
+        return found
+
+    def all_map_claims(self, kind):
+        found = self._claims.get(kind)
+        if found is None:
+            found = self._claims[kind] = _quests().all_map_claims(self.team, kind)
+        return found
+
+    def unlocks_next(self, map_id):
+        needs = _requirements(map_id)
+        if needs is None:
+            return False
+        kind, done, _total = self.progress(map_id)
+        return done >= needs[0] and self.all_map_claims("Acts" if kind == "Acts" else "Quests") >= needs[1]
+
+    def unlocked(self, map_id):
+        if map_id not in self.order:
+            return False
+        if self.order.index(map_id) == 0 or map_id in self.team:
+            return True
+        return self.unlocks_next(self.previous_map(map_id))
+
+    def map_data(self, map_id, function):
+        team = self.team
+        if not isinstance(map_id, str) or map_id not in self.listed:
+            qsdk.log_warning("%s: %r is no map of tuning \"game\" maps" % (function, map_id))
+            return None
+        kind, done, total = self.progress(map_id)
+        previous = self.previous_map(map_id)
+        needs = _requirements(previous) if previous else None
+        answer = {"IsCurrent": _maps().current_tuning_key(team) == map_id and
+                  not _maps().active(team).get("IsEvent", False),
+                  "Unlocked": self.unlocked(map_id),
+                  kind: {"Total": total, "Completed": done},
+                  "UnlockRequirements": list(needs) if needs else [0, 0],
+                  "PreviousMap": previous}
+        run = _challenges()._runs(team).get(map_id)
+        if isinstance(run, dict):
+            answer["active_challenge_data"] = {"IsCurrent": _maps().current_data_key(team) == run.get("data_key"),
+                                               "data": [run.get("data_key", ""),
+                                                        {"challenge_id": run.get("challenge_id", "")}]}
+        return answer
+
+
 @qsdk.function
 def GetMapData(map_id):
-    team = qsdk.team() or {}
-    if not isinstance(map_id, str) or map_id not in (_maps().game().get("maps") or []):
-        qsdk.log_warning("GetMapData: %r is no map of tuning \"game\" maps" % (map_id,))
-        return None
-    kind, done, total = progress(team, map_id)
-    previous = previous_map(map_id)
-    needs = _requirements(previous) if previous else None
-    answer = {"IsCurrent": _maps().current_tuning_key(team) == map_id and
-              not _maps().active(team).get("IsEvent", False),
-              "Unlocked": unlocked(team, map_id),
-              kind: {"Total": total, "Completed": done},
-              "UnlockRequirements": list(needs) if needs else [0, 0],
-              "PreviousMap": previous}
-    run = _challenges()._runs(team).get(map_id)
-    if isinstance(run, dict):
-        answer["active_challenge_data"] = {"IsCurrent": _maps().current_data_key(team) == run.get("data_key"),
-                                           "data": [run.get("data_key", ""),
-                                                    {"challenge_id": run.get("challenge_id", "")}]}
-    return answer
+    return _Reading(qsdk.team() or {}).map_data(map_id, "GetMapData")
+
+
+@qsdk.function
+def GetMapDataEach(map_ids):
+    """GetMapData of each map of a comma-joined list of map ids, in one question: a list with one
+    answer per id, in order (None for an id GetMapData answers None)."""
+    from qsdk import runtime
+    ids = map_ids.split(",") if isinstance(map_ids, str) and map_ids else []
+    single = runtime.FUNCTIONS.get("GetMapData")
+    if single is not GetMapData:
+        # "GetMapData" was replaced (a later module, a tool): each map is answered as it answers.
+        return [single(map_id) if single is not None else None for map_id in ids]
+    reading = _Reading(qsdk.team() or {})
+    return [reading.map_data(map_id, "GetMapDataEach") for map_id in ids]
 
 
 @qsdk.function

@@ -259,6 +259,43 @@ TEST_F(MapScreensTest, APanelShowsTheLookOfItsMapDataFirstMatchWinning)
     }
 }
 
+// Map selection asks for every map's data in one question; each answer must be the map's own.
+TEST_F(MapScreensTest, EveryMapsDataAskedAtOnceIsEachMapsOwnAnswer)
+{
+    const char* states[] = {
+        "team.setdefault('Quests', {})['Map_StationTest'] = {'completed': {}}",
+        "team.setdefault('Quests', {})['Map_StationTest'] = {'completed': {'QT_Stand': 1}}",
+        "team.setdefault('Quests', {})['Map_StationTest'] = {'completed': {'QT_Stand': 1, 'QT_Kiosk': 1}}",
+        "team['Map_002'] = team.get('Map_002') or {}",
+    };
+    const std::string maps = "Map_StationTest,Map_002,Map_Last,Map_Nowhere,Map_StationTest";
+    for (const char* state : states)
+    {
+        SCOPED_TRACE(state);
+        RunCommand(state);
+        const QSDK::JSONNode all = Call("GetMapDataEach", {maps}).GetJSONNode();
+        ASSERT_NE(all, nullptr);
+        ASSERT_TRUE(all.IsArray());
+        ASSERT_EQ(all.GetChildCount(), 5);
+        std::int64_t i = 0;
+        for (const char* id : {"Map_StationTest", "Map_002", "Map_Last", "Map_Nowhere", "Map_StationTest"})
+        {
+            const QSDK::JSONNode alone = Call("GetMapData", {std::string(id)}).GetJSONNode();
+            const QSDK::JSONNode each = all.Get(i++);
+            const std::string expected =
+                alone != nullptr && alone.IsValid() && !alone.IsNull() ? alone.WriteJson(false) : "null";
+            EXPECT_EQ(each.IsNull() ? std::string("null") : each.WriteJson(false), expected) << id;
+        }
+    }
+
+    // A push asks once for all its maps.
+    Script().Record({"GetMapDataEach"});
+    OpenFromMenu();
+    EXPECT_EQ(Script().Calls("GetMapDataEach").size(), 1u);
+    ASSERT_TRUE(TapRegistered("TheaterSelect/Close"));
+    EXPECT_TRUE(FramesUntil([] { return !ScreenShown("TheaterSelect"); }));
+}
+
 TEST_F(MapScreensTest, TheCurrentMapsButtonOnlyClosesAndALockedMapsButtonDoesNothing)
 {
     OpenFromMenu();

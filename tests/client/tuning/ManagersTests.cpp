@@ -468,4 +468,89 @@ TEST_F(ManagersTest, TheCardOrderIsAStrictWeakOrderingOverGeneratedManagers)
     Manager::SortForward = true;
     Manager::SortStation = nullptr;
 }
+// A list's keys are read with one question for all of a map's records; each key must be what the
+// manager's own nodes read, whatever the records hold (odd stations and levels read node by node).
+TEST_F(ManagersTest, KeysReadForAListAreTheKeysEachManagerReadsAlone)
+{
+    RunCommand(R"(
+data = team['Map_001']['managers']['data']
+records = {
+    'plain_bar': {'station_info': ['Bar', 0], 'level': 3},
+    'plain_free': {'station_info': ['', -1], 'level': 1},
+    'no_level': {'station_info': ['MovieTheater', 0]},
+    'float_level': {'station_info': ['', -1], 'level': 2.7},
+    'bool_level': {'station_info': ['GiftShop', 0], 'level': True},
+    'null_level': {'station_info': ['', -1], 'level': None},
+    'number_station': {'station_info': [5, 0], 'level': 2},
+    'null_station': {'station_info': [None, 0], 'level': 2},
+    'empty_info': {'station_info': [], 'level': 4},
+    'no_info': {'level': 2},
+    'empty_text_level': {'station_info': ['Bar', 0], 'level': ''},
+    'text_level': {'station_info': ['Bar', 0], 'level': '7'},
+}
+for name, record in records.items():
+    data[name] = record
+team['GlobalManagers']['global_one'] = {'station_info': ['', -1], 'level': 5, 'dupes': 0})");
+    const char* ids[] = {"plain_bar",      "plain_free",  "no_level",    "float_level", "bool_level",
+                         "null_level",     "number_station", "null_station", "empty_info", "no_info",
+                         "empty_text_level", "text_level",  "global_one",  "not_owned"};
+    std::vector<std::unique_ptr<Manager>> owned;
+    std::vector<const Manager*> list;
+    for (const char* id : ids)
+    {
+        owned.push_back(std::make_unique<Manager>(
+            *m_Map, id,
+            QSDK::JSONNode::ParseJSON(
+                R"({"PortraitID": "p", "Power": "speed_boost", "Prefs": ["Food"], "Rarity": "Common", "Voice": "Male"})")));
+        list.push_back(owned.back().get());
+    }
+    list.push_back(&Get("mgr_ava"));
+    list.push_back(nullptr);
+    // The plain records are answered in the one question; the others are left to their nodes.
+    const std::string text = Call("GetManagerSortRecords", {"Map_001"}).GetString();
+    for (const char* line : {"plain_bar\tBar\t3", "plain_free\t\t1"})
+        EXPECT_NE(text.find(std::string(line)), std::string::npos) << line << " in " << text;
+    for (const char* left : {"no_level", "float_level", "bool_level", "null_level", "number_station",
+                             "null_station", "empty_info", "no_info", "empty_text_level", "text_level",
+                             "global_one"})
+        EXPECT_EQ(text.find(left), std::string::npos) << left << " in " << text;
+    for (const bool withStation : {false, true})
+    {
+        Manager::SortStation = withStation ? m_Map->GetStation("Bar") : nullptr;
+        const std::vector<Manager::SortKey> keys = Manager::GetSortKeys(list);
+        ASSERT_EQ(keys.size(), list.size());
+        for (std::size_t i = 0; i < list.size(); ++i)
+        {
+            const Manager::SortKey alone = list[i] != nullptr ? list[i]->GetSortKey() : Manager::SortKey();
+            const std::string id = list[i] != nullptr ? list[i]->ManagerID() : "no manager";
+            EXPECT_EQ(keys[i].m_Manager, alone.m_Manager) << id;
+            EXPECT_EQ(keys[i].m_Owned, alone.m_Owned) << id;
+            EXPECT_EQ(keys[i].m_StandsNowhere, alone.m_StandsNowhere) << id;
+            EXPECT_EQ(keys[i].m_LikesOwnStation, alone.m_LikesOwnStation) << id;
+            EXPECT_EQ(keys[i].m_LikesSortStation, alone.m_LikesSortStation) << id;
+            EXPECT_EQ(keys[i].m_HasSortStation, alone.m_HasSortStation) << id;
+            EXPECT_EQ(keys[i].m_Level, alone.m_Level) << id;
+            EXPECT_EQ(keys[i].m_Title, alone.m_Title) << id;
+        }
+        // The plain records read as they are.
+        EXPECT_EQ(keys[0].m_Level, 3);
+        EXPECT_FALSE(keys[0].m_StandsNowhere);
+        EXPECT_TRUE(keys[0].m_LikesOwnStation) << "the bar serves food";
+        EXPECT_TRUE(keys[1].m_StandsNowhere);
+        EXPECT_EQ(keys[12].m_Level, 5) << "a cross-map manager's level is asked of the SDK";
+        EXPECT_FALSE(keys[13].m_Owned);
+        // A station holding a tab would break the lines: such a team is answered nothing, and read
+        // node by node.
+        if (!withStation)
+        {
+            RunCommand("team['Map_001']['managers']['data']['tab_station'] = "
+                       "{'station_info': ['Bar\\there', 0], 'level': 2}");
+            EXPECT_EQ(Call("GetManagerSortRecords", {"Map_001"}).GetString(), "");
+        }
+    }
+    Manager::SortStation = nullptr;
+    RunCommand("team['Map_001']['managers']['data'] = {k: v for k, v in "
+               "team['Map_001']['managers']['data'].items() if k.startswith('mgr_')}\n"
+               "team['GlobalManagers'].pop('global_one', None)");
+}
 } // namespace
