@@ -1,7 +1,13 @@
 # Live events.
 target_sources(client PRIVATE
+    events/EventCardPictures.cpp
+    events/EventDisplayTemplate.cpp
     events/EventPlaceText.cpp
     events/EventRewardInfo.cpp
     events/EventStartCheck.cpp
+    events/EventStartPopup.cpp
+    events/EventsButton.cpp
+    events/EventsDisplayButton.cpp
+    events/EventsListScreen.cpp
     events/EventsManager.cpp
     events/LiveOpsTypes.cpp)

@@ -24,7 +24,12 @@
 #include "economy/DropCardPopup.h"
 #include "economy/CleaningServiceListener.h"
 #include "economy/AssistantPanel.h"
+#include "events/EventDisplayTemplate.h"
 #include "events/EventRewardInfo.h"
+#include "events/EventStartPopup.h"
+#include "events/EventsButton.h"
+#include "events/EventsDisplayButton.h"
+#include "events/EventsListScreen.h"
 #include "collectibles/GachaBoxOdds.h"
 #include "collectibles/GachaRewardDisplay.h"
 #include "collectibles/GachaScreen.h"
@@ -205,6 +210,11 @@ void RegisterUITypes()
     BoostReplaceConfirm::RegisterType();
     BoostLimitDisplay::RegisterType();
     EventRewardInfo::RegisterType();
+    EventsButton::RegisterType();
+    EventsDisplayButton::RegisterType();
+    EventDisplayTemplate::RegisterType();
+    EventsListScreen::RegisterType();
+    EventStartPopup::RegisterType();
     PrefabSlot::RegisterType();
     SideButtons::RegisterType();
     RegisterHudMenuTypes();
