@@ -33,9 +33,12 @@ void EventsListScreen::OnPush(const ScreenInitInfo&)
     AddEvents();
     if (m_Events.empty())
     {
-        Close();
+        // The screen handler takes a pop only once the push has settled.
+        GameDebug::LogWarning("EventsListScreen: no event to list; the screen closes");
+        m_CloseOnPushIn = true;
         return;
     }
+    m_CloseOnPushIn = false;
     m_CurEvent = m_Events.front();
     m_EventIndex = 0;
     RemovePageDots();
@@ -70,6 +73,14 @@ void EventsListScreen::OnPush(const ScreenInitInfo&)
     }
     if (Engine::UI::ScrollRect* scroll = m_ScrollRect.Get())
         scroll->SetEnabled(count >= 2);
+}
+
+void EventsListScreen::OnPushIn()
+{
+    if (!m_CloseOnPushIn)
+        return;
+    m_CloseOnPushIn = false;
+    Close();
 }
 
 void EventsListScreen::AddEvents()

@@ -4,7 +4,7 @@
 // time on a CyclicStickyScroll: the completed events ("GetCompletedEventsForDisplay"), then the joined,
 // the active and the coming-soon ones, each key once. Rebuilt at every push, it opens on the first entry;
 // with two or more entries it shows one page dot per entry and scrolls, and a settled page change refills
-// the three cards around the new index. An empty list closes the screen. Entering from a card closes it.
+// the three cards around the new index. An empty list closes the screen once its push has settled. Entering from a card closes it.
 
 #include "qsdk/JSONNode.h"
 #include "ui/ScreenBase.h"
@@ -61,6 +61,7 @@ public:
 
 protected:
     void OnPush(const ScreenInitInfo& screenInitInfo) override;
+    void OnPushIn() override;
     void OnDestroy() override;
 
 private:
@@ -72,6 +73,7 @@ private:
     std::vector<EventData> m_Events;
     std::optional<EventData> m_CurEvent;
     int m_EventIndex = 0;
+    bool m_CloseOnPushIn = false;
     std::vector<Engine::WeakRef<Engine::GameObject>> m_PageDots;
     std::optional<Engine::UI::UIEvent<int>::ListenerID> m_ClampListener;
 };
