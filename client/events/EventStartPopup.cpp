@@ -95,6 +95,8 @@ void EventStartPopup::OnPush(const ScreenInitInfo&)
     SetText(m_EventQuote, LocalizationManager::Get(StringOf(m_EventTuning, "quote")));
     if (ToolTipButton* tooltip = m_ToolTipButton.Get())
         tooltip->Initialize("Info", "EventStartPopup");
+    if (::UIRegister* enter = m_EnterRegister.Get())
+        enter->SetDynamicKeys({AnimationKey(m_EventKey)});
     Update();
 }
 
@@ -146,7 +148,8 @@ void EventStartPopup::RegisterType()
         .Field("m_EventName", &EventStartPopup::m_EventName)
         .Field("m_EventSubTitle", &EventStartPopup::m_EventSubTitle)
         .Field("m_EventQuote", &EventStartPopup::m_EventQuote)
-        .Field("m_ToolTipButton", &EventStartPopup::m_ToolTipButton);
+        .Field("m_ToolTipButton", &EventStartPopup::m_ToolTipButton)
+        .Field("m_EnterRegister", &EventStartPopup::m_EnterRegister);
     Engine::UI::EventMethodRegistry::Register<EventStartPopup>("EnterButtonPressed",
                                                               &EventStartPopup::EnterButtonPressed);
     Engine::UI::EventMethodRegistry::Register<EventStartPopup>("Close", &EventStartPopup::Close);

@@ -31,6 +31,7 @@ class Text;
 class SpriteAssetLookup;
 class SpriteLookup;
 class ToolTipButton;
+class UIRegister;
 
 class EventStartPopup final : public ScreenBase
 {
@@ -56,6 +57,9 @@ public:
     Engine::WeakRef<Engine::UI::Text> m_EventSubTitle;
     Engine::WeakRef<Engine::UI::Text> m_EventQuote;
     Engine::WeakRef<ToolTipButton> m_ToolTipButton;
+    // The enter button's registration, re-registered under the shown event's key (so that a UI reader
+    // finds "EventStartPopup/Enter/<key>"); optional.
+    Engine::WeakRef<::UIRegister> m_EnterRegister;
 
 protected:
     void Awake() override;

@@ -544,7 +544,7 @@ TEST_F(EventsWayInTest, ThePopupsEnterForgetsTheCloseActionClosesAndSwitches)
     EventManager::Raise(GameEvents::ShowEventStartedPresentation("ev_c", [&closed] { ++closed; }));
     ASSERT_TRUE(UntilShown("EventStartPopup")) << ViewText();
     Bus().Clear();
-    ASSERT_TRUE(TapRegistered("EventStartPopup/Enter"));
+    ASSERT_TRUE(TapRegistered("EventStartPopup/Enter/ev_c"));
     EXPECT_EQ(Bus().Count<GameEvents::PostOfflineEarnings>(), 1u);
     RunFrames(60);
     EXPECT_EQ(closed, 0);
