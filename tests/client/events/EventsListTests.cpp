@@ -193,6 +193,18 @@ TEST_F(EventsWayInTest, TheButtonFollowsTheSoonestRunningEventElseTheSoonestComi
     }
 }
 
+TEST_F(EventsWayInTest, AJoinedRunningEventGivesWayToAnActiveOneThatEndsSooner)
+{
+    At(250);
+    Unlock();
+    Join("ev_d"); // ends at 900; ev_c, not joined, ends at 600
+    ASSERT_EQ(EventsManager::GetAllParticipatingEventKeys(), (std::vector<std::string>{"ev_d"}));
+    EventManager::Raise(GameEvents::EventStateChanged());
+    EXPECT_EQ(*HudButton()->TimerEventKey(), "ev_c");
+    EXPECT_FALSE(HudButton()->IsComingSoon());
+    EXPECT_EQ(HudText(), Countdown(350));
+}
+
 TEST_F(EventsWayInTest, AHiddenButtonWaitsUntilAnEventIsComingSoonThenShowsItsLockedCountdown)
 {
     At(40);
@@ -503,17 +515,62 @@ TEST_F(EventsWayInTest, AComingCardWhoseStartPassesTurnsStartedButKeepsItsTextsA
     EXPECT_EQ(TextOf(card->m_EventTimerText), StringExtension::FormatSafe(Loc("BEGINS_IN"), Countdown(690)));
 }
 
-TEST_F(EventsWayInTest, EnteringFromACardClosesTheListOnce)
+// A switch request of the map loader is seen by the event node it asks for; the test answers one without
+// a map, so that nothing is loaded.
+class EventsEnterTest : public EventsWayInTest
+{
+protected:
+    void SetUp() override
+    {
+        EventsWayInTest::SetUp();
+        MapLoader::GetServices().GetEventTuningNode = [this](const std::string& key)
+        {
+            m_Switches.push_back(key);
+            return QSDK::JSONNode::ParseJSON("{}");
+        };
+        Engine::GameObject::Create("MapLoader")->AddComponent<MapLoader>();
+    }
+    std::vector<std::string> m_Switches;
+};
+
+TEST_F(EventsEnterTest, EnteringFromACardRunsItsCloseActionOnceThenSwitchesUnlessOnThatEventsMap)
 {
     At(250);
     Unlock();
     EventsListScreen* list = OpenList();
     ASSERT_NE(list, nullptr);
     int closes = 0;
-    list->EventInfoPanel()->Initialize("ev_d", "active", QSDK::JSONNode(), [&closes] { ++closes; });
-    list->EventInfoPanel()->EnterButtonPressed();
-    list->EventInfoPanel()->EnterButtonPressed();
-    EXPECT_EQ(closes, 1) << "the callback is forgotten once run";
+    EventDisplayTemplate* card = list->EventInfoPanel();
+    card->Initialize("ev_d", "active", QSDK::JSONNode(), [&closes] { ++closes; });
+    card->EnterButtonPressed();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(m_Switches, (std::vector<std::string>{"ev_d"}));
+    card->EnterButtonPressed();
+    EXPECT_EQ(closes, 1) << "the close action is forgotten once run";
+
+    // On ev_d's own map the press only runs the close action.
+    RunCommand("team.setdefault('ActiveMapData', {})['Data'] = 'ev_d'\n");
+    m_Switches.clear();
+    card->Initialize("ev_d", "active", QSDK::JSONNode(), [&closes] { ++closes; });
+    card->EnterButtonPressed();
+    EXPECT_EQ(closes, 2);
+    EXPECT_TRUE(m_Switches.empty());
+}
+
+TEST_F(EventsEnterTest, ThePopupsEnterForgetsTheCloseActionClosesAndSwitches)
+{
+    At(250);
+    Unlock();
+    int closed = 0;
+    EventManager::Raise(GameEvents::ShowEventStartedPresentation("ev_c", [&closed] { ++closed; }));
+    ASSERT_TRUE(UntilShown("EventStartPopup")) << ViewText();
+    Bus().Clear();
+    ASSERT_TRUE(TapRegistered("EventStartPopup/Enter/ev_c"));
+    EXPECT_EQ(Bus().Count<GameEvents::PostOfflineEarnings>(), 1u);
+    EXPECT_EQ(m_Switches, (std::vector<std::string>{"ev_c"}));
+    RunFrames(60);
+    EXPECT_EQ(closed, 0);
+    EXPECT_FALSE(ScreenShown("EventStartPopup"));
 }
 
 // ---- the start popup -----------------------------------------------------------------------------------
@@ -534,21 +591,6 @@ TEST_F(EventsWayInTest, ThePopupsCloseRaisesTheChainsNextStepThenRunsTheCloseAct
     ASSERT_TRUE(FramesUntil([] { return !ScreenShown("EventStartPopup"); }));
     RunFrames(60);
     EXPECT_EQ(closed, 1);
-}
-
-TEST_F(EventsWayInTest, ThePopupsEnterForgetsTheCloseActionClosesAndSwitches)
-{
-    At(250);
-    Unlock();
-    int closed = 0;
-    EventManager::Raise(GameEvents::ShowEventStartedPresentation("ev_c", [&closed] { ++closed; }));
-    ASSERT_TRUE(UntilShown("EventStartPopup")) << ViewText();
-    Bus().Clear();
-    ASSERT_TRUE(TapRegistered("EventStartPopup/Enter/ev_c"));
-    EXPECT_EQ(Bus().Count<GameEvents::PostOfflineEarnings>(), 1u);
-    RunFrames(60);
-    EXPECT_EQ(closed, 0);
-    EXPECT_FALSE(ScreenShown("EventStartPopup"));
 }
 
 TEST_F(EventsWayInTest, TheChecksForAStartedEventOfferTheFirstUnjoinedRunningEventOnce)
