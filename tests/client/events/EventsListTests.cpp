@@ -593,6 +593,37 @@ TEST_F(EventsWayInTest, ThePopupsCloseRaisesTheChainsNextStepThenRunsTheCloseAct
     EXPECT_EQ(closed, 1);
 }
 
+// The popup is shown off the event map: a manager reward's portrait comes from the event map's managers,
+// and a manager found on no map of the event hides the picture.
+TEST_F(EventsWayInTest, ThePopupPicturesAManagerRewardFromTheEventMapOrHidesIt)
+{
+    At(250);
+    Unlock();
+    RunScript("import qsdk\n@qsdk.function\ndef GetEventMilestoneRewards(key, index):\n"
+              "    return ['Event_Manager_Box']\n");
+    EventManager::Raise(GameEvents::ShowEventStartedPresentation("ev_c", nullptr));
+    ASSERT_TRUE(UntilShown("EventStartPopup")) << ViewText();
+    auto* popup = Engine::FindObjectOfType<EventStartPopup>(true);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(ShownObject(popup->m_RewardImages[0]));
+    ASSERT_NE(popup->m_RewardImages[0].Get()->GetSprite(), nullptr);
+    EXPECT_EQ(popup->m_RewardImages[0].Get()->GetSprite()->GetName(), "portrait_dee");
+    EXPECT_EQ(popup->m_RewardImageOutlines[0].Get()->GetSprite(), popup->m_RewardImages[0].Get()->GetSprite());
+    EXPECT_FALSE(ShownObject(popup->m_RewardImages[1])) << "ev_c has one unique milestone";
+    ASSERT_TRUE(TapRegistered("EventStartPopup/Close"));
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("EventStartPopup"); }));
+    RunFrames(30);
+
+    // Registered with a map that tuning does not hold: no manager is found and the picture hides.
+    RunCommand("from features import events\n"
+               "node = dict(events.schedule(team)['ev_c'])\nnode['tuning'] = 'Map_Nowhere'\n"
+               "team.setdefault('Events', {}).setdefault('Registered', {})['ev_c'] = node\n");
+    EventManager::Raise(GameEvents::ShowEventStartedPresentation("ev_c", nullptr));
+    ASSERT_TRUE(UntilShown("EventStartPopup")) << ViewText();
+    EXPECT_FALSE(ShownObject(popup->m_RewardImages[0]));
+    EXPECT_FALSE(ShownObject(popup->m_RewardImageOutlines[0]));
+}
+
 TEST_F(EventsWayInTest, TheChecksForAStartedEventOfferTheFirstUnjoinedRunningEventOnce)
 {
     At(250);
