@@ -16,12 +16,6 @@
 
 namespace
 {
-std::string StringOf(const QSDK::JSONNode& node, const char* key)
-{
-    const QSDK::JSONNode value = node.IsObject() ? node.Get(key) : QSDK::JSONNode();
-    return value.IsString() ? value.GetString() : std::string();
-}
-
 Engine::Sprite* FindAsset(SpriteAssetLookup* lookup, const std::string& key)
 {
     Engine::Sprite* sprite = nullptr;
@@ -37,11 +31,36 @@ void SetShown(Engine::UI::Image* image, bool shown)
 }
 } // namespace
 
+bool EventCardPictures::IsObject(const QSDK::JSONNode& node)
+{
+    return node != nullptr && node.IsValid() && node.IsObject();
+}
+
+std::string EventCardPictures::StringOf(const QSDK::JSONNode& node, const char* key)
+{
+    if (!IsObject(node))
+        return {};
+    const QSDK::JSONNode value = node.Get(key);
+    return value.IsValid() && value.IsString() ? value.GetString() : std::string();
+}
+
+std::optional<std::int64_t> EventCardPictures::NumberOf(const QSDK::JSONNode& node, const char* key)
+{
+    if (!IsObject(node))
+        return std::nullopt;
+    const QSDK::JSONNode value = node.Get(key);
+    if (!value.IsValid() || !value.IsNumber())
+        return std::nullopt;
+    return value.GetLong();
+}
+
 std::vector<std::int64_t> EventCardPictures::UniqueMilestones(const QSDK::JSONNode& eventTuning)
 {
     std::vector<std::int64_t> milestones;
-    const QSDK::JSONNode list = eventTuning.IsObject() ? eventTuning.Get("unique_milestones") : QSDK::JSONNode();
-    if (!list.IsArray())
+    if (!IsObject(eventTuning))
+        return milestones;
+    const QSDK::JSONNode list = eventTuning.Get("unique_milestones");
+    if (!list.IsValid() || !list.IsArray())
         return milestones;
     for (int i = 0; i < list.GetChildCount(); ++i)
         if (const QSDK::JSONNode entry = list.Get(i); entry.IsNumber())
@@ -56,7 +75,7 @@ void EventCardPictures::SetMapPicture(const Lookups& lookups, Engine::UI::Image*
     if (tuningKey.empty() || mapImage == nullptr || lookups.Maps == nullptr)
         return;
     const QSDK::JSONNode map = GameManager::GetTuning("maps").Get(tuningKey);
-    if (!map.IsObject())
+    if (!IsObject(map))
         return;
     Engine::WeakRef<Engine::Sprite> picture;
     if (lookups.Maps->TryGetValue(StringOf(map, "Image"), picture) && picture.Get() != nullptr)
@@ -70,7 +89,7 @@ Engine::Sprite* EventCardPictures::ManagerPortrait(const Lookups& lookups, const
     const std::string tuningKey = StringOf(eventTuning, "tuning");
     const QSDK::JSONNode mapTuning = GameManager::GetTuning("maps").Get(tuningKey);
     const MapsTuning::Manager* manager = nullptr;
-    if (!tuningKey.empty() && mapTuning.IsObject())
+    if (!tuningKey.empty() && IsObject(mapTuning))
         if (std::shared_ptr<MapsTuning::Map> map = MapsTuning::GetMap(eventKey, tuningKey, StringOf(mapTuning, "Scene")))
             manager = map->GetManager(managerID);
     if (manager == nullptr)
@@ -109,7 +128,8 @@ void EventCardPictures::SetRewardPicture(const Lookups& lookups, const std::stri
     }
     const QSDK::JSONNode rewards =
         QSDK::Plugin::CallQSDKFunction("GetEventMilestoneRewards", eventKey, milestones[i]).GetJSONNode();
-    if (!rewards.IsArray() || rewards.GetChildCount() == 0 || !rewards.Get(0).IsString())
+    if (rewards == nullptr || !rewards.IsValid() || !rewards.IsArray() || rewards.GetChildCount() == 0 ||
+        !rewards.Get(0).IsString())
         return;
     const std::shared_ptr<CatalogItem> item = Catalog::GetItem(rewards.Get(0).GetString());
     if (item == nullptr)

@@ -15,6 +15,7 @@
 #include "qsdk/JSONNode.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ public:
     };
 
     EventCardPictures() = delete;
+
+    // Reads of an event node that may be a handle without a node (an unknown event): every key of such
+    // a node reads as absent.
+    static bool IsObject(const QSDK::JSONNode& node);
+    static std::string StringOf(const QSDK::JSONNode& node, const char* key);
+    static std::optional<std::int64_t> NumberOf(const QSDK::JSONNode& node, const char* key);
 
     // The node's "unique_milestones" (integers only; anything else reads as none).
     static std::vector<std::int64_t> UniqueMilestones(const QSDK::JSONNode& eventTuning);

@@ -45,8 +45,7 @@ void SetShown(const Engine::WeakRef<Engine::UI::Text>& label, bool shown)
 
 std::string StringOf(const QSDK::JSONNode& node, const char* key)
 {
-    const QSDK::JSONNode value = node.IsObject() ? node.Get(key) : QSDK::JSONNode();
-    return value.IsString() ? value.GetString() : std::string();
+    return EventCardPictures::StringOf(node, key);
 }
 } // namespace
 
@@ -125,16 +124,14 @@ void EventDisplayTemplate::SetData()
     SetShown(m_EventQuote, false);
     SetText(m_EventName, LocalizationManager::Get(StringOf(m_EventEndedData, "title")));
     const std::string thresholdType = StringOf(m_EventEndedData, "threshold_type");
-    const QSDK::JSONNode earningsNode = m_EventEndedData.IsObject() ? m_EventEndedData.Get("earnings") : QSDK::JSONNode();
-    const double earnings = earningsNode.IsNumber() ? static_cast<double>(earningsNode.GetLong()) : 0.0;
+    const double earnings = static_cast<double>(EventCardPictures::NumberOf(m_EventEndedData, "earnings").value_or(0));
     if (thresholdType == "CustomersServed")
         SetText(m_EventTotalEarnings, Currency::CUSTOMERS_DARK_INLINE + BigNumber(earnings).ToString(false, false, false));
     else
         SetText(m_EventTotalEarnings, Currency::REGULAR_INLINE + BigNumber(earnings).ToString());
-    const QSDK::JSONNode rank =
-        m_EventEndedData.IsObject() ? m_EventEndedData.Get("leaderboard_rank") : QSDK::JSONNode();
-    if (rank.IsNumber() && rank.GetLong() >= 0)
-        SetText(m_EventSubTitle, EventPlaceText::Text(rank.GetLong()));
+    const std::optional<std::int64_t> rank = EventCardPictures::NumberOf(m_EventEndedData, "leaderboard_rank");
+    if (rank && *rank >= 0)
+        SetText(m_EventSubTitle, EventPlaceText::Text(*rank));
     else
         SetText(m_EventSubTitle, LocalizationManager::Get(thresholdType + "_Event_SubTitle"));
     SetText(m_ButtonText, LocalizationManager::Get("RECENTLY_ENDED"));

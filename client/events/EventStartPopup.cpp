@@ -33,8 +33,7 @@ void SetText(const Engine::WeakRef<Engine::UI::Text>& label, const std::string& 
 
 std::string StringOf(const QSDK::JSONNode& node, const char* key)
 {
-    const QSDK::JSONNode value = node.IsObject() ? node.Get(key) : QSDK::JSONNode();
-    return value.IsString() ? value.GetString() : std::string();
+    return EventCardPictures::StringOf(node, key);
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "core/StringExtension.h"
 #include "core/TimeSpan.h"
 #include "core/TimerUtils.h"
+#include "events/EventCardPictures.h"
 #include "events/EventsManager.h"
 #include "platform/AnalyticsManager.h"
 #include "ui/DynamicListItem.h"
@@ -176,8 +177,8 @@ void EventsButton::CheckIsEvent(bool isUpdate)
         if (!m_IsWaiting)
         {
             SetTimerText(text);
-            const QSDK::JSONNode image = EventsManager::GetEventTuningNode(*m_TimerEventKey).Get("button_image");
-            StartCoroutine(LoadButtonImage(image.IsString() ? image.GetString() : std::string()));
+            StartCoroutine(LoadButtonImage(
+                EventCardPictures::StringOf(EventsManager::GetEventTuningNode(*m_TimerEventKey), "button_image")));
         }
     }
     if (!m_AnalyticEventSent && m_TimerEventKey && !m_IsComingSoon && !m_IsWaiting)

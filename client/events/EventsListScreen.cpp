@@ -1,6 +1,7 @@
 #include "events/EventsListScreen.h"
 
 #include "core/GameDebug.h"
+#include "events/EventCardPictures.h"
 #include "events/EventDisplayTemplate.h"
 #include "events/EventsManager.h"
 #include "qsdk/Plugin.h"
@@ -93,7 +94,7 @@ void EventsListScreen::AddEvents()
     };
     const QSDK::JSONNode completed =
         QSDK::Plugin::CallQSDKFunction("GetCompletedEventsForDisplay").GetJSONNode();
-    if (completed.IsObject())
+    if (EventCardPictures::IsObject(completed))
     {
         for (const std::string& key : completed.GetKeys())
             if (!Contains(added, key))

@@ -394,6 +394,22 @@ TEST_F(EventsWayInTest, ACompletedEventThatIsAlsoJoinedIsListedOnce)
     EXPECT_EQ(keys, (std::vector<std::string>{"ev_c:ended", "ev_d:active", "ev_late:coming"}));
 }
 
+TEST_F(EventsWayInTest, AJoinedEventPastItsEndIsListedEndedWithoutEndedData)
+{
+    At(650); // ev_c ended at 600 and is not completed yet
+    Unlock();
+    Join("ev_c");
+    EventsListScreen* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->Events().empty());
+    EXPECT_EQ(list->Events()[0].key, "ev_c");
+    EXPECT_EQ(list->Events()[0].type, "ended");
+    EventDisplayTemplate* card = list->EventInfoPanel();
+    EXPECT_EQ(card->DisplayType(), EventDisplayTemplate::EventDisplayType::EventEnded);
+    EXPECT_EQ(TextOf(card->m_ButtonText), Loc("RECENTLY_ENDED"));
+    EXPECT_EQ(TextOf(card->m_EventSubTitle), Loc("_Event_SubTitle")) << "no ended data: every key reads empty";
+}
+
 TEST_F(EventsWayInTest, ACompletedAnswerThatIsNoObjectAddsNoEndedCards)
 {
     At(250);
@@ -454,6 +470,25 @@ TEST_F(EventsWayInTest, ACardHidesTheRewardPicturesPastItsUniqueMilestones)
         EXPECT_FALSE(ShownObject(card->m_RewardImages[i])) << i;
         EXPECT_FALSE(ShownObject(card->m_RewardImageOutlines[i])) << i;
     }
+}
+
+TEST_F(EventsWayInTest, ACardOfAnEventWithoutANodeReadsEveryKeyAsEmpty)
+{
+    At(250);
+    Unlock();
+    EventsListScreen* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    EventDisplayTemplate* card = list->NextEventInfoPanel(); // ev_c: its first reward picture shows
+    Engine::UI::Sprite* map = card->m_MapImage.Get()->GetSprite();
+    card->Initialize("ev_unknown", "active", QSDK::JSONNode(), nullptr);
+    EXPECT_EQ(TextOf(card->m_EventName), Loc(""));
+    EXPECT_EQ(TextOf(card->m_EventSubTitle), Loc("_Event_SubTitle"));
+    EXPECT_EQ(TextOf(card->m_EventQuote), Loc(""));
+    EXPECT_EQ(card->m_MapImage.Get()->GetSprite(), map) << "the map picture stays as it was";
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_FALSE(ShownObject(card->m_RewardImages[i])) << i;
+    RunFrames(3); // its countdown reads 0 and moves the card on, without a crash
+    EXPECT_EQ(card->DisplayType(), EventDisplayTemplate::EventDisplayType::EventEnded);
 }
 
 TEST_F(EventsWayInTest, AnEndedCardShowsThePlaceByTheLastDigitOrTheSubtitleWithoutARank)
