@@ -11,11 +11,11 @@ namespace Marquee::Player
 {
 namespace
 {
-constexpr const char* EVENTS_BUTTON = "HUD/EventsButton";         // registry path
-constexpr const char* START_POPUP = "EventStartPopup";            // view path
-constexpr const char* START_ENTER = "EventStartPopup/Enter/";     // registry path prefix (+ event key)
-constexpr const char* START_CLOSE = "EventStartPopup/Close";      // registry path
-constexpr const char* HUD_READY = "HUD/Hamburger";                // registry path
+constexpr const char* EVENTS_BUTTON = "HUD/EventsButton";     // registry path
+constexpr const char* START_POPUP = "EventStartPopup";        // view path
+constexpr const char* START_ENTER = "EventStartPopup/Enter/"; // registry path prefix (+ event key)
+constexpr const char* START_CLOSE = "EventStartPopup/Close";  // registry path
+constexpr const char* HUD_READY = "HUD/Hamburger";            // registry path
 } // namespace
 
 bool ScriptedPlayer::ReadyForEvents() const
@@ -49,14 +49,14 @@ bool ScriptedPlayer::WatchEvents()
         if (!ReadyForEvents() || m_EventsEntered)
         {
             if (TapDriver::CheckRegistered(START_CLOSE).Pressable && m_Driver.TapRegistered(START_CLOSE))
-                Print("closed the start popup of " + key + " (" + PlainText(TapDriver::TextAt("EventStartPopup/Timer")) +
-                      ")");
+                Print("closed the start popup of " + key + " (" +
+                      PlainText(TapDriver::TextAt("EventStartPopup/Timer")) + ")");
             return true;
         }
         if (!m_Driver.TapRegistered(enter))
             return true;
-        Print("tapped enter in the start popup of " + key + " (" + PlainText(TapDriver::TextAt("EventStartPopup/Name")) +
-              ")");
+        Print("tapped enter in the start popup of " + key + " (" +
+              PlainText(TapDriver::TextAt("EventStartPopup/Name")) + ")");
         m_EnteringEvent = key;
         m_EventsWaited = 0;
         m_EventsState = EventsState::Entering;

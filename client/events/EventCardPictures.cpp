@@ -83,21 +83,23 @@ void EventCardPictures::SetMapPicture(const Lookups& lookups, Engine::UI::Image*
 }
 
 Engine::Sprite* EventCardPictures::ManagerPortrait(const Lookups& lookups, const std::string& eventKey,
-                                                   const QSDK::JSONNode& eventTuning, const std::string& managerID,
-                                                   bool strict, bool& failed)
+                                                   const QSDK::JSONNode& eventTuning,
+                                                   const std::string& managerID, bool strict, bool& failed)
 {
     const std::string tuningKey = StringOf(eventTuning, "tuning");
     const QSDK::JSONNode mapTuning = GameManager::GetTuning("maps").Get(tuningKey);
     const MapsTuning::Manager* manager = nullptr;
     if (!tuningKey.empty() && IsObject(mapTuning))
-        if (std::shared_ptr<MapsTuning::Map> map = MapsTuning::GetMap(eventKey, tuningKey, StringOf(mapTuning, "Scene")))
+        if (std::shared_ptr<MapsTuning::Map> map =
+                MapsTuning::GetMap(eventKey, tuningKey, StringOf(mapTuning, "Scene")))
             manager = map->GetManager(managerID);
     if (manager == nullptr)
     {
         if (strict)
         {
-            GameDebug::LogWarning("EventStartPopup: the manager \"" + managerID + "\" is not on the map of the event " +
-                                  eventKey + "; its reward picture is hidden");
+            GameDebug::LogWarning("EventStartPopup: the manager \"" + managerID +
+                                  "\" is not on the map of the event " + eventKey +
+                                  "; its reward picture is hidden");
             failed = true;
         }
         return nullptr;
@@ -108,8 +110,8 @@ Engine::Sprite* EventCardPictures::ManagerPortrait(const Lookups& lookups, const
         return portrait.Get();
     if (strict)
     {
-        GameDebug::LogWarning("EventStartPopup: no portrait \"" + manager->PortraitID() + "\" for the manager \"" +
-                              managerID + "\"; its reward picture is hidden");
+        GameDebug::LogWarning("EventStartPopup: no portrait \"" + manager->PortraitID() +
+                              "\" for the manager \"" + managerID + "\"; its reward picture is hidden");
         failed = true;
     }
     return nullptr;
@@ -118,7 +120,8 @@ Engine::Sprite* EventCardPictures::ManagerPortrait(const Lookups& lookups, const
 void EventCardPictures::SetRewardPicture(const Lookups& lookups, const std::string& eventKey,
                                          const QSDK::JSONNode& eventTuning,
                                          const std::vector<std::int64_t>& milestones, std::size_t i,
-                                         Engine::UI::Image* image, Engine::UI::Image* outline, bool strictManagers)
+                                         Engine::UI::Image* image, Engine::UI::Image* outline,
+                                         bool strictManagers)
 {
     if (i >= milestones.size())
     {
@@ -141,7 +144,8 @@ void EventCardPictures::SetRewardPicture(const Lookups& lookups, const std::stri
         const std::vector<std::string> managers = item->Items();
         bool failed = false;
         if (!managers.empty())
-            sprite = ManagerPortrait(lookups, eventKey, eventTuning, managers.front(), strictManagers, failed);
+            sprite =
+                ManagerPortrait(lookups, eventKey, eventTuning, managers.front(), strictManagers, failed);
         if (failed)
         {
             SetShown(image, false);

@@ -52,15 +52,16 @@ public:
     // The node's "unique_milestones" (integers only; anything else reads as none).
     static std::vector<std::int64_t> UniqueMilestones(const QSDK::JSONNode& eventTuning);
     // Leaves the image as it was when the map or its picture is not found.
-    static void SetMapPicture(const Lookups& lookups, Engine::UI::Image* mapImage, const QSDK::JSONNode& eventTuning);
+    static void SetMapPicture(const Lookups& lookups, Engine::UI::Image* mapImage,
+                              const QSDK::JSONNode& eventTuning);
     // Reward picture i: hidden (with its outline) past the milestones' end; shown with the reward's
     // sprite when one is found, else left as it was. The card (strictManagers false) logs the box and
     // boost types it has no picture for; the popup (strictManagers true) warns for a manager found
     // nowhere or without a portrait and hides the picture.
     static void SetRewardPicture(const Lookups& lookups, const std::string& eventKey,
-                                 const QSDK::JSONNode& eventTuning, const std::vector<std::int64_t>& milestones,
-                                 std::size_t i, Engine::UI::Image* image, Engine::UI::Image* outline,
-                                 bool strictManagers);
+                                 const QSDK::JSONNode& eventTuning,
+                                 const std::vector<std::int64_t>& milestones, std::size_t i,
+                                 Engine::UI::Image* image, Engine::UI::Image* outline, bool strictManagers);
 
 private:
     static Engine::Sprite* ManagerPortrait(const Lookups& lookups, const std::string& eventKey,

@@ -85,8 +85,8 @@ void EventDisplayTemplate::SetRewardPicture(std::size_t i)
                                              m_MapIcons.Get(), m_ManagerIcons.Get()};
     Engine::UI::Image* image = i < m_RewardImages.size() ? m_RewardImages[i].Get() : nullptr;
     Engine::UI::Image* outline = i < m_RewardImageOutlines.size() ? m_RewardImageOutlines[i].Get() : nullptr;
-    EventCardPictures::SetRewardPicture(lookups, m_EventKey, m_EventTuning, m_UniqueMilestone, i, image, outline,
-                                        false);
+    EventCardPictures::SetRewardPicture(lookups, m_EventKey, m_EventTuning, m_UniqueMilestone, i, image,
+                                        outline, false);
 }
 
 void EventDisplayTemplate::SetData()
@@ -124,12 +124,15 @@ void EventDisplayTemplate::SetData()
     SetShown(m_EventQuote, false);
     SetText(m_EventName, LocalizationManager::Get(StringOf(m_EventEndedData, "title")));
     const std::string thresholdType = StringOf(m_EventEndedData, "threshold_type");
-    const double earnings = static_cast<double>(EventCardPictures::NumberOf(m_EventEndedData, "earnings").value_or(0));
+    const double earnings =
+        static_cast<double>(EventCardPictures::NumberOf(m_EventEndedData, "earnings").value_or(0));
     if (thresholdType == "CustomersServed")
-        SetText(m_EventTotalEarnings, Currency::CUSTOMERS_DARK_INLINE + BigNumber(earnings).ToString(false, false, false));
+        SetText(m_EventTotalEarnings,
+                Currency::CUSTOMERS_DARK_INLINE + BigNumber(earnings).ToString(false, false, false));
     else
         SetText(m_EventTotalEarnings, Currency::REGULAR_INLINE + BigNumber(earnings).ToString());
-    const std::optional<std::int64_t> rank = EventCardPictures::NumberOf(m_EventEndedData, "leaderboard_rank");
+    const std::optional<std::int64_t> rank =
+        EventCardPictures::NumberOf(m_EventEndedData, "leaderboard_rank");
     if (rank && *rank >= 0)
         SetText(m_EventSubTitle, EventPlaceText::Text(*rank));
     else
@@ -165,7 +168,7 @@ void EventDisplayTemplate::Tick()
     if (seconds > 0)
         return;
     m_DisplayType = m_DisplayType == EventDisplayType::EventComingSoon ? EventDisplayType::EventStarted
-                                                                        : EventDisplayType::EventEnded;
+                                                                       : EventDisplayType::EventEnded;
 }
 
 void EventDisplayTemplate::EnterButtonPressed()
@@ -201,6 +204,6 @@ void EventDisplayTemplate::RegisterType()
         .Field("m_EventTotalEarnings", &EventDisplayTemplate::m_EventTotalEarnings)
         .Field("m_ButtonText", &EventDisplayTemplate::m_ButtonText)
         .Field("m_Button", &EventDisplayTemplate::m_Button);
-    Engine::UI::EventMethodRegistry::Register<EventDisplayTemplate>("EnterButtonPressed",
-                                                                   &EventDisplayTemplate::EnterButtonPressed);
+    Engine::UI::EventMethodRegistry::Register<EventDisplayTemplate>(
+        "EnterButtonPressed", &EventDisplayTemplate::EnterButtonPressed);
 }

@@ -43,8 +43,8 @@ public:
         EventComingSoon = 2,
     };
 
-    void Initialize(const std::string& eventKey, const std::string& eventState, const QSDK::JSONNode& ended_data,
-                    std::function<void()> closeClbk);
+    void Initialize(const std::string& eventKey, const std::string& eventState,
+                    const QSDK::JSONNode& ended_data, std::function<void()> closeClbk);
     void SetData();
     void EnterButtonPressed();
     void RefreshState() {}

@@ -10,9 +10,9 @@
 #include "events/EventsManager.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenIDObject.h"
+#include "ui/ToolTipButton.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIRegister.h"
-#include "ui/ToolTipButton.h"
 #include "world/MapLoader.h"
 #include "world/SpriteAssetLookup.h"
 #include "world/SpriteLookup.h"
@@ -84,13 +84,13 @@ void EventStartPopup::OnPush(const ScreenInitInfo&)
                                              m_MapIcons.Get(), m_ManagerIcons.Get()};
     EventCardPictures::SetMapPicture(lookups, m_MapImage.Get(), m_EventTuning);
     for (std::size_t i = 0; i < 2; ++i)
-        EventCardPictures::SetRewardPicture(lookups, m_EventKey, m_EventTuning, m_UniqueMilestone, i,
-                                            i < m_RewardImages.size() ? m_RewardImages[i].Get() : nullptr,
-                                            i < m_RewardImageOutlines.size() ? m_RewardImageOutlines[i].Get()
-                                                                             : nullptr,
-                                            true);
+        EventCardPictures::SetRewardPicture(
+            lookups, m_EventKey, m_EventTuning, m_UniqueMilestone, i,
+            i < m_RewardImages.size() ? m_RewardImages[i].Get() : nullptr,
+            i < m_RewardImageOutlines.size() ? m_RewardImageOutlines[i].Get() : nullptr, true);
     SetText(m_EventName, LocalizationManager::Get(StringOf(m_EventTuning, "title")));
-    SetText(m_EventSubTitle, LocalizationManager::Get(StringOf(m_EventTuning, "threshold_type") + "_Event_SubTitle"));
+    SetText(m_EventSubTitle,
+            LocalizationManager::Get(StringOf(m_EventTuning, "threshold_type") + "_Event_SubTitle"));
     SetText(m_EventQuote, LocalizationManager::Get(StringOf(m_EventTuning, "quote")));
     if (ToolTipButton* tooltip = m_ToolTipButton.Get())
         tooltip->Initialize("Info", "EventStartPopup");
@@ -150,6 +150,6 @@ void EventStartPopup::RegisterType()
         .Field("m_ToolTipButton", &EventStartPopup::m_ToolTipButton)
         .Field("m_EnterRegister", &EventStartPopup::m_EnterRegister);
     Engine::UI::EventMethodRegistry::Register<EventStartPopup>("EnterButtonPressed",
-                                                              &EventStartPopup::EnterButtonPressed);
+                                                               &EventStartPopup::EnterButtonPressed);
     Engine::UI::EventMethodRegistry::Register<EventStartPopup>("Close", &EventStartPopup::Close);
 }

@@ -18,9 +18,9 @@
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
-#include "Engine/UI/UIEvent.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UIEvent.h"
 
 #include <algorithm>
 #include <cctype>
@@ -177,8 +177,8 @@ void EventsButton::CheckIsEvent(bool isUpdate)
         if (!m_IsWaiting)
         {
             SetTimerText(text);
-            StartCoroutine(LoadButtonImage(
-                EventCardPictures::StringOf(EventsManager::GetEventTuningNode(*m_TimerEventKey), "button_image")));
+            StartCoroutine(LoadButtonImage(EventCardPictures::StringOf(
+                EventsManager::GetEventTuningNode(*m_TimerEventKey), "button_image")));
         }
     }
     if (!m_AnalyticEventSent && m_TimerEventKey && !m_IsComingSoon && !m_IsWaiting)
@@ -277,5 +277,5 @@ void EventsButton::RegisterType()
         .Field("m_DefaultButtonImage", &EventsButton::m_DefaultButtonImage)
         .Field("m_DynamicListItem", &EventsButton::m_DynamicListItem);
     Engine::UI::EventMethodRegistry::Register<EventsButton>("OnEventButtonPressed",
-                                                           &EventsButton::OnEventButtonPressed);
+                                                            &EventsButton::OnEventButtonPressed);
 }

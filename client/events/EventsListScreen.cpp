@@ -52,8 +52,8 @@ void EventsListScreen::OnPush(const ScreenInitInfo&)
             Engine::GameObject* dot = Engine::Instantiate(dotTemplate, dots->GetTransform());
             dot->SetName("PageDot" + std::to_string(i));
             dot->SetActive(true);
-            if (Engine::Transform* mark = dot->GetTransform()->GetChildCount() > 0 ? dot->GetTransform()->GetChild(0)
-                                                                                   : nullptr)
+            if (Engine::Transform* mark =
+                    dot->GetTransform()->GetChildCount() > 0 ? dot->GetTransform()->GetChild(0) : nullptr)
                 mark->GetGameObject()->SetActive(i == m_EventIndex);
             m_PageDots.emplace_back(dot);
         }
@@ -101,8 +101,9 @@ void EventsListScreen::AddEvents()
                 add(key, "ended", completed.Get(key));
     }
     else
-        GameDebug::LogWarning("EventsListScreen: \"GetCompletedEventsForDisplay\" answered no object; no ended "
-                              "event is listed");
+        GameDebug::LogWarning(
+            "EventsListScreen: \"GetCompletedEventsForDisplay\" answered no object; no ended "
+            "event is listed");
     // A joined event may also be completed: each key is listed once.
     for (const std::string& key : EventsManager::GetAllParticipatingEventKeys())
         if (!Contains(added, key) && EventsManager::HasEventTuningNode(key))
@@ -116,7 +117,8 @@ void EventsListScreen::AddEvents()
             add(key, "coming", QSDK::JSONNode());
 }
 
-void EventsListScreen::InitializeCard(const Engine::WeakRef<EventDisplayTemplate>& card, const EventData& entry)
+void EventsListScreen::InitializeCard(const Engine::WeakRef<EventDisplayTemplate>& card,
+                                      const EventData& entry)
 {
     if (EventDisplayTemplate* shown = card.Get())
     {
@@ -147,7 +149,8 @@ void EventsListScreen::RefreshPanels(int index)
     InitializeCard(m_EventInfoPanel, *m_CurEvent);
     InitializeCard(m_NextEventInfoPanel, m_Events[static_cast<std::size_t>(GetEventIndex(index + 1))]);
     for (std::size_t i = 0; i < m_PageDots.size(); ++i)
-        if (Engine::GameObject* dot = m_PageDots[i].Get(); dot != nullptr && dot->GetTransform()->GetChildCount() > 0)
+        if (Engine::GameObject* dot = m_PageDots[i].Get();
+            dot != nullptr && dot->GetTransform()->GetChildCount() > 0)
             dot->GetTransform()->GetChild(0)->GetGameObject()->SetActive(static_cast<int>(i) == index);
 }
 

@@ -4,7 +4,8 @@
 // time on a CyclicStickyScroll: the completed events ("GetCompletedEventsForDisplay"), then the joined,
 // the active and the coming-soon ones, each key once. Rebuilt at every push, it opens on the first entry;
 // with two or more entries it shows one page dot per entry and scrolls, and a settled page change refills
-// the three cards around the new index. An empty list closes the screen once its push has settled. Entering from a card closes it.
+// the three cards around the new index. An empty list closes the screen once its push has settled. Entering
+// from a card closes it.
 
 #include "qsdk/JSONNode.h"
 #include "ui/ScreenBase.h"

@@ -73,7 +73,8 @@ protected:
     Options GetOptions() const override
     {
         Options options = GameScreenWorld::GetOptions();
-        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/events/EventScheduleMap");
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) +
+                                     "/tests/client/events/EventScheduleMap");
         options.m_StartTime = T0;
         return options;
     }
@@ -137,8 +138,8 @@ protected:
     void Join(const std::string& key)
     {
         RunCommand("from features import events\n"
-                   "team.setdefault('Events', {}).setdefault('Registered', {})['" + key +
-                   "'] = events.schedule(team)['" + key + "']\n");
+                   "team.setdefault('Events', {}).setdefault('Registered', {})['" +
+                   key + "'] = events.schedule(team)['" + key + "']\n");
         EventsManager::Initialize();
     }
 };
@@ -384,8 +385,9 @@ TEST_F(EventsWayInTest, ACompletedEventThatIsAlsoJoinedIsListedOnce)
     At(250);
     Unlock();
     Join("ev_c");
-    CompletedAnswer("return {'ev_c': {'title': 'EVENT_GRAND_OPENING_TITLE', 'threshold_type': 'TotalEarnings', "
-                    "'earnings': 1500}}");
+    CompletedAnswer(
+        "return {'ev_c': {'title': 'EVENT_GRAND_OPENING_TITLE', 'threshold_type': 'TotalEarnings', "
+        "'earnings': 1500}}");
     EventsListScreen* list = OpenList();
     ASSERT_NE(list, nullptr);
     std::vector<std::string> keys;
@@ -407,7 +409,8 @@ TEST_F(EventsWayInTest, AJoinedEventPastItsEndIsListedEndedWithoutEndedData)
     EventDisplayTemplate* card = list->EventInfoPanel();
     EXPECT_EQ(card->DisplayType(), EventDisplayTemplate::EventDisplayType::EventEnded);
     EXPECT_EQ(TextOf(card->m_ButtonText), Loc("RECENTLY_ENDED"));
-    EXPECT_EQ(TextOf(card->m_EventSubTitle), Loc("_Event_SubTitle")) << "no ended data: every key reads empty";
+    EXPECT_EQ(TextOf(card->m_EventSubTitle), Loc("_Event_SubTitle"))
+        << "no ended data: every key reads empty";
 }
 
 TEST_F(EventsWayInTest, ACompletedAnswerThatIsNoObjectAddsNoEndedCards)
@@ -514,11 +517,12 @@ TEST_F(EventsWayInTest, AnEndedCardShowsThePlaceByTheLastDigitOrTheSubtitleWitho
     for (const Case& c : cases)
     {
         const std::string rank = *c.rank != '\0' ? std::string(", \"leaderboard_rank\": ") + c.rank : "";
-        card->Initialize("ev_b", "ended",
-                         QSDK::JSONNode::ParseJSON("{\"title\": \"EVENT_MIDWEEK_RUSH_TITLE\", \"threshold_type\": "
-                                                   "\"CustomersServed\", \"earnings\": 1234" +
-                                                   rank + "}"),
-                         nullptr);
+        card->Initialize(
+            "ev_b", "ended",
+            QSDK::JSONNode::ParseJSON("{\"title\": \"EVENT_MIDWEEK_RUSH_TITLE\", \"threshold_type\": "
+                                      "\"CustomersServed\", \"earnings\": 1234" +
+                                      rank + "}"),
+            nullptr);
         EXPECT_EQ(card->DisplayType(), EventDisplayTemplate::EventDisplayType::EventEnded) << c.rank;
         EXPECT_EQ(TextOf(card->m_EventSubTitle), c.subtitle) << c.rank;
         EXPECT_EQ(TextOf(card->m_EventName), Loc("EVENT_MIDWEEK_RUSH_TITLE")) << c.rank;
@@ -643,7 +647,8 @@ TEST_F(EventsWayInTest, ThePopupPicturesAManagerRewardFromTheEventMapOrHidesIt)
     ASSERT_TRUE(ShownObject(popup->m_RewardImages[0]));
     ASSERT_NE(popup->m_RewardImages[0].Get()->GetSprite(), nullptr);
     EXPECT_EQ(popup->m_RewardImages[0].Get()->GetSprite()->GetName(), "portrait_dee");
-    EXPECT_EQ(popup->m_RewardImageOutlines[0].Get()->GetSprite(), popup->m_RewardImages[0].Get()->GetSprite());
+    EXPECT_EQ(popup->m_RewardImageOutlines[0].Get()->GetSprite(),
+              popup->m_RewardImages[0].Get()->GetSprite());
     EXPECT_FALSE(ShownObject(popup->m_RewardImages[1])) << "ev_c has one unique milestone";
     ASSERT_TRUE(TapRegistered("EventStartPopup/Close"));
     ASSERT_TRUE(FramesUntil([] { return !ScreenShown("EventStartPopup"); }));
@@ -665,7 +670,8 @@ TEST_F(EventsWayInTest, TheChecksForAStartedEventOfferTheFirstUnjoinedRunningEve
     Unlock();
     EventManager::Raise(GameEvents::CheckForEventStarted());
     ASSERT_EQ(Bus().Count<GameEvents::ShowEventStartedPresentation>(), 1u);
-    EXPECT_EQ(Bus().Count<GameEvents::PostOfflineEarnings>(), 0u) << "the popup's close goes on with the chain";
+    EXPECT_EQ(Bus().Count<GameEvents::PostOfflineEarnings>(), 0u)
+        << "the popup's close goes on with the chain";
     ASSERT_TRUE(UntilShown("EventStartPopup")) << ViewText();
     const std::string offered = Bus().Records<GameEvents::ShowEventStartedPresentation>()[0].m_eventKey;
     EXPECT_EQ(Engine::FindObjectOfType<EventStartPopup>(true)->EventKey(), offered);
@@ -674,7 +680,8 @@ TEST_F(EventsWayInTest, TheChecksForAStartedEventOfferTheFirstUnjoinedRunningEve
     Bus().Clear();
     // The next check does not offer the same event again.
     EventManager::Raise(GameEvents::CheckForEventStarted());
-    for (const GameEvents::ShowEventStartedPresentation& e : Bus().Records<GameEvents::ShowEventStartedPresentation>())
+    for (const GameEvents::ShowEventStartedPresentation& e :
+         Bus().Records<GameEvents::ShowEventStartedPresentation>())
         EXPECT_NE(e.m_eventKey, offered);
 }
 } // namespace
