@@ -26,6 +26,21 @@ bool Contains(const std::vector<std::string>& keys, const std::string& key)
 }
 } // namespace
 
+EventDisplayTemplate* EventsListScreen::EventInfoPanel() const
+{
+    return m_EventInfoPanel.Get();
+}
+
+EventDisplayTemplate* EventsListScreen::NextEventInfoPanel() const
+{
+    return m_NextEventInfoPanel.Get();
+}
+
+EventDisplayTemplate* EventsListScreen::PrevEventInfoPanel() const
+{
+    return m_PrevEventInfoPanel.Get();
+}
+
 void EventsListScreen::OnPush(const ScreenInitInfo&)
 {
     m_Events.clear();

@@ -43,9 +43,9 @@ public:
     int GetEventIndex(int index) const;
     void Close() override;
 
-    EventDisplayTemplate* EventInfoPanel() const { return m_EventInfoPanel.Get(); }
-    EventDisplayTemplate* NextEventInfoPanel() const { return m_NextEventInfoPanel.Get(); }
-    EventDisplayTemplate* PrevEventInfoPanel() const { return m_PrevEventInfoPanel.Get(); }
+    EventDisplayTemplate* EventInfoPanel() const;
+    EventDisplayTemplate* NextEventInfoPanel() const;
+    EventDisplayTemplate* PrevEventInfoPanel() const;
     const std::vector<EventData>& Events() const { return m_Events; }
     int EventIndex() const { return m_EventIndex; }
 
