@@ -505,6 +505,8 @@ void ScriptedPlayer::OnFrame()
         return;
     }
     m_DeclinedOffer = false;
+    if (WatchEvents())
+        return;
     if (m_Step >= m_Steps.size())
     {
         // The collectibles screen's visit (WatchCollectibles) is not played yet: after it, drags no longer

@@ -453,5 +453,20 @@ private:
     std::string m_BalanceBefore;
     bool m_WentAway = false;
     bool m_Returned = false;
+
+    // One frame of the watch on the way into a live event (ScriptedPlayerEvents.cpp); true while it acts
+    // or waits (the rest of the frame is skipped).
+    bool WatchEvents();
+    // The player's plan is played and no other watch is under way.
+    bool ReadyForEvents() const;
+    enum class EventsState
+    {
+        Watching,
+        Entering,
+    };
+    EventsState m_EventsState = EventsState::Watching;
+    int m_EventsWaited = 0;
+    std::string m_EnteringEvent;
+    bool m_EventsEntered = false;
 };
 } // namespace Marquee::Player

@@ -1,5 +1,6 @@
 #include "events/EventStartCheck.h"
 
+#include "events/EventStartPopup.h"
 #include "events/EventsManager.h"
 
 #include "core/EventManager.h"
@@ -42,7 +43,12 @@ void EventStartCheck::Install()
         return;
     Handle() = EventManager::AddListener<GameEvents::CheckForEventStarted>(
         EventManager::EventDelegate<GameEvents::CheckForEventStarted>(
-            [](const GameEvents::CheckForEventStarted&) { ShowEventToJoin(); }));
+            [](const GameEvents::CheckForEventStarted&)
+            {
+                // The start popup answers for itself where the game has one.
+                if (!EventStartPopup::IsListening())
+                    ShowEventToJoin();
+            }));
 }
 
 bool EventStartCheck::IsInstalled()

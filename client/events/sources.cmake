@@ -2,9 +2,15 @@
 target_sources(client PRIVATE
     events/EventBoostGachaInfo.cpp
     events/EventOfferDisplay.cpp
+    events/EventCardPictures.cpp
+    events/EventDisplayTemplate.cpp
     events/EventPlaceText.cpp
     events/EventRewardPanel.cpp
     events/EventRewardInfo.cpp
     events/EventStartCheck.cpp
+    events/EventStartPopup.cpp
+    events/EventsButton.cpp
+    events/EventsDisplayButton.cpp
+    events/EventsListScreen.cpp
     events/EventsManager.cpp
     events/LiveOpsTypes.cpp)

@@ -26,8 +26,13 @@
 #include "economy/AssistantPanel.h"
 #include "events/EventBoostGachaInfo.h"
 #include "events/EventOfferDisplay.h"
+#include "events/EventDisplayTemplate.h"
 #include "events/EventRewardInfo.h"
 #include "events/EventRewardPanel.h"
+#include "events/EventStartPopup.h"
+#include "events/EventsButton.h"
+#include "events/EventsDisplayButton.h"
+#include "events/EventsListScreen.h"
 #include "collectibles/GachaBoxOdds.h"
 #include "collectibles/GachaRewardDisplay.h"
 #include "collectibles/GachaScreen.h"
@@ -215,6 +220,11 @@ void RegisterUITypes()
     EventOfferDisplay::RegisterType();
     EventRewardPanel::RegisterType();
     EventBoostGachaInfo::RegisterType();
+    EventsButton::RegisterType();
+    EventsDisplayButton::RegisterType();
+    EventDisplayTemplate::RegisterType();
+    EventsListScreen::RegisterType();
+    EventStartPopup::RegisterType();
     PrefabSlot::RegisterType();
     SideButtons::RegisterType();
     RegisterHudMenuTypes();

@@ -16,6 +16,11 @@ Team document:
   "Events": {"Registered": {event key: the event's entry with its moments resolved, once joined},
              "Completed": [event keys]}
 
+The completed events as the events list shows them ("GetCompletedEventsForDisplay"): an object keyed by
+the completed keys, in completion order, each {"title", "threshold_type", "earnings": the event's final
+progress, and for a leaderboard event "leaderboard_rank": the player's 0-based place on its board as it
+stood at the event's end}. A completed key whose event is neither registered nor scheduled is left out.
+
 Entering an event ("CommandSetCurrentEvent"): the event is registered (its entry with the moments
 resolved goes under "Events"."Registered") and so joined; the map entry "ActiveMapData" becomes
 {"Data": event key, "Tuning": the event map's tuning key, "Scene": that map's "Scene", "IsEvent": true,
@@ -423,3 +428,29 @@ def CommandDisplayEventStarted(key):
     if key not in shown:
         shown.append(key)
     return None
+
+
+# ---- the events list ----------------------------------------------------------------------------------
+
+@qsdk.function
+def GetCompletedEventsForDisplay():
+    from features import leaderboard
+    team = qsdk.team()
+    result = {}
+    for key in completed(team):
+        node = event_node(key, team) if isinstance(key, str) else None
+        if not isinstance(node, dict) or key in result:
+            continue
+        entry = {"title": node.get("title", ""), "threshold_type": node.get("threshold_type", ""),
+                 "earnings": progress(key, team)}
+        board_id = node.get("leaderboard_id")
+        if isinstance(board_id, str) and board_id:
+            end = node.get("end_time")
+            at = int(end) if isinstance(end, (int, float)) and not isinstance(end, bool) else None
+            rows = leaderboard.board(board_id, team, min(at, qsdk.now()) if at is not None else None)
+            for row in rows:
+                if row["id"] == qsdk.team_id():
+                    entry["leaderboard_rank"] = row["rank"]
+                    break
+        result[key] = entry
+    return result

@@ -55,9 +55,10 @@ def _rates():
     return float(min(rates)), float(max(rates))
 
 
-def board(leaderboard_id, team=None):
-    """The entries of the board, ranked from 0."""
+def board(leaderboard_id, team=None, at=None):
+    """The entries of the board, ranked from 0, as they stand at the server time at (now when None)."""
     team = qsdk.team() if team is None else team
+    at = qsdk.now() if at is None else at
     key, node = _event_of(leaderboard_id, team)
     if key is None:
         return []
@@ -65,7 +66,7 @@ def board(leaderboard_id, team=None):
                          'tuning "live_events" LeaderboardBots Count', 0, MAX_BOTS)
     low, high = _rates()
     seeded = random.Random("%s|%s" % (leaderboard_id, qsdk.team_id()))
-    elapsed = max(0, qsdk.now() - int(node.get("start_time", qsdk.now())))
+    elapsed = max(0, at - int(node.get("start_time", at)))
     rows = [(_events().progress(key, team), 0, qsdk.team_id(), "YOU")]
     for number in range(count):
         rate = seeded.uniform(low, high)

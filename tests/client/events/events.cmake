@@ -26,3 +26,8 @@ marquee_add_test(NAME client_events_bundled_tests
 marquee_add_test(NAME client_events_popups_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventPopupsTests.cpp
     LIBS game_screen_support native_analytics_support)
+# The way into a live event: the HUD's events button, the menu entry, the events list, its cards and the
+# start popup, on the game-screen fixture.
+marquee_add_test(NAME client_events_list_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventsListTests.cpp
+    LIBS game_screen_support)

@@ -140,7 +140,6 @@ TEST_F(HudMenusTest, TheGlobalMenuReportsItsButtonAndShowsItsScreen)
     const Case cases[] = {
         {"Options", "view-options", "Options", true},
         {"Theatres", "click-hud-reel-theatres", "TheaterSelect", true},
-        {"Events", "click-hud-reel-events", "EventsList", false},
     };
     for (const Case& c : cases)
     {
@@ -150,6 +149,9 @@ TEST_F(HudMenusTest, TheGlobalMenuReportsItsButtonAndShowsItsScreen)
         OpenGlobalMenu();
         // The collectibles entry stays greyed and dead until the feature unlocks (not on this map).
         EXPECT_FALSE(Marquee::Player::TapDriver::CheckRegistered("GlobalMenu/Collectibles").Pressable);
+        // So does the events entry until live events unlock (after the first act); its press is tested
+        // with the events list.
+        EXPECT_FALSE(Marquee::Player::TapDriver::CheckRegistered("GlobalMenu/Events").Pressable);
         ASSERT_TRUE(TapRegistered(std::string("GlobalMenu/") + c.Button));
         EXPECT_TRUE(UntilHidden("GlobalMenu"));
         if (c.Bundled)

@@ -59,6 +59,12 @@ TEST(LocalNotificationListenersTest, ANewGameSchedulesWhatIsDueHeldToTheMinimumT
     BootTestSession::WithoutTutorials(tuning.Path());
     tuning.Write("assistants.json", Replaced(ReadFile(tuning.Path() + "/assistants.json"),
                                              "\"base_power\": 7200", "\"base_power\": 0"));
+    // Live events unlocked from the first boot (the bundled game unlocks them after the first act).
+    const std::string game = ReadFile(tuning.Path() + "/game.json");
+    const std::size_t events = game.find("\"Events\": [");
+    ASSERT_NE(events, std::string::npos);
+    tuning.Write("game.json", game.substr(0, events) + "\"Events\": []" +
+                                  game.substr(game.find(']', events) + 1));
     std::string notifications = ReadFile(tuning.Path() + "/local_notifications.json");
     std::string all;
     for (const auto& [id, listener] : LocalNotificationListeners::Listeners())
