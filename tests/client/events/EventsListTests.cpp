@@ -190,7 +190,9 @@ TEST_F(EventsWayInTest, TheButtonFollowsTheSoonestRunningEventElseTheSoonestComi
         ASSERT_TRUE(button->TimerEventKey().has_value()) << c.name;
         EXPECT_EQ(*button->TimerEventKey(), c.key) << c.name;
         if (c.shown)
+        {
             EXPECT_EQ(HudText(), c.text) << c.name;
+        }
     }
 }
 
