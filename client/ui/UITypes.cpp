@@ -25,6 +25,10 @@
 #include "economy/CleaningServiceListener.h"
 #include "economy/AssistantPanel.h"
 #include "events/EventRewardInfo.h"
+#include "events/EventHeader.h"
+#include "events/EventMilestonePopup.h"
+#include "events/MilestonePanel.h"
+#include "events/MilestonePanelUnique.h"
 #include "collectibles/GachaBoxOdds.h"
 #include "collectibles/GachaRewardDisplay.h"
 #include "collectibles/GachaScreen.h"
@@ -205,6 +209,10 @@ void RegisterUITypes()
     BoostReplaceConfirm::RegisterType();
     BoostLimitDisplay::RegisterType();
     EventRewardInfo::RegisterType();
+    EventHeader::RegisterType();
+    EventMilestonePopup::RegisterType();
+    MilestonePanel::RegisterType();
+    MilestonePanelUnique::RegisterType();
     PrefabSlot::RegisterType();
     SideButtons::RegisterType();
     RegisterHudMenuTypes();
