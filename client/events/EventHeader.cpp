@@ -29,6 +29,7 @@
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
+#include "Engine/Transform.h"
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"

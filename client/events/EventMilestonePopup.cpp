@@ -20,11 +20,15 @@
 #include "tuning/maps/Map.h"
 #include "ui/IScreenHandler.h"
 #include "ui/LocalizationManager.h"
+#include "ui/ScreenIDObject.h"
 #include "ui/ScreenManager.h"
+#include "ui/UIAnimator.h"
+#include "ui/UIRegister.h"
 #include "ui/VerticalList.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
+#include "Engine/Transform.h"
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
@@ -174,7 +178,7 @@ void EventMilestonePopup::AddPanel(bool unique, std::int64_t threshold, int inde
     Engine::UI::RectTransform* container = m_PartitionContainer.Get();
     if (template_ == nullptr || container == nullptr)
         return;
-    Engine::GameObject* divider = Engine::Instantiate(template_, container);
+    Engine::GameObject* divider = Engine::Instantiate(template_, container->GetTransform());
     divider->SetName("Divider_" + name);
     divider->SetActive(true);
     if (auto* label = divider->GetComponentInChildren<Engine::UI::Text>(true))
@@ -264,8 +268,9 @@ void EventMilestonePopup::PushedIn()
         const float b = view->InverseTransformPoint(completed->GetTransform()->GetPosition()).y;
         const auto* rect = completed->GetComponent<Engine::UI::RectTransform>();
         const float h = rect != nullptr ? rect->GetHeight() : 0.0f;
-        const Engine::Vector3 local = content->GetLocalPosition();
-        content->SetLocalPosition({local.x, a - b + 0.5f * h, local.z});
+        Engine::Transform* moved = content->GetTransform();
+        const Engine::Vector3 local = moved->GetLocalPosition();
+        moved->SetLocalPosition({local.x, a - b + 0.5f * h, local.z});
     }
     if (scroll != nullptr)
         scroll->SetEnabled(true);
@@ -302,7 +307,7 @@ void EventMilestonePopup::SetUpScroll()
         {
             const float y0 = first_->GetTransform()->GetLocalPosition().y;
             bar->SetSizeDelta({0.0f, y0});
-            bar->SetLocalPosition({bar->GetLocalPosition().x, y0, 0.0f});
+            bar->GetTransform()->SetLocalPosition({bar->GetTransform()->GetLocalPosition().x, y0, 0.0f});
         }
 }
 

@@ -28,6 +28,7 @@
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
+#include "Engine/Transform.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UIEvent.h"
@@ -129,8 +130,9 @@ void MilestonePanel::SetBGTextures(const std::string& function, std::int64_t ind
     Engine::UI::RectTransform* container = m_OverlayArtContainer.Get();
     if (container == nullptr)
         return;
-    while (container->GetChildCount() > 0)
-        Engine::DestroyImmediate(container->GetChild(container->GetChildCount() - 1)->GetGameObject());
+    Engine::Transform* parent = container->GetTransform();
+    while (parent->GetChildCount() > 0)
+        Engine::DestroyImmediate(parent->GetChild(parent->GetChildCount() - 1)->GetGameObject());
     const QSDK::JSONNode overlays = data != nullptr && data.IsObject() ? data.Get("overlays") : QSDK::JSONNode();
     for (int i = 0; overlays != nullptr && overlays.IsArray() && i < overlays.GetChildCount(); ++i)
     {
@@ -148,8 +150,8 @@ void MilestonePanel::SetBGTextures(const std::string& function, std::int64_t ind
         image->SetRaycastTarget(false);
         image->SetPreserveAspect(true);
         image->SetNativeSize();
-        rect->SetLocalScale({1.0f, 1.0f, 1.0f});
-        rect->SetLocalPosition({static_cast<float>(position.Get(0).GetDouble()),
+        rect->GetTransform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+        rect->GetTransform()->SetLocalPosition({static_cast<float>(position.Get(0).GetDouble()),
                                 static_cast<float>(position.Get(1).GetDouble()),
                                 static_cast<float>(position.Get(2).GetDouble())});
     }

@@ -15,7 +15,10 @@
 #include "tuning/maps/ManagerRarity.h"
 #include "tuning/maps/Map.h"
 #include "ui/LocalizationManager.h"
+#include "ui/ScreenIDObject.h"
 #include "ui/ToolTipButton.h"
+#include "world/SpriteAssetLookup.h"
+#include "world/SpriteLookup.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"

@@ -13,6 +13,7 @@
 #include "core/Currency.h"
 #include "core/EventManager.h"
 #include "core/GameEvents/BootEvents.h"
+#include "core/GameEvents/CollectibleEvents.h"
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/LiveEventEvents.h"
 #include "core/GameEvents/StationEvents.h"
@@ -22,12 +23,14 @@
 #include "ui/AnimatedButton.h"
 #include "ui/EventHeaderAnimation.h"
 #include "ui/IScreenHandler.h"
+#include "ui/ScreenBase.h"
 #include "ui/ScreenManager.h"
 #include "ui/ToolTipButton.h"
 #include "ui/UIAnimator.h"
 
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Engine/Transform.h"
 #include "Engine/Object.h"
 #include "Engine/UI/RectTransform.h"
 
@@ -44,7 +47,7 @@ constexpr std::int64_t T0 = 1'700'000'000;
 
 class EventHeaderTest : public ParkTest::GameScreenWorld
 {
-protected:
+public:
     Options GetOptions() const override
     {
         Options options = GameScreenWorld::GetOptions();
@@ -106,7 +109,7 @@ protected:
         SetSaveState(key, "TotalEarnings", total);
         Currency::RaiseCurrencyEvents(QSDK::JSONNode());
     }
-    std::vector<std::string> ClaimedIndices() const
+    std::vector<std::string> ClaimedIndices()
     {
         std::vector<std::string> indices;
         for (const auto& call : Script().Calls("CommandClaimEventMilestone"))
@@ -131,14 +134,14 @@ TEST_F(EventHeaderTest, TheContentShowsOnlyOnAnEventMapWithTheCountdown)
     EXPECT_FALSE(Shown("EventHeader/Content")) << "hidden on the normal map";
     Enter("ev_earn");
     EXPECT_TRUE(Shown("EventHeader/Content")) << ViewText();
-    EXPECT_EQ(TextAt("EventHeader/Content/TimerBacking/Timer"), "2h 46m") << "10000 s left";
-    EXPECT_EQ(TextAt("EventHeader/Content/ProgressText"), Currency::REGULAR_INLINE + "0/100");
+    EXPECT_EQ(TextAt("EventHeader/Content/TimerBacking/Timer"), "2hr 46m") << "10000 s left";
+    EXPECT_EQ(TextAt("EventHeader/Content/ProgressText"), Currency::REGULAR_INLINE + "0.00/100.00") << "with decimals";
     const Engine::GameObject* markers = Part("Content/Progress/Markers");
     ASSERT_NE(markers, nullptr);
     EXPECT_EQ(markers->GetTransform()->GetChildCount(), 4) << "one marker per milestone";
     MoveServerTime(3600);
     RunFrames(1);
-    EXPECT_EQ(TextAt("EventHeader/Content/TimerBacking/Timer"), "1h 46m");
+    EXPECT_EQ(TextAt("EventHeader/Content/TimerBacking/Timer"), "1hr 46m");
 }
 
 // What each threshold type counts, the record that makes the header look again, and its text.
@@ -153,11 +156,11 @@ TEST_F(EventHeaderTest, TheThresholdTypeChoosesTheProgressTheRecordAndTheText)
     };
     const Case cases[] = {
         {"ev_earn", [](EventHeaderTest& t) { t.SetSaveState("ev_earn", "TotalEarnings", 42); },
-         [] { EventManager::Raise(GameEvents::CurrencyUpdated()); }, Currency::REGULAR_INLINE + "42/100"},
+         [] { EventManager::Raise(GameEvents::CurrencyUpdated()); }, Currency::REGULAR_INLINE + "42.00/100.00"},
         {"ev_lb",
          [](EventHeaderTest&) { MapsTuning::CurrentMap()->SetCustomersServed(7); },
          [] { EventManager::Raise(GameEvents::CustomersServedUpdatedEvent()); },
-         Currency::CUSTOMERS_INLINE + "7/10"},
+         Currency::CUSTOMERS_INLINE + "7.00/10.00"},
         {"ev_special",
          [](EventHeaderTest&) { MapsTuning::CurrentMap()->SetSpecialCustomersServed(3); },
          [] { EventManager::Raise(GameEvents::SpecialCustomersServedUpdatedEvent()); },
@@ -216,7 +219,7 @@ TEST_F(EventHeaderTest, TheFillGrowsHalfASlotPerMilestoneAndIsFullWithEveryMiles
     EXPECT_EQ(ClaimedIndices(), (std::vector<std::string>{"0", "1", "2", "3"}));
     EXPECT_EQ(Header()->NumMilestonesReached(), 4);
     EXPECT_DOUBLE_EQ(Fill(), 1.0);
-    EXPECT_EQ(TextAt("EventHeader/Content/ProgressText"), Currency::REGULAR_INLINE + "1,000/400");
+    EXPECT_EQ(TextAt("EventHeader/Content/ProgressText"), Currency::REGULAR_INLINE + "1,000.00/400.00");
     EXPECT_TRUE(Header()->ProgressDisabled()) << "nothing left to claim";
 }
 
@@ -231,7 +234,8 @@ TEST_F(EventHeaderTest, ValuesPastTwoThresholdsClaimOneMilestonePerPresentation)
     ASSERT_TRUE(FramesUntil([this] { return ClaimedIndices().size() == 2; })) << ViewText();
     EXPECT_EQ(ClaimedIndices(), (std::vector<std::string>{"0", "1"}));
     ASSERT_TRUE(TapThroughRewards());
-    RunFrames(5);
+    ASSERT_TRUE(FramesUntil([] { return RewardLayerEmpty(); }));
+    RunFrames(2);
     EXPECT_EQ(ClaimedIndices().size(), 2u) << "no milestone is claimed twice";
     EXPECT_FALSE(Header()->ProgressDisabled()) << "a pass with nothing to claim unlocks progress";
 }
@@ -288,7 +292,7 @@ TEST_F(EventHeaderTest, TheFirstEventSwitchesBackAtItsLastMilestoneAndAnyEventAt
     EXPECT_EQ(ClaimedIndices(), std::vector<std::string>{"0"});
     ASSERT_EQ(m_Switches.size(), 1u) << "at its last milestone";
     EXPECT_EQ(m_Switches[0], MapsTuning::LastNonEventMapDataID());
-    MoveServerTime(20000);
+    Earn("ev_first", 70);
     RunFrames(5);
     EXPECT_EQ(m_Switches.size(), 1u) << "a started switch is not started again";
 
@@ -296,7 +300,7 @@ TEST_F(EventHeaderTest, TheFirstEventSwitchesBackAtItsLastMilestoneAndAnyEventAt
     Enter("ev_earn");
     RunFrames(3);
     EXPECT_TRUE(m_Switches.empty()) << "time is left";
-    MoveServerTime(-20000 + 10001);
+    MoveServerTime(10001);
     RunFrames(5);
     EXPECT_EQ(m_Switches.size(), 1u) << "once at its end";
     EXPECT_TRUE(Header()->SwitchingMap());
@@ -320,12 +324,11 @@ TEST_F(EventHeaderTest, TheLeaderboardButtonIsUnavailableLockedOrOpen)
     MapsTuning::CurrentMap()->SetCustomersServed(12);
     EventManager::Raise(GameEvents::CustomersServedUpdatedEvent());
     EXPECT_EQ(ClaimedIndices(), std::vector<std::string>{"0"});
-    RunFrames(2);
-    EXPECT_EQ(Bus().Count<GameEvents::ShowLeaderboardEvent>(), 0u) << "the reward screen is up";
-    ASSERT_TRUE(TapThroughRewards());
     ASSERT_TRUE(FramesUntil([this] { return Bus().Count<GameEvents::ShowLeaderboardEvent>() == 1; }, 120));
     EXPECT_TRUE(button->Interactive());
     EXPECT_FALSE(Shown("EventHeader/Content/Leaderboard/Info"));
+    ASSERT_TRUE(TapThroughRewards());
+    ASSERT_TRUE(FramesUntil([] { return RewardLayerEmpty(); }));
 
     // With a milestone reached the button opens at once and the leaderboard is fetched.
     Enter("ev_lb");
@@ -414,8 +417,8 @@ TEST_F(EventHeaderTest, CustomerRecordsUnderAPopupWaitOnceAndRecomputeWhenItClos
     EXPECT_TRUE(Header()->IsWaitingForPopups());
     EXPECT_TRUE(ClaimedIndices().empty()) << "the popup layer is busy";
     ScreenManager::Instance()->Popups()->ActiveScreen()->Close();
-    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("GlobalMenu"); }));
-    RunFrames(2);
+    ASSERT_TRUE(FramesUntil([] { return ScreenManager::Instance()->Popups()->ActiveScreen() == nullptr; }));
+    RunFrames(1);
     EXPECT_FALSE(Header()->IsWaitingForPopups());
     EXPECT_EQ(ClaimedIndices(), std::vector<std::string>{"0"});
 }

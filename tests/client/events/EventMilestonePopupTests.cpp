@@ -6,12 +6,14 @@
 #include "support/GameScreenWorld.h"
 
 #include "events/EventMilestonePopup.h"
+#include "events/EventRewardInfoType.h"
 #include "events/EventsManager.h"
 #include "events/MilestonePanel.h"
 #include "events/MilestonePanelUnique.h"
 
 #include "core/EventManager.h"
 #include "core/GameEvents/BootEvents.h"
+#include "core/GameEvents/CollectibleEvents.h"
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/LiveEventEvents.h"
 #include "core/GameEvents/StationEvents.h"
@@ -21,9 +23,11 @@
 #include "tuning/maps/Map.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenIDObject.h"
+#include "ui/ScreenBase.h"
 #include "ui/ScreenManager.h"
 
 #include "Engine/GameObject.h"
+#include "Engine/Transform.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
@@ -91,7 +95,7 @@ protected:
         return id != nullptr ? dynamic_cast<EventMilestonePopup*>(id->Reference()) : nullptr;
     }
     static float LocalY(const Engine::GameObject* object) { return object->GetTransform()->GetLocalPosition().y; }
-    std::size_t Claims() const { return Script().Calls("CommandClaimEventMilestone").size(); }
+    std::size_t Claims() { return Script().Calls("CommandClaimEventMilestone").size(); }
 };
 
 TEST_F(EventMilestonePopupTest, NMilestonesGiveNPlusOneRowsAndDividersFromTheFinalDownToTheFiller)
@@ -277,5 +281,51 @@ TEST_F(EventMilestonePopupTest, TheFillerRowNeverClaimsNorRefreshes)
     EXPECT_FALSE(filler->HasClaimed());
     EXPECT_EQ(Claims(), 0u);
     EXPECT_TRUE(Shown("Milestone_0/Claim")) << "the first milestone is the one to claim";
+}
+} // namespace
+
+namespace
+{
+// The rows' backing art comes from the schedule's milestone art; what is missing or malformed answers
+// the default backing, and a malformed overlay is left out.
+TEST_F(EventMilestonePopupTest, TheBackingArtComesFromTheScheduleWithTheDefaultForWhatIsMalformed)
+{
+    struct Case
+    {
+        const char* name;
+        std::int64_t index;
+        std::string main;
+        std::vector<std::string> overlays;
+    };
+    const Case cases[] = {
+        {"art and an overlay", 0, "MilestoneBacking_Gold", {"MilestoneStar"}},
+        {"no art", 1, "default", {}},
+        {"a main that is no key, a short position and an overlay that is no object", 2, "default",
+         {"MilestoneConfetti"}},
+        {"art that is no object", 3, "default", {}},
+        {"an index out of range", 9, "default", {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QSDK::JSONNode data = Call("GetEventMilestoneBackingData", {"ev_art", c.index}).GetJSONNode();
+        ASSERT_TRUE(data != nullptr && data.IsObject());
+        EXPECT_EQ(data.Get("main").GetString(), c.main);
+        std::vector<std::string> overlays;
+        for (int i = 0; i < data.Get("overlays").GetChildCount(); ++i)
+            overlays.push_back(data.Get("overlays").Get(i).GetKeys().front());
+        EXPECT_EQ(overlays, c.overlays);
+    }
+    const QSDK::JSONNode filler = Call("GetEventDummyMilestoneBackingData", {"ev_art"}).GetJSONNode();
+    EXPECT_EQ(filler.Get("main").GetString(), "MilestoneBacking_Start");
+    EXPECT_EQ(Call("GetEventDummyMilestoneBackingData", {"nope"}).GetJSONNode().Get("main").GetString(), "default");
+
+    // On screen: the row's backing and its overlay at the position the art gives.
+    Enter("ev_art");
+    ASSERT_NE(Open(), nullptr);
+    const Engine::GameObject* star = Find("Milestone_0/Backing/Overlays/MilestoneStar");
+    ASSERT_NE(star, nullptr) << ViewText();
+    EXPECT_EQ(star->GetTransform()->GetLocalPosition().x, 10.0f);
+    EXPECT_EQ(star->GetTransform()->GetLocalPosition().y, 20.0f);
 }
 } // namespace
