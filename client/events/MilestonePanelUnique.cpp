@@ -53,8 +53,7 @@ void MilestonePanelUnique::Initialize(const std::string& event_key, std::int64_t
 {
     m_EventKey = event_key;
     m_IsFiller = false;
-    SetShown(m_DefaultContainer, true);
-    SetShown(m_PosterContainer, false);
+    bool poster = false;
     m_Index = index;
     m_ThresholdType = threshold_type;
     m_TotalMilestoneCount = static_cast<float>(totalMilestones);
@@ -87,8 +86,7 @@ void MilestonePanelUnique::Initialize(const std::string& event_key, std::int64_t
             name = BigNumber(static_cast<double>(item->Amount())).ToString(false, false, false) + " " + name;
         else if (m_ItemType == "Collectible")
         {
-            SetShown(m_DefaultContainer, false);
-            SetShown(m_PosterContainer, true);
+            poster = true;
             const QSDK::JSONNode collectibles = GameManager::GetTuning("collectibles");
             const QSDK::JSONNode poster = collectibles.Get({"posters", "Items", m_ItemKey.c_str()});
             const QSDK::JSONNode upgrades = collectibles.Get({"global_upgrades", "Items"});
@@ -108,6 +106,9 @@ void MilestonePanelUnique::Initialize(const std::string& event_key, std::int64_t
             if (button != nullptr)
                 button->Initialize("_" + std::to_string(m_Index), tip);
     }
+    // After the tooltips: arming a tooltip button shows its object.
+    SetShown(m_DefaultContainer, !poster);
+    SetShown(m_PosterContainer, poster);
     for (Engine::UI::Image* image : {m_DefaultRewardIcon.Get(), m_PosterRewardIcon.Get()})
         if (image != nullptr)
             image->SetSprite(icon);

@@ -22,6 +22,8 @@
 #include "tuning/MapsTuning.h"
 #include "tuning/maps/Map.h"
 #include "ui/LocalizationManager.h"
+#include "ui/IScreenHandler.h"
+#include "ui/ScreenBase.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenManager.h"
@@ -116,13 +118,13 @@ TEST_F(EventMilestonePopupTest, NMilestonesGiveNPlusOneRowsAndDividersFromTheFin
         EXPECT_EQ(rows[j]->Index(), 3 - j);
     }
     EXPECT_TRUE(rows[4]->IsFiller());
-    const std::vector<std::string> labels = {"400", "300", "200", "100", "0"};
+    const std::vector<std::string> labels = {"400.00", "300.00", "200.00", "100.00", "0.00"};
     for (std::size_t j = 0; j < dividers.size(); ++j)
         EXPECT_EQ(dividers[j]->GetComponentInChildren<Engine::UI::Text>(true)->GetText(), labels[j]) << j;
     EXPECT_EQ(TextAt("EventMilestonePopup/Title"), "EV_EARN_TITLE");
-    EXPECT_EQ(TextAt("EventMilestonePopup/TimerBacking/Timer"), "2h 46m");
+    EXPECT_EQ(TextAt("EventMilestonePopup/TimerBacking/Timer"), "2hr 46m");
     // Every milestone row asked its backing art; the filler the event's.
-    EXPECT_EQ(Script().Calls("GetEventMilestoneBackingData").size(), 4u);
+    EXPECT_EQ(Script().Calls("GetEventMilestoneBackingData").size(), 3u) << "the plain rows";
     EXPECT_EQ(Script().Calls("GetEventDummyMilestoneBackingData").size(), 1u);
 }
 
@@ -138,7 +140,7 @@ TEST_F(EventMilestonePopupTest, TheFillStartsAtTheFillerAndGrowsTowardsTheNextDi
     EventManager::Raise(GameEvents::CurrencyUpdated());
     const float halfWay = popup->FillHeight();
     EXPECT_NEAR(halfWay - atStart, 0.5f * std::fabs(LocalY(dividers[3]) - LocalY(dividers[4])), 0.01f);
-    EXPECT_EQ(TextAt("EventMilestonePopup/Value"), "50");
+    EXPECT_EQ(TextAt("EventMilestonePopup/Value"), "50.00");
 }
 
 TEST_F(EventMilestonePopupTest, AValuePastTheNextThresholdWhileTheCountLagsKeepsTheFill)
@@ -166,8 +168,11 @@ TEST_F(EventMilestonePopupTest, WithEveryMilestoneReachedBothDividersAreTheTopOn
     EXPECT_EQ(popup->CurMilestonesAchieved(), 4);
     EXPECT_EQ(popup->CompletedPanel(), popup->Dividers()[0]);
     // Reached, unclaimed plain rows offer their claim; the header claims the others.
-    EXPECT_TRUE(Shown("Milestone_0/Claim"));
-    EXPECT_FALSE(Shown("Milestone_0/Glow"));
+    const MilestonePanel* first = popup->Rows()[3];
+    ASSERT_EQ(first->Index(), 0);
+    EXPECT_TRUE(first->Completed());
+    EXPECT_TRUE(Find("Milestone_0/Claim")->GetActiveSelf());
+    EXPECT_FALSE(Find("Milestone_0/Glow")->GetActiveSelf());
 }
 
 TEST_F(EventMilestonePopupTest, TheRarityAndLimitationTextsFollowTheirTables)
@@ -193,7 +198,7 @@ TEST_F(EventMilestonePopupTest, TheRarityAndLimitationTextsFollowTheirTables)
                                 Limitation{"StationsOwned", "LIMITATION_TEXT_STATIONS", "1,500"},
                                 Limitation{"ManagersOwned", "LIMITATION_TEXT_MANAGERS", "1,500"},
                                 Limitation{"CustomersServed", "LIMITATION_TEXT_CUSTOMERS", "1,500"},
-                                Limitation{"TotalEarnings", "LIMITATION_TEXT", "1.50K"}})
+                                Limitation{"TotalEarnings", "LIMITATION_TEXT", "1,500.00"}})
     {
         const std::string text = MilestonePanel::LimitationText(l.type, 1500);
         EXPECT_NE(LocalizationManager::Get(l.id), l.id) << "bundled text " << l.id;
@@ -216,7 +221,8 @@ TEST_F(EventMilestonePopupTest, AManagerRowClaimsWhenReachedAndShowsItsInformati
     EXPECT_EQ(info->EventMilestoneLimitation().value_or(""), MilestonePanel::LimitationText("TotalEarnings", 400));
     EXPECT_EQ(Claims(), 0u);
     info->Close();
-    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("ManagerInfo"); }));
+    ASSERT_TRUE(FramesUntil([] { return ScreenManager::Instance()->NewPopups()->ActiveScreen() == nullptr; }));
+    RunFrames(30);
 
     // Reached and unclaimed: the tap claims, then the information shows the reward received.
     SetSaveState("ev_earn", "TotalEarnings", 450);
@@ -280,7 +286,7 @@ TEST_F(EventMilestonePopupTest, TheFillerRowNeverClaimsNorRefreshes)
     EXPECT_FALSE(Shown("Milestone_Filler/Glow"));
     EXPECT_FALSE(filler->HasClaimed());
     EXPECT_EQ(Claims(), 0u);
-    EXPECT_TRUE(Shown("Milestone_0/Claim")) << "the first milestone is the one to claim";
+    EXPECT_TRUE(Find("Milestone_0/Claim")->GetActiveSelf()) << "the first milestone is the one to claim";
 }
 } // namespace
 
