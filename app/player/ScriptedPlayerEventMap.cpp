@@ -13,6 +13,7 @@
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
 #include "tuning/MapsTuning.h"
+#include "world/MapLoader.h"
 
 #include "Engine/GameObject.h"
 
@@ -171,7 +172,10 @@ bool ScriptedPlayer::WatchEventMap()
             tap(MENU_CLOSE);
             return true;
         }
-        if (onEventMap || !pressable(GOALS_BUTTON))
+        // The switch has ended on the home map and its HUD takes taps.
+        if (const MapLoader* loader = MapLoader::Instance();
+            onEventMap || (loader != nullptr && loader->IsBusy()) ||
+            MapsTuning::CurrentMapDataID() != m_EventHome || !pressable(GOALS_BUTTON))
             return wait("the return from the event map to " + m_EventHome);
         Print("is back on " + m_EventHome + " after the event " + m_EventKey);
         // A later entry into an event map is played again.
