@@ -305,6 +305,7 @@ void EventHeader::RefreshData(bool alreadyClaimedMilestoneRewards)
         return;
     const std::vector<std::int64_t> thresholds = Thresholds();
     const int usable = static_cast<int>(thresholds.size());
+    m_ThresholdCount = usable;
     m_CompletedProgress = m_PctPerMilestone * (m_NumMilestonesReached - 0.5);
     m_PrevMilestoneAmount = 0;
     if (m_NumMilestonesReached >= 0 && m_NumMilestonesReached < usable)
@@ -380,7 +381,8 @@ void EventHeader::SetProgress(bool alreadyClaimedMilestoneRewards)
         return;
     m_TotalEarningsValue = ReadProgressValue();
     SetProgressText();
-    if (m_TotalMilestoneCount <= 0 || m_NumMilestonesReached < 0)
+    // Past the thresholds the document lists there is no slot to fill and nothing to reach.
+    if (m_TotalMilestoneCount <= 0 || m_NumMilestonesReached < 0 || m_NumMilestonesReached >= m_ThresholdCount)
         return;
     // Two equal thresholds in a row leave no way to go: the milestone counts as reached at once.
     const double t = m_DeltaMilestoneAmount > 0

@@ -128,6 +128,8 @@ private:
     std::string m_EventThresholdType;
     int m_TotalMilestoneCount = -1;
     int m_NumMilestonesReached = -1;
+    // The thresholds the player document lists, at most m_TotalMilestoneCount (as last refreshed).
+    int m_ThresholdCount = 0;
     std::int64_t m_PrevMilestoneAmount = -1;
     std::int64_t m_DeltaMilestoneAmount = -1;
     double m_PctPerMilestone = 0.0;

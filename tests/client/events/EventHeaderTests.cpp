@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -387,6 +388,32 @@ TEST_F(EventHeaderTest, NoMilestonesKeepAnEmptyBarAndEqualThresholdsCountAsReach
     EXPECT_EQ(ClaimedIndices().size(), 2u) << "the third threshold is not reached";
     EXPECT_GE(Fill(), 0.0);
     EXPECT_LE(Fill(), 1.0);
+}
+
+TEST_F(EventHeaderTest, FewerMilestonesThanTheCountUseTheShorterListWithAWarning)
+{
+    Enter("ev_earn");
+    // The document lists two of the four milestones the schedule's cache counts.
+    RunCommand("team['Events']['Registered']['ev_earn']['milestones'] = "
+               "team['Events']['Registered']['ev_earn']['milestones'][:2]");
+    m_Log.clear();
+    EventManager::Raise(GameEvents::EventsDataRefreshed());
+    RunFrames(2);
+    EXPECT_EQ(Header()->TotalMilestoneCount(), 4);
+    EXPECT_TRUE(std::any_of(m_Log.begin(), m_Log.end(), [](const std::string& line)
+                            { return line.find("uses the shorter list") != std::string::npos; }));
+    Earn("ev_earn", 150);
+    EXPECT_EQ(ClaimedIndices(), std::vector<std::string>{"0"});
+    ASSERT_TRUE(TapThroughRewards());
+    ASSERT_TRUE(FramesUntil([this] { return ClaimedIndices().size() == 2 || RewardLayerEmpty(); }));
+    Earn("ev_earn", 5000);
+    ASSERT_TRUE(FramesUntil([this] { return ClaimedIndices().size() == 2; })) << "the second of the list";
+    ASSERT_TRUE(TapThroughRewards());
+    ASSERT_TRUE(FramesUntil([] { return RewardLayerEmpty(); }));
+    Earn("ev_earn", 6000);
+    RunFrames(3);
+    EXPECT_EQ(ClaimedIndices().size(), 2u) << "nothing past the list";
+    EXPECT_DOUBLE_EQ(Fill(), 1.0);
 }
 
 TEST_F(EventHeaderTest, ThresholdsPastThirtyTwoBitsKeepTheirValue)
