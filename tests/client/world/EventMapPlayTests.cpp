@@ -73,7 +73,9 @@ TEST(EventMapPlayTest, ThePlayerTapsThroughEachMilestoneAndGoesBackThroughMapSel
                !player.Failed();
     };
 
-    // The switch once the boot's own map load has ended.
+    // The player first reads the welcome tutorial; the switch comes once the boot's own loads have ended.
+    ASSERT_TRUE(playUntil("Great work!", 120.0)) << player.Failure() << ::testing::PrintToString(lines);
+    game.Play(2.0);
     ASSERT_TRUE(game.PlayUntil([] { return !MapLoader::Instance()->IsBusy(); }, 60.0));
     MapLoader::Instance()->SwitchToEvent(EVENT);
     ASSERT_TRUE(playUntil("plays on the event map of evt_grand_opening", 120.0))
