@@ -81,6 +81,7 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     : m_Driver(std::move(driver)), m_Print(std::move(print)), m_WaitFrames(waitFrames)
 {
     m_Counts[VIDEO_CLAIMS] = 0;
+    m_Counts[EVENT_MILESTONES] = 0;
     m_Counts[UPGRADES_BOUGHT] = 0;
     m_Counts[TUTORIAL_POPUPS] = 0;
     m_Counts[STATS_READ] = 0;
@@ -512,7 +513,7 @@ void ScriptedPlayer::OnFrame()
         // The collectibles screen's visit (WatchCollectibles) is not played yet: after it, drags no longer
         // move the park, so the player could not bring a waiting VIP on screen.
         if (!WatchMaps() && !WatchChallenge() && !WatchServices() && !WatchVIP() && !WatchCrossPromotion() &&
-            !WatchGoalPurchases())
+            !WatchGoalPurchases() && !WatchEventMap())
             WatchGoals();
         return;
     }

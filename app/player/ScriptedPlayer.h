@@ -468,5 +468,29 @@ private:
     int m_EventsWaited = 0;
     std::string m_EnteringEvent;
     bool m_EventsEntered = false;
+
+    // ---- an event map (ScriptedPlayerEventMap.cpp) ----------------------------------------------
+    // The summary's count of milestone presentations watched on event maps.
+    static constexpr const char* EVENT_MILESTONES = "event milestones claimed";
+    // One frame on an event map: plays on, taps through each milestone's reward screen and, once no
+    // milestone came for a while or every one is claimed, goes back to its normal map through map
+    // selection; true while it acts.
+    bool WatchEventMap();
+    enum class EventMapState
+    {
+        Idle,
+        Playing,
+        Presenting,
+        OpeningMenu,
+        OpeningSelection,
+        Choosing,
+        Back,
+    };
+    EventMapState m_EventMapState = EventMapState::Idle;
+    std::string m_EventKey;
+    std::string m_EventHome;
+    int m_EventMilestonesSeen = 0;
+    int m_EventWaited = 0;
+    int m_EventIdleFrames = 0;
 };
 } // namespace Marquee::Player

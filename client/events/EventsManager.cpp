@@ -579,15 +579,15 @@ bool EventsManager::AreAllMilestonesComplete(const std::string& eventId)
     return GetNumMilestonesReached(eventId) == GetNumMilestones(eventId);
 }
 
-void EventsManager::ClaimMilestoneReward(const std::string& eventKey, const std::string& itemKey,
+bool EventsManager::ClaimMilestoneReward(const std::string& eventKey, const std::string& itemKey,
                                          const std::string& itemType, int index, bool isCompleted,
                                          const std::string& thresholdType, const std::function<void()>&)
 {
     if (!isCompleted)
-        return;
+        return false;
     if (TuningDetail::CallScript("IsMilestoneClaimed", {eventKey, static_cast<std::int64_t>(index)})
             .GetBool())
-        return;
+        return false;
 
     // Whether the reward's item type is claimed here, and a manager reward only for a manager of the
     // current map.
@@ -649,11 +649,12 @@ void EventsManager::ClaimMilestoneReward(const std::string& eventKey, const std:
 
     Currency::RaiseCurrencyEvents(QSDK::JSONNode());
     if (!claimed)
-        return;
+        return false;
     AnalyticsManager::OnEventMilestoneCompleted(eventKey, index, itemType, rewardIds,
                                                 answer.Get("CollectibleData"));
     if (index == 0 && IsInEventLeaderboard())
         EventManager::Raise(GameEvents::EventLeaderboardUnlockedEvent());
+    return true;
 }
 
 // ---- joining -------------------------------------------------------------------------------------------

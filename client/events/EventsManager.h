@@ -122,8 +122,11 @@ public:
     // already claimed, raises the presentation of its item type, refreshes the currencies and reports
     // the claim. A manager reward is claimed only when its manager belongs to the current map; an item
     // type without a presentation is not claimed. Index 0 of a leaderboard event being played opens its
-    // leaderboard. closeClbk is accepted and not called.
-    static void ClaimMilestoneReward(const std::string& eventKey, const std::string& itemKey,
+    // leaderboard. closeClbk is accepted and not called. Answers whether a claim was sent and granted:
+    // false when nothing was sent (not completed, already claimed, an item type without a
+    // presentation, a manager of another map) or the script refused it, so that nothing is presented
+    // and no presentation-ended record will follow.
+    static bool ClaimMilestoneReward(const std::string& eventKey, const std::string& itemKey,
                                      const std::string& itemType, int index, bool isCompleted,
                                      const std::string& thresholdType,
                                      const std::function<void()>& closeClbk);

@@ -4,6 +4,8 @@ target_sources(client PRIVATE
     events/EventOfferDisplay.cpp
     events/EventCardPictures.cpp
     events/EventDisplayTemplate.cpp
+    events/EventHeader.cpp
+    events/EventMilestonePopup.cpp
     events/EventPlaceText.cpp
     events/EventRewardPanel.cpp
     events/EventRewardInfo.cpp
@@ -13,4 +15,6 @@ target_sources(client PRIVATE
     events/EventsDisplayButton.cpp
     events/EventsListScreen.cpp
     events/EventsManager.cpp
-    events/LiveOpsTypes.cpp)
+    events/LiveOpsTypes.cpp
+    events/MilestonePanel.cpp
+    events/MilestonePanelUnique.cpp)

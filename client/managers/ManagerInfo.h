@@ -63,6 +63,9 @@ public:
     ManagerReward* PrevManagerInfoPanel() const;
     MapsTuning::Manager* Manager() const { return m_Manager; }
     std::size_t ManagerChangeCount() const { return m_OnManagerChange.size(); }
+    // The event-reward pairs of the last push.
+    bool EventRewardReceived() const { return m_EventRewardReceived; }
+    const std::optional<std::string>& EventMilestoneLimitation() const { return m_EventMilestoneLimitation; }
 
     // Registers the component type "ManagerInfo", its fields and the two actions.
     static void RegisterType();

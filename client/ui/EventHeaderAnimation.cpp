@@ -1,12 +1,41 @@
 #include "ui/EventHeaderAnimation.h"
 
 #include "ui/ScreenBase.h"
+#include "ui/ScreenHandler.h"
+#include "ui/ScreenManager.h"
 #include "ui/UIAnimator.h"
 
 #include "Engine/ComponentRegistry.h"
 
 const AnimationKey EventHeaderAnimation::SLIDE_UP{"SlideUp"};
 const AnimationKey EventHeaderAnimation::SLIDE_DOWN{"SlideDown"};
+
+void EventHeaderAnimation::Awake()
+{
+    if (UIAnimator* animator = m_Animator.Get())
+        animator->EndAnim(SLIDE_DOWN);
+    AddToLayers();
+}
+
+void EventHeaderAnimation::Start()
+{
+    // The screen manager may wake after the header.
+    AddToLayers();
+}
+
+void EventHeaderAnimation::AddToLayers()
+{
+    if (!m_AddToLayers || m_AddedToLayers)
+        return;
+    const ScreenManager* screens = ScreenManager::Instance();
+    if (screens == nullptr)
+        return;
+    m_AddedToLayers = true;
+    for (int layer = 0; layer <= static_cast<int>(ScreenManager::Layer::DebugScreen); ++layer)
+        if (auto* handler =
+                dynamic_cast<ScreenHandler*>(screens->GetLayer(static_cast<ScreenManager::Layer>(layer))))
+            handler->AddEventHeader(this);
+}
 
 void EventHeaderAnimation::Toggle(ScreenBase* screen)
 {
@@ -37,5 +66,6 @@ void EventHeaderAnimation::SetAnimator(UIAnimator* animator)
 void EventHeaderAnimation::RegisterType()
 {
     Engine::ComponentRegistry::RegisterComponent<EventHeaderAnimation>("EventHeaderAnimation")
-        .Field("m_Animator", &EventHeaderAnimation::m_Animator);
+        .Field("m_Animator", &EventHeaderAnimation::m_Animator)
+        .Field("m_AddToLayers", &EventHeaderAnimation::m_AddToLayers);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // EventHeaderAnimation: slides the live-event header out of view while a screen that hides the HUD
-// buttons is shown. Here: the toggle the screen layers call at each push and pop; the header itself
-// arrives with the live events.
+// buttons is shown. The screen layers call the toggle at each push and pop. When it wakes it puts the
+// animator at the end of "SlideDown" (the header starts shown) and, with m_AddToLayers set, adds
+// itself to every layer of the screen manager (or at its start, when the screen manager wakes later).
 
 #include "core/AnimationKey.h"
 
@@ -29,7 +30,15 @@ public:
     // Registers the component type "EventHeaderAnimation" and its field for scene and prefab files.
     static void RegisterType();
 
+protected:
+    void Awake() override;
+    void Start() override;
+
 private:
+    void AddToLayers();
+
     Engine::WeakRef<UIAnimator> m_Animator;
+    bool m_AddToLayers = false;
+    bool m_AddedToLayers = false;
     Engine::WeakRef<ScreenBase> m_ScreenBase;
 };

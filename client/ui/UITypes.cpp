@@ -33,6 +33,10 @@
 #include "events/EventsButton.h"
 #include "events/EventsDisplayButton.h"
 #include "events/EventsListScreen.h"
+#include "events/EventHeader.h"
+#include "events/EventMilestonePopup.h"
+#include "events/MilestonePanel.h"
+#include "events/MilestonePanelUnique.h"
 #include "collectibles/GachaBoxOdds.h"
 #include "collectibles/GachaRewardDisplay.h"
 #include "collectibles/GachaScreen.h"
@@ -225,6 +229,10 @@ void RegisterUITypes()
     EventDisplayTemplate::RegisterType();
     EventsListScreen::RegisterType();
     EventStartPopup::RegisterType();
+    EventHeader::RegisterType();
+    EventMilestonePopup::RegisterType();
+    MilestonePanel::RegisterType();
+    MilestonePanelUnique::RegisterType();
     PrefabSlot::RegisterType();
     SideButtons::RegisterType();
     RegisterHudMenuTypes();

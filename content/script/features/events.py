@@ -454,3 +454,57 @@ def GetCompletedEventsForDisplay():
                     break
         result[key] = entry
     return result
+
+
+# ---- milestone art ------------------------------------------------------------------------------------
+# The milestones screen's rows show each milestone's backing art from the schedule: a milestone's
+# "backing" and the event's "dummy_backing" (the filler row under the first milestone), each
+#   {"main": sprite key, "overlays": [{sprite key: [x, y, z]}, ...]}
+# A missing or malformed part answers the "default" backing without overlays; a malformed overlay is
+# left out. Both are logged once.
+
+DEFAULT_BACKING = "default"
+
+
+def _backing(value, what):
+    if value is None:
+        return {"main": DEFAULT_BACKING, "overlays": []}
+    if not isinstance(value, dict):
+        qsdk.warn_once("%s is not an object; the default backing is shown" % what)
+        return {"main": DEFAULT_BACKING, "overlays": []}
+    main = value.get("main")
+    if not isinstance(main, str) or not main:
+        qsdk.warn_once("%s main is not a sprite key; the default backing is shown" % what)
+        main = DEFAULT_BACKING
+    overlays = []
+    raw = value.get("overlays", [])
+    if not isinstance(raw, list):
+        qsdk.warn_once("%s overlays is not a list; none are shown" % what)
+        raw = []
+    for number, overlay in enumerate(raw):
+        ok = isinstance(overlay, dict) and len(overlay) == 1
+        if ok:
+            (sprite, position), = overlay.items()
+            ok = (isinstance(sprite, str) and isinstance(position, list) and len(position) == 3 and
+                  all(isinstance(v, (int, float)) and not isinstance(v, bool) for v in position))
+        if not ok:
+            qsdk.warn_once("%s overlays[%d] is not {sprite key: [x, y, z]}; it is left out" % (what, number))
+            continue
+        overlays.append({sprite: [float(v) for v in position]})
+    return {"main": main, "overlays": overlays}
+
+
+@qsdk.function
+def GetEventMilestoneBackingData(key, index):
+    number = _index(key, index) if isinstance(key, str) else None
+    if number is None:
+        return _backing(None, "event %r milestone %r backing" % (key, index))
+    milestone = event_node(key)["milestones"][number]
+    value = milestone.get("backing") if isinstance(milestone, dict) else None
+    return _backing(value, 'tuning "%s" Events %s milestones[%d] backing' % (ROOT, key, number))
+
+
+@qsdk.function
+def GetEventDummyMilestoneBackingData(key):
+    node = event_node(key) if isinstance(key, str) else None
+    return _backing((node or {}).get("dummy_backing"), 'tuning "%s" Events %s dummy_backing' % (ROOT, key))

@@ -82,14 +82,15 @@ protected:
     {
         RunCommand("team['" + key + "']['SaveState']['" + counter + "'] = " + std::to_string(value));
     }
-    void Claim(const std::string& key, int index, bool completed = true)
+    // Whether the claim was sent (and granted).
+    bool Claim(const std::string& key, int index, bool completed = true)
     {
         const QSDK::JSONNode rewards =
             Call("GetEventMilestoneRewards", {key, static_cast<std::int64_t>(index)}).GetJSONNode();
         const std::string item = rewards.GetChildCount() > 0 ? rewards.Get(0).GetString() : "";
         const std::string type = Call("GetCatalogItemTypeForTest", {item}).GetString();
-        EventsManager::ClaimMilestoneReward(key, item, type, index, completed,
-                                            EventsManager::GetEventThresholdType(key), nullptr);
+        return EventsManager::ClaimMilestoneReward(key, item, type, index, completed,
+                                                   EventsManager::GetEventThresholdType(key), nullptr);
     }
     static std::vector<std::string> Texts(const QSDK::JSONNode& node)
     {
@@ -176,7 +177,7 @@ TEST_F(EventMilestonesTest, AClaimPresentsItsRewardByItemType)
         SCOPED_TRACE(c.index);
         Script().Record({"CommandClaimEventMilestone"});
         Bus().Clear();
-        Claim("ev_main", c.index);
+        EXPECT_EQ(Claim("ev_main", c.index), c.sent) << "the answer says whether a claim was sent";
         EXPECT_EQ(Script().Calls("CommandClaimEventMilestone").size(), c.sent ? 1u : 0u);
         EXPECT_EQ(Call("IsMilestoneClaimed", {"ev_main", static_cast<std::int64_t>(c.index)}).GetBool(),
                   c.sent);
@@ -240,10 +241,10 @@ TEST_F(EventMilestonesTest, AClaimIsSentOnceAndOnlyForACompletedReachedMilestone
     SetSaveState("ev_main", "TotalEarnings", 250);
     const double before = Call("get_currency_by_type", {"Regular"}).GetDouble();
     Script().Record({"CommandClaimEventMilestone"});
-    Claim("ev_main", 0, false); // not completed: nothing
+    EXPECT_FALSE(Claim("ev_main", 0, false)); // not completed: nothing
     EXPECT_THAT(Script().Calls("CommandClaimEventMilestone"), IsEmpty());
-    Claim("ev_main", 0);
-    Claim("ev_main", 0); // already claimed: the client asks and sends nothing
+    EXPECT_TRUE(Claim("ev_main", 0));
+    EXPECT_FALSE(Claim("ev_main", 0)); // already claimed: the client asks and sends nothing
     EXPECT_EQ(Script().Calls("CommandClaimEventMilestone").size(), 1u);
     EXPECT_EQ(Bus().Count<GameEvents::GachaPresentationEvent>(), 1u);
     EXPECT_DOUBLE_EQ(Call("get_currency_by_type", {"Regular"}).GetDouble(), before + 50);
@@ -255,7 +256,8 @@ TEST_F(EventMilestonesTest, AClaimIsSentOnceAndOnlyForACompletedReachedMilestone
     EXPECT_FALSE(Call("IsMilestoneClaimed", {"ev_main", std::int64_t{2}}).GetBool());
     // A refused claim reaching the client presents nothing.
     Bus().Clear();
-    EventsManager::ClaimMilestoneReward("ev_main", "t_gold", "Currency", 2, true, "TotalEarnings", nullptr);
+    EXPECT_FALSE(
+        EventsManager::ClaimMilestoneReward("ev_main", "t_gold", "Currency", 2, true, "TotalEarnings", nullptr));
     EXPECT_EQ(Bus().Count<GameEvents::GachaPresentationEvent>(), 0u);
 }
 

@@ -31,3 +31,11 @@ marquee_add_test(NAME client_events_popups_tests
 marquee_add_test(NAME client_events_list_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventsListTests.cpp
     LIBS game_screen_support)
+# The live-event header of the HUD on the game-screen fixture.
+marquee_add_test(NAME client_events_header_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventHeaderTests.cpp
+    LIBS game_screen_support)
+# The milestones screen and its rows on the game-screen fixture.
+marquee_add_test(NAME client_events_milestone_popup_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventMilestonePopupTests.cpp
+    LIBS game_screen_support)

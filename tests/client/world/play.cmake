@@ -47,3 +47,10 @@ marquee_add_test(NAME client_world_challenge_play_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/ChallengePlayTests.cpp
     LIBS played_game_support
     LABELS play)
+
+# The scripted player on the bundled live event's map: each milestone's reward screen tapped through,
+# then back to its map through map selection.
+marquee_add_test(NAME client_world_event_map_play_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventMapPlayTests.cpp
+    LIBS played_game_support
+    LABELS play)
