@@ -88,12 +88,12 @@ void MilestonePanelUnique::Initialize(const std::string& event_key, std::int64_t
         {
             poster = true;
             const QSDK::JSONNode collectibles = GameManager::GetTuning("collectibles");
-            const QSDK::JSONNode poster = collectibles.Get({"posters", "Items", m_ItemKey.c_str()});
+            const QSDK::JSONNode posterItem = collectibles.Get({"posters", "Items", m_ItemKey.c_str()});
             const QSDK::JSONNode upgrades = collectibles.Get({"global_upgrades", "Items"});
-            const bool isPoster = poster.IsObject();
+            const bool isPoster = posterItem.IsObject();
             std::string rarity = "Common";
             if (isPoster)
-                rarity = poster.Get("catagory").IsString() ? poster.Get("catagory").GetString() : "Common";
+                rarity = posterItem.Get("catagory").IsString() ? posterItem.Get("catagory").GetString() : "Common";
             else if (upgrades.IsObject() && upgrades.HasKey(m_ItemKey))
                 rarity = CollectiblesManager::GetCollectibleRarity(m_ItemKey);
             TintRarity(rarity);
