@@ -249,9 +249,18 @@ TEST_F(EventMilestonePopupTest, ABoostRowRaisesItsRewardInfo)
     EXPECT_EQ(shown.m_RewardInfoType, EventRewardInfoType::EventReward_Received);
     EXPECT_EQ(shown.m_Threshold, 100);
     EXPECT_FALSE(Shown("Milestone_0/Claim")) << "claimed";
-    // A second press claims nothing more and shows the information again.
+    // The record opens the reward information above the screen; once it is closed, a second press
+    // claims nothing more and shows the information again.
+    ASSERT_TRUE(UntilShown("EventRewardInfo")) << ViewText();
+    ASSERT_TRUE(Tap("EventRewardInfo/Close")) << ViewText();
+    const ScreenBase* info = Engine::Resources::Load<ScreenIDObject>("ui/ids/EventRewardInfo")->Reference();
+    ASSERT_TRUE(FramesUntil([&] { return info == nullptr || (!Shown("EventRewardInfo") && !info->IsTransitioning()); },
+                            300))
+        << ViewText();
+    const std::size_t records = Bus().Count<GameEvents::EventRewardInfoEvent>();
     ASSERT_TRUE(Tap("Milestone_0/Platform")) << ViewText();
     EXPECT_EQ(Claims(), 1u);
+    EXPECT_EQ(Bus().Count<GameEvents::EventRewardInfoEvent>(), records + 1);
 }
 
 TEST_F(EventMilestonePopupTest, ATooltipStopsTheScrolling)
