@@ -413,7 +413,7 @@ void ScriptedPlayer::AddClose(const std::string& screen, const char* registryPat
     m_Steps.push_back({screen + " to close by its close button",
                        [this, registryPath]
                        {
-                           if (!TapDriver::Shown(registryPath) && m_CloseTaps > 0)
+                           if (!TapDriver::ShownRegistered(registryPath) && m_CloseTaps > 0)
                                return true;
                            if (TapDriver::CheckRegistered(registryPath).Pressable &&
                                m_FramesSinceClose++ % 30 == 0)
@@ -507,10 +507,8 @@ void ScriptedPlayer::OnFrame()
     m_DeclinedOffer = false;
     if (m_Step >= m_Steps.size())
     {
-        // The collectibles screen's visit (WatchCollectibles) is not played yet: after it, drags no longer
-        // move the park, so the player could not bring a waiting VIP on screen.
         if (!WatchMaps() && !WatchChallenge() && !WatchServices() && !WatchVIP() && !WatchCrossPromotion() &&
-            !WatchGoalPurchases())
+            !WatchGoalPurchases() && !WatchCollectibles())
             WatchGoals();
         return;
     }
@@ -899,7 +897,7 @@ bool ScriptedPlayer::WatchMaps()
         next(MapsState::Rewarded);
         return true;
     case MapsState::Rewarded:
-        if (TapDriver::Shown(NEW_MAP_REWARD))
+        if (TapDriver::ShownRegistered(NEW_MAP_REWARD))
         {
             wait("the new-map reward to close");
             return true;
