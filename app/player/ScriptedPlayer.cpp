@@ -340,8 +340,26 @@ void ScriptedPlayer::AddMenuSteps()
     AddTap("the options screen's help button", OPTIONS_HELP, "asked the support desk for its FAQ");
     AddInboxSteps();
     AddClose("the options screen", OPTIONS_CLOSE, "closed the options screen");
-    // Closing the options returns to the global menu, which covers the world until it is closed too.
-    AddClose("the global menu", MENU_CLOSE, "closed the global menu");
+    // The global menu closes itself when it opens the options; one that stayed (it was still moving when
+    // its button was tapped) comes back when the options close and covers the world until it is closed.
+    m_Steps.push_back({"the global menu to close by its close button",
+                       [this]
+                       {
+                           if (!TapDriver::ShownRegistered(MENU_CLOSE))
+                               return m_CloseTaps > 0 || ++m_FramesSinceClose > 30;
+                           if (TapDriver::CheckRegistered(MENU_CLOSE).Pressable && m_FramesSinceClose++ % 30 == 0)
+                               if (m_Driver.TapRegistered(MENU_CLOSE))
+                                   ++m_CloseTaps;
+                           return false;
+                       },
+                       [this]
+                       {
+                           if (m_CloseTaps > 0)
+                               Print("closed the global menu");
+                           m_CloseTaps = 0;
+                           m_FramesSinceClose = 0;
+                           return std::string();
+                       }});
 }
 
 void ScriptedPlayer::AddStationSteps()
