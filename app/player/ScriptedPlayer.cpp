@@ -341,8 +341,26 @@ void ScriptedPlayer::AddMenuSteps()
     AddTap("the options screen's help button", OPTIONS_HELP, "asked the support desk for its FAQ");
     AddInboxSteps();
     AddClose("the options screen", OPTIONS_CLOSE, "closed the options screen");
-    // Closing the options returns to the global menu, which covers the world until it is closed too.
-    AddClose("the global menu", MENU_CLOSE, "closed the global menu");
+    // The global menu closes itself when it opens the options; one that stayed (it was still moving when
+    // its button was tapped) comes back when the options close and covers the world until it is closed.
+    m_Steps.push_back({"the global menu to close by its close button",
+                       [this]
+                       {
+                           if (!TapDriver::ShownRegistered(MENU_CLOSE))
+                               return m_CloseTaps > 0 || ++m_FramesSinceClose > 30;
+                           if (TapDriver::CheckRegistered(MENU_CLOSE).Pressable && m_FramesSinceClose++ % 30 == 0)
+                               if (m_Driver.TapRegistered(MENU_CLOSE))
+                                   ++m_CloseTaps;
+                           return false;
+                       },
+                       [this]
+                       {
+                           if (m_CloseTaps > 0)
+                               Print("closed the global menu");
+                           m_CloseTaps = 0;
+                           m_FramesSinceClose = 0;
+                           return std::string();
+                       }});
 }
 
 void ScriptedPlayer::AddStationSteps()
@@ -414,7 +432,7 @@ void ScriptedPlayer::AddClose(const std::string& screen, const char* registryPat
     m_Steps.push_back({screen + " to close by its close button",
                        [this, registryPath]
                        {
-                           if (!TapDriver::Shown(registryPath) && m_CloseTaps > 0)
+                           if (!TapDriver::ShownRegistered(registryPath) && m_CloseTaps > 0)
                                return true;
                            if (TapDriver::CheckRegistered(registryPath).Pressable &&
                                m_FramesSinceClose++ % 30 == 0)
@@ -510,10 +528,8 @@ void ScriptedPlayer::OnFrame()
         return;
     if (m_Step >= m_Steps.size())
     {
-        // The collectibles screen's visit (WatchCollectibles) is not played yet: after it, drags no longer
-        // move the park, so the player could not bring a waiting VIP on screen.
         if (!WatchMaps() && !WatchChallenge() && !WatchServices() && !WatchVIP() && !WatchCrossPromotion() &&
-            !WatchGoalPurchases() && !WatchEventMap())
+            !WatchGoalPurchases() && !WatchCollectibles() && !WatchEventMap())
             WatchGoals();
         return;
     }
@@ -902,7 +918,7 @@ bool ScriptedPlayer::WatchMaps()
         next(MapsState::Rewarded);
         return true;
     case MapsState::Rewarded:
-        if (TapDriver::Shown(NEW_MAP_REWARD))
+        if (TapDriver::ShownRegistered(NEW_MAP_REWARD))
         {
             wait("the new-map reward to close");
             return true;

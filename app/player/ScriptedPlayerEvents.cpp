@@ -23,7 +23,9 @@ bool ScriptedPlayer::ReadyForEvents() const
     return m_Step >= m_Steps.size() && m_ChallengeState == ChallengeState::Done &&
            m_GoalsState == GoalsState::Watching && m_ServiceClaim == ServiceClaim::None &&
            m_VIPState == VIPState::Watching && m_GoalBuyState == GoalBuyState::Idle &&
-           m_MapsState == MapsState::Idle;
+           m_MapsState == MapsState::Idle &&
+           (m_CollectibleStep == 0 || m_CollectibleStep == m_CollectiblePurchaseStep ||
+            m_CollectibleStep >= m_CollectibleSteps.size());
 }
 
 bool ScriptedPlayer::WatchEvents()

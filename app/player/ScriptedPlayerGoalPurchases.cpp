@@ -172,7 +172,7 @@ bool ScriptedPlayer::WatchGoalPurchases()
         }
         return wait("the bar of " + m_BuyingStation + " to show its count change or its construction");
     case GoalBuyState::Closing:
-        if (!TapDriver::Shown(OFFICE_CLOSE))
+        if (!TapDriver::ShownRegistered(OFFICE_CLOSE))
         {
             Print("closed the build office");
             next(m_GoalBought ? GoalBuyState::Presenting : GoalBuyState::Idle);

@@ -7,9 +7,12 @@
 
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/HitTest.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace Marquee::Player
 {
@@ -30,6 +33,14 @@ constexpr int MAX_DRAGS = 12;
 constexpr float MIN_MOVE = 20.0f;
 // Frames the player leaves a park alone that did not move under its finger.
 constexpr int REST_FRAMES = 300;
+
+bool ReachesTheWorld(Engine::Vector2 point)
+{
+    constexpr std::string_view WORLD_INPUT = "InputUIToWorld";
+    const std::string reached = Engine::UI::HitTest::At(point).DownHandler;
+    return reached.size() >= WORLD_INPUT.size() &&
+           reached.compare(reached.size() - WORLD_INPUT.size(), WORLD_INPUT.size(), WORLD_INPUT) == 0;
+}
 
 Engine::GameObject* VIPFigure()
 {
@@ -97,6 +108,10 @@ bool ScriptedPlayer::WatchVIP()
                 m_VIPRest = REST_FRAMES;
                 return false;
             }
+            // Only a finger that lands on the park drags it: while a screen covers the centre (one
+            // sliding in or out, the build office the goals opened) the player waits.
+            if (!ReachesTheWorld({CENTRE_X, CENTRE_Y}))
+                return false;
             m_VIPRested = false;
             m_VIPDragX = point.x;
             m_VIPDragY = point.y;

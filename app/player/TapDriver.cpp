@@ -114,6 +114,11 @@ Engine::UI::TapCheck TapDriver::CheckWorld(const Engine::GameObject* object)
         check.Reason = "no map camera shows " + what;
         return check;
     }
+    if (!Engine::UI::HitTest::OnScreen(check.Point))
+    {
+        check.Reason = what + " is off the screen";
+        return check;
+    }
     const std::string reached = Engine::UI::HitTest::At(check.Point).DownHandler;
     constexpr std::string_view WORLD_INPUT = "InputUIToWorld";
     if (reached.size() < WORLD_INPUT.size() ||
@@ -200,6 +205,14 @@ bool TapDriver::Shown(const std::string& path)
     const Engine::UI::ViewTree& tree = CurrentView();
     const Engine::UI::ViewNode* node = tree.Find(path);
     return node != nullptr && node->Active && node->Visible;
+}
+
+bool TapDriver::ShownRegistered(const std::string& registryPath)
+{
+    for (const Engine::UI::ViewNode& node : CurrentView().GetNodes())
+        if (node.RegistryPath == registryPath && node.Active && node.Visible)
+            return true;
+    return false;
 }
 
 Engine::UI::ViewTree TapDriver::View()

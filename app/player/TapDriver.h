@@ -80,6 +80,8 @@ public:
     static std::string TextAt(const std::string& path);
     // Active and visible.
     static bool Shown(const std::string& path);
+    // The same for the element registered at this UI-registry path.
+    static bool ShownRegistered(const std::string& registryPath);
     static Engine::UI::ViewTree View();
 
     // While a FrameView lives (the scripted player holds one over each of its frames), the view tree is

@@ -40,7 +40,9 @@ protected:
                 m_Tapped = static_cast<bool>(driver.TapWorld(theater));
             return;
         }
-        if (!Marquee::Player::TapDriver::CheckRegistered(STATION_SCREEN_CLOSE).Pressable)
+        // The screen is read once it shows: the popups the game opens meanwhile (offline earnings, a
+        // tutorial) may cover its close button, but not what it reads.
+        if (!Marquee::Player::TapDriver::ShownRegistered(STATION_SCREEN_CLOSE))
             return;
         const Engine::UI::ViewTree view = Marquee::Player::TapDriver::View();
         for (int i = 0; i < 16; ++i)

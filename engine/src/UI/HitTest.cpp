@@ -2,6 +2,7 @@
 
 #include "CanvasModule.h"
 #include "Engine/GameObject.h"
+#include "Engine/Screen.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/ExecuteEvents.h"
@@ -63,6 +64,13 @@ HitTestResult HitTest::At(Vector2 screenPoint)
     return result;
 }
 
+bool HitTest::OnScreen(Vector2 screenPoint)
+{
+    return screenPoint.x >= 0.0f && screenPoint.y >= 0.0f &&
+           screenPoint.x < static_cast<float>(Screen::GetWidth()) &&
+           screenPoint.y < static_cast<float>(Screen::GetHeight());
+}
+
 TapCheck HitTest::CheckTap(const ViewNode& node)
 {
     TapCheck check;
@@ -85,6 +93,14 @@ TapCheck HitTest::CheckTap(const ViewNode& node)
     if (!node.Interactable)
     {
         check.Reason = node.Path + " is not interactable";
+        return check;
+    }
+    if (!OnScreen(check.Point))
+    {
+        // No finger reaches there: an element sliding in or out, or laid out beyond the edge.
+        char point[64];
+        std::snprintf(point, sizeof point, "(%.1f, %.1f)", check.Point.x, check.Point.y);
+        check.Reason = "the centre " + std::string(point) + " of " + node.Path + " is off the screen";
         return check;
     }
     const HitTestResult hit = At(check.Point);

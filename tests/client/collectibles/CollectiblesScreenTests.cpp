@@ -19,12 +19,17 @@
 #include "ui/ToolTipButton.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/ScreenManager.h"
+#include "world/CameraHandler.h"
+#include "world/CameraHandlerReference.h"
+#include "world/InputHandler.h"
 
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/HitTest.h"
+#include "Engine/World/Camera.h"
 
 #include <gtest/gtest.h>
 
@@ -321,3 +326,66 @@ TEST_F(CollectiblesLockedTest, TheButtonsAreGreyedWithTheLockedTipUntilTheFeatur
     EXPECT_TRUE(Shown("HUD/CollectiblesButtons/CollectiblesButton/Content"));
 }
 } // namespace
+
+namespace
+{
+// The park camera's rig as the map scenes place it, reading the world input the main scene's canvas
+// writes.
+CameraHandler* MakeCameraRig()
+{
+    Engine::GameObject* rig = Engine::GameObject::Create("CameraRig");
+    rig->SetActive(false);
+    Engine::GameObject* eye = Engine::GameObject::Create("Main Camera", rig->GetTransform());
+    eye->GetTransform()->SetLocalPosition({0.0f, 30.0f, -30.0f});
+    eye->GetTransform()->SetLocalEulerAngles({45.0f, 0.0f, 0.0f});
+    auto* camera = eye->AddComponent<Engine::World::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(20.0f);
+    auto* handler = rig->AddComponent<CameraHandler>();
+    handler->m_InputHandler = Engine::Resources::Load<InputHandler>("World/InputHandler");
+    handler->m_CameraHandlerReference = Engine::Resources::Load<CameraHandlerReference>("World/CameraHandlerReference");
+    rig->SetActive(true);
+    return handler;
+}
+} // namespace
+
+// A player closes the screen the moment its close button takes a tap, as the scripted player does:
+// while the screen slides in, its close button lies beyond the screen's edge and takes none, so the
+// tap that is taken closes the screen, and a drag over the park then moves it again.
+TEST_F(CollectiblesScreenTest, AVisitClosedByTheFirstTapItsCloseTakesLeavesThePark)
+{
+    SetAnswer("GetGlobalUpgradesData",
+              ScreenAnswer("{'Cars': {'Car_Comet': {'level': 1}}, 'Customers': {'Customer_Robot': {'level': 0}}}",
+                           "{}", "{}"));
+    CameraHandler* camera = MakeCameraRig();
+    const Marquee::Player::TapDriver driver = Driver();
+    const Engine::Vector2 centre{540.0f, 960.0f};
+    ASSERT_TRUE(TapRegistered("HUD/CollectiblesButton"));
+    ASSERT_TRUE(FramesUntil(
+        [] { return Marquee::Player::TapDriver::CheckRegistered("Collectables/Close").Pressable; }, 120))
+        << ViewText();
+    EXPECT_TRUE(ScreenShown("Collectables")) << "a close button takes taps only once its screen is in";
+    ASSERT_TRUE(TapRegistered("Collectables/Close"));
+    ASSERT_TRUE(FramesUntil([] { return !Marquee::Player::TapDriver::ShownRegistered("Collectables/Close"); }, 60))
+        << "the tap taken was ignored";
+    RunFrames(30);
+    EXPECT_EQ(Engine::UI::HitTest::At(centre).DownHandler, "ScreenCanvas/InputUIToWorld");
+
+    const Engine::Vector3 before = camera->GetTransform()->GetPosition();
+    driver.Drag(centre, {centre.x - 300.0f, centre.y});
+    const Engine::Vector3 after = camera->GetTransform()->GetPosition();
+    EXPECT_GT(after.x - before.x, 1.0f) << "a drag to the left moves the park's view to the right";
+}
+
+// A centre beyond the screen's edge takes no tap, whatever lies there.
+TEST_F(CollectiblesScreenTest, AnElementBeyondTheScreensEdgeTakesNoTap)
+{
+    SetAnswer("GetGlobalUpgradesData", ScreenAnswer("{'Cars': {'Car_Comet': {'level': 1}}}", "{}", "{}"));
+    ASSERT_TRUE(TapRegistered("HUD/CollectiblesButton"));
+    RunFrames(1);
+    // The screen slides in from the right: its close button is still beyond the edge.
+    const Engine::UI::TapCheck check = Marquee::Player::TapDriver::CheckRegistered("Collectables/Close");
+    ASSERT_GT(check.Point.x, 1080.0f) << ViewText();
+    EXPECT_FALSE(check.Pressable);
+    EXPECT_NE(check.Reason.find("off the screen"), std::string::npos) << check.Reason;
+}

@@ -101,6 +101,23 @@ protected:
     }
 
     // What the map loader does after the script changed the current map.
+    // A control of the challenge list, tapped as a finger reaches it: the list is dragged first while the
+    // control lies beyond the screen's edge.
+    bool TapInList(const std::string& registryPath)
+    {
+        for (int drag = 0; drag < 8; ++drag)
+        {
+            const Engine::UI::TapCheck check = Marquee::Player::TapDriver::CheckRegistered(registryPath);
+            if (check.Pressable || check.Reason.find("off the screen") == std::string::npos)
+                break;
+            const float middle = 960.0f;
+            const float by = std::clamp(middle - check.Point.y, -700.0f, 700.0f);
+            Driver().Drag({540.0f, middle - by / 2.0f}, {540.0f, middle + by / 2.0f});
+            RunFrames(30);
+        }
+        return TapRegistered(registryPath);
+    }
+
     static void Enter()
     {
         MapsTuning::SetCurrentMap();
@@ -202,10 +219,10 @@ protected:
         OpenChallenges();
         if (!Row(challengeID)->Expanded())
         {
-            ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Expand/" + challengeID)) << ViewText();
+            ASSERT_TRUE(TapInList("GoalsDisplay/Challenges/Expand/" + challengeID)) << ViewText();
             RunFrames(3);
         }
-        ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Primary/" + challengeID)) << ViewText();
+        ASSERT_TRUE(TapInList("GoalsDisplay/Challenges/Primary/" + challengeID)) << ViewText();
         ConfirmWith("Primary");
         ASSERT_TRUE(ChallengesManager::IsInChallengeMode());
         ASSERT_TRUE(FramesUntil([] { return Gone("GoalsDisplay"); }))
@@ -376,7 +393,7 @@ TEST_F(ChallengeTest, StartSwitchExitAndCompleteEachEndBackOnTheLastNormalMapAft
          [this]
          {
              OpenChallenges();
-             ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Exit/" + STANDS)) << ViewText();
+             ASSERT_TRUE(TapInList("GoalsDisplay/Challenges/Exit/" + STANDS)) << ViewText();
              ConfirmWith("Primary");
          },
          {"run CH_Stands", "map Map_StationTest"},
@@ -386,9 +403,9 @@ TEST_F(ChallengeTest, StartSwitchExitAndCompleteEachEndBackOnTheLastNormalMapAft
          {
              OpenChallenges();
              // The row of the run is the expanded one: the other is opened first.
-             ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Expand/" + OTHER)) << ViewText();
+             ASSERT_TRUE(TapInList("GoalsDisplay/Challenges/Expand/" + OTHER)) << ViewText();
              RunFrames(3);
-             ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Primary/" + OTHER)) << ViewText();
+             ASSERT_TRUE(TapInList("GoalsDisplay/Challenges/Primary/" + OTHER)) << ViewText();
              ASSERT_TRUE(UntilShown("ChallengeActionConfirm"));
              EXPECT_EQ(Confirm()->ConfirmType(), "Retry");
              ConfirmWith("Primary");
@@ -471,7 +488,7 @@ TEST_F(ChallengeTest, TheBackKeyOnTheConfirmCancelsItsAction)
 {
     OpenChallenges();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Primary/" + STANDS)) << ViewText();
+    ASSERT_TRUE(TapInList("GoalsDisplay/Challenges/Primary/" + STANDS)) << ViewText();
     ASSERT_TRUE(UntilShown("ChallengeActionConfirm")) << ViewText();
     EXPECT_EQ(Confirm()->ConfirmType(), "Start");
     ScreenManager::Instance()->TopScreen()->OnAndroidBack();
@@ -700,7 +717,7 @@ TEST_F(ChallengeTest, ContinueOnTheRowOfTheRunThePlayerIsInKeepsTheHeaderCountin
 {
     StartByTaps(STANDS);
     OpenChallenges();
-    ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Continue/" + STANDS)) << ViewText();
+    ASSERT_TRUE(TapInList("GoalsDisplay/Challenges/Continue/" + STANDS)) << ViewText();
     ASSERT_TRUE(FramesUntil([] { return Gone("GoalsDisplay"); })) << ViewText();
     RunFrames(3);
     EXPECT_EQ(m_Switches, (std::vector<std::string>{"run CH_Stands"})) << "no map is loaded";
@@ -730,7 +747,7 @@ TEST_F(ChallengeTest, AClaimOutsideARunLeavesNoSubscriptionThatALaterRewardScree
     MoveServerTime(7201);
     OpenChallenges();
     ASSERT_EQ(Row(STANDS)->State(), ChallengePanel::ButtonState::Claim);
-    ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Primary/" + STANDS)) << ViewText();
+    ASSERT_TRUE(TapInList("GoalsDisplay/Challenges/Primary/" + STANDS)) << ViewText();
     ConfirmWith("Single");
     ClaimThroughSummary();
     EXPECT_FALSE(ChallengesManager::HasClaimSubscription());
@@ -770,7 +787,7 @@ TEST_F(ChallengeTest, TheRowsShowStarsTiersRewardsTimersAndCooldowns)
     EXPECT_EQ(Row("CH_Missing"), nullptr) << "an id without tuning gets no row";
 
     // A run: Continue and Exit with the time left.
-    ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Primary/" + STANDS));
+    ASSERT_TRUE(TapInList("GoalsDisplay/Challenges/Primary/" + STANDS));
     ConfirmWith("Primary");
     OpenChallenges();
     EXPECT_EQ(Row(STANDS)->State(), ChallengePanel::ButtonState::Exit);
@@ -790,7 +807,7 @@ TEST_F(ChallengeTest, TheRowsShowStarsTiersRewardsTimersAndCooldowns)
     RunFrames(3);
     EXPECT_EQ(Row(STANDS)->State(), ChallengePanel::ButtonState::Complete);
     EXPECT_EQ(TextAt("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Timer"), "Ended");
-    ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Primary/" + STANDS));
+    ASSERT_TRUE(TapInList("GoalsDisplay/Challenges/Primary/" + STANDS));
     ConfirmWith("Single");
     RunFrames(5);
 
@@ -814,7 +831,7 @@ TEST_F(ChallengeTest, TheRowsShowStarsTiersRewardsTimersAndCooldowns)
     EXPECT_EQ(TextAt("GoalsDisplay/Pages/Challenges/Scroll/Content/CH_Stands/Expanded/Timer"),
               "Time limit: 2h");
     EXPECT_TRUE(playable());
-    ASSERT_TRUE(TapRegistered("GoalsDisplay/Challenges/Primary/" + STANDS)) << ViewText();
+    ASSERT_TRUE(TapInList("GoalsDisplay/Challenges/Primary/" + STANDS)) << ViewText();
     ASSERT_TRUE(UntilShown("ChallengeActionConfirm"));
     EXPECT_EQ(Confirm()->ConfirmType(), "Start");
 }

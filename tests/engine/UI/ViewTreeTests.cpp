@@ -213,6 +213,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, ViewTreeTapTest, ::testing::ValuesIn(kTapCases),
                              return name;
                          });
 
+// A finger touches only the screen: a button whose centre lies beyond an edge (a screen sliding in,
+// a list laid out past the edge) takes no tap, though nothing is drawn over it.
+TEST_F(UITest, AButtonWhoseCentreLiesBeyondTheScreensEdgeTakesNoTap)
+{
+    struct Place
+    {
+        const char* Edge;
+        float X, Y;
+    };
+    const Place places[] = {{"right", 1100, 900}, {"left", -250, 900}, {"top", 400, 1950}, {"bottom", 400, -150}};
+    RectTransform* canvas = MakeCanvas();
+    MakeEventSystem();
+    for (const Place& place : places)
+    {
+        Engine::UI::Image* image = MakeImage(std::string("Beyond_") + place.Edge, canvas, place.X, place.Y, 200, 100);
+        image->GetGameObject()->AddComponent<Engine::UI::Button>();
+        const ViewTree tree = ViewTree::Capture();
+        const Engine::UI::ViewNode* node = tree.Find(std::string("Canvas/Beyond_") + place.Edge);
+        ASSERT_NE(node, nullptr) << tree.ToString();
+        const Engine::UI::TapCheck check = HitTest::CheckTap(*node);
+        EXPECT_FALSE(check.Pressable) << place.Edge;
+        EXPECT_NE(check.Reason.find("is off the screen"), std::string::npos) << place.Edge << ": " << check.Reason;
+        EXPECT_FALSE(HitTest::OnScreen(check.Point)) << place.Edge;
+        image->GetGameObject()->SetActive(false);
+    }
+    EXPECT_TRUE(HitTest::OnScreen({0.0f, 0.0f}));
+    EXPECT_TRUE(HitTest::OnScreen({1079.0f, 1919.0f}));
+    EXPECT_FALSE(HitTest::OnScreen({1080.0f, 100.0f}));
+}
+
 class ViewTreeTest : public UITest
 {
 };

@@ -60,9 +60,12 @@ class HitTest
 public:
     static HitTestResult At(Vector2 screenPoint);
     // Pressable when the element is active and visible, carries a control that takes presses now inside
-    // canvas groups that allow interaction (ViewNode::Control and Interactable), and a tap at its centre
-    // reaches it: the press there goes to the element itself, not to something drawn over it.
+    // canvas groups that allow interaction (ViewNode::Control and Interactable), its centre lies on the
+    // screen, and a tap there reaches it: the press goes to the element itself, not to something drawn
+    // over it.
     static TapCheck CheckTap(const ViewNode& node);
+    // Whether a finger can touch the point: inside the screen (pixels from the bottom-left).
+    static bool OnScreen(Vector2 screenPoint);
     // The path of an object as the results give it.
     static std::string PathOf(const GameObject* gameObject);
 };
