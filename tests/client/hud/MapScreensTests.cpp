@@ -450,7 +450,11 @@ protected:
         MapScreensTest::SetUp();
         if (HasFatalFailure())
             return;
-        Call("CommandFranchiseMap", {"Map_002"});
+        // Complete: every main goal of the map claimed.
+        RunCommand("from features import map_select\n"
+                   "kind, main, _needs = map_select._shape('Map_002')\n"
+                   "team.setdefault(kind, {}).setdefault('Map_002', {}).setdefault('completed', {})"
+                   ".update({goal: 1 for goal in (main or [])})\n");
         RunCommand("team['Challenges'] = {'Stars': {'CH_Night': 2}}");
     }
     void SetChallenge(const std::string& answer)
