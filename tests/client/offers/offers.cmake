@@ -14,3 +14,7 @@ marquee_add_test(NAME client_cross_promotion_tests
 marquee_add_test(NAME client_daily_rewards_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/DailyRewardsTests.cpp
     LIBS game_screen_support native_analytics_support)
+# A franchised map's info screen and the HUD's reel pip on the game screens.
+marquee_add_test(NAME client_franchise_info_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/FranchiseInfoTests.cpp
+    LIBS game_screen_support)
