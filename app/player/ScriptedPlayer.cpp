@@ -96,6 +96,8 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     m_Counts[OFFERS_DECLINED] = 0;
     m_Counts[VIP_VISITS_CLAIMED] = 0;
     m_Counts[CHALLENGES_CLAIMED] = 0;
+    m_Counts[DAILY_REWARDS_CLAIMED] = 0;
+    m_Counts[FRANCHISE_COLLECTED] = 0;
     // Only the full plan buys what its goals name; the goals-only player claims and closes.
     m_BuysForGoals = plan == Plan::Full;
     if (plan == Plan::GoalsOnly)
@@ -509,8 +511,8 @@ void ScriptedPlayer::OnFrame()
     {
         // The collectibles screen's visit (WatchCollectibles) is not played yet: after it, drags no longer
         // move the park, so the player could not bring a waiting VIP on screen.
-        if (!WatchMaps() && !WatchChallenge() && !WatchServices() && !WatchVIP() && !WatchCrossPromotion() &&
-            !WatchGoalPurchases())
+        if (!WatchPeriodicRewards() && !WatchMaps() && !WatchChallenge() && !WatchServices() && !WatchVIP() &&
+            !WatchCrossPromotion() && !WatchGoalPurchases())
             WatchGoals();
         return;
     }

@@ -1,13 +1,13 @@
 #include "offers/DailyRewardDisplay.h"
 
 #include "core/ServerTimer.h"
-#include "ui/ScreenIDObject.h"
-#include "ui/UIAnimator.h"
-#include "ui/UIRegister.h"
 #include "hud/RewardDisplay.h"
 #include "offers/DailyRewards.h"
 #include "offers/DailyRewardsReference.h"
 #include "store/CatalogItem.h"
+#include "ui/ScreenIDObject.h"
+#include "ui/UIAnimator.h"
+#include "ui/UIRegister.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
@@ -54,7 +54,8 @@ void DailyRewardDisplay::Update()
 
 void DailyRewardDisplay::RegisterType()
 {
-    RegisterScreenFields(Engine::ComponentRegistry::RegisterComponent<DailyRewardDisplay>("DailyRewardDisplay"))
+    RegisterScreenFields(
+        Engine::ComponentRegistry::RegisterComponent<DailyRewardDisplay>("DailyRewardDisplay"))
         .Field("m_DailyRewardsReference", &DailyRewardDisplay::m_DailyRewardsReference)
         .Field("m_TimerLabel", &DailyRewardDisplay::m_TimerLabel)
         .Field("m_RewardDisplays", &DailyRewardDisplay::m_RewardDisplays);

@@ -13,8 +13,8 @@
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
-#include "Engine/UI/UIEvent.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UIEvent.h"
 
 namespace
 {
@@ -63,7 +63,8 @@ void DailyRewardPanel::FillTiles(const DailyRewards& daily)
         if (has)
         {
             const auto day = static_cast<std::int64_t>(i);
-            tile->Initialize(*items[i], static_cast<int>(i) + 1, day < index, day == index && daily.Claimable());
+            tile->Initialize(*items[i], static_cast<int>(i) + 1, day < index,
+                             day == index && daily.Claimable());
         }
     }
 }
@@ -119,10 +120,14 @@ void DailyRewardPanel::OnPress()
         return;
     }
     // Read before the claim moves the calendar on: the reward the claim grants.
-    const QSDK::JSONNode reward = QSDK::Plugin::CallQSDKFunction(DailyRewards::GET_DAILY_REWARD).GetJSONNode();
+    const QSDK::JSONNode reward =
+        QSDK::Plugin::CallQSDKFunction(DailyRewards::GET_DAILY_REWARD).GetJSONNode();
     const bool granted = daily->Claim(
         [&reward]
-        { EventManager::Raise(GameEvents::GachaPresentationEvent(reward, true, false, std::string(), std::string())); });
+        {
+            EventManager::Raise(
+                GameEvents::GachaPresentationEvent(reward, true, false, std::string(), std::string()));
+        });
     if (m_IsExpanded)
         FillTiles(*daily);
     Initialize();

@@ -89,11 +89,13 @@ void DailyRewards::OnBootComplete()
 {
     const QSDK::JSONNode tuning = TuningDetail::Tuning(DAILY_REWARDS_TUNING);
     m_TimerName.clear();
-    if (tuning != nullptr && tuning.IsObject() && tuning.HasKey(TIMER_NAME) && tuning.Get(TIMER_NAME).IsString())
+    if (tuning != nullptr && tuning.IsObject() && tuning.HasKey(TIMER_NAME) &&
+        tuning.Get(TIMER_NAME).IsString())
         m_TimerName = tuning.Get(TIMER_NAME).GetString();
     else
-        GameDebug::LogWarning("DailyRewards: tuning \"daily_rewards\" has no \"TimerName\"; no daily reward is "
-                              "claimable");
+        GameDebug::LogWarning(
+            "DailyRewards: tuning \"daily_rewards\" has no \"TimerName\"; no daily reward is "
+            "claimable");
     m_Initialized = true;
     Initialize();
 }
@@ -141,8 +143,9 @@ std::string DailyRewards::GetCurrentReward() const
     const QSDK::JSONNode list = RewardList(m_CurrentRewardsList);
     if (list == nullptr || m_CurrentRewardIndex < 0 || m_CurrentRewardIndex >= list.GetChildCount())
     {
-        GameDebug::LogWarning("DailyRewards: the reward list \"" + m_CurrentRewardsList + "\" has no reward at " +
-                              std::to_string(m_CurrentRewardIndex) + "; nothing is claimable");
+        GameDebug::LogWarning("DailyRewards: the reward list \"" + m_CurrentRewardsList +
+                              "\" has no reward at " + std::to_string(m_CurrentRewardIndex) +
+                              "; nothing is claimable");
         return {};
     }
     return list.Get(m_CurrentRewardIndex).GetString();
@@ -156,8 +159,8 @@ bool DailyRewards::Claim(const std::function<void()>& onGranted)
     const QSDK::JSONNode answer = QSDK::Plugin::CallQSDKFunction(COMMAND_CLAIM_DAILY_REWARD).GetJSONNode();
     if (answer == nullptr || !answer.IsValid() || !answer.IsObject())
     {
-        GameDebug::LogWarning("DailyRewards: the daily reward " + reward + " (" + list + " " + std::to_string(index) +
-                              ") was not claimed; nothing is presented");
+        GameDebug::LogWarning("DailyRewards: the daily reward " + reward + " (" + list + " " +
+                              std::to_string(index) + ") was not claimed; nothing is presented");
         Initialize();
         return false;
     }

@@ -1,19 +1,19 @@
 #include "offers/FranchiseInfo.h"
 
+#include "core/BigNumber.h"
 #include "core/Currency.h"
 #include "core/GameEvents/OfferEvents.h"
 #include "core/NumberFormat.h"
-#include "core/BigNumber.h"
 #include "core/ServerTimer.h"
-#include "ui/ScreenIDObject.h"
-#include "ui/UIAnimator.h"
-#include "ui/UIRegister.h"
 #include "core/StringExtension.h"
 #include "offers/FranchiseManager.h"
 #include "qsdk/Plugin.h"
 #include "tuning/detail/Documents.h"
 #include "ui/AnimatedButton.h"
 #include "ui/LocalizationManager.h"
+#include "ui/ScreenIDObject.h"
+#include "ui/UIAnimator.h"
+#include "ui/UIRegister.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
@@ -56,8 +56,9 @@ void FranchiseInfo::OnPush(const ScreenInitInfo& screenInitInfo)
     if (currencies.empty())
         SetText(m_TotalProduction, "");
     else
-        SetText(m_TotalProduction, Prefix(currencies.front()) +
-                                       BigNumber(reward.Get(currencies.front()).GetDouble()).ToString(false, false, false));
+        SetText(m_TotalProduction,
+                Prefix(currencies.front()) +
+                    BigNumber(reward.Get(currencies.front()).GetDouble()).ToString(false, false, false));
     RefreshCollectButton();
     if (!m_ClaimedHandle.IsSubscribed())
         m_ClaimedHandle = EventManager::AddListener<GameEvents::FranchiseRewardClaimedEvent>(
@@ -76,9 +77,11 @@ void FranchiseInfo::FillChallengeFormula()
     const std::int64_t amount = has && gold.HasKey("Amount") ? gold.Get("Amount").GetLong() : 0;
     const std::string worth = WholeNumber(static_cast<double>(stars)) + " = " + Currency::FRANCHISE_INLINE +
                               WholeNumber(static_cast<double>(amount));
-    SetText(m_ChallengeGoldFormula, StringExtension::FormatSafe("<sprite name=\"{0}\">{1}", "ChallengeStar", worth));
-    SetText(m_ChallengeDesc, StringExtension::FormatSafe(LocalizationManager::Get("GOLD_PRODUCTION_CHALLENGE_DESC"),
-                                                         WholeNumber(static_cast<double>(amount))));
+    SetText(m_ChallengeGoldFormula,
+            StringExtension::FormatSafe("<sprite name=\"{0}\">{1}", "ChallengeStar", worth));
+    SetText(m_ChallengeDesc,
+            StringExtension::FormatSafe(LocalizationManager::Get("GOLD_PRODUCTION_CHALLENGE_DESC"),
+                                        WholeNumber(static_cast<double>(amount))));
 }
 
 void FranchiseInfo::FillRows()
@@ -99,8 +102,9 @@ void FranchiseInfo::FillRows()
         if (!shown)
             continue;
         const QSDK::JSONNode& value = values[i];
-        const std::string left = value.HasKey("text_id") ? LocalizationManager::Get(value.Get("text_id").GetString())
-                                                         : value.Get("text").GetString();
+        const std::string left = value.HasKey("text_id")
+                                     ? LocalizationManager::Get(value.Get("text_id").GetString())
+                                     : value.Get("text").GetString();
         const double amount = value.HasKey("amount") ? value.Get("amount").GetDouble() : 0.0;
         const bool available = value.HasKey("available") && value.Get("available").GetBool();
         const Engine::Color color = available ? m_AvailableTextColor : m_UnavailableTextColor;

@@ -188,8 +188,8 @@ void FranchiseManager::ClaimReward(const std::string& mapID)
         const std::string& currency = currencies.front();
         const double amount = reward.Get(currency).GetDouble();
         EventManager::Raise(GameEvents::ShowRewardsEvent(reward, true));
-        AnalyticsManager::FranchiseCollected(
-            mapID, currency, std::isfinite(amount) ? static_cast<std::int64_t>(amount) : 0);
+        AnalyticsManager::FranchiseCollected(mapID, currency,
+                                             std::isfinite(amount) ? static_cast<std::int64_t>(amount) : 0);
     }
     EventManager::Raise(GameEvents::FranchiseRewardClaimedEvent());
 }

@@ -33,5 +33,6 @@ void ReelHudButton::OnDisable()
 
 void ReelHudButton::RegisterType()
 {
-    Engine::ComponentRegistry::RegisterComponent<ReelHudButton>("ReelHudButton").Field("m_Pip", &ReelHudButton::m_Pip);
+    Engine::ComponentRegistry::RegisterComponent<ReelHudButton>("ReelHudButton")
+        .Field("m_Pip", &ReelHudButton::m_Pip);
 }

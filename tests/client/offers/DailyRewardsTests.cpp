@@ -142,7 +142,8 @@ TEST_F(DailyRewardsTest, AClaimGrantsFirstThenPresentsRefreshesReportsAndWaitsFo
     ASSERT_TRUE(Tap(HUD_PANEL));
     seen.Remove();
     EXPECT_EQ(indexAtPresentation, 1);
-    EXPECT_EQ(m_Order, (std::vector<std::string>{"presentation", "currencies", "timer refreshed", "toggled expand"}));
+    EXPECT_EQ(m_Order,
+              (std::vector<std::string>{"presentation", "currencies", "timer refreshed", "toggled expand"}));
     EXPECT_EQ(Script().Calls("CommandClaimDailyReward").size(), 1u);
     EXPECT_TRUE(ReportedClaim(0)) << "the report names the claimed index, not the next one";
     EXPECT_FALSE(ReportedClaim(1));

@@ -16,8 +16,8 @@
 
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
-#include "Engine/UI/Text.h"
 #include "Engine/Resources.h"
+#include "Engine/UI/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +37,12 @@ protected:
             return;
         m_Map = TheaterSelect::MapsList().front();
         RunCommand("from features import map_select\n"
-                   "kind, main, _needs = map_select._shape('" + m_Map + "')\n"
-                   "team.setdefault(kind, {}).setdefault('" + m_Map + "', {}).setdefault('completed', {})"
+                   "kind, main, _needs = map_select._shape('" +
+                   m_Map +
+                   "')\n"
+                   "team.setdefault(kind, {}).setdefault('" +
+                   m_Map +
+                   "', {}).setdefault('completed', {})"
                    ".update({goal: 1 for goal in (main or [])})\n");
         FranchiseManager::Instance().Initialize();
         ASSERT_TRUE(FranchiseManager::Instance().IsMapFranchised(m_Map));
@@ -78,7 +82,8 @@ TEST_F(FranchiseInfoTest, TheScreenShowsHowTheGoldIsMadeAndTheTotal)
     EXPECT_EQ(TextAt(Row(1, "Right")), "<sprite name=\"Franchise\">0");
     EXPECT_FALSE(Shown(std::string(SCREEN) + "/Production/Row2"));
     const double reward = FranchiseManager::Instance().GetReward(m_Map).Get("Franchise").GetDouble();
-    EXPECT_EQ(TextAt(Row(0, "Right")), "<sprite name=\"Franchise\">" + std::to_string(static_cast<int>(reward)));
+    EXPECT_EQ(TextAt(Row(0, "Right")),
+              "<sprite name=\"Franchise\">" + std::to_string(static_cast<int>(reward)));
     EXPECT_EQ(TextAt(std::string(SCREEN) + "/Total/Amount"),
               "<sprite name=\"Franchise\">" + std::to_string(static_cast<int>(reward)));
 }

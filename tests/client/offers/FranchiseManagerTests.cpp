@@ -24,8 +24,12 @@ namespace
 std::string CompleteMap(const std::string& mapID)
 {
     return "from features import map_select\n"
-           "kind, main, _needs = map_select._shape('" + mapID + "')\n"
-           "team.setdefault(kind, {}).setdefault('" + mapID + "', {}).setdefault('completed', {})"
+           "kind, main, _needs = map_select._shape('" +
+           mapID +
+           "')\n"
+           "team.setdefault(kind, {}).setdefault('" +
+           mapID +
+           "', {}).setdefault('completed', {})"
            ".update({goal: 1 for goal in (main or [])})\n";
 }
 
@@ -57,18 +61,19 @@ protected:
         for (const auto& [map, cooldown] : cooldowns)
             table += "'" + map + "': " + std::to_string(cooldown) + ", ";
         table += "}";
-        MarqueeTest::ClientTestSession::RunScript(
-            "import qsdk\n"
-            "class _StandIn(qsdk.ScriptObject):\n"
-            "    table = " + table + "\n"
-            "    def get_map_franchised(self, map_id):\n"
-            "        return map_id in self.table\n"
-            "    def get_cooldown_remaining(self, map_id):\n"
-            "        return self.table.get(map_id, 0)\n"
-            "_stand_in = _StandIn()\n"
-            "@qsdk.function\n"
-            "def get_franchise_manager():\n"
-            "    return _stand_in\n");
+        MarqueeTest::ClientTestSession::RunScript("import qsdk\n"
+                                                  "class _StandIn(qsdk.ScriptObject):\n"
+                                                  "    table = " +
+                                                  table +
+                                                  "\n"
+                                                  "    def get_map_franchised(self, map_id):\n"
+                                                  "        return map_id in self.table\n"
+                                                  "    def get_cooldown_remaining(self, map_id):\n"
+                                                  "        return self.table.get(map_id, 0)\n"
+                                                  "_stand_in = _StandIn()\n"
+                                                  "@qsdk.function\n"
+                                                  "def get_franchise_manager():\n"
+                                                  "    return _stand_in\n");
     }
 
     int Count(const std::string& name) const

@@ -102,6 +102,7 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
             "marquee: player: VIP visits claimed 0", "marquee: player: acts claimed 0", "marquee: player: buses claimed 0",
             "marquee: player: challenge runs claimed 0",
             "marquee: player: cleaning services claimed 0", "marquee: player: collectibles bought 0",
+            "marquee: player: daily rewards claimed 0", "marquee: player: franchise rewards collected 0",
             "marquee: player: manager powers activated 1",
             "marquee: player: managers assigned 1", "marquee: player: managers hired 1",
             "marquee: player: managers promoted 1", "marquee: player: notification prompts answered 1",
