@@ -9,6 +9,7 @@
 #include "core/GameEvents/OfferEvents.h"
 #include "core/GameEvents/UIEvents.h"
 #include "offers/FranchiseManager.h"
+#include "offers/SalesOffersManager.h"
 #include "support/ClientTestSession.h"
 #include "ui/TheaterSelect.h"
 
@@ -214,5 +215,20 @@ TEST_F(FranchiseManagerTest, ARewardWithoutACurrencyIsClaimedWithoutAToast)
     ClearRaised();
     franchise.ClaimReward(TheaterSelect::MapsList()[0]);
     EXPECT_EQ(Raised(), (std::vector<std::string>{"Claimed"}));
+}
+// The map selection closed without a map chosen runs the offers of the context the sales-offer tuning
+// names for it ("CloseTheaterPanel"), and only once the franchise system is unlocked.
+TEST_F(FranchiseManagerTest, TheAssistantOfferRunsInTheMapPanelContextOnceAMapIsFranchised)
+{
+    const std::string map = TheaterSelect::MapsList()[0];
+    FranchiseManager& franchise = FranchiseManager::Instance();
+    franchise.Initialize();
+    SalesOffersManager::ClearTriggeredContexts();
+    franchise.TryDisplayAssistantSpecialOffer();
+    EXPECT_TRUE(SalesOffersManager::TriggeredContexts().empty()) << "no map franchised yet";
+    RunCommand(CompleteMap(map));
+    franchise.TryDisplayAssistantSpecialOffer();
+    ASSERT_EQ(SalesOffersManager::TriggeredContexts().size(), 1u);
+    EXPECT_EQ(SalesOffersManager::TriggeredContexts()[0], "CloseTheaterPanel");
 }
 } // namespace
