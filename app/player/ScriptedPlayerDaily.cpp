@@ -58,6 +58,9 @@ bool ScriptedPlayer::PeriodicRewardsMayStart() const
 
 bool ScriptedPlayer::WatchPeriodicRewards()
 {
+    // The goals-only player plays the goals alone.
+    if (!m_BuysForGoals)
+        return false;
     if (m_FranchiseState == FranchiseState::Idle && m_DailyState != DailyState::Idle)
         return WatchDaily();
     if (m_DailyState == DailyState::Idle && m_FranchiseState != FranchiseState::Idle)

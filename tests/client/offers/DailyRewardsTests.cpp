@@ -127,7 +127,7 @@ TEST_F(DailyRewardsTest, AClaimGrantsFirstThenPresentsRefreshesReportsAndWaitsFo
     EXPECT_TRUE(Shown(std::string(HUD_PANEL) + "/ClaimText"));
     EXPECT_FALSE(Shown(std::string(HUD_PANEL) + "/Timer"));
 
-    const double tokens = Call("get_currency_by_type", {"AdPassToken"}).GetDouble();
+    const double gems = Call("get_currency_by_type", {"Premium"}).GetDouble();
     m_Order.clear();
     // The presentation sees the command's effect: the claim was made first.
     std::int64_t indexAtPresentation = -1;
@@ -137,7 +137,7 @@ TEST_F(DailyRewardsTest, AClaimGrantsFirstThenPresentsRefreshesReportsAndWaitsFo
             {
                 indexAtPresentation = TeamIndex();
                 EXPECT_TRUE(e.m_isDailyReward);
-                EXPECT_EQ(e.m_rewards.Get(std::int64_t{0}).GetString(), "adtokens_10");
+                EXPECT_EQ(e.m_rewards.Get(std::int64_t{0}).GetString(), "gems_80");
             }));
     ASSERT_TRUE(Tap(HUD_PANEL));
     seen.Remove();
@@ -147,7 +147,7 @@ TEST_F(DailyRewardsTest, AClaimGrantsFirstThenPresentsRefreshesReportsAndWaitsFo
     EXPECT_EQ(Script().Calls("CommandClaimDailyReward").size(), 1u);
     EXPECT_TRUE(ReportedClaim(0)) << "the report names the claimed index, not the next one";
     EXPECT_FALSE(ReportedClaim(1));
-    EXPECT_DOUBLE_EQ(Call("get_currency_by_type", {"AdPassToken"}).GetDouble(), tokens + 10);
+    EXPECT_DOUBLE_EQ(Call("get_currency_by_type", {"Premium"}).GetDouble(), gems + 80);
     CloseRewards();
 
     // Waiting: the timer shows, the button is greyed, a press only asks to expand.
@@ -188,7 +188,7 @@ TEST_F(DailyRewardsTest, ARefusedClaimPresentsNothingAndThePanelReadsTheTimerAga
     // The script's timer started behind the client's back (a claim on another device): the panel still
     // shows the reward as claimable, the script refuses it.
     RunCommand("from features import time_manager\ntime_manager.start(team, 'DailyRewardTimer', 3600)");
-    const double tokens = Call("get_currency_by_type", {"AdPassToken"}).GetDouble();
+    const double gems = Call("get_currency_by_type", {"Premium"}).GetDouble();
     m_Order.clear();
     ASSERT_TRUE(Tap(HUD_PANEL));
     EXPECT_EQ(Script().Calls("CommandClaimDailyReward").size(), 1u);
@@ -196,7 +196,7 @@ TEST_F(DailyRewardsTest, ARefusedClaimPresentsNothingAndThePanelReadsTheTimerAga
     EXPECT_EQ(std::count(m_Order.begin(), m_Order.end(), "toggled expand"), 0);
     EXPECT_FALSE(ReportedClaim(0));
     EXPECT_TRUE(Logged("was not claimed"));
-    EXPECT_DOUBLE_EQ(Call("get_currency_by_type", {"AdPassToken"}).GetDouble(), tokens);
+    EXPECT_DOUBLE_EQ(Call("get_currency_by_type", {"Premium"}).GetDouble(), gems);
     EXPECT_EQ(TeamIndex(), 0);
     EXPECT_FALSE(daily->Claimable()) << "the timer was read again";
     EXPECT_TRUE(Shown(std::string(HUD_PANEL) + "/Timer"));
