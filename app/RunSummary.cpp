@@ -4,6 +4,7 @@
 #include "core/GameEvents/SimulationEvents.h"
 #include "core/GameEvents/StationEvents.h"
 #include "core/TimeSpan.h"
+#include "core/ServerTime.h"
 #include "core/TimerUtils.h"
 #include "events/EventsManager.h"
 #include "offers/SalesOffersManager.h"
@@ -11,6 +12,7 @@
 #include "simulation/traffic/TrafficFlowVehicle.h"
 #include "stations/Station.h"
 #include "tuning/MapsTuning.h"
+#include "tuning/detail/Documents.h"
 #include "tuning/maps/Map.h"
 
 #include "Engine/GameObject.h"
@@ -152,10 +154,33 @@ std::string RunSummary::SalesOffersLine()
            "; displayed " + list(SalesOffersManager::DisplayedOfferLog());
 }
 
+// The calendar as the script keeps it: the current list, the day of its next reward and whether it can be
+// claimed or the time left before it can.
+std::string RunSummary::DailyRewardLine()
+{
+    const QSDK::JSONNode info = TuningDetail::CallScript("get_current_daily_reward_info").GetJSONNode();
+    if (info == nullptr || !info.IsValid() || !info.IsObject())
+        return "marquee: daily reward: unknown";
+    std::string state = "claimable";
+    if (!info.Get("can_claim").GetBool())
+    {
+        const QSDK::JSONNode tuning = TuningDetail::Tuning("daily_rewards");
+        const std::string timer = tuning != nullptr && tuning.IsObject() && tuning.HasKey("TimerName")
+                                      ? tuning.Get("TimerName").GetString()
+                                      : std::string();
+        const TimeSpan left = timer.empty() ? TimeSpan() : ServerTime::TimeRemaining(timer);
+        state = left.TotalSeconds() > 0 ? "claimable in " + TimerUtils::TimeSpanToStringModified(left, true)
+                                        : std::string("not claimable");
+    }
+    return "marquee: daily reward: " + info.Get("current_list").GetString() + " day " +
+           std::to_string(info.Get("current_index").GetLong() + 1) + ", " + state;
+}
+
 void RunSummary::Finish()
 {
     m_LiveEvents = LiveEventsLine();
     m_SalesOffers = SalesOffersLine();
+    m_DailyReward = DailyRewardLine();
     m_Handle.Remove();
     m_BookedHandle.Remove();
     m_TeleportedHandle.Remove();
@@ -224,6 +249,7 @@ std::vector<std::string> RunSummary::Lines() const
     lines.emplace_back(balances);
     lines.push_back(m_LiveEvents.empty() ? LiveEventsLine() : m_LiveEvents);
     lines.push_back(m_SalesOffers.empty() ? SalesOffersLine() : m_SalesOffers);
+    lines.push_back(m_DailyReward.empty() ? DailyRewardLine() : m_DailyReward);
     lines.push_back("marquee: collectibles: worn by " + std::to_string(SimManager::CollectibleVehiclesWorn()) +
                     " cars and " + std::to_string(SimManager::CollectibleCustomersWorn()) + " customers");
     return lines;

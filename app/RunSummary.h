@@ -71,6 +71,9 @@ public:
     static std::string LiveEventsLine();
     // "marquee: sales offers: triggered <ids or none>; displayed <ids or none>": the offers of the run.
     static std::string SalesOffersLine();
+    // "marquee: daily reward: <list> day <n>, <claimable or claimable in <countdown>>": the calendar's
+    // next reward as the script keeps it.
+    static std::string DailyRewardLine();
 
 private:
     void OnServed(const GameEvents::CostomerActionAtStation& e);
@@ -92,6 +95,7 @@ private:
     std::optional<double> m_ClosingPremium;
     std::string m_LiveEvents;
     std::string m_SalesOffers;
+    std::string m_DailyReward;
     std::set<Engine::InstanceID> m_Parked;
     int m_CarsParked = 0;
     int m_Teleported = 0;

@@ -97,6 +97,8 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     m_Counts[OFFERS_DECLINED] = 0;
     m_Counts[VIP_VISITS_CLAIMED] = 0;
     m_Counts[CHALLENGES_CLAIMED] = 0;
+    m_Counts[DAILY_REWARDS_CLAIMED] = 0;
+    m_Counts[FRANCHISE_COLLECTED] = 0;
     // Only the full plan buys what its goals name; the goals-only player claims and closes.
     m_BuysForGoals = plan == Plan::Full;
     if (plan == Plan::GoalsOnly)
@@ -528,8 +530,8 @@ void ScriptedPlayer::OnFrame()
         return;
     if (m_Step >= m_Steps.size())
     {
-        if (!WatchMaps() && !WatchChallenge() && !WatchServices() && !WatchVIP() && !WatchCrossPromotion() &&
-            !WatchGoalPurchases() && !WatchCollectibles() && !WatchEventMap())
+        if (!WatchPeriodicRewards() && !WatchMaps() && !WatchChallenge() && !WatchServices() && !WatchVIP() &&
+            !WatchCrossPromotion() && !WatchGoalPurchases() && !WatchCollectibles() && !WatchEventMap())
             WatchGoals();
         return;
     }

@@ -186,6 +186,8 @@ public:
     static constexpr const char* VIP_VISITS_CLAIMED = "VIP visits claimed";
     // The summary's count of challenge runs claimed.
     static constexpr const char* CHALLENGES_CLAIMED = "challenge runs claimed";
+    static constexpr const char* DAILY_REWARDS_CLAIMED = "daily rewards claimed";
+    static constexpr const char* FRANCHISE_COLLECTED = "franchise rewards collected";
 
     using Printer = std::function<void(const std::string& line)>;
 
@@ -394,6 +396,37 @@ private:
     void AddCollectibleSteps();
     // One frame of the collectible purchase after the steps; true while it is under way.
     bool WatchCollectibles();
+
+    // The daily reward and the franchise gold (ScriptedPlayerDaily.cpp): one frame of whichever is under
+    // way, or of a start when no other watch is under way; true while one is.
+    bool WatchPeriodicRewards();
+    bool PeriodicRewardsMayStart() const;
+    bool WatchDaily();
+    bool WatchFranchise();
+    enum class DailyState
+    {
+        Idle,
+        Claiming,
+        Presenting,
+        RewardsClosing,
+        MenuClosing,
+    };
+    DailyState m_DailyState = DailyState::Idle;
+    int m_DailyWaited = 0;
+    // The player opened the menu for the claim, and closes it after.
+    bool m_DailyMenuOpened = false;
+    enum class FranchiseState
+    {
+        Idle,
+        Opening,
+        Collecting,
+        Toasting,
+        Closing,
+    };
+    FranchiseState m_FranchiseState = FranchiseState::Idle;
+    int m_FranchiseWaited = 0;
+    std::string m_FranchiseMap;
+    double m_FranchiseAmount = 0.0;
 
     std::string m_RateBeforeClaim;
     std::string m_Upgrade;

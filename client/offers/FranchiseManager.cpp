@@ -1,20 +1,39 @@
 #include "offers/FranchiseManager.h"
 
 #include "core/GameDebug.h"
+#include "core/GameEvents/BoostEvents.h"
 #include "core/GameEvents/OfferEvents.h"
 #include "core/GameEvents/UIEvents.h"
-#include "offers/SalesOffersManager.h"
-#include "qsdk/Plugin.h"
 #include "core/ServerTime.h"
+#include "core/ServerTimer.h"
+#include "offers/SalesOffersManager.h"
+#include "platform/AnalyticsManager.h"
+#include "qsdk/Plugin.h"
 #include "tuning/detail/Documents.h"
 #include "ui/TheaterSelect.h"
 
-#include <unordered_map>
+#include "Engine/RuntimeModule.h"
+
+#include <cmath>
 
 namespace
 {
-constexpr const char* CLOSE_THEATER_SELECT = "CloseTheaterSelect";
+// The per-frame pass of the runtime that checks the manager's timer. The manager outlives runtimes
+// (tests make one per case): the pass is added again by each schedule.
+class FranchiseTimerPass final : public Engine::RuntimeModule
+{
+public:
+    void OnUpdate() override { FranchiseManager::Instance().CheckRewardTimer(); }
+};
+
+bool IsRewardObject(const QSDK::JSONNode& node)
+{
+    return node != nullptr && node.IsValid() && node.IsObject();
 }
+} // namespace
+
+FranchiseManager::FranchiseManager() = default;
+FranchiseManager::~FranchiseManager() = default;
 
 FranchiseManager& FranchiseManager::Instance()
 {
@@ -25,60 +44,43 @@ FranchiseManager& FranchiseManager::Instance()
 void FranchiseManager::Initialize()
 {
     QSDK::JSONNode game = TuningDetail::Tuning("game");
-    m_Enabled = game.HasKey("FranchiseActive") && game.Get("FranchiseActive").GetBool();
-    m_ScriptManager = TuningDetail::CallScript("get_franchise_manager").GetQSDKObject();
+    m_IsEnabled = game.HasKey("FranchiseActive") && game.Get("FranchiseActive").GetBool();
+    m_ServerManager = TuningDetail::CallScript("get_franchise_manager").GetQSDKObject();
+    m_IsFranchiseAssistantOwned = TuningDetail::CallScript("HasAssistant", {FRANCHISE_ASSISTANT}).GetBool();
+    ScheduleRewardAvailabilityCheck();
+    if (!m_AssistantPurchased.IsSubscribed())
+        m_AssistantPurchased = EventManager::AddListener<GameEvents::AssistantPurchasedEvent>(
+            EventManager::EventDelegate<GameEvents::AssistantPurchasedEvent>(
+                [](const GameEvents::AssistantPurchasedEvent&) { Instance().OnAssistantPurchased(); }));
 }
 
 bool FranchiseManager::IsMapFranchised(const std::string& mapID) const
 {
-    if (!m_Enabled || !m_ScriptManager)
+    if (!m_IsEnabled || !m_ServerManager)
         return false;
-    return TuningDetail::CallMethod(m_ScriptManager, "get_map_franchised", {mapID}).GetBool();
+    return TuningDetail::CallMethod(m_ServerManager, "get_map_franchised", {mapID}).GetBool();
 }
 
 std::int64_t FranchiseManager::GetCooldown(const std::string& mapID) const
 {
-    if (!m_ScriptManager)
+    if (!m_ServerManager)
         return 0;
-    return TuningDetail::CallMethod(m_ScriptManager, "get_cooldown_remaining", {mapID}).GetLong();
-}
-
-std::int64_t FranchiseManager::GetNearestCooldown() const
-{
-    std::int64_t nearest = 0;
-    for (const std::string& mapID : TheaterSelect::MapsList())
-    {
-        if (!IsMapFranchised(mapID))
-            continue;
-        const std::int64_t cooldown = GetCooldown(mapID);
-        if (cooldown > 0 && (nearest == 0 || cooldown < nearest))
-            nearest = cooldown;
-    }
-    return nearest;
-}
-
-void FranchiseManager::ScheduleRewardAvailabilityCheck()
-{
-    EventManager::Raise(GameEvents::FranchiseRewardAvailabilityChanged());
-    m_RewardCheckDueAt = 0;
-    const std::int64_t nearest = GetNearestCooldown();
-    if (nearest > 0)
-        m_RewardCheckDueAt = ServerTime::GetCurrentTime() + nearest;
+    return TuningDetail::CallMethod(m_ServerManager, "get_cooldown_remaining", {mapID}).GetLong();
 }
 
 std::int64_t FranchiseManager::GetTotalCooldown(const std::string& mapID) const
 {
-    if (!m_ScriptManager)
+    if (!m_ServerManager)
         return 0;
-    return TuningDetail::CallMethod(m_ScriptManager, "get_total_cooldown", {mapID}).GetLong();
+    return TuningDetail::CallMethod(m_ServerManager, "get_cooldown", {mapID}).GetLong();
 }
 
 QSDK::JSONNode FranchiseManager::GetReward(const std::string& mapID) const
 {
     QSDK::JSONNode reward;
-    if (m_ScriptManager)
-        reward = TuningDetail::CallMethod(m_ScriptManager, "get_reward", {mapID}).GetJSONNode();
-    if (reward == nullptr || !reward.IsValid() || !reward.IsObject())
+    if (m_ServerManager)
+        reward = TuningDetail::CallMethod(m_ServerManager, "get_reward_final", {mapID}).GetJSONNode();
+    if (!IsRewardObject(reward))
     {
         GameDebug::LogWarning("FranchiseManager: the franchise reward of " + mapID +
                               " is not an object; no reward is shown");
@@ -87,25 +89,42 @@ QSDK::JSONNode FranchiseManager::GetReward(const std::string& mapID) const
     return reward;
 }
 
-bool FranchiseManager::IsFranchiseAssistantOwned() const
-{
-    return m_ScriptManager &&
-           TuningDetail::CallMethod(m_ScriptManager, "is_franchise_assistant_owned").GetBool();
-}
-
 std::int64_t FranchiseManager::GetFranchiseAssistantMaxCollectTime() const
 {
-    if (!m_ScriptManager)
+    QSDK::JSONNode assistants = TuningDetail::Tuning("assistants");
+    if (assistants == nullptr || !assistants.HasKey("assistants"))
         return 0;
-    return TuningDetail::CallMethod(m_ScriptManager, "get_franchise_assistant_max_collect_time").GetLong();
+    QSDK::JSONNode entry = assistants.Get("assistants");
+    if (!entry.IsObject() || !entry.HasKey(FRANCHISE_ASSISTANT))
+        return 0;
+    entry = entry.Get(FRANCHISE_ASSISTANT);
+    if (!entry.IsObject() || !entry.HasKey("max_time_for_collect"))
+        return 0;
+    return entry.Get("max_time_for_collect").GetLong();
 }
 
 std::int64_t FranchiseManager::GetFranchiseAssistantTimeRemaining(const std::string& mapID) const
 {
-    if (!m_ScriptManager)
+    if (!m_ServerManager)
         return 0;
-    return TuningDetail::CallMethod(m_ScriptManager, "get_franchise_assistant_time_remaining", {mapID})
+    return TuningDetail::CallMethod(m_ServerManager, "get_franchise_assistant_timer_remaining", {mapID})
         .GetLong();
+}
+
+std::int64_t FranchiseManager::GetNearestCooldown() const
+{
+    std::int64_t nearest = -1;
+    for (const std::string& mapID : TheaterSelect::MapsList())
+    {
+        if (!IsMapFranchised(mapID))
+            continue;
+        const std::int64_t cooldown = GetCooldown(mapID);
+        if (cooldown <= 0)
+            continue;
+        if (nearest == -1 || cooldown < nearest)
+            nearest = cooldown;
+    }
+    return nearest;
 }
 
 bool FranchiseManager::AreRewardsAvailable() const
@@ -116,32 +135,77 @@ bool FranchiseManager::AreRewardsAvailable() const
     return false;
 }
 
+bool FranchiseManager::IsFranchiseSystemUnlocked()
+{
+    if (m_IsFranchiseSystemUnlocked)
+        return true;
+    for (const std::string& mapID : TheaterSelect::MapsList())
+        if (IsMapFranchised(mapID))
+        {
+            m_IsFranchiseSystemUnlocked = true;
+            break;
+        }
+    return m_IsFranchiseSystemUnlocked;
+}
+
+void FranchiseManager::ScheduleRewardAvailabilityCheck()
+{
+    EventManager::Raise(GameEvents::FranchiseRewardAvailabilityChanged());
+    m_RewardCheckTimer.reset();
+    m_RewardCheckDueAt = 0;
+    const std::int64_t nearest = GetNearestCooldown();
+    if (nearest <= 0)
+        return;
+    m_RewardCheckTimer = std::make_unique<ServerTimer>(nearest);
+    m_RewardCheckDueAt = ServerTime::GetCurrentTime() + nearest;
+    Engine::RuntimeModule::Get<FranchiseTimerPass>();
+}
+
+void FranchiseManager::CheckRewardTimer()
+{
+    if (m_RewardCheckTimer == nullptr || !m_RewardCheckTimer->Elapsed())
+        return;
+    m_RewardCheckTimer.reset();
+    m_RewardCheckDueAt = 0;
+    EventManager::Raise(GameEvents::FranchiseRewardAvailabilityChanged());
+}
+
 void FranchiseManager::ClaimReward(const std::string& mapID)
 {
-    const QSDK::Param answer = QSDK::Plugin::CallQSDKFunction("CommandClaimFranchiseReward", mapID);
-    const QSDK::JSONNode node = answer.GetJSONNode();
-    if (node == nullptr || !node.IsValid() || !node.IsObject() || !node.HasKey("Rewards"))
+    const QSDK::JSONNode reward =
+        QSDK::Plugin::CallQSDKFunction("CommandClaimFranchiseReward", mapID).GetJSONNode();
+    if (!IsRewardObject(reward))
     {
         GameDebug::LogWarning("FranchiseManager: the franchise reward of " + mapID + " was not claimed");
         return;
     }
-    std::unordered_map<std::string, double> amounts;
-    const QSDK::JSONNode rewards = node.Get("Rewards");
-    if (rewards.IsObject())
-        for (const std::string& key : rewards.GetKeys())
-            amounts[key] = rewards.Get(key).GetDouble();
-    EventManager::Raise(GameEvents::ShowRewardsEvent(amounts, true));
+    const std::vector<std::string> currencies = reward.GetKeys();
+    if (currencies.empty())
+        GameDebug::LogWarning("FranchiseManager: the franchise reward of " + mapID +
+                              " names no currency; nothing is shown");
+    else
+    {
+        const std::string& currency = currencies.front();
+        const double amount = reward.Get(currency).GetDouble();
+        EventManager::Raise(GameEvents::ShowRewardsEvent(reward, true));
+        AnalyticsManager::FranchiseCollected(mapID, currency,
+                                             std::isfinite(amount) ? static_cast<std::int64_t>(amount) : 0);
+    }
     EventManager::Raise(GameEvents::FranchiseRewardClaimedEvent());
-    ScheduleRewardAvailabilityCheck();
+}
+
+void FranchiseManager::OnAssistantPurchased()
+{
+    const bool owned = TuningDetail::CallScript("HasAssistant", {FRANCHISE_ASSISTANT}).GetBool();
+    if (!owned || m_IsFranchiseAssistantOwned)
+        return;
+    m_IsFranchiseAssistantOwned = true;
+    QSDK::Plugin::CallQSDKFunction("CommandResetFranchisedMapsCooldown");
+    EventManager::Raise(GameEvents::FranchiseRewardAvailabilityChanged());
 }
 
 void FranchiseManager::TryDisplayAssistantSpecialOffer()
 {
-    if (!m_Enabled)
-        return;
-    bool anyFranchised = false;
-    for (const std::string& mapID : TheaterSelect::MapsList())
-        anyFranchised = anyFranchised || IsMapFranchised(mapID);
-    if (anyFranchised)
-        SalesOffersManager::TriggerAndDisplayOffers(CLOSE_THEATER_SELECT, nullptr, nullptr);
+    if (IsFranchiseSystemUnlocked())
+        SalesOffersManager::TriggerAndDisplayOffers(CLOSE_THEATER_PANEL, nullptr, nullptr);
 }

@@ -11,6 +11,12 @@ target_sources(client PRIVATE
     offers/CrossPromotionTheaterPanelPrefab.cpp
     offers/CrossPromotionTheaterSelectHelper.cpp
     offers/CrossPromotionTypes.cpp
+    offers/DailyRewardDisplay.cpp
+    offers/DailyRewardPanel.cpp
+    offers/DailyRewards.cpp
+    offers/DailyRewardsReference.cpp
+    offers/FranchiseInfo.cpp
     offers/FranchiseManager.cpp
     offers/PiggyBankManager.cpp
+    offers/ReelHudButton.cpp
     offers/SalesOffersManager.cpp)

@@ -97,6 +97,9 @@ std::int64_t LocalNotificationListeners::DailyRewardDelay()
     const QSDK::JSONNode name = QSDK::JSONNode::GetJSONTuningRoot("daily_rewards").Get("TimerName");
     if (!name.IsString())
         return -1;
+    // A team that never claimed has no timer: its reward is there to claim, nothing to remind of.
+    if (!ServerTime::HasTimer(name.GetString()))
+        return 0;
     return WholeSeconds(
         ServerTime::CreateTimerFromTuning(name.GetString()).GetTimeRemaining().TotalSeconds());
 }

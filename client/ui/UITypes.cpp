@@ -47,6 +47,12 @@
 #include "collectibles/CollectibleItem.h"
 #include "collectibles/CollectiblesButton.h"
 #include "collectibles/CollectiblesPopup.h"
+#include "offers/DailyRewardDisplay.h"
+#include "offers/DailyRewardPanel.h"
+#include "offers/DailyRewards.h"
+#include "offers/DailyRewardsReference.h"
+#include "offers/FranchiseInfo.h"
+#include "offers/ReelHudButton.h"
 #include "collectibles/PercentChance.h"
 #include "collectibles/CollectiblePopup.h"
 #include "collectibles/CollectibleManagerInfo.h"
@@ -238,6 +244,12 @@ void RegisterUITypes()
     RegisterHudMenuTypes();
     RegisterMapScreenTypes();
     RegisterCrossPromotionTypes();
+    DailyRewardsReference::RegisterType();
+    DailyRewards::RegisterType();
+    DailyRewardPanel::RegisterType();
+    DailyRewardDisplay::RegisterType();
+    FranchiseInfo::RegisterType();
+    ReelHudButton::RegisterType();
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();
     TutorialBase::RegisterType();

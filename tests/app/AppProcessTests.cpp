@@ -875,6 +875,10 @@ TEST_F(AppProcessTest, AFastRunsBackendClockKeepsTheGamesPaceSoTheBusComesOnItsT
     const std::vector<std::string> offers = LinesWith(out, "marquee: sales offers: ");
     ASSERT_EQ(offers.size(), 1u) << out;
     EXPECT_NE(offers[0].find("triggered sao_starter_bundle"), std::string::npos) << offers[0];
+    // Nobody claimed the calendar's first reward: it is still there to claim.
+    EXPECT_EQ(LinesWith(out, "marquee: daily reward: "),
+              (std::vector<std::string>{"marquee: daily reward: Calendar day 1, claimable"}))
+        << out;
 }
 
 } // namespace

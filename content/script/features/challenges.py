@@ -24,7 +24,7 @@ from the run's map data as the client's header computes it, is at least the tier
 left; each tier reached is a star. Completing a run grants, for each tier it reached, "reward"[0] when the
 tier is earned for the first time (its index is not below the stars held), else "paricipation_reward"[0];
 the stars held become the most of both. Each star held on a map adds FRANCHISE_PER_STAR to the map's
-franchise reward (progress.py). A completed or left run is no longer the map's run, and the challenge
+franchise reward (franchise.py). A completed or left run is no longer the map's run, and the challenge
 cools down for its "cooldown". Leaving an expired run's map keeps the run, ended, to be claimed.
 """
 import qsdk
@@ -436,7 +436,7 @@ def CommandExitActiveChallenge(challenge_map_id):
 @qsdk.command
 def CommandCompleteChallenge(challenge_map_id, cancelled):
     """Ends the run and grants each reached tier's reward; None when it is no run (nothing twice)."""
-    from features import progress, store
+    from features import franchise, store
     team = qsdk.team()
     map_id, run = run_by_data_key(team, challenge_map_id)
     if run is None:
@@ -446,7 +446,7 @@ def CommandCompleteChallenge(challenge_map_id, cancelled):
     tiers = conditions(challenge_tuning(cid) or {}, what)
     held = stars(team, cid)
     reached = min(len(tiers), int(run.get("tiers_completed", -1)) + 1)
-    prev = progress.franchise_reward(team, map_id).get("Franchise", 0)
+    prev = franchise.franchise_reward(team, map_id).get("Franchise", 0)
     rewards = []
     for index in range(reached):
         key = "paricipation_reward" if index < held else "reward"
@@ -463,9 +463,9 @@ def CommandCompleteChallenge(challenge_map_id, cancelled):
     now_held = max(held, reached)
     _state(team, True).setdefault(STARS, {})[cid] = now_held
     _end_run(team, map_id, run)
-    cur = progress.franchise_reward(team, map_id).get("Franchise", 0)
+    cur = franchise.franchise_reward(team, map_id).get("Franchise", 0)
     return {"rewards": rewards,
-            "gold_production": {"prev": prev, "cur": cur, "total_prod_time": progress.FRANCHISE_COOLDOWN // 3600,
+            "gold_production": {"prev": prev, "cur": cur, "total_prod_time": franchise.cooldown(map_id) // 3600,
                                 "total": {"Franchise": cur}},
             "star_count": now_held, "stars_delta": now_held - held,
             "analytics_data": {"challenge_id": cid, "map_id": map_id, "tiers_completed": reached - 1,

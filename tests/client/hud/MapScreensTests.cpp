@@ -487,7 +487,11 @@ protected:
         MapScreensTest::SetUp();
         if (HasFatalFailure())
             return;
-        Call("CommandFranchiseMap", {"Map_002"});
+        // Complete: every main goal of the map claimed.
+        RunCommand("from features import map_select\n"
+                   "kind, main, _needs = map_select._shape('Map_002')\n"
+                   "team.setdefault(kind, {}).setdefault('Map_002', {}).setdefault('completed', {})"
+                   ".update({goal: 1 for goal in (main or [])})\n");
         RunCommand("team['Challenges'] = {'Stars': {'CH_Night': 2}}");
     }
     void SetChallenge(const std::string& answer)
@@ -507,9 +511,9 @@ TEST_F(FranchisedMapTest, AFranchisedMapsRewardIsCollectedAndItsButtonWaitsForTh
               "Your franchised theaters earn rewards while you play elsewhere.");
     TheaterPanel* panel = Panel("Map_002");
     ASSERT_NE(panel, nullptr);
-    // No challenge run: the franchise look with its reward line (5 for the claim's worth and 5 for each
-    // of the two stars held); the stars of the map's challenges.
-    EXPECT_EQ(TextOf(panel->m_FranchiseLabel), "Every 8h: <sprite name=\"Franchise\">15");
+    // No challenge run: the franchise look with its reward line (5 for each of the map's three goals
+    // claimed and 5 for each of the two stars held); the stars of the map's challenges.
+    EXPECT_EQ(TextOf(panel->m_FranchiseLabel), "Every 8h: <sprite name=\"Franchise\">25");
     EXPECT_EQ(TextOf(panel->m_ChallengeStarsProgressText), "2/3");
     EXPECT_TRUE(ActiveIn(panel->m_ChallengeTrophy));
     EXPECT_EQ(TextOf(panel->m_CollectButtonLabel), "Collect");
@@ -517,7 +521,7 @@ TEST_F(FranchisedMapTest, AFranchisedMapsRewardIsCollectedAndItsButtonWaitsForTh
     const double before = Call("get_currency_by_type", {"Franchise"}).GetDouble();
     ASSERT_TRUE(TapRegistered("TheaterSelect/Collect/Map_002"));
     RunFrames(2);
-    EXPECT_DOUBLE_EQ(Call("get_currency_by_type", {"Franchise"}).GetDouble(), before + 15.0);
+    EXPECT_DOUBLE_EQ(Call("get_currency_by_type", {"Franchise"}).GetDouble(), before + 25.0);
     EXPECT_FALSE(panel->m_CollectButton.Get()->Interactive());
     EXPECT_NE(TextOf(panel->m_CollectButtonLabel), "Collect") << "the cooldown's time is shown";
 
@@ -555,7 +559,7 @@ TEST_F(FranchisedMapTest, TheHudsTheatresButtonOpensMapSelectionAndItsPipGoesOut
 TEST_F(FranchisedMapTest, AFranchiseRewardThatIsNoObjectIsLoggedAndShowsNoAmount)
 {
     RunScript(
-        "from features import progress\nprogress.FranchiseManager.get_reward = lambda self, map_id: 5\n");
+        "from features import franchise\nfranchise.FranchiseManager.get_reward_final = lambda self, map_id: 5\n");
     OpenFromMenu();
     EXPECT_TRUE(Logged("the franchise reward of Map_002 is not an object"));
     const TheaterPanel* panel = Panel("Map_002");

@@ -10,3 +10,11 @@ marquee_add_test(NAME client_sales_offers_tests
 marquee_add_test(NAME client_cross_promotion_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/CrossPromotionTests.cpp
     LIBS game_screen_support bundle_test_support)
+# The daily reward's panels and calendar on the game screens, through the script's calendar.
+marquee_add_test(NAME client_daily_rewards_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/DailyRewardsTests.cpp
+    LIBS game_screen_support native_analytics_support)
+# A franchised map's info screen and the HUD's reel pip on the game screens.
+marquee_add_test(NAME client_franchise_info_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/FranchiseInfoTests.cpp
+    LIBS game_screen_support)

@@ -87,8 +87,9 @@ TEST(LocalNotificationListenersTest, ANewGameSchedulesWhatIsDueHeldToTheMinimumT
         // opens 300 s after the first boot, and no event is joined.
         EXPECT_EQ(LocalNotificationListeners::OfflineEarningsDelay(), 0);
         EXPECT_EQ(LocalNotificationListeners::EarningBoostDelay(), 0);
-        EXPECT_EQ(LocalNotificationListeners::DailyRewardDelay(), -1);
-        EXPECT_EQ(LocalNotificationListeners::FranchiseRewardDelay(), 0);
+        // The calendar's first reward is claimable at once; no franchised map cools down.
+        EXPECT_EQ(LocalNotificationListeners::DailyRewardDelay(), 0);
+        EXPECT_EQ(LocalNotificationListeners::FranchiseRewardDelay(), -1);
         for (const bool midWeek : {false, true})
         {
             EXPECT_EQ(LocalNotificationListeners::EventReminderDelay(midWeek, -3600), -1);

@@ -242,7 +242,13 @@ TEST_F(SnapshotTest, OnlyFranchisedMapsWhoseCooldownHasRunOutCountAsUnclaimedGol
     ASSERT_TRUE(FranchiseManager::Instance().IsEnabled());
     AnalyticsSnapshotter* snapshotter = MakeSnapshotter();
     // The first map's reward is ready; the second's still cools down for an hour.
-    RunCommand("    team['Franchise'] = {'Map_001': {'next_reward': qsdk.now() - 10},\n"
+    // Both maps complete, so franchised.
+    RunCommand("    from features import map_select\n"
+               "    for m in ('Map_001', 'Map_002'):\n"
+               "        kind, main, _needs = map_select._shape(m)\n"
+               "        team.setdefault(kind, {}).setdefault(m, {}).setdefault('completed', {})"
+               ".update({g: 1 for g in (main or [])})\n"
+               "    team['Franchise'] = {'Map_001': {'next_reward': qsdk.now() - 10},\n"
                "                         'Map_002': {'next_reward': qsdk.now() + 3600}}\n");
     ASSERT_TRUE(FranchiseManager::Instance().IsMapFranchised("Map_002"));
     ASSERT_GT(FranchiseManager::Instance().GetCooldown("Map_002"), 0);

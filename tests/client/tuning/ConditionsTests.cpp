@@ -244,8 +244,9 @@ TEST_F(ConditionKinds, TimeKinds)
         {"CanClaimDailyReward day 1", R"({"CanClaimDailyReward": 1})", true,
          [&](auto& t) { self(t).Command("CommandClaimDailyReward", {}); },
          RaiseOf<GameEvents::DailyRewardsTimerRefreshed>(), false},
+        // The claim's timer runs a day and has run out once its end is past.
         {"CanClaimDailyReward day 2 next day", R"({"CanClaimDailyReward": 2})", false,
-         [&](auto& t) { self(t).Clock(86400); }, RaiseOf<GameEvents::DailyRewardsTimerRefreshed>(), true},
+         [&](auto& t) { self(t).Clock(86401); }, RaiseOf<GameEvents::DailyRewardsTimerRefreshed>(), true},
     });
     // A document without "Created" meets any window.
     RunCommand("del team['Created']");

@@ -102,7 +102,8 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
             "marquee: player: VIP visits claimed 0", "marquee: player: acts claimed 0", "marquee: player: buses claimed 0",
             "marquee: player: challenge runs claimed 0",
             "marquee: player: cleaning services claimed 0", "marquee: player: collectibles bought 0",
-            "marquee: player: event milestones claimed 0",
+            "marquee: player: daily rewards claimed 0", "marquee: player: event milestones claimed 0",
+            "marquee: player: franchise rewards collected 0",
             "marquee: player: manager powers activated 1",
             "marquee: player: managers assigned 1", "marquee: player: managers hired 1",
             "marquee: player: managers promoted 1", "marquee: player: notification prompts answered 1",
@@ -293,9 +294,10 @@ TEST(ScriptedPlayTest, AfterItsStepsThePlayerClaimsTheWaitingBusThroughItsPopupA
         300.0))
         << ::testing::PrintToString(lines);
     ASSERT_FALSE(player.Failed()) << player.Failure();
-    // The goals screen's close shows the starter offer over the HUD (once a session); the player closes it
-    // to reach the bus button.
-    EXPECT_EQ(player.Count("offers declined"), 1) << ::testing::PrintToString(lines);
+    // The daily reward's reward screen shows an offer as it closes, and the goals screen's close the starter
+    // offer (once a session); the player closes both to reach the bus button.
+    EXPECT_EQ(player.Count("daily rewards claimed"), 1) << ::testing::PrintToString(lines);
+    EXPECT_EQ(player.Count("offers declined"), 2) << ::testing::PrintToString(lines);
     const auto claim = std::find_if(lines.begin(), lines.end(), [](const std::string& line)
                                     { return line.find("claimed the waiting bus by video: ") != std::string::npos; });
     ASSERT_NE(claim, lines.end());
