@@ -93,6 +93,11 @@ std::shared_ptr<InventoryItem> Inventory::GetItem(const std::string& inventoryId
     return item;
 }
 
+bool Inventory::InTuning(const std::string& inventoryId)
+{
+    return ItemCache().contains(inventoryId) || GameDocuments::GetTuning(INVENTORY).Get(ITEMS).HasKey(inventoryId);
+}
+
 std::vector<std::shared_ptr<InventoryItem>> Inventory::GetItems(const QSDK::JSONNode& node)
 {
     std::vector<std::shared_ptr<InventoryItem>> items;

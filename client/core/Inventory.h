@@ -34,6 +34,8 @@ public:
     // the tuning it had then); never null. An id that tuning lacks logs an error and gives an item
     // without type or texts, limit 1 and duration 0, which is not kept.
     static std::shared_ptr<InventoryItem> GetItem(const std::string& inventoryId);
+    // Whether tuning "inventory" lists the item (GetItem answers a blank item, with an error, when not).
+    static bool InTuning(const std::string& inventoryId);
     // The items a node names: the strings of arrays, the keys of objects whose values are neither
     // arrays nor objects, and nested arrays and objects walked in order. Duplicates are kept.
     static std::vector<std::shared_ptr<InventoryItem>> GetItems(const QSDK::JSONNode& node);

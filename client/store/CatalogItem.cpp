@@ -133,7 +133,9 @@ CatalogItem::CatalogItem(std::string itemID, const QSDK::JSONNode& record)
         }
     }
 
-    if (Type() == TYPE_INVENTORY)
+    // The duration of the inventory item of the same id; a pack that grants other inventory items (three
+    // silver tickets) has none of its own.
+    if (Type() == TYPE_INVENTORY && Inventory::InTuning(m_ItemID))
         m_Duration = Inventory::GetItem(m_ItemID)->Duration();
 }
 

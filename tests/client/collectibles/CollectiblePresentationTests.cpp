@@ -5,6 +5,7 @@
 // game opens them and used by taps through the hit test.
 
 #include "support/CollectiblesScreenWorld.h"
+#include "support/NativeAnalytics.h"
 
 #include "collectibles/CollectibleData.h"
 #include "collectibles/CollectibleInfoDisplay.h"
@@ -108,6 +109,7 @@ protected:
 // followed by the next state; a tap during a step does nothing.
 TEST_F(CollectiblePresentationTest, ThreeCopiesOfANewPosterStepOncePerTapThroughTheScripts)
 {
+    MarqueeTest::NativeAnalytics::Reset();
     RunCommand("from features import store\nfor _ in range(3):\n    store.grant_item(team, 'Poster_Noir')");
     ASSERT_EQ(Call("GetCollectibleData", {QSDK::Param("Poster_Noir")}).GetJSONNode().Get("level").GetLong(), 2)
         << "one copy unlocks, two more reach level 2";
@@ -160,6 +162,13 @@ TEST_F(CollectiblePresentationTest, ThreeCopiesOfANewPosterStepOncePerTapThrough
             << "the particles end with the step";
     }
     EXPECT_EQ(Bus().Count<GameEvents::PosterUnlocked>(), 1u) << "unlocked once";
+    // The poster's unlock is reported once, as the first card opens: level 1 of 3, one copy, no global
+    // upgrade earned with it.
+    const auto reports = MarqueeTest::NativeAnalytics::RecordedEvents("PosterLevelUp");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(MarqueeTest::NativeAnalytics::OrderedShape(reports[0]),
+              "PosterLevelUp(Poster_Noir) [P Poster_Noir 1/3 1]");
+    EXPECT_TRUE(reports[0].Transactions.empty());
 
     // Hiding the card (the screen's tap shows the next one) stops the poster stings and the
     // presentation.

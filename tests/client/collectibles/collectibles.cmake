@@ -9,5 +9,5 @@ target_compile_definitions(client_collectibles_screen_tests PRIVATE MARQUEE_SOUR
 # switch and manager pages, the store's collectible popup.
 marquee_add_test(NAME client_collectibles_presentation_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/CollectiblePresentationTests.cpp
-    LIBS game_screen_support)
+    LIBS game_screen_support native_analytics_support)
 target_compile_definitions(client_collectibles_presentation_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

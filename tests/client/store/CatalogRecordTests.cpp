@@ -13,9 +13,12 @@
 #include "store/ProductID.h"
 #include "store/ProductType.h"
 
+#include "Engine/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 
@@ -328,3 +331,28 @@ TEST_F(CatalogRecordTest, ARealMoneyPriceIsTheStoresWhileItIsUpAndTheTuningsWhil
 }
 } // namespace
 } // namespace StoreTest
+
+namespace
+{
+// An inventory catalog item lasts as long as the inventory item of its own id; a pack that grants other
+// inventory items has no duration of its own and is read without an error.
+TEST_F(CatalogRecordTest, AnInventoryItemLastsAsItsOwnInventoryEntryAndAPackOfOtherItemsReadsQuietly)
+{
+    struct Case
+    {
+        const char* ItemID;
+        const char* Record;
+        std::int64_t Duration;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"boost_double_earnings", R"({"Type": "Inventory", "Name": "N", "Items": {"boost_double_earnings": 1}})",
+              3600},
+             {"tickets_silver_3", R"({"Type": "Inventory", "Name": "N", "Items": {"ticket_silver": 3}})", 0}})
+    {
+        Engine::LogCapture log;
+        const CatalogItem item(c.ItemID, QSDK::JSONNode::ParseJSON(c.Record));
+        EXPECT_EQ(item.Duration(), c.Duration) << c.ItemID;
+        EXPECT_EQ(log.CountErrors(), 0u) << c.ItemID;
+    }
+}
+} // namespace
