@@ -329,11 +329,7 @@ TEST_F(CatalogRecordTest, ARealMoneyPriceIsTheStoresWhileItIsUpAndTheTuningsWhil
     EXPECT_EQ(Catalog::GetProduct(ProductID("usd_object"))->ToString(), "$4.99 USD");
     EXPECT_EQ(CountLog("IAP Manager not initialized, default to tuning price: usd_object $4.99 USD"), 1);
 }
-} // namespace
-} // namespace StoreTest
 
-namespace
-{
 // An inventory catalog item lasts as long as the inventory item of its own id; a pack that grants other
 // inventory items has no duration of its own and is read without an error.
 TEST_F(CatalogRecordTest, AnInventoryItemLastsAsItsOwnInventoryEntryAndAPackOfOtherItemsReadsQuietly)
@@ -356,3 +352,4 @@ TEST_F(CatalogRecordTest, AnInventoryItemLastsAsItsOwnInventoryEntryAndAPackOfOt
     }
 }
 } // namespace
+} // namespace StoreTest
