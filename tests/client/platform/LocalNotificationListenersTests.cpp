@@ -80,7 +80,11 @@ TEST(LocalNotificationListenersTest, ANewGameSchedulesWhatIsDueHeldToTheMinimumT
         BootTestSession session(options);
         ASSERT_TRUE(session.BootToCompletion());
         EXPECT_EQ(LocalNotificationListeners::EventStartedDelay(false), -1);
-        EXPECT_EQ(LocalNotificationListeners::EventStartedDelay(true), 300);
+        // The event opens 300 s after the first boot; the server clock runs on through the boot itself
+        // (seconds of it in a slow build).
+        const std::int64_t untilStart = LocalNotificationListeners::EventStartedDelay(true);
+        EXPECT_LE(untilStart, 300);
+        EXPECT_GE(untilStart, 290);
         ASSERT_EQ(LocalNotificationListeners::Listeners().size(), 14u);
 
         // "GetMaxOfflineTimer" answers 0, no boost runs, nothing is built; the bundled first showtime event
