@@ -313,19 +313,7 @@ void EventMilestonePopup::SetUpScroll()
 
 std::int64_t EventMilestonePopup::ReadProgressValue() const
 {
-    const std::string& kind = m_EventThresholdType;
-    const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
-    if (kind == "CustomersServed")
-        return map != nullptr ? map->NumberOfCustomersServed() : 0;
-    if (kind == "SpecialCustomersServed")
-        return map != nullptr ? map->NumberOfSpecialCustomersServed() : 0;
-    if (kind == "UpgradesPurchased")
-        return MapsTuning::UpgradesBought();
-    if (kind == "StationsOwned")
-        return MapsTuning::AllStationOwned();
-    if (kind == "ManagersOwned")
-        return map != nullptr ? static_cast<std::int64_t>(map->GetAllOwnedManagerIDs().size()) : 0;
-    return EventsManager::GetTotalEarnings(m_EventKey);
+    return EventsManager::ProgressValue(m_EventKey, m_EventThresholdType);
 }
 
 void EventMilestonePopup::CheckCompletion()

@@ -559,6 +559,22 @@ std::int64_t EventsManager::GetTotalEarnings(const std::string& eventKey)
     return AskLong("GetEventTotalEarnings", eventKey);
 }
 
+std::int64_t EventsManager::ProgressValue(const std::string& eventKey, const std::string& thresholdType)
+{
+    const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
+    if (thresholdType == "CustomersServed")
+        return map != nullptr ? map->NumberOfCustomersServed() : 0;
+    if (thresholdType == "SpecialCustomersServed")
+        return map != nullptr ? map->NumberOfSpecialCustomersServed() : 0;
+    if (thresholdType == "UpgradesPurchased")
+        return MapsTuning::UpgradesBought();
+    if (thresholdType == "StationsOwned")
+        return MapsTuning::AllStationOwned();
+    if (thresholdType == "ManagersOwned")
+        return map != nullptr ? static_cast<std::int64_t>(map->GetAllOwnedManagerIDs().size()) : 0;
+    return GetTotalEarnings(eventKey);
+}
+
 std::int64_t EventsManager::GetNextMilestoneAmount(const std::string& eventKey)
 {
     return AskLong("GetEventNextMilestoneAmount", eventKey);

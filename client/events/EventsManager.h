@@ -112,6 +112,9 @@ public:
     static std::int64_t GetNumMilestonesReached(const std::string& eventKey);
     // The event's progress value by its threshold type.
     static std::int64_t GetTotalEarnings(const std::string& eventKey);
+    // The event's progress by its threshold type: the current map's served customers, special
+    // customers served, upgrades bought, stations owned or managers owned; otherwise its earnings.
+    static std::int64_t ProgressValue(const std::string& eventKey, const std::string& thresholdType);
     static std::int64_t GetNextMilestoneAmount(const std::string& eventKey);
     static std::int64_t GetLastMilestoneAmount(const std::string& eventKey);
     static std::int64_t GetFinalMilestoneAmount(const std::string& eventKey);
