@@ -281,7 +281,7 @@ void TheaterPanel::SetUp(bool isEvent)
         SetActive(m_CheckBoxCheck, completed >= total);
     }
 
-    if (FranchiseManager::Instance().IsMapFranchised(m_MapID))
+    if (FranchiseManager::Instance().IsMapFranchised(m_MapID, data))
         SetUpFranchise();
 }
 

@@ -61,6 +61,15 @@ bool FranchiseManager::IsMapFranchised(const std::string& mapID) const
     return TuningDetail::CallMethod(m_ServerManager, "get_map_franchised", {mapID}).GetBool();
 }
 
+bool FranchiseManager::IsMapFranchised(const std::string& mapID, const QSDK::JSONNode& mapData) const
+{
+    if (!m_IsEnabled || !m_ServerManager)
+        return false;
+    if (mapData != nullptr && mapData.IsValid() && mapData.IsObject() && mapData.HasKey("Franchised"))
+        return mapData.Get("Franchised").GetBool();
+    return IsMapFranchised(mapID);
+}
+
 std::int64_t FranchiseManager::GetCooldown(const std::string& mapID) const
 {
     if (!m_ServerManager)

@@ -33,6 +33,9 @@ public:
     bool IsEnabled() const { return m_IsEnabled; }
     // False while the feature is off; else the script manager's "get_map_franchised"(map id).
     bool IsMapFranchised(const std::string& mapID) const;
+    // The same, read from the map's "GetMapData" answer when it carries "Franchised" (the script puts
+    // it there while its own franchise manager answers); else asked as above.
+    bool IsMapFranchised(const std::string& mapID, const QSDK::JSONNode& mapData) const;
     // Seconds until the map's franchise reward is ready (0 or less: ready): "get_cooldown_remaining".
     std::int64_t GetCooldown(const std::string& mapID) const;
     // The map's full cooldown in seconds: "get_cooldown".

@@ -210,7 +210,10 @@ std::string TheaterSelect::PopulateTheaters()
     {
         if (IsSkippedMap(mapID) || m_Panels.contains(mapID))
             continue;
-        const bool isFranchised = franchise.IsMapFranchised(mapID) && franchised != nullptr;
+        const auto data = m_MapData.find(mapID);
+        const bool isFranchised =
+            franchised != nullptr &&
+            franchise.IsMapFranchised(mapID, data != m_MapData.end() ? data->second : QSDK::JSONNode());
         const auto found = previous.find(mapID);
         TheaterPanel* reused = found != previous.end() ? found->second.Get() : nullptr;
         if (found != previous.end())

@@ -47,10 +47,7 @@ def _entry(team, map_id):
 
 def franchised(team, map_id):
     from features import map_select
-    if not isinstance(map_id, str) or map_id not in map_select.order():
-        return False
-    _kind, done, total = map_select.progress(team, map_id)
-    return total > 0 and done >= total
+    return map_select._Reading(team or {}).franchised(map_id)
 
 
 def cooldown(map_id):
@@ -117,6 +114,8 @@ class FranchiseManager(qsdk.ScriptObject):
 
 
 _franchise = FranchiseManager()
+# The module's own rule, to tell it from a replacement (features/map_select.py answers it in a map's data).
+_OWN_RULE = (franchised, FranchiseManager.get_map_franchised)
 
 
 @qsdk.function

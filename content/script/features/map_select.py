@@ -1,5 +1,6 @@
 """What the map selection screen shows of each map: whether it is current and unlocked, its goal
-progress, what unlocks it, its challenge run and the stars of its challenges.
+progress, what unlocks it, its challenge run and the stars of its challenges, and (while the bundled
+franchise manager answers) whether it is franchised.
 
 Read from tuning "game"."maps" (the map order), tuning "quests"."Maps".<map> (quests.py and acts.py) and
 tuning "challenges" (challenges.py), and from the team document (quests.py, acts.py, maps.py,
@@ -140,6 +141,13 @@ class _Reading:
         kind, done, _total = self.progress(map_id)
         return done >= needs[0] and self.all_map_claims("Acts" if kind == "Acts" else "Quests") >= needs[1]
 
+    def franchised(self, map_id):
+        """A map of the order whose main goals are all claimed (features/franchise.py)."""
+        if not isinstance(map_id, str) or map_id not in self.order:
+            return False
+        _kind, done, total = self.progress(map_id)
+        return total > 0 and done >= total
+
     def unlocked(self, map_id):
         if map_id not in self.order:
             return False
@@ -161,12 +169,26 @@ class _Reading:
                   kind: {"Total": total, "Completed": done},
                   "UnlockRequirements": list(needs) if needs else [0, 0],
                   "PreviousMap": previous}
+        if _bundled_franchise_manager():
+            # The franchise manager's own answer, from the progress worked out above: map selection
+            # asks it of every panel at each push.
+            answer["Franchised"] = self.franchised(map_id)
         run = _challenges()._runs(team).get(map_id)
         if isinstance(run, dict):
             answer["active_challenge_data"] = {"IsCurrent": _maps().current_data_key(team) == run.get("data_key"),
                                                "data": [run.get("data_key", ""),
                                                         {"challenge_id": run.get("challenge_id", "")}]}
         return answer
+
+
+def _bundled_franchise_manager():
+    """Whether "get_franchise_manager" answers the franchise module's own manager (a test or a tool
+    may give another, whose answers a map's data cannot know)."""
+    from qsdk import runtime
+    from features import franchise
+    method = getattr(franchise._franchise, "get_map_franchised", None)
+    return (runtime.FUNCTIONS.get("get_franchise_manager") is franchise.get_franchise_manager and
+            (franchise.franchised, getattr(method, "__func__", None)) == franchise._OWN_RULE)
 
 
 @qsdk.function

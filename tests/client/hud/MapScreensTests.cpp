@@ -469,6 +469,57 @@ TEST_F(ShortMapListTest, GoingToTheFranchisesOnShortContentLeavesItAtTheTop)
     EXPECT_TRUE(scroll->GetEnabled());
 }
 
+// Map selection reads whether a map is franchised from the map's data while the game's franchise
+// manager is the script's own; a manager or rule put in its place is asked, as the panels always did.
+TEST_F(ShortMapListTest, TheFranchisedSectionFollowsTheFranchiseManagerTheGameHolds)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Script; // run before the franchise start-up, or empty
+        bool InData;        // Map_002's data tells whether it is franchised
+        std::vector<std::string> Franchised;
+    };
+    const Case cases[] = {
+        {"the script's own manager", "", true, {}},
+        {"another manager in its place",
+         "import qsdk\nfrom features import franchise\n"
+         "class _StandIn(franchise.FranchiseManager):\n"
+         "    def get_map_franchised(self, map_id):\n        return map_id == 'Map_002'\n"
+         "_stand_in = _StandIn()\n@qsdk.function\ndef get_franchise_manager():\n    return _stand_in\n",
+         false, {"Map_002"}},
+        {"the manager's rule replaced",
+         "from features import franchise\n"
+         "franchise.FranchiseManager.get_map_franchised = lambda self, map_id: map_id == 'Map_002'\n",
+         false, {"Map_002"}},
+        {"the module's rule replaced",
+         "from features import franchise\nfranchise.franchised = lambda team, map_id: map_id == 'Map_002'\n",
+         false, {"Map_002"}},
+    };
+    // Each case starts from the script's own manager and rules.
+    RunScript("from features import franchise\n"
+              "franchise._kept = (franchise.franchised, franchise.FranchiseManager.get_map_franchised)\n");
+    const char* restore = "from qsdk import runtime\nfrom features import franchise\n"
+                          "franchise.franchised, franchise.FranchiseManager.get_map_franchised = franchise._kept\n"
+                          "runtime.FUNCTIONS['get_franchise_manager'] = franchise.get_franchise_manager\n";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        RunScript(restore);
+        if (*c.Script != '\0')
+            RunScript(c.Script);
+        FranchiseManager::Instance().Initialize();
+        const QSDK::JSONNode data = Call("GetMapData", {std::string("Map_002")}).GetJSONNode();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data.HasKey("Franchised"), c.InData);
+        OpenFromMenu();
+        EXPECT_EQ(SectionOrder("Franchised"), c.Franchised);
+        ASSERT_TRUE(TapRegistered("TheaterSelect/Close"));
+        ASSERT_TRUE(FramesUntil([] { return !ScreenShown("TheaterSelect"); }));
+        RunFrames(30);
+    }
+}
+
 // The franchise feature on, Map_002 franchised, and a challenge tuning for it.
 class FranchisedMapTest : public MapScreensTest
 {
