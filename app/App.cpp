@@ -241,7 +241,7 @@ RunResult Run(const AppArguments& args)
     // The player's taps are queued; the loop's next frame dispatches them.
     std::optional<Player::ScriptedPlayer> player;
     if (args.Autoplay)
-        player.emplace(Player::TapDriver([](int) {}),
+        player.emplace(Player::TapDriver(Player::TapDriver::FrameRunner()),
                        [](const std::string& line)
                        {
                            std::printf("%s\n", line.c_str());

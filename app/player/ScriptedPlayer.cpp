@@ -479,6 +479,9 @@ void ScriptedPlayer::OnFrame()
 {
     if (Failed())
         return;
+    // A finger still dragging over the app's frames does nothing else meanwhile.
+    if (m_Driver.ContinueGesture())
+        return;
     // One capture of the view answers every question of this frame until a tap.
     const TapDriver::FrameView frameView;
     if (TapDriver::Check(TUTORIAL_BUTTON).Pressable)

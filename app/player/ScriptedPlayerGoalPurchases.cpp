@@ -83,6 +83,14 @@ bool ScriptedPlayer::WatchGoalPurchases()
     {
     case GoalBuyState::Idle:
     {
+        // A build office the player did not open (a tap in the park that reached a station's purchase
+        // sign) covers the HUD: the player closes it and goes on.
+        if (TapDriver::CheckRegistered(OFFICE_CLOSE).Pressable)
+        {
+            if (m_Driver.TapRegistered(OFFICE_CLOSE))
+                Print("closed the build office it had not asked for");
+            return true;
+        }
         if (m_GoalTexts.empty())
             return false;
         // A price seen before: the player comes back once the header's cash affords it.

@@ -141,7 +141,7 @@ TapOutcome TapDriver::TapWorld(const Engine::GameObject* object) const
         return outcome;
     }
     TapAt(check.Point);
-    m_Frames(1);
+    RunFrames(1);
     DropView();
     outcome.Tapped = true;
     return outcome;
@@ -151,7 +151,7 @@ void TapDriver::TapAt(Engine::Vector2 screenPoint) const
 {
     DropView();
     Engine::UI::PointerInput::Tap(screenPoint);
-    m_Frames(1);
+    RunFrames(1);
     DropView();
 }
 
@@ -159,17 +159,66 @@ void TapDriver::Drag(Engine::Vector2 from, Engine::Vector2 to, int steps) const
 {
     constexpr int SETTLE_FRAMES = 30;
     DropView();
+    if (!m_Frames)
+    {
+        // Queued at once, the whole drag would reach the park in one frame: a tap where it ends.
+        m_Gesture.clear();
+        m_GestureNext = 0;
+        m_Gesture.push_back({GestureStep::Kind::Press, from});
+        for (int step = 1; step <= steps; ++step)
+        {
+            const float t = static_cast<float>(step) / static_cast<float>(steps);
+            m_Gesture.push_back(
+                {GestureStep::Kind::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
+        }
+        m_Gesture.push_back({GestureStep::Kind::Release, to});
+        for (int frame = 1; frame < SETTLE_FRAMES; ++frame)
+            m_Gesture.push_back({GestureStep::Kind::Rest, to});
+        ContinueGesture();
+        return;
+    }
     Engine::UI::PointerInput::Press(0, from);
-    m_Frames(1);
+    RunFrames(1);
     for (int step = 1; step <= steps; ++step)
     {
         const float t = static_cast<float>(step) / static_cast<float>(steps);
         Engine::UI::PointerInput::Move(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-        m_Frames(1);
+        RunFrames(1);
     }
     Engine::UI::PointerInput::Release(0, to);
-    m_Frames(SETTLE_FRAMES);
+    RunFrames(SETTLE_FRAMES);
     DropView();
+}
+
+bool TapDriver::ContinueGesture() const
+{
+    if (m_GestureNext >= m_Gesture.size())
+    {
+        m_Gesture.clear();
+        m_GestureNext = 0;
+        return false;
+    }
+    Queue(m_Gesture[m_GestureNext++]);
+    DropView();
+    return true;
+}
+
+void TapDriver::Queue(const GestureStep& step)
+{
+    switch (step.Type)
+    {
+    case GestureStep::Kind::Press:
+        Engine::UI::PointerInput::Press(0, step.Position);
+        break;
+    case GestureStep::Kind::Move:
+        Engine::UI::PointerInput::Move(0, step.Position);
+        break;
+    case GestureStep::Kind::Release:
+        Engine::UI::PointerInput::Release(0, step.Position);
+        break;
+    case GestureStep::Kind::Rest:
+        break;
+    }
 }
 
 bool TapDriver::CentreOf(const std::string& path, Engine::Vector2& centre)
@@ -226,7 +275,7 @@ bool TapDriver::FramesUntil(const std::function<bool()>& condition, int maxFrame
     {
         if (condition())
             return true;
-        m_Frames(1);
+        RunFrames(1);
         DropView();
     }
     return condition();

@@ -18,7 +18,9 @@
 #include "Engine/UI/ViewTree.h"
 #include "Engine/Vector2.h"
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace Engine
 {
@@ -40,7 +42,9 @@ struct TapOutcome
 class TapDriver
 {
 public:
-    // Runs that many frames of the game (the input queued before is dispatched in the first).
+    // Runs that many frames of the game (the input queued before is dispatched in the first). An
+    // empty runner: the caller runs the frames (the app's loop), and a drag goes on over its next
+    // frames, one step a frame, as ContinueGesture queues them.
     using FrameRunner = std::function<void(int frames)>;
 
     explicit TapDriver(FrameRunner frames);
@@ -66,6 +70,9 @@ public:
     // A finger's drag from one screen point to another in equal steps, one a frame, then its release
     // and half a second of frames for the camera to settle.
     void Drag(Engine::Vector2 from, Engine::Vector2 to, int steps = 20) const;
+    // Without a frame runner: queues the next step of the drag under way for the coming frame; false
+    // when no drag is under way (its last settling frame has passed).
+    bool ContinueGesture() const;
 
     // Whether a tap at the centre of the element would press it now, and why not.
     static Engine::UI::TapCheck Check(const std::string& path);
@@ -101,7 +108,7 @@ public:
     bool FramesUntil(const std::function<bool()>& condition, int maxFrames) const;
     void Frames(int count) const
     {
-        m_Frames(count);
+        RunFrames(count);
         DropView();
     }
 
@@ -110,7 +117,29 @@ private:
     static const Engine::UI::ViewTree& CurrentView();
     static void DropView();
     TapOutcome TapChecked(const Engine::UI::TapCheck& check, const std::string& what) const;
+    void RunFrames(int count) const
+    {
+        if (m_Frames)
+            m_Frames(count);
+    }
+    // A finger's step of a drag: pressed, moved or released there, or one frame resting.
+    struct GestureStep
+    {
+        enum class Kind
+        {
+            Press,
+            Move,
+            Release,
+            Rest,
+        };
+        Kind Type;
+        Engine::Vector2 Position;
+    };
+    static void Queue(const GestureStep& step);
 
     FrameRunner m_Frames;
+    // The drag under way over the caller's frames, and its next step.
+    mutable std::vector<GestureStep> m_Gesture;
+    mutable std::size_t m_GestureNext = 0;
 };
 } // namespace Marquee::Player

@@ -377,6 +377,38 @@ TEST_F(CollectiblesScreenTest, AVisitClosedByTheFirstTapItsCloseTakesLeavesThePa
     EXPECT_GT(after.x - before.x, 1.0f) << "a drag to the left moves the park's view to the right";
 }
 
+// A drag moves the park whoever runs the frames: the driver itself (the tests), or the caller's loop
+// (the app), which the driver's drag then spans one step a frame.
+TEST_F(CollectiblesScreenTest, ADragMovesTheParkOverTheDriversFramesAndOverTheCallersFrames)
+{
+    CameraHandler* camera = MakeCameraRig();
+    RunFrames(2);
+    const Engine::Vector2 centre{540.0f, 960.0f};
+    ASSERT_EQ(Engine::UI::HitTest::At(centre).DownHandler, "ScreenCanvas/InputUIToWorld");
+    struct Case
+    {
+        const char* Name;
+        bool OwnFrames;
+    };
+    for (const Case c : {Case{"the driver's frames", true}, Case{"the caller's frames", false}})
+    {
+        SCOPED_TRACE(c.Name);
+        const Marquee::Player::TapDriver driver =
+            c.OwnFrames ? Driver() : Marquee::Player::TapDriver(Marquee::Player::TapDriver::FrameRunner());
+        const Engine::Vector3 before = camera->GetTransform()->GetPosition();
+        driver.Drag(centre, {centre.x - 300.0f, centre.y});
+        // As the app's loop: a frame, then the player's turn, which queues the drag's next step.
+        int fed = 0;
+        do
+            RunFrames(1);
+        while (driver.ContinueGesture() && ++fed < 600);
+        EXPECT_EQ(c.OwnFrames, fed == 0) << "only the caller's loop feeds the drag";
+        EXPECT_GT(camera->GetTransform()->GetPosition().x - before.x, 1.0f)
+            << "a drag to the left moves the park's view to the right";
+        RunFrames(30);
+    }
+}
+
 // A centre beyond the screen's edge takes no tap, whatever lies there.
 TEST_F(CollectiblesScreenTest, AnElementBeyondTheScreensEdgeTakesNoTap)
 {
