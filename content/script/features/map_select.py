@@ -116,6 +116,18 @@ class _Reading:
         self.order = order()
         self._progress = {}
         self._claims = {}
+        self._shared = None
+
+    def _answers_shared(self):
+        """What each map's data reads of the team and the scripts alike: the current map's tuning key
+        (empty on an event map), the challenge runs and whether the franchise manager is the script's."""
+        if self._shared is None:
+            maps = _maps()
+            current = maps.current_tuning_key(self.team)
+            if maps.active(self.team).get("IsEvent", False):
+                current = None
+            self._shared = (current, _challenges()._runs(self.team), _bundled_franchise_manager())
+        return self._shared
 
     def previous_map(self, map_id):
         if map_id not in self.order or self.order.index(map_id) == 0:
@@ -163,17 +175,17 @@ class _Reading:
         kind, done, total = self.progress(map_id)
         previous = self.previous_map(map_id)
         needs = _requirements(previous) if previous else None
-        answer = {"IsCurrent": _maps().current_tuning_key(team) == map_id and
-                  not _maps().active(team).get("IsEvent", False),
+        current, runs, own_franchise = self._answers_shared()
+        answer = {"IsCurrent": current is not None and current == map_id,
                   "Unlocked": self.unlocked(map_id),
                   kind: {"Total": total, "Completed": done},
                   "UnlockRequirements": list(needs) if needs else [0, 0],
                   "PreviousMap": previous}
-        if _bundled_franchise_manager():
+        if own_franchise:
             # The franchise manager's own answer, from the progress worked out above: map selection
             # asks it of every panel at each push.
             answer["Franchised"] = self.franchised(map_id)
-        run = _challenges()._runs(team).get(map_id)
+        run = runs.get(map_id)
         if isinstance(run, dict):
             answer["active_challenge_data"] = {"IsCurrent": _maps().current_data_key(team) == run.get("data_key"),
                                                "data": [run.get("data_key", ""),
