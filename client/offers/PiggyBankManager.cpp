@@ -265,6 +265,6 @@ void PiggyBankManager::TickDebugInfo(float deltaTime)
                 PiggyBankManager::Instance().DebugClaimBank(bankId);
                 EventManager::Raise(GameEvents::PremiumUpdated(Currency::GetCurrency(currency)));
             },
-            [] {});
+            [] {}, false);
     }
 }

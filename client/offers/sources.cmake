@@ -17,6 +17,9 @@ target_sources(client PRIVATE
     offers/DailyRewardsReference.cpp
     offers/FranchiseInfo.cpp
     offers/FranchiseManager.cpp
+    offers/PiggyBankInfoScreen.cpp
     offers/PiggyBankManager.cpp
+    offers/PiggyBankToaster.cpp
+    offers/PiggyRequirementLine.cpp
     offers/ReelHudButton.cpp
     offers/SalesOffersManager.cpp)

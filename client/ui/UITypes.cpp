@@ -52,6 +52,9 @@
 #include "offers/DailyRewards.h"
 #include "offers/DailyRewardsReference.h"
 #include "offers/FranchiseInfo.h"
+#include "offers/PiggyBankInfoScreen.h"
+#include "offers/PiggyBankToaster.h"
+#include "offers/PiggyRequirementLine.h"
 #include "offers/ReelHudButton.h"
 #include "collectibles/PercentChance.h"
 #include "collectibles/CollectiblePopup.h"
@@ -250,6 +253,9 @@ void RegisterUITypes()
     DailyRewardDisplay::RegisterType();
     FranchiseInfo::RegisterType();
     ReelHudButton::RegisterType();
+    PiggyRequirementLine::RegisterType();
+    PiggyBankInfoScreen::RegisterType();
+    PiggyBankToaster::RegisterType();
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();
     TutorialBase::RegisterType();

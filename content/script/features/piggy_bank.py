@@ -18,8 +18,9 @@ Backend data of the stand-in (no tuning holds it): BANKS, {bank id: definition}.
   "AutoStart":      the bank starts by itself: with a new game, and again after it expired
 
 Team document layout:
-  "PiggyBanks": {bank id: {"Amount": whole currency saved, "StartedAt": server time it started,
-                           "Earned": the currency earned so far with its fraction}}
+  "PiggyBanks": {bank id: {"Amount": whole currency saved (at most "Max"), "StartedAt": server time it
+                           started, "Earned": the currency earned since it started, with its fraction,
+                           past "Max" too}}
   A bank in it is active; the others are not.
 
 Rules:
@@ -27,9 +28,10 @@ Rules:
   now) and starts each "AutoStart" bank that is not active, calling the game back
   (`HandlePiggyBankUnlocked`(bank id)) for each bank it starts.
 - The station transaction, station upgrade and station purchase commands grow every active bank by its
-  increment for that progress, capped at "Max". Each growth of the whole amount calls the game back
+  increment for that progress, capped at "Max". Each whole unit earned calls the game back
   (`HandlePiggyBankValueChanged`(bank id, increment)) BEFORE "Amount" changes, so that the game reads
-  the amount from before the increment while it handles the call.
+  the amount from before the increment while it handles the call; a full bank still calls back with
+  what it would have gained (its amount stays at "Max"), which the game shows as "FULL".
 - Buying the bank's product grants "Amount" of the bank's currency and starts the bank again at 0 (its
   "StartedAt" now). A bank that is not active or not yet purchasable cannot be bought: the purchase is
   refused before anything is paid.
@@ -157,7 +159,9 @@ def CommandUpdatePiggyBanks():
 
 def grow(team, requirement, units):
     """Adds what `units` of the progress `requirement` earn to every active bank, capped at "Max"; called
-    inside the commands of that progress. The game is told of each growth before the amount changes."""
+    inside the commands of that progress. Each whole unit of currency earned is told to the game before
+    the amount changes, also once the bank is full (the amount then stays at "Max"), so that the game
+    can tell the player the bank is full."""
     if team is None or units <= 0:
         return
     for bank_id in list(_banks(team).keys()):
@@ -169,16 +173,20 @@ def grow(team, requirement, units):
         rate = _number(increments.get(requirement), 0) if isinstance(increments, dict) else 0
         if rate <= 0:
             continue
-        maximum = _maximum(bank)
         before = amount(team, bank_id)
-        if before >= maximum:
-            continue
-        earned = min(float(maximum), float(_number(state.get("Earned"), before)) + rate * units)
-        after = min(maximum, int(math.floor(earned + 1e-9)))
-        if after > before:
-            qsdk.host.call("HandlePiggyBankValueChanged", bank_id, after - before)
+        earned_before = max(float(before), float(_number(state.get("Earned"), before)))
+        # Kept below what a float holds exactly, so the whole units stay countable.
+        earned = min(float(economy_limit()), earned_before + rate * units)
+        increment = int(math.floor(earned + 1e-9)) - int(math.floor(earned_before + 1e-9))
+        if increment > 0:
+            qsdk.host.call("HandlePiggyBankValueChanged", bank_id, increment)
         state["Earned"] = earned
-        state["Amount"] = after
+        state["Amount"] = min(_maximum(bank), int(math.floor(earned + 1e-9)))
+
+
+def economy_limit():
+    from features import economy
+    return economy.MAX_AMOUNT
 
 
 def _claim(team, bank_id):
@@ -189,7 +197,9 @@ def _claim(team, bank_id):
     saved = amount(team, bank_id)
     economy.grant(team, {currency: saved})
     _start(team, bank_id)
-    return {"Type": BANK_ITEM_TYPE, "ItemID": bank_id, "Currencies": {currency: saved}}
+    # The store's purchase report reads the premium a bank granted from "PiggyBankPurchase".
+    return {"Type": BANK_ITEM_TYPE, "ItemID": bank_id, "Currencies": {currency: saved},
+            "PiggyBankPurchase": {"PremiumCount": saved if currency == "Premium" else 0}}
 
 
 def _check_bank_item(item_id, _item):
