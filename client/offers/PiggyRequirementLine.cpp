@@ -15,7 +15,10 @@ bool PiggyRequirementLine::Steps(float requirementValue, std::int64_t& per, std:
 {
     if (!(requirementValue > 0.0f))
         return false;
-    per = requirementValue >= 1.0f ? 1 : static_cast<std::int64_t>(std::ceil(1.0 / requirementValue));
+    // The value comes as a float: 0.02 arrives as 0.0199999996, whose inverse is just above 50. The
+    // inverse is rounded to the float's own precision before its ceiling is taken.
+    const double inverse = 1.0 / static_cast<double>(requirementValue);
+    per = requirementValue >= 1.0f ? 1 : static_cast<std::int64_t>(std::ceil(inverse * (1.0 - 1e-6)));
     amount = requirementValue <= 1.0f ? 1 : static_cast<std::int64_t>(std::floor(requirementValue));
     return true;
 }

@@ -10,6 +10,7 @@
 #include "offers/PiggyBankManager.h"
 #include "offers/PiggyBankToaster.h"
 #include "offers/PiggyRequirementLine.h"
+#include "ui/AnimatedButton.h"
 #include "store/EStoreSection.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/ScreenManager.h"
@@ -80,6 +81,13 @@ protected:
         auto* id = Engine::Resources::Load<ScreenIDObject>(std::string("ui/ids/") + SCREEN);
         return id != nullptr ? dynamic_cast<PiggyBankInfoScreen*>(id->Reference()) : nullptr;
     }
+    // The close button tapped, and the screen gone from its layer.
+    void Close()
+    {
+        ASSERT_TRUE(Tap(At("Close")));
+        ASSERT_TRUE(FramesUntil([] { return !ScreenShown(SCREEN); }));
+        RunFrames(60);
+    }
     static std::string At(const std::string& path) { return std::string(SCREEN) + "/" + path; }
     static PiggyBankToaster* Toaster(const char* mode)
     {
@@ -124,8 +132,7 @@ TEST_F(PiggyBankScreensTest, TheInfoScreenShowsTheBankItsRequirementsAndBanners)
     EXPECT_EQ(TextAt(At("Discount")), "70% off");
     EXPECT_FALSE(Shown(At("TimerBanner")));
     EXPECT_FALSE(screen->HasTimer());
-    ASSERT_TRUE(Tap(At("Close")));
-    ASSERT_TRUE(FramesUntil([] { return !ScreenShown(SCREEN); }));
+    Close();
 
     // Without banners neither shows; pushed again, the screen is filled anew.
     RunScript("from features import piggy_bank\n"
@@ -165,8 +172,7 @@ TEST_F(PiggyBankScreensTest, RequirementLinesRoundTheirStepsAndHideAValueOfZeroO
 
     // "Increments" that is not an object shows no lines, with a warning.
     SetDefinition("Increments", "[1, 2]");
-    ASSERT_TRUE(Tap(At("Close")));
-    ASSERT_TRUE(FramesUntil([] { return !ScreenShown(SCREEN); }));
+    Close();
     ASSERT_NE(Open(), nullptr);
     EXPECT_FALSE(Shown(At("Requirements/CustomersServed")));
     EXPECT_TRUE(Logged("\"Increments\" that is not an object"));
@@ -179,9 +185,7 @@ TEST_F(PiggyBankScreensTest, APurchasableBankIsBoughtFromTheInfoScreenWhichClose
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(Shown(At("EnabledDescription")));
     EXPECT_FALSE(Shown(At("DisabledDescription")));
-    // The store is not ready in this fixture: the price waits, then shows the catalog's fallback.
-    EXPECT_TRUE(Shown(At("Buy/Loading")));
-    RunSeconds(5.5f);
+    // The platform store is ready: the price shows at once, the loading text not at all.
     EXPECT_FALSE(Shown(At("Buy/Loading")));
     EXPECT_TRUE(Shown(At("Buy/Price/Label")));
     EXPECT_NE(TextAt(At("Buy/Price/Label")), "");
@@ -220,7 +224,7 @@ TEST_F(PiggyBankScreensTest, TheIncrementToasterShowsEachIncrementAndOnlySomeFul
     StationsBought(2);
     EXPECT_EQ(toaster->QueueSize(), 2u);
     RunSeconds(2.5f);
-    EXPECT_TRUE(Shown("HUD/PiggyBank/PiggyBankToaster/Increment/Content"));
+    EXPECT_TRUE(Shown("HUD/PiggyBank/PiggyBankToaster/Increment/Content")) << ViewText();
     const std::string counting = TextAt("HUD/PiggyBank/PiggyBankToaster/Increment/Content/Background/Label");
     EXPECT_TRUE(counting == "+4" || counting == "+5" || counting == "+6") << counting;
     ASSERT_TRUE(FramesUntil([toaster] { return !toaster->IsRunning(); }, 60 * 20));
