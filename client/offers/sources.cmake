@@ -19,6 +19,7 @@ target_sources(client PRIVATE
     offers/FranchiseManager.cpp
     offers/PiggyBankInfoScreen.cpp
     offers/PiggyBankManager.cpp
+    offers/PiggyBankPopup.cpp
     offers/PiggyBankToaster.cpp
     offers/PiggyRequirementLine.cpp
     offers/ReelHudButton.cpp

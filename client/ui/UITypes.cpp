@@ -53,6 +53,7 @@
 #include "offers/DailyRewardsReference.h"
 #include "offers/FranchiseInfo.h"
 #include "offers/PiggyBankInfoScreen.h"
+#include "offers/PiggyBankPopup.h"
 #include "offers/PiggyBankToaster.h"
 #include "offers/PiggyRequirementLine.h"
 #include "offers/ReelHudButton.h"
@@ -255,6 +256,7 @@ void RegisterUITypes()
     ReelHudButton::RegisterType();
     PiggyRequirementLine::RegisterType();
     PiggyBankInfoScreen::RegisterType();
+    PiggyBankPopup::RegisterType();
     PiggyBankToaster::RegisterType();
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();

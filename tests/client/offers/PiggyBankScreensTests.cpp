@@ -318,3 +318,50 @@ TEST_F(PiggyBankScreensTest, AFullDisplayIntervalBelowOneShowsNoFullAttemptPastT
     EXPECT_EQ(toaster->QueueSize(), 2u) << "the first two full attempts only, and no division by zero";
 }
 } // namespace
+
+namespace
+{
+constexpr const char* POPUP = "PiggyBankPopup";
+
+TEST_F(PiggyBankScreensTest, ThePurchasePopupShowsTheBankAndItsButtonOnlyWhilePurchasable)
+{
+    const auto popup = [](const std::string& path) { return std::string(POPUP) + "/" + path; };
+    SetAmount(100);
+    OpenScreen(POPUP, {std::string(BANK)});
+    ASSERT_TRUE(UntilShown(POPUP)) << ViewText();
+    // No blank after the sprite here.
+    EXPECT_EQ(TextAt(popup("Progress/Amount")), std::string(PREMIUM) + "100/600");
+    EXPECT_EQ(TextAt(popup("Description")), "Save 150 gems to break it open");
+    EXPECT_FALSE(Shown(popup("PurchaseButton")));
+    // The bank's product names a product to compare with: its price shows crossed out.
+    EXPECT_TRUE(Shown(popup("CrossOut/Text")));
+    EXPECT_NE(TextAt(popup("CrossOut/Text")), "");
+    EXPECT_FALSE(Shown(popup("TimerBanner")));
+    ASSERT_TRUE(Tap(popup("Close")));
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown(POPUP); }));
+    RunFrames(60);
+
+    // Purchasable: the button shows and a buy keeps the popup open.
+    SetAmount(200);
+    OpenScreen(POPUP, {std::string(BANK)});
+    ASSERT_TRUE(UntilShown(POPUP)) << ViewText();
+    EXPECT_EQ(TextAt(popup("Description")), "Gems pile up as you play");
+    ASSERT_TRUE(Shown(popup("PurchaseButton")));
+    ASSERT_TRUE(Tap(popup("PurchaseButton")));
+    EXPECT_EQ(PiggyBankManager::Instance().CurrentPurchaseData().context, "PiggyBankPopup");
+    RunFrames(10);
+    EXPECT_TRUE(ScreenShown(POPUP) || PiggyBankManager::Instance().IsPurchasePending())
+        << "the popup stays while the store works";
+}
+
+TEST_F(PiggyBankScreensTest, ThePurchasePopupClosesWhenTheBanksTimeRunsOut)
+{
+    SetDefinition("Timeout", "600");
+    OpenScreen(POPUP, {std::string(BANK)});
+    ASSERT_TRUE(UntilShown(POPUP)) << ViewText();
+    EXPECT_TRUE(Shown(std::string(POPUP) + "/TimerBanner"));
+    MoveServerTime(601);
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown(POPUP); }));
+    EXPECT_EQ(Bus().Count<GameEvents::StoreRefreshEvent>(), 1u);
+}
+} // namespace
