@@ -18,7 +18,9 @@ target_sources(client PRIVATE
     offers/FranchiseInfo.cpp
     offers/FranchiseManager.cpp
     offers/PiggyBankInfoScreen.cpp
+    offers/PiggyBankItem.cpp
     offers/PiggyBankManager.cpp
+    offers/PiggyBankPanel.cpp
     offers/PiggyBankPopup.cpp
     offers/PiggyBankToaster.cpp
     offers/PiggyRequirementLine.cpp

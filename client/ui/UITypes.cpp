@@ -53,6 +53,8 @@
 #include "offers/DailyRewardsReference.h"
 #include "offers/FranchiseInfo.h"
 #include "offers/PiggyBankInfoScreen.h"
+#include "offers/PiggyBankItem.h"
+#include "offers/PiggyBankPanel.h"
 #include "offers/PiggyBankPopup.h"
 #include "offers/PiggyBankToaster.h"
 #include "offers/PiggyRequirementLine.h"
@@ -257,6 +259,8 @@ void RegisterUITypes()
     PiggyRequirementLine::RegisterType();
     PiggyBankInfoScreen::RegisterType();
     PiggyBankPopup::RegisterType();
+    PiggyBankPanel::RegisterType();
+    PiggyBankItem::RegisterType();
     PiggyBankToaster::RegisterType();
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();

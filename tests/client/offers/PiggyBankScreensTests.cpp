@@ -8,6 +8,7 @@
 #include "core/GameEvents/StoreEvents.h"
 #include "offers/PiggyBankInfoScreen.h"
 #include "offers/PiggyBankManager.h"
+#include "offers/PiggyBankPanel.h"
 #include "offers/PiggyBankToaster.h"
 #include "offers/PiggyRequirementLine.h"
 #include "ui/AnimatedButton.h"
@@ -363,5 +364,88 @@ TEST_F(PiggyBankScreensTest, ThePurchasePopupClosesWhenTheBanksTimeRunsOut)
     MoveServerTime(601);
     ASSERT_TRUE(FramesUntil([] { return !ScreenShown(POPUP); }));
     EXPECT_EQ(Bus().Count<GameEvents::StoreRefreshEvent>(), 1u);
+}
+} // namespace
+
+namespace
+{
+// The old store's panel, made from its prefab and filled as the store fills it, once per active bank.
+class PiggyBankPanelTest : public PiggyBankScreensTest
+{
+protected:
+    PiggyBankPanel* MakePanel()
+    {
+        auto* prefab = Engine::Resources::Load<Engine::GameObject>("ui/prefabs/PiggyBankPanel");
+        Engine::GameObject* hud = Find("ScreenCanvas/HUD");
+        if (prefab == nullptr || hud == nullptr)
+        {
+            ADD_FAILURE() << "no panel prefab or HUD";
+            return nullptr;
+        }
+        Engine::GameObject* copy = Engine::Instantiate(prefab, hud->GetTransform());
+        copy->SetName("PiggyBankPanel");
+        auto* panel = copy->GetComponent<PiggyBankPanel>();
+        if (panel != nullptr)
+            panel->Initialize(BANK);
+        RunFrames(2);
+        return panel;
+    }
+    static std::string Path(const std::string& part) { return "HUD/PiggyBankPanel/" + part; }
+};
+
+TEST_F(PiggyBankPanelTest, ThePanelShowsTheBankItsPriceOnceBuyableAndTheFullBank)
+{
+    struct Case
+    {
+        const char* name;
+        int amount;
+        bool purchasable;
+        bool full;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"below the minimum", 100, false, false, "Save 150 gems to break it open"},
+        {"purchasable", 300, true, false, "Gems pile up as you play"},
+        {"at Max", 600, true, true, "Gems pile up as you play"},
+    };
+    for (const Case& c : cases)
+    {
+        SetAmount(c.amount);
+        PiggyBankPanel* panel = MakePanel();
+        ASSERT_NE(panel, nullptr) << c.name;
+        EXPECT_EQ(TextAt(Path("Progress/Amount")), std::string(PREMIUM) + std::to_string(c.amount) + "/600") << c.name;
+        EXPECT_EQ(TextAt(Path("Description")), c.description) << c.name;
+        EXPECT_EQ(Shown(Path("Info")), c.purchasable) << c.name;
+        EXPECT_EQ(Shown(Path("Info/PriceTag")), c.purchasable) << c.name;
+        EXPECT_EQ(Shown(Path("MoreInfo")), !c.purchasable) << c.name;
+        EXPECT_EQ(Shown(Path("Full")), c.full) << c.name;
+        EXPECT_EQ(Shown(Path("FullRays")), c.full) << c.name;
+        EXPECT_FALSE(Shown(Path("TimerBanner"))) << c.name;
+        Engine::DestroyImmediate(panel->GetGameObject());
+        RunFrames(1);
+    }
+}
+
+TEST_F(PiggyBankPanelTest, ItsButtonsOpenTheInfoScreenAndItsTimerAsksTheStoreToRefresh)
+{
+    SetDefinition("Timeout", "300");
+    SetAmount(300);
+    PiggyBankPanel* panel = MakePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->HasTimer());
+    EXPECT_TRUE(Shown(Path("TimerBanner")));
+    ASSERT_TRUE(Tap(Path("Info")));
+    ASSERT_TRUE(UntilShown(SCREEN)) << ViewText();
+    auto* id = Engine::Resources::Load<ScreenIDObject>(std::string("ui/ids/") + SCREEN);
+    ASSERT_NE(id, nullptr);
+    auto* screen = dynamic_cast<PiggyBankInfoScreen*>(id->Reference());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->PiggyID(), BANK);
+    Close();
+    MoveServerTime(301);
+    RunFrames(5);
+    EXPECT_EQ(Bus().Count<GameEvents::StoreRefreshEvent>(), 1u) << "once, and the panel stays";
+    EXPECT_FALSE(panel->HasTimer());
+    EXPECT_TRUE(panel->GetGameObject()->GetActiveInHierarchy());
 }
 } // namespace
