@@ -95,6 +95,20 @@ protected:
         Engine::GameObject* object = Find(std::string("ScreenCanvas/HUD/PiggyBank/PiggyBankToaster/") + mode);
         return object != nullptr ? object->GetComponent<PiggyBankToaster>() : nullptr;
     }
+    // The package's tuning "game" with one text replaced, read again by the SDK.
+    void ReplaceInGameTuning(const std::string& from, const std::string& to)
+    {
+        const std::filesystem::path game = std::filesystem::path(PackageFolder()) / "tuning" / "game.json";
+        std::ifstream in(game);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        text.replace(text.find(from), from.size(), to);
+        // The package's files may be links into the build's package: replaced, never written through.
+        std::filesystem::remove(game);
+        std::ofstream(game) << text;
+        Call("RetrieveTuning");
+    }
     bool Logged(const std::string& part) const
     {
         return std::any_of(m_Log.begin(), m_Log.end(),
@@ -294,19 +308,28 @@ TEST_F(PiggyBankScreensTest, TheReminderShowsOnTheBareHudOnTheFirstFrameAfterASc
     EXPECT_EQ(reminder->ShownTexts(), std::vector<std::string>{"FULL"});
 }
 
+TEST_F(PiggyBankScreensTest, WithTheFeatureOffNothingIsSentAndNoBankIsListed)
+{
+    ReplaceInGameTuning("\"PiggyBankActive\": true", "\"PiggyBankActive\": false");
+    Script().Record({"CommandUpdatePiggyBanks", "get_piggy_bank_manager"});
+    PiggyBankManager::Instance().Initialize();
+    EXPECT_FALSE(PiggyBankManager::Instance().IsEnabled());
+    PiggyBankManager::Instance().UpdateBanks();
+    EXPECT_TRUE(Script().Calls().empty()) << "nothing is sent while the feature is off";
+    EXPECT_TRUE(PiggyBankManager::Instance().GetActiveBanks().empty()) << "the store lists no bank";
+    // The reminder shown again asks nothing either.
+    PiggyBankToaster* reminder = Toaster("Reminder");
+    ASSERT_NE(reminder, nullptr);
+    reminder->GetGameObject()->SetActive(false);
+    reminder->GetGameObject()->SetActive(true);
+    EXPECT_TRUE(Script().Calls().empty());
+    EXPECT_FALSE(reminder->CanPurchase());
+}
+
 TEST_F(PiggyBankScreensTest, AFullDisplayIntervalBelowOneShowsNoFullAttemptPastTheCount)
 {
     // The constants read again: the toaster reads them each time it is shown.
-    const std::filesystem::path game = std::filesystem::path(PackageFolder()) / "tuning" / "game.json";
-    std::ifstream in(game);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    const std::string from = "\"FullDisplayInterval\": 5";
-    ASSERT_NE(text.find(from), std::string::npos);
-    text.replace(text.find(from), from.size(), "\"FullDisplayInterval\": 0");
-    std::filesystem::remove(game);
-    std::ofstream(game) << text;
-    Call("RetrieveTuning");
+    ReplaceInGameTuning("\"FullDisplayInterval\": 5", "\"FullDisplayInterval\": 0");
     PiggyBankToaster* toaster = Toaster("Increment");
     ASSERT_NE(toaster, nullptr);
     toaster->GetGameObject()->SetActive(false);
