@@ -7,6 +7,7 @@
 #include "core/ServerTime.h"
 #include "core/TimerUtils.h"
 #include "events/EventsManager.h"
+#include "offers/PiggyBankManager.h"
 #include "offers/SalesOffersManager.h"
 #include "simulation/SimManager.h"
 #include "simulation/traffic/TrafficFlowVehicle.h"
@@ -176,11 +177,34 @@ std::string RunSummary::DailyRewardLine()
            std::to_string(info.Get("current_index").GetLong() + 1) + ", " + state;
 }
 
+std::vector<std::string> RunSummary::PiggyBankLines()
+{
+    const PiggyBankManager& banks = PiggyBankManager::Instance();
+    std::vector<std::string> lines;
+    for (const std::string& bankId : banks.GetActiveBanks())
+    {
+        const QSDK::JSONNode state = banks.GetBankState(bankId);
+        const QSDK::JSONNode tuning = banks.GetBankTuning(bankId);
+        const auto number = [](const QSDK::JSONNode& node, const char* key)
+        { return node != nullptr && node.IsValid() && node.Get(key).IsNumber() ? node.Get(key).GetLong() : 0; };
+        const std::string currency = tuning != nullptr && tuning.IsValid() && tuning.Get("Currency").IsString()
+                                         ? tuning.Get("Currency").GetString()
+                                         : std::string("unknown");
+        lines.push_back("marquee: piggy bank: " + bankId + " " + std::to_string(number(state, "Amount")) + "/" +
+                        std::to_string(number(tuning, "Max")) + " " + currency + ", purchasable " +
+                        (banks.IsBankPurchasable(bankId) ? "yes" : "no"));
+    }
+    if (lines.empty())
+        lines.emplace_back("marquee: piggy bank: none");
+    return lines;
+}
+
 void RunSummary::Finish()
 {
     m_LiveEvents = LiveEventsLine();
     m_SalesOffers = SalesOffersLine();
     m_DailyReward = DailyRewardLine();
+    m_PiggyBanks = PiggyBankLines();
     m_Handle.Remove();
     m_BookedHandle.Remove();
     m_TeleportedHandle.Remove();
@@ -250,6 +274,8 @@ std::vector<std::string> RunSummary::Lines() const
     lines.push_back(m_LiveEvents.empty() ? LiveEventsLine() : m_LiveEvents);
     lines.push_back(m_SalesOffers.empty() ? SalesOffersLine() : m_SalesOffers);
     lines.push_back(m_DailyReward.empty() ? DailyRewardLine() : m_DailyReward);
+    for (const std::string& line : m_PiggyBanks.empty() ? PiggyBankLines() : m_PiggyBanks)
+        lines.push_back(line);
     lines.push_back("marquee: collectibles: worn by " + std::to_string(SimManager::CollectibleVehiclesWorn()) +
                     " cars and " + std::to_string(SimManager::CollectibleCustomersWorn()) + " customers");
     return lines;

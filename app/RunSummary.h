@@ -74,6 +74,9 @@ public:
     // "marquee: daily reward: <list> day <n>, <claimable or claimable in <countdown>>": the calendar's
     // next reward as the script keeps it.
     static std::string DailyRewardLine();
+    // "marquee: piggy bank: <id> <Amount>/<Max> <currency>, purchasable <yes or no>": one line for each
+    // active bank as the script keeps it; "marquee: piggy bank: none" when no bank is active.
+    static std::vector<std::string> PiggyBankLines();
 
 private:
     void OnServed(const GameEvents::CostomerActionAtStation& e);
@@ -96,6 +99,7 @@ private:
     std::string m_LiveEvents;
     std::string m_SalesOffers;
     std::string m_DailyReward;
+    std::vector<std::string> m_PiggyBanks;
     std::set<Engine::InstanceID> m_Parked;
     int m_CarsParked = 0;
     int m_Teleported = 0;

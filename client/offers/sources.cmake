@@ -17,6 +17,12 @@ target_sources(client PRIVATE
     offers/DailyRewardsReference.cpp
     offers/FranchiseInfo.cpp
     offers/FranchiseManager.cpp
+    offers/PiggyBankInfoScreen.cpp
+    offers/PiggyBankItem.cpp
     offers/PiggyBankManager.cpp
+    offers/PiggyBankPanel.cpp
+    offers/PiggyBankPopup.cpp
+    offers/PiggyBankToaster.cpp
+    offers/PiggyRequirementLine.cpp
     offers/ReelHudButton.cpp
     offers/SalesOffersManager.cpp)

@@ -52,6 +52,12 @@
 #include "offers/DailyRewards.h"
 #include "offers/DailyRewardsReference.h"
 #include "offers/FranchiseInfo.h"
+#include "offers/PiggyBankInfoScreen.h"
+#include "offers/PiggyBankItem.h"
+#include "offers/PiggyBankPanel.h"
+#include "offers/PiggyBankPopup.h"
+#include "offers/PiggyBankToaster.h"
+#include "offers/PiggyRequirementLine.h"
 #include "offers/ReelHudButton.h"
 #include "collectibles/PercentChance.h"
 #include "collectibles/CollectiblePopup.h"
@@ -250,6 +256,12 @@ void RegisterUITypes()
     DailyRewardDisplay::RegisterType();
     FranchiseInfo::RegisterType();
     ReelHudButton::RegisterType();
+    PiggyRequirementLine::RegisterType();
+    PiggyBankInfoScreen::RegisterType();
+    PiggyBankPopup::RegisterType();
+    PiggyBankPanel::RegisterType();
+    PiggyBankItem::RegisterType();
+    PiggyBankToaster::RegisterType();
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();
     TutorialBase::RegisterType();

@@ -879,6 +879,16 @@ TEST_F(AppProcessTest, AFastRunsBackendClockKeepsTheGamesPaceSoTheBusComesOnItsT
     EXPECT_EQ(LinesWith(out, "marquee: daily reward: "),
               (std::vector<std::string>{"marquee: daily reward: Calendar day 1, claimable"}))
         << out;
+    // The bank a new game starts with grows as customers are served, far from its 600.
+    const std::vector<std::string> banks = LinesWith(out, "marquee: piggy bank: ");
+    ASSERT_EQ(banks.size(), 1u) << out;
+    const std::string bank = banks[0];
+    const std::string head = "marquee: piggy bank: piggy_gems ";
+    ASSERT_EQ(bank.rfind(head, 0), 0u) << bank;
+    const int saved = std::stoi(bank.substr(head.size()));
+    EXPECT_GT(saved, 0) << bank;
+    EXPECT_NE(bank.find("/600 Premium, purchasable "), std::string::npos) << bank;
+    EXPECT_NE(bank.find(saved >= 150 ? "purchasable yes" : "purchasable no"), std::string::npos) << bank;
 }
 
 } // namespace

@@ -512,6 +512,8 @@ def CommandPurchaseStation(station_id):
     stations.setdefault(station_id, []).append(_new_instance(entry, current_tuning_key(team), station_id))
     from features import stations as station_rules
     station_rules.start_construction(team, station_id, len(stations[station_id]) - 1)
+    from features import piggy_bank
+    piggy_bank.grow(team, piggy_bank.STATIONS_PURCHASED, 1)
     return _answer(team)
 
 
@@ -630,6 +632,8 @@ def CommandUpgradeStation(station_id, index, upgrade_id):
         raise ValueError("cannot upgrade %s %d %s" % (station_id, index, upgrade_id))
     instance = _instances(team, station_id)[index]
     instance[upgrade_id] = _level(instance, upgrade_id)   # stored value = new level - 1
+    from features import piggy_bank
+    piggy_bank.grow(team, piggy_bank.UPGRADES_PURCHASED, 1)
     return _answer(team)
 
 

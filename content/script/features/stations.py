@@ -162,6 +162,9 @@ def CommandStationTransaction(station_id, index, is_bus_customer, is_special_cus
         if _finish_time(team, station_id, index) > qsdk.now():
             raise ValueError("station %s %d is under construction" % (station_id, index))
 
+    if not parking_lot:
+        from features import piggy_bank
+        piggy_bank.grow(team, piggy_bank.CUSTOMERS_SERVED, count)
     figures = maps._figures(station_id, maps._instance(team, station_id, index))
     earned = max(0.0, float(figures["value"])) * count
     economy.grant(team, {"Regular": earned})

@@ -18,3 +18,11 @@ marquee_add_test(NAME client_daily_rewards_tests
 marquee_add_test(NAME client_franchise_info_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/FranchiseInfoTests.cpp
     LIBS game_screen_support)
+# The piggy bank on the booted bundled game: its start, growth and real-money purchase.
+marquee_add_test(NAME client_piggy_bank_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/PiggyBankManagerTests.cpp
+    LIBS store_test_support)
+# The piggy bank's info screen and HUD toasters on the game screens, through the backend's bank rules.
+marquee_add_test(NAME client_piggy_bank_screens_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/PiggyBankScreensTests.cpp
+    LIBS game_screen_support)
