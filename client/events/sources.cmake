@@ -18,3 +18,5 @@ target_sources(client PRIVATE
     events/LiveOpsTypes.cpp
     events/MilestonePanel.cpp
     events/MilestonePanelUnique.cpp)
+target_sources(client PRIVATE
+    events/EventEndedDisplay.cpp)

@@ -30,6 +30,7 @@
 #include "events/EventRewardInfo.h"
 #include "events/EventRewardPanel.h"
 #include "events/EventStartPopup.h"
+#include "events/EventEndedDisplay.h"
 #include "events/EventsButton.h"
 #include "events/EventsDisplayButton.h"
 #include "events/EventsListScreen.h"
@@ -235,6 +236,7 @@ void RegisterUITypes()
     EventDisplayTemplate::RegisterType();
     EventsListScreen::RegisterType();
     EventStartPopup::RegisterType();
+    EventEndedDisplay::RegisterType();
     EventHeader::RegisterType();
     EventMilestonePopup::RegisterType();
     MilestonePanel::RegisterType();
