@@ -137,7 +137,7 @@ void EventEndedDisplay::OnPush(const ScreenInitInfo&)
                                        {
                                            EventEndedDisplay* display = self.Get();
                                            if (!success || display == nullptr || display->m_PushNumber != push ||
-                                               !display->IsPushed())
+                                               !display->GetGameObject()->GetActiveInHierarchy())
                                                return;
                                            EventsManager::Initialize();
                                            display->InternalInit();

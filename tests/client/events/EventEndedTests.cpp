@@ -14,6 +14,7 @@
 #include "core/GameEvents/CollectibleEvents.h"
 #include "core/GameEvents/LiveEventEvents.h"
 #include "qsdk/JSONNode.h"
+#include "qsdk/Plugin.h"
 #include "support/NativeAnalytics.h"
 #include "tuning/MapsTuning.h"
 #include "tuning/detail/Documents.h"
@@ -173,13 +174,17 @@ TEST_F(EventEndedTest, ABoardEventCompletesOnlyOnItsOwnPostAndPresentsMilestoneT
     JoinAndEnd("ev_lb", "CustomersServed", 25);
     MarqueeTest::NativeAnalytics::Reset();
     int closes = 0;
+    // The network holds the popup's post back until the other post's completion has arrived.
+    QSDK::Plugin::StrataBulkCommandQueue_SetNetworkPaused(true);
     ShowEnded("ev_lb", &closes);
     // Waiting under the mask: another post's completion does not complete the event.
     EXPECT_TRUE(Shown("EventEndedDisplay/LoadingMask"));
     EventManager::Raise(GameEvents::PostBulkCommandCompleted());
+    RunFrames(3);
     EXPECT_EQ(Completions(), 0u);
     EXPECT_FALSE(Display()->Initialized());
     // Its own "EventEnd" post comes back with the SDK's next frames.
+    QSDK::Plugin::StrataBulkCommandQueue_SetNetworkPaused(false);
     ASSERT_TRUE(FramesUntil([&] { return Completions() == 1; }, 120)) << ViewText();
     EXPECT_FALSE(Shown("EventEndedDisplay/LoadingMask"));
     EXPECT_TRUE(Completed("ev_lb"));
@@ -215,19 +220,21 @@ TEST_F(EventEndedTest, AManagerNotOnTheMapIsPresentedByItsCatalogId)
 {
     const fs::path file = fs::path(PackageFolder()) / "tuning" / "live_events.json";
     nlohmann::json schedule = nlohmann::json::parse(SCHEDULE);
-    schedule["Events"]["ev_end"]["milestones"][0]["reward_items"] = {"t_mgr_elsewhere"};
+    schedule["Events"]["ev_end"]["milestones"][0]["reward_items"] = {"t_mgr"};
     fs::remove(file);
     std::ofstream(file) << schedule.dump();
     Call("RetrieveTuning");
     Call("RetrieveViews");
-    JoinAndEnd("ev_end", "TotalEarnings", 150);
+    JoinAndEnd("ev_end", "TotalEarnings", 250);
     int closes = 0;
     ShowEnded("ev_end", &closes);
-    ASSERT_EQ(Completions(), 1u);
-    if (!Completed("ev_end"))
-        GTEST_SKIP() << "the catalog's rules refuse a manager of another map";
+    ASSERT_TRUE(Completed("ev_end"));
+    // The claim is made where no map record holds the manager.
+    const std::shared_ptr<MapsTuning::Map> map = MapsTuning::CurrentMap();
+    MapsTuning::CurrentMap(nullptr);
     ASSERT_TRUE(Tap("EventEndedDisplay/Claim")) << ViewText();
-    EXPECT_THAT(Presented(), ElementsAre("t_mgr_elsewhere"));
+    MapsTuning::CurrentMap(map);
+    EXPECT_THAT(Presented(), ElementsAre("t_mgr", "t_gems"));
 }
 
 TEST_F(EventEndedTest, ARefusedCompletionShowsTheTitleAndCloseAndARecordWhileShowingIsIgnored)
