@@ -19,4 +19,5 @@ target_sources(client PRIVATE
     events/MilestonePanel.cpp
     events/MilestonePanelUnique.cpp)
 target_sources(client PRIVATE
-    events/EventEndedDisplay.cpp)
+    events/EventEndedDisplay.cpp
+    events/LeaderboardDisplay.cpp)

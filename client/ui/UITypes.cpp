@@ -31,6 +31,7 @@
 #include "events/EventRewardPanel.h"
 #include "events/EventStartPopup.h"
 #include "events/EventEndedDisplay.h"
+#include "events/LeaderboardDisplay.h"
 #include "events/EventsButton.h"
 #include "events/EventsDisplayButton.h"
 #include "events/EventsListScreen.h"
@@ -237,6 +238,7 @@ void RegisterUITypes()
     EventsListScreen::RegisterType();
     EventStartPopup::RegisterType();
     EventEndedDisplay::RegisterType();
+    LeaderboardDisplay::RegisterType();
     EventHeader::RegisterType();
     EventMilestonePopup::RegisterType();
     MilestonePanel::RegisterType();
