@@ -151,6 +151,12 @@ void LeaderboardDisplay::OnRefreshComplete(bool success, const QSDK::JSONNode& e
     }
 }
 
+void LeaderboardDisplay::ShowRewards()
+{
+    if (ScreenIDObject* rewards = m_RewardsScreen.Get())
+        rewards->ShowNew(false);
+}
+
 void LeaderboardDisplay::RegisterType()
 {
     RegisterScreenFields(Engine::ComponentRegistry::RegisterComponent<LeaderboardDisplay>("LeaderboardDisplay"))
@@ -162,6 +168,8 @@ void LeaderboardDisplay::RegisterType()
         .Field("m_LeaderboardEntries", &LeaderboardDisplay::m_LeaderboardEntries)
         .Field("m_LoadingIcon", &LeaderboardDisplay::m_LoadingIcon)
         .Field("m_LeaderboardPanelsCtrl", &LeaderboardDisplay::m_LeaderboardPanelsCtrl)
-        .Field("m_LeaderboardFailed", &LeaderboardDisplay::m_LeaderboardFailed);
+        .Field("m_LeaderboardFailed", &LeaderboardDisplay::m_LeaderboardFailed)
+        .Field("m_RewardsScreen", &LeaderboardDisplay::m_RewardsScreen);
+    Engine::UI::EventMethodRegistry::Register<LeaderboardDisplay>("ShowRewards", &LeaderboardDisplay::ShowRewards);
     Engine::UI::EventMethodRegistry::Register<LeaderboardDisplay>("Close", &LeaderboardDisplay::Close);
 }

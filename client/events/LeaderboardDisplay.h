@@ -32,6 +32,7 @@ class Text;
 } // namespace Engine::UI
 class LeaderboardEntry;
 class LeaderboardEntryPooledList;
+class ScreenIDObject;
 
 class LeaderboardDisplay final : public ScreenBase
 {
@@ -44,6 +45,9 @@ public:
     static constexpr const char* EVENT_THRESHOLD_EARNINGS = "TotalEarnings";
     // Real seconds between a queue post's completion and the fetch.
     static constexpr float FETCH_DELAY = 2.0f;
+
+    // The rewards button: the reward tiers screen.
+    void ShowRewards();
 
     // A leaderboard result: fills the board (or shows the failure message).
     void OnRefreshComplete(bool success, const QSDK::JSONNode& entries);
@@ -63,6 +67,8 @@ public:
     Engine::WeakRef<Engine::GameObject> m_LoadingIcon;
     Engine::WeakRef<Engine::GameObject> m_LeaderboardPanelsCtrl;
     Engine::WeakRef<Engine::GameObject> m_LeaderboardFailed;
+    // The reward tiers screen the rewards button opens (optional).
+    Engine::WeakRef<ScreenIDObject> m_RewardsScreen;
 
 protected:
     void Awake() override;

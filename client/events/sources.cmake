@@ -20,4 +20,7 @@ target_sources(client PRIVATE
     events/MilestonePanelUnique.cpp)
 target_sources(client PRIVATE
     events/EventEndedDisplay.cpp
-    events/LeaderboardDisplay.cpp)
+    events/LeaderboardDisplay.cpp
+    events/LeaderboardReward.cpp
+    events/LeaderboardRewards.cpp
+    events/LeaderboardRewardsDisplay.cpp)

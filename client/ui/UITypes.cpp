@@ -32,6 +32,9 @@
 #include "events/EventStartPopup.h"
 #include "events/EventEndedDisplay.h"
 #include "events/LeaderboardDisplay.h"
+#include "events/LeaderboardReward.h"
+#include "events/LeaderboardRewards.h"
+#include "events/LeaderboardRewardsDisplay.h"
 #include "events/EventsButton.h"
 #include "events/EventsDisplayButton.h"
 #include "events/EventsListScreen.h"
@@ -239,6 +242,9 @@ void RegisterUITypes()
     EventStartPopup::RegisterType();
     EventEndedDisplay::RegisterType();
     LeaderboardDisplay::RegisterType();
+    LeaderboardReward::RegisterType();
+    LeaderboardRewards::RegisterType();
+    LeaderboardRewardsDisplay::RegisterType();
     EventHeader::RegisterType();
     EventMilestonePopup::RegisterType();
     MilestonePanel::RegisterType();

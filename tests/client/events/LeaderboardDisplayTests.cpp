@@ -7,6 +7,9 @@
 
 #include "events/EventsManager.h"
 #include "events/LeaderboardDisplay.h"
+#include "events/LeaderboardReward.h"
+#include "events/LeaderboardRewards.h"
+#include "events/LeaderboardRewardsDisplay.h"
 
 #include "core/GameEvents/BootEvents.h"
 #include "core/GameEvents/LiveEventEvents.h"
@@ -14,15 +17,26 @@
 #include "qsdk/Plugin.h"
 #include "tuning/MapsTuning.h"
 #include "ui/LeaderboardEntry.h"
+#include "ui/LeaderboardRewardList.h"
 #include "ui/LeaderboardEntryInitializer.h"
 #include "ui/LeaderboardEntryPooledList.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenIDObject.h"
 
+#include "world/SpriteLookup.h"
+
+#include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Engine/Resources.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
 
 #include <filesystem>
 #include <string>
@@ -210,5 +224,121 @@ TEST_F(LeaderboardDisplayTest, ABoardOfAThousandEntriesKeepsOneRowDescriptionEac
     EXPECT_NE(Find("ScreenCanvas/Popups/Screens/" + PANELS + "Board/Content/Row8"), nullptr);
     EXPECT_EQ(Find("ScreenCanvas/Popups/Screens/" + PANELS + "Board/Content/Row9"), nullptr);
     EXPECT_EQ(TextAt(PANELS + "Board/Content/Row0/Name"), "P0");
+}
+} // namespace
+
+namespace
+{
+using Tier = LeaderboardRewardsDisplay::LeaderboardRewardTier;
+
+TEST_F(LeaderboardDisplayTest, TierInRangeHoldsBothEndsAndMalformedTiersAreSkipped)
+{
+    const Tier tier(QSDK::JSONNode::ParseJSON(R"([2, 10, ["a", "b"]])"));
+    ASSERT_TRUE(tier.Valid());
+    EXPECT_EQ(tier.RewardIDs(), (std::vector<std::string>{"a", "b"}));
+    for (const auto& [rank, in] : std::vector<std::pair<std::int64_t, bool>>{{1, false}, {2, true}, {5, true},
+                                                                           {10, true}, {11, false}})
+        EXPECT_EQ(tier.InRange(rank), in) << rank;
+
+    const std::vector<Tier> read = LeaderboardRewardsDisplay::ReadTiers(QSDK::JSONNode::ParseJSON(
+        R"([[1, 1, ["a"]], "x", [1, 2], [3, "4", ["b"]], [5, 6, "c"], [11, 20, []]])"));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].MaxRange, 1);
+    EXPECT_EQ(read[1].MinRange, 11);
+    EXPECT_TRUE(LeaderboardRewardsDisplay::ReadTiers(QSDK::JSONNode::ParseJSON("{}")).empty());
+}
+
+class LeaderboardRewardsDisplayTest : public LeaderboardDisplayTest
+{
+protected:
+    void SetUp() override
+    {
+        LeaderboardDisplayTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        nlohmann::json schedule = nlohmann::json::parse(
+            std::ifstream(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/events/EventMilestones.json"));
+        schedule["Events"]["ev_lb"]["leaderboard_rewards"] =
+            nlohmann::json::parse(R"([[1, 1, ["stat_a", "t_gems"]], [2, 10, ["t_mgr", "t_gold", "t_poster"]]])");
+        const fs::path file = fs::path(PackageFolder()) / "tuning" / "live_events.json";
+        fs::remove(file);
+        std::ofstream(file) << schedule.dump();
+        Call("RetrieveTuning");
+        Call("RetrieveViews");
+        m_LogListener = Engine::Debug::AddLogListener(
+            [this](const std::string& text, const std::string&, Engine::LogType) { m_Log.push_back(text); });
+    }
+    void TearDown() override
+    {
+        Engine::Debug::RemoveLogListener(m_LogListener);
+        LeaderboardDisplayTest::TearDown();
+    }
+    static LeaderboardRewardsDisplay* Rewards()
+    {
+        auto* id = Engine::Resources::Load<ScreenIDObject>("ui/ids/LeaderboardRewardsDisplay");
+        return id != nullptr ? dynamic_cast<LeaderboardRewardsDisplay*>(id->Reference()) : nullptr;
+    }
+    std::vector<std::string> m_Log;
+    Engine::Debug::ListenerID m_LogListener = 0;
+};
+
+TEST_F(LeaderboardRewardsDisplayTest, TheRewardsButtonShowsOneBlockPerTierWithItsRangeAndTiles)
+{
+    Enter(12);
+    Open();
+    ASSERT_TRUE(Tap("LeaderboardDisplay/Rewards")) << ViewText();
+    ASSERT_TRUE(UntilShown("LeaderboardRewardsDisplay")) << ViewText();
+    const std::vector<LeaderboardRewards*>& blocks = Rewards()->Blocks();
+    ASSERT_EQ(blocks.size(), 2u);
+    const std::string rank = LocalizationManager::Get("RANK_LABEL");
+    EXPECT_EQ(blocks[0]->m_RankRange->GetText(), rank + " 1");
+    EXPECT_EQ(blocks[1]->m_RankRange->GetText(), rank + " 2-10");
+    // The first place's art shows the overlay; the others do not.
+    EXPECT_TRUE(blocks[0]->m_HeaderOverlay->GetActiveSelf());
+    EXPECT_FALSE(blocks[1]->m_HeaderOverlay->GetActiveSelf());
+
+    // Amounts only above 1: "stat_a" gives 1, "t_gems" 5, the manager and the poster none.
+    struct Tile
+    {
+        int block, tile;
+        bool amountShown;
+        const char* amount;
+        bool managerIcon;
+    };
+    for (const Tile& t : {Tile{0, 0, false, "1", false}, Tile{0, 1, true, "5", false}, Tile{1, 0, false, "0", true},
+                          Tile{1, 1, true, "50", false}, Tile{1, 2, false, "0", true}})
+    {
+        LeaderboardReward* tile = blocks[t.block]->Rewards()->Item(t.tile);
+        ASSERT_NE(tile, nullptr) << t.block << "/" << t.tile;
+        EXPECT_EQ(tile->m_Amount->GetGameObject()->GetActiveSelf(), t.amountShown) << t.block << "/" << t.tile;
+        EXPECT_EQ(tile->m_Amount->GetText(), t.amount) << t.block << "/" << t.tile;
+        EXPECT_EQ(tile->m_ManagerIcon->GetGameObject()->GetActiveSelf(), t.managerIcon) << t.block << "/" << t.tile;
+        EXPECT_NE(tile->m_Icon->GetGameObject()->GetActiveSelf(), t.managerIcon) << t.block << "/" << t.tile;
+    }
+    ASSERT_TRUE(Tap("LeaderboardRewardsDisplay/Close"));
+    ASSERT_TRUE(FramesUntil([] { return Rewards()->Blocks().empty(); }, 300));
+}
+
+TEST_F(LeaderboardRewardsDisplayTest, AManagerPortraitMissingFromThePortraitTableIsLoggedAndShowsNone)
+{
+    Enter(12);
+    Open();
+    ASSERT_TRUE(Tap("LeaderboardDisplay/Rewards")) << ViewText();
+    ASSERT_TRUE(UntilShown("LeaderboardRewardsDisplay")) << ViewText();
+    LeaderboardReward* tile = Rewards()->Blocks().at(1)->Rewards()->Item(0);
+    ASSERT_NE(tile, nullptr);
+    // The portrait table loses every portrait.
+    SpriteLookup* table = tile->m_ManagerSprites.Get();
+    ASSERT_NE(table, nullptr);
+    const auto saved = table->Dictionary();
+    table->Dictionary().SetEntries({}, {});
+    m_Log.clear();
+    tile->Initialize("t_mgr", false, "");
+    EXPECT_TRUE(tile->m_ManagerIcon->GetGameObject()->GetActiveSelf());
+    EXPECT_EQ(tile->m_ManagerIcon->GetSprite(), nullptr);
+    const auto lines = std::count_if(m_Log.begin(), m_Log.end(), [](const std::string& line)
+                                     { return line.find("LeaderboardReward: no portrait") != std::string::npos; });
+    EXPECT_EQ(lines, 1);
+    table->Dictionary() = saved;
 }
 } // namespace
