@@ -643,10 +643,19 @@ void GameManager::OnTeamCreated(bool success, const std::string& createdTeamId)
         QSDK::Plugin::StrataBulkCommandQueue_PostCommands("FirstPost", "", nullptr);
 }
 
+void GameManager::PostBulkCommandQueue(const std::string& reason, const std::string& session,
+                                       std::function<void(bool)> onCompleted)
+{
+    m_PendingPostCompletions.push_back(std::move(onCompleted));
+    QSDK::Plugin::StrataBulkCommandQueue_PostCommands(reason, session, &GameManager::OnPostBulkCommandQueueCompleted);
+}
+
 void GameManager::PostBulkCommandQueue(const std::string& reason, const std::string& session, bool isBoot)
 {
     if (isBoot)
         ++m_BootPostsStarted;
+    else
+        m_PendingPostCompletions.emplace_back();
     QSDK::Plugin::StrataBulkCommandQueue_PostCommands(reason, session,
                                                       isBoot ? &GameManager::BootFlow_OnExistingTeamLoaded
                                                              : &GameManager::OnPostBulkCommandQueueCompleted);
@@ -724,14 +733,24 @@ void GameManager::OnPostBulkCommandQueueCompleted(std::int32_t isSuccess, const 
     GameManager* manager = Instance();
     if (manager == nullptr)
         return;
-    if (IsApiSuccess(isSuccess, apiError))
+    std::function<void(bool)> onCompleted;
+    if (!manager->m_PendingPostCompletions.empty())
     {
-        QSDK::Plugin::CallQSDKFunction("SaveStrataTimeClientSide");
-        EventManager::Raise(GameEvents::PostBulkCommandCompleted());
-        return;
+        onCompleted = std::move(manager->m_PendingPostCompletions.front());
+        manager->m_PendingPostCompletions.pop_front();
     }
-    Engine::Debug::LogWarning("OnPostBulkCommandQueueCompleted: the post failed: " + Text(apiError));
-    manager->ShowServerError("", "");
+    const bool success = IsApiSuccess(isSuccess, apiError);
+    if (success)
+        QSDK::Plugin::CallQSDKFunction("SaveStrataTimeClientSide");
+    else
+    {
+        Engine::Debug::LogWarning("OnPostBulkCommandQueueCompleted: the post failed: " + Text(apiError));
+        manager->ShowServerError("", "");
+    }
+    if (onCompleted)
+        onCompleted(success);
+    if (success)
+        EventManager::Raise(GameEvents::PostBulkCommandCompleted());
 }
 
 void GameManager::BootFlow_TeamLoaded()

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -237,6 +238,11 @@ public:
     static void BootFlow_OnNewTeamCreated(std::int32_t isSuccess, const char* apiError, const char* teamId);
     static void BootFlow_OnNewTeamCreated(std::int32_t isSuccess, const char* apiError);
     void PostBulkCommandQueue(const std::string& reason, const std::string& session, bool isBoot);
+    // A post outside the boot flow whose caller learns how this very post ended: onCompleted(success)
+    // runs when the SDK answers it (posts are answered in the order they were made), before
+    // PostBulkCommandCompleted is raised for a success.
+    void PostBulkCommandQueue(const std::string& reason, const std::string& session,
+                              std::function<void(bool)> onCompleted);
     static void BootFlow_OnExistingTeamLoaded(std::int32_t isSuccess, const char* apiError);
     static void OnPostBulkCommandQueueCompleted(std::int32_t isSuccess, const char* apiError);
     void BootFlow_TeamLoaded();
@@ -351,6 +357,9 @@ private:
     BootProgress m_BootProgress = BootProgress::None;
     bool m_TeamCreationPending = false;
     int m_BootPostsStarted = 0;
+    // One entry per post outside the boot flow still unanswered, oldest first (empty for callers
+    // that only listen to PostBulkCommandCompleted).
+    std::deque<std::function<void(bool)>> m_PendingPostCompletions;
     int m_BootPostsAtConsentRequest = 0;
 
     // The asset and manager start-up.

@@ -18,3 +18,9 @@ target_sources(client PRIVATE
     events/LiveOpsTypes.cpp
     events/MilestonePanel.cpp
     events/MilestonePanelUnique.cpp)
+target_sources(client PRIVATE
+    events/EventEndedDisplay.cpp
+    events/LeaderboardDisplay.cpp
+    events/LeaderboardReward.cpp
+    events/LeaderboardRewards.cpp
+    events/LeaderboardRewardsDisplay.cpp)

@@ -30,6 +30,11 @@
 #include "events/EventRewardInfo.h"
 #include "events/EventRewardPanel.h"
 #include "events/EventStartPopup.h"
+#include "events/EventEndedDisplay.h"
+#include "events/LeaderboardDisplay.h"
+#include "events/LeaderboardReward.h"
+#include "events/LeaderboardRewards.h"
+#include "events/LeaderboardRewardsDisplay.h"
 #include "events/EventsButton.h"
 #include "events/EventsDisplayButton.h"
 #include "events/EventsListScreen.h"
@@ -241,6 +246,11 @@ void RegisterUITypes()
     EventDisplayTemplate::RegisterType();
     EventsListScreen::RegisterType();
     EventStartPopup::RegisterType();
+    EventEndedDisplay::RegisterType();
+    LeaderboardDisplay::RegisterType();
+    LeaderboardReward::RegisterType();
+    LeaderboardRewards::RegisterType();
+    LeaderboardRewardsDisplay::RegisterType();
     EventHeader::RegisterType();
     EventMilestonePopup::RegisterType();
     MilestonePanel::RegisterType();

@@ -508,3 +508,82 @@ def GetEventMilestoneBackingData(key, index):
 def GetEventDummyMilestoneBackingData(key):
     node = event_node(key) if isinstance(key, str) else None
     return _backing((node or {}).get("dummy_backing"), 'tuning "%s" Events %s dummy_backing' % (ROOT, key))
+
+
+# ---- the event's end ----------------------------------------------------------------------------------
+# "CommandCompleteEvent"(key) closes an ended event the player joined: it grants element 0 of the rewards
+# of every reached milestone not claimed yet (in milestone order) and, for a leaderboard event, every
+# reward of the tiers holding the player's final place (the board as it stood at the event's end),
+# through the catalog's grant rules; it records the milestones as claimed and the event as completed.
+# Refused (raising, nothing granted) for an event not joined, not ended or already completed, and for a
+# reward the rules cannot grant. Answer: {"unclaimed_milestone_rewards": [ids], "leaderboard_rewards":
+# [ids], "title", "threshold_type", "total_earnings": the final progress, "leaderboard_rank": the 0-based
+# final place (-1 without a board), "leaderboard_id"}.
+
+def final_rank(key, team=None):
+    """The player's 0-based place on the event's board as it stood at the event's end; -1 without one."""
+    from features import leaderboard
+    team = qsdk.team() if team is None else team
+    node = event_node(key, team) or {}
+    board_id = node.get("leaderboard_id")
+    if not isinstance(board_id, str) or not board_id:
+        return -1
+    end = node.get("end_time")
+    at = int(end) if isinstance(end, (int, float)) and not isinstance(end, bool) else None
+    for row in leaderboard.board(board_id, team, min(at, qsdk.now()) if at is not None else None):
+        if row["id"] == qsdk.team_id():
+            return int(row["rank"])
+    return -1
+
+
+def _tier_rewards(key, place):
+    """The reward ids of every tier [first, last, [ids]] (1-based places) that holds place."""
+    from features import leaderboard
+    rewards = []
+    for tier in leaderboard.GetEventLeaderboardRewards(key):
+        low, high, ids = tier
+        if not all(isinstance(v, int) and not isinstance(v, bool) for v in (low, high)) or not isinstance(ids, list):
+            qsdk.warn_once("event %s leaderboard tier %r is not [first, last, [ids]]; it is skipped" % (key, tier))
+            continue
+        if low <= place <= high:
+            rewards.extend(r for r in ids if isinstance(r, str))
+    return rewards
+
+
+@qsdk.command
+def CommandCompleteEvent(key):
+    from features import store
+    team = qsdk.team()
+    if not isinstance(key, str) or key not in registered(team):
+        raise ValueError("the event %r is not joined" % (key,))
+    node = registered(team)[key]
+    if qsdk.now() < int(node.get("end_time", 0)):
+        raise ValueError("the event %s has not ended" % key)
+    if key in completed(team):
+        raise ValueError("the event %s is already completed" % key)
+    value = progress(key, team)
+    done = claimed(key, team)
+    unclaimed, indices = [], []
+    for number, threshold in enumerate(thresholds(key, team)):
+        if threshold > value or number in done:
+            continue
+        rewards = GetEventMilestoneRewards(key, number)
+        if rewards:
+            unclaimed.append(rewards[0])
+            indices.append(number)
+    rank = final_rank(key, team)
+    board_rewards = _tier_rewards(key, rank + 1) if rank >= 0 else []
+    for item in unclaimed + board_rewards:
+        why = store.check_item(item)
+        if why:
+            raise ValueError("the end of the event %s: %s" % (key, why))
+    for item in unclaimed + board_rewards:
+        store.grant_item(team, item)
+    events = team.setdefault("Events", {})
+    events.setdefault("Claimed", {}).setdefault(key, []).extend(indices)
+    events.setdefault("Completed", []).append(key)
+    board_id = node.get("leaderboard_id")
+    return {"unclaimed_milestone_rewards": unclaimed, "leaderboard_rewards": board_rewards,
+            "title": node.get("title", ""), "threshold_type": node.get("threshold_type", ""),
+            "total_earnings": value, "leaderboard_rank": rank,
+            "leaderboard_id": board_id if isinstance(board_id, str) else ""}

@@ -13,6 +13,9 @@ is the same on every fetch, and grows with the server time. Entries are ordered 
 (the player first on a tie), and ranked from 0. The answer comes one SDK frame later, through the game's
 HandleLeaderboardData({"success", "entries"}); "FetchLeaderboard" itself answers nothing.
 
+"CommandClearExpiredLeaderboards"() drops the boards of completed events: their ids go to team
+"Events"."ClearedLeaderboards", and a fetch of a dropped board comes back with no entry.
+
 NEXT_FETCH (a test snippet may set it) makes the next fetch fail ("fail": {"success": false}) or come
 back with no entry ("empty"); it then returns to None.
 """
@@ -89,6 +92,8 @@ def FetchLeaderboard(leaderboard_id):
         result = {"success": False, "entries": []}
     elif mode == "empty":
         result = {"success": True, "entries": []}
+    elif isinstance(leaderboard_id, str) and leaderboard_id in _cleared(qsdk.team()):
+        result = {"success": True, "entries": []}
     else:
         result = {"success": True, "entries": board(leaderboard_id if isinstance(leaderboard_id, str) else "")}
     qsdk.call_later(_deliver, result)
@@ -110,3 +115,21 @@ def GetEventLeaderboardRewards(key):
         qsdk.warn_once("event %s leaderboard_rewards is %r, not a list of tiers" % (key, tiers))
         return []
     return [tier for tier in tiers if isinstance(tier, list) and len(tier) == 3]
+
+
+def _cleared(team):
+    cleared = ((team or {}).get("Events") or {}).get("ClearedLeaderboards") or []
+    return cleared if isinstance(cleared, list) else []
+
+
+@qsdk.command
+def CommandClearExpiredLeaderboards():
+    team = qsdk.team()
+    events = _events()
+    cleared = team.setdefault("Events", {}).setdefault("ClearedLeaderboards", [])
+    for key in events.completed(team):
+        node = events.event_node(key, team) if isinstance(key, str) else None
+        board_id = (node or {}).get("leaderboard_id")
+        if isinstance(board_id, str) and board_id and board_id not in cleared:
+            cleared.append(board_id)
+    return None

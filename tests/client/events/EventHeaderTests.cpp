@@ -335,6 +335,13 @@ TEST_F(EventHeaderTest, TheLeaderboardButtonIsUnavailableLockedOrOpen)
     Enter("ev_lb");
     EXPECT_TRUE(button->Interactive());
     EXPECT_EQ(Script().Calls("FetchLeaderboard").size(), 1u);
+    // The leaderboard the first claim opened is closed first.
+    if (ScreenShown("LeaderboardDisplay"))
+    {
+        ASSERT_TRUE(Tap("LeaderboardDisplay/Close"));
+        ASSERT_TRUE(FramesUntil([] { return !ScreenShown("LeaderboardDisplay"); }));
+        RunFrames(30);
+    }
     ASSERT_TRUE(Tap("EventHeader/Content/Leaderboard"));
     RunFrames(2);
     EXPECT_EQ(Bus().Count<GameEvents::ShowLeaderboardEvent>(), 2u);
@@ -444,8 +451,9 @@ TEST_F(EventHeaderTest, CustomerRecordsUnderAPopupWaitOnceAndRecomputeWhenItClos
     EXPECT_TRUE(Header()->IsWaitingForPopups());
     EXPECT_TRUE(ClaimedIndices().empty()) << "the popup layer is busy";
     ScreenManager::Instance()->Popups()->ActiveScreen()->Close();
-    ASSERT_TRUE(FramesUntil([] { return ScreenManager::Instance()->Popups()->ActiveScreen() == nullptr; }));
-    RunFrames(1);
+    // The unlocked leaderboard also opens on the popup layer once the menu has gone.
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("GlobalMenu"); }));
+    ASSERT_TRUE(FramesUntil([this] { return !ClaimedIndices().empty(); }, 120));
     EXPECT_FALSE(Header()->IsWaitingForPopups());
     EXPECT_EQ(ClaimedIndices(), std::vector<std::string>{"0"});
 }

@@ -39,3 +39,11 @@ marquee_add_test(NAME client_events_header_tests
 marquee_add_test(NAME client_events_milestone_popup_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventMilestonePopupTests.cpp
     LIBS game_screen_support)
+# The end popup of a live event and the script's completion rules on the game-screen fixture.
+marquee_add_test(NAME client_events_ended_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventEndedTests.cpp
+    LIBS game_screen_support native_analytics_support)
+# The leaderboard screen on the game-screen fixture.
+marquee_add_test(NAME client_events_leaderboard_display_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/LeaderboardDisplayTests.cpp
+    LIBS game_screen_support)
