@@ -184,16 +184,24 @@ void NewStore::ApplySectionLayout()
     for (std::int64_t i = 0; i < layout.GetChildCount(); ++i)
     {
         const QSDK::JSONNode pair = layout.Get(i);
-        const std::string name = pair.Get(std::int64_t{0}).GetString();
-        const std::optional<EStoreSection> section = Store::ParseStoreSection(name);
+        const QSDK::JSONNode name = pair.Get(std::int64_t{0});
+        const std::optional<EStoreSection> section =
+            name.IsString() ? Store::ParseStoreSection(name.GetString()) : std::nullopt;
         const auto node = section.has_value() ? m_SectionLayout.find(*section) : m_SectionLayout.end();
         if (node == m_SectionLayout.end())
         {
-            Engine::Debug::LogWarning("NewStore: \"store_layout\".\"SectionLayout\" entry " + pair.ConvertToString() +
+            Engine::Debug::LogWarning("NewStore: \"store_layout\".\"SectionLayout\" entry " + pair.WriteJson(false) +
                                       " names no store section; it is skipped");
             continue;
         }
-        m_SectionCount[*section] = static_cast<int>(pair.Get(std::int64_t{1}).GetLong());
+        const QSDK::JSONNode count = pair.Get(std::int64_t{1});
+        if (!count.IsNumber())
+        {
+            Engine::Debug::LogWarning("NewStore: \"store_layout\".\"SectionLayout\" entry " + pair.WriteJson(false) +
+                                      " has no count; it is skipped");
+            continue;
+        }
+        m_SectionCount[*section] = static_cast<int>(count.GetDouble());
         if (Engine::GameObject* object = node->second.Get())
             object->GetTransform()->SetAsLastSibling();
     }
@@ -517,6 +525,11 @@ bool NewStore::SectionShown(Store::EStoreSection section) const
 void NewStore::SetReturnScreenID(ScreenIDObject* screenID)
 {
     m_ReturnScreen = screenID;
+}
+
+AssistantItem* NewStore::AssistantToOpenItem() const
+{
+    return m_AssistantToOpenItem.Get();
 }
 
 ScreenIDObject* NewStore::ReturnScreen() const

@@ -83,7 +83,7 @@ public:
     // The section shows: it has a place, a count other than 0 and something to show.
     bool SectionShown(Store::EStoreSection section) const;
     // The tile that was clicked for the "AssistantOfferToOpen" argument, if any.
-    AssistantItem* AssistantToOpenItem() const { return m_AssistantToOpenItem.Get(); }
+    AssistantItem* AssistantToOpenItem() const;
 
     // Registers the component type "NewStore", its fields and its close button.
     static void RegisterType();

@@ -57,7 +57,8 @@ int ShownAssistantTiles()
     int shown = 0;
     const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
     for (const char* type : {"Banker", "Ad_Pass", "Market_Guru", "Franchise_Assistant"})
-        if (tree.Find(std::string("NewStore/Assistants/") + type) != nullptr)
+        if (const Engine::UI::ViewNode* tile = tree.Find(std::string("NewStore/Assistants/") + type);
+            tile != nullptr && tile->Visible)
             ++shown;
     return shown;
 }
@@ -122,7 +123,8 @@ TEST_P(NewStoreLayoutTest, SectionsStandInLayoutOrderAndOnlyACountOtherThanZeroS
                                        [](const Engine::LogLine& line)
                                        {
                                            return line.Type == Engine::LogType::Warning &&
-                                                  line.Text.find("names no store section") != std::string::npos;
+                                                  (line.Text.find("names no store section") != std::string::npos ||
+                                                   line.Text.find("has no count") != std::string::npos);
                                        });
     EXPECT_EQ(skipped, c.warnings);
 }
@@ -133,6 +135,7 @@ const LayoutCase kLayouts[] = {
     {"count 0 hides", R"([["Assistants", 0], ["SpecialOffers", 1]])", false, true, 2, 1, 0},
     {"SAO only moves the special offers", R"([["Assistants", 1], ["Premium", 0], ["SAO", 1]])", true, false, 2, 1, 0},
     {"names that are no section are skipped", R"([["Default", 1], ["Bogus", 1], ["Assistants", 1]])", true, false, 1, 0, 2},
+    {"an entry without a count is skipped", R"([["SpecialOffers", "many"], ["Assistants", 1]])", true, false, 1, 0, 1},
     {"no layout shows nothing", R"([])", false, false, 0, 0, 0},
 };
 
@@ -170,6 +173,8 @@ protected:
     }
     bool CloseByTap()
     {
+        // A popup that went leaves its touch blocker until its fade is over, as for a person.
+        PumpUntil([this] { return CheckTapRegistered("Store/Close").Pressable; }, 120);
         if (!TapRegistered("Store/Close"))
             return false;
         return PumpUntil([] { NewStore* store = StoreScreen(); return store != nullptr && !store->IsPushed(); });
@@ -204,6 +209,8 @@ TEST_F(NewStoreScreenTest, PushArgumentsFollowTheConvention)
         Store::EStoreAssistant assistant;
         std::string specialOffer;
         bool warned;
+        // The assistant offer's tile was clicked: its purchase popup shows over the store.
+        bool assistantPopup = false;
     };
     const Case cases[] = {
         {"none", {}, EStoreSection::Default, Store::EStoreAssistant::None, "", false},
@@ -214,7 +221,7 @@ TEST_F(NewStoreScreenTest, PushArgumentsFollowTheConvention)
         {"keys with values",
          {EStoreSection::Assistants, std::string(NewStore::SPECIAL_OFFER_TO_OPEN), std::string("sao_x"),
           std::string(NewStore::ASSISTANT_OFFER_TO_OPEN), Store::EStoreAssistant::MarketingGuru},
-         EStoreSection::Assistants, Store::EStoreAssistant::MarketingGuru, "sao_x", false},
+         EStoreSection::Assistants, Store::EStoreAssistant::MarketingGuru, "sao_x", false, true},
         {"no key and non-strings skipped",
          {EStoreSection::Consumables, 7, std::string("Unknown"), std::string(NewStore::SPECIAL_OFFER_TO_OPEN),
           std::string("sao_y")},
@@ -234,6 +241,13 @@ TEST_F(NewStoreScreenTest, PushArgumentsFollowTheConvention)
         EXPECT_EQ(store->SpecialOfferToOpen(), c.specialOffer);
         EXPECT_EQ(log.Contains(Engine::LogType::Warning, "the first push argument is not a store section"),
                   c.warned);
+        EXPECT_EQ(PumpUntil([] { return ShownPopup("AssistantsPopup"); }, 60), c.assistantPopup);
+        if (c.assistantPopup)
+        {
+            EXPECT_EQ(TextAt("AssistantsPopup/Title"), "Market Guru") << Dump();
+            ASSERT_TRUE(TapRegistered("Popups/AssistantsPopup/Close"));
+            ASSERT_TRUE(PumpUntil([] { return ShownPopup("Store"); })) << Dump();
+        }
         ASSERT_TRUE(CloseByTap()) << Dump();
     }
 }
