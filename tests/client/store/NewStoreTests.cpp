@@ -8,6 +8,7 @@
 #include "core/GameEvents/StoreEvents.h"
 #include "store/EStoreSection.h"
 #include "store/NewStore.h"
+#include "offers/SalesOffersManager.h"
 #include "ui/ScreenIDObject.h"
 
 #include "Engine/GameObject.h"
@@ -308,5 +309,53 @@ TEST_F(NewStoreScreenTest, TheCloseEventDoesNotShowTheReturnScreen)
         }
     }
 }
+// A push at Default scrolls to the daily reward section while a new game's first reward is claimable and
+// no tutorial runs; a push at a section scrolls there whatever the reward.
+TEST_F(NewStoreScreenTest, DefaultScrollsToAClaimableDailyReward)
+{
+    struct Case
+    {
+        const char* name;
+        EStoreSection pushed;
+        EStoreSection scrolled;
+    };
+    const Case cases[] = {
+        {"Default", EStoreSection::Default, EStoreSection::DailyReward},
+        {"a section", EStoreSection::Assistants, EStoreSection::Assistants},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_Adjustments = 0;
+        ASSERT_TRUE(Open({c.pushed})) << Dump();
+        EXPECT_EQ(StoreScreen()->ScrolledTo(), c.scrolled);
+        EXPECT_EQ(m_Adjustments, 1) << "one scroll request, answered a frame later";
+        ASSERT_TRUE(CloseByTap()) << Dump();
+    }
+}
+
+// Without a return screen, a store closed by its button shows the sales offer the offers remember (and
+// so forgets it); closed by the close event it leaves the remembered offer alone.
+TEST_F(NewStoreScreenTest, WithoutAReturnScreenTheRememberedOfferShowsAgainUnlessClosedByTheEvent)
+{
+    for (const bool byEvent : {false, true})
+    {
+        SCOPED_TRACE(byEvent ? "closed by the close event" : "closed by its button");
+        SalesOffersManager::SetLastDisplayedOffer("sao_gems_welcome", "Store", nullptr, nullptr);
+        ASSERT_TRUE(Open({EStoreSection::Default})) << Dump();
+        if (byEvent)
+        {
+            EventManager::Raise(GameEvents::CloseStoreEvent());
+            ASSERT_TRUE(PumpUntil([] { return !StoreScreen()->IsPushed(); }));
+        }
+        else
+            ASSERT_TRUE(CloseByTap()) << Dump();
+        Frames(10);
+        EXPECT_EQ(SalesOffersManager::LastDisplayedOfferID().empty(), !byEvent);
+        SalesOffersManager::SetLastDisplayedOffer("", "", nullptr, nullptr);
+        Frames(60);
+    }
+}
+
 } // namespace
 } // namespace StoreTest
