@@ -165,6 +165,7 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     AddOfficeSteps();
     AddManagerHireSteps();
     AddCollectibleSteps();
+    AddStoreSteps();
 }
 
 void ScriptedPlayer::AddOfficeSteps()

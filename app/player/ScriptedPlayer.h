@@ -394,6 +394,8 @@ private:
     void AddOfficeSteps();
     void AddManagerHireSteps();
     void AddCollectibleSteps();
+    // The store opened from the currency header, its sections read, closed (ScriptedPlayerStore.cpp).
+    void AddStoreSteps();
     // One frame of the collectible purchase after the steps; true while it is under way.
     bool WatchCollectibles();
 

@@ -405,5 +405,49 @@ TEST_F(EconomyRulesTest, HourlyEarningsOffersFollowTheCatalogAndChallengeDataNee
     ExpectNoErrors();
 }
 
+TEST_F(EconomyRulesTest, CashAdvancePacksAndOnceBoughtInventoryItemsFollowTheCatalogAndTheTeam)
+{
+    const Json packs = Receive(Call("get_hourly_earnings_offers_tuning")).node;
+    EXPECT_EQ(packs, Json::parse(R"(["cash_small", "cash_medium", "cash_large"])"));
+
+    // The Banker is sold by a purchase and an upgrade, each bought once; a consumable item stays on sale.
+    struct Case
+    {
+        const char* name;
+        const char* team;
+        const char* item;
+        int canPurchase;
+    };
+    const Case cases[] = {
+        {"not held", "team['Inventory'].pop('Banker', None); team.setdefault('Store', {})['Purchases'] = {}",
+         "Banker", 1},
+        {"bought once: the upgrade is left",
+         "team['Inventory']['Banker'] = 1; team['Store']['Purchases'] = {'assistant_banker': 1}", "Banker", 1},
+        {"bought and upgraded",
+         "team['Inventory']['Banker'] = 2; team['Store']['Purchases'] = {'assistant_banker': 1, "
+         "'assistant_banker_upgrade': 1}",
+         "Banker", 0},
+        {"held twice without a purchase", "team['Inventory']['Banker'] = 2; team['Store']['Purchases'] = {}",
+         "Banker", 0},
+        {"a consumable item", "team['Inventory']['ticket_gold'] = 9", "ticket_gold", 1},
+        {"an item the catalog does not know", "pass", "no_such_item", 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Give(c.team);
+        EXPECT_EQ(Receive(Call("inventory_can_purchase_item", {Str(c.item)})).raw, c.canPurchase);
+    }
+
+    std::ifstream file(fs::path(BuiltPackageArchive()).parent_path() / "tuning" / "catalog.json");
+    Json products = Json::parse(file)["Products"];
+    products["cash_small"]["Active"] = false;
+    products["cash_large"]["Cost"] = Json::parse(R"({"USD": 4.99})");
+    StartWith({{"Products", products}}, "catalog");
+    EXPECT_EQ(Receive(Call("get_hourly_earnings_offers_tuning")).node, Json::parse(R"(["cash_medium"])"))
+        << "an inactive pack and one sold for real money are no cash-advance packs";
+    ExpectNoErrors();
+}
+
 } // namespace
 } // namespace QSDKTestSupport

@@ -278,6 +278,53 @@ def are_hourly_earnings_offers_active():
     return False
 
 
+def _hourly_products():
+    """The active products of "HourlyEarnings" items bought with game currency, in catalog order."""
+    found = []
+    for product_id, product in _products().items():
+        if not isinstance(product, dict) or product.get("Active") is not True:
+            continue
+        if (_item(product.get("Item")) or {}).get("Type") != "HourlyEarnings":
+            continue
+        ladder = _costs(product_id, product)
+        if ladder and not _is_real_money(ladder):
+            found.append(product_id)
+    return found
+
+
+@qsdk.function
+def get_hourly_earnings_offers_tuning():
+    """The product ids of the cash-advance packs the store sells now (empty when it sells none)."""
+    return _hourly_products()
+
+
+@qsdk.function
+def inventory_can_purchase_item(item_id):
+    """Whether an inventory item may be bought now. An item sold only by "NonConsumable" products is
+    bought once per such product: it is for sale while the team holds fewer of it than there are of
+    those products and one of them has not been bought. Items of other types, and inventory items any
+    consumable product sells, are always for sale; an item the catalog does not know is not."""
+    if not isinstance(item_id, str) or _item(item_id) is None:
+        return False
+    if _item(item_id).get("Type") != "Inventory":
+        return True
+    team = qsdk.team() or {}
+    store = team.get(STORE) if isinstance(team.get(STORE), dict) else {}
+    purchases = store.get(PURCHASES) if isinstance(store.get(PURCHASES), dict) else {}
+    once = []
+    for product_id, product in _products().items():
+        if not isinstance(product, dict) or product.get("Active") is not True or product.get("Item") != item_id:
+            continue
+        if product.get("Type") != "NonConsumable":
+            return True
+        once.append(product_id)
+    if not once:
+        return False
+    held = assistant_level(team, item_id)
+    unbought = [pid for pid in once if _count(purchases.get(pid, 0)) == 0]
+    return held < len(once) and bool(unbought)
+
+
 @qsdk.function
 def GetProductionRateDataIgnoreBoosts():
     rate = production_ignoring_boosts(qsdk.team())

@@ -49,3 +49,6 @@ marquee_add_test(NAME client_store_offerwall_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/OfferwallTests.cpp
     LIBS game_screen_support)
 target_link_libraries(client_store_offerwall_tests PRIVATE nlohmann_json::nlohmann_json)
+marquee_add_test(NAME client_store_new_store_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/NewStoreTests.cpp
+    LIBS store_test_support)
