@@ -55,6 +55,7 @@
 #include "offers/ReelHudButton.h"
 #include "collectibles/PercentChance.h"
 #include "collectibles/CollectiblePopup.h"
+#include "collectibles/PosterBoxPopup.h"
 #include "collectibles/CollectibleManagerInfo.h"
 #include "goals/ActCompletePresentation.h"
 #include "goals/ActPanel.h"
@@ -221,6 +222,7 @@ void RegisterUITypes()
     CollectibleData::RegisterType();
     CollectibleInfoDisplay::RegisterType();
     CollectiblePopup::RegisterType();
+    PosterBoxPopup::RegisterType();
     CollectibleManagerInfo::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();
