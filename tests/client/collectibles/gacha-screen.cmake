@@ -3,3 +3,7 @@ marquee_add_test(NAME client_collectibles_gacha_screen_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/GachaScreenTests.cpp
     LIBS game_screen_support)
 target_compile_definitions(client_collectibles_gacha_screen_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+# The poster box popup, opened by its screen id as the store opens it, and used by taps.
+marquee_add_test(NAME client_collectibles_poster_box_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/PosterBoxTests.cpp
+    LIBS game_screen_support)
