@@ -14,4 +14,5 @@ target_sources(client PRIVATE
     collectibles/CollectibleManagerInfo.cpp)
 # Poster boxes.
 target_sources(client PRIVATE
-    collectibles/PosterBoxPopup.cpp)
+    collectibles/PosterBoxPopup.cpp
+    collectibles/GachaInfoDisplay.cpp)

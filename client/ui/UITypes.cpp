@@ -56,6 +56,7 @@
 #include "collectibles/PercentChance.h"
 #include "collectibles/CollectiblePopup.h"
 #include "collectibles/PosterBoxPopup.h"
+#include "collectibles/GachaInfoDisplay.h"
 #include "collectibles/CollectibleManagerInfo.h"
 #include "goals/ActCompletePresentation.h"
 #include "goals/ActPanel.h"
@@ -223,6 +224,7 @@ void RegisterUITypes()
     CollectibleInfoDisplay::RegisterType();
     CollectiblePopup::RegisterType();
     PosterBoxPopup::RegisterType();
+    GachaInfoDisplay::RegisterType();
     CollectibleManagerInfo::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();

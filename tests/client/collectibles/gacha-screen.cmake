@@ -7,3 +7,7 @@ target_compile_definitions(client_collectibles_gacha_screen_tests PRIVATE MARQUE
 marquee_add_test(NAME client_collectibles_poster_box_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/PosterBoxTests.cpp
     LIBS game_screen_support)
+# The list of a box's items and their chances from the scripts' odds.
+marquee_add_test(NAME client_collectibles_gacha_info_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/GachaInfoDisplayTests.cpp
+    LIBS game_screen_support)
