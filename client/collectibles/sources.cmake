@@ -15,4 +15,5 @@ target_sources(client PRIVATE
 # Poster boxes.
 target_sources(client PRIVATE
     collectibles/PosterBoxPopup.cpp
-    collectibles/GachaInfoDisplay.cpp)
+    collectibles/GachaInfoDisplay.cpp
+    collectibles/GachaBox.cpp)

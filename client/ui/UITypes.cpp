@@ -57,6 +57,7 @@
 #include "collectibles/CollectiblePopup.h"
 #include "collectibles/PosterBoxPopup.h"
 #include "collectibles/GachaInfoDisplay.h"
+#include "collectibles/GachaBox.h"
 #include "collectibles/CollectibleManagerInfo.h"
 #include "goals/ActCompletePresentation.h"
 #include "goals/ActPanel.h"
@@ -225,6 +226,7 @@ void RegisterUITypes()
     CollectiblePopup::RegisterType();
     PosterBoxPopup::RegisterType();
     GachaInfoDisplay::RegisterType();
+    GachaBox::RegisterType();
     CollectibleManagerInfo::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();

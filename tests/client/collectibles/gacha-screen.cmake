@@ -11,3 +11,7 @@ marquee_add_test(NAME client_collectibles_poster_box_tests
 marquee_add_test(NAME client_collectibles_gacha_info_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/GachaInfoDisplayTests.cpp
     LIBS game_screen_support)
+# The box widget bound to a catalog product: it buys the box and presents what the script drew.
+marquee_add_test(NAME client_collectibles_gacha_box_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/GachaBoxTests.cpp
+    LIBS game_screen_support)
