@@ -15,3 +15,8 @@ marquee_add_test(NAME client_collectibles_worn_play_tests
 marquee_add_test(NAME client_collectibles_box_rules_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/BoxRulesTests.cpp
     LIBS economy_test_world)
+# The first map's billboard on the played bundled game, and the customers that look at it.
+marquee_add_test(NAME client_collectibles_billboard_play_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/BillboardPlayTests.cpp
+    LIBS played_game_support marquee_app
+    LABELS play)
