@@ -37,6 +37,7 @@
 #include "Engine/UI/UIEvent.h"
 
 #include <algorithm>
+#include <any>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -176,9 +177,29 @@ std::string PosterBoxPopup::BoxID() const
     return m_Product != nullptr ? m_Product->ProductID().Bare() : std::string();
 }
 
+namespace
+{
+// The store's older panel pushes the box's name of "collectibles"."posters"."GachaBoxes" ("Rookie",
+// "Basic", "Expert"): the push goes on with that box's product.
+ScreenInitInfo WithBoxProduct(const ScreenInitInfo& info)
+{
+    const std::string* name = info.empty() ? nullptr : std::any_cast<std::string>(&info[0]);
+    if (name == nullptr)
+        return info;
+    const std::string productID =
+        Text(At(At(At(GameDocuments::GetTuning("collectibles"), "posters"), "GachaBoxes"), *name), "id");
+    std::shared_ptr<CatalogProduct> product = productID.empty() ? nullptr : Catalog::GetProduct(ProductID(productID));
+    if (product == nullptr)
+        GameDebug::LogWarning("PosterBoxPopup: the poster box \"" + *name + "\" names no catalog product");
+    ScreenInitInfo rewritten = info;
+    rewritten[0] = product;
+    return rewritten;
+}
+} // namespace
+
 void PosterBoxPopup::OnPush(const ScreenInitInfo& screenInitInfo)
 {
-    StorePopup::OnPush(screenInitInfo);
+    StorePopup::OnPush(WithBoxProduct(screenInitInfo));
     if (Engine::GameObject* panel = m_DropRatesPanel.Get())
         panel->SetActive(false);
     for (const Engine::WeakRef<LeftRightInfoBarScript>& row : m_OddsEntryList)

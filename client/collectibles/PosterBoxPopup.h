@@ -16,6 +16,7 @@
 //
 //   ScreenIDObject* id = Engine::Resources::Load<ScreenIDObject>("ui/ids/PosterBoxPopup");
 //   id->Show({Catalog::GetProduct(ProductID("Gacha_Posters_Basic"))});
+//   id->Show({std::string("Basic")});    // a box of "collectibles"."posters"."GachaBoxes" by its name
 
 #include "store/StorePopup.h"
 

@@ -16,4 +16,5 @@ target_sources(client PRIVATE
 target_sources(client PRIVATE
     collectibles/PosterBoxPopup.cpp
     collectibles/GachaInfoDisplay.cpp
-    collectibles/GachaBox.cpp)
+    collectibles/GachaBox.cpp
+    collectibles/PosterGachaPanel.cpp)

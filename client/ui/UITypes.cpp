@@ -58,6 +58,7 @@
 #include "collectibles/PosterBoxPopup.h"
 #include "collectibles/GachaInfoDisplay.h"
 #include "collectibles/GachaBox.h"
+#include "collectibles/PosterGachaPanel.h"
 #include "collectibles/CollectibleManagerInfo.h"
 #include "goals/ActCompletePresentation.h"
 #include "goals/ActPanel.h"
@@ -227,6 +228,7 @@ void RegisterUITypes()
     PosterBoxPopup::RegisterType();
     GachaInfoDisplay::RegisterType();
     GachaBox::RegisterType();
+    PosterGachaPanel::RegisterType();
     CollectibleManagerInfo::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();

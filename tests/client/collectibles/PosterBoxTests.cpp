@@ -6,6 +6,9 @@
 #include "support/GameScreenWorld.h"
 
 #include "collectibles/PosterBoxPopup.h"
+#include "collectibles/PosterGachaPanel.h"
+#include "goals/ActsManager.h"
+#include "ui/ScreenIDObject.h"
 #include "core/GameEvents/CollectibleEvents.h"
 #include "qsdk/JSONNode.h"
 #include "qsdk/Param.h"
@@ -18,6 +21,9 @@
 #include "ui/LeftRightInfoBarScript.h"
 
 #include "Engine/GameObject.h"
+#include "Engine/Resources.h"
+#include "Engine/Transform.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/Text.h"
 
@@ -245,5 +251,66 @@ TEST_F(PosterBoxTest, ARefusedPurchaseClosesThePopupAndRaisesNothing)
     EXPECT_EQ(Bus().Count<GameEvents::GachaPurchasedEvent>(), 0u);
     EXPECT_EQ(Bus().Count<GameEvents::PosterChestPurchasedFlag>(), 0u);
     EXPECT_FALSE(ScreenShown("GachaScreen"));
+}
+// The store's older panel of the three boxes: hidden before the collectibles tutorial; then each box by
+// its acts threshold, every box while acts are disabled; a selected box opens the popup on its product.
+TEST_F(PosterBoxTest, ThePanelOffersTheBoxesByActsAndEveryBoxWhileActsAreDisabled)
+{
+    Engine::GameObject* root = Engine::GameObject::Create("PosterPanel");
+    root->AddComponent<Engine::UI::RectTransform>();
+    auto* panel = root->AddComponent<PosterGachaPanel>();
+    const auto box = [&](const char* name, Engine::WeakRef<Engine::GameObject>& group, Engine::WeakRef<Engine::UI::Text>& label,
+                         Engine::WeakRef<Engine::UI::Text>& cost)
+    {
+        Engine::GameObject* object = Engine::GameObject::Create(name);
+        object->GetTransform()->SetParent(root->GetTransform());
+        object->AddComponent<Engine::UI::RectTransform>();
+        group = object;
+        for (auto* field : {&label, &cost})
+        {
+            Engine::GameObject* child = Engine::GameObject::Create("Label");
+            child->GetTransform()->SetParent(object->GetTransform());
+            child->AddComponent<Engine::UI::RectTransform>();
+            *field = child->AddComponent<Engine::UI::Text>();
+        }
+    };
+    box("Rookie", panel->m_RegularBox, panel->m_RegularBoxName, panel->m_RegularBoxCost);
+    box("Basic", panel->m_PremiumBox, panel->m_PremiumBoxName, panel->m_PremiumBoxCost);
+    box("Expert", panel->m_ExpertBox, panel->m_ExpertBoxName, panel->m_ExpertBoxCost);
+    panel->m_FreeLocID = "FREE";
+    panel->m_GachaOdds = Engine::Resources::Load<ScreenIDObject>("ui/ids/PosterBoxPopup");
+    const auto offered = [&]
+    {
+        std::vector<std::string> names;
+        for (const auto* group : {&panel->m_RegularBox, &panel->m_PremiumBox, &panel->m_ExpertBox})
+            if (group->Get()->GetActiveSelf())
+                names.push_back(group->Get()->GetName());
+        return names;
+    };
+
+    panel->Initialize();
+    EXPECT_FALSE(root->GetActiveSelf()) << "before the collectibles tutorial";
+
+    RunCommand("team.setdefault('Tutorial', {}).setdefault('Completed', {})['Tutorial_Collectibles'] = 1");
+    ActsManager::Initialize();
+    ASSERT_TRUE(ActsManager::IsEnabled());
+    ASSERT_EQ(ActsManager::AllCompletedActsCount(), 0);
+    panel->Initialize();
+    EXPECT_TRUE(root->GetActiveSelf());
+    EXPECT_EQ(offered(), (std::vector<std::string>{"Rookie"})) << "Basic needs 1 act, Expert 3";
+    EXPECT_EQ(TextOf(panel->m_RegularBoxName), "Rookie poster box");
+    EXPECT_EQ(TextOf(panel->m_RegularBoxCost), Catalog::GetProduct(ProductID("Gacha_Posters_Rookie"))->CurrentCost().ToString());
+
+    ActsManager::Disable();
+    panel->Initialize();
+    EXPECT_EQ(offered(), (std::vector<std::string>{"Rookie", "Basic", "Expert"}));
+    EXPECT_EQ(TextOf(panel->m_PremiumBoxCost), Catalog::GetProduct(ProductID("Gacha_Posters_Basic"))->CurrentCost().ToString());
+
+    panel->OnPremiumBoxSelected();
+    ASSERT_TRUE(UntilShown("PosterBoxPopup")) << ViewText();
+    auto* popup = Engine::Resources::Load<ScreenIDObject>("ui/ids/PosterBoxPopup")->GetScreen<PosterBoxPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->Product(), nullptr);
+    EXPECT_EQ(popup->Product()->ProductID().Bare(), "Gacha_Posters_Basic");
 }
 } // namespace
