@@ -62,8 +62,7 @@ void GachaBoxOdds::Initialize()
                                   "\" names no rarity; it is left out");
             continue;
         }
-        if (!row->Initialize(rarity.GetString(), std::llround(chance.GetDouble())))
-            continue;
+        row->Initialize(rarity.GetString(), std::llround(chance.GetDouble()));
         row->GetGameObject()->SetActive(true);
         ++m_RowCount;
     }

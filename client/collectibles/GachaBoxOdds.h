@@ -8,7 +8,7 @@
 // than pooled rows shows as many as there are rows.
 //
 // A box without tuning, or whose chances do not add up to 100, is logged and shows no rows; an entry of
-// an unknown rarity is logged and left out.
+// a rarity the rows' lookup lacks is logged and its row drawn without its colour.
 
 #include "Engine/Behaviour.h"
 #include "Engine/WeakRef.h"

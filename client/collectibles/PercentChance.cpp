@@ -13,15 +13,14 @@ bool PercentChance::Initialize(const std::string& rarityID, std::int64_t percent
 {
     Engine::WeakRef<Rarity> rarity;
     RarityLookup* lookup = m_RarityLookup.Get();
-    if (lookup == nullptr || !lookup->TryGetValue(rarityID, rarity) || rarity.Get() == nullptr)
-    {
-        GameDebug::LogWarning("PercentChance: no rarity \"" + rarityID + "\"; the odds row is left out");
-        return false;
-    }
+    const bool known = lookup != nullptr && lookup->TryGetValue(rarityID, rarity) && rarity.Get() != nullptr;
+    if (!known)
+        GameDebug::LogWarning("PercentChance: no rarity \"" + rarityID +
+                              "\" in the rarity lookup; the odds row shows its id and chance without its colour");
     m_RarityID = rarityID;
     m_Percent = percent;
     if (Engine::UI::Text* type = m_ManagerTypeLabel.Get())
-        type->SetText(rarity.Get()->ToStringNoColor());
+        type->SetText(known ? rarity.Get()->ToStringNoColor() : rarityID);
     if (Engine::UI::Text* label = m_PercentChanceLabel.Get())
     {
         std::string format = LocalizationManager::Get(m_PercentTextID);
@@ -29,9 +28,9 @@ bool PercentChance::Initialize(const std::string& rarityID, std::int64_t percent
         const std::size_t at = format.find("{0}");
         label->SetText(at == std::string::npos ? number : format.replace(at, 3, number));
     }
-    if (Engine::UI::Image* image = m_RarityImage.Get())
+    if (Engine::UI::Image* image = m_RarityImage.Get(); image != nullptr && known)
         image->SetColor(rarity.Get()->Color());
-    return true;
+    return known;
 }
 
 void PercentChance::RegisterType()

@@ -19,7 +19,8 @@ class RarityLookup;
 class PercentChance final : public Engine::Behaviour
 {
 public:
-    // Answers false (and shows nothing new) for a rarity the lookup does not hold.
+    // Answers whether the lookup holds the rarity; a row of another rarity still shows its id and its
+    // chance, with the image's colour left as it was, and is logged.
     bool Initialize(const std::string& rarityID, std::int64_t percent);
 
     const std::string& RarityID() const { return m_RarityID; }

@@ -12,3 +12,9 @@ target_sources(client PRIVATE
     collectibles/CollectibleInfoDisplay.cpp
     collectibles/CollectiblePopup.cpp
     collectibles/CollectibleManagerInfo.cpp)
+# Poster boxes.
+target_sources(client PRIVATE
+    collectibles/PosterBoxPopup.cpp
+    collectibles/GachaInfoDisplay.cpp
+    collectibles/GachaBox.cpp
+    collectibles/PosterGachaPanel.cpp)

@@ -61,6 +61,7 @@ public:
     // The emoji of a looker: m_noPosterEmoji while no poster is owned, else m_hasPosterEmoji.
     EmojiData* GetEmojiData() const;
     int GetNumberOfCustomersLooking() const { return static_cast<int>(m_customersLooking.size()); }
+    const std::vector<Engine::WeakRef<Customer>>& CustomersLooking() const { return m_customersLooking; }
 
     bool CanSelect() const override { return true; }
     int Priority() const override { return 2; }

@@ -66,6 +66,10 @@
 #include "offers/ReelHudButton.h"
 #include "collectibles/PercentChance.h"
 #include "collectibles/CollectiblePopup.h"
+#include "collectibles/PosterBoxPopup.h"
+#include "collectibles/GachaInfoDisplay.h"
+#include "collectibles/GachaBox.h"
+#include "collectibles/PosterGachaPanel.h"
 #include "collectibles/CollectibleManagerInfo.h"
 #include "goals/ActCompletePresentation.h"
 #include "goals/ActPanel.h"
@@ -232,6 +236,10 @@ void RegisterUITypes()
     CollectibleData::RegisterType();
     CollectibleInfoDisplay::RegisterType();
     CollectiblePopup::RegisterType();
+    PosterBoxPopup::RegisterType();
+    GachaInfoDisplay::RegisterType();
+    GachaBox::RegisterType();
+    PosterGachaPanel::RegisterType();
     CollectibleManagerInfo::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();

@@ -4,7 +4,7 @@ levels, copies, claims and boosts, the collectibles screen's answers and the "Co
 Tuning "collectibles":
   "UnlockConditions"            condition sets that unlock the feature (read by the client)
   "global_upgrades": {"Enabled", "PoolPercentage", "LevelUpEnabled", "Items": {id: item}, "ActiveList": [id]}
-  "posters":         {"Enabled", "UnlockConditions", "GachaBoxes": {name: {"id": catalog item}}, "Items"}
+  "posters":         {"Enabled", "UnlockConditions", "GachaBoxes": {name: {"id", "AllMapsActsCompleted"}}, "Items"}
 An item (the keys the client reads, and the stand-in's own):
   "type"        "Purchasable" (bought once through "product_id"), "ComingSoon" (a placeholder that cannot be
                 owned), anything else: levelled by copies
@@ -568,6 +568,34 @@ def GetMainPostersData():
 def GetEventPostersData():
     """The posters of live events ("game_type" "events"), grouped as "GetMainPostersData" groups them."""
     return _screen_data(qsdk.team(), POSTERS, _is_event_poster)
+
+
+@qsdk.function
+def ProcessPosterGachaRewards(reward_data):
+    """The report of a bought poster box: each drawn poster once, in first-draw order, with its rarity,
+    the copies drawn and the level it has now, and the copies drawn per rarity. Ids that are not posters
+    are counted under "Other"."""
+    rewards = reward_data if isinstance(reward_data, list) else []
+    if not isinstance(reward_data, list):
+        qsdk.log_warning("ProcessPosterGachaRewards: the reward data %r is not a list" % (reward_data,))
+    team = qsdk.team()
+    posters, order, rarities, other = {}, [], {}, 0
+    for reward in rewards:
+        col_id = _collectible_of_item(reward) if isinstance(reward, str) else None
+        name, item = entry(col_id) if col_id is not None else ("", None)
+        if name != POSTERS:
+            other += 1
+            continue
+        rarity = item.get("catagory") if isinstance(item.get("catagory"), str) else ""
+        rarities[rarity] = rarities.get(rarity, 0) + 1
+        if col_id not in posters:
+            order.append(col_id)
+            posters[col_id] = {"PosterId": col_id, "Rarity": rarity, "Copies": 0}
+        posters[col_id]["Copies"] += 1
+    for col_id in order:
+        posters[col_id]["Level"] = state(team, col_id)[0]
+    return {"Posters": [posters[col_id] for col_id in order], "Rarities": rarities, "Count": len(rewards),
+            "Other": other}
 
 
 # ---- commands ----------------------------------------------------------------------------------------

@@ -12,6 +12,13 @@ A "Gacha" catalog item {"Type": "Gacha", "ItemID": box id (the item's own id whe
 opening its box once: every drawn id is granted by its own grant rule (features/store.py) in draw order,
 and the drawn ids are kept for "GetGachaRewards" (Team "Gacha"."LastRewards").
 
+"GetOdds"(box id) answers each id's chance of one draw in percent, [[id, chance], ...] in the order the
+ids first appear: an entry's chance is its "probability" over the sum of the entries' (the same entries
+roll() draws from), shared evenly among its "randomItems", and an id listed by several entries adds
+them up, so the chances add up to 100. A box without tuning or without any entry answers [].
+"GetGachaID"(full store id of a product, app identifier + "." + bare id; the bare id is taken too)
+answers the box its catalog item opens, "" for a product that opens none.
+
 A "Manager" catalog item {"Type": "Manager", "Items": [manager id]} grants that manager on the current
 map: a new record, or one more duplicate of an owned one.
 """
@@ -153,3 +160,40 @@ _register_grant_rules()
 @qsdk.function
 def GetGachaRewards():
     return list(((qsdk.team() or {}).get(GACHA) or {}).get(LAST_REWARDS) or [])
+
+
+@qsdk.function
+def GetOdds(box_id):
+    box = box_tuning(box_id)
+    if box is None:
+        qsdk.log_warning('GetOdds: %r is not a box of tuning "gacha"' % (box_id,))
+        return []
+    entries = _entries(box_id, box)
+    total = sum(weight for weight, _ in entries)
+    if not total > 0:
+        return []
+    chances = {}
+    for weight, items in entries:
+        for item_id in items:
+            chances[item_id] = chances.get(item_id, 0.0) + 100.0 * weight / total / len(items)
+    return [[item_id, chance] for item_id, chance in chances.items()]
+
+
+def _bare_product_id(store_id):
+    from qsdk import backend
+    prefix = backend.app_identifier() + "."
+    return store_id[len(prefix):] if store_id.startswith(prefix) else store_id
+
+
+@qsdk.function
+def GetGachaID(store_id):
+    if not isinstance(store_id, str):
+        qsdk.log_warning("GetGachaID: the product id %r is not a text" % (store_id,))
+        return ""
+    product = _store()._product(_bare_product_id(store_id))
+    item_id = product.get("Item") if product is not None else None
+    item = _store()._item(item_id) if isinstance(item_id, str) else None
+    if not isinstance(item, dict) or item.get("Type") != "Gacha":
+        qsdk.log_warning("GetGachaID: the product %r opens no box" % (store_id,))
+        return ""
+    return _box_of(item_id, item)

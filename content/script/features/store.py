@@ -24,7 +24,8 @@ refused before anything is charged, with one log line.
 cannot be paid ({"success": false, "Reason"}, nothing changes); otherwise it pays the cost's current
 rung and grants the item: {"success": true, "CurrencyData": {"Currencies"}, "Grants": [grant, ...],
 "Granted": {"Currencies": {type: amount}, "Inventory": {id: count}}, "ProductionRateData": the production-rate
-record after the purchase (an assistant can change it)}. A grant is {"Type", "ItemID"} with
+record after the purchase (an assistant can change it)}; a product that is one box also answers
+"GachaId" (the box opened) and "RewardData" (the ids it drew, in draw order). A grant is {"Type", "ItemID"} with
 "Currencies" and/or "Inventory" (and "Hours" for hourly earnings).
 
 "SubmitStorePurchase"(IAPManager object, receipt text) answers one frame later on the object's
@@ -532,8 +533,15 @@ def CommandPurchaseProduct(product_id):
     grants = _grant_item(team, product["Item"])
     _count_purchase(team, product_id, product)
     from features import maps
-    return {"success": True, "CurrencyData": _currency_data(team), "Grants": grants, "Granted": _totals(grants),
-            "Paid": cost, "ProductionRateData": maps.production_rate(team)}
+    answer = {"success": True, "CurrencyData": _currency_data(team), "Grants": grants, "Granted": _totals(grants),
+              "Paid": cost, "ProductionRateData": maps.production_rate(team)}
+    box = grants[0] if len(grants) == 1 and grants[0].get("Type") == "Gacha" else None
+    if box is not None:
+        # A box bought alone: the reward screen shows its draws under its own box.
+        from features import gacha
+        answer["GachaId"] = gacha._box_of(box["ItemID"], _item(box["ItemID"]) or {})
+        answer["RewardData"] = list(box.get("RewardData") or [])
+    return answer
 
 
 # ---- real-money purchases: the store's receipts ---------------------------------------------------

@@ -11,3 +11,12 @@ marquee_add_test(NAME client_collectibles_worn_play_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/CollectiblesWornPlayTests.cpp
     LIBS played_game_support marquee_app
     LABELS play)
+# The boxes' rules of the bundled scripts and tuning: odds, box ids, bought poster boxes and their report.
+marquee_add_test(NAME client_collectibles_box_rules_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/BoxRulesTests.cpp
+    LIBS economy_test_world)
+# The first map's billboard on the played bundled game, and the customers that look at it.
+marquee_add_test(NAME client_collectibles_billboard_play_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/BillboardPlayTests.cpp
+    LIBS played_game_support marquee_app
+    LABELS play)

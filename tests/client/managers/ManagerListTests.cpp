@@ -917,9 +917,13 @@ TEST_F(ManagerCardsTest, AnOddsRowShowsTheRarityAndItsChance)
     EXPECT_EQ(m_Texts["Chance"]->GetText(), "25%");
     EXPECT_EQ(m_Images["Image"]->GetColor(),
               ColorObject::ToColor(Engine::Resources::Load<ColorObject>("Managers/Colors/Rare")));
-    // A rarity without its asset is logged and the row is left as it was, for its list to leave out.
+    // A rarity without its asset is logged and the row is still drawn: its id and its chance, the
+    // image's colour left as it was.
     EXPECT_FALSE(row->Initialize("Epic", 5));
-    EXPECT_EQ(m_Texts["Chance"]->GetText(), "25%");
+    EXPECT_EQ(m_Texts["Type"]->GetText(), "Epic");
+    EXPECT_EQ(m_Texts["Chance"]->GetText(), "5%");
+    EXPECT_EQ(m_Images["Image"]->GetColor(),
+              ColorObject::ToColor(Engine::Resources::Load<ColorObject>("Managers/Colors/Rare")));
     EXPECT_TRUE(Logged("no rarity \"Epic\""));
 }
 } // namespace

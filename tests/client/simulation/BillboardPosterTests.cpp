@@ -6,6 +6,7 @@
 #include "support/GameScreenWorld.h"
 
 #include "simulation/BillboardPoster.h"
+#include "simulation/Customer.h"
 
 #include "collectibles/CollectiblesPopup.h"
 #include "core/GameEvents/CollectibleEvents.h"
@@ -17,6 +18,8 @@
 
 #include "Engine/DataAsset.h"
 #include "Engine/GameObject.h"
+#include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Time.h"
 #include "Engine/Random.h"
 #include "Engine/Resources.h"
 #include "Engine/Sprite.h"
@@ -28,6 +31,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -291,5 +296,55 @@ TEST_F(BillboardPosterTest, ATapOpensTheMainPostersOnceTheCollectiblesTutorialIs
     auto* screen = Engine::Resources::Load<ScreenIDObject>("ui/ids/Collectables")->GetScreen<CollectiblesPopup>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->FocusedPanel(), screen->m_MainPostersPanel.Get());
+}
+// A look lasts the look time: a customer registered 2.5 s before ends its look on the first frame on
+// which its timer, less each frame's time, reaches 0 (not a frame later); two customers registered in
+// one frame end in the same frame, and one registered earlier ends first.
+TEST_F(BillboardPosterTest, ALookEndsOnTheFirstFrameItsTimerReachesZeroAndLooksOfOneFrameEndTogether)
+{
+    BillboardPoster* billboard = MakeBillboard();
+    const auto customer = [](const char* name)
+    {
+        Engine::GameObject* object = Engine::GameObject::Create(name);
+        object->GetTransform()->SetPosition({-12.0f, 0.0f, -2.0f});
+        object->AddComponent<Engine::Navigation::NavMeshAgent>();
+        return object->AddComponent<Customer>();
+    };
+    Customer* first = customer("First");
+    Customer* second = customer("Second");
+    Customer* third = customer("Third");
+    const auto looking = [&](const Customer* c)
+    {
+        const auto& list = billboard->CustomersLooking();
+        return std::any_of(list.begin(), list.end(), [&](const Engine::WeakRef<Customer>& l) { return l.Get() == c; });
+    };
+    std::map<const Customer*, float> timers;
+    std::map<const Customer*, int> expectedEnd;
+    std::map<const Customer*, int> ended;
+    billboard->AddNewCustomerLookingAtBillboard(first);
+    timers[first] = billboard->m_lookAtTimer;
+    for (int frame = 1; frame <= 400 && ended.size() < 3; ++frame)
+    {
+        if (frame == 20)
+        {
+            billboard->AddNewCustomerLookingAtBillboard(second);
+            billboard->AddNewCustomerLookingAtBillboard(third);
+            timers[second] = timers[third] = billboard->m_lookAtTimer;
+        }
+        RunFrames(1);
+        const float delta = Engine::Time::GetDeltaTime();
+        for (auto& [c, timer] : timers)
+            if (!expectedEnd.count(c) && (timer -= delta) <= 0.0f)
+                expectedEnd[c] = frame;
+        for (const Customer* c : {first, second, third})
+            if (timers.count(c) && !ended.count(c) && !looking(c))
+                ended[c] = frame;
+    }
+    ASSERT_EQ(ended.size(), 3u);
+    EXPECT_EQ(ended[first], expectedEnd[first]);
+    EXPECT_EQ(ended[second], expectedEnd[second]);
+    EXPECT_EQ(ended[second], ended[third]);
+    EXPECT_LT(ended[first], ended[second]);
+    EXPECT_EQ(billboard->GetNumberOfCustomersLooking(), 0);
 }
 } // namespace
