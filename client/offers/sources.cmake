@@ -19,4 +19,8 @@ target_sources(client PRIVATE
     offers/FranchiseManager.cpp
     offers/PiggyBankManager.cpp
     offers/ReelHudButton.cpp
-    offers/SalesOffersManager.cpp)
+    offers/SalesOffersManager.cpp
+    offers/SpecialBundleOfferPopup.cpp
+    offers/SpecialBundleOfferPopupItem.cpp
+    offers/SpecialOfferPopupItem.cpp
+    offers/SpecialOfferPurchase.cpp)

@@ -53,6 +53,9 @@
 #include "offers/DailyRewardsReference.h"
 #include "offers/FranchiseInfo.h"
 #include "offers/ReelHudButton.h"
+#include "offers/SpecialBundleOfferPopup.h"
+#include "offers/SpecialBundleOfferPopupItem.h"
+#include "offers/SpecialOfferPopupItem.h"
 #include "collectibles/PercentChance.h"
 #include "collectibles/CollectiblePopup.h"
 #include "collectibles/CollectibleManagerInfo.h"
@@ -250,6 +253,9 @@ void RegisterUITypes()
     DailyRewardDisplay::RegisterType();
     FranchiseInfo::RegisterType();
     ReelHudButton::RegisterType();
+    SpecialBundleOfferPopup::RegisterType();
+    SpecialBundleOfferPopupItem::RegisterType();
+    SpecialOfferPopupItem::RegisterType();
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();
     TutorialBase::RegisterType();
