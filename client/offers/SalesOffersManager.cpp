@@ -427,7 +427,8 @@ ScreenIDObject* SalesOffersManager::ChooseOfferScreen(const std::string& offerTe
     return nullptr;
 }
 
-bool SalesOffersManager::ShowOfferScreen(const std::string& offerTemplate, const std::string& productID)
+bool SalesOffersManager::ShowOfferScreen(const std::string& offerTemplate, const std::string& productID,
+                                         const std::string& offerID)
 {
     const std::shared_ptr<CatalogProduct> product = Catalog::GetProduct(ProductID(productID));
     const bool inEvent = EventsManager::IsInEvents();
@@ -435,10 +436,8 @@ bool SalesOffersManager::ShowOfferScreen(const std::string& offerTemplate, const
         ChooseOfferScreen(offerTemplate, product != nullptr ? product->Type() : std::string(), inEvent);
     if (screen == nullptr)
         return false;
-    if (inEvent && offerTemplate == EVENT_BUNDLE)
-        screen->Show({product, std::string("template"), offerTemplate});
-    else
-        screen->Show({product});
+    // Every offer screen learns the offer it sells, so that its purchase marks that offer.
+    screen->Show({product, std::string("sale_offer"), offerID, std::string("template"), offerTemplate});
     return true;
 }
 
@@ -487,7 +486,7 @@ void SalesOffersManager::DisplayOffer(const std::string& offerKey, const std::st
                 nullptr)
             {
                 s_DisplayedLog.push_back(offerKey);
-                ShowOfferScreen(offerTemplate, productID);
+                ShowOfferScreen(offerTemplate, productID, offerKey);
                 EventManager::Raise(GameEvents::SalesOfferRefreshed(std::string(), false));
             }
         }
@@ -537,7 +536,7 @@ void SalesOffersManager::DebugTriggerAndDisplayOffer(const std::string& offerKey
         const std::string productID =
             HasKeys(triggered) ? TextOf(triggered.Get({offerKey.c_str(), "productID"})) : "";
         if (!productID.empty())
-            ShowOfferScreen(offerTemplate, productID);
+            ShowOfferScreen(offerTemplate, productID, offerKey);
     }
     EventManager::Raise(GameEvents::SalesOfferRefreshed(offerKey, false));
 }

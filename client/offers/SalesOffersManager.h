@@ -84,9 +84,11 @@ public:
     // Shows one triggered main offer when the script allows it; clears the remembered offer.
     static void DisplayOffer(const std::string& offerKey, const std::string& context,
                              ScreenIDObject* screenid, const std::vector<std::string>* screen_trigger);
-    // Pushes the screen for the product; false when there is none (the product type has no screen, or
-    // the event offer screen is not loaded).
-    static bool ShowOfferScreen(const std::string& offerTemplate, const std::string& productID);
+    // Pushes the screen for the product with [product, "sale_offer", offerID, "template", template];
+    // false when there is none (the product type has no screen, or the event offer screen is not
+    // loaded).
+    static bool ShowOfferScreen(const std::string& offerTemplate, const std::string& productID,
+                                const std::string& offerID);
     static void SetOfferPurchased(const std::string& offerID);
     static void ForceClearOffers();
     static void DebugTriggerAndDisplayOffer(const std::string& offerKey, const std::string& context);

@@ -25,4 +25,8 @@ target_sources(client PRIVATE
     offers/PiggyBankToaster.cpp
     offers/PiggyRequirementLine.cpp
     offers/ReelHudButton.cpp
-    offers/SalesOffersManager.cpp)
+    offers/SalesOffersManager.cpp
+    offers/SpecialBundleOfferPopup.cpp
+    offers/SpecialBundleOfferPopupItem.cpp
+    offers/SpecialOfferPopupItem.cpp
+    offers/SpecialOfferPurchase.cpp)

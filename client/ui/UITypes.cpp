@@ -64,6 +64,9 @@
 #include "offers/PiggyBankToaster.h"
 #include "offers/PiggyRequirementLine.h"
 #include "offers/ReelHudButton.h"
+#include "offers/SpecialBundleOfferPopup.h"
+#include "offers/SpecialBundleOfferPopupItem.h"
+#include "offers/SpecialOfferPopupItem.h"
 #include "collectibles/PercentChance.h"
 #include "collectibles/CollectiblePopup.h"
 #include "collectibles/PosterBoxPopup.h"
@@ -280,6 +283,9 @@ void RegisterUITypes()
     PiggyBankPanel::RegisterType();
     PiggyBankItem::RegisterType();
     PiggyBankToaster::RegisterType();
+    SpecialBundleOfferPopup::RegisterType();
+    SpecialBundleOfferPopupItem::RegisterType();
+    SpecialOfferPopupItem::RegisterType();
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();
     TutorialBase::RegisterType();

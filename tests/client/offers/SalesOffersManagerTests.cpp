@@ -281,7 +281,7 @@ TEST_F(SalesOffersTest, AnEventOfferWinsWhileTheMainOffersAreStillCheckedForRemo
     // Back on a main map (before anything reads the player document), the event template follows the
     // product type.
     Call("CommandSetCurrentMap", {"Map_StationTest"});
-    EXPECT_TRUE(SalesOffersManager::ShowOfferScreen("event_bundle", "starter_bundle"));
+    EXPECT_TRUE(SalesOffersManager::ShowOfferScreen("event_bundle", "starter_bundle", "sao_starter_bundle"));
     RunFrames(30);
     EXPECT_TRUE(ScreenShown("OkPopup"));
 }

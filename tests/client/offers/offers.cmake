@@ -26,3 +26,7 @@ marquee_add_test(NAME client_piggy_bank_tests
 marquee_add_test(NAME client_piggy_bank_screens_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/PiggyBankScreensTests.cpp
     LIBS game_screen_support)
+# The offer screens and the HUD's offer button on the game screens, through the script's offer rules.
+marquee_add_test(NAME client_special_offer_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/SpecialOfferScreensTests.cpp
+    LIBS game_screen_support)
