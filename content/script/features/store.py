@@ -24,7 +24,8 @@ refused before anything is charged, with one log line.
 cannot be paid ({"success": false, "Reason"}, nothing changes); otherwise it pays the cost's current
 rung and grants the item: {"success": true, "CurrencyData": {"Currencies"}, "Grants": [grant, ...],
 "Granted": {"Currencies": {type: amount}, "Inventory": {id: count}}, "ProductionRateData": the production-rate
-record after the purchase (an assistant can change it)}. A grant is {"Type", "ItemID"} with
+record after the purchase (an assistant can change it)}; a box also gives "GachaId" and "RewardData" (the
+drawn ids). A grant is {"Type", "ItemID"} with
 "Currencies" and/or "Inventory" (and "Hours" for hourly earnings).
 
 "SubmitStorePurchase"(IAPManager object, receipt text) answers one frame later on the object's
@@ -485,8 +486,14 @@ def CommandPurchaseProduct(product_id):
     grants = _grant_item(team, product["Item"])
     _count_purchase(team, product_id, product)
     from features import maps
-    return {"success": True, "CurrencyData": _currency_data(team), "Grants": grants, "Granted": _totals(grants),
-            "Paid": cost, "ProductionRateData": maps.production_rate(team)}
+    answer = {"success": True, "CurrencyData": _currency_data(team), "Grants": grants, "Granted": _totals(grants),
+              "Paid": cost, "ProductionRateData": maps.production_rate(team)}
+    # A box names itself and what it drew at the top, for the reward-opening screen.
+    box = next((g for g in grants if isinstance(g, dict) and g.get("Type") == "Gacha"), None)
+    if box is not None:
+        answer["GachaId"] = box.get("ItemID", "")
+        answer["RewardData"] = box.get("RewardData", [])
+    return answer
 
 
 # ---- real-money purchases: the store's receipts ---------------------------------------------------
