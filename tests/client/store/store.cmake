@@ -49,3 +49,7 @@ marquee_add_test(NAME client_store_offerwall_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/OfferwallTests.cpp
     LIBS game_screen_support)
 target_link_libraries(client_store_offerwall_tests PRIVATE nlohmann_json::nlohmann_json)
+marquee_add_test(NAME client_store_boost_shop_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/BoostShopTests.cpp
+    LIBS game_screen_support)
+target_link_libraries(client_store_boost_shop_tests PRIVATE nlohmann_json::nlohmann_json)
