@@ -14,7 +14,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIEvent.h"
 
-void ConsumableBoostDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
+void ConsumableBoostDisplay::OnPush(const ScreenInitInfo&)
 {
     if (Engine::UI::Text* title = m_BoostPanelTitle.Get())
         title->SetText(LocalizationManager::Get(

@@ -1,4 +1,5 @@
 #include "store/ConsumableBoostPanel.h"
+#include "events/EventRewardInfoType.h"
 
 #include "boot/GameManager.h"
 #include "collectibles/GachaScreen.h"

@@ -16,6 +16,7 @@
 #include "ui/UIRegister.h"
 
 #include "Engine/Behaviour.h"
+#include "Engine/ComponentRegistry.h"
 #include "Engine/WeakRef.h"
 
 #include <memory>
@@ -119,3 +120,4 @@ private:
     static inline std::vector<std::string> s_PurchaseBoostIds;
     static inline std::vector<std::string> s_NoPurchaseBoostIds;
 };
+ENGINE_STRUCT_FIELDS(ConsumableBoostPanel::PurchaseBox)

@@ -1,5 +1,7 @@
 #include "store/ConsumablesPopup.h"
 
+#include "events/EventRewardInfoType.h"
+
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/RectTransform.h"
 #include "store/SaleMedallion.h"

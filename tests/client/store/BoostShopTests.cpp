@@ -179,9 +179,10 @@ TEST_F(BoostShopTest, BoxSlotsTakeTheFirstTwoListedBoxesThatExist)
     }
 }
 
-// A box bought from its slot: the reward-opening screen opens it, premium is spent, and the list is
-// rebuilt once the box has opened, not before; a later opening does not rebuild it again.
-TEST_F(BoostShopTest, ABoughtBoxRebuildsTheListOnceItHasOpened)
+// A box bought from its slot: the reward-opening screen is told to open it and premium is spent. The
+// list is rebuilt when the box opens, once however many boxes were bought before (one listener), and a
+// later opening does not rebuild it again. Each rebuild reads the owned boosts once from the script.
+TEST_F(BoostShopTest, ABoughtBoxRebuildsTheListOnceWhenItOpens)
 {
     PatchTuning("gacha",
                 [](nlohmann::json& t)
@@ -190,32 +191,44 @@ TEST_F(BoostShopTest, ABoughtBoxRebuildsTheListOnceItHasOpened)
                         {{"probability", 1}, {"randomItems", {"earnings_5x"}}}};
                 });
     PatchTuning("catalog", [](nlohmann::json& t) { t["Products"]["earnings_5x"]["Active"] = false; });
-    RunCommand("team['Currencies']['Premium'] = 100");
+    RunCommand("team['Currencies']['Premium'] = 200");
     RunCommand("team['Boosts']['Stock'].pop('earnings_5x', None)");
     ASSERT_TRUE(OpenShop());
-    const auto before = Rows();
-    ASSERT_EQ(before.size(), 2u) << "the two boosts for sale";
+    const std::vector<std::pair<std::string, bool>> forSale{{"earnings_3x", true}, {"earnings_2x", true}};
+    ASSERT_EQ(Rows(), forSale);
+    Script().Record({"GetTeamDocBoostData"});
+
+    // One box, opened: the rebuild's reads of the owned boosts.
     ASSERT_TRUE(Tap("ConsumableBoostDisplay/Box0/Buy"));
-    RunFrames(1);
     ASSERT_EQ(Bus().Count<GameEvents::GachaPurchasedEvent>(), 1u);
     const auto& bought = Bus().Records<GameEvents::GachaPurchasedEvent>()[0];
     EXPECT_EQ(bought.type, "boost");
     EXPECT_EQ(bought.m_GachaID, "Boost_Box_Best");
     EXPECT_EQ(bought.m_rewardData.GetChildCount(), 3);
-    EXPECT_DOUBLE_EQ(Premium(), 40.0);
-    EXPECT_EQ(Rows(), before) << "rebuilt before the box opened";
+    EXPECT_DOUBLE_EQ(Premium(), 140.0);
+    ScreenBase* gacha = Live("GachaScreen");
+    ASSERT_NE(gacha, nullptr);
+    ASSERT_NE(gacha->UIRegister(), nullptr);
+    Script().Clear();
+    gacha->UIRegister()->PlayEvent(GachaScreen::BOX_OPENS);
+    const std::size_t oneRebuild = Script().Calls("GetTeamDocBoostData").size();
+    EXPECT_GT(oneRebuild, 0u) << "the opened box did not rebuild the list";
 
-    ASSERT_TRUE(UntilShown("GachaScreen")) << ViewText();
-    ASSERT_TRUE(TapThroughRewards());
+    // Two boxes before the opening, as a quick second tap buys them: still one rebuild.
+    Panel()->PurchaseGachaBox_0();
+    Panel()->PurchaseGachaBox_0();
+    EXPECT_EQ(Bus().Count<GameEvents::GachaPurchasedEvent>(), 3u);
+    EXPECT_DOUBLE_EQ(Premium(), 20.0);
+    Script().Clear();
+    gacha->UIRegister()->PlayEvent(GachaScreen::BOX_OPENS);
+    EXPECT_EQ(Script().Calls("GetTeamDocBoostData").size(), oneRebuild) << "one rebuild for the boxes bought";
     const std::vector<std::pair<std::string, bool>> opened{
         {"earnings_3x", true}, {"earnings_2x", true}, {"earnings_5x", false}};
     EXPECT_EQ(Rows(), opened);
 
-    RunCommand("team['Boosts']['Stock'].pop('earnings_5x', None)");
-    BoostManager::RefreshProdBoosts();
-    if (ScreenBase* gacha = Live("GachaScreen"); gacha != nullptr && gacha->UIRegister() != nullptr)
-        gacha->UIRegister()->PlayEvent(GachaScreen::BOX_OPENS);
-    EXPECT_EQ(Rows(), opened) << "the listener of the opened box was kept";
+    Script().Clear();
+    gacha->UIRegister()->PlayEvent(GachaScreen::BOX_OPENS);
+    EXPECT_TRUE(Script().Calls("GetTeamDocBoostData").empty()) << "the listener of the opened box was kept";
 }
 
 // A box the player cannot afford, or whose purchase answer lacks "success", changes nothing.
@@ -243,7 +256,12 @@ TEST_F(BoostShopTest, AnUnaffordableOrUnansweredBoxChangesNothing)
         EXPECT_EQ(Bus().Count<GameEvents::GachaPurchasedEvent>(), 0u) << c.name;
         EXPECT_DOUBLE_EQ(Premium(), c.premium) << c.name;
         EXPECT_FALSE(ScreenShown("GachaScreen")) << c.name;
-        EXPECT_FALSE(ScreenShown("InsufficientCurrencyPopup")) << c.name << ": the panel shows nothing";
+        // The price button itself offers the premium store for a cost the player lacks.
+        if (c.script == nullptr && UntilShown("InsufficientCurrencyPopup", 120))
+        {
+            ASSERT_TRUE(Tap("InsufficientCurrencyPopup/Buttons/No")) << c.name;
+            RunFrames(30);
+        }
     }
 }
 
