@@ -535,7 +535,7 @@ void ScriptedPlayer::OnFrame()
     if (m_Step >= m_Steps.size())
     {
         if (!WatchPeriodicRewards() && !WatchMaps() && !WatchChallenge() && !WatchServices() && !WatchVIP() &&
-            !WatchCrossPromotion() && !WatchGoalPurchases() && !WatchCollectibles() && !WatchEventMap())
+            !WatchCrossPromotion() && !WatchBoosts() && !WatchGoalPurchases() && !WatchCollectibles() && !WatchEventMap())
             WatchGoals();
         return;
     }

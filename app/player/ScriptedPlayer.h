@@ -287,6 +287,20 @@ private:
     bool m_CrossPromotionTapped = false;
     std::size_t m_CrossPromotionLinks = 0;
     int m_CrossPromotionWait = 0;
+    // One frame of the visit to the boost shop from the HUD's boost button (ScriptedPlayerBoosts.cpp);
+    // true while it is under way.
+    bool WatchBoosts();
+    enum class BoostsState
+    {
+        Watching,
+        Opening,
+        Buying,
+        Closing,
+        Done,
+    };
+    BoostsState m_BoostsState = BoostsState::Watching;
+    int m_BoostsWaited = 0;
+    std::string m_BoostsRead;
     enum class VIPState
     {
         Watching,

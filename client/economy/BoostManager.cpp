@@ -420,26 +420,37 @@ void BoostManager::ReplaceBoost(const std::string& boost_id, int active_index)
 
 void BoostManager::OnBuyBoost(const std::string& boostID)
 {
+    OnBuyBoost(boostID, nullptr);
+}
+
+void BoostManager::OnBuyBoost(const std::string& boostID, std::function<void(bool)> onDone)
+{
     if (s_PurchaseItem.has_value())
     {
         GameDebug::Log(LOG_PREFIX + "a purchase of \"" + *s_PurchaseItem +
                        "\" is under way; the purchase of \"" + boostID + "\" is ignored");
+        if (onDone)
+            onDone(false);
         return;
     }
     if (std::find(s_PendingPurchases.begin(), s_PendingPurchases.end(), boostID) != s_PendingPurchases.end())
     {
         GameDebug::Log(LOG_PREFIX + "\"" + boostID +
                        "\" was bought and the boosts are not read again yet; the second purchase is ignored");
+        if (onDone)
+            onDone(false);
         return;
     }
     s_PurchaseItem = boostID;
     // A boost id is its catalog product id; the catalog is the one way the game buys.
     Catalog::Purchase(ProductID(boostID),
-                      [boostID](bool bought, const QSDK::JSONNode& answer)
+                      [boostID, onDone = std::move(onDone)](bool bought, const QSDK::JSONNode& answer)
                       {
                           if (bought)
                               s_PendingPurchases.push_back(boostID);
                           OnPurchaseComplete(bought, answer);
+                          if (onDone)
+                              onDone(bought);
                       });
 }
 

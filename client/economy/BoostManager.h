@@ -135,6 +135,8 @@ public:
     // Buys one unit of the boost (product id = boost id). A second buy while one is under way, or of a
     // boost bought since the lists were last read, is ignored (logged), so a double tap buys one unit.
     static void OnBuyBoost(const std::string& boostID);
+    // As OnBuyBoost; `onDone` learns whether a unit was bought (false also when the buy is ignored).
+    static void OnBuyBoost(const std::string& boostID, std::function<void(bool)> onDone);
     // Announces a successful purchase (BoostPurchasedEvent); a failed one changes and announces nothing.
     static void OnPurchaseComplete(bool success, const QSDK::JSONNode& receipt);
     static QSDK::JSONNode PurchaseBoost(const std::string& product_id);

@@ -10,6 +10,11 @@
 #include "store/CashAdvancePopup.h"
 #include "store/CashAdvanceStoreItem.h"
 #include "store/CurrencyStoreItem.h"
+#include "store/ConsumableBoostButton.h"
+#include "store/ConsumableBoostDisplay.h"
+#include "store/ConsumableBoostPanel.h"
+#include "store/ConsumableItem.h"
+#include "store/ConsumablesPopup.h"
 #include "store/GemPackItem.h"
 #include "store/GemPackPopup.h"
 #include "store/GoldPack.h"
@@ -57,4 +62,9 @@ void RegisterStoreTypes()
     AdTokenPopup::RegisterType();
     TapjoyButton::RegisterType();
     TrackingRequestPopup::RegisterType();
+    ConsumableItem::RegisterType();
+    ConsumablesPopup::RegisterType();
+    ConsumableBoostPanel::RegisterType();
+    ConsumableBoostDisplay::RegisterType();
+    ConsumableBoostButton::RegisterType();
 }

@@ -40,4 +40,9 @@ target_sources(client PRIVATE
     store/AdTokenPopup.cpp
     store/SupportItemsManager.cpp
     store/TapjoyManager.cpp
-    store/TapjoyButton.cpp)
+    store/TapjoyButton.cpp
+    store/ConsumableItem.cpp
+    store/ConsumablesPopup.cpp
+    store/ConsumableBoostPanel.cpp
+    store/ConsumableBoostDisplay.cpp
+    store/ConsumableBoostButton.cpp)

@@ -535,9 +535,9 @@ def CommandPurchaseProduct(product_id):
     from features import maps
     answer = {"success": True, "CurrencyData": _currency_data(team), "Grants": grants, "Granted": _totals(grants),
               "Paid": cost, "ProductionRateData": maps.production_rate(team)}
-    box = grants[0] if len(grants) == 1 and grants[0].get("Type") == "Gacha" else None
+    box = next((g for g in grants if isinstance(g, dict) and g.get("Type") == "Gacha"), None)
     if box is not None:
-        # A box bought alone: the reward screen shows its draws under its own box.
+        # A box names itself and what it drew, for the reward-opening screen.
         from features import gacha
         answer["GachaId"] = gacha._box_of(box["ItemID"], _item(box["ItemID"]) or {})
         answer["RewardData"] = list(box.get("RewardData") or [])
