@@ -56,6 +56,36 @@ const Engine::FieldValue* FindEntry(const Engine::FieldValue& root, std::string_
     }
     return nullptr;
 }
+void ReadDeveloperHosts(const Engine::FieldValue* entries,
+                        std::vector<std::pair<std::string, std::string>>& hosts)
+{
+    if (entries == nullptr)
+        return;
+    if (entries->GetKind() != Engine::FieldValue::Kind::Array)
+    {
+        Engine::Debug::LogError("BuildConfig: \"DeveloperHosts\" is not a list; no developer environments");
+        return;
+    }
+    for (const Engine::FieldValue& entry : entries->AsArray())
+    {
+        const std::string label = Text(&entry, "key");
+        const std::string address = Text(&entry, "value");
+        if (label.empty() || address.empty())
+        {
+            Engine::Debug::LogError("BuildConfig: a developer environment without " +
+                                    std::string(label.empty() ? "a label" : "an address") + " (" + label +
+                                    ") is left out");
+            continue;
+        }
+        if (!vantor::game::BuildConfig::IsAllowedHostAddress(address))
+        {
+            Engine::Debug::LogError("BuildConfig: the developer environment " + label +
+                                    " is left out: plain HTTP is allowed only to this machine");
+            continue;
+        }
+        hosts.emplace_back(label, address);
+    }
+}
 } // namespace
 
 std::string_view BuildConfig::Key()
@@ -132,6 +162,7 @@ void BuildConfig::InitFromText(const std::optional<std::string>& text)
     _data.Build.P4ChangeList = Text(build, "P4ChangeList");
     _data.Build.Build = Text(build, "Build");
     _data.Debug.PersonalTuningSignature = Text(root.Find("Debug"), "PersonalTuningSignature");
+    ReadDeveloperHosts(root.Find("DeveloperHosts"), _data.Debug.DeveloperHosts);
 
     if (const Engine::FieldValue* config = FindEntry(root, "Configs", _activeConfig))
     {
@@ -173,6 +204,25 @@ void BuildConfig::InitFromText(const std::optional<std::string>& text)
     _data.ThirdParty.HelpShiftApiKey = Text(thirdParty, "HelpShiftApiKey");
     _data.ThirdParty.HelpShiftDomainName = Text(thirdParty, "HelpShiftDomainName");
     _data.ThirdParty.HelpShiftAppId_Android = Text(thirdParty, "HelpShiftAppId_Android");
+}
+
+const std::vector<std::pair<std::string, std::string>>& BuildConfig::DeveloperHosts()
+{
+    return _data.Debug.DeveloperHosts;
+}
+
+bool BuildConfig::IsAllowedHostAddress(const std::string& address)
+{
+    constexpr std::string_view https = "https://";
+    constexpr std::string_view http = "http://";
+    if (address.starts_with(https))
+        return address.size() > https.size();
+    if (!address.starts_with(http))
+        return false;
+    const std::string rest = address.substr(http.size());
+    const std::size_t end = rest.starts_with("[") ? rest.find(']') + 1 : rest.find_first_of(":/");
+    const std::string host = rest.substr(0, end);
+    return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
 }
 
 void BuildConfig::Reset()
