@@ -16,8 +16,7 @@
 #include <vector>
 
 #include "devtools/DebugMenuButton.h"
-
-class DebugMenuData;
+#include "devtools/DebugMenuData.h"
 
 class DebugMenu final : public Engine::Behaviour
 {

@@ -78,7 +78,7 @@ std::string DevConsole::BusyReason()
     if (const GameManager* game = GameManager::Instance(); game != nullptr && !game->BootflowComplete)
         return std::string("the game is booting (") + GameManager::BootFlowStateName(game->CurrentBootFlowState()) +
                ")";
-    if (const MapLoader* loader = MapLoader::ExistingInstance(); loader != nullptr && loader->IsBusy())
+    if (const MapLoader* loader = MapLoader::Instance(); loader != nullptr && loader->IsBusy())
         return "a map is loading";
     return "";
 }

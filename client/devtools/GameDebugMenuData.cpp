@@ -229,7 +229,7 @@ void GameDebugMenuData::BuildDebugMenu()
         for (const Row& row : MapRows())
             tab.AddButton(Make(row));
     }
-    if (SimManager::ExistingInstance() == nullptr)
+    if (SimManager::Instance() == nullptr)
         return;
     AddTab("Time Travel", &GameDebugMenuData::GetServerTime, TimeTravelRows());
     AddTab("Currency", {}, CurrencyRows());
@@ -324,7 +324,7 @@ std::vector<Row> GameDebugMenuData::MapRows()
                         {
                             if (map.empty())
                                 ChallengesManager::StartChallengeMode("Map_001", "Binge Watching");
-                            else if (MapLoader* loader = MapLoader::ExistingInstance())
+                            else if (MapLoader* loader = MapLoader::Instance())
                                 loader->SwitchToMap(map);
                             HideMenu();
                         }});
@@ -438,7 +438,7 @@ bool GameDebugMenuData::IsCredentialKey(const std::string& key)
 
 std::string GameDebugMenuData::JSONToString(const QSDK::JSONNode& node, int indent)
 {
-    if (!node.IsValid())
+    if (node == nullptr || !node.IsValid())
         return "";
     if (node.IsArray())
     {
@@ -467,7 +467,7 @@ void GameDebugMenuData::DisplayTeamDoc()
     QSDK::JSONNode team;
     const std::string text = GameDocuments::TryGetTeamDoc(team) ? JSONToString(team, 0)
                                                                  : std::string("The team document cannot be read");
-    if (!team.IsValid())
+    if (team == nullptr)
         Engine::Debug::LogWarning("Show Team Doc: the team document cannot be read");
     if (DebugMenu* menu = Menu())
         menu->DisplayText(text, 60);

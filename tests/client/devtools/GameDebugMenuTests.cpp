@@ -144,7 +144,7 @@ TEST_F(GameDebugMenuTest, TheTeamDocumentShownOrSavedHasItsCredentialsRedactedAn
     Run("Strata / Show Team Doc");
     Run("text");
     const std::string shown = Output();
-    EXPECT_THAT(shown, HasSubstr("dev> \"PrivateCode\":\"<redacted>\""));
+    EXPECT_THAT(shown, HasSubstr("dev>   \"PrivateCode\":\"<redacted>\""));
     EXPECT_THAT(shown, HasSubstr("\"AuthToken\":\"<redacted>\""));
     EXPECT_THAT(shown, HasSubstr("\"Name\":\"kept\""));
     EXPECT_THAT(shown, Not(HasSubstr("ABCD1234")));
