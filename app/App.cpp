@@ -321,7 +321,9 @@ RunResult Run(const AppArguments& args)
             ++waitingFrames;
             waitedSeconds += std::chrono::duration<double>(Clock::now() - waiting).count();
         }
-        if (console && outcome.ParkCameUp() && !menuUp)
+        // The menu is built once the boot has completed and the first map has settled, as opening the
+        // panel there would; lines typed before then wait for it.
+        if (console && outcome.ParkCameUp() && !menuUp && DevConsole::BusyReason().empty())
         {
             menuUp = true;
             console->Attach(GameDebugMenuData::CreateMenuObject());

@@ -78,7 +78,7 @@ TEST_F(AppDevConsoleTest, PipedCommandsRunOnceTheParkIsUpAndQuitEndsTheRun)
     EXPECT_EQ(Count(m_Out, "dev> pressed "), 2u) << m_Out; // the two before quit; none after it
     EXPECT_NE(m_Out.find("dev> pressed Currency / Add Premium 1000; Regular "), std::string::npos) << m_Out;
     EXPECT_NE(m_Out.find(", Premium 25 -> 1025"), std::string::npos) << m_Out;
-    EXPECT_NE(m_Out.find("dev> \"Currencies\":{"), std::string::npos) << m_Out;
+    EXPECT_NE(m_Out.find("dev>   \"Currencies\":{"), std::string::npos) << m_Out;
     EXPECT_NE(m_Out.find("dev> unknown tab \"Nowhere\""), std::string::npos) << m_Out;
     EXPECT_NE(m_Out.find("dev> unknown button \"Add Nothing\" in Currency"), std::string::npos) << m_Out;
     EXPECT_NE(m_Out.find("dev> commands:"), std::string::npos) << m_Out;
