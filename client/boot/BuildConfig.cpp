@@ -56,35 +56,15 @@ const Engine::FieldValue* FindEntry(const Engine::FieldValue& root, std::string_
     }
     return nullptr;
 }
+// The entries as the file has them (label and address texts; "" for a missing one): the developer tools
+// check and name them, so that this reader logs no text of the file.
 void ReadDeveloperHosts(const Engine::FieldValue* entries,
                         std::vector<std::pair<std::string, std::string>>& hosts)
 {
-    if (entries == nullptr)
+    if (entries == nullptr || entries->GetKind() != Engine::FieldValue::Kind::Array)
         return;
-    if (entries->GetKind() != Engine::FieldValue::Kind::Array)
-    {
-        Engine::Debug::LogError("BuildConfig: \"DeveloperHosts\" is not a list; no developer environments");
-        return;
-    }
     for (const Engine::FieldValue& entry : entries->AsArray())
-    {
-        const std::string label = Text(&entry, "key");
-        const std::string address = Text(&entry, "value");
-        if (label.empty() || address.empty())
-        {
-            Engine::Debug::LogError("BuildConfig: a developer environment without " +
-                                    std::string(label.empty() ? "a label" : "an address") + " (" + label +
-                                    ") is left out");
-            continue;
-        }
-        if (!vantor::game::BuildConfig::IsAllowedHostAddress(address))
-        {
-            Engine::Debug::LogError("BuildConfig: the developer environment " + label +
-                                    " is left out: plain HTTP is allowed only to this machine");
-            continue;
-        }
-        hosts.emplace_back(label, address);
-    }
+        hosts.emplace_back(Text(&entry, "key"), Text(&entry, "value"));
 }
 } // namespace
 

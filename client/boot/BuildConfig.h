@@ -61,8 +61,8 @@ public:
     {
         std::string PersonalTuningSignature;
         // The developer tools' backend environments ("DeveloperHosts": [{"key": label, "value": address}]),
-        // in file order. An entry without an address, or with plain HTTP to anything but this machine, is
-        // left out with an error line.
+        // in file order, as written (a missing text reads ""); the developer tools leave out, with an error
+        // line, an entry without a label or an address, or with plain HTTP to anything but this machine.
         std::vector<std::pair<std::string, std::string>> DeveloperHosts;
     };
     struct LoadedConfigData

@@ -301,7 +301,25 @@ std::vector<std::pair<std::string, std::string>> GameDebugMenuData::AllDebugStra
 {
     // Read once per process; a later call does nothing.
     vantor::game::BuildConfig::Init();
-    return vantor::game::BuildConfig::DeveloperHosts();
+    std::vector<std::pair<std::string, std::string>> hosts;
+    int position = 0;
+    for (const auto& [label, address] : vantor::game::BuildConfig::DeveloperHosts())
+    {
+        ++position;
+        std::string fault;
+        if (label.empty())
+            fault = "it has no label";
+        else if (address.empty())
+            fault = "it has no address";
+        else if (!vantor::game::BuildConfig::IsAllowedHostAddress(address))
+            fault = "plain HTTP is allowed only to this machine";
+        if (fault.empty())
+            hosts.emplace_back(label, address);
+        else
+            Engine::Debug::LogError("Strata Host: the developer environment " + std::to_string(position) + " (" +
+                                    label + ") is left out: " + fault);
+    }
+    return hosts;
 }
 
 std::vector<Row> GameDebugMenuData::StrataHostRows()

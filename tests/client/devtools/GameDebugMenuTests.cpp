@@ -21,6 +21,8 @@
 
 #include "Engine/Application.h"
 #include "Engine/GameObject.h"
+#include "Engine/LogCapture.h"
+#include "Engine/Runtime.h"
 #include "Engine/PlayerPrefs.h"
 
 #include <gmock/gmock.h>
@@ -301,6 +303,29 @@ TEST(DeveloperHostsTest, EntriesWithoutAnAddressOrWithPlainHttpElsewhereAreLeftO
     };
     for (const Case& c : cases)
         EXPECT_EQ(vantor::game::BuildConfig::IsAllowedHostAddress(c.Address), c.Allowed) << c.Address;
+
+    // The build configuration's entries, each fault left out with its line.
+    Engine::RuntimeOptions options;
+    Engine::Runtime runtime(options);
+    Engine::LogCapture log;
+    vantor::game::BuildConfig::InitFromText(std::string(
+        R"({"Active": "a", "Configs": [{"key": "a", "value": {"ThirdParty": "t"}}], "ThirdParty": [{"key": "t", "value": {}}],
+            "DeveloperHosts": [{"key": "Dev", "value": "https://dev.example.test"}, {"key": "NoAddress"},
+                               {"key": "Plain", "value": "http://dev.example.test"}, {"value": "https://x.test"},
+                               {"key": "Local", "value": "http://127.0.0.1:8080"}, 7]})"));
+    const auto hosts = GameDebugMenuData::AllDebugStrataHosts();
+    vantor::game::BuildConfig::Reset();
+    EXPECT_THAT(hosts, ElementsAre(std::pair<std::string, std::string>{"Dev", "https://dev.example.test"},
+                                   std::pair<std::string, std::string>{"Local", "http://127.0.0.1:8080"}));
+    std::vector<std::string> errors;
+    for (const Engine::LogLine& line : log.GetLines())
+        if (line.Text.starts_with("Strata Host:"))
+            errors.push_back(line.Text);
+    EXPECT_THAT(errors, ElementsAre(
+        "Strata Host: the developer environment 2 (NoAddress) is left out: it has no address",
+        "Strata Host: the developer environment 3 (Plain) is left out: plain HTTP is allowed only to this machine",
+        "Strata Host: the developer environment 4 () is left out: it has no label",
+        "Strata Host: the developer environment 6 () is left out: it has no label"));
 }
 
 class GameDebugMenuWithoutMapTest : public MarqueeTest::ClientTest
