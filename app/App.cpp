@@ -2,14 +2,20 @@
 
 #include "AppArguments.h"
 #include "DataFolderLock.h"
+#include "DevConsoleReader.h"
 #include "PurchaseDriver.h"
 #include "RunOutcome.h"
 #include "RunSummary.h"
 #include "ScriptedPlayer.h"
 
+#include "boot/BuildConfig.h"
 #include "boot/ClientEntry.h"
 #include "boot/DeveloperAutoBoot.h"
 #include "core/Currency.h"
+#include "devtools/DebugMenuActivator.h"
+#include "devtools/DevConsole.h"
+#include "devtools/GameDebugMenuData.h"
+#include "qsdk/Plugin.h"
 #include "tutorials/DeveloperAutoTutorial.h"
 
 #include "Engine/Application.h"
@@ -29,6 +35,7 @@
 
 #include "Engine/Debug.h"
 #include "Services/Billing.h"
+#include "Services/LogViewer.h"
 #include "Services/Offerwall.h"
 #include "Services/RewardedVideo.h"
 
@@ -44,6 +51,7 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace Marquee
 {
@@ -87,6 +95,8 @@ constexpr int kParkNeverCameUp = 1;
 // boot's bundles, a map's), so that the loading screen does not spin game time through the transfer.
 // A download in the background (a prefetch) never holds a frame.
 constexpr double kFastFrameTransferWait = 0.02;
+// The log viewer's lines kept for the developer console's "log".
+constexpr std::size_t kLogViewerLines = 500;
 // The scripted player's one absence: the backend's clock moves on an hour while the app is paused, and
 // the pause itself lasts long enough in the app's own real time (which fixed frames advance) to count
 // as a return that posts the command queue and asks for the offline earnings.
@@ -201,6 +211,12 @@ RunResult Run(const AppArguments& args)
     const bool repeatable = args.Autoplay && fixed;
     if (repeatable)
         QSDKTest_SetRandomSeed(Player::ScriptedPlayer::SEED);
+    // A developer run keeps the menu and may call the backend's developer commands; any other run's
+    // stand-in backend refuses them.
+    DebugMenuActivator::SetKeepMenu(args.DevConsole);
+    QSDKTest_SetDebugCommandsEnabled(args.DevConsole ? 1 : 0);
+    if (args.DevConsole)
+        Services::LogViewer::Initialize(kLogViewerLines);
     Engine::Runtime runtime(options);
     if (repeatable)
         Engine::Random::InitState(static_cast<std::int32_t>(Player::ScriptedPlayer::SEED));
@@ -248,6 +264,26 @@ RunResult Run(const AppArguments& args)
                            std::fflush(stdout);
                        });
     runtime.Start();
+    // The developer console: lines read on a thread of their own, run once the menu is up.
+    std::optional<DevConsoleReader> consoleInput;
+    std::optional<DevConsole> console;
+    Engine::Debug::ListenerID logViewerListener = 0;
+    bool consoleQuit = false;
+    if (args.DevConsole)
+    {
+        consoleInput.emplace(STDIN_FILENO);
+        console.emplace(
+            [](const std::string& line)
+            {
+                std::printf("%s\n", line.c_str());
+                std::fflush(stdout);
+            });
+        Services::LogViewer::SetChangeList(vantor::game::BuildConfig::GetP4ChangeList());
+        logViewerListener = Engine::Debug::AddLogListener(
+            [](const std::string& text, const std::string&, Engine::LogType type)
+            { Services::LogViewer::Append(Engine::ToString(type), text); });
+    }
+    bool menuUp = false;
 
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
@@ -285,6 +321,22 @@ RunResult Run(const AppArguments& args)
             ++waitingFrames;
             waitedSeconds += std::chrono::duration<double>(Clock::now() - waiting).count();
         }
+        // The menu is built once the boot has completed and the first map has settled, as opening the
+        // panel there would; lines typed before then wait for it.
+        if (console && outcome.ParkCameUp() && !menuUp && DevConsole::BusyReason().empty())
+        {
+            menuUp = true;
+            console->Attach(GameDebugMenuData::CreateMenuObject());
+            Services::LogViewer::SetTeamId(QSDK::Plugin::GetTeamId());
+        }
+        if (console && menuUp)
+        {
+            for (const std::string& line : consoleInput->TakeLines())
+                if (!consoleQuit && console->Execute(line) == DevConsole::Result::Quit)
+                    consoleQuit = true;
+            if (consoleQuit)
+                break;
+        }
         summary.OnFrame();
         purchases.OnFrame();
         outcome.OnFrame(static_cast<double>(delta));
@@ -301,6 +353,9 @@ RunResult Run(const AppArguments& args)
             }
         }
     }
+    if (logViewerListener != 0)
+        Engine::Debug::RemoveLogListener(logViewerListener);
+    consoleInput.reset();
     purchases.Finish();
     summary.Finish();
     const double real = std::chrono::duration<double>(Clock::now() - started).count();

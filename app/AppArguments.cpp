@@ -58,6 +58,11 @@ std::optional<AppArguments> AppArguments::Parse(std::span<const char* const> arg
             args.Autoplay = true;
             continue;
         }
+        if (flag == "--dev-console")
+        {
+            args.DevConsole = true;
+            continue;
+        }
         if (flag != "--package" && flag != "--data" && flag != "--device" && flag != "--frames" &&
             flag != "--seconds" && flag != "--purchase")
         {
@@ -261,6 +266,9 @@ std::string AppArguments::HelpText()
            "                 each action as \"marquee: player: ...\"; a step that never comes ends the\n"
            "                 run with exit status 1; with --fast a run from a fresh data folder repeats\n"
            "                 itself (fixed seeds, a fixed server clock)\n"
+           "  --dev-console  keep the developer menu and drive it by lines of standard input (TAB,\n"
+           "                 TAB / BUTTON, text, log, help, quit; output lines begin with \"dev> \"); the\n"
+           "                 backend's developer commands are on\n"
            "  --help, -h     print this help\n";
 }
 } // namespace Marquee

@@ -21,7 +21,7 @@ struct AppArguments
 {
     static constexpr const char* Usage =
         "usage: marquee [--package DIR] [--data DIR] [--device FILE] [--frames N | --seconds S] "
-        "[--fast | --real-time] [--autoplay] [--purchase PRODUCT[:OUTCOME]]... [--help]";
+        "[--fast | --real-time] [--autoplay] [--dev-console] [--purchase PRODUCT[:OUTCOME]]... [--help]";
 
     // The in-game seconds a run plays when neither --frames nor --seconds is given: ten minutes,
     // enough for the first map's buses, VIP visits and films after the boot's few seconds.
@@ -44,6 +44,9 @@ struct AppArguments
     // The scripted player plays (Marquee::Player::ScriptedPlayer); with fixed frames the run is seeded
     // and its server clock starts at a fixed date, so that it repeats itself from a fresh data folder.
     bool Autoplay = false;
+    // The developer menu stays alive and is driven by lines of standard input (Marquee::DevConsoleReader
+    // and DevConsole); the backend's developer commands are on.
+    bool DevConsole = false;
     // Print the help and run nothing.
     bool Help = false;
     // How the platform store answers one purchase of the test driver.

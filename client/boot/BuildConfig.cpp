@@ -56,6 +56,16 @@ const Engine::FieldValue* FindEntry(const Engine::FieldValue& root, std::string_
     }
     return nullptr;
 }
+// The entries as the file has them (label and address texts; "" for a missing one): the developer tools
+// check and name them, so that this reader logs no text of the file.
+void ReadDeveloperHosts(const Engine::FieldValue* entries,
+                        std::vector<std::pair<std::string, std::string>>& hosts)
+{
+    if (entries == nullptr || entries->GetKind() != Engine::FieldValue::Kind::Array)
+        return;
+    for (const Engine::FieldValue& entry : entries->AsArray())
+        hosts.emplace_back(Text(&entry, "key"), Text(&entry, "value"));
+}
 } // namespace
 
 std::string_view BuildConfig::Key()
@@ -132,6 +142,7 @@ void BuildConfig::InitFromText(const std::optional<std::string>& text)
     _data.Build.P4ChangeList = Text(build, "P4ChangeList");
     _data.Build.Build = Text(build, "Build");
     _data.Debug.PersonalTuningSignature = Text(root.Find("Debug"), "PersonalTuningSignature");
+    ReadDeveloperHosts(root.Find("DeveloperHosts"), _data.Debug.DeveloperHosts);
 
     if (const Engine::FieldValue* config = FindEntry(root, "Configs", _activeConfig))
     {
@@ -173,6 +184,25 @@ void BuildConfig::InitFromText(const std::optional<std::string>& text)
     _data.ThirdParty.HelpShiftApiKey = Text(thirdParty, "HelpShiftApiKey");
     _data.ThirdParty.HelpShiftDomainName = Text(thirdParty, "HelpShiftDomainName");
     _data.ThirdParty.HelpShiftAppId_Android = Text(thirdParty, "HelpShiftAppId_Android");
+}
+
+const std::vector<std::pair<std::string, std::string>>& BuildConfig::DeveloperHosts()
+{
+    return _data.Debug.DeveloperHosts;
+}
+
+bool BuildConfig::IsAllowedHostAddress(const std::string& address)
+{
+    constexpr std::string_view https = "https://";
+    constexpr std::string_view http = "http://";
+    if (address.starts_with(https))
+        return address.size() > https.size();
+    if (!address.starts_with(http))
+        return false;
+    const std::string rest = address.substr(http.size());
+    const std::size_t end = rest.starts_with("[") ? rest.find(']') + 1 : rest.find_first_of(":/");
+    const std::string host = rest.substr(0, end);
+    return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
 }
 
 void BuildConfig::Reset()

@@ -19,6 +19,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vantor::game
 {
@@ -58,6 +60,10 @@ public:
     struct DebugData
     {
         std::string PersonalTuningSignature;
+        // The developer tools' backend environments ("DeveloperHosts": [{"key": label, "value": address}]),
+        // in file order, as written (a missing text reads ""); the developer tools leave out, with an error
+        // line, an entry without a label or an address, or with plain HTTP to anything but this machine.
+        std::vector<std::pair<std::string, std::string>> DeveloperHosts;
     };
     struct LoadedConfigData
     {
@@ -102,6 +108,9 @@ public:
     // "CL" followed directly by the change-list number.
     static std::string GetP4ChangeList();
     static const std::string& PersonalTuningSignature();
+    static const std::vector<std::pair<std::string, std::string>>& DeveloperHosts();
+    // Whether a backend address may be used: HTTPS, or plain HTTP to the loopback host only.
+    static bool IsAllowedHostAddress(const std::string& address);
     static const std::string& CorvidApiKey();
     static const std::string& CorvidAppId();
     static const std::string& CorvidHostName();

@@ -239,6 +239,14 @@ void Application::OpenURL(std::string url)
 {
     App().OpenedURLs.push_back(std::move(url));
 }
+void Application::SetClipboardText(std::string text)
+{
+    App().ClipboardText = std::move(text);
+}
+const std::string& Application::GetClipboardText()
+{
+    return App().ClipboardText;
+}
 const std::vector<std::string>& Application::GetOpenedURLs()
 {
     return App().OpenedURLs;

@@ -78,6 +78,7 @@ struct ApplicationState
     bool Paused = false;
     bool Quitting = false;
     std::vector<std::string> OpenedURLs;
+    std::string ClipboardText;
     NetworkReachability Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     int TargetFrameRate = 60;
     bool RunInBackground = false;

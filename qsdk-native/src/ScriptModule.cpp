@@ -4,6 +4,7 @@
 #include <pybind11/stl.h>
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 #include <tuple>
 
@@ -377,6 +378,14 @@ PYBIND11_EMBEDDED_MODULE(_qsdk, m)
           { Sdk::Instance().GetBackend().StoreView(name, body); });
     m.def("delete_installation", [] { Sdk::Instance().GetBackend().DeleteInstallation(); });
     m.def("install_country", [] { return Sdk::Instance().GetBackend().InstallCountry(); });
+    // The developer tools' backend fault: the next post (or other backend request) answers this error.
+    m.def("fail_next_request",
+          [](const std::string& apiError)
+          {
+              Sdk& sdk = Sdk::Instance();
+              std::lock_guard lock(sdk.SettingsMutex());
+              sdk.Settings().failNextRequest = apiError;
+          });
     // The team ids kept on the device (oldest first), whether a team is stored, and making a team the
     // device's newest one: the local backend's side of team recovery.
     m.def("keychain_team_ids",

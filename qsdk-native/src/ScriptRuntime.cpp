@@ -446,6 +446,12 @@ P ScriptRuntime::Invoke(PyObject* callable, std::span<const StagedParam> args, c
     return out;
 }
 
+bool ScriptRuntime::DebugCommandsEnabled() const
+{
+    std::lock_guard lock(m_Sdk.SettingsMutex());
+    return m_Sdk.Settings().debugCommands;
+}
+
 P ScriptRuntime::CallFunction(const StagedParam& name, std::span<const StagedParam> args,
                               const char* entryPoint)
 {
@@ -458,6 +464,14 @@ P ScriptRuntime::CallFunction(const StagedParam& name, std::span<const StagedPar
     if (!IsLoaded())
     {
         ReportNotLoaded("Script function \"" + name.text + "\"", entryPoint);
+        return Undefined();
+    }
+    if (name.text.starts_with(DEBUG_COMMAND_PREFIX) && !DebugCommandsEnabled())
+    {
+        m_Sdk.ReportError(QSDK_ERROR_SCRIPT,
+                          "Script function \"" + name.text +
+                              "\" is refused: the backend's developer commands are off",
+                          entryPoint);
         return Undefined();
     }
     Gil gil;

@@ -37,9 +37,13 @@ public:
     static constexpr unsigned long long MaxArchiveUnpackedBytes = 16ull * 1024 * 1024;
     void Stop();
     bool IsLoaded() const { return m_Runtime != nullptr; }
+    bool DebugCommandsEnabled() const;
 
+    // A function whose name begins with DEBUG_COMMAND_PREFIX runs only while the test control has the
+    // developer commands on; otherwise the call is reported and answers undefined, changing nothing.
     QSDK_ParamStore CallFunction(const StagedParam& name, std::span<const StagedParam> args,
                                  const char* entryPoint);
+    static constexpr const char* DEBUG_COMMAND_PREFIX = "DebugCommand";
     QSDK_ParamStore CallMethod(const StagedParam& object, const StagedParam& name,
                                std::span<const StagedParam> args, const char* entryPoint);
 

@@ -48,6 +48,9 @@ public:
         std::optional<uint64_t> randomSeed;
         // The device's locale ("fr_CA.UTF-8"); none for the process's own (LC_ALL, LC_MESSAGES, LANG).
         std::optional<std::string> deviceLocale;
+        // The backend's developer commands (script functions named "DebugCommand..."): refused unless
+        // a developer build or a test turns them on.
+        bool debugCommands = false;
     };
 
     static Sdk& Instance();

@@ -53,6 +53,11 @@ void QSDKTest_SetTeamCallbackMode(int32_t mode)
     ChangeSettings([&](Sdk::TestSettings& settings) { settings.teamCallbackMode = mode; });
 }
 
+void QSDKTest_SetDebugCommandsEnabled(int32_t enabled)
+{
+    ChangeSettings([&](Sdk::TestSettings& settings) { settings.debugCommands = enabled != 0; });
+}
+
 void QSDKTest_ShiftServerTime(double seconds)
 {
     Sdk::Instance().Clock().Shift(seconds);

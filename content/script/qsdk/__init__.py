@@ -10,7 +10,7 @@ from . import runtime as _runtime
 __all__ = [
     "function", "command", "new_team", "on_team_loaded", "view_provider", "ScriptObject",
     "tuning", "tuning_roots", "checked", "warn_once", "team", "team_id", "document", "set_document", "view",
-    "now", "server_time", "random", "queue_command", "host", "call_later",
+    "now", "server_time", "time_offset", "random", "queue_command", "host", "call_later",
     "log", "log_warning", "log_error", "report_error", "app_version",
 ]
 
@@ -165,7 +165,15 @@ def install_country():
 
 
 def now():
-    return int(_qsdk.server_time())
+    """Server time in whole seconds, moved by the active team's developer time offset ("DebugTimeOffset",
+    seconds, which only the developer commands set)."""
+    return int(_qsdk.server_time() + time_offset())
+
+
+def time_offset():
+    team = _runtime.document("Team")
+    value = team.get("DebugTimeOffset", 0) if isinstance(team, dict) else 0
+    return value if isinstance(value, (int, float)) and not isinstance(value, bool) else 0
 
 
 def random():

@@ -80,6 +80,9 @@ public:
 
     static void OpenURL(std::string url);
     static const std::vector<std::string>& GetOpenedURLs();
+    // The device clipboard: the last text copied (empty in a new runtime).
+    static void SetClipboardText(std::string text);
+    static const std::string& GetClipboardText();
 
     static NetworkReachability GetInternetReachability();
     static void SetInternetReachability(NetworkReachability reachability);

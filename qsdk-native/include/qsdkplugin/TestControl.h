@@ -53,6 +53,11 @@ QSDK_EXPORT void QSDKTest_SetNetworkDown(int32_t down);
  * blocking-request callback, as some SDK versions do. */
 QSDK_EXPORT void QSDKTest_SetTeamCallbackMode(int32_t mode);
 
+/* The backend's developer commands, the script functions whose names begin with "DebugCommand": off by
+ * default (and after QSDKTest_Shutdown), when every call of one is refused with an error report and
+ * changes nothing. The developer tools turn them on. */
+QSDK_EXPORT void QSDKTest_SetDebugCommandsEnabled(int32_t enabled);
+
 /* Server time: the system clock plus an offset. */
 QSDK_EXPORT void QSDKTest_ShiftServerTime(double seconds);
 /* Stops the server clock at this many seconds since 1970 (UTC); shifts move the stopped clock. */

@@ -4,6 +4,7 @@
 // purchasables are bought once, and the collectibles screen's answers sort the collectibles by what the
 // team holds.
 
+#include "qsdkplugin/TestControl.h"
 #include "EconomyTestWorld.h"
 
 #include "qsdk/JSONNode.h"
@@ -373,6 +374,7 @@ TEST_F(CollectibleRulesTest, TheOwnedCollectiblesBoostTheStationsTheyNameInThePr
 
 TEST_F(CollectibleRulesTest, TheDeveloperCommandMaxesAPoster)
 {
+    QSDKTest_SetDebugCommandsEnabled(1);
     ASSERT_TRUE(Claimed(Call("DebugCommandSetPosterMaxedLevel", {QSDK::Param("Poster_Space")})));
     EXPECT_EQ(Level("Poster_Space"), 3);
     EXPECT_TRUE(Data("Poster_Space").Get("Maxed").GetBool());

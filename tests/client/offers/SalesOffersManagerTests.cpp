@@ -3,6 +3,7 @@
 // offer screens are bundled screen ids standing in for the offer screens ("GemPackPopup" for currency
 // products, "OkPopup" for bundles, "GenericPopup" for the event offer screen).
 
+#include "qsdkplugin/TestControl.h"
 #include "support/GameScreenWorld.h"
 
 #include "offers/SalesOffersManager.h"
@@ -326,6 +327,8 @@ TEST_F(SalesOffersTest, OneOfferTriggersOutsideTheBatchAndTheDebugClearStartsOve
     SalesOffersManager::TriggerAndDisplayOffers("Other", nullptr, nullptr);
     EXPECT_EQ(Commands(), (std::vector<std::string>{"Remove a"}));
 
+    // The developer command of the menu: the backend runs it only while the developer commands are on.
+    QSDKTest_SetDebugCommandsEnabled(1);
     SalesOffersManager::ForceClearOffers();
     EXPECT_THAT(SalesOffersManager::CanTriggerOffers(), ElementsAre("a", "b"));
     EXPECT_THAT(SalesOffersManager::AllActiveOffers(), ElementsAre("a", "b"));

@@ -1,0 +1,97 @@
+#pragma once
+
+// GameDebugMenuData: the game's tabs of the developer menu. Each build makes the shared buttons, then
+// the tabs in their fixed order: "Strata", "Strata Host" and "Maps" always, the map tabs only while a
+// map scene runs (a SimManager exists). Each tab is a table of rows (label, label delegate, action).
+//
+// The team document shown, saved or printed has its credentials ("PrivateCode" among them) replaced by
+// "<redacted>"; "TeamDocRaw.json" is written readable by its owner only. The "Strata Host" environments
+// are the build configuration's developer entries.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devtools/DebugMenuData.h"
+
+namespace QSDK
+{
+class JSONNode;
+}
+class DebugMenu;
+class DebugMenuButtonData;
+class TimeSpan;
+
+class GameDebugMenuData final : public DebugMenuData
+{
+public:
+    // One button of a tab's table.
+    struct Row
+    {
+        std::string Label;
+        std::function<std::string()> LabelDelegate;
+        std::function<void()> Action;
+    };
+
+    static constexpr const char* EDITOR_PLAYER_PREF_STRATA_HOST = "StrataHost";
+    static constexpr const char* EDITOR_PLAYER_PREF_STRATA_HOST_LABEL = "StrataHostLabel";
+    static constexpr const char* TUNING_ROOT_SALES_OFFERS = "sales_offers";
+    static constexpr const char* REDACTED = "<redacted>";
+    static constexpr const char* TEAM_DOC_FILE = "/TeamDocRaw.json";
+    static constexpr const char* DEVELOPER_PANEL_PATH = "/bramblecove/teams/";
+
+    void BuildDebugMenu() override;
+
+    // Makes the menu's object as the main scene holds it (activator, content, panel), surviving scene
+    // loads. Answers the panel, or null when the activator removed the object (a shipped run).
+    static DebugMenu* CreateMenuObject();
+
+    std::string GetTeamID();
+    static std::string GetStrataHost();
+    static std::string IsActiveServer(const std::string& serverLabel);
+    static void UpdateStrataHost(const std::string& serverLabel, const std::string& server);
+    static std::string GetServerTime();
+    std::string GetManagerInfo() const;
+    // Indented text of a node; values under a credential key are written as "<redacted>".
+    static std::string JSONToString(const QSDK::JSONNode& node, int indent);
+    static bool IsCredentialKey(const std::string& key);
+    void DisplayTeamDoc();
+    void DisplayAssetBundles();
+    // Answers whether the file was written.
+    static bool SaveTeamDoc();
+    void OpenToDeveloperPanel();
+    static void PrintStationStats(const std::string& station_id, int index);
+    static void PrintStationUpgradeStats(const std::string& station_id, int index, const std::string& upgrade_key);
+    static void AddCurrency(const std::string& currency, std::int64_t amount);
+    static void AddTimeTravelAmount(const TimeSpan& ts);
+    static void Time_Reset();
+    static void PostBulkCommands();
+    void HideMenu();
+
+    // The environments of the "Strata Host" tab, in their order (label, address).
+    static std::vector<std::pair<std::string, std::string>> AllDebugStrataHosts();
+
+    bool m_TeamIdCopied = false;
+    std::string m_ManagerID = "Manager_008";
+    std::string m_StationID = "TicketBooth";
+    int m_StationIndex = 0;
+    bool s_AnimatorCullingEnabled = true;
+
+private:
+    using Shared = std::vector<std::shared_ptr<DebugMenuButtonData>>;
+
+    DebugMenu* Menu() const;
+    Shared MakeSharedButtons();
+    static std::shared_ptr<DebugMenuButtonData> Make(const Row& row);
+    void AddTab(std::string label, std::function<std::string()> header, const std::vector<Row>& rows);
+    std::shared_ptr<DebugMenuButtonData> SharedButton(const std::string& label) const;
+
+    std::vector<Row> StrataRows();
+    static std::vector<Row> StrataHostRows();
+    std::vector<Row> MapRows();
+    static std::vector<Row> TimeTravelRows();
+    static std::vector<Row> CurrencyRows();
+
+    Shared m_Shared;
+};

@@ -1,0 +1,1 @@
+target_sources(services PRIVATE logviewer/LogViewer.cpp)

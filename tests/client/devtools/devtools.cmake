@@ -1,0 +1,8 @@
+# The developer menu framework on a content of the test's own.
+marquee_add_test(NAME client_devtools_menu_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/DebugMenuTests.cpp
+    LIBS client)
+# The game's developer menu through the real rules, and the console that drives it.
+marquee_add_test(NAME client_devtools_game_menu_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameDebugMenuTests.cpp
+    LIBS park_test_support client_test_support)
