@@ -22,6 +22,7 @@
 #include "world/CameraHandler.h"
 
 #include "Engine/Application.h"
+#include "Services/GamesServiceSignIn.h"
 #include "Engine/GameObject.h"
 #include "Engine/LogCapture.h"
 #include "Engine/Runtime.h"
@@ -332,6 +333,23 @@ TEST_F(GameDebugMenuTest, TheSpawnIntervalAndTheCameraInertiaStopAtZero)
     EXPECT_FLOAT_EQ(lot->GetVehicleSpawnRate(), 0.0f);
     lot->ModifyVehicleSpawnRate(0.5f);
     EXPECT_FLOAT_EQ(lot->GetVehicleSpawnRate(), 0.5f);
+}
+
+TEST_F(GameDebugMenuTest, TheGamesServiceSignInLineNamesNoPlayer)
+{
+    Services::GamesServiceSignIn::ScriptPlayer("player-42", "Secret Name");
+    Services::GamesServiceSignIn::ScriptSignIn(true);
+    Engine::LogCapture log;
+    GameDebugMenuData::GP_LoginCallback();
+    RunFrames(30);
+    std::vector<std::string> lines;
+    for (const Engine::LogLine& line : log.GetLines())
+    {
+        EXPECT_THAT(line.Text, Not(HasSubstr("Secret Name")));
+        if (line.Text.starts_with("!!!!!!!!!!!!!!!!!!!!!!!!!!!!!! "))
+            lines.push_back(line.Text);
+    }
+    EXPECT_THAT(lines, ElementsAre("!!!!!!!!!!!!!!!!!!!!!!!!!!!!!! signed in"));
 }
 
 TEST(DeveloperHostsTest, EntriesWithoutAnAddressOrWithPlainHttpElsewhereAreLeftOut)
