@@ -6,6 +6,7 @@
 #include "Engine/PlayerPrefs.h"
 #include "boot/BuildConfig.h"
 #include "boot/GameManager.h"
+#include "boot/GooglePlayManager.h"
 #include "core/Currency.h"
 #include "core/EventManager.h"
 #include "core/GameDocuments.h"
@@ -23,10 +24,14 @@
 #include "tuning/MapsTuning.h"
 #include "world/AssetManager.h"
 #include "goals/ChallengesManager.h"
+#include "world/CameraHandler.h"
 #include "world/MapLoader.h"
+#include "Engine/Time.h"
 
 #include <array>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -138,6 +143,14 @@ void RemoveAll(const std::string& currency)
         EventManager::Raise(GameEvents::CurrencyUpdated(0.0));
 }
 
+// The default float text form: the shortest text that reads back as the same float.
+std::string FloatText(float value)
+{
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
 std::string WithSeparators(std::int64_t value)
 {
     return std::to_string(value);
@@ -209,6 +222,9 @@ GameDebugMenuData::Shared GameDebugMenuData::MakeSharedButtons()
     for (const Row& row : CurrencyRows())
         if (row.Label.starts_with("Add Cash ") || row.Label.starts_with("Add Premium "))
             shared.push_back(Make(row));
+    for (const Row& row : GameplayRows())
+        if (row.Label == "Trigger VIP")
+            shared.push_back(Make(row));
     for (const Row& row : CurrencyRows())
         if (row.Label.starts_with("Add Customers Served ") || row.Label == "Add Managers Activated 100" ||
             row.Label.starts_with("Add Movies Shown ") || row.Label.starts_with("Add S. Customers Served "))
@@ -233,6 +249,8 @@ void GameDebugMenuData::BuildDebugMenu()
         return;
     AddTab("Time Travel", &GameDebugMenuData::GetServerTime, TimeTravelRows());
     AddTab("Currency", {}, CurrencyRows());
+    AddTab("Gameplay", {}, GameplayRows());
+    AddTab("CONTROLS", &GameDebugMenuData::GetControlInfo, ControlRows());
     {
         DebugMenuList& tab = MenuLists.emplace_back("QA Panel", [this] { return GetTeamID(); });
         for (const auto& button : m_Shared)
@@ -393,6 +411,96 @@ std::vector<Row> GameDebugMenuData::CurrencyRows()
     rows.push_back({"Remove All Premium", {}, [] { RemoveAll("Premium"); }});
     rows.push_back({"Remove All Franchise", {}, [] { RemoveAll("Franchise"); }});
     return rows;
+}
+
+std::vector<Row> GameDebugMenuData::GameplayRows()
+{
+    std::vector<Row> rows;
+    for (const int scale : {0, 1, 2, 4, 8, 16})
+        rows.push_back({"Set TimeScale " + std::to_string(scale), {},
+                        [scale] { Engine::Time::SetTimeScale(static_cast<float>(scale)); }});
+    struct SpawnStep
+    {
+        const char* Label;
+        float Amount;
+    };
+    // The rate is the time between arrivals: an increment shortens it.
+    for (const SpawnStep step : {SpawnStep{"Increment Vehicle Spawn Rate by 1", -1.0f},
+                                 SpawnStep{"Increment Vehicle Spawn Rate by 0.5", -0.5f},
+                                 SpawnStep{"Decrement Vehicle Spawn Rate by 0.5", 0.5f},
+                                 SpawnStep{"Decrement Vehicle Spawn Rate by 1", 1.0f}})
+    {
+        const std::string label = step.Label;
+        rows.push_back({label,
+                        [label]
+                        {
+                            const SimManager* sim = SimManager::Instance();
+                            return label + " - " + FloatText(sim != nullptr ? sim->GetVehicleSpawnRate() : 0.0f);
+                        },
+                        [amount = step.Amount]
+                        {
+                            if (SimManager* sim = SimManager::Instance())
+                                sim->ModifyVehicleSpawnRate(amount);
+                        }});
+    }
+    rows.push_back({"Trigger VIP", {},
+                    []
+                    {
+                        if (SimManager* sim = SimManager::Instance())
+                            sim->TriggerVIP();
+                    }});
+    return rows;
+}
+
+std::vector<Row> GameDebugMenuData::ControlRows()
+{
+    struct Step
+    {
+        const char* Label;
+        bool Acceleration;
+        float Amount;
+    };
+    static constexpr std::array<Step, 8> STEPS{{
+        {"Increment Acceleration .1", true, 10.0f},
+        {"Increment Acceleration 1", true, 100.0f},
+        {"Decrement Acceleration .1", true, -10.0f},
+        {"Decrement Acceleration 1", true, -100.0f},
+        {"Increment Decceleration .1", false, 10.0f},
+        {"Increment Decceleration 1", false, 100.0f},
+        {"Decrement Decceleration .1", false, -10.0f},
+        {"Decrement Decceleration 1", false, -100.0f},
+    }};
+    std::vector<Row> rows;
+    for (const Step& step : STEPS)
+        rows.push_back({step.Label, {},
+                        [step]
+                        {
+                            CameraHandler* camera = Engine::FindObjectOfType<CameraHandler>();
+                            if (camera == nullptr)
+                                return;
+                            float& value = step.Acceleration ? camera->m_Acceleration : camera->m_Deceleration;
+                            // The inertia values stop at 0.
+                            value = value + step.Amount > 0.0f ? value + step.Amount : 0.0f;
+                        }});
+    return rows;
+}
+
+std::string GameDebugMenuData::GetControlInfo()
+{
+    const CameraHandler* camera = Engine::FindObjectOfType<CameraHandler>();
+    if (camera == nullptr)
+        return "";
+    return "Acceleration " + FloatText(camera->m_Acceleration) + " Deceleration " + FloatText(camera->m_Deceleration);
+}
+
+void GameDebugMenuData::GP_LoginCallback()
+{
+    GooglePlayManager::SignIn(
+        [](bool, bool signedIn)
+        {
+            // The player's name stays out of the log.
+            Engine::Debug::Log(std::string("!!!!!!!!!!!!!!!!!!!!!!!!!!!!!! ") + (signedIn ? "signed in" : "GP_Login"));
+        });
 }
 
 std::string GameDebugMenuData::GetTeamID()

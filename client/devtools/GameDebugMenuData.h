@@ -53,6 +53,10 @@ public:
     static void UpdateStrataHost(const std::string& serverLabel, const std::string& server);
     static std::string GetServerTime();
     std::string GetManagerInfo() const;
+    // "Acceleration A Deceleration D" of the scene's camera handler ("" without one).
+    static std::string GetControlInfo();
+    // Starts the games-service sign-in; its completion logs whether it signed in, never the user's name.
+    static void GP_LoginCallback();
     // Indented text of a node; values under a credential key are written as "<redacted>".
     static std::string JSONToString(const QSDK::JSONNode& node, int indent);
     static bool IsCredentialKey(const std::string& key);
@@ -92,6 +96,8 @@ private:
     std::vector<Row> MapRows();
     static std::vector<Row> TimeTravelRows();
     static std::vector<Row> CurrencyRows();
+    static std::vector<Row> GameplayRows();
+    static std::vector<Row> ControlRows();
 
     Shared m_Shared;
 };

@@ -56,8 +56,8 @@ public:
     }
     void SetCanSpawnCustomerVehicles(bool enabled) { m_spawnCustomerVehicles = enabled; }
     bool CanSpawnCustomerVehicles() const { return m_spawnCustomerVehicles; }
-    // Seconds between arrivals += amount.
-    void ModifyVehicleSpawnRate(float amount) { m_ActionTime += amount; }
+    // Seconds between arrivals += amount, stopping at 0.
+    void ModifyVehicleSpawnRate(float amount) { m_ActionTime = m_ActionTime + amount > 0.0f ? m_ActionTime + amount : 0.0f; }
     float GetVehicleSpawnRate() const { return GetActionTime(); }
     float GetArrivalTimeModifier() const { return m_arrivalTimeModifier; }
     float GetMinSpawnTime() const { return m_minSpawnTime; }

@@ -190,9 +190,9 @@ TEST_F(TimeManagerTest, TimeTravelIsTheTeamDocumentsOffset)
     EXPECT_EQ(ServerTime::GetTimeTravel().Ticks(), 0);
     RunCommand(R"(team["DebugTimeOffset"] = 7200)");
     EXPECT_EQ(ServerTime::GetTimeTravel().TotalHours(), 2.0);
-    // The offset is the developer tools' business; the server time comes as the script gives it.
+    // The server time comes as the script gives it, which is moved by the developer offset.
     NextRealSecond();
-    EXPECT_EQ(ServerTime::GetCurrentTime(), T0);
+    EXPECT_EQ(ServerTime::GetCurrentTime(), T0 + 7200);
 }
 
 TEST_F(ServerTimeTest, NowIsTheServerTimeInLocalTime)

@@ -18,8 +18,11 @@
 #include "qsdk/JSONNode.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
+#include "simulation/traffic/TrafficFlowParkingLot.h"
+#include "world/CameraHandler.h"
 
 #include "Engine/Application.h"
+#include "Services/GamesServiceSignIn.h"
 #include "Engine/GameObject.h"
 #include "Engine/LogCapture.h"
 #include "Engine/Runtime.h"
@@ -103,7 +106,8 @@ protected:
 TEST_F(GameDebugMenuTest, OnAMapTheMapTabsFollowTheFirstThreeAndQAPanelHoldsTheSharedObjects)
 {
     EXPECT_THAT(TabNames(*m_Menu),
-                ElementsAre("Strata", "Strata Host", "Maps", "Time Travel", "Currency", "QA Panel"));
+                ElementsAre("Strata", "Strata Host", "Maps", "Time Travel", "Currency", "Gameplay", "CONTROLS",
+                            "QA Panel"));
     const auto& lists = Data()->MenuLists;
     const auto& qa = lists.back().ButtonData;
     const auto holds = [&](const std::shared_ptr<DebugMenuButtonData>& button)
@@ -250,7 +254,7 @@ TEST_F(GameDebugMenuTest, UnknownNamesAreNamedWithTheValidOnesAndRunNothing)
     SetBalance("Premium", 25);
     Run("Curency / Add Premium 1000");
     EXPECT_THAT(Output(), HasSubstr("dev> unknown tab \"Curency\""));
-    EXPECT_THAT(Output(), HasSubstr("dev> tabs: Strata, Strata Host, Maps, Time Travel, Currency, QA Panel"));
+    EXPECT_THAT(Output(), HasSubstr("dev> tabs: Strata, Strata Host, Maps, Time Travel, Currency, Gameplay, CONTROLS, QA Panel"));
     Run("Currency / Add Premium 999");
     EXPECT_THAT(Output(), HasSubstr("dev> unknown button \"Add Premium 999\" in Currency"));
     EXPECT_THAT(Output(), HasSubstr("Add Premium 1000"));
@@ -286,6 +290,66 @@ TEST_F(GameDebugMenuTest, AStrataHostPressChangesOnlyThePreferencesAndMovesTheMa
     EXPECT_THAT(Output(), HasSubstr("dev>   " + hosts[0].first + "\n"));
     EXPECT_EQ(GameDebugMenuData::GetStrataHost(), hosts[1].first + "-\n" + hosts[1].second);
     EXPECT_EQ(QSDK::Plugin::GetTeamId(), teamBefore); // the running client keeps its backend
+}
+
+TEST_F(GameDebugMenuTest, TheSpawnIntervalAndTheCameraInertiaStopAtZero)
+{
+    EXPECT_THAT(TabNames(*m_Menu), ::testing::Contains("CONTROLS"));
+    Engine::GameObject* rig = Engine::GameObject::Create("TestCamera");
+    auto* camera = rig->AddComponent<CameraHandler>();
+    camera->m_Acceleration = 150.0f;
+    camera->m_Deceleration = 5.0f;
+    struct Case
+    {
+        const char* Button;
+        float Acceleration;
+        float Deceleration;
+    };
+    const Case cases[] = {
+        {"Increment Acceleration .1", 160.0f, 5.0f},
+        {"Decrement Acceleration 1", 60.0f, 5.0f},
+        {"Decrement Acceleration 1", 0.0f, 5.0f},
+        {"Decrement Acceleration .1", 0.0f, 5.0f},
+        {"Decrement Decceleration .1", 0.0f, 0.0f},
+        {"Increment Decceleration 1", 0.0f, 100.0f},
+    };
+    for (const Case& c : cases)
+    {
+        Run(std::string("CONTROLS / ") + c.Button);
+        EXPECT_FLOAT_EQ(camera->m_Acceleration, c.Acceleration) << c.Button;
+        EXPECT_FLOAT_EQ(camera->m_Deceleration, c.Deceleration) << c.Button;
+    }
+    EXPECT_THAT(Output(), HasSubstr("dev> [CONTROLS] Acceleration 0 Deceleration 100\n"));
+
+    Engine::GameObject* lotObject = Engine::GameObject::Create("TestLot");
+    lotObject->SetActive(false);
+    auto* lot = lotObject->AddComponent<TrafficFlowParkingLot>();
+    const float start = lot->GetVehicleSpawnRate();
+    lot->ModifyVehicleSpawnRate(2.0f);
+    lot->ModifyVehicleSpawnRate(-0.5f);
+    EXPECT_FLOAT_EQ(lot->GetVehicleSpawnRate(), start + 1.5f);
+    for (int press = 0; press < 20; ++press)
+        lot->ModifyVehicleSpawnRate(-1.0f);
+    EXPECT_FLOAT_EQ(lot->GetVehicleSpawnRate(), 0.0f);
+    lot->ModifyVehicleSpawnRate(0.5f);
+    EXPECT_FLOAT_EQ(lot->GetVehicleSpawnRate(), 0.5f);
+}
+
+TEST_F(GameDebugMenuTest, TheGamesServiceSignInLineNamesNoPlayer)
+{
+    Services::GamesServiceSignIn::ScriptPlayer("player-42", "Secret Name");
+    Services::GamesServiceSignIn::ScriptSignIn(true);
+    Engine::LogCapture log;
+    GameDebugMenuData::GP_LoginCallback();
+    RunFrames(30);
+    std::vector<std::string> lines;
+    for (const Engine::LogLine& line : log.GetLines())
+    {
+        EXPECT_THAT(line.Text, Not(HasSubstr("Secret Name")));
+        if (line.Text.starts_with("!!!!!!!!!!!!!!!!!!!!!!!!!!!!!! "))
+            lines.push_back(line.Text);
+    }
+    EXPECT_THAT(lines, ElementsAre("!!!!!!!!!!!!!!!!!!!!!!!!!!!!!! signed in"));
 }
 
 TEST(DeveloperHostsTest, EntriesWithoutAnAddressOrWithPlainHttpElsewhereAreLeftOut)
