@@ -11,6 +11,7 @@
 #include "offers/PiggyBankManager.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
+#include "qsdkplugin/TestControl.h"
 #include "store/IAPManager.h"
 #include "tuning/detail/Documents.h"
 
@@ -254,6 +255,8 @@ TEST_F(PiggyBankManagerTest, TheBackendRefusesABankThatIsNotPurchasableAtItsGran
 
 TEST_F(PiggyBankManagerTest, TheDeveloperOperationsClaimAndResetThroughTheScript)
 {
+    // The backend runs developer commands only while they are switched on, as a developer run does.
+    QSDKTest_SetDebugCommandsEnabled(1);
     SetAmount(320);
     const double gems = Balance("Premium");
     const std::string info = Banks().DebugBankInfoText(BANK);

@@ -1,6 +1,7 @@
 // The offer screens on the game-screen fixture, through the real offer rules and catalog of the
 // bundled game: a bundle offer's popup opened the way the offer manager opens it, bought by taps.
 
+#include "qsdkplugin/TestControl.h"
 #include "support/GameScreenWorld.h"
 
 #include "offers/SalesOffersManager.h"
@@ -48,7 +49,10 @@ protected:
     }
     void StartOffer(const std::string& offerID)
     {
+        // The offer is started with the developer command, which the backend runs only while switched on.
+        QSDKTest_SetDebugCommandsEnabled(1);
         Call("DebugCommandForceTriggerSalesOffer", {offerID, std::string("Test")});
+        QSDKTest_SetDebugCommandsEnabled(0);
     }
     void SetPremium(int amount) { RunCommand("team['Currencies']['Premium'] = " + std::to_string(amount)); }
     double Premium()
