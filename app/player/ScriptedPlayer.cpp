@@ -99,6 +99,7 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     m_Counts[CHALLENGES_CLAIMED] = 0;
     m_Counts[DAILY_REWARDS_CLAIMED] = 0;
     m_Counts[FRANCHISE_COLLECTED] = 0;
+    m_Counts[EVENTS_COMPLETED] = 0;
     // Only the full plan buys what its goals name; the goals-only player claims and closes.
     m_BuysForGoals = plan == Plan::Full;
     if (plan == Plan::GoalsOnly)
@@ -530,7 +531,7 @@ void ScriptedPlayer::OnFrame()
         return;
     }
     m_DeclinedOffer = false;
-    if (WatchEvents())
+    if (WatchEvents() || WatchEventEnd())
         return;
     if (m_Step >= m_Steps.size())
     {

@@ -541,5 +541,21 @@ private:
     int m_EventMilestonesSeen = 0;
     int m_EventWaited = 0;
     int m_EventIdleFrames = 0;
+
+    // ---- the leaderboard and the end of an event (ScriptedPlayerEventEnd.cpp) -----------------
+    static constexpr const char* EVENTS_COMPLETED = "events completed";
+    // One frame: reads and closes the leaderboard when it is open, and claims an ended event's end
+    // screen through the reward-opening screen; true while it acts or waits.
+    bool WatchEventEnd();
+    enum class EventEndState
+    {
+        Watching,
+        Claiming,
+    };
+    EventEndState m_EventEndState = EventEndState::Watching;
+    int m_EventEndWaited = 0;
+    std::string m_EndedEvent;
+    std::string m_EndedPlace;
+    int m_EndedRewards = 0;
 };
 } // namespace Marquee::Player

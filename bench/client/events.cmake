@@ -4,3 +4,10 @@ if(TARGET played_game_support)
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventQueriesBench.cpp
         LIBS played_game_support)
 endif()
+# The leaderboard's pooled list with 1,000 entries: the refill (goal: under 2 ms) and a scrolling
+# frame (goal: under 50 us).
+if(TARGET played_game_support)
+    marquee_add_benchmark(NAME leaderboard_bench
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/events/LeaderboardBench.cpp
+        LIBS played_game_support)
+endif()

@@ -32,6 +32,7 @@
 #include "events/EventStartPopup.h"
 #include "events/EventEndedDisplay.h"
 #include "events/LeaderboardDisplay.h"
+#include "ui/LeaderboardEntry.h"
 #include "events/LeaderboardReward.h"
 #include "events/LeaderboardRewards.h"
 #include "events/LeaderboardRewardsDisplay.h"
@@ -258,6 +259,8 @@ void RegisterUITypes()
     EventsListScreen::RegisterType();
     EventStartPopup::RegisterType();
     EventEndedDisplay::RegisterType();
+    // The leaderboard screen's rows (also registered with the live-ops types; a second registration replaces the first).
+    LeaderboardEntry::RegisterType();
     LeaderboardDisplay::RegisterType();
     LeaderboardReward::RegisterType();
     LeaderboardRewards::RegisterType();

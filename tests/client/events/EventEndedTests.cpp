@@ -15,6 +15,7 @@
 #include "core/GameEvents/LiveEventEvents.h"
 #include "qsdk/JSONNode.h"
 #include "qsdk/Plugin.h"
+#include "qsdkplugin/TestControl.h"
 #include "support/NativeAnalytics.h"
 #include "tuning/MapsTuning.h"
 #include "tuning/detail/Documents.h"
@@ -214,6 +215,21 @@ TEST_F(EventEndedTest, ABoardEventCompletesOnlyOnItsOwnPostAndPresentsMilestoneT
     const auto& board = Bus().Records<GameEvents::LeaderboardRefreshed>().back();
     EXPECT_TRUE(board.Success);
     EXPECT_EQ(board.Entries.GetChildCount(), 0);
+}
+
+TEST_F(EventEndedTest, AFailedPostOfABoardEventKeepsTheMaskAndCompletesNothing)
+{
+    JoinAndEnd("ev_lb", "CustomersServed", 25);
+    int closes = 0;
+    QSDKTest_FailNextRequest("ServerDown");
+    ShowEnded("ev_lb", &closes);
+    RunFrames(30);
+    EXPECT_EQ(Completions(), 0u);
+    EXPECT_FALSE(Completed("ev_lb"));
+    EXPECT_FALSE(Display()->Initialized());
+    EXPECT_TRUE(Display()->GetGameObject()->GetActiveInHierarchy());
+    EXPECT_TRUE(Shown("EventEndedDisplay/LoadingMask"));
+    EXPECT_EQ(closes, 0);
 }
 
 TEST_F(EventEndedTest, AManagerNotOnTheMapIsPresentedByItsCatalogId)
