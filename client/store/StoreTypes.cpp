@@ -16,6 +16,7 @@
 #include "store/ConsumableItem.h"
 #include "store/ConsumablesPopup.h"
 #include "store/GemPackItem.h"
+#include "store/ManagerStoreItem.h"
 #include "store/GemPackPopup.h"
 #include "store/GoldPack.h"
 #include "store/IAPManager.h"
@@ -67,4 +68,5 @@ void RegisterStoreTypes()
     ConsumableBoostPanel::RegisterType();
     ConsumableBoostDisplay::RegisterType();
     ConsumableBoostButton::RegisterType();
+    ManagerStoreItem::RegisterType();
 }

@@ -45,4 +45,5 @@ target_sources(client PRIVATE
     store/ConsumablesPopup.cpp
     store/ConsumableBoostPanel.cpp
     store/ConsumableBoostDisplay.cpp
-    store/ConsumableBoostButton.cpp)
+    store/ConsumableBoostButton.cpp
+    store/ManagerStoreItem.cpp)

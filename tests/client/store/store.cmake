@@ -50,6 +50,8 @@ marquee_add_test(NAME client_store_offerwall_tests
     LIBS game_screen_support)
 target_link_libraries(client_store_offerwall_tests PRIVATE nlohmann_json::nlohmann_json)
 marquee_add_test(NAME client_store_boost_shop_tests
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/BoostShopTests.cpp
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/BoostShopTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ManagerStoreItemTests.cpp
     LIBS game_screen_support)
 target_link_libraries(client_store_boost_shop_tests PRIVATE nlohmann_json::nlohmann_json)
