@@ -17,6 +17,7 @@
 #include "store/ConsumablesPopup.h"
 #include "store/GemPackItem.h"
 #include "store/ManagerStoreItem.h"
+#include "store/StationPopup.h"
 #include "store/GemPackPopup.h"
 #include "store/GoldPack.h"
 #include "store/IAPManager.h"
@@ -69,4 +70,5 @@ void RegisterStoreTypes()
     ConsumableBoostDisplay::RegisterType();
     ConsumableBoostButton::RegisterType();
     ManagerStoreItem::RegisterType();
+    StationPopup::RegisterType();
 }

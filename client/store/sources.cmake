@@ -46,4 +46,5 @@ target_sources(client PRIVATE
     store/ConsumableBoostPanel.cpp
     store/ConsumableBoostDisplay.cpp
     store/ConsumableBoostButton.cpp
-    store/ManagerStoreItem.cpp)
+    store/ManagerStoreItem.cpp
+    store/StationPopup.cpp)
