@@ -18,6 +18,7 @@
 #include "store/GemPackItem.h"
 #include "store/ManagerStoreItem.h"
 #include "store/StationPopup.h"
+#include "store/StoreManagerPopup.h"
 #include "store/GemPackPopup.h"
 #include "store/GoldPack.h"
 #include "store/IAPManager.h"
@@ -71,4 +72,5 @@ void RegisterStoreTypes()
     ConsumableBoostButton::RegisterType();
     ManagerStoreItem::RegisterType();
     StationPopup::RegisterType();
+    StoreManagerPopup::RegisterType();
 }

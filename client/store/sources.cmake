@@ -47,4 +47,5 @@ target_sources(client PRIVATE
     store/ConsumableBoostDisplay.cpp
     store/ConsumableBoostButton.cpp
     store/ManagerStoreItem.cpp
-    store/StationPopup.cpp)
+    store/StationPopup.cpp
+    store/StoreManagerPopup.cpp)

@@ -8,14 +8,24 @@
 #include "core/GameEvents/CurrencyEvents.h"
 #include "store/Catalog.h"
 #include "store/CatalogProduct.h"
+#include "ui/ScreenBase.h"
+#include "ui/ScreenIDObject.h"
+
+#include "Engine/Resources.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 namespace
 {
+namespace fs = std::filesystem;
+
 class StationPopupTest : public ParkTest::GameScreenWorld
 {
 protected:
@@ -84,5 +94,47 @@ TEST_F(StationPopupTest, AFailedPurchaseOnlyRefreshesTheCurrenciesAndTheRate)
     EXPECT_GE(Bus().Count<GameEvents::CurrencyRateUpdated>(), 1u);
     EXPECT_EQ(Bus().Count<GameEvents::GachaPresentationEvent>(), 0u);
     EXPECT_DOUBLE_EQ(Currency::GetCurrency(Currency::PREMIUM), 5.0);
+}
+} // namespace
+
+namespace
+{
+using StoreManagerPopupTest = StationPopupTest;
+
+bool PopupGone(const char* id)
+{
+    const auto* screenID = Engine::Resources::Load<ScreenIDObject>(std::string("ui/ids/") + id);
+    const ScreenBase* popup = screenID != nullptr ? screenID->Reference() : nullptr;
+    return popup == nullptr || !popup->IsPushed();
+}
+
+// The manager popup shows the manager of the current map its product's item names, and closes after
+// the answer whatever it was, the currencies and the rate refreshed each time.
+TEST_F(StoreManagerPopupTest, ThePopupClosesWhateverTheAnswer)
+{
+    const fs::path file = fs::path(PackageFolder()) / "tuning" / "catalog.json";
+    nlohmann::json tuning = nlohmann::json::parse(std::ifstream(file));
+    tuning["Products"]["test_manager_popup"] = {
+        {"Active", true}, {"Type", "NonConsumable"}, {"Cost", {{"Premium", 50}}}, {"Item", "Manager_mgr_ava"}};
+    fs::remove(file); // it may be a link into the build's package
+    std::ofstream(file) << tuning.dump(2);
+    Call("RetrieveTuning");
+    for (const bool affordable : {true, false})
+    {
+        RunCommand(std::string("team['Currencies']['Premium'] = ") + "100");
+        OpenScreen("StoreManagerPopup", {Catalog::GetProduct(ProductID("test_manager_popup"))}, true);
+        ASSERT_TRUE(UntilShown("StoreManagerPopup")) << affordable;
+        ASSERT_TRUE(Tap("StoreManagerPopup/PurchaseButton")) << affordable;
+        ASSERT_TRUE(UntilShown("ConfirmPopup")) << affordable;
+        // Spent elsewhere while the confirmation was asked: the purchase is refused.
+        if (!affordable)
+            RunCommand("team['Currencies']['Premium'] = 5");
+        Bus().Clear();
+        ASSERT_TRUE(Tap("ConfirmPopup/Buttons/Yes")) << affordable;
+        EXPECT_TRUE(FramesUntil([] { return PopupGone("StoreManagerPopup"); }, 120)) << affordable;
+        EXPECT_GE(Bus().Count<GameEvents::CurrencyRateUpdated>(), 1u) << affordable;
+        EXPECT_DOUBLE_EQ(Currency::GetCurrency(Currency::PREMIUM), affordable ? 50.0 : 5.0) << affordable;
+        RunFrames(30);
+    }
 }
 } // namespace
