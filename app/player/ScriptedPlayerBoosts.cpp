@@ -6,15 +6,16 @@
 #include "ScriptedPlayer.h"
 
 #include "core/Currency.h"
+#include "tutorials/TutorialManager.h"
 
 namespace Marquee::Player
 {
 namespace
 {
 constexpr const char* BOOST_BUTTON = "HUD/ConsumableBoostButton"; // registry path
-constexpr const char* SCREEN = "ConsumableBoostDisplay";
+constexpr const char* SCREEN = "ConsumableBoostDisplay"; // registry path
 constexpr const char* ROWS = "ConsumableBoostDisplay/Boosts/Content/Bar";
-constexpr const char* CLOSE = "ConsumableBoostDisplay/Close";
+constexpr const char* CLOSE = "ConsumableBoostDisplay/Close"; // registry path
 constexpr const char* OK = "OkPopup/Buttons/OK";
 constexpr int MAX_ROWS = 5;
 constexpr int WAIT_FRAMES = 300;
@@ -25,14 +26,16 @@ bool ScriptedPlayer::WatchBoosts()
     switch (m_BoostsState)
     {
     case BoostsState::Watching:
-        if (!TapDriver::CheckRegistered(BOOST_BUTTON).Pressable || !m_Driver.TapRegistered(BOOST_BUTTON))
+        // Not while a tutorial leads the player.
+        if (TutorialManager::Instance().IsInTutorial() || !TapDriver::CheckRegistered(BOOST_BUTTON).Pressable ||
+            !m_Driver.TapRegistered(BOOST_BUTTON))
             return false;
         m_BoostsState = BoostsState::Opening;
         m_BoostsWaited = 0;
         return true;
     case BoostsState::Opening:
     {
-        if (!TapDriver::Shown(SCREEN))
+        if (!TapDriver::ShownRegistered(SCREEN))
             break;
         std::string names;
         int rows = 0;
@@ -66,14 +69,14 @@ bool ScriptedPlayer::WatchBoosts()
     case BoostsState::Closing:
         if (TapDriver::Shown(OK))
             break;
-        if (!TapDriver::Shown(SCREEN))
+        if (!TapDriver::ShownRegistered(SCREEN))
         {
             Print(m_BoostsRead);
             m_BoostsState = BoostsState::Done;
             return false;
         }
-        if (TapDriver::Check(CLOSE).Pressable)
-            m_Driver.Tap(CLOSE);
+        if (TapDriver::CheckRegistered(CLOSE).Pressable)
+            m_Driver.TapRegistered(CLOSE);
         break;
     case BoostsState::Done:
         return false;
@@ -82,6 +85,9 @@ bool ScriptedPlayer::WatchBoosts()
     {
         Print("gave up on the boost shop: " + m_BoostsRead);
         m_BoostsState = BoostsState::Done;
+        // Whatever stopped the visit, the shop does not stay over the park.
+        if (TapDriver::CheckRegistered(CLOSE).Pressable)
+            m_Driver.TapRegistered(CLOSE);
         return false;
     }
     return true;

@@ -16,6 +16,9 @@
 #include "store/ConsumableItem.h"
 #include "store/ConsumablesPopup.h"
 #include "store/GemPackItem.h"
+#include "store/ManagerStoreItem.h"
+#include "store/StationPopup.h"
+#include "store/StoreManagerPopup.h"
 #include "store/GemPackPopup.h"
 #include "store/GoldPack.h"
 #include "store/IAPManager.h"
@@ -67,4 +70,7 @@ void RegisterStoreTypes()
     ConsumableBoostPanel::RegisterType();
     ConsumableBoostDisplay::RegisterType();
     ConsumableBoostButton::RegisterType();
+    ManagerStoreItem::RegisterType();
+    StationPopup::RegisterType();
+    StoreManagerPopup::RegisterType();
 }

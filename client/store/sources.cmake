@@ -45,4 +45,7 @@ target_sources(client PRIVATE
     store/ConsumablesPopup.cpp
     store/ConsumableBoostPanel.cpp
     store/ConsumableBoostDisplay.cpp
-    store/ConsumableBoostButton.cpp)
+    store/ConsumableBoostButton.cpp
+    store/ManagerStoreItem.cpp
+    store/StationPopup.cpp
+    store/StoreManagerPopup.cpp)

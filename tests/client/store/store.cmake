@@ -53,6 +53,9 @@ marquee_add_test(NAME client_store_new_store_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/NewStoreTests.cpp
     LIBS store_test_support)
 marquee_add_test(NAME client_store_boost_shop_tests
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/BoostShopTests.cpp
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/BoostShopTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ManagerStoreItemTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StationPopupTests.cpp
     LIBS game_screen_support)
 target_link_libraries(client_store_boost_shop_tests PRIVATE nlohmann_json::nlohmann_json)
