@@ -22,5 +22,6 @@ target_sources(client PRIVATE
     offers/SalesOffersManager.cpp
     offers/SpecialBundleOfferPopup.cpp
     offers/SpecialBundleOfferPopupItem.cpp
+    offers/SpecialOfferPanel.cpp
     offers/SpecialOfferPopupItem.cpp
     offers/SpecialOfferPurchase.cpp)

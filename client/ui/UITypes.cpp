@@ -55,6 +55,7 @@
 #include "offers/ReelHudButton.h"
 #include "offers/SpecialBundleOfferPopup.h"
 #include "offers/SpecialBundleOfferPopupItem.h"
+#include "offers/SpecialOfferPanel.h"
 #include "offers/SpecialOfferPopupItem.h"
 #include "collectibles/PercentChance.h"
 #include "collectibles/CollectiblePopup.h"
@@ -255,6 +256,7 @@ void RegisterUITypes()
     ReelHudButton::RegisterType();
     SpecialBundleOfferPopup::RegisterType();
     SpecialBundleOfferPopupItem::RegisterType();
+    SpecialOfferPanel::RegisterType();
     SpecialOfferPopupItem::RegisterType();
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();

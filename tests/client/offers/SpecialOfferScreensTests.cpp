@@ -5,20 +5,31 @@
 
 #include "offers/SalesOffersManager.h"
 
+#include "offers/SpecialOfferPanel.h"
+
 #include "core/GameEvents/CollectibleEvents.h"
 #include "core/GameEvents/StoreEvents.h"
+#include "store/EStoreSection.h"
+#include "tuning/MapsTuning.h"
 #include "events/EventsManager.h"
 #include "store/Catalog.h"
+#include "store/CatalogProduct.h"
 #include "store/ProductID.h"
 #include "tuning/detail/Documents.h"
 #include "ui/ScreenIDObject.h"
 
+#include "Engine/GameObject.h"
+#include "Engine/Object.h"
 #include "Engine/Resources.h"
+#include "Engine/UI/RectTransform.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 using ::testing::ElementsAre;
 
@@ -26,16 +37,35 @@ namespace
 {
 using nlohmann::json;
 
+namespace fs = std::filesystem;
+
 constexpr const char* POPUP = "SpecialBundleOfferPopup";
+constexpr std::int64_t T0 = 1'700'000'000;
 
 class SpecialOfferScreensTest : public ParkTest::GameScreenWorld
 {
 protected:
+    // The event map and schedule of the event popups' tests, so that a test can enter "ev_main".
+    Options GetOptions() const override
+    {
+        Options options = GameScreenWorld::GetOptions();
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/events/EventPopupsMap");
+        options.m_StartTime = T0;
+        return options;
+    }
     void SetUp() override
     {
         SalesOffersManager::ResetForTests();
         EventsManager::ResetForTests();
         GameScreenWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        const fs::path file = fs::path(PackageFolder()) / "tuning" / "live_events.json";
+        fs::remove(file);
+        fs::copy_file(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/events/EventMilestones.json", file);
+        Call("RetrieveTuning");
+        Call("RetrieveViews");
+        Bus().Record<GameEvents::GoToStoreLink>();
         Script().Record({"CommandSetSalesOfferPurchase", "CommandPurchaseProduct"});
         Bus().Record<GameEvents::GachaPresentationEvent>();
         Bus().Record<GameEvents::StoreRefreshEvent>();
@@ -45,6 +75,28 @@ protected:
         SalesOffersManager::ResetForTests();
         EventsManager::ResetForTests();
         GameScreenWorld::TearDown();
+    }
+    void Enter(const std::string& key)
+    {
+        Call("CommandSetCurrentEvent", {key});
+        MapsTuning::SetCurrentMap();
+        EventsManager::Initialize();
+        ASSERT_TRUE(EventsManager::IsInSpecificEvent(key));
+    }
+    // The store's panel template copied and set up as the store does it, over the HUD (below every
+    // popup layer).
+    SpecialOfferPanel* Panel(const std::string& offerID)
+    {
+        auto* prefab = Engine::Resources::Load<Engine::GameObject>("ui/prefabs/SpecialOfferPanel");
+        Engine::GameObject* hud = Find("ScreenCanvas/HUD");
+        if (prefab == nullptr || hud == nullptr)
+            return nullptr;
+        Engine::GameObject* made = Engine::Instantiate(prefab, hud->GetTransform());
+        made->SetName("SpecialOfferPanel");
+        auto* panel = made->GetComponent<SpecialOfferPanel>();
+        panel->Initialize(offerID);
+        RunFrames(2);
+        return panel;
     }
     void StartOffer(const std::string& offerID)
     {
@@ -133,5 +185,79 @@ TEST_F(SpecialOfferScreensTest, AnUnaffordableBundleStillAsksAndTheRefusedPurcha
     EXPECT_EQ(Bus().Count<GameEvents::StoreRefreshEvent>(), 0u);
     EXPECT_DOUBLE_EQ(Premium(), 10.0);
     EXPECT_TRUE(ScreenShown(POPUP));
+}
+
+TEST_F(SpecialOfferScreensTest, APanelCountsDownAndAsksForOneStoreRefreshWhenItsOfferRunsOut)
+{
+    struct Case
+    {
+        const char* name;
+        bool started;
+        bool banner;
+        std::size_t refreshes;
+    };
+    const Case cases[] = {{"running offer", true, true, 1u}, {"offer with no time left", false, false, 0u}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.started)
+            StartOffer("sao_weekend_bundle");
+        Bus().Clear();
+        SpecialOfferPanel* panel = Panel("sao_weekend_bundle");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(Shown("HUD/SpecialOfferPanel/TimerBanner"), c.banner);
+        if (c.banner)
+            EXPECT_EQ(TextAt("HUD/SpecialOfferPanel/TimerBanner/Label"), "2hr 0m");
+        EXPECT_EQ(TextAt("HUD/SpecialOfferPanel/Name"), Catalog::GetProduct(ProductID("weekend_bundle"))->Name());
+        MoveServerTime(7201);
+        RunFrames(10);
+        EXPECT_EQ(Bus().Count<GameEvents::StoreRefreshEvent>(), c.refreshes);
+        MoveServerTime(100);
+        RunFrames(10);
+        EXPECT_EQ(Bus().Count<GameEvents::StoreRefreshEvent>(), c.refreshes) << "once, not every frame";
+        Engine::DestroyImmediate(panel->GetGameObject());
+    }
+}
+
+TEST_F(SpecialOfferScreensTest, APanelsPremiumOfferBuysAfterTheConfirmationOrPointsToThePremiumSection)
+{
+    StartOffer("sao_weekend_bundle");
+    SetPremium(1000);
+    ASSERT_NE(Panel("sao_weekend_bundle"), nullptr);
+    ASSERT_TRUE(Tap("HUD/SpecialOfferPanel/Buy"));
+    ASSERT_TRUE(UntilShown("ConfirmPopup"));
+    ASSERT_TRUE(Tap("ConfirmPopup/Buttons/Yes"));
+    ASSERT_TRUE(UntilShown("GachaScreen"));
+    ASSERT_TRUE(TapThroughRewards());
+    RunFrames(60);
+    EXPECT_THAT(MarkedBought(), ElementsAre("sao_weekend_bundle"));
+    EXPECT_THAT(PresentedLists(), ElementsAre(ElementsAre("cash_1h", "ticket_gold", "tickets_silver_3")));
+    EXPECT_EQ(Bus().Count<GameEvents::StoreRefreshEvent>(), 1u);
+    EXPECT_DOUBLE_EQ(Premium(), 850.0);
+
+    // Short of premium currency: no purchase, the insufficient-currency popup, whose OK opens the
+    // store's premium section.
+    Script().Clear();
+    SetPremium(10);
+    ASSERT_TRUE(Tap("HUD/SpecialOfferPanel/Buy"));
+    ASSERT_TRUE(UntilShown("InsufficientCurrencyPopup")) << ViewText();
+    ASSERT_TRUE(Tap("InsufficientCurrencyPopup/Buttons/Yes"));
+    RunFrames(30);
+    ASSERT_EQ(Bus().Count<GameEvents::GoToStoreLink>(), 1u);
+    EXPECT_EQ(Bus().Records<GameEvents::GoToStoreLink>()[0].storeSection, Store::EStoreSection::Premium);
+    EXPECT_TRUE(Script().Calls("CommandPurchaseProduct").empty());
+    EXPECT_DOUBLE_EQ(Premium(), 10.0);
+}
+
+TEST_F(SpecialOfferScreensTest, InAnEventThePanelsInfoButtonOpensTheEventOfferPopupOnItsOffer)
+{
+    Enter("ev_main");
+    StartOffer("sao_event_gems");
+    ASSERT_NE(Panel("sao_event_gems"), nullptr);
+    ASSERT_TRUE(Tap("HUD/SpecialOfferPanel/Info"));
+    ASSERT_TRUE(UntilShown("EventOfferDisplay")) << ViewText();
+    EXPECT_EQ(TextAt("EventOfferDisplay/Name"), Catalog::GetProduct(ProductID("gems_large"))->Name());
+    EXPECT_THAT(TextAt("EventOfferDisplay/Timer/Label"), ::testing::Not(::testing::IsEmpty()))
+        << "the popup counts down the offer it was given";
 }
 } // namespace
