@@ -16,6 +16,7 @@
 #include "store/CatalogProduct.h"
 #include "store/ProductID.h"
 #include "tuning/detail/Documents.h"
+#include "ui/LocalizationManager.h"
 #include "ui/ScreenIDObject.h"
 
 #include "Engine/GameObject.h"
@@ -259,5 +260,57 @@ TEST_F(SpecialOfferScreensTest, InAnEventThePanelsInfoButtonOpensTheEventOfferPo
     EXPECT_EQ(TextAt("EventOfferDisplay/Name"), Catalog::GetProduct(ProductID("gems_large"))->Name());
     EXPECT_THAT(TextAt("EventOfferDisplay/Timer/Label"), ::testing::Not(::testing::IsEmpty()))
         << "the popup counts down the offer it was given";
+}
+
+TEST_F(SpecialOfferScreensTest, ABundleRowShowsItsAmountOnlyAboveOneAndNotForAnInventoryItemThatIsNotGlobal)
+{
+    struct Case
+    {
+        const char* name;
+        const char* silverGlobal; // the "Global" laid for ticket_silver, or null for none
+        std::string silverAmount;
+    };
+    const Case cases[] = {{"no Global key", nullptr, "3"}, {"Global true", "true", "3"}, {"Global false", "false", ""}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        json inventory = json::parse(std::ifstream(std::string(MARQUEE_PACKAGE_DIR) + "/tuning/inventory.json"));
+        if (c.silverGlobal != nullptr)
+            inventory["Items"]["ticket_silver"]["Global"] = json::parse(c.silverGlobal);
+        const fs::path file = fs::path(PackageFolder()) / "tuning" / "inventory.json";
+        fs::remove(file);
+        std::ofstream(file) << inventory.dump();
+        Call("RetrieveTuning");
+
+        OpenScreen(POPUP, {Catalog::GetProduct(ProductID("weekend_bundle")), std::string("sale_offer"),
+                           std::string("sao_weekend_bundle"), std::string("template"), std::string()});
+        ASSERT_TRUE(UntilShown(POPUP));
+        const std::string rows = std::string(POPUP) + "/InfoCardNoImage/InfoContent/Rewards/List/";
+        EXPECT_EQ(Shown(rows + "tickets_silver_3/Amount"), !c.silverAmount.empty()) << ViewText();
+        if (!c.silverAmount.empty())
+            EXPECT_EQ(TextAt(rows + "tickets_silver_3/Amount/Label"), c.silverAmount);
+        EXPECT_FALSE(Shown(rows + "ticket_gold/Amount")) << "an amount of 1 shows no label";
+        EXPECT_EQ(TextAt(rows + "ticket_gold/Name"), LocalizationManager::Get("ticket_gold_NAME"));
+        EXPECT_FALSE(Shown(POPUP + std::string("/TimerBanner"))) << "only an event bundle counts down";
+        CloseThePopup();
+    }
+}
+
+TEST_F(SpecialOfferScreensTest, AnEventBundleWithoutOfferTimeCountsDownToTheEventsEnd)
+{
+    Enter("ev_main");
+    OpenScreen(POPUP, {Catalog::GetProduct(ProductID("weekend_bundle")), std::string("sale_offer"),
+                       std::string("sao_weekend_bundle"), std::string("template"), std::string("event_bundle")});
+    ASSERT_TRUE(UntilShown(POPUP));
+    ASSERT_TRUE(Shown(POPUP + std::string("/TimerBanner"))) << ViewText();
+    EXPECT_EQ(TextAt(POPUP + std::string("/TimerBanner/Label")), "2hr 46m") << "the event ends 10000 s after now";
+
+    // With time of its own, the offer's time is shown instead.
+    CloseThePopup();
+    StartOffer("sao_weekend_bundle");
+    OpenScreen(POPUP, {Catalog::GetProduct(ProductID("weekend_bundle")), std::string("sale_offer"),
+                       std::string("sao_weekend_bundle"), std::string("template"), std::string("event_bundle")});
+    ASSERT_TRUE(UntilShown(POPUP));
+    EXPECT_EQ(TextAt(POPUP + std::string("/TimerBanner/Label")), "2hr 0m");
 }
 } // namespace
