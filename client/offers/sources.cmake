@@ -24,4 +24,5 @@ target_sources(client PRIVATE
     offers/SpecialBundleOfferPopupItem.cpp
     offers/SpecialOfferPanel.cpp
     offers/SpecialOfferPopupItem.cpp
-    offers/SpecialOfferPurchase.cpp)
+    offers/SpecialOfferPurchase.cpp
+    offers/SpecialOffersEventTimer.cpp)

@@ -57,6 +57,7 @@
 #include "offers/SpecialBundleOfferPopupItem.h"
 #include "offers/SpecialOfferPanel.h"
 #include "offers/SpecialOfferPopupItem.h"
+#include "offers/SpecialOffersEventTimer.h"
 #include "collectibles/PercentChance.h"
 #include "collectibles/CollectiblePopup.h"
 #include "collectibles/CollectibleManagerInfo.h"
@@ -258,6 +259,7 @@ void RegisterUITypes()
     SpecialBundleOfferPopupItem::RegisterType();
     SpecialOfferPanel::RegisterType();
     SpecialOfferPopupItem::RegisterType();
+    SpecialOffersEventTimer::RegisterType();
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();
     TutorialBase::RegisterType();

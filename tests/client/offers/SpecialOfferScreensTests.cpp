@@ -313,4 +313,25 @@ TEST_F(SpecialOfferScreensTest, AnEventBundleWithoutOfferTimeCountsDownToTheEven
     ASSERT_TRUE(UntilShown(POPUP));
     EXPECT_EQ(TextAt(POPUP + std::string("/TimerBanner/Label")), "2hr 0m");
 }
+
+TEST_F(SpecialOfferScreensTest, TheEventTimerCountsDownToTheEventsEndOnlyWhenShownInAnEvent)
+{
+    auto* prefab = Engine::Resources::Load<Engine::GameObject>("ui/prefabs/SpecialOffersEventTimer");
+    ASSERT_NE(prefab, nullptr);
+    // Outside events the label is left as it is.
+    Engine::GameObject* outside = Engine::Instantiate(prefab, Find("ScreenCanvas/HUD")->GetTransform());
+    outside->SetName("OutsideTimer");
+    RunFrames(3);
+    EXPECT_EQ(TextAt("HUD/OutsideTimer"), "");
+    Engine::DestroyImmediate(outside);
+
+    Enter("ev_main");
+    Engine::GameObject* made = Engine::Instantiate(prefab, Find("ScreenCanvas/HUD")->GetTransform());
+    made->SetName("EventTimer");
+    RunFrames(3);
+    EXPECT_EQ(TextAt("HUD/EventTimer"), "Ends in 2hr 46m");
+    MoveServerTime(10001);
+    RunFrames(3);
+    EXPECT_EQ(TextAt("HUD/EventTimer"), "") << "cleared once the event is over";
+}
 } // namespace
