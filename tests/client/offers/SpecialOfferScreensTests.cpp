@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 using ::testing::ElementsAre;
@@ -333,5 +334,35 @@ TEST_F(SpecialOfferScreensTest, TheEventTimerCountsDownToTheEventsEndOnlyWhenSho
     MoveServerTime(10001);
     RunFrames(3);
     EXPECT_EQ(TextAt("HUD/EventTimer"), "") << "cleared once the event is over";
+}
+
+TEST_F(SpecialOfferScreensTest, ACollectibleOfferPanelShowsTheBoostsNextStepAsAPercentage)
+{
+    const auto lay = [this](const std::string& root, const std::function<void(json&)>& edit)
+    {
+        json doc = json::parse(std::ifstream(std::string(MARQUEE_PACKAGE_DIR) + "/tuning/" + root + ".json"));
+        edit(doc);
+        const fs::path file = fs::path(PackageFolder()) / "tuning" / (root + ".json");
+        fs::remove(file);
+        std::ofstream(file) << doc.dump();
+    };
+    lay("catalog",
+        [](json& doc)
+        {
+            doc["Products"]["pilgrim_offer"] = {{"Active", true},
+                                                {"Type", "NonConsumable"},
+                                                {"Cost", {{"Premium", 30}}},
+                                                {"Item", "Customer_Pilgrim_Purchase"}};
+            doc["Items"]["Customer_Pilgrim_Purchase"]["Description"] = "Earn {0}% more";
+        });
+    lay("sales_offers", [](json& doc) { doc["Offers"]["sao_pilgrim"] = {{"ProductID", "pilgrim_offer"}}; });
+    Call("RetrieveTuning");
+    RunScript("import qsdk\n"
+              "@qsdk.function\n"
+              "def GetCollectibleBoost(product_item, collectible, preview):\n"
+              "    assert product_item == 'Customer_Pilgrim_Purchase' and collectible == 'Inv_Customer_Pilgrim_Purchase'\n"
+              "    return {'next_mult': 1.25}\n");
+    ASSERT_NE(Panel("sao_pilgrim"), nullptr);
+    EXPECT_EQ(TextAt("HUD/SpecialOfferPanel/Description"), "Earn 25% more");
 }
 } // namespace
