@@ -526,6 +526,8 @@ void ScriptedPlayer::OnFrame()
         return;
     }
     m_DeclinedOffer = false;
+    if (WatchBundleOffer())
+        return;
     if (WatchEvents())
         return;
     if (m_Step >= m_Steps.size())
