@@ -531,6 +531,8 @@ void ScriptedPlayer::OnFrame()
         return;
     }
     m_DeclinedOffer = false;
+    if (WatchBundleOffer())
+        return;
     if (WatchEvents() || WatchEventEnd())
         return;
     if (m_Step >= m_Steps.size())

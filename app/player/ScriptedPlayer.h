@@ -282,6 +282,10 @@ private:
     void AddInboxSteps();
     // The rate-us prompt answered "enjoying" then "rate"; the sign-in prompt closed. True while one shows.
     bool WatchPrompts();
+    // One frame of the watch on the bundle offer popup (ScriptedPlayerOffers.cpp): read and closed once;
+    // true while it shows.
+    bool WatchBundleOffer();
+    bool m_DeclinedBundleOffer = false;
     // One frame of the watch on the HUD's cross-promotion button; true in the frame it is tapped.
     bool WatchCrossPromotion();
     bool m_CrossPromotionTapped = false;

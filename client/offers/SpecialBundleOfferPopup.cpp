@@ -51,12 +51,19 @@ void SetText(const Engine::WeakRef<Engine::UI::Text>& label, const std::string& 
         target->SetText(text);
 }
 
-// An inventory row shows its amount unless the item's "Global" is false.
+// An inventory row shows its amount unless the item's "Global" is false. A row of a catalog item that
+// grants an inventory item reads the granted item's entry.
 bool ShowsAmount(const std::string& rewardID, const RewardInfo& row)
 {
     if (row.m_ItemType != "Inventory")
         return true;
-    const QSDK::JSONNode global = GameDocuments::GetTuning("inventory").Get({"Items", rewardID.c_str(), "Global"});
+    const QSDK::JSONNode items = GameDocuments::GetTuning("inventory").Get("Items");
+    std::string inventoryID = rewardID;
+    if (items == nullptr || !items.IsObject() || !items.HasKey(inventoryID))
+        if (const std::shared_ptr<CatalogItem> item = Catalog::GetItem(rewardID); item != nullptr && !item->Amounts().empty())
+            inventoryID = item->Amounts().front().first;
+    const QSDK::JSONNode global =
+        items != nullptr && items.IsObject() ? items.Get({inventoryID.c_str(), "Global"}) : QSDK::JSONNode();
     return global == nullptr || !global.IsBool() || global.GetBool();
 }
 } // namespace
@@ -119,6 +126,7 @@ void SpecialBundleOfferPopup::BuildRows()
         if (m_Template == EVENT_BUNDLE && row.m_ItemType == "Station")
             name = LocalizationManager::Get("EVENT_TEXT") + " " + name;
         SpecialBundleOfferPopupItem* item = Engine::Instantiate(prefab, grid->GetTransform());
+        item->GetGameObject()->SetName(rewardID);
         item->GetGameObject()->SetActive(true);
         item->Initialize(rewardID, name, toolTip, amount, row.m_icon);
     }

@@ -28,5 +28,7 @@ target_sources(client PRIVATE
     offers/SalesOffersManager.cpp
     offers/SpecialBundleOfferPopup.cpp
     offers/SpecialBundleOfferPopupItem.cpp
+    offers/SpecialOfferPanel.cpp
     offers/SpecialOfferPopupItem.cpp
-    offers/SpecialOfferPurchase.cpp)
+    offers/SpecialOfferPurchase.cpp
+    offers/SpecialOffersEventTimer.cpp)

@@ -67,7 +67,9 @@
 #include "offers/ReelHudButton.h"
 #include "offers/SpecialBundleOfferPopup.h"
 #include "offers/SpecialBundleOfferPopupItem.h"
+#include "offers/SpecialOfferPanel.h"
 #include "offers/SpecialOfferPopupItem.h"
+#include "offers/SpecialOffersEventTimer.h"
 #include "collectibles/PercentChance.h"
 #include "collectibles/CollectiblePopup.h"
 #include "collectibles/PosterBoxPopup.h"
@@ -288,7 +290,9 @@ void RegisterUITypes()
     PiggyBankToaster::RegisterType();
     SpecialBundleOfferPopup::RegisterType();
     SpecialBundleOfferPopupItem::RegisterType();
+    SpecialOfferPanel::RegisterType();
     SpecialOfferPopupItem::RegisterType();
+    SpecialOffersEventTimer::RegisterType();
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();
     TutorialBase::RegisterType();
