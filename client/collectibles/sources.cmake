@@ -17,4 +17,6 @@ target_sources(client PRIVATE
     collectibles/PosterBoxPopup.cpp
     collectibles/GachaInfoDisplay.cpp
     collectibles/GachaBox.cpp
-    collectibles/PosterGachaPanel.cpp)
+    collectibles/PosterGachaPanel.cpp
+    collectibles/PosterBoxItem.cpp
+    collectibles/PosterAcquireInfo.cpp)

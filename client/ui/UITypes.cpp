@@ -76,6 +76,8 @@
 #include "collectibles/GachaInfoDisplay.h"
 #include "collectibles/GachaBox.h"
 #include "collectibles/PosterGachaPanel.h"
+#include "collectibles/PosterBoxItem.h"
+#include "collectibles/PosterAcquireInfo.h"
 #include "collectibles/CollectibleManagerInfo.h"
 #include "goals/ActCompletePresentation.h"
 #include "goals/ActPanel.h"
@@ -246,6 +248,8 @@ void RegisterUITypes()
     GachaInfoDisplay::RegisterType();
     GachaBox::RegisterType();
     PosterGachaPanel::RegisterType();
+    PosterBoxItem::RegisterType();
+    PosterAcquireInfo::RegisterType();
     CollectibleManagerInfo::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();

@@ -7,6 +7,7 @@
 
 #include "collectibles/PosterBoxPopup.h"
 #include "collectibles/PosterGachaPanel.h"
+#include "collectibles/PosterBoxItem.h"
 #include "goals/ActsManager.h"
 #include "ui/ScreenIDObject.h"
 #include "core/GameEvents/CollectibleEvents.h"
@@ -312,5 +313,53 @@ TEST_F(PosterBoxTest, ThePanelOffersTheBoxesByActsAndEveryBoxWhileActsAreDisable
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->Product(), nullptr);
     EXPECT_EQ(popup->Product()->ProductID().Bare(), "Gacha_Posters_Basic");
+}
+// The store's entry of a box: its localized name and price; the tutorial box during the collectibles
+// tutorial sells the free tutorial product and reads free. A click opens the popup on the box.
+TEST_F(PosterBoxTest, TheStoreEntryOfABoxShowsItsNameAndPriceAndTheTutorialBoxReadsFree)
+{
+    const auto entry = [&](const char* name)
+    {
+        Engine::GameObject* root = Engine::GameObject::Create(name);
+        root->AddComponent<Engine::UI::RectTransform>();
+        auto* item = root->AddComponent<PosterBoxItem>();
+        Engine::GameObject* title = Engine::GameObject::Create("Title");
+        title->GetTransform()->SetParent(root->GetTransform());
+        title->AddComponent<Engine::UI::RectTransform>();
+        item->m_Title = title->AddComponent<Engine::UI::Text>();
+        Engine::GameObject* button = Engine::GameObject::Create("Buy");
+        button->GetTransform()->SetParent(root->GetTransform());
+        button->AddComponent<Engine::UI::RectTransform>();
+        Engine::GameObject* price = Engine::GameObject::Create("Price");
+        price->GetTransform()->SetParent(button->GetTransform());
+        price->AddComponent<Engine::UI::RectTransform>();
+        auto* purchase = button->AddComponent<NewPurchaseButton>();
+        purchase->m_PriceLabel = price->AddComponent<Engine::UI::Text>();
+        item->m_PurchaseButton = purchase;
+        item->m_FreeLocID = "FREE";
+        item->m_BuyScreen = Engine::Resources::Load<ScreenIDObject>("ui/ids/PosterBoxPopup");
+        return item;
+    };
+    PosterBoxItem* expert = entry("Expert");
+    expert->Initialize(ProductID("Gacha_Posters_Expert"), false);
+    RunFrames(2);
+    EXPECT_EQ(TextOf(expert->m_Title), "Expert poster box");
+    EXPECT_EQ(expert->m_PurchaseButton.Get()->Product()->ProductID().Bare(), "Gacha_Posters_Expert");
+
+    TutorialManager::Instance().SetTutorial("Tutorial_Collectibles", true);
+    RunFrames(2);
+    PosterBoxItem* basic = entry("Basic");
+    basic->Initialize(ProductID("Gacha_Posters_Basic"), true);
+    RunFrames(2);
+    EXPECT_TRUE(basic->IsTutorialBox());
+    EXPECT_EQ(TextOf(basic->m_PurchaseButton.Get()->m_PriceLabel), "FREE");
+    EXPECT_EQ(basic->m_PurchaseButton.Get()->Product()->ProductID().Bare(), "Gacha_Posters_Tutorial");
+    TutorialManager::Instance().SetTutorial("", true);
+
+    expert->OnClick();
+    ASSERT_TRUE(UntilShown("PosterBoxPopup")) << ViewText();
+    auto* popup = Engine::Resources::Load<ScreenIDObject>("ui/ids/PosterBoxPopup")->GetScreen<PosterBoxPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Product()->ProductID().Bare(), "Gacha_Posters_Expert");
 }
 } // namespace
