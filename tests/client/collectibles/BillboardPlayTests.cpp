@@ -87,7 +87,9 @@ TEST(BillboardPlayTest, TheFirstMapsBillboardDrawsLookersOnceTheCollectiblesTuto
     EXPECT_LT((at - stand).Magnitude(), 1.5f) << "the looker stands at the waypoint";
     // The bundled customers carry no emoji display; a display, where there is one, shows this one.
     if (EmojiDisplay* emoji = looker.Get()->GetEmojiDisplay())
+    {
         EXPECT_EQ(emoji->GetEmojiData(), billboard->m_noPosterEmoji.Get());
+    }
     ASSERT_TRUE(game.PlayUntil(
         [&]
         {
