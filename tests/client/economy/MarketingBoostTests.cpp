@@ -150,6 +150,15 @@ TEST_F(MarketingBoostTest, ItsStoreButtonsOpenTheStoreAtTheirSectionsAfterItClos
         EXPECT_EQ(store->Section(), c.Section);
         EXPECT_EQ(store->AssistantOffer(), c.Offer);
         EXPECT_TRUE(SalesOffersManager::TriggeredContexts().empty()) << "no offers on the way to the store";
+        if (c.Offer != Store::EStoreAssistant::None)
+        {
+            // The store opens the assistant offer's purchase popup at once.
+            ASSERT_TRUE(UntilShown("AssistantsPopup")) << ViewText();
+            EXPECT_EQ(TextAt("AssistantsPopup/Title"), "Market Guru");
+            ASSERT_TRUE(Tap("AssistantsPopup/Close"));
+            ASSERT_TRUE(UntilShown("Store")) << ViewText();
+            RunFrames(60); // the popup layer's touch blocker fades out with it
+        }
         ASSERT_TRUE(Tap("NewStore/Close"));
         RunFrames(60);
     }

@@ -126,7 +126,8 @@ TEST_F(ManagersOfficeWorldTest, TheManagersButtonReportsItsTapAndOpensItsScreenO
     button->m_ScreenID = Engine::Resources::Load<ScreenIDObject>("ui/ids/Store");
     button->OnClick();
     ASSERT_FALSE(Bus().Records<GameEvents::UIInteractionEvent>().empty());
-    EXPECT_EQ(Bus().Records<GameEvents::UIInteractionEvent>().back().m_EventKey, "click-hud-manager");
+    // The tap is reported first; the store reports its own view when it is pushed.
+    EXPECT_EQ(Bus().Records<GameEvents::UIInteractionEvent>().front().m_EventKey, "click-hud-manager");
     EXPECT_TRUE(UntilShown("Store")) << ViewText();
 }
 } // namespace
