@@ -213,7 +213,9 @@ TEST_F(SpecialOfferScreensTest, APanelCountsDownAndAsksForOneStoreRefreshWhenIts
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(Shown("HUD/SpecialOfferPanel/TimerBanner"), c.banner);
         if (c.banner)
+        {
             EXPECT_EQ(TextAt("HUD/SpecialOfferPanel/TimerBanner/Label"), "2hr 0m");
+        }
         EXPECT_EQ(TextAt("HUD/SpecialOfferPanel/Name"), Catalog::GetProduct(ProductID("weekend_bundle"))->Name());
         MoveServerTime(7201);
         RunFrames(10);
@@ -293,7 +295,9 @@ TEST_F(SpecialOfferScreensTest, ABundleRowShowsItsAmountOnlyAboveOneAndNotForAnI
         const std::string rows = std::string(POPUP) + "/InfoCardNoImage/InfoContent/Rewards/List/";
         EXPECT_EQ(Shown(rows + "tickets_silver_3/Amount"), !c.silverAmount.empty()) << ViewText();
         if (!c.silverAmount.empty())
+        {
             EXPECT_EQ(TextAt(rows + "tickets_silver_3/Amount/Label"), c.silverAmount);
+        }
         EXPECT_FALSE(Shown(rows + "ticket_gold/Amount")) << "an amount of 1 shows no label";
         EXPECT_EQ(TextAt(rows + "ticket_gold/Name"), LocalizationManager::Get("ticket_gold_NAME"));
         EXPECT_FALSE(Shown(POPUP + std::string("/TimerBanner"))) << "only an event bundle counts down";

@@ -112,14 +112,20 @@ TEST_P(NewStoreLayoutTest, SectionsStandInLayoutOrderAndOnlyACountOtherThanZeroS
     EXPECT_EQ(ShownAssistantTiles() > 0, c.assistantsShown);
     EXPECT_EQ(store->SectionCount(EStoreSection::SpecialOffers) != 0, c.specialOffersCounted);
     if (!c.specialOffersCounted)
+    {
         EXPECT_FALSE(store->SectionShown(EStoreSection::SpecialOffers));
+    }
     // A section the layout does not list stays hidden (the daily reward section is never listed here).
     EXPECT_FALSE(store->SectionShown(EStoreSection::DailyReward));
     const int placed = static_cast<int>(store->SectionOrder().size());
     if (c.assistantsFromEnd > 0)
+    {
         EXPECT_EQ(Place(*store, EStoreSection::Assistants), placed - c.assistantsFromEnd);
+    }
     if (c.specialOffersFromEnd > 0)
+    {
         EXPECT_EQ(Place(*store, EStoreSection::SpecialOffers), placed - c.specialOffersFromEnd);
+    }
     const auto skipped = std::count_if(log.GetLines().begin(), log.GetLines().end(),
                                        [](const Engine::LogLine& line)
                                        {
@@ -141,9 +147,9 @@ const LayoutCase kLayouts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NewStoreLayoutTest, ::testing::ValuesIn(kLayouts),
-                         [](const ::testing::TestParamInfo<LayoutCase>& info)
+                         [](const ::testing::TestParamInfo<LayoutCase>& layout)
                          {
-                             std::string name = info.param.name;
+                             std::string name = layout.param.name;
                              std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
                              return name;
                          });
