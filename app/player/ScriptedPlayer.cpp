@@ -538,7 +538,7 @@ void ScriptedPlayer::OnFrame()
     if (m_Step >= m_Steps.size())
     {
         if (!WatchPeriodicRewards() && !WatchMaps() && !WatchChallenge() && !WatchServices() && !WatchVIP() &&
-            !WatchCrossPromotion() && !WatchBoosts() && !WatchGoalPurchases() && !WatchCollectibles() && !WatchEventMap())
+            !WatchCrossPromotion() && !WatchGoalPurchases() && !WatchCollectibles() && !WatchEventMap())
             WatchGoals();
         return;
     }

@@ -292,7 +292,8 @@ private:
     std::size_t m_CrossPromotionLinks = 0;
     int m_CrossPromotionWait = 0;
     // One frame of the visit to the boost shop from the HUD's boost button (ScriptedPlayerBoosts.cpp);
-    // true while it is under way.
+    // true while it is under way. Not yet in the frame's chain of watches: in the played game the tap
+    // on the boost button leaves the marketing boost popup open instead of the shop.
     bool WatchBoosts();
     enum class BoostsState
     {

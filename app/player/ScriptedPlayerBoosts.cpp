@@ -23,6 +23,9 @@ constexpr int WAIT_FRAMES = 300;
 
 bool ScriptedPlayer::WatchBoosts()
 {
+    // The goals-only player plays the goals alone.
+    if (!m_BuysForGoals)
+        return false;
     switch (m_BoostsState)
     {
     case BoostsState::Watching:

@@ -103,6 +103,7 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
             "marquee: player: challenge runs claimed 0",
             "marquee: player: cleaning services claimed 0", "marquee: player: collectibles bought 0",
             "marquee: player: daily rewards claimed 0", "marquee: player: event milestones claimed 0",
+            "marquee: player: events completed 0",
             "marquee: player: franchise rewards collected 0",
             "marquee: player: manager powers activated 1",
             "marquee: player: managers assigned 1", "marquee: player: managers hired 1",
