@@ -50,39 +50,7 @@ void StationPopup::OnPush(const ScreenInitInfo& screenInitInfo)
 
 void StationPopup::OnBuy()
 {
-    if (m_Product == nullptr)
-        return;
-    if (m_Product->IsIAP())
-    {
-        ConfirmPurchase();
-        return;
-    }
-    ScreenManager* screens = ScreenManager::Instance();
-    if (screens == nullptr)
-        return;
-    const Engine::WeakRef<StationPopup> self(this);
-    screens->ShowConfirmPopup(LocalizationManager::Get("ADPASS_TOKEN_PURCHASE_CONFIRM_TITLE"),
-                              StringExtension::FormatSafe(LocalizationManager::Get("ADPASS_TOKEN_PURCHASE_CONFIRM_DESC"),
-                                                          m_Product->CurrentCost().ToString()),
-                              [self]
-                              {
-                                  if (StationPopup* popup = self.Get())
-                                      popup->ConfirmPurchase();
-                              },
-                              nullptr, false);
-}
-
-void StationPopup::ConfirmPurchase()
-{
-    if (m_Product == nullptr)
-        return;
-    const Engine::WeakRef<StationPopup> self(this);
-    Catalog::Purchase(m_Product,
-                      [self](bool success, const QSDK::JSONNode& receipt)
-                      {
-                          if (StationPopup* popup = self.Get())
-                              popup->OnPurchaseComplete(success, receipt);
-                      });
+    BuyAfterConfirmation();
 }
 
 void StationPopup::RefreshCurrencyAndRate()

@@ -26,8 +26,7 @@ class StationPopup final : public StorePopup
 public:
     // Bound to the purchase button's purchase event.
     void OnBuy();
-    void ConfirmPurchase();
-    void OnPurchaseComplete(bool success, const QSDK::JSONNode& receipt);
+    void OnPurchaseComplete(bool success, const QSDK::JSONNode& receipt) override;
 
     // What a bought product presents: the catalog item's "Items" list; a "Manager" or "Collectible"
     // item exactly itself; otherwise, for no list or an empty one, the item itself (none without an id).

@@ -89,39 +89,7 @@ void StoreManagerPopup::OnPush(const ScreenInitInfo& screenInitInfo)
 
 void StoreManagerPopup::OnBuy()
 {
-    if (m_Product == nullptr)
-        return;
-    if (m_Product->IsIAP())
-    {
-        ConfirmPurchase();
-        return;
-    }
-    ScreenManager* screens = ScreenManager::Instance();
-    if (screens == nullptr)
-        return;
-    const Engine::WeakRef<StoreManagerPopup> self(this);
-    screens->ShowConfirmPopup(LocalizationManager::Get("ADPASS_TOKEN_PURCHASE_CONFIRM_TITLE"),
-                              StringExtension::FormatSafe(LocalizationManager::Get("ADPASS_TOKEN_PURCHASE_CONFIRM_DESC"),
-                                                          m_Product->CurrentCost().ToString()),
-                              [self]
-                              {
-                                  if (StoreManagerPopup* popup = self.Get())
-                                      popup->ConfirmPurchase();
-                              },
-                              nullptr, false);
-}
-
-void StoreManagerPopup::ConfirmPurchase()
-{
-    if (m_Product == nullptr)
-        return;
-    const Engine::WeakRef<StoreManagerPopup> self(this);
-    Catalog::Purchase(m_Product,
-                      [self](bool success, const QSDK::JSONNode& receipt)
-                      {
-                          if (StoreManagerPopup* popup = self.Get())
-                              popup->OnPurchaseComplete(success, receipt);
-                      });
+    BuyAfterConfirmation();
 }
 
 void StoreManagerPopup::OnPurchaseComplete(bool, const QSDK::JSONNode&)

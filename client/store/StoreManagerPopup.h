@@ -25,8 +25,7 @@ class StoreManagerPopup final : public StorePopup
 public:
     // Bound to the purchase button's purchase event.
     void OnBuy();
-    void ConfirmPurchase();
-    void OnPurchaseComplete(bool success, const QSDK::JSONNode& receipt);
+    void OnPurchaseComplete(bool success, const QSDK::JSONNode& receipt) override;
 
     const std::string& ManagerItemID() const { return m_ManagerID; }
 

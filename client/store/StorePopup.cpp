@@ -3,6 +3,9 @@
 #include "store/Catalog.h"
 #include "store/CatalogProduct.h"
 #include "store/SaleMedallion.h"
+#include "ui/LocalizationManager.h"
+#include "core/StringExtension.h"
+#include "ui/ScreenManager.h"
 
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
@@ -74,3 +77,42 @@ void StorePopup::SetUpCrossOutCost()
         container->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Horizontal, width);
     }
 }
+
+void StorePopup::BuyAfterConfirmation()
+{
+    if (m_Product == nullptr)
+        return;
+    if (m_Product->IsIAP())
+    {
+        ConfirmPurchase();
+        return;
+    }
+    ScreenManager* screens = ScreenManager::Instance();
+    if (screens == nullptr)
+        return;
+    const Engine::WeakRef<StorePopup> self(this);
+    screens->ShowConfirmPopup(LocalizationManager::Get("ADPASS_TOKEN_PURCHASE_CONFIRM_TITLE"),
+                              StringExtension::FormatSafe(LocalizationManager::Get("ADPASS_TOKEN_PURCHASE_CONFIRM_DESC"),
+                                                          m_Product->CurrentCost().ToString()),
+                              [self]
+                              {
+                                  if (StorePopup* popup = self.Get())
+                                      popup->ConfirmPurchase();
+                              },
+                              nullptr, false);
+}
+
+void StorePopup::ConfirmPurchase()
+{
+    if (m_Product == nullptr)
+        return;
+    const Engine::WeakRef<StorePopup> self(this);
+    Catalog::Purchase(m_Product,
+                      [self](bool success, const QSDK::JSONNode& receipt)
+                      {
+                          if (StorePopup* popup = self.Get())
+                              popup->OnPurchaseComplete(success, receipt);
+                      });
+}
+
+void StorePopup::OnPurchaseComplete(bool, const QSDK::JSONNode&) {}

@@ -23,6 +23,10 @@ class Text;
 class CatalogProduct;
 class NewPurchaseButton;
 class SaleMedallion;
+namespace QSDK
+{
+class JSONNode;
+}
 
 class StorePopup : public ScreenBase
 {
@@ -62,6 +66,12 @@ protected:
 
     void OnPush(const ScreenInitInfo& screenInitInfo) override;
     void SetUpCrossOutCost();
+    // Buys the product: a real-money one at once, any other once the player has confirmed its price.
+    // The answer reaches OnPurchaseComplete.
+    void BuyAfterConfirmation();
+    // Buys the product through the catalog, without asking.
+    void ConfirmPurchase();
+    virtual void OnPurchaseComplete(bool success, const QSDK::JSONNode& receipt);
 
     std::shared_ptr<CatalogProduct> m_Product;
     std::shared_ptr<CatalogProduct> m_CrossOutProduct;
