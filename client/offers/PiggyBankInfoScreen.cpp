@@ -44,18 +44,6 @@ void SetShown(const Engine::WeakRef<Engine::GameObject>& object, bool shown)
         target->SetActive(shown);
 }
 
-std::int64_t LongAt(const QSDK::JSONNode& node, const char* key)
-{
-    if (node == nullptr || !node.IsValid() || !node.HasKey(key) || !node.Get(key).IsNumber())
-        return 0;
-    return node.Get(key).GetLong();
-}
-
-std::string WholeAmount(std::int64_t amount)
-{
-    return BigNumber(static_cast<double>(amount)).ToString(false, false, false);
-}
-
 // A banner's text: the first element localized, then formatted with each further element in turn; empty
 // when the tuning has no such array.
 std::string BannerText(const QSDK::JSONNode& tuning, const char* key)
@@ -82,15 +70,15 @@ void PiggyBankInfoScreen::OnPush(const ScreenInitInfo& screenInitInfo)
         m_PiggyID = ScreenInitInfoReader::Text(screenInitInfo.front());
     const QSDK::JSONNode tuning = banks.GetBankTuning(m_PiggyID);
     const QSDK::JSONNode state = banks.GetBankState(m_PiggyID);
-    const std::int64_t amount = LongAt(state, "Amount");
-    const std::int64_t max = LongAt(tuning, "Max");
+    const std::int64_t amount = PiggyBankManager::WholeField(state, "Amount");
+    const std::int64_t max = PiggyBankManager::WholeField(tuning, "Max");
 
     // 1. The bank's time limit.
     m_Timer.reset();
-    const std::int64_t timeout = LongAt(tuning, "Timeout");
+    const std::int64_t timeout = PiggyBankManager::WholeField(tuning, "Timeout");
     if (timeout > 0)
     {
-        m_Timer = std::make_unique<ServerTimer>(timeout + LongAt(state, "StartedAt") - ServerTime::GetCurrentTime());
+        m_Timer = std::make_unique<ServerTimer>(timeout + PiggyBankManager::WholeField(state, "StartedAt") - ServerTime::GetCurrentTime());
         m_TimerTextString = LocalizationManager::Get("ENDS_IN");
     }
     m_TimerText.clear();
@@ -124,9 +112,9 @@ void PiggyBankInfoScreen::OnPush(const ScreenInitInfo& screenInitInfo)
     // 4. The fill.
     if (Engine::UI::Image* fill = m_piggyProgress.Get())
         fill->SetFillAmount(max > 0 ? static_cast<float>(static_cast<double>(amount) / static_cast<double>(max)) : 0.0f);
-    SetText(m_amountLabel, Currency::PREMIUM_INLINE + " " + WholeAmount(amount) + "/" + WholeAmount(max));
+    SetText(m_amountLabel, Currency::PREMIUM_INLINE + " " + PiggyBankManager::WholeAmount(amount) + "/" + PiggyBankManager::WholeAmount(max));
     SetText(m_filledUpLabel, StringExtension::FormatSafe(LocalizationManager::Get("PREMIUM_COUNT"),
-                                                         Currency::PREMIUM_INLINE + " " + WholeAmount(amount)));
+                                                         Currency::PREMIUM_INLINE + " " + PiggyBankManager::WholeAmount(amount)));
 
     // 5. The requirement lines.
     FillRequirements(tuning);
@@ -134,7 +122,7 @@ void PiggyBankInfoScreen::OnPush(const ScreenInitInfo& screenInitInfo)
     // 6, 7. The descriptions and the buy button.
     SetText(m_DisabledDescriptionLabel,
             StringExtension::FormatSafe(LocalizationManager::Get("PIGGY_INFO_SUBTITLE_DISABLED"),
-                                        std::to_string(LongAt(tuning, "MinPurchasable"))));
+                                        std::to_string(PiggyBankManager::WholeField(tuning, "MinPurchasable"))));
     const bool purchasable = m_Product != nullptr && banks.IsBankPurchasable(m_PiggyID);
     if (AnimatedButton* buy = m_BuyButton.Get())
         buy->SetInteractive(purchasable, true);

@@ -1,6 +1,7 @@
 #include "offers/PiggyBankManager.h"
 
 #include "audio/UIAudioLookup.h"
+#include "core/BigNumber.h"
 #include "core/Currency.h"
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/OfferEvents.h"
@@ -193,6 +194,16 @@ void PiggyBankManager::DebugResetBanks()
 void PiggyBankManager::DebugClaimBank(const std::string& bankId)
 {
     TuningDetail::CallScript(DEBUG_COMMAND_CLAIM_BANK, {QSDK::Param(bankId)});
+}
+
+std::int64_t PiggyBankManager::WholeField(const QSDK::JSONNode& node, const char* key)
+{
+    return LongAt(node, key, 0);
+}
+
+std::string PiggyBankManager::WholeAmount(std::int64_t amount)
+{
+    return BigNumber(static_cast<double>(amount)).ToString(false, false, false);
 }
 
 std::int64_t PiggyBankManager::BankLevel(const QSDK::JSONNode& tuning, std::int64_t amount)

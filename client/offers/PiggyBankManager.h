@@ -86,6 +86,10 @@ public:
 
     // The bank's level from its tuning "Min", "Max", "Levels" (1 when absent) and an amount:
     // step = (Max - Min) / Levels; level = (amount - Min) / step + 1 (1 when step is 0).
+    // A whole-number field of a bank's node ("Amount", "Max", ...): 0 when absent or not a number.
+    static std::int64_t WholeField(const QSDK::JSONNode& node, const char* key);
+    // An amount as the bank's views write it, without decimals.
+    static std::string WholeAmount(std::int64_t amount);
     static std::int64_t BankLevel(const QSDK::JSONNode& tuning, std::int64_t amount);
     static std::int64_t BankLevelReward(const QSDK::JSONNode& tuning, std::int64_t level);
 

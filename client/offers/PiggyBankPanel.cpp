@@ -24,18 +24,6 @@
 
 namespace
 {
-std::int64_t LongAt(const QSDK::JSONNode& node, const char* key)
-{
-    if (node == nullptr || !node.IsValid() || !node.HasKey(key) || !node.Get(key).IsNumber())
-        return 0;
-    return node.Get(key).GetLong();
-}
-
-std::string WholeAmount(std::int64_t amount)
-{
-    return BigNumber(static_cast<double>(amount)).ToString(false, false, false);
-}
-
 void SetShown(Engine::GameObject* object, bool shown)
 {
     if (object != nullptr)
@@ -52,14 +40,14 @@ void PiggyBankPanel::Initialize(const std::string& piggyID)
     m_PiggyID = piggyID;
     const QSDK::JSONNode tuning = banks.GetBankTuning(piggyID);
     const QSDK::JSONNode state = banks.GetBankState(piggyID);
-    const std::int64_t amount = LongAt(state, "Amount");
-    const std::int64_t max = LongAt(tuning, "Max");
-    const std::int64_t minimum = LongAt(tuning, "MinPurchasable");
+    const std::int64_t amount = PiggyBankManager::WholeField(state, "Amount");
+    const std::int64_t max = PiggyBankManager::WholeField(tuning, "Max");
+    const std::int64_t minimum = PiggyBankManager::WholeField(tuning, "MinPurchasable");
 
     m_Timer.reset();
     m_TimerText.clear();
-    if (const std::int64_t timeout = LongAt(tuning, "Timeout"); timeout > 0)
-        m_Timer = std::make_unique<ServerTimer>(timeout + LongAt(state, "StartedAt") - ServerTime::GetCurrentTime());
+    if (const std::int64_t timeout = PiggyBankManager::WholeField(tuning, "Timeout"); timeout > 0)
+        m_Timer = std::make_unique<ServerTimer>(timeout + PiggyBankManager::WholeField(state, "StartedAt") - ServerTime::GetCurrentTime());
     SetShown(m_TimerBanner.Get(), m_Timer != nullptr);
 
     const std::string productId = tuning != nullptr && tuning.IsValid() && tuning.Get("ProductID").IsString()
@@ -91,7 +79,7 @@ void PiggyBankPanel::Initialize(const std::string& piggyID)
     if (Engine::UI::Image* bar = m_barProgress.Get())
         bar->SetFillAmount(static_cast<float>(fill));
     if (Engine::UI::Text* label = m_amountLabel.Get())
-        label->SetText(Currency::PREMIUM_INLINE + WholeAmount(amount) + "/" + WholeAmount(max));
+        label->SetText(Currency::PREMIUM_INLINE + PiggyBankManager::WholeAmount(amount) + "/" + PiggyBankManager::WholeAmount(max));
     SetShown(m_FullLabel.Get(), max > 0 && fill >= 1.0);
     SetShown(m_FullRays.Get(), max > 0 && fill >= 1.0);
     AnalyticsManager::OnSAODisplay(piggyID, "", "Store");

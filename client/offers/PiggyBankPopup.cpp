@@ -26,20 +26,6 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIEvent.h"
 
-namespace
-{
-std::int64_t LongAt(const QSDK::JSONNode& node, const char* key)
-{
-    if (node == nullptr || !node.IsValid() || !node.HasKey(key) || !node.Get(key).IsNumber())
-        return 0;
-    return node.Get(key).GetLong();
-}
-
-std::string WholeAmount(std::int64_t amount)
-{
-    return BigNumber(static_cast<double>(amount)).ToString(false, false, false);
-}
-} // namespace
 
 PiggyBankPopup::PiggyBankPopup() = default;
 PiggyBankPopup::~PiggyBankPopup() = default;
@@ -50,14 +36,14 @@ void PiggyBankPopup::OnPush(const ScreenInitInfo& screenInitInfo)
     m_PiggyID = !screenInitInfo.empty() ? ScreenInitInfoReader::Text(screenInitInfo.front()) : std::string();
     const QSDK::JSONNode tuning = banks.GetBankTuning(m_PiggyID);
     const QSDK::JSONNode state = banks.GetBankState(m_PiggyID);
-    const std::int64_t amount = LongAt(state, "Amount");
-    const std::int64_t max = LongAt(tuning, "Max");
-    const std::int64_t minimum = LongAt(tuning, "MinPurchasable");
+    const std::int64_t amount = PiggyBankManager::WholeField(state, "Amount");
+    const std::int64_t max = PiggyBankManager::WholeField(tuning, "Max");
+    const std::int64_t minimum = PiggyBankManager::WholeField(tuning, "MinPurchasable");
 
     m_Timer.reset();
     m_TimerText.clear();
-    if (const std::int64_t timeout = LongAt(tuning, "Timeout"); timeout > 0)
-        m_Timer = std::make_unique<ServerTimer>(timeout + LongAt(state, "StartedAt") - ServerTime::GetCurrentTime());
+    if (const std::int64_t timeout = PiggyBankManager::WholeField(tuning, "Timeout"); timeout > 0)
+        m_Timer = std::make_unique<ServerTimer>(timeout + PiggyBankManager::WholeField(state, "StartedAt") - ServerTime::GetCurrentTime());
     if (Engine::GameObject* banner = m_TimerBanner.Get())
         banner->SetActive(m_Timer != nullptr);
 
@@ -87,7 +73,7 @@ void PiggyBankPopup::OnPush(const ScreenInitInfo& screenInitInfo)
     if (Engine::UI::Image* bar = m_barProgress.Get())
         bar->SetFillAmount(max > 0 ? static_cast<float>(static_cast<double>(amount) / static_cast<double>(max)) : 0.0f);
     if (Engine::UI::Text* label = m_amountLabel.Get())
-        label->SetText(Currency::PREMIUM_INLINE + WholeAmount(amount) + "/" + WholeAmount(max));
+        label->SetText(Currency::PREMIUM_INLINE + PiggyBankManager::WholeAmount(amount) + "/" + PiggyBankManager::WholeAmount(max));
     AnalyticsManager::OnSAODisplay(m_PiggyID, "", "Store");
 }
 

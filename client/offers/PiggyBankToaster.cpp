@@ -31,13 +31,6 @@ namespace
 {
 constexpr const char* FULL_TEXT_ID = "FULL";
 
-std::int64_t LongAt(const QSDK::JSONNode& node, const char* key)
-{
-    if (node == nullptr || !node.IsValid() || !node.HasKey(key) || !node.Get(key).IsNumber())
-        return 0;
-    return node.Get(key).GetLong();
-}
-
 bool BootflowComplete()
 {
     const GameManager* game = GameManager::Instance();
@@ -62,9 +55,9 @@ void PiggyBankToaster::ReadConstants()
     if (constants == nullptr || !constants.IsValid() || !constants.IsObject())
         Engine::Debug::LogWarning("PiggyBankToaster: tuning \"game\" has no \"PiggyBankConstants\" object; every "
                                   "full bank after none is shown and no reminder waits");
-    m_FullDisplayCount = static_cast<int>(LongAt(constants, "FullDisplayCount"));
-    m_FullDisplayInterval = static_cast<int>(LongAt(constants, "FullDisplayInterval"));
-    m_ReminderInterval = static_cast<int>(LongAt(constants, "ReminderInterval"));
+    m_FullDisplayCount = static_cast<int>(PiggyBankManager::WholeField(constants, "FullDisplayCount"));
+    m_FullDisplayInterval = static_cast<int>(PiggyBankManager::WholeField(constants, "FullDisplayInterval"));
+    m_ReminderInterval = static_cast<int>(PiggyBankManager::WholeField(constants, "ReminderInterval"));
     if (constants != nullptr && constants.IsValid() && m_FullDisplayInterval < 1)
         Engine::Debug::LogWarning("PiggyBankToaster: \"PiggyBankConstants\" \"FullDisplayInterval\" is " +
                                   std::to_string(m_FullDisplayInterval) +
@@ -130,8 +123,8 @@ bool PiggyBankToaster::ReadyCheck(const std::string& bankId)
     PiggyBankManager& banks = PiggyBankManager::Instance();
     if (!banks.IsBankPurchasable(bankId))
         return false;
-    const std::int64_t amount = LongAt(banks.GetBankState(bankId), "Amount");
-    const std::int64_t max = LongAt(banks.GetBankTuning(bankId), "Max");
+    const std::int64_t amount = PiggyBankManager::WholeField(banks.GetBankState(bankId), "Amount");
+    const std::int64_t max = PiggyBankManager::WholeField(banks.GetBankTuning(bankId), "Max");
     m_CurAmount = amount < max ? BigNumber(static_cast<double>(amount)).ToString(true, false, false) : m_FullString;
     return amount >= max;
 }
@@ -145,8 +138,8 @@ void PiggyBankToaster::OnUnlocked()
 void PiggyBankToaster::OnIncrement(const std::string& bankId, std::int64_t increment)
 {
     PiggyBankManager& banks = PiggyBankManager::Instance();
-    const std::int64_t amount = LongAt(banks.GetBankState(bankId), "Amount");
-    const std::int64_t max = LongAt(banks.GetBankTuning(bankId), "Max");
+    const std::int64_t amount = PiggyBankManager::WholeField(banks.GetBankState(bankId), "Amount");
+    const std::int64_t max = PiggyBankManager::WholeField(banks.GetBankTuning(bankId), "Max");
     if (m_NotificationOnly)
     {
         if (!m_CanPurchase)
