@@ -7,6 +7,7 @@
 #include "devtools/DebugMenuButtonData.h"
 #include "devtools/DebugMenuData.h"
 
+#include "Engine/WeakRef.h"
 #include "Engine/GameObject.h"
 #include "Engine/Runtime.h"
 
@@ -139,8 +140,10 @@ TEST_F(DebugMenuTest, TheActivatorRemovesTheMenuUnlessADeveloperRunKeepsIt)
         DebugMenuActivator::SetKeepMenu(keep);
         Engine::GameObject* go = Engine::GameObject::Create("Menu");
         go->AddComponent<DebugMenuActivator>();
+        // A removed menu's object is freed: only a weak reference may ask after it.
+        const Engine::WeakRef<Engine::GameObject> menu(go);
         m_Runtime->Tick(1.0f / 60.0f);
-        EXPECT_EQ(go->IsDestroyed(), !keep) << "keep " << keep;
+        EXPECT_EQ(menu.Get() == nullptr, !keep) << "keep " << keep;
     }
 }
 } // namespace
