@@ -538,7 +538,8 @@ void ScriptedPlayer::OnFrame()
     if (m_Step >= m_Steps.size())
     {
         if (!WatchPeriodicRewards() && !WatchMaps() && !WatchChallenge() && !WatchServices() && !WatchVIP() &&
-            !WatchCrossPromotion() && !WatchGoalPurchases() && !WatchCollectibles() && !WatchEventMap())
+            !WatchCrossPromotion() && !WatchGoalPurchases() && !WatchCollectibles() && !WatchBoosts() &&
+            !WatchEventMap())
             WatchGoals();
         return;
     }

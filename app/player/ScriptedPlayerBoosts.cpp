@@ -12,7 +12,8 @@ namespace Marquee::Player
 {
 namespace
 {
-constexpr const char* BOOST_BUTTON = "HUD/ConsumableBoostButton"; // registry path
+// Not BOOST_BUTTON: the class's own constant of that name (the marketing boost's button) would hide it here.
+constexpr const char* SHOP_BUTTON = "HUD/ConsumableBoostButton"; // registry path
 constexpr const char* SCREEN = "ConsumableBoostDisplay"; // registry path
 constexpr const char* ROWS = "ConsumableBoostDisplay/Boosts/Content/Bar";
 constexpr const char* CLOSE = "ConsumableBoostDisplay/Close"; // registry path
@@ -30,8 +31,8 @@ bool ScriptedPlayer::WatchBoosts()
     {
     case BoostsState::Watching:
         // Not while a tutorial leads the player.
-        if (TutorialManager::Instance().IsInTutorial() || !TapDriver::CheckRegistered(BOOST_BUTTON).Pressable ||
-            !m_Driver.TapRegistered(BOOST_BUTTON))
+        if (TutorialManager::Instance().IsInTutorial() || !TapDriver::CheckRegistered(SHOP_BUTTON).Pressable ||
+            !m_Driver.TapRegistered(SHOP_BUTTON))
             return false;
         m_BoostsState = BoostsState::Opening;
         m_BoostsWaited = 0;
