@@ -15,6 +15,7 @@
 #include "store/ConsumableBoostPanel.h"
 #include "store/ConsumableItem.h"
 #include "store/ConsumablesPopup.h"
+#include "store/IAPScreen.h"
 #include "store/GemPackItem.h"
 #include "store/ManagerStoreItem.h"
 #include "store/StationPopup.h"
@@ -67,6 +68,7 @@ void RegisterStoreTypes()
     TrackingRequestPopup::RegisterType();
     ConsumableItem::RegisterType();
     ConsumablesPopup::RegisterType();
+    IAPScreen::RegisterType();
     ConsumableBoostPanel::RegisterType();
     ConsumableBoostDisplay::RegisterType();
     ConsumableBoostButton::RegisterType();

@@ -43,6 +43,7 @@ target_sources(client PRIVATE
     store/TapjoyButton.cpp
     store/ConsumableItem.cpp
     store/ConsumablesPopup.cpp
+    store/IAPScreen.cpp
     store/ConsumableBoostPanel.cpp
     store/ConsumableBoostDisplay.cpp
     store/ConsumableBoostButton.cpp

@@ -59,3 +59,6 @@ marquee_add_test(NAME client_store_boost_shop_tests
         ${CMAKE_CURRENT_LIST_DIR}/StationPopupTests.cpp
     LIBS game_screen_support)
 target_link_libraries(client_store_boost_shop_tests PRIVATE nlohmann_json::nlohmann_json)
+marquee_add_test(NAME client_store_iap_screen_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/IAPScreenTests.cpp
+    LIBS game_screen_support)
