@@ -280,6 +280,34 @@ TEST_F(EventStartedTest, AUniqueItemWhosePictureFailsToLoadHidesItsIndicator)
     RunFrames(1);
 }
 
+// With the package's own bundles: the lookup's picture, or the tuning's "Asset" in its place.
+TEST_F(EventStartedTest, AUniqueItemLoadsItsPictureFromTheBundlesTheTuningsAssetFirst)
+{
+    AssetManager* assets = AssetManager::EnsureInstance();
+    ASSERT_NE(assets, nullptr);
+    bool done = false;
+    bool loaded = false;
+    assets->Initialize({}, [&](bool success, const std::string&) { done = true; loaded = success; });
+    ASSERT_TRUE(FramesUntil([&] { return done; }, 600));
+    ASSERT_TRUE(loaded);
+    EventStartedDisplay* display = Present("ev_unique");
+    ASSERT_NE(display, nullptr);
+    struct Case
+    {
+        const char* Item;
+        const char* Picture;
+    };
+    for (const Case& c : {Case{"UniqueItem_RushTrophy", "RushTrophy"}, Case{"UniqueItem_GoldenTicket", "GoldenTicket"}})
+    {
+        auto* tile = Tile<EventUniqueItem>(display, c.Item);
+        ASSERT_NE(tile, nullptr) << c.Item;
+        ASSERT_TRUE(FramesUntil([tile] { return !tile->IsLoading(); }, 600)) << c.Item;
+        EXPECT_FALSE(ShownObject(tile->m_Loading)) << c.Item;
+        ASSERT_TRUE(ShownObject(tile->m_Image)) << c.Item;
+        EXPECT_NE(SpriteName(tile->m_Image).find(c.Picture), std::string::npos) << c.Item << ": " << SpriteName(tile->m_Image);
+    }
+}
+
 // ---- the grand prize -----------------------------------------------------------------------------------
 
 TEST_F(EventStartedTest, TheLastMilestonesManagerIsTheGrandPrizeAndItsInfoComesBackToThePresentation)
