@@ -7,6 +7,7 @@
 //   ev_unique  the bundled unique items plus one missing from tuning; a mythic poster as grand prize
 //   ev_car     a leaderboard event whose only milestone gives a special car
 //   ev_ghost   a grand-prize manager found in no catalog and on no map
+//   ev_empty   one milestone without rewards: no grand prize
 
 #include "support/GameScreenWorld.h"
 
@@ -25,6 +26,7 @@
 #include "store/Catalog.h"
 #include "managers/ManagerPreferences.h"
 #include "store/CatalogItem.h"
+#include "tuning/MapsTuning.h"
 #include "ui/LocToText.h"
 #include "ui/LocalizationManager.h"
 #include "world/AssetManager.h"
@@ -340,6 +342,22 @@ TEST_F(EventStartedTest, TheLastMilestonesManagerIsTheGrandPrizeAndItsInfoComesB
     EXPECT_TRUE(m_Switches.empty());
 }
 
+// The presentation is shown before the player enters the event: its managers come from the event map's
+// records even where the current map holds none of them.
+TEST_F(EventStartedTest, TheManagersComeFromTheEventMapWhenTheCurrentMapHasNone)
+{
+    const std::shared_ptr<MapsTuning::Map> current = MapsTuning::CurrentMap();
+    MapsTuning::CurrentMap(nullptr);
+    EventStartedDisplay* display = Present("ev_plain");
+    MapsTuning::CurrentMap(current);
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->GrandPrizeManagerID(), "mgr_dee");
+    EXPECT_EQ(SpriteName(display->m_PegPersonPortrait), "portrait_dee");
+    MilestoneReward* manager = Tile<MilestoneReward>(display, "Manager_mgr_bo");
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(SpriteName(manager->m_BorderedIcon), "portrait_bo");
+}
+
 TEST_F(EventStartedTest, ASpecialCarGrandPrizeOpensTheCollectibleInfoAndComesBack)
 {
     EventStartedDisplay* display = Present("ev_car");
@@ -361,6 +379,17 @@ TEST_F(EventStartedTest, ASpecialCarGrandPrizeOpensTheCollectibleInfoAndComesBac
 // information button then does nothing.
 TEST_F(EventStartedTest, AGrandPrizeManagerFoundNowhereShowsItsCatalogItemAndNoInformation)
 {
+    // A collectible grand prize shown before does not answer the button of an event without a prize.
+    ASSERT_NE(Present("ev_car"), nullptr);
+    ASSERT_TRUE(CloseByTap());
+    RunFrames(30);
+    ASSERT_NE(Present("ev_empty"), nullptr);
+    ASSERT_TRUE(TapRegistered("EventStartedDisplay/Info"));
+    RunFrames(60);
+    ASSERT_TRUE(ScreenShown("EventStartedDisplay")) << "no grand prize, no information";
+    EXPECT_FALSE(ScreenShown("CollectibleInfoDisplay"));
+    ASSERT_TRUE(CloseByTap());
+    RunFrames(30);
     Engine::LogCapture log;
     EventStartedDisplay* display = Present("ev_ghost");
     ASSERT_NE(display, nullptr);
