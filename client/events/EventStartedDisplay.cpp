@@ -218,8 +218,9 @@ void EventStartedDisplay::OnPush(const ScreenInitInfo&)
             const QSDK::JSONNode key = uniqueItems.Get(i);
             if (!key.IsString() || !IsObject(entries) || !entries.HasKey(key.GetString()))
             {
-                GameDebug::LogWarning("EventStartedDisplay: the unique item " + key.WriteJson(false) + " of the event " +
-                                      m_EventKey + " is not in tuning \"game\" EventUniqueItems; it is not shown");
+                GameDebug::LogWarning("EventStartedDisplay: the unique item " + key.WriteJson(false) +
+                                      " of the event " + m_EventKey +
+                                      " is not in tuning \"game\" EventUniqueItems; it is not shown");
                 continue;
             }
             Engine::GameObject* prefab = m_UniqueItemPrefab.Get();
@@ -252,9 +253,9 @@ void EventStartedDisplay::OnPush(const ScreenInitInfo&)
     const int last = count - 1;
     for (int m = 0; m < count; ++m)
     {
-        const QSDK::JSONNode rewards =
-            QSDK::Plugin::CallQSDKFunction("GetEventMilestoneRewards", m_EventKey, static_cast<std::int64_t>(m))
-                .GetJSONNode();
+        const QSDK::JSONNode rewards = QSDK::Plugin::CallQSDKFunction("GetEventMilestoneRewards", m_EventKey,
+                                                                      static_cast<std::int64_t>(m))
+                                           .GetJSONNode();
         if (rewards == nullptr || !rewards.IsValid() || !rewards.IsArray())
         {
             GameDebug::LogWarning("EventStartedDisplay: no reward list for milestone " + std::to_string(m) +
@@ -326,13 +327,15 @@ void EventStartedDisplay::OnPush(const ScreenInitInfo&)
         if (ManagerPreferences* preferences = m_ManagerPreferences.Get())
             preferences->Initialize(manager->Prefs(), manager, nullptr);
     SetText(m_EventName, LocalizationManager::Get(StringOf(node, "title")));
-    SetText(m_ButtonText, LocalizationManager::Get(TutorialManager::Instance().IsTutorialComplete("Tutorial_EventStarted")
-                                                       ? "ENTER_CAMEL"
-                                                       : "CONTINUE"));
+    SetText(m_ButtonText,
+            LocalizationManager::Get(TutorialManager::Instance().IsTutorialComplete("Tutorial_EventStarted")
+                                         ? "ENTER_CAMEL"
+                                         : "CONTINUE"));
     Update();
 }
 
-void EventStartedDisplay::SetGrandPrize(const std::string& rewardID, const std::string& shownID, bool isManager)
+void EventStartedDisplay::SetGrandPrize(const std::string& rewardID, const std::string& shownID,
+                                        bool isManager)
 {
     const std::shared_ptr<CatalogItem> item = Catalog::GetItem(rewardID);
     SetText(m_GrandPrizeName, item->Name());
@@ -344,11 +347,13 @@ void EventStartedDisplay::SetGrandPrize(const std::string& rewardID, const std::
         m_IsCollectiblePoster = false;
         SetText(m_AvailabilityInfoText, LocalizationManager::Get("MYTHIC_MANAGER"));
         SetText(m_TopBannerText, LocalizationManager::Get("UNLOCK_MYTHIC_MANAGER"));
-        const MapsTuning::Manager* manager = m_ManagerMap != nullptr ? m_ManagerMap->GetManager(shownID) : nullptr;
+        const MapsTuning::Manager* manager =
+            m_ManagerMap != nullptr ? m_ManagerMap->GetManager(shownID) : nullptr;
         if (manager == nullptr)
         {
-            GameDebug::LogWarning("EventStartedDisplay: the grand prize manager \"" + shownID + "\" of the event " +
-                                  m_EventKey + " is on neither the event map nor the current map; its catalog " +
+            GameDebug::LogWarning("EventStartedDisplay: the grand prize manager \"" + shownID +
+                                  "\" of the event " + m_EventKey +
+                                  " is on neither the event map nor the current map; its catalog " +
                                   "picture is shown");
             SetShown(m_ManagerPreferences, false);
             SetShown(m_PegPersonPortrait, false);
@@ -374,9 +379,9 @@ void EventStartedDisplay::SetGrandPrize(const std::string& rewardID, const std::
     }
     else
     {
-        const std::string category =
-            StringOf(GameManager::GetTuning("collectibles").Get({"global_upgrades", "Items", shownID.c_str()}),
-                     "catagory");
+        const std::string category = StringOf(
+            GameManager::GetTuning("collectibles").Get({"global_upgrades", "Items", shownID.c_str()}),
+            "catagory");
         if (category == "Cars")
         {
             SetText(m_AvailabilityInfoText, LocalizationManager::Get("SPECIAL_CAR"));
@@ -491,15 +496,16 @@ void EventStartedDisplay::OnPopOut()
         return;
     }
     if (ScreenIDObject* card = m_CollectibleInfoDisplay.Get())
-        card->Show({m_CollectibleId, static_cast<CollectibleItem*>(nullptr), std::string("0"), m_IsCollectiblePoster,
-                    true, pushAgain});
+        card->Show({m_CollectibleId, static_cast<CollectibleItem*>(nullptr), std::string("0"),
+                    m_IsCollectiblePoster, true, pushAgain});
     else
         pushAgain();
 }
 
 void EventStartedDisplay::RegisterType()
 {
-    RegisterScreenFields(Engine::ComponentRegistry::RegisterComponent<EventStartedDisplay>("EventStartedDisplay"))
+    RegisterScreenFields(
+        Engine::ComponentRegistry::RegisterComponent<EventStartedDisplay>("EventStartedDisplay"))
         .Field("m_ManagerIcons", &EventStartedDisplay::m_ManagerIcons)
         .Field("m_CollectiblesIconsAssets", &EventStartedDisplay::m_CollectiblesIconsAssets)
         .Field("m_CatalogAssetLookup", &EventStartedDisplay::m_CatalogAssetLookup)

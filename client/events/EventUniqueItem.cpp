@@ -67,8 +67,8 @@ Engine::Coroutine EventUniqueItem::LoadItem(std::string itemKey, QSDK::JSONNode 
     co_await request;
     Engine::Sprite* sprite = request->Asset();
     if (sprite == nullptr)
-        GameDebug::LogWarning("EventUniqueItem: the picture \"" + assetKey + "\" of the unique item \"" + itemKey +
-                              "\" did not load; no picture is shown");
+        GameDebug::LogWarning("EventUniqueItem: the picture \"" + assetKey + "\" of the unique item \"" +
+                              itemKey + "\" did not load; no picture is shown");
     ShowPicture(sprite);
 }
 

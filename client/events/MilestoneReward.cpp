@@ -77,7 +77,8 @@ const MapsTuning::Manager* MilestoneReward::FindManager(const std::string& manag
 {
     if (managerID.empty())
         return nullptr;
-    const std::shared_ptr<MapsTuning::Map>& map = m_ManagerMap != nullptr ? m_ManagerMap : MapsTuning::CurrentMap();
+    const std::shared_ptr<MapsTuning::Map>& map =
+        m_ManagerMap != nullptr ? m_ManagerMap : MapsTuning::CurrentMap();
     return map != nullptr ? map->GetManager(managerID) : nullptr;
 }
 
@@ -158,8 +159,9 @@ bool MilestoneReward::Initialize(const std::string& item_key, const std::shared_
 void MilestoneReward::AddQuantityOtherReward(const std::string& rewardKey, std::int64_t add)
 {
     m_QuantityVal += add;
-    SetText(m_Quantity, "+" + (rewardKey == "Regular" ? BigNumber(static_cast<double>(m_QuantityVal)).ToString()
-                                                      : std::to_string(m_QuantityVal)));
+    SetText(m_Quantity,
+            "+" + (rewardKey == "Regular" ? BigNumber(static_cast<double>(m_QuantityVal)).ToString()
+                                          : std::to_string(m_QuantityVal)));
 }
 
 void MilestoneReward::OnInfoTapped()
@@ -185,9 +187,9 @@ void MilestoneReward::OnInfoTapped()
         ScreenManager* screens = ScreenManager::Instance();
         ScreenIDObject* card = m_CollectibleInfoScreen.Get();
         if (screens != nullptr && card != nullptr)
-            screens->PushEventRewardPopup(card, {m_ItemKey, std::any(), std::string("1"),
-                                                 CollectiblesManager::GetCollectibleType(m_ItemKey) == "posters",
-                                                 true});
+            screens->PushEventRewardPopup(
+                card, {m_ItemKey, std::any(), std::string("1"),
+                       CollectiblesManager::GetCollectibleType(m_ItemKey) == "posters", true});
     }
     else if (m_ItemType == "Boost")
         EventManager::Raise(GameEvents::EventRewardInfoEvent(m_ItemKey, Catalog::GetItem(m_ItemKey), 0,
@@ -210,5 +212,6 @@ void MilestoneReward::RegisterType()
         .Field("m_Quantity", &MilestoneReward::m_Quantity)
         .Field("m_RewardName", &MilestoneReward::m_RewardName)
         .Field("m_ToolTipButton", &MilestoneReward::m_ToolTipButton);
-    Engine::UI::EventMethodRegistry::Register<MilestoneReward>("OnInfoTapped", &MilestoneReward::OnInfoTapped);
+    Engine::UI::EventMethodRegistry::Register<MilestoneReward>("OnInfoTapped",
+                                                               &MilestoneReward::OnInfoTapped);
 }

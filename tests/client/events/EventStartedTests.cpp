@@ -22,9 +22,9 @@
 #include "core/StringExtension.h"
 #include "core/TimeSpan.h"
 #include "core/TimerUtils.h"
+#include "managers/ManagerPreferences.h"
 #include "qsdk/JSONNode.h"
 #include "store/Catalog.h"
-#include "managers/ManagerPreferences.h"
 #include "store/CatalogItem.h"
 #include "tuning/MapsTuning.h"
 #include "ui/LocToText.h"
@@ -70,7 +70,7 @@ bool ShownObject(const Engine::WeakRef<Engine::GameObject>& object)
 std::string SpriteName(const Engine::WeakRef<Engine::UI::Image>& image)
 {
     return image.Get() != nullptr && image.Get()->GetSprite() != nullptr ? image.Get()->GetSprite()->GetName()
-                                                                        : std::string("<none>");
+                                                                         : std::string("<none>");
 }
 
 class EventStartedTest : public ParkTest::GameScreenWorld
@@ -79,7 +79,8 @@ protected:
     Options GetOptions() const override
     {
         Options options = GameScreenWorld::GetOptions();
-        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/events/EventStartedMap");
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) +
+                                     "/tests/client/events/EventStartedMap");
         return options;
     }
     void SetUp() override
@@ -115,7 +116,8 @@ protected:
         EventStartedDisplay* display = Display();
         if (display == nullptr)
             return nullptr;
-        display->OnShowEventStartedPresentation(GameEvents::ShowEventStartedPresentation(key, std::move(onClose)));
+        display->OnShowEventStartedPresentation(
+            GameEvents::ShowEventStartedPresentation(key, std::move(onClose)));
         EXPECT_TRUE(UntilShown("EventStartedDisplay")) << ViewText();
         RunFrames(2);
         return display;
@@ -156,8 +158,9 @@ TEST_F(EventStartedTest, ARepeatedRewardGrowsOneTileAndAManagerTileNeverGrows)
     EventStartedDisplay* display = Present("ev_plain");
     ASSERT_NE(display, nullptr);
     // The box, an id without a catalog entry and the last milestone's rewards make no tile of their own.
-    EXPECT_EQ(TileNames(display), (std::vector<std::string>{"Event_Currency_Small", "earnings_2x", "Manager_mgr_bo",
-                                                            "Poster_Popcorn", "Event_Premium_Small"}));
+    EXPECT_EQ(TileNames(display),
+              (std::vector<std::string>{"Event_Currency_Small", "earnings_2x", "Manager_mgr_bo",
+                                        "Poster_Popcorn", "Event_Premium_Small"}));
     struct Case
     {
         const char* Tile;
@@ -179,8 +182,7 @@ TEST_F(EventStartedTest, ARepeatedRewardGrowsOneTileAndAManagerTileNeverGrows)
     }
     MilestoneReward* manager = Tile<MilestoneReward>(display, "Manager_mgr_bo");
     EXPECT_EQ(SpriteName(manager->m_BorderedIcon), "portrait_bo") << "the event map's manager";
-    EXPECT_EQ(TextOf(manager->m_RewardName),
-              Catalog::GetItem("Manager_mgr_bo")->Name());
+    EXPECT_EQ(TextOf(manager->m_RewardName), Catalog::GetItem("Manager_mgr_bo")->Name());
     EXPECT_EQ(Tile<MilestoneReward>(display, "Event_Currency_Small")->ItemKey(), "Regular");
     EXPECT_EQ(TextOf(display->m_EventName), Loc("EVENT_GRAND_OPENING_TITLE"));
     EXPECT_EQ(display->m_RewardsTitle.Get()->LocID(), EventStartedDisplay::RewardsTitleKey);
@@ -193,7 +195,8 @@ TEST_F(EventStartedTest, ATileShowsItsInfoButtonForACollectibleNotABoxAndKeepsPl
     ASSERT_NE(display, nullptr);
     const auto make = [&](const std::string& name)
     {
-        Engine::GameObject* made = Engine::Instantiate(display->m_RewardPrefab.Get(), display->m_RewardsList.Get());
+        Engine::GameObject* made =
+            Engine::Instantiate(display->m_RewardPrefab.Get(), display->m_RewardsList.Get());
         made->SetName(name);
         made->SetActive(true);
         return made->GetComponent<MilestoneReward>();
@@ -209,10 +212,11 @@ TEST_F(EventStartedTest, ATileShowsItsInfoButtonForACollectibleNotABoxAndKeepsPl
     EXPECT_EQ(TextOf(box->m_Quantity), "+1");
 
     MilestoneReward* zero = make("zero");
-    zero->Initialize("Regular",
-                     std::make_shared<CatalogItem>(
-                         "Test_Zero_Cash", QSDK::JSONNode::ParseJSON(R"({"Type": "Currency", "Items": {"Regular": 0}})")),
-                     "", "");
+    zero->Initialize(
+        "Regular",
+        std::make_shared<CatalogItem>(
+            "Test_Zero_Cash", QSDK::JSONNode::ParseJSON(R"({"Type": "Currency", "Items": {"Regular": 0}})")),
+        "", "");
     EXPECT_EQ(TextOf(zero->m_Quantity), "+1") << "an amount of 0 is not shown";
     zero->AddQuantityOtherReward("Premium", 1);
     EXPECT_EQ(TextOf(zero->m_Quantity), "+2");
@@ -232,8 +236,8 @@ TEST_F(EventStartedTest, WithUniqueItemsOnlyManagerRewardsMakeMilestoneTiles)
     Engine::LogCapture log;
     EventStartedDisplay* display = Present("ev_unique");
     ASSERT_NE(display, nullptr);
-    EXPECT_EQ(TileNames(display),
-              (std::vector<std::string>{"UniqueItem_RushTrophy", "UniqueItem_GoldenTicket", "Manager_mgr_bo"}));
+    EXPECT_EQ(TileNames(display), (std::vector<std::string>{"UniqueItem_RushTrophy",
+                                                            "UniqueItem_GoldenTicket", "Manager_mgr_bo"}));
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "UniqueItem_Missing"));
     EXPECT_EQ(display->m_RewardsTitle.Get()->LocID(), EventStartedDisplay::UniqueItemsTitleKey);
     EXPECT_EQ(display->m_RewardsDesc.Get()->LocID(), EventStartedDisplay::UniqueItemsDescKey);
@@ -289,7 +293,12 @@ TEST_F(EventStartedTest, AUniqueItemLoadsItsPictureFromTheBundlesTheTuningsAsset
     ASSERT_NE(assets, nullptr);
     bool done = false;
     bool loaded = false;
-    assets->Initialize({}, [&](bool success, const std::string&) { done = true; loaded = success; });
+    assets->Initialize({},
+                       [&](bool success, const std::string&)
+                       {
+                           done = true;
+                           loaded = success;
+                       });
     ASSERT_TRUE(FramesUntil([&] { return done; }, 600));
     ASSERT_TRUE(loaded);
     EventStartedDisplay* display = Present("ev_unique");
@@ -299,14 +308,16 @@ TEST_F(EventStartedTest, AUniqueItemLoadsItsPictureFromTheBundlesTheTuningsAsset
         const char* Item;
         const char* Picture;
     };
-    for (const Case& c : {Case{"UniqueItem_RushTrophy", "RushTrophy"}, Case{"UniqueItem_GoldenTicket", "GoldenTicket"}})
+    for (const Case& c :
+         {Case{"UniqueItem_RushTrophy", "RushTrophy"}, Case{"UniqueItem_GoldenTicket", "GoldenTicket"}})
     {
         auto* tile = Tile<EventUniqueItem>(display, c.Item);
         ASSERT_NE(tile, nullptr) << c.Item;
         ASSERT_TRUE(FramesUntil([tile] { return !tile->IsLoading(); }, 600)) << c.Item;
         EXPECT_FALSE(ShownObject(tile->m_Loading)) << c.Item;
         ASSERT_TRUE(ShownObject(tile->m_Image)) << c.Item;
-        EXPECT_NE(SpriteName(tile->m_Image).find(c.Picture), std::string::npos) << c.Item << ": " << SpriteName(tile->m_Image);
+        EXPECT_NE(SpriteName(tile->m_Image).find(c.Picture), std::string::npos)
+            << c.Item << ": " << SpriteName(tile->m_Image);
     }
 }
 
@@ -458,8 +469,10 @@ TEST_F(EventStartedTest, ARecordWhileShownChangesNothingAndTheCountdownFollowsTh
     MoveServerTime(600);
     RunFrames(2);
     EXPECT_NE(TextOf(display->m_EventTimerText), before);
-    EXPECT_EQ(TextOf(display->m_EventTimerText),
-              StringExtension::FormatSafe(Loc("ENDS_IN"), TimerUtils::TimeSpanToStringModified(
-                                                              TimeSpan::FromWholeSeconds(EventsManager::TimeUntilEnd("ev_plain")), false)));
+    EXPECT_EQ(
+        TextOf(display->m_EventTimerText),
+        StringExtension::FormatSafe(
+            Loc("ENDS_IN"), TimerUtils::TimeSpanToStringModified(
+                                TimeSpan::FromWholeSeconds(EventsManager::TimeUntilEnd("ev_plain")), false)));
 }
 } // namespace
