@@ -24,3 +24,7 @@ target_sources(client PRIVATE
     events/LeaderboardReward.cpp
     events/LeaderboardRewards.cpp
     events/LeaderboardRewardsDisplay.cpp)
+target_sources(client PRIVATE
+    events/EventStartedDisplay.cpp
+    events/EventUniqueItem.cpp
+    events/MilestoneReward.cpp)

@@ -31,6 +31,9 @@
 #include "events/EventRewardPanel.h"
 #include "events/EventStartPopup.h"
 #include "events/EventEndedDisplay.h"
+#include "events/EventStartedDisplay.h"
+#include "events/EventUniqueItem.h"
+#include "events/MilestoneReward.h"
 #include "events/LeaderboardDisplay.h"
 #include "ui/LeaderboardEntry.h"
 #include "events/LeaderboardReward.h"
@@ -265,6 +268,9 @@ void RegisterUITypes()
     EventsListScreen::RegisterType();
     EventStartPopup::RegisterType();
     EventEndedDisplay::RegisterType();
+    EventStartedDisplay::RegisterType();
+    EventUniqueItem::RegisterType();
+    MilestoneReward::RegisterType();
     // The leaderboard screen's rows (also registered with the live-ops types; a second registration replaces the first).
     LeaderboardEntry::RegisterType();
     LeaderboardDisplay::RegisterType();

@@ -47,3 +47,7 @@ marquee_add_test(NAME client_events_ended_tests
 marquee_add_test(NAME client_events_leaderboard_display_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/LeaderboardDisplayTests.cpp
     LIBS game_screen_support)
+# The started-event presentation and its reward tiles on the game-screen fixture.
+marquee_add_test(NAME client_events_started_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/EventStartedTests.cpp
+    LIBS game_screen_support)
