@@ -12,6 +12,7 @@
 #include "qsdk/JSONNode.h"
 #include "qsdk/Plugin.h"
 #include "store/Catalog.h"
+#include "core/StringExtension.h"
 #include "store/CatalogItem.h"
 #include "store/CatalogProduct.h"
 #include "store/EStoreSection.h"
@@ -21,6 +22,7 @@
 #include "ui/ScreenIDObject.h"
 
 #include "Engine/GameObject.h"
+#include "Engine/LogCapture.h"
 #include "Engine/Resources.h"
 #include "Engine/Transform.h"
 
@@ -84,8 +86,8 @@ TEST_F(IAPScreenTest, TheHeaderIsTheCountdownWhileTheOfferRunsElseItsHeaderText)
     MoveServerTime(30);
     RunFrames(2);
     EXPECT_EQ(TextAt("IAPScreen/Header"), "Available for 1:00");
-    // A bundle lists what it holds, one row each, named by the catalog, with its quantity.
-    for (const char* row : {"cash_1h", "ticket_gold", "tickets_silver_3"})
+    // A bundle lists its reward rows, one each, named by the catalog (the cash advance is not a row).
+    for (const char* row : {"ticket_gold", "tickets_silver_3"})
     {
         const std::string path = std::string("IAPScreen/Rewards/") + row;
         EXPECT_TRUE(Shown(path)) << path << "\n" << ViewText();
@@ -112,7 +114,7 @@ TEST_F(IAPScreenTest, TheHeaderIsTheCountdownWhileTheOfferRunsElseItsHeaderText)
     // Pushed again, the rows are made anew; without header text the header is the item's name.
     Open({std::string("o_bare"), Product("weekend_bundle")});
     RunFrames(2);
-    EXPECT_EQ(RowCount(), 3);
+    EXPECT_EQ(RowCount(), 2);
     EXPECT_EQ(TextAt("IAPScreen/Header"), LocalizationManager::Get("bundle_weekend_NAME"));
 }
 
@@ -125,9 +127,12 @@ TEST_F(IAPScreenTest, ACollectibleOfferNamesItsNextBoostAndAnInventoryProductSho
     const double next = answer.GetJSONNode().Get("next_mult").GetDouble();
     std::ostringstream percent;
     percent << static_cast<float>(next) * 100.0f - 100.0f;
+    Engine::LogCapture log;
     Open({std::string("o_collectible"), Product("car_roadster_purchase")});
-    EXPECT_THAT(TextAt("IAPScreen/Description"), ::testing::HasSubstr(percent.str()))
+    EXPECT_EQ(TextAt("IAPScreen/Description"),
+              StringExtension::FormatSafe(Product("car_roadster_purchase")->Description(), percent.str()))
         << "next_mult " << next << " formats the description";
+    EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "gave no \"next_mult\""));
     EXPECT_FALSE(Shown("IAPScreen/Icon"));
     ASSERT_TRUE(Tap("IAPScreen/Close"));
     ASSERT_TRUE(UntilGone());
@@ -175,8 +180,11 @@ TEST_F(IAPScreenTest, ShortOfPremiumTheScreenClosesForThePremiumStoreAndTheTrigg
     EXPECT_EQ(SalesOffersManager::LastDisplayedOfferID(), "o_weekend") << "remembered for when the store closes";
     EXPECT_TRUE(Script().Calls("CommandPurchaseProduct").empty());
     EXPECT_FALSE(ScreenShown("MarketingBoost")) << "the triggering screen is not pushed again on the way to the store";
+}
 
-    // Closed without buying, the triggering screen comes back with the trigger list.
+TEST_F(IAPScreenTest, ClosedWithoutBuyingTheTriggeringScreenComesBack)
+{
+    ScreenIDObject* trigger = Engine::Resources::Load<ScreenIDObject>("ui/ids/MarketingBoost");
     Open({std::string("o_bare"), Product("weekend_bundle"), std::string("Ctx"), trigger,
           std::vector<std::string>{"o_bare"}});
     ASSERT_TRUE(Tap("IAPScreen/Close"));
