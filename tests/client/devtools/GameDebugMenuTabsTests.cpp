@@ -20,7 +20,11 @@
 #include "offers/SalesOffersManager.h"
 #include "qsdk/JSONNode.h"
 #include "qsdk/Param.h"
+#include "economy/BoostManager.h"
+#include "simulation/SimManager.h"
+#include "stations/Station.h"
 #include "store/AdManager.h"
+#include "world/CustomEventMapPrefabData.h"
 
 #include "Engine/GameObject.h"
 #include "Engine/LogCapture.h"
@@ -143,6 +147,9 @@ TEST_F(GameDebugMenuTabsTest, ProgressShortcutsChangeTheTeamThroughTheFeaturesRu
     const auto level = [&](const char* id) { return Number("GetCollectibleData", {id}, {"level"}); };
     const auto managerLevel = [&](const char* id) { return Number("GetManagerStat", {id}, {"level"}); };
     const auto maxLevel = [&](const char* id) { return Number("GetManagerStat", {id}, {"max_level"}); };
+    // A manager owned on this map, through "Award Manager 1" of the selected manager.
+    Run("Managers / Select mgr_ava");
+    Run("Managers / Award Manager 1");
     const Case cases[] = {
         {"Gameplay / Trigger Bus Service", [&] { return Call("GetTimeUntilNextBus").GetLong() == 5000; },
          [&] { return Call("GetTimeUntilNextBus").GetLong() == 0; }},
@@ -201,19 +208,26 @@ TEST_F(GameDebugMenuTabsTest, CompleteAllQuestsGrantsWhileEventUnlockingClaimsWi
 
 TEST_F(GameDebugMenuTabsTest, ManagerSelectionsAssignAtTheLastSelectedStationOrTheTicketBooth)
 {
+    // The map's stand listed by the simulation, as an event map's placement lists its stations.
+    SimManager::Instance()->SetCustomEventMapPrefabData(FindStation("TestStand", 0)->GetGameObject(),
+                                                        ECustomEventPrefabType::Station);
+    Reopen();
     Script().Record({"CommandAssignManager"});
     Run("Managers / Select mgr_bo");
+    Run("Managers / Award Manager 1");
     EXPECT_THAT(Output(), HasSubstr("dev> [Managers] Manager: mgr_bo station: TicketBooth 0\n"));
     Run("Managers / Assign Manager");
-    Run("Managers / Select TestStand 1");
+    Run("Managers / Select TestStand 0");
     Run("Managers / Assign Manager");
     EXPECT_THAT(ArgsOf("CommandAssignManager"),
-                ElementsAre("\"mgr_bo\", \"TicketBooth\", 0", "\"mgr_bo\", \"TestStand\", 1"));
-    EXPECT_THAT(Output(), HasSubstr("dev> [Managers] Manager: mgr_bo station: TestStand 1\n"));
+                ElementsAre("\"mgr_bo\", \"TicketBooth\", 0", "\"mgr_bo\", \"TestStand\", 0"));
+    EXPECT_THAT(Output(), HasSubstr("dev> [Managers] Manager: mgr_bo station: TestStand 0\n"));
     // The selections are sorted manager ids, then the map's stands.
     const std::vector<std::string> labels = Labels("Managers");
     EXPECT_THAT(labels, Contains("Select mgr_ava"));
     EXPECT_THAT(labels, Contains("Select TestStand 0"));
+    // The owned manager stands at the last selected stand.
+    EXPECT_EQ(Json("GetManagerStat", {"mgr_bo"}).find("\"TestStand\"") != std::string::npos, true);
 }
 
 TEST_F(GameDebugMenuTabsTest, ManagerBoxesArePaidWhenPurchasedAndFreeWhenGrantedOnlyWithTheDeveloperCommands)
@@ -377,11 +391,18 @@ TEST_F(GameDebugMenuTabsTest, SimulationsAreListedWithoutUnderscoreKeysAndNeedTh
     EXPECT_TRUE(MenuShown());
 }
 
-TEST_F(GameDebugMenuTabsTest, ActivateBoostWithNoOwnedBoostSendsNothing)
+TEST_F(GameDebugMenuTabsTest, ActivateBoostSendsNothingWithoutAnOwnedBoostAndActivatesTheOneOwned)
 {
+    RunCommand("team['Boosts'] = {}");
+    BoostManager::RefreshProdBoosts();
+    ASSERT_TRUE(BoostManager::GetInventoryProdBoosts().empty());
     Script().Record({"CommandActivateBoost"});
     GameDebugMenuData::ActivateBoost();
     EXPECT_THAT(Script().Calls("CommandActivateBoost"), IsEmpty());
+    RunCommand("team['Boosts'] = {'Stock': {'earnings_2x': 1}}");
+    BoostManager::RefreshProdBoosts();
+    GameDebugMenuData::ActivateBoost();
+    EXPECT_THAT(ArgsOf("CommandActivateBoost"), ElementsAre(HasSubstr("\"earnings_2x\"")));
 }
 
 TEST_F(GameDebugMenuTabsTest, TheDebugPopupWithoutItsScreenSaysSo)
