@@ -21,6 +21,7 @@
 #include "qsdk/JSONNode.h"
 #include "qsdk/Param.h"
 #include "economy/BoostManager.h"
+#include "events/EventsManager.h"
 #include "simulation/SimManager.h"
 #include "stations/Station.h"
 #include "store/AdManager.h"
@@ -204,6 +205,29 @@ TEST_F(GameDebugMenuTabsTest, CompleteAllQuestsGrantsWhileEventUnlockingClaimsWi
     // No live event runs or is coming in this park: the clock stays.
     EXPECT_THAT(ArgsOf("DebugCommandTimeTravel"), IsEmpty());
     RunCommand("assert team['Currencies']['Premium'] == 0, team['Currencies']");
+}
+
+TEST_F(GameDebugMenuTabsTest, EventUnlockingMovesTheClockBackToTheEarliestStartOfAnEventAlreadyRunning)
+{
+    // The script's schedule: one event started an hour ago, one to start in two hours.
+    const std::int64_t now = GetWorldOptions().m_StartTime;
+    RunScript("from features import events\n"
+              "M = events.EventsManager\n"
+              "events._test_saved = {n: M.__dict__[n] for n in ('get_active_events_now_and_future', "
+              "'get_coming_events_now_and_future', 'get_start_time', 'get_end_time')}\n"
+              "M.get_active_events_now_and_future = lambda self: ['Event_Running', 'Event_Later']\n"
+              "M.get_coming_events_now_and_future = lambda self: []\n"
+              "M.get_start_time = lambda self, key: " + std::to_string(now - 3600) + " if key == 'Event_Running' else " +
+              std::to_string(now + 7200) + "\n"
+              "M.get_end_time = lambda self, key: " + std::to_string(now + 86400) + "\n");
+    EventsManager::Initialize();
+    Script().Record({"DebugCommandTimeTravel"});
+    GameDebugMenuData::EventUnlocking();
+    RunScript("from features import events\n"
+              "for n, f in events._test_saved.items():\n"
+              "    setattr(events.EventsManager, n, f)\n");
+    EventsManager::Initialize();
+    EXPECT_THAT(ArgsOf("DebugCommandTimeTravel"), ElementsAre("-3600.0, 1"));
 }
 
 TEST_F(GameDebugMenuTabsTest, ManagerSelectionsAssignAtTheLastSelectedStationOrTheTicketBooth)
