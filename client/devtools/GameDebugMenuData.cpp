@@ -1078,9 +1078,11 @@ std::vector<Row> GameDebugMenuData::MiscRows()
         };
     };
     std::vector<Row> rows;
+    // The inbox and the sign-in screen are pushed on the layer that owns them (a fixed layer would be
+    // the wrong one for the inbox, and the press would show nothing).
     rows.push_back({"Inbox", {}, hidden([this] {
-                        if (ScreenManager* screens = Screens(); screens != nullptr && m_inboxScreenID.Get() != nullptr)
-                            screens->PushNewFullScreen(m_inboxScreenID.Get(), false);
+                        if (ScreenIDObject* id = m_inboxScreenID.Get())
+                            id->ShowNew(false);
                     })});
     rows.push_back({"Rate Us", {}, hidden([this] {
                         if (ScreenManager* screens = Screens(); screens != nullptr && m_rateUsScreenID.Get() != nullptr)
@@ -1124,8 +1126,8 @@ std::vector<Row> GameDebugMenuData::MiscRows()
                         EventManager::Raise(GameEvents::ShowRewardsEvent(rewards, true));
                     })});
     rows.push_back({"Login Screen", {}, hidden([this] {
-                        if (ScreenManager* screens = Screens(); screens != nullptr && m_logInScreenID.Get() != nullptr)
-                            screens->PushNewFullScreen(m_logInScreenID.Get(), false);
+                        if (ScreenIDObject* id = m_logInScreenID.Get())
+                            id->ShowNew(false);
                     })});
     rows.push_back({"Event Unlocking", {}, then_hide(&GameDebugMenuData::EventUnlocking)});
     rows.push_back({"Show Acts Data", {}, &GameDebugMenuData::PrintActsData});

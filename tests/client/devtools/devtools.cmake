@@ -10,7 +10,9 @@ marquee_add_test(NAME client_devtools_game_menu_tests
 marquee_add_test(NAME client_devtools_game_menu_tabs_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameDebugMenuTabsTests.cpp
     LIBS park_test_support client_test_support)
-# The developer popup on the bundled screen canvas's debug layer, closed by a tap.
+# On the bundled main scene: the developer popup on the debug layer, closed by a tap, and the menu's
+# buttons that open the game's screens.
 marquee_add_test(NAME client_devtools_debug_popup_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/DebugPopupTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/GameDebugMenuScreensTests.cpp
     LIBS game_screen_support)
