@@ -27,6 +27,46 @@
 #include "world/CameraHandler.h"
 #include "world/MapLoader.h"
 #include "Engine/Time.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Random.h"
+#include "Engine/Resources.h"
+#include "Engine/SceneManager.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/World/Camera.h"
+#include "boot/FacebookManager.h"
+#include "core/GameEvents/CollectibleEvents.h"
+#include "core/GameEvents/ManagerEvents.h"
+#include "core/GameEvents/StationEvents.h"
+#include "economy/BoostManager.h"
+#include "economy/ProductionBoost.h"
+#include "economy/CleaningServiceListener.h"
+#include "events/EventsManager.h"
+#include "managers/ManagerLookups.h"
+#include "offers/SalesOffersManager.h"
+#include "platform/LocalNotificationManager.h"
+#include "simulation/CustomerType.h"
+#include "stations/Station.h"
+#include "stations/Theater.h"
+#include "store/AdManager.h"
+#include "store/Catalog.h"
+#include "store/CatalogProduct.h"
+#include "store/IAPManager.h"
+#include "store/ProductID.h"
+#include "store/TapjoyManager.h"
+#include "tuning/maps/Manager.h"
+#include "tuning/maps/ManagerRarity.h"
+#include "tuning/maps/Map.h"
+#include "tutorials/TutorialManager.h"
+#include "ui/LocalizationManager.h"
+#include "ui/LocalizationSystem.h"
+#include "ui/ScreenIDObject.h"
+#include "ui/ScreenInitInfo.h"
+#include "ui/ScreenManager.h"
+#include "vantor/QualitySettingsManager.h"
+#include "world/SpriteLookup.h"
+
+#include <algorithm>
+#include <limits>
 
 #include <array>
 #include <charconv>
@@ -155,6 +195,33 @@ std::string WithSeparators(std::int64_t value)
 {
     return std::to_string(value);
 }
+
+// A switch of tuning "game"; a missing or non-boolean value reads as off.
+bool GameTuningFlag(const char* key)
+{
+    const QSDK::JSONNode node = QSDK::JSONNode::GetJSONTuningRoot("game").Get(key);
+    return node != nullptr && node.IsValid() && node.IsBool() && node.GetBool();
+}
+
+void RaiseGachaAnswer(const QSDK::Param& answer)
+{
+    const QSDK::JSONNode node = answer.GetJSONNode();
+    if (node == nullptr || !node.IsValid())
+        return;
+    const QSDK::JSONNode gacha = node.Get("GachaId");
+    const std::string gachaId = gacha != nullptr && gacha.IsValid() ? gacha.GetString() : std::string();
+    EventManager::Raise(GameEvents::GachaPurchasedEvent(gachaId, node.Get("RewardData"), "", false));
+}
+
+ScreenManager* Screens()
+{
+    return ScreenManager::Instance();
+}
+
+constexpr Engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Engine::Color BLACK{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr Engine::Color BLUE{0.0f, 0.0f, 1.0f, 1.0f};
+constexpr Engine::Color RED{1.0f, 0.0f, 0.0f, 1.0f};
 } // namespace
 
 DebugMenu* GameDebugMenuData::CreateMenuObject()
@@ -163,6 +230,11 @@ DebugMenu* GameDebugMenuData::CreateMenuObject()
     go->SetActive(false);
     go->AddComponent<DebugMenuActivator>();
     auto* data = go->AddComponent<GameDebugMenuData>();
+    data->m_inboxScreenID = Engine::Resources::Load<ScreenIDObject>("ui/ids/Inbox");
+    data->m_rateUsScreenID = Engine::Resources::Load<ScreenIDObject>("ui/ids/RateUsPrompt");
+    data->m_golddropScreenID = Engine::Resources::Load<ScreenIDObject>("ui/ids/GoldDropPopup");
+    data->m_logInScreenID = Engine::Resources::Load<ScreenIDObject>("ui/ids/SignUpPrompt");
+    data->m_ManagerIcons = Engine::Resources::Load<SpriteLookup>("Managers/ManagerPortraits");
     auto* menu = go->AddComponent<DebugMenu>();
     menu->m_DebugMenuData = data;
     go->SetActive(true);
@@ -185,7 +257,10 @@ void GameDebugMenuData::HideMenu()
 
 std::shared_ptr<DebugMenuButtonData> GameDebugMenuData::Make(const Row& row)
 {
-    return std::make_shared<DebugMenuButtonData>(row.Label, row.Action, row.LabelDelegate);
+    auto button = std::make_shared<DebugMenuButtonData>(row.Label, row.Action, row.LabelDelegate, row.Color,
+                                                        row.LabelColor);
+    button->SetImage(row.Image);
+    return button;
 }
 
 std::shared_ptr<DebugMenuButtonData> GameDebugMenuData::SharedButton(const std::string& label) const
@@ -222,8 +297,25 @@ GameDebugMenuData::Shared GameDebugMenuData::MakeSharedButtons()
     for (const Row& row : CurrencyRows())
         if (row.Label.starts_with("Add Cash ") || row.Label.starts_with("Add Premium "))
             shared.push_back(Make(row));
+    // The progress shortcuts of "Misc" and "FTUE", then "Max Level All Managers" (only in "QA Panel").
+    const std::vector<Row> misc = MiscRows();
+    const std::vector<Row> ftue = FtueRows();
+    const auto share = [&](const std::vector<Row>& rows, const char* label)
+    {
+        for (const Row& row : rows)
+            if (row.Label == label)
+                shared.push_back(Make(row));
+    };
+    share(misc, "Max Upgrade");
+    share(misc, "Complete All Quests");
+    share(misc, "Complete All Acts");
+    share(ftue, "Complete Tutorial");
+    share(misc, "Unlock All Collectibles");
+    shared.push_back(Make({"Max Level All Managers", {}, &GameDebugMenuData::MaxLevelAllManagers}));
+    // The bus and cleaning buttons exist only while their services are on in tuning.
     for (const Row& row : GameplayRows())
-        if (row.Label == "Trigger VIP")
+        if (row.Label == "Trigger VIP" || row.Label == "Trigger Bus Service" || row.Label == "Reset Cleaning Service" ||
+            row.Label == "Trigger Cleaning Service")
             shared.push_back(Make(row));
     for (const Row& row : CurrencyRows())
         if (row.Label.starts_with("Add Customers Served ") || row.Label == "Add Managers Activated 100" ||
@@ -235,6 +327,16 @@ GameDebugMenuData::Shared GameDebugMenuData::MakeSharedButtons()
 void GameDebugMenuData::BuildDebugMenu()
 {
     m_Shared = MakeSharedButtons();
+    // The team document read once for the build: the "Misc" toggle shows its flag.
+    {
+        QSDK::JSONNode team;
+        m_HardCodedReturns = false;
+        if (GameDocuments::TryGetTeamDoc(team))
+        {
+            const QSDK::JSONNode flag = team.Get("DebugHardCodedStationTransactionReturn");
+            m_HardCodedReturns = flag != nullptr && flag.IsValid() && flag.IsBool() && flag.GetBool();
+        }
+    }
     m_TeamIdCopied = false;
     MenuLists.clear();
     // Tabs hold the shared objects by label; the map buttons of "Maps" are their own.
@@ -249,8 +351,18 @@ void GameDebugMenuData::BuildDebugMenu()
         return;
     AddTab("Time Travel", &GameDebugMenuData::GetServerTime, TimeTravelRows());
     AddTab("Currency", {}, CurrencyRows());
+    AddTab("Gold Drops", {}, GoldDropRows());
+    AddTab("Sales Offers", {}, SalesOfferRows());
+    AddTab("ThirdParty", {}, ThirdPartyRows());
+    AddTab("Misc", {}, MiscRows());
     AddTab("Gameplay", {}, GameplayRows());
+    AddTab("Managers", [this] { return GetManagerInfo(); }, ManagerRows());
+    AddTab("FTUE", {}, FtueRows());
+    AddTab("LOC", {}, LocRows());
     AddTab("CONTROLS", &GameDebugMenuData::GetControlInfo, ControlRows());
+    AddTab("Perf", {}, PerfRows());
+    AddTab("Mythics", {}, MythicRows());
+    AddTab("Simulate", {}, SimulateRows());
     {
         DebugMenuList& tab = MenuLists.emplace_back("QA Panel", [this] { return GetTeamID(); });
         for (const auto& button : m_Shared)
@@ -449,6 +561,31 @@ std::vector<Row> GameDebugMenuData::GameplayRows()
                         if (SimManager* sim = SimManager::Instance())
                             sim->TriggerVIP();
                     }});
+    if (GameTuningFlag("bus_service_enabled"))
+        rows.push_back({"Trigger Bus Service", {},
+                        []
+                        {
+                            Call("DebugCommandTriggerNextBus");
+                            if (SimManager* sim = SimManager::Instance())
+                                sim->OnBusComplete();
+                        }});
+    if (GameTuningFlag("cleaning_service_enabled"))
+    {
+        rows.push_back({"Reset Cleaning Service", {},
+                        []
+                        {
+                            Call("DebugCommandResetCleaningService");
+                            if (auto* listener = Engine::FindObjectOfType<CleaningServiceListener>())
+                                listener->RefreshState(false);
+                        }});
+        rows.push_back({"Trigger Cleaning Service", {},
+                        []
+                        {
+                            Call("DebugCommandResetCleaningService");
+                            if (auto* listener = Engine::FindObjectOfType<CleaningServiceListener>())
+                                listener->DEBUG_SetAvailable();
+                        }});
+    }
     return rows;
 }
 
@@ -692,4 +829,467 @@ void GameDebugMenuData::Time_Reset()
 void GameDebugMenuData::PostBulkCommands()
 {
     QSDK::Plugin::StrataBulkCommandQueue_PostCommands("DebugPostNow", "");
+}
+
+void GameDebugMenuData::CompleteAllQuests()
+{
+    Call("DebugCommandMaxUpgrade");
+    Call("DebugCommandClaimAllQuests", true);
+    Reboot();
+}
+
+void GameDebugMenuData::CompleteAllActs()
+{
+    Call("DebugCommandMaxUpgrade");
+    Call("DebugCommandClaimAllActs", true);
+    Reboot();
+}
+
+void GameDebugMenuData::EventUnlocking()
+{
+    TutorialManager::Instance().CompleteTutorial();
+    Call("DebugCommandMaxUpgrade");
+    Call("DebugCommandClaimAllQuests", false);
+    Call("CommandSetCurrentMap", "Map_002");
+    Call("DebugCommandMaxUpgrade");
+    Call("DebugCommandClaimAllQuests", false);
+    // The earliest start among the running and coming events; a running one has a negative wait.
+    constexpr std::int64_t NONE = std::numeric_limits<std::int64_t>::max();
+    std::int64_t earliest = NONE;
+    for (const std::string& key : EventsManager::GetAllActiveEventKeys(true))
+        earliest = std::min(earliest, EventsManager::TimeUntilStart(key));
+    if (earliest != NONE)
+        AddTimeTravelAmount(TimeSpan::FromSeconds(static_cast<double>(earliest)));
+    Reboot();
+}
+
+void GameDebugMenuData::MaxLevelAllManagers()
+{
+    Call("DebugCommandMaxAllManagers");
+    EventManager::Raise(
+        GameEvents::ManagerAvailabilityChanged(MapsTuning::CurrentMapTuningID(), "", "", -1, true));
+}
+
+void GameDebugMenuData::GrantManager(const std::string& box_type)
+{
+    RaiseGachaAnswer(Call("CommandGrantManagerBox", box_type));
+}
+
+void GameDebugMenuData::PurchaseManager(const std::string& box_type)
+{
+    RaiseGachaAnswer(Call("CommandPurchaseManagerBox", box_type));
+}
+
+void GameDebugMenuData::ClaimGoldDrop(const std::string& gold_drop_id)
+{
+    HideMenu();
+    ScreenManager* screens = Screens();
+    ScreenIDObject* id = m_golddropScreenID.Get();
+    if (screens == nullptr || id == nullptr)
+    {
+        Engine::Debug::LogWarning("Claim: no gold-drop screen to show " + gold_drop_id);
+        return;
+    }
+    // The drop card's screen reads its product first; the card's id follows.
+    QSDK::JSONNode card = Call("get_active_gold_drops").GetJSONNode();
+    card = card != nullptr && card.IsValid() ? card.Get(gold_drop_id) : QSDK::JSONNode();
+    const QSDK::JSONNode dropId = card != nullptr && card.IsValid() ? card.Get("DropId") : QSDK::JSONNode();
+    std::shared_ptr<CatalogProduct> product =
+        dropId != nullptr && dropId.IsValid() ? Catalog::GetProduct(ProductID(dropId.GetString())) : nullptr;
+    screens->Push(id, ScreenInitInfo{product, std::string("GoldDropID"), gold_drop_id});
+}
+
+void GameDebugMenuData::AwardManager() const
+{
+    Call("CommandGrantManager", m_ManagerID);
+}
+
+namespace
+{
+MapsTuning::Manager* CurrentMapManager(const std::string& managerID)
+{
+    const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
+    if (map == nullptr)
+        return nullptr;
+    const std::unique_ptr<MapsTuning::Manager>* found = map->Managers().Find(managerID);
+    return found != nullptr ? found->get() : nullptr;
+}
+} // namespace
+
+void GameDebugMenuData::AssignManager() const
+{
+    if (MapsTuning::Manager* manager = CurrentMapManager(m_ManagerID))
+        manager->AssignManager(m_StationID, m_StationIndex, false);
+    else
+        Engine::Debug::LogWarning("Assign Manager: " + m_ManagerID + " is no manager of the current map");
+}
+
+void GameDebugMenuData::UnassignManager() const
+{
+    if (MapsTuning::Manager* manager = CurrentMapManager(m_ManagerID))
+        manager->UnassignManager("");
+    else
+        Engine::Debug::LogWarning("Unassign Manager: " + m_ManagerID + " is no manager of the current map");
+}
+
+void GameDebugMenuData::ActivateBoost()
+{
+    const auto& owned = BoostManager::GetInventoryProdBoosts();
+    if (owned.empty())
+        return;
+    const int pick = Engine::Random::Range(0, static_cast<int>(owned.size()));
+    BoostManager::ActivateBoost(owned[static_cast<std::size_t>(pick)]->id(), nullptr);
+}
+
+void GameDebugMenuData::SimulateIAPOffline()
+{
+    if (IAPManager* iap = IAPManager::Instance())
+        iap->SimulateOffline();
+}
+
+void GameDebugMenuData::ToggleAnimatorCulling()
+{
+    s_AnimatorCullingEnabled = !s_AnimatorCullingEnabled;
+    const Engine::AnimatorCullingMode mode = s_AnimatorCullingEnabled ? Engine::AnimatorCullingMode::CullCompletely
+                                                                       : Engine::AnimatorCullingMode::AlwaysAnimate;
+    const std::vector<Engine::Animator*> animators = Engine::FindObjectsOfType<Engine::Animator>();
+    Engine::Debug::Log(std::string("Changing CullingMode to ") +
+                       (s_AnimatorCullingEnabled ? "CullCompletely" : "AlwaysAnimate") + " on " +
+                       std::to_string(animators.size()) + " objects");
+    for (Engine::Animator* animator : animators)
+        animator->SetCullingMode(mode);
+}
+
+std::string GameDebugMenuData::s_SimName;
+
+std::vector<std::string> GameDebugMenuData::SimulationNames()
+{
+    std::string text;
+    if (!Engine::Application::ReadPackageFile(SIMULATIONS_FILE, text))
+        return {};
+    const QSDK::JSONNode simulations = Call("_ParseJSON", text).GetJSONNode();
+    std::vector<std::string> names;
+    if (simulations == nullptr || !simulations.IsValid())
+        return names;
+    for (const std::string& key : simulations.GetKeys())
+        if (!key.starts_with("_"))
+            names.push_back(key);
+    return names;
+}
+
+bool GameDebugMenuData::GrantMythic(const std::string& manager_id)
+{
+    const MapsTuning::Manager* manager = CurrentMapManager(manager_id);
+    if (manager != nullptr && manager->Owned())
+    {
+        const MapsTuning::Manager::ManagerStats stats = manager->GetManagerStats();
+        if (stats.Level >= stats.MaxLevel)
+            return false;
+    }
+    Call("CommandGrantManager", manager_id);
+    EventManager::Raise(GameEvents::ManagerAvailabilityChanged("", manager_id, "", -1, true));
+    return true;
+}
+
+std::vector<Row> GameDebugMenuData::GoldDropRows()
+{
+    std::vector<Row> rows;
+    const QSDK::JSONNode drops = Call("get_active_gold_drops").GetJSONNode();
+    if (drops == nullptr || !drops.IsValid())
+    {
+        Engine::Debug::LogWarning("Gold Drops: \"get_active_gold_drops\" answered no drops; the tab is empty");
+        return rows;
+    }
+    for (const std::string& id : drops.GetKeys())
+        rows.push_back({"Claim: " + id, {}, [this, id] { ClaimGoldDrop(id); }});
+    return rows;
+}
+
+std::vector<Row> GameDebugMenuData::SalesOfferRows()
+{
+    std::vector<Row> rows;
+    const bool onEventMap = EventsManager::IsInEvents();
+    const QSDK::JSONNode root = QSDK::JSONNode::GetJSONTuningRoot(TUNING_ROOT_SALES_OFFERS);
+    if (root == nullptr || !root.IsValid())
+        return rows;
+    const QSDK::JSONNode offers = root.Get("Offers");
+    for (const std::string& id : SalesOffersManager::AllActiveOffers())
+    {
+        std::string label = id;
+        std::replace(label.begin(), label.end(), '_', ' ');
+        const QSDK::JSONNode offer = offers != nullptr && offers.IsValid() ? offers.Get(id) : QSDK::JSONNode();
+        std::string templateName;
+        if (offer != nullptr && offer.IsValid() && offer.HasKey("template"))
+            templateName = offer.Get("template").GetString();
+        const bool bundle = templateName == "event_bundle";
+        rows.push_back({label, {},
+                        [this, id]
+                        {
+                            SalesOffersManager::DebugTriggerAndDisplayOffer(id, "DebugMenu");
+                            HideMenu();
+                        },
+                        bundle ? (onEventMap ? BLUE : RED) : WHITE, bundle ? WHITE : BLACK});
+    }
+    return rows;
+}
+
+std::vector<Row> GameDebugMenuData::ThirdPartyRows()
+{
+    std::vector<Row> rows;
+    rows.push_back({std::string("Toggle ServerCallback ") + (AdManager::m_UseServerCallback ? "true" : "false"), {},
+                    [] { AdManager::m_UseServerCallback = !AdManager::m_UseServerCallback; }});
+    rows.push_back({"Play RewardedVideo", {}, [] { AdManager::ShowAd(nullptr, "DefaultRewardedVideo"); }});
+    rows.push_back({"Block Videos", {}, [] { AdManager::BlockVideos(true); }});
+    rows.push_back({"UnBlock Videos", {}, [] { AdManager::BlockVideos(false); }});
+    rows.push_back({"Log into google play", {}, &GameDebugMenuData::GP_LoginCallback});
+    rows.push_back({"Log into facebook", {}, [] { FacebookManager::AttemptLogin(nullptr, true); }});
+    for (const char* voucher : {"OfflineEarnings", "VidMult", "BusService", "CleaningService", "StationConstruction",
+                                "Vip"})
+    {
+        const std::string currency = std::string(voucher) + "VideoReward";
+        rows.push_back({std::string(voucher) + " Video Voucher", {},
+                        [currency] { Call("DebugCommandAddCurrency", currency, std::int64_t{1}); }});
+    }
+    rows.push_back({"Show Tapjoy Offerwall", {},
+                    [this]
+                    {
+                        HideMenu();
+                        TapjoyManager::ShowOfferwall();
+                    }});
+    return rows;
+}
+
+std::vector<Row> GameDebugMenuData::MiscRows()
+{
+    const auto hidden = [this](std::function<void()> action)
+    {
+        return [this, action = std::move(action)]
+        {
+            HideMenu();
+            action();
+        };
+    };
+    const auto then_hide = [this](std::function<void()> action)
+    {
+        return [this, action = std::move(action)]
+        {
+            action();
+            HideMenu();
+        };
+    };
+    std::vector<Row> rows;
+    // The inbox and the sign-in screen are pushed on the layer that owns them (a fixed layer would be
+    // the wrong one for the inbox, and the press would show nothing).
+    rows.push_back({"Inbox", {}, hidden([this] {
+                        if (ScreenIDObject* id = m_inboxScreenID.Get())
+                            id->ShowNew(false);
+                    })});
+    rows.push_back({"Rate Us", {}, hidden([this] {
+                        if (ScreenManager* screens = Screens(); screens != nullptr && m_rateUsScreenID.Get() != nullptr)
+                            screens->Push(m_rateUsScreenID.Get());
+                    })});
+    rows.push_back({"Print Team Doc", {},
+                    []
+                    {
+                        QSDK::JSONNode team;
+                        if (GameDocuments::TryGetTeamDoc(team))
+                            Engine::Debug::Log(JSONToString(team, 0));
+                        else
+                            Engine::Debug::LogWarning("Print Team Doc: the team document cannot be read");
+                    }});
+    rows.push_back({"Toggle UI", {},
+                    []
+                    {
+                        ScreenManager* screens = Screens();
+                        Engine::UI::Canvas* canvas =
+                            screens != nullptr ? screens->GetComponentInParent<Engine::UI::Canvas>(true) : nullptr;
+                        Engine::World::Camera* camera = canvas != nullptr ? canvas->GetWorldCamera() : nullptr;
+                        if (camera != nullptr)
+                            camera->SetEnabled(!camera->GetEnabled());
+                    }});
+    rows.push_back({"Max Upgrade", {}, then_hide([] {
+                        Call("DebugCommandMaxUpgrade");
+                        Reboot();
+                    })});
+    rows.push_back({"Complete All Quests", {}, then_hide(&GameDebugMenuData::CompleteAllQuests)});
+    rows.push_back({"Complete All Acts", {}, then_hide(&GameDebugMenuData::CompleteAllActs)});
+    rows.push_back({"Simulate IAP service offline", {}, &GameDebugMenuData::SimulateIAPOffline});
+    rows.push_back({"Simulate Ad Load Failure", {}, hidden(&AdManager::DEBUG_SimulateAdLoadingPopupFailure)});
+    rows.push_back({"Force Next Video Ad Failure", {}, &AdManager::DEBUG_ForceNextVideoAdLoadFailure});
+    rows.push_back({"Enable All Notifications", {},
+                    &Vantor::LocalNotifications::LocalNotificationManager::EnableAllNotifications});
+    rows.push_back({"Test Notifications", {},
+                    &Vantor::LocalNotifications::LocalNotificationManager::ScheduleNotifications});
+    rows.push_back({"Test Customers Particle", {}, then_hide([] {
+                        const QSDK::JSONNode rewards =
+                            Call("get_currency_data_json", "Customers", std::int64_t{9}).GetJSONNode();
+                        EventManager::Raise(GameEvents::ShowRewardsEvent(rewards, true));
+                    })});
+    rows.push_back({"Login Screen", {}, hidden([this] {
+                        if (ScreenIDObject* id = m_logInScreenID.Get())
+                            id->ShowNew(false);
+                    })});
+    rows.push_back({"Event Unlocking", {}, then_hide(&GameDebugMenuData::EventUnlocking)});
+    rows.push_back({"Show Acts Data", {}, &GameDebugMenuData::PrintActsData});
+    rows.push_back({"Unlock All Collectibles", {}, then_hide([] { Call("DebugCommandUnlockAllCollectibles"); })});
+    rows.push_back({"Toggle Station Complete FX", {},
+                    then_hide([] { EventManager::Raise(GameEvents::DEBUG_ToggleStationCompleteFX()); })});
+    rows.push_back({std::string("FPS-Hack: Toggle RaisedEvents ") + (EventManager::IgnoreRaisedEvents() ? "ON" : "OFF"),
+                    {}, then_hide([] { EventManager::IgnoreRaisedEvents(!EventManager::IgnoreRaisedEvents()); })});
+    rows.push_back({std::string("FPS-Hack: Toggle HardCoded Cmd Returns ") + (m_HardCodedReturns ? "OFF" : "ON"), {},
+                    then_hide([] { Call("DebugCommandToggleHardCodedStationTransactionReturn"); })});
+    return rows;
+}
+
+std::vector<Row> GameDebugMenuData::ManagerRows()
+{
+    std::vector<Row> rows{
+        {"Purchase Regular", {}, [] { PurchaseManager("Regular"); }},
+        {"Purchase Legendary", {}, [] { PurchaseManager("Legendary"); }},
+        {"Grant Regular", {}, [] { GrantManager("Regular"); }},
+        {"Grant Legendary", {}, [] { GrantManager("Legendary"); }},
+        {"Award Manager 1", {}, [this] { AwardManager(); }},
+        {"Assign Manager", {}, [this] { AssignManager(); }},
+        {"Unassign Manager", {}, [this] { UnassignManager(); }},
+        {"Activate Power", {}, &GameDebugMenuData::ActivatePower},
+    };
+    const QSDK::JSONNode managers = QSDK::JSONNode::GetJSONTuningRoot("managers").Get("Managers");
+    std::vector<std::string> ids =
+        managers != nullptr && managers.IsValid() ? managers.GetKeys() : std::vector<std::string>{};
+    std::sort(ids.begin(), ids.end());
+    for (const std::string& id : ids)
+        rows.push_back({"Select " + id, {}, [this, id] { m_ManagerID = id; }});
+    const auto selectStation = [&](const Station* station)
+    {
+        if (station == nullptr)
+            return;
+        const std::string stationID = station->GetStationID();
+        const int index = station->GetStationIndex();
+        rows.push_back({"Select " + stationID + " " + std::to_string(index), {},
+                        [this, stationID, index]
+                        {
+                            m_StationID = stationID;
+                            m_StationIndex = index;
+                        }});
+    };
+    if (const SimManager* sim = SimManager::Instance())
+    {
+        std::vector<Engine::WeakRef<Station>> stations;
+        sim->GetStations(stations, CustomerType::Normal);
+        for (const auto& station : stations)
+            selectStation(station.Get());
+        for (const Station* theater : sim->GetTheaters())
+            selectStation(theater);
+    }
+    return rows;
+}
+
+std::vector<Row> GameDebugMenuData::FtueRows()
+{
+    const auto sim = [](void (*action)(SimManager&))
+    {
+        return [action]
+        {
+            if (SimManager* manager = SimManager::Instance())
+                action(*manager);
+        };
+    };
+    return {
+        {"Spawn People Car 1", {}, sim([](SimManager& s) { s.SpawnCustomersFromVehicle(0, false); })},
+        {"Spawn People Car 2", {}, sim([](SimManager& s) { s.SpawnCustomersFromVehicle(1, false); })},
+        {"UnPause Customers", {}, sim([](SimManager& s) { s.UnPauseCustomers(); })},
+        {"Trigger Theater", {}, sim([](SimManager& s) {
+             if (Theater* theater = s.GetTheater(0))
+                 theater->MarkAsCleaned();
+         })},
+        {"Unpause VIP", {}, sim([](SimManager& s) { s.UnpauseVIP(); })},
+        {"Complete Tutorial", {}, [] { TutorialManager::Instance().CompleteTutorial(); }},
+        {"Complete Welcome Tutorial", {}, [] { TutorialManager::Instance().CompleteWelcomeTutorial(); }},
+        {"Print Unlock Conditions", {},
+         []
+         {
+             TutorialManager& tutorials = TutorialManager::Instance();
+             tutorials.PrintUnlockConditionsFlag = !tutorials.PrintUnlockConditionsFlag;
+         }},
+        {"Test Collectible Tutorial", {}, [] { TutorialManager::Instance().TestCollectibleTutorial(); }},
+        {"Test Global Upgrades Tutorial", {}, [] { TutorialManager::Instance().TestGlobalUpgradesTutorial(); }},
+        {"Test SciFi Event Tutorial", {}, [] { TutorialManager::Instance().TestSciFiEventTutorial(); }},
+    };
+}
+
+std::vector<Row> GameDebugMenuData::LocRows()
+{
+    std::vector<Row> rows;
+    const std::string current = LocalizationSystem::Language();
+    for (const char* language : LocalizationSystem::m_Languages)
+    {
+        const std::string name = language;
+        rows.push_back({name == current ? "*" + name : name, {},
+                        [name]
+                        {
+                            if (LocalizationManager* manager = LocalizationManager::Instance())
+                                manager->SwitchLanguage(name);
+                        }});
+    }
+    return rows;
+}
+
+std::vector<Row> GameDebugMenuData::PerfRows()
+{
+    std::vector<Row> rows;
+    if (Vantor::QualitySettingsManager* quality = Vantor::QualitySettingsManager::Instance())
+        for (int index = 0; index < quality->GetNumQualityProfiles(); ++index)
+            rows.push_back({"Quality: " + std::to_string(index), {},
+                            [index]
+                            {
+                                if (Vantor::QualitySettingsManager* q = Vantor::QualitySettingsManager::Instance())
+                                    q->ApplyQualityProfileByIndex(index);
+                            }});
+    rows.push_back({"Toggle Animator Culling", {}, [this] { ToggleAnimatorCulling(); }});
+    return rows;
+}
+
+std::vector<Row> GameDebugMenuData::MythicRows() const
+{
+    std::vector<Row> rows;
+    const QSDK::JSONNode managers = QSDK::JSONNode::GetJSONTuningRoot("managers").Get("Managers");
+    if (managers == nullptr || !managers.IsValid())
+        return rows;
+    for (const std::string& id : managers.GetKeys())
+    {
+        const MapsTuning::Manager* manager = CurrentMapManager(id);
+        if (manager == nullptr || manager->Rarity() == nullptr || manager->Rarity()->RarityID() != "Mythic")
+            continue;
+        Engine::Sprite* portrait = ManagerLookups::SpriteOf(m_ManagerIcons, manager->PortraitID());
+        if (portrait == nullptr)
+        {
+            // A missing portrait leaves that manager out; the others still get their buttons.
+            Engine::Debug::LogError("Mythics: no portrait \"" + manager->PortraitID() + "\" for " + id +
+                                    "; the manager is left out");
+            continue;
+        }
+        rows.push_back({id, {}, [id] { GrantMythic(id); }, std::nullopt, std::nullopt, portrait});
+    }
+    return rows;
+}
+
+std::vector<Row> GameDebugMenuData::SimulateRows()
+{
+    std::vector<Row> rows;
+    for (const std::string& name : SimulationNames())
+        rows.push_back({name, {},
+                        [this, name]
+                        {
+                            if (!Engine::SceneManager::SceneExists(SIMULATOR_SCENE))
+                            {
+                                Engine::Debug::LogWarning("Simulate: this build has no scene \"Simulator\"; " + name +
+                                                          " is not run");
+                                return;
+                            }
+                            HideMenu();
+                            TutorialManager::Instance().CompleteTutorial();
+                            s_SimName = name;
+                            Engine::SceneManager::LoadScene(SIMULATOR_SCENE);
+                        }});
+    return rows;
 }

@@ -15,13 +15,24 @@
 
 #include "devtools/DebugMenuData.h"
 
+#include "Engine/Color.h"
+#include "Engine/WeakRef.h"
+
+#include <optional>
+
 namespace QSDK
 {
 class JSONNode;
 }
 class DebugMenu;
 class DebugMenuButtonData;
+class ScreenIDObject;
+class SpriteLookup;
 class TimeSpan;
+namespace Engine
+{
+class Sprite;
+}
 
 class GameDebugMenuData final : public DebugMenuData
 {
@@ -32,6 +43,9 @@ public:
         std::string Label;
         std::function<std::string()> LabelDelegate;
         std::function<void()> Action;
+        std::optional<Engine::Color> Color = std::nullopt;
+        std::optional<Engine::Color> LabelColor = std::nullopt;
+        const Engine::Sprite* Image = nullptr;
     };
 
     static constexpr const char* EDITOR_PLAYER_PREF_STRATA_HOST = "StrataHost";
@@ -40,6 +54,11 @@ public:
     static constexpr const char* REDACTED = "<redacted>";
     static constexpr const char* TEAM_DOC_FILE = "/TeamDocRaw.json";
     static constexpr const char* DEVELOPER_PANEL_PATH = "/bramblecove/teams/";
+    // The balance simulations, a JSON document among the package's built-in resources, and their scene.
+    static constexpr const char* SIMULATIONS_FILE = "resources/simulations.json";
+    static constexpr const char* SIMULATOR_SCENE = "Simulator";
+    // The simulation the "Simulator" scene runs, set by the "Simulate" tab.
+    static std::string s_SimName;
 
     void BuildDebugMenu() override;
 
@@ -72,6 +91,29 @@ public:
     static void Time_Reset();
     static void PostBulkCommands();
     void HideMenu();
+    static void CompleteAllQuests();
+    static void CompleteAllActs();
+    // Finishes the first maps' progress and moves the clock to the earliest start of the live events
+    // (running or to come), then reboots.
+    static void EventUnlocking();
+    static void MaxLevelAllManagers();
+    static void GrantManager(const std::string& box_type);
+    static void PurchaseManager(const std::string& box_type);
+    void ClaimGoldDrop(const std::string& gold_drop_id);
+    void AwardManager() const;
+    void AssignManager() const;
+    void UnassignManager() const;
+    // Activates one owned production boost picked at random; nothing without one.
+    static void ActivateBoost();
+    static void SimulateIAPOffline();
+    void ToggleAnimatorCulling();
+    static void ActivatePower() {}
+    static void PrintActsData() {}
+    // The simulations the "Simulate" tab lists: the keys of the built-in "simulations" resource, parsed
+    // by the script, that do not begin with "_"; none when the resource or its parser is missing.
+    static std::vector<std::string> SimulationNames();
+    // Grants a mythic manager unless it is owned at its maximum level (answers whether it was granted).
+    static bool GrantMythic(const std::string& manager_id);
 
     // The environments of the "Strata Host" tab, in their order (label, address).
     static std::vector<std::pair<std::string, std::string>> AllDebugStrataHosts();
@@ -81,6 +123,11 @@ public:
     std::string m_StationID = "TicketBooth";
     int m_StationIndex = 0;
     bool s_AnimatorCullingEnabled = true;
+    Engine::WeakRef<ScreenIDObject> m_inboxScreenID;
+    Engine::WeakRef<ScreenIDObject> m_rateUsScreenID;
+    Engine::WeakRef<ScreenIDObject> m_golddropScreenID;
+    Engine::WeakRef<ScreenIDObject> m_logInScreenID;
+    Engine::WeakRef<SpriteLookup> m_ManagerIcons;
 
 private:
     using Shared = std::vector<std::shared_ptr<DebugMenuButtonData>>;
@@ -98,6 +145,18 @@ private:
     static std::vector<Row> CurrencyRows();
     static std::vector<Row> GameplayRows();
     static std::vector<Row> ControlRows();
+    std::vector<Row> GoldDropRows();
+    std::vector<Row> SalesOfferRows();
+    std::vector<Row> ThirdPartyRows();
+    std::vector<Row> MiscRows();
+    std::vector<Row> ManagerRows();
+    static std::vector<Row> FtueRows();
+    static std::vector<Row> LocRows();
+    std::vector<Row> PerfRows();
+    std::vector<Row> MythicRows() const;
+    std::vector<Row> SimulateRows();
+
+    bool m_HardCodedReturns = false;
 
     Shared m_Shared;
 };

@@ -5,5 +5,6 @@ target_sources(client PRIVATE
     devtools/DebugMenuButton.cpp
     devtools/DebugMenuButtonData.cpp
     devtools/DebugMenuList.cpp
+    devtools/DebugPopup.cpp
     devtools/DevConsole.cpp
     devtools/GameDebugMenuData.cpp)

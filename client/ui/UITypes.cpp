@@ -22,6 +22,7 @@
 #include "economy/DropCardButton.h"
 #include "economy/DropCardItem.h"
 #include "economy/DropCardPopup.h"
+#include "devtools/DebugPopup.h"
 #include "economy/CleaningServiceListener.h"
 #include "economy/AssistantPanel.h"
 #include "events/EventBoostGachaInfo.h"
@@ -211,6 +212,7 @@ void RegisterUITypes()
     DropCardButton::RegisterType();
     DropCardItem::RegisterType();
     DropCardPopup::RegisterType();
+    DebugPopup::RegisterType();
     UpgradeStat::RegisterType();
     UpgradeButton::RegisterType();
     UpgradeBar::RegisterType();

@@ -386,6 +386,15 @@ PYBIND11_EMBEDDED_MODULE(_qsdk, m)
               std::lock_guard lock(sdk.SettingsMutex());
               sdk.Settings().failNextRequest = apiError;
           });
+    // Whether the backend's developer commands are on: developer grants that are not named "DebugCommand..."
+    // check it themselves.
+    m.def("debug_commands_enabled",
+          []
+          {
+              Sdk& sdk = Sdk::Instance();
+              std::lock_guard lock(sdk.SettingsMutex());
+              return sdk.Settings().debugCommands;
+          });
     // The team ids kept on the device (oldest first), whether a team is stored, and making a team the
     // device's newest one: the local backend's side of team recovery.
     m.def("keychain_team_ids",

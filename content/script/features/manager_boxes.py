@@ -8,6 +8,8 @@ A box can award while one of its entries holds an item that still gives somethin
 owned on the current map, or one whose duplicates have not reached the running total of its rarity's
 last level; any other item always gives. A box without tuning, or whose gacha box cannot be drawn from,
 costs nothing and awards nothing (logged once).
+A box may also be named by its kind: "Legendary" is the first box of the tuning marked "Legendary", and
+"Regular" the first box that is not (the developer menu's box commands name them so).
 """
 import qsdk
 
@@ -15,8 +17,24 @@ ROOT = "manager_boxes"
 MANAGER_PREFIX = "Manager_"
 
 
+KINDS = ("Regular", "Legendary")
+
+
+def resolve(box_id):
+    """The box id that a box id or a box kind names; the name itself when nothing matches."""
+    root = qsdk.tuning(ROOT) or {}
+    if not isinstance(root, dict) or box_id in root or box_id not in KINDS:
+        return box_id
+    legendary = box_id == "Legendary"
+    for key, entry in root.items():
+        if isinstance(entry, dict) and not key.startswith("_") and (entry.get("Legendary") is True) == legendary:
+            return key
+    return box_id
+
+
 def box(box_id):
     root = qsdk.tuning(ROOT) or {}
+    box_id = resolve(box_id)
     entry = root.get(box_id) if isinstance(root, dict) and isinstance(box_id, str) else None
     if not isinstance(entry, dict):
         qsdk.warn_once('manager box %r has no tuning in "%s"' % (box_id, ROOT))
@@ -91,6 +109,17 @@ def price(team, box_id, entry):
     return cost(box_id, entry)
 
 
+def check_grants(box_id, gacha_id):
+    """Raises when an entry of the box's gacha cannot be granted."""
+    from features import gacha, store
+    why = None
+    for _weight, items in gacha._entries(gacha_id, gacha.box_tuning(gacha_id)):
+        for item_id in items:
+            why = why or store.check_item(item_id)
+    if why:
+        raise ValueError("manager box %s cannot grant what it draws: %s" % (box_id, why))
+
+
 @qsdk.command
 def CommandPurchaseManagerBox(box_id):
     """Pays the box and opens its gacha box once (gacha.open_box: the one roll, each drawn id granted by
@@ -103,18 +132,14 @@ def CommandPurchaseManagerBox(box_id):
     team = qsdk.team()
     if team is None:
         raise ValueError("no team is loaded")
+    box_id = resolve(box_id)
     entry = box(box_id)
     if entry is None:
         raise ValueError("manager box %r has no tuning" % (box_id,))
     gacha_id = gacha_of(box_id, entry)
     if not can_award(team, box_id, entry):
         raise ValueError("manager box %s can no longer award anything" % box_id)
-    why = None
-    for _weight, items in gacha._entries(gacha_id, gacha.box_tuning(gacha_id)):
-        for item_id in items:
-            why = why or store.check_item(item_id)
-    if why:
-        raise ValueError("manager box %s cannot grant what it draws: %s" % (box_id, why))
+    check_grants(box_id, gacha_id)
     paid = price(team, box_id, entry)
     if not paid:
         raise ValueError("manager box %s has no price" % box_id)

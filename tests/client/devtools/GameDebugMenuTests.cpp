@@ -103,13 +103,41 @@ protected:
     DevConsole m_Console{[this](const std::string& line) { m_Output.push_back(line); }};
 };
 
-TEST_F(GameDebugMenuTest, OnAMapTheMapTabsFollowTheFirstThreeAndQAPanelHoldsTheSharedObjects)
+TEST_F(GameDebugMenuTest, OnAMapAllEighteenTabsAreBuiltAndQAPanelHoldsTheSharedObjects)
 {
     EXPECT_THAT(TabNames(*m_Menu),
-                ElementsAre("Strata", "Strata Host", "Maps", "Time Travel", "Currency", "Gameplay", "CONTROLS",
-                            "QA Panel"));
+                ElementsAre("Strata", "Strata Host", "Maps", "Time Travel", "Currency", "Gold Drops", "Sales Offers",
+                            "ThirdParty", "Misc", "Gameplay", "Managers", "FTUE", "LOC", "CONTROLS", "Perf",
+                            "Mythics", "Simulate", "QA Panel"));
     const auto& lists = Data()->MenuLists;
     const auto& qa = lists.back().ButtonData;
+    ASSERT_EQ(qa.size(), 66u);
+    const auto tab = [&](const std::string& name) -> const DebugMenuList&
+    { return *std::find_if(lists.begin(), lists.end(), [&](const DebugMenuList& l) { return l.Label == name; }); };
+    const auto find = [&](const std::string& name, const std::string& label)
+    {
+        for (const auto& data : tab(name).ButtonData)
+            if (data->m_Label == label)
+                return data;
+        return std::shared_ptr<DebugMenuButtonData>();
+    };
+    // The progress shortcuts and the services are the same objects in their own tab and in "QA Panel".
+    for (const auto& [name, label] : std::vector<std::pair<std::string, std::string>>{
+             {"Misc", "Max Upgrade"}, {"Misc", "Complete All Quests"}, {"Misc", "Complete All Acts"},
+             {"FTUE", "Complete Tutorial"}, {"Misc", "Unlock All Collectibles"}, {"Gameplay", "Trigger VIP"},
+             {"Gameplay", "Trigger Bus Service"}, {"Gameplay", "Reset Cleaning Service"},
+             {"Gameplay", "Trigger Cleaning Service"}})
+    {
+        ASSERT_NE(find(name, label), nullptr) << label;
+        EXPECT_TRUE(std::find(qa.begin(), qa.end(), find(name, label)) != qa.end()) << label;
+    }
+    std::vector<std::string> qaLabels;
+    for (const auto& data : qa)
+        qaLabels.push_back(data->m_Label);
+    const std::vector<std::string> middle(qaLabels.begin() + 40, qaLabels.begin() + 50);
+    EXPECT_THAT(middle, ElementsAre("Max Upgrade", "Complete All Quests", "Complete All Acts", "Complete Tutorial",
+                                    "Unlock All Collectibles", "Max Level All Managers", "Trigger VIP",
+                                    "Trigger Bus Service", "Reset Cleaning Service", "Trigger Cleaning Service"));
     const auto holds = [&](const std::shared_ptr<DebugMenuButtonData>& button)
     { return std::find(qa.begin(), qa.end(), button) != qa.end(); };
     // The same objects: "Delete Install", every time-travel button, the cash and premium buttons.
@@ -254,7 +282,9 @@ TEST_F(GameDebugMenuTest, UnknownNamesAreNamedWithTheValidOnesAndRunNothing)
     SetBalance("Premium", 25);
     Run("Curency / Add Premium 1000");
     EXPECT_THAT(Output(), HasSubstr("dev> unknown tab \"Curency\""));
-    EXPECT_THAT(Output(), HasSubstr("dev> tabs: Strata, Strata Host, Maps, Time Travel, Currency, Gameplay, CONTROLS, QA Panel"));
+    EXPECT_THAT(Output(), HasSubstr("dev> tabs: Strata, Strata Host, Maps, Time Travel, Currency, Gold Drops, Sales "
+                                    "Offers, ThirdParty, Misc, Gameplay, Managers, FTUE, LOC, CONTROLS, Perf, Mythics, "
+                                    "Simulate, QA Panel"));
     Run("Currency / Add Premium 999");
     EXPECT_THAT(Output(), HasSubstr("dev> unknown button \"Add Premium 999\" in Currency"));
     EXPECT_THAT(Output(), HasSubstr("Add Premium 1000"));

@@ -256,7 +256,7 @@ TEST_F(ScreenManagerTest, AnIdNoLayerOwnsIsLoggedAndShowsNothing)
     stray->Show();
     EXPECT_EQ(stray->ScreenReference(), nullptr);
     EXPECT_TRUE(m_Log->Contains(Engine::LogType::Error, "No screen handler found for screen ID: Stray"));
-    EXPECT_EQ(StandardID("DebugPopup")->ScreenReference(), nullptr) << "no layer owns the debug popup";
+    EXPECT_NE(StandardID("DebugPopup")->ScreenReference(), nullptr) << "the bundled debug layer owns the debug popup";
     Screens()->ShowInsufficientCurrencyForStationUpgrade("Regular", nullptr, nullptr, 0);
     EXPECT_TRUE(m_Log->Contains(Engine::LogType::Error, "No screen handler found for screen ID: MoreCash"));
     EXPECT_FALSE(m_Main.Blocker->Active()) << "the UI stays usable";
