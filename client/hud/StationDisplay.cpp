@@ -18,6 +18,7 @@
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
 #include "stations/Station.h"
+#include "store/PurchaseButton.h"
 #include "tuning/maps/Map.h"
 #include "tuning/maps/Station.h"
 #include "tuning/maps/Upgrade.h"
@@ -372,6 +373,24 @@ void StationDisplay::OnUpgrade()
             (Present(answer) ? answer.WriteJson(false) : std::string("nothing")) + "; nothing is bought");
         return;
     }
+    // The bar's price button is initialised again below for the new level: the balances of the
+    // answer are looked at once, then (or at the end, when the bar shows another upgrade by then).
+    struct PriceHold
+    {
+        Engine::WeakRef<PurchaseButton> Button;
+        explicit PriceHold(PurchaseButton* button) : Button(button)
+        {
+            if (button != nullptr)
+                button->HoldBalanceRefresh();
+        }
+        ~PriceHold()
+        {
+            if (PurchaseButton* button = Button.Get())
+                button->ReleaseBalanceRefresh();
+        }
+        PriceHold(const PriceHold&) = delete;
+        PriceHold& operator=(const PriceHold&) = delete;
+    } priceHold(m_UpgradeBar.Get() != nullptr ? m_UpgradeBar.Get()->m_UpgradeButton.Get() : nullptr);
     {
         // The rate event raised by the answer would show the stats before the purchase is
         // announced; they are shown once, below, after every listener has taken it up.

@@ -33,6 +33,15 @@ void PurchaseButton::Initialize(const Cost& cost, const std::optional<Cost>& con
                                 const std::string& overrideCostString,
                                 const std::string& overrideDescriptionLabel)
 {
+    if (m_BalanceRefreshPending)
+    {
+        m_BalanceRefreshPending = false;
+        // A look in the conversion form leaves the conversion labels' texts behind, which the new
+        // look may not write again: that look is taken as the balance event would have taken it.
+        if (m_Cost && m_ConversionTuningActive && m_ConversionCost && !m_OverrideCostString &&
+            !m_OverrideDisabledState)
+            InternalInit();
+    }
     const QSDK::JSONNode conversion = GameDocuments::GetTuning("game").Get("ConvertPremiumToRegular");
     m_ConversionTuningActive = Switch(conversion, "IsActive");
     m_ConversionTuningDirect = Switch(conversion, "IsDirect");
@@ -149,15 +158,37 @@ void PurchaseButton::OnDisable()
     m_Handles.clear();
 }
 
+void PurchaseButton::HoldBalanceRefresh()
+{
+    ++m_BalanceHolds;
+}
+
+void PurchaseButton::ReleaseBalanceRefresh()
+{
+    if (m_BalanceHolds == 0 || --m_BalanceHolds > 0 || !m_BalanceRefreshPending)
+        return;
+    m_BalanceRefreshPending = false;
+    if (m_Cost)
+        InternalInit();
+}
+
 void PurchaseButton::OnCurrency(const GameEvents::CurrencyUpdated&)
 {
-    if (m_Cost)
+    if (!m_Cost)
+        return;
+    if (m_BalanceHolds > 0)
+        m_BalanceRefreshPending = true;
+    else
         InternalInit();
 }
 
 void PurchaseButton::OnPremium(const GameEvents::PremiumUpdated&)
 {
-    if (m_Cost)
+    if (!m_Cost)
+        return;
+    if (m_BalanceHolds > 0)
+        m_BalanceRefreshPending = true;
+    else
         InternalInit();
 }
 

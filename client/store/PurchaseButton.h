@@ -55,6 +55,12 @@ public:
     void SetupDirectButton(bool show);
     void SetupIndirectButton(bool show);
     void InternalInit();
+    // While held, balance events only note that the button must look again; the last release looks
+    // once, unless an Initialize in between has already done so. A caller that re-initialises the
+    // button after raising a purchase's balances holds it around the raise: the balances of one
+    // purchase are then asked about once.
+    void HoldBalanceRefresh();
+    void ReleaseBalanceRefresh();
 
     // Registers the component type "PurchaseButton", its fields and its event methods.
     static void RegisterType();
@@ -86,6 +92,8 @@ private:
     bool m_ConversionTuningDirect = false;
     std::optional<std::string> m_OverrideCostString;
     bool m_OverrideDisabledState = false;
+    int m_BalanceHolds = 0;
+    bool m_BalanceRefreshPending = false;
     std::vector<EventManager::EventListenerHandle> m_Handles;
     std::optional<Cost> m_Cost;
 };

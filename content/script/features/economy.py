@@ -57,8 +57,10 @@ def amount(team, currency_type):
 
 def can_afford(team, costs):
     """costs: {currency type: amount}. Real money ("USD") is not a balance and is never affordable here."""
-    return all(currency_type != "USD" and amount(team, currency_type) >= float(value)
-               for currency_type, value in costs.items())
+    for currency_type, value in costs.items():
+        if currency_type == "USD" or not amount(team, currency_type) >= float(value):
+            return False
+    return True
 
 
 def spend(team, costs):

@@ -44,6 +44,8 @@ FIGURES = (  # (figure, kind, default, lowest, highest)
     ("efficiency", float, 1.0, 0.0, MAX_EFFICIENCY),
     ("line_capacity", int, LINE_CAPACITY, 1, MAX_CAPACITY),
 )
+# The highest value of each figure, by figure: an upgrade's change to it is kept within +/- that.
+FIGURE_BOUNDS = {figure: highest for figure, _kind, _default, _lowest, highest in FIGURES}
 
 
 def game():
@@ -279,7 +281,7 @@ def _effect(level_entry, what):
         return {}
     changes = {}
     for key, change in qsdk.checked(effect, dict, {}, what).items():
-        bound = next((figure[4] for figure in FIGURES if figure[0] == key), None)
+        bound = FIGURE_BOUNDS.get(key)
         if bound is not None:
             changes[key] = qsdk.checked(change, float, 0.0, "%s.%s" % (what, key), -bound, bound)
     return changes

@@ -383,6 +383,41 @@ TEST_F(StationScreenTest, TheUpgradeButtonsAskTheAffordabilityOfTheirPricesInOne
     EXPECT_FALSE(Shown("StationDisplay/Upgrades/Content/Upgrade0/UpgradeAffordable"));
 }
 
+TEST_F(StationScreenTest, APurchaseAsksThePriceButtonAboutItsNewBalancesOnceAndLaterBalancesAgain)
+{
+    // The questions about one price ("has_currency" of its amounts); other widgets ask about theirs.
+    const auto asked = [this](const std::string& amount)
+    {
+        const std::vector<ParkTest::ScriptCallRecorder::Call> calls = Script().Calls("has_currency");
+        return std::count_if(calls.begin(), calls.end(),
+                             [&](const ParkTest::ScriptCallRecorder::Call& call)
+                             {
+                                 return call.m_Args == std::vector<std::string>{"\"Regular\"", "\"" + amount + "\""};
+                             });
+    };
+    SetBalance(500, 0);
+    OpenStand();
+    ASSERT_TRUE(TapRegistered("StationDisplay/Upgrade/TestStand/Counters"));
+    RunFrames(2);
+    Script().Record({"has_currency", "CommandUpgradeStation"});
+    ASSERT_TRUE(TapRegistered("StationDisplay/Bar/Buy/TestStand/Counters"));
+    EXPECT_EQ(Script().Calls("CommandUpgradeStation").size(), 1u);
+    // The click's own check, then one look for both balances the answer raised.
+    EXPECT_EQ(asked("100"), 2);
+    RunFrames(2);
+    EXPECT_TRUE(Shown("StationDisplay/Bar/Maxed"));
+
+    // Outside a purchase, the price button follows each balance again.
+    ASSERT_TRUE(TapRegistered("StationDisplay/Upgrade/TestStand/Sign"));
+    RunFrames(2);
+    Script().Clear();
+    EventManager::Raise(GameEvents::CurrencyUpdated(400.0));
+    const auto perLook = asked("50");
+    EXPECT_GT(perLook, 0);
+    EventManager::Raise(GameEvents::PremiumUpdated(0.0));
+    EXPECT_EQ(asked("50"), 2 * perLook);
+}
+
 TEST_F(StationScreenTest, AGoalAskingForMoreLevelsShowsItsBadgeUntilTheLevelIsReached)
 {
     SetBalance(500, 0);
