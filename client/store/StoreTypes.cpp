@@ -16,6 +16,7 @@
 #include "store/ConsumableItem.h"
 #include "store/ConsumablesPopup.h"
 #include "store/IAPScreen.h"
+#include "store/StoreHudButton.h"
 #include "store/GemPackItem.h"
 #include "store/ManagerStoreItem.h"
 #include "store/StationPopup.h"
@@ -69,6 +70,7 @@ void RegisterStoreTypes()
     ConsumableItem::RegisterType();
     ConsumablesPopup::RegisterType();
     IAPScreen::RegisterType();
+    StoreHudButton::RegisterType();
     ConsumableBoostPanel::RegisterType();
     ConsumableBoostDisplay::RegisterType();
     ConsumableBoostButton::RegisterType();

@@ -44,6 +44,7 @@ target_sources(client PRIVATE
     store/ConsumableItem.cpp
     store/ConsumablesPopup.cpp
     store/IAPScreen.cpp
+    store/StoreHudButton.cpp
     store/ConsumableBoostPanel.cpp
     store/ConsumableBoostDisplay.cpp
     store/ConsumableBoostButton.cpp

@@ -305,3 +305,30 @@ TEST_F(DailyRewardsTest, TheLastDayOfTheListLeadsBackToTheFirstAndStartsTheTimer
     EXPECT_TRUE(Call("get_current_daily_reward_info").GetJSONNode().Get("can_claim").GetBool());
 }
 } // namespace
+
+namespace
+{
+// The HUD's store button (on the premium counter) lights its pip while the daily reward is claimable.
+TEST_F(DailyRewardsTest, TheStoreButtonsPipLightsWhileTheDailyRewardIsClaimable)
+{
+    constexpr const char* STORE_PIP = "CurrencyHeader/Premium/Pip";
+    DailyRewards* daily = Daily();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_TRUE(daily->Claimable());
+    // The button hears the calendar's refreshes only: raised by the calendar as it would be.
+    EventManager::Raise(GameEvents::DailyRewardsTimerRefreshed());
+    RunFrames(1);
+    EXPECT_TRUE(Shown(STORE_PIP)) << ViewText();
+
+    OpenMenu();
+    ASSERT_TRUE(Tap(HUD_PANEL));
+    CloseRewards();
+    ASSERT_FALSE(daily->Claimable());
+    EXPECT_FALSE(Shown(STORE_PIP)) << "the claim's refresh puts the pip out";
+
+    MoveServerTime(PERIOD + 1);
+    RunFrames(3);
+    ASSERT_TRUE(daily->Claimable());
+    EXPECT_TRUE(Shown(STORE_PIP)) << "claimable again, with no drop card ready";
+}
+} // namespace
