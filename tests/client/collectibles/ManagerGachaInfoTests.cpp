@@ -8,6 +8,8 @@
 
 #include "collectibles/GachaBoxOdds.h"
 #include "collectibles/ManagerGachaInfo.h"
+#include "qsdk/JSONNode.h"
+#include "qsdk/Param.h"
 #include "ui/ScreenIDObject.h"
 
 #include "Engine/LogCapture.h"
@@ -100,5 +102,26 @@ TEST_F(ManagerGachaInfoTest, AMapWithoutBoxesOfItsOwnShowsNoOdds)
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Rows("LegendaryOdds").size(), 3u);
     CloseByTap();
+}
+
+// The script opens the box the screen shows: the map's own box, or the purchase's plain box on a map
+// that sells none of its own.
+TEST_F(ManagerGachaInfoTest, APurchaseOpensTheBoxOfTheActiveMap)
+{
+    const struct
+    {
+        const char* Map;
+        const char* Box;
+    } cases[] = {{"Map_StationTest", "ManagerBox_Legendary_Map_StationTest"},
+                 {"Map_Elsewhere", "ManagerBox_Legendary"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Map);
+        RunCommand(std::string("team['ActiveMapData']['Tuning'] = '") + c.Map + "'\nteam['Currencies']['Premium'] = 1000");
+        const QSDK::JSONNode answer = Call("CommandPurchaseManagerBox", {QSDK::Param("ManagerBox_Legendary")}).GetJSONNode();
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(answer.Get("GachaId").GetString(), c.Box);
+        EXPECT_EQ(answer.Get("RewardData").GetChildCount(), 1);
+    }
 }
 } // namespace
