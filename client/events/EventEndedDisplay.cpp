@@ -28,6 +28,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIEvent.h"
 
+#include <cmath>
 #include <set>
 
 namespace
@@ -70,6 +71,32 @@ std::vector<std::string> IdsOf(const QSDK::JSONNode& node, const char* key)
     return ids;
 }
 } // namespace
+
+std::optional<EventEndedDisplay::Completion> EventEndedDisplay::ReadCompletion(const QSDK::JSONNode& answer)
+{
+    if (answer == nullptr || !answer.IsObject())
+        return std::nullopt;
+    Completion completion;
+    completion.Title = StringOf(answer, "title");
+    completion.ThresholdType = StringOf(answer, "threshold_type");
+    const QSDK::JSONNode total = answer.Get("total_earnings");
+    if (total != nullptr && total.IsNumber() && std::isfinite(total.GetDouble()))
+        completion.TotalEarnings = total.GetDouble();
+    const QSDK::JSONNode rank = answer.Get("leaderboard_rank");
+    if (rank != nullptr && rank.IsNumber())
+    {
+        const double value = rank.GetDouble();
+        if (value >= 0.0 && value <= static_cast<double>(MAX_RANK) && value == std::floor(value))
+            completion.LeaderboardRank = static_cast<std::int64_t>(value);
+        else if (value != -1.0)
+            GameDebug::LogWarning("EventEndedDisplay: the completion's rank " + std::to_string(value) +
+                                  " is not a place from 0 to " + std::to_string(MAX_RANK) + "; no place is shown");
+    }
+    completion.LeaderboardID = StringOf(answer, "leaderboard_id");
+    completion.UnclaimedMilestoneRewards = IdsOf(answer, "unclaimed_milestone_rewards");
+    completion.LeaderboardRewards = IdsOf(answer, "leaderboard_rewards");
+    return completion;
+}
 
 void EventEndedDisplay::ResetForTests()
 {
@@ -184,32 +211,27 @@ void EventEndedDisplay::InternalInit()
         return;
     }
 
-    SetText(m_EventName, LocalizationManager::Get(StringOf(answer, "title")));
-    const std::string thresholdType = StringOf(answer, "threshold_type");
-    const QSDK::JSONNode totalNode = answer.Get("total_earnings");
-    const double total = totalNode != nullptr && totalNode.IsNumber() ? totalNode.GetDouble() : 0.0;
-    if (thresholdType == "CustomersServed")
-        SetText(m_TotalEarnings, Currency::CUSTOMERS_DARK_INLINE + BigNumber(total).ToString(false, false, false));
+    const Completion completion = *ReadCompletion(answer);
+    SetText(m_EventName, LocalizationManager::Get(completion.Title));
+    if (completion.ThresholdType == "CustomersServed")
+        SetText(m_TotalEarnings,
+                Currency::CUSTOMERS_DARK_INLINE + BigNumber(completion.TotalEarnings).ToString(false, false, false));
     else
-        SetText(m_TotalEarnings, Currency::REGULAR_INLINE + BigNumber(total).ToString());
+        SetText(m_TotalEarnings, Currency::REGULAR_INLINE + BigNumber(completion.TotalEarnings).ToString());
 
-    const QSDK::JSONNode rankNode = answer.Get("leaderboard_rank");
-    const bool hasRank = rankNode != nullptr && rankNode.IsNumber() && rankNode.GetLong() >= 0;
-    if (hasRank)
+    if (completion.LeaderboardRank)
     {
-        const std::int64_t rank = rankNode.GetLong();
+        const std::int64_t rank = *completion.LeaderboardRank;
         SetText(m_LeaderboardRank, EventPlaceText::Text(rank));
-        AnalyticsManager::LeaderboardRanking(m_EventKey, StringOf(answer, "leaderboard_id"),
-                                             static_cast<int>(rank), answer.Get("leaderboard_rewards"));
+        AnalyticsManager::LeaderboardRanking(m_EventKey, completion.LeaderboardID, static_cast<int>(rank),
+                                             answer.Get("leaderboard_rewards"));
     }
     else
-        SetText(m_LeaderboardRank, LocalizationManager::Get(thresholdType + "_Event_SubTitle"));
+        SetText(m_LeaderboardRank, LocalizationManager::Get(completion.ThresholdType + "_Event_SubTitle"));
 
-    const std::vector<std::string> milestoneRewards = IdsOf(answer, "unclaimed_milestone_rewards");
-    const std::vector<std::string> boardRewards = IdsOf(answer, "leaderboard_rewards");
-    for (const std::string& id : milestoneRewards)
+    for (const std::string& id : completion.UnclaimedMilestoneRewards)
         m_RewardItems.push_back(Catalog::GetItem(id));
-    for (const std::string& id : boardRewards)
+    for (const std::string& id : completion.LeaderboardRewards)
         m_RewardItems.push_back(Catalog::GetItem(id));
     SetText(m_ButtonText, LocalizationManager::Get(m_RewardItems.empty() ? "CLOSE_LABEL" : "CLAIM_ALL"));
 }

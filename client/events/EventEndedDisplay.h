@@ -19,12 +19,15 @@
 // (m_PreInstantiate), and it subscribes when made after the boot flow has completed.
 
 #include "core/EventManager.h"
+#include "qsdk/JSONNode.h"
 #include "ui/ScreenBase.h"
 
 #include "Engine/WeakRef.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +50,22 @@ public:
     static constexpr const char* POST_BULK_COMMAND_REASON = "EventEnd";
     static constexpr const char* POST_BULK_COMMAND_SESSION = "EventEndSession";
     static constexpr const char* COMMAND_COMPLETE_EVENT = "CommandCompleteEvent";
+
+    // What the popup reads of a "CommandCompleteEvent" answer. A missing key, or one of another kind,
+    // reads as "" / 0 / none; a rank that is not a whole number from 0 to MAX_RANK reads as none.
+    struct Completion
+    {
+        std::string Title;
+        std::string ThresholdType;
+        double TotalEarnings = 0.0;
+        std::optional<std::int64_t> LeaderboardRank;
+        std::string LeaderboardID;
+        std::vector<std::string> UnclaimedMilestoneRewards;
+        std::vector<std::string> LeaderboardRewards;
+    };
+    static constexpr std::int64_t MAX_RANK = 1'000'000'000;
+    // Null when the answer is not an object.
+    static std::optional<Completion> ReadCompletion(const QSDK::JSONNode& answer);
 
     void CloseButtonPressed();
 

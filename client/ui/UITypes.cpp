@@ -83,6 +83,7 @@
 #include "collectibles/PosterBoxItem.h"
 #include "collectibles/PosterAcquireInfo.h"
 #include "collectibles/CollectibleManagerInfo.h"
+#include "collectibles/ManagerGachaInfo.h"
 #include "goals/ActCompletePresentation.h"
 #include "goals/ActPanel.h"
 #include "goals/ActsDisplay.h"
@@ -256,6 +257,7 @@ void RegisterUITypes()
     PosterBoxItem::RegisterType();
     PosterAcquireInfo::RegisterType();
     CollectibleManagerInfo::RegisterType();
+    ManagerGachaInfo::RegisterType();
     NewStore::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();

@@ -2,7 +2,11 @@
 
 Tuning "manager_boxes".<box id>:
   "Cost"        {currency: amount}, the box's price
-  "Gacha"       the box of tuning "gacha" that opening it rolls (the box id when absent)
+  "Gacha"       the box of tuning "gacha" that opening it rolls on a map without boxes of its own (the
+                box id when absent)
+Tuning "managers"."ManagerPurchase".<box id>."GachaBoxPrefix": each map's own box is the prefix followed
+by the active map's tuning key ("ActiveMapData"."Tuning"); the hire screen's odds tables show that box,
+so it is the one rolled whenever "gacha" holds it.
   "Legendary"   true for the box paid with one "ManagerToken" when the team holds one
 A box can award while one of its entries holds an item that still gives something: a manager not yet
 owned on the current map, or one whose duplicates have not reached the running total of its rarity's
@@ -43,6 +47,17 @@ def box(box_id):
 
 
 def gacha_of(box_id, entry):
+    """The box of "gacha" the purchase opens on the active map: its map's own box when the purchase
+    names a prefix and "gacha" holds that box, else "Gacha" (the box id when absent)."""
+    from features import maps
+    purchases = (qsdk.tuning("managers") or {}).get("ManagerPurchase")
+    purchase = purchases.get(box_id) if isinstance(purchases, dict) else None
+    prefix = purchase.get("GachaBoxPrefix") if isinstance(purchase, dict) else None
+    if isinstance(prefix, str):
+        own = prefix + str(maps.current_tuning_key() or "")
+        boxes = qsdk.tuning("gacha")
+        if isinstance(boxes, dict) and own in boxes:
+            return own
     gacha_id = entry.get("Gacha", box_id)
     return gacha_id if isinstance(gacha_id, str) else box_id
 

@@ -11,12 +11,15 @@
 #include "goals/ActsManager.h"
 #include "ui/ScreenIDObject.h"
 #include "core/GameEvents/CollectibleEvents.h"
+#include "core/GameEvents/StoreEvents.h"
+#include "events/EventsManager.h"
 #include "qsdk/JSONNode.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
 #include "store/Catalog.h"
 #include "store/CatalogProduct.h"
 #include "store/NewPurchaseButton.h"
+#include "store/EStoreSection.h"
 #include "store/ProductID.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/LeftRightInfoBarScript.h"
@@ -361,5 +364,69 @@ TEST_F(PosterBoxTest, TheStoreEntryOfABoxShowsItsNameAndPriceAndTheTutorialBoxRe
     auto* popup = Engine::Resources::Load<ScreenIDObject>("ui/ids/PosterBoxPopup")->GetScreen<PosterBoxPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Product()->ProductID().Bare(), "Gacha_Posters_Expert");
+}
+
+// The bundled panel of the three boxes, made from its prefab where the store shows it: each box's name
+// and price; a tap on a box opens the popup on that box's product.
+TEST_F(PosterBoxTest, TheBundledPanelShowsTheBoxesAndATapOpensTheBox)
+{
+    auto* prefab = Engine::Resources::Load<Engine::GameObject>("ui/prefabs/PosterGachaPanel");
+    ASSERT_NE(prefab, nullptr);
+    Engine::GameObject* object = Engine::Instantiate(prefab, Find("ScreenCanvas/HUD")->GetTransform());
+    object->SetName("PosterGachaPanel");
+    auto* panel = object->GetComponent<PosterGachaPanel>();
+    ASSERT_NE(panel, nullptr);
+    RunCommand("team.setdefault('Tutorial', {}).setdefault('Completed', {})['Tutorial_Collectibles'] = 1");
+    ActsManager::Initialize();
+    ActsManager::Disable();
+    panel->Initialize();
+    RunFrames(2);
+    const struct
+    {
+        const char* Box;
+        const char* Product;
+        const char* Name;
+    } boxes[] = {{"Rookie", "Gacha_Posters_Rookie", "Rookie poster box"},
+                 {"Basic", "Gacha_Posters_Basic", "Poster box"},
+                 {"Expert", "Gacha_Posters_Expert", "Expert poster box"}};
+    for (const auto& box : boxes)
+    {
+        SCOPED_TRACE(box.Box);
+        const std::string path = std::string("PosterGachaPanel/") + box.Box;
+        ASSERT_TRUE(Shown(path)) << ViewText();
+        EXPECT_EQ(TextAt(path + "/Name"), box.Name);
+        EXPECT_EQ(TextAt(path + "/Cost"), Catalog::GetProduct(ProductID(box.Product))->CurrentCost().ToString());
+    }
+    ASSERT_TRUE(Tap("PosterGachaPanel/Expert")) << ViewText();
+    ASSERT_TRUE(UntilShown("PosterBoxPopup")) << ViewText();
+    auto* popup = Engine::Resources::Load<ScreenIDObject>("ui/ids/PosterBoxPopup")->GetScreen<PosterBoxPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->Product(), nullptr);
+    EXPECT_EQ(popup->Product()->ProductID().Bare(), "Gacha_Posters_Expert");
+}
+
+// The bundled screen about where posters come from, opened by its screen id: its line, the events
+// button while live events are on (leading to the events list), and the box button leading to the
+// store's poster boxes; each closes the screen.
+TEST_F(PosterBoxTest, TheBundledAcquireInfoLeadsToTheEventsAndToTheStoresBoxes)
+{
+    Bus().Record<GameEvents::GoToStoreLink>();
+    ASSERT_NE(OpenScreen("PosterAcquireInfo"), nullptr);
+    ASSERT_TRUE(UntilShown("PosterAcquireInfo")) << ViewText();
+    EXPECT_EQ(TextAt("PosterAcquireInfo/Info"), "Posters come from poster boxes in the store and from live events.");
+    const bool events = EventsManager::IsEventsEnabled() || EventsManager::IsLeaderboardEventsEnabled();
+    EXPECT_EQ(Shown("PosterAcquireInfo/Events"), events);
+    ASSERT_TRUE(TapRegistered("PosterAcquireInfo/Boxes")) << ViewText();
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("PosterAcquireInfo"); }, 120));
+    ASSERT_EQ(Bus().Count<GameEvents::GoToStoreLink>(), 1u);
+    EXPECT_EQ(Bus().Records<GameEvents::GoToStoreLink>()[0].storeSection, Store::EStoreSection::PosterChests);
+    RunFrames(30);
+    if (!events)
+        return;
+    ASSERT_NE(OpenScreen("PosterAcquireInfo"), nullptr);
+    ASSERT_TRUE(UntilShown("PosterAcquireInfo")) << ViewText();
+    ASSERT_TRUE(TapRegistered("PosterAcquireInfo/Events")) << ViewText();
+    EXPECT_TRUE(UntilShown("EventsList")) << ViewText();
+    EXPECT_FALSE(ScreenShown("PosterAcquireInfo"));
 }
 } // namespace

@@ -15,3 +15,8 @@ marquee_add_test(NAME client_collectibles_gacha_info_tests
 marquee_add_test(NAME client_collectibles_gacha_box_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/GachaBoxTests.cpp
     LIBS game_screen_support)
+# The information screen about manager boxes: both boxes' odds on the map and the rarities' levels.
+marquee_add_test(NAME client_collectibles_manager_gacha_info_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ManagerGachaInfoTests.cpp
+    LIBS game_screen_support)
+target_compile_definitions(client_collectibles_manager_gacha_info_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -1,7 +1,8 @@
 // Manager hire and the managers screens, reached as a player reaches them: the HUD's managers button
 // opens the managers screen, the grid's end card the hire screen, whose boxes are bought by taps; the
 // station screen's manager row opens the slot's manager screen. The test map is the power tests' map
-// with a "Movies" stand of two instances. The bundled boxes: cash (20000 Regular; Common mgr_ava,
+// with a "Movies" stand of two instances, selling the bundled boxes as its own (MapBoxes: each manager
+// purchase's prefix followed by the map's tuning key). The bundled boxes: cash (20000 Regular; Common mgr_ava,
 // Rare mgr_bo, Legendary mgr_cy, Mythic mgr_dee), legendary (400 Premium or one ManagerToken; mgr_cy
 // 75 %, mgr_dee 25 %). The SDK's draws are seeded, so each case draws the same manager every run.
 
@@ -61,6 +62,7 @@ protected:
         options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) +
                                      "/tests/client/managers/ManagerPowersMap");
         options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/managers/MoviesStand");
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/managers/MapBoxes");
         options.m_Scene = "ManagerPowersMap";
         return options;
     }
