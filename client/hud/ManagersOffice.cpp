@@ -166,7 +166,8 @@ void ManagersOffice::PopulateStations()
         ++next;
     }
     // The bars are refreshed together: their script questions are asked once for the whole list.
-    StationBar::InitializeEach(shown, listed, [this](const std::string& stationID, std::int32_t index)
+    StationBar::InitializeEach(shown, listed,
+                               [this](const std::string& stationID, std::int32_t index)
                                { OnBuyStation(stationID, index); });
     for (int i = next; i < bars->Count(); ++i)
         if (StationBar* bar = bars->Item(i))

@@ -101,7 +101,8 @@ void StationBar::Initialize(const std::string& stationID, BoughtCallback onStati
     InitInternal();
 }
 
-void StationBar::InitializeEach(const std::vector<StationBar*>& bars, const std::vector<std::string>& stationIDs,
+void StationBar::InitializeEach(const std::vector<StationBar*>& bars,
+                                const std::vector<std::string>& stationIDs,
                                 const BoughtCallback& onStationBought)
 {
     std::vector<StationBar*> taken;
@@ -141,7 +142,8 @@ void StationBar::RefreshEach(const std::vector<StationBar*>& bars)
             asking.push_back(&refresh);
     bool answered = false;
     // Ids that would not survive the joining leave each bar to ask for its own.
-    const bool joinable = std::none_of(asking.begin(), asking.end(), [](const Refresh* refresh)
+    const bool joinable = std::none_of(asking.begin(), asking.end(),
+                                       [](const Refresh* refresh)
                                        { return refresh->Bar->m_StationID.find(',') != std::string::npos; });
     if (asking.size() > 1 && joinable)
     {
@@ -261,9 +263,9 @@ void StationBar::FinishRefresh(const Refresh& refresh, std::optional<bool> affor
     {
         m_ActsToUnlock = refresh.Acts;
         SetShown(m_StationLockedButton, true);
-        SetText(m_StationLockedText,
-                StringExtension::FormatSafe(LocalizationManager::Get("UNLOCK_WITH_ACTS"),
-                                            NumberFormat::ToFixed(static_cast<double>(refresh.Acts), 0, true)));
+        SetText(m_StationLockedText, StringExtension::FormatSafe(
+                                         LocalizationManager::Get("UNLOCK_WITH_ACTS"),
+                                         NumberFormat::ToFixed(static_cast<double>(refresh.Acts), 0, true)));
         SetShown(m_ConstructionButton, false);
         SetShown(m_CompleteCheck, false);
     }

@@ -58,7 +58,8 @@ public:
     // Initialize of each bar with the station id at its position (the shorter list decides), showing
     // what Initialize shows, with one script question for all the act locks and one for all the prices
     // ("IsStationLockedWithActsForPurchaseEach", "has_currency_each").
-    static void InitializeEach(const std::vector<StationBar*>& bars, const std::vector<std::string>& stationIDs,
+    static void InitializeEach(const std::vector<StationBar*>& bars,
+                               const std::vector<std::string>& stationIDs,
                                const BoughtCallback& onStationBought);
     const std::string& StationID() const { return m_StationID; }
 

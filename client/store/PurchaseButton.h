@@ -82,8 +82,9 @@ protected:
     void OnDisable() override;
 
 private:
-    void Take(const Cost& cost, const std::optional<Cost>& conversionCost, const std::string& overrideCostString,
-              const std::string& overrideDescriptionLabel, std::optional<bool> affordable);
+    void Take(const Cost& cost, const std::optional<Cost>& conversionCost,
+              const std::string& overrideCostString, const std::string& overrideDescriptionLabel,
+              std::optional<bool> affordable);
     // InternalInit and SetupButton with CanAfford of the cost known, or asked when needed.
     void InternalInit(std::optional<bool> affordable);
     void SetupButton(std::optional<bool> affordable);

@@ -211,8 +211,9 @@ TEST_F(ScriptRulesTest, GoalsReadFromTuningFollowTheTuningRetrievedDuringTheSess
         Json singles = Json::array();
         for (const char* station : {"Bar", "Washroom", "NoSuchStation"})
             singles.push_back(Receive(Call("IsStationLockedWithActsForPurchase", {Str(station)})).raw);
-        EXPECT_EQ(Receive(Call("IsStationLockedWithActsForPurchaseEach", {Str("Bar,Washroom,NoSuchStation")})).node,
-                  singles);
+        EXPECT_EQ(
+            Receive(Call("IsStationLockedWithActsForPurchaseEach", {Str("Bar,Washroom,NoSuchStation")})).node,
+            singles);
     };
     eachAnswersAsTheSingles();
 

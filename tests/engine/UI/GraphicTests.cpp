@@ -121,13 +121,25 @@ TEST_F(GraphicTest, AGraphicShownAgainRebuildsOnlyWhenWhatItDrawsChanged)
         {"nothing", [](Bar&) {}, [](Bar&) -> Engine::UI::Graphic* { return nullptr; }},
         {"text", [](Bar& bar) { bar.Label->SetText("Drive-in theatre"); },
          [](Bar& bar) -> Engine::UI::Graphic* { return bar.Label; }},
-        {"colour", [](Bar& bar) { bar.Backing->SetColor({1.0f, 0.5f, 0.0f, 1.0f}); },
+        {"colour",
+         [](Bar& bar) {
+             bar.Backing->SetColor({1.0f, 0.5f, 0.0f, 1.0f});
+         },
          [](Bar& bar) -> Engine::UI::Graphic* { return bar.Backing; }},
-        {"size", [](Bar& bar) { RectTransform::Of(bar.Backing)->SetSizeDelta({300.0f, 80.0f}); },
+        {"size",
+         [](Bar& bar) {
+             RectTransform::Of(bar.Backing)->SetSizeDelta({300.0f, 80.0f});
+         },
          [](Bar& bar) -> Engine::UI::Graphic* { return bar.Backing; }},
-        {"sprite", [](Bar& bar) { bar.Icon->SetSprite(Engine::UI::Sprite::Create("Wide", {64, 16})); },
+        {"sprite",
+         [](Bar& bar) {
+             bar.Icon->SetSprite(Engine::UI::Sprite::Create("Wide", {64, 16}));
+         },
          [](Bar& bar) -> Engine::UI::Graphic* { return bar.Icon; }},
-        {"layout", [](Bar& bar) { bar.Layout->SetPadding({20, 20, 0, 0}); },
+        {"layout",
+         [](Bar& bar) {
+             bar.Layout->SetPadding({20, 20, 0, 0});
+         },
          [](Bar& bar) -> Engine::UI::Graphic* { return bar.Label; }},
     };
     for (const Case& c : cases)
@@ -145,7 +157,8 @@ TEST_F(GraphicTest, AGraphicShownAgainRebuildsOnlyWhenWhatItDrawsChanged)
         bar.Icon = MakeImage("Icon", column, 0, 0, 64, 64);
         bar.Icon->SetSprite(Engine::UI::Sprite::Create("Square", {64, 64}));
         bar.Icon->SetPreserveAspect(true);
-        bar.Label = MakeRect("Label", column, 0, 0, 400, 50)->GetGameObject()->AddComponent<Engine::UI::Text>();
+        bar.Label =
+            MakeRect("Label", column, 0, 0, 400, 50)->GetGameObject()->AddComponent<Engine::UI::Text>();
         bar.Label->SetText("Bar");
         Frame();
         std::vector<int> before;
