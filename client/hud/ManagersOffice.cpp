@@ -155,16 +155,20 @@ void ManagersOffice::PopulateStations()
             listed.push_back(id);
     }
     int next = 0;
-    for (const std::string& id : listed)
+    std::vector<StationBar*> shown;
+    for (std::size_t i = 0; i < listed.size(); ++i)
     {
         StationBar* bar = bars->Item(next);
         if (bar == nullptr)
             break;
         bar->GetGameObject()->SetActive(true);
-        bar->Initialize(id, [this](const std::string& stationID, std::int32_t index)
-                        { OnBuyStation(stationID, index); });
+        shown.push_back(bar);
         ++next;
     }
+    // The bars are refreshed together: their script questions are asked once for the whole list.
+    StationBar::InitializeEach(shown, listed,
+                               [this](const std::string& stationID, std::int32_t index)
+                               { OnBuyStation(stationID, index); });
     for (int i = next; i < bars->Count(); ++i)
         if (StationBar* bar = bars->Item(i))
             bar->GetGameObject()->SetActive(false);

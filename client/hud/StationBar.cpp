@@ -38,6 +38,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIEvent.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -70,18 +71,220 @@ const MapsTuning::Station* Record(const std::string& stationID)
     const std::shared_ptr<MapsTuning::Map>& map = MapsTuning::CurrentMap();
     return map != nullptr ? map->GetStation(stationID) : nullptr;
 }
+
+// The current map's station icons: the bar's own lookups, else the map loader's.
+SpriteAssetLookup* StationIcons(MapStationIconsLookup* lookups)
+{
+    if (lookups == nullptr)
+        if (const MapLoader* loader = MapLoader::Instance())
+            lookups = loader->m_MapStationIconLookup.Get();
+    return lookups != nullptr ? lookups->GetLookup() : nullptr;
+}
 } // namespace
+
+struct StationBar::Refresh
+{
+    StationBar* Bar = nullptr;
+    const MapsTuning::Station* Record = nullptr;
+    std::optional<Cost> Price;
+    // The state is for sale unless the act lock, still to be asked, answers acts to complete.
+    bool AskActs = false;
+    bool ForSale = false;
+    std::int64_t Acts = 0;
+};
 
 void StationBar::Initialize(const std::string& stationID, BoughtCallback onStationBought)
 {
     m_StationID = stationID;
     m_OnStationBought = std::move(onStationBought);
-    MapStationIconsLookup* lookups = m_MapStationIcons.Get();
-    if (lookups == nullptr)
-        if (const MapLoader* loader = MapLoader::Instance())
-            lookups = loader->m_MapStationIconLookup.Get();
-    m_StationIcons = lookups != nullptr ? lookups->GetLookup() : nullptr;
+    m_StationIcons = StationIcons(m_MapStationIcons.Get());
     InitInternal();
+}
+
+void StationBar::InitializeEach(const std::vector<StationBar*>& bars,
+                                const std::vector<std::string>& stationIDs,
+                                const BoughtCallback& onStationBought)
+{
+    std::vector<StationBar*> taken;
+    for (std::size_t i = 0; i < bars.size() && i < stationIDs.size(); ++i)
+    {
+        StationBar* bar = bars[i];
+        if (bar == nullptr)
+            continue;
+        bar->m_StationID = stationIDs[i];
+        bar->m_OnStationBought = onStationBought;
+        bar->m_StationIcons = StationIcons(bar->m_MapStationIcons.Get());
+        taken.push_back(bar);
+    }
+    RefreshEach(taken);
+}
+
+void StationBar::InitInternal()
+{
+    RefreshEach({this});
+}
+
+void StationBar::RefreshEach(const std::vector<StationBar*>& bars)
+{
+    std::vector<Refresh> refreshes;
+    refreshes.reserve(bars.size());
+    for (StationBar* bar : bars)
+    {
+        Refresh refresh;
+        refresh.Bar = bar;
+        if (bar->BeginRefresh(refresh))
+            refreshes.push_back(std::move(refresh));
+    }
+
+    std::vector<Refresh*> asking;
+    for (Refresh& refresh : refreshes)
+        if (refresh.AskActs)
+            asking.push_back(&refresh);
+    bool answered = false;
+    // Ids that would not survive the joining leave each bar to ask for its own.
+    const bool joinable = std::none_of(asking.begin(), asking.end(),
+                                       [](const Refresh* refresh)
+                                       { return refresh->Bar->m_StationID.find(',') != std::string::npos; });
+    if (asking.size() > 1 && joinable)
+    {
+        std::string joined;
+        for (const Refresh* refresh : asking)
+            joined += (joined.empty() ? "" : ",") + refresh->Bar->m_StationID;
+        const QSDK::JSONNode answers =
+            QSDK::Plugin::CallQSDKFunction(QSDK::Param(IS_STATION_LOCKED_WITH_ACTS_EACH), QSDK::Param(joined))
+                .GetJSONNode();
+        if (answers != nullptr && answers.IsValid() && answers.IsArray() &&
+            answers.GetChildCount() == static_cast<std::int64_t>(asking.size()))
+        {
+            for (std::size_t i = 0; i < asking.size(); ++i)
+                asking[i]->Acts = answers.Get(static_cast<std::int64_t>(i)).GetLong();
+            answered = true;
+        }
+        else
+        {
+            Engine::Debug::LogWarning(std::string("StationBar: \"") + IS_STATION_LOCKED_WITH_ACTS_EACH +
+                                      "\" gave no answer for each station; each bar asks for its own");
+        }
+    }
+    if (!answered)
+        for (Refresh* refresh : asking)
+            refresh->Acts = QSDK::Plugin::CallQSDKFunction(QSDK::Param(IS_STATION_LOCKED_WITH_ACTS),
+                                                           QSDK::Param(refresh->Bar->m_StationID))
+                                .GetLong();
+
+    std::vector<std::size_t> priced;
+    std::vector<Cost> prices;
+    for (std::size_t i = 0; i < refreshes.size(); ++i)
+    {
+        Refresh& refresh = refreshes[i];
+        refresh.ForSale = refresh.ForSale && refresh.Acts == 0;
+        if (refresh.ForSale && refresh.Price && refresh.Bar->m_UnlockButton.Get() != nullptr)
+        {
+            priced.push_back(i);
+            prices.push_back(*refresh.Price);
+        }
+    }
+    // One bar's price button asks for itself; a list's prices are asked together.
+    std::vector<std::optional<bool>> affordable(refreshes.size());
+    if (prices.size() > 1)
+    {
+        const std::vector<bool> answers = Cost::CanAffordEach(prices);
+        for (std::size_t k = 0; k < priced.size(); ++k)
+            affordable[priced[k]] = answers[k];
+    }
+    for (std::size_t i = 0; i < refreshes.size(); ++i)
+        refreshes[i].Bar->FinishRefresh(refreshes[i], affordable[i]);
+}
+
+bool StationBar::BeginRefresh(Refresh& refresh)
+{
+    const MapsTuning::Station* station = Record(m_StationID);
+    if (station == nullptr)
+    {
+        Engine::Debug::LogError("StationBar: no station " + m_StationID + " on the current map");
+        return false;
+    }
+    refresh.Record = station;
+    m_CurrentAmount = station->GetCount();
+    m_MaxAmount = station->Max();
+    SetText(m_NameLabel, station->Title());
+    SetText(m_DescriptionLabel, station->Description());
+    if (Engine::UI::Image* icon = m_Icon.Get())
+        icon->SetSprite(m_StationIcons != nullptr ? m_StationIcons->Get(m_StationID) : nullptr);
+    SetText(m_UnlockProgress, std::to_string(m_CurrentAmount) + " / " + std::to_string(m_MaxAmount));
+    if (UIRegister* entry = m_UnlockRegister.Get())
+        entry->SetDynamicKeys({AnimationKey(m_StationID)});
+    // The construction button is found by its station as the price button is, one path per bar.
+    if (Engine::GameObject* construction = m_ConstructionButton.Get())
+        if (UIRegister* entry = construction->GetComponent<UIRegister>())
+            entry->SetDynamicKeys({AnimationKey(m_StationID)});
+    Tint(m_HeaderColor);
+    SetShown(m_IconConstructionOverlay, false);
+    SetShown(m_StationLockedButton, false);
+    SetShown(m_StoreLinkButton, false);
+
+    m_CurrentStation = nullptr;
+    if (const SimManager* sim = SimManager::Instance(); sim != nullptr && m_CurrentAmount > 0)
+        m_CurrentStation = sim->GetStationById(m_StationID, static_cast<int>(m_CurrentAmount - 1));
+
+    refresh.Price = station->GetCost();
+    const bool inEvent = EventsManager::IsInEvents();
+    m_ActsToUnlock = 0;
+    if (UnderConstruction())
+    {
+        SetShown(m_IconConstructionOverlay, true);
+        SetShown(m_ConstructionButton, true);
+        SetShown(m_CompleteCheck, false);
+        Tint(m_HeaderConstructionColor);
+    }
+    else if (m_CurrentAmount >= m_MaxAmount)
+    {
+        SetShown(m_CompleteCheck, true);
+        SetShown(m_ConstructionButton, false);
+    }
+    else if (inEvent && IsFree(refresh.Price))
+    {
+        SetShown(m_StoreLinkButton, true);
+        SetShown(m_ConstructionButton, false);
+        SetShown(m_CompleteCheck, false);
+        Tint(m_StoreColor);
+    }
+    else
+    {
+        refresh.AskActs = !inEvent && ActsManager::IsEnabled();
+        refresh.ForSale = true;
+    }
+    return true;
+}
+
+void StationBar::FinishRefresh(const Refresh& refresh, std::optional<bool> affordable)
+{
+    if (refresh.AskActs && refresh.Acts != 0)
+    {
+        m_ActsToUnlock = refresh.Acts;
+        SetShown(m_StationLockedButton, true);
+        SetText(m_StationLockedText, StringExtension::FormatSafe(
+                                         LocalizationManager::Get("UNLOCK_WITH_ACTS"),
+                                         NumberFormat::ToFixed(static_cast<double>(refresh.Acts), 0, true)));
+        SetShown(m_ConstructionButton, false);
+        SetShown(m_CompleteCheck, false);
+    }
+    else if (refresh.ForSale)
+    {
+        SetShown(m_ConstructionButton, false);
+        SetShown(m_CompleteCheck, false);
+    }
+    PurchaseButton* price = m_UnlockButton.Get();
+    if (Engine::GameObject* priceObject = price != nullptr ? price->GetGameObject() : nullptr)
+        priceObject->SetActive(refresh.ForSale);
+    if (refresh.ForSale && price != nullptr && refresh.Price)
+    {
+        if (affordable)
+            price->Initialize(*refresh.Price, std::nullopt, "", "", *affordable);
+        else
+            price->Initialize(*refresh.Price, std::nullopt, "", "");
+    }
+    ShowIcons(refresh.Record->Prefs());
 }
 
 bool StationBar::UnderConstruction() const
@@ -123,90 +326,6 @@ void StationBar::ShowIcons(const std::vector<std::string>& tags)
     for (std::size_t i = shown; i < m_Icons.size(); ++i)
         if (Engine::UI::Image* image = m_Icons[i].Get())
             image->GetGameObject()->SetActive(false);
-}
-
-void StationBar::InitInternal()
-{
-    const MapsTuning::Station* station = Record(m_StationID);
-    if (station == nullptr)
-    {
-        Engine::Debug::LogError("StationBar: no station " + m_StationID + " on the current map");
-        return;
-    }
-    m_CurrentAmount = station->GetCount();
-    m_MaxAmount = station->Max();
-    SetText(m_NameLabel, station->Title());
-    SetText(m_DescriptionLabel, station->Description());
-    if (Engine::UI::Image* icon = m_Icon.Get())
-        icon->SetSprite(m_StationIcons != nullptr ? m_StationIcons->Get(m_StationID) : nullptr);
-    SetText(m_UnlockProgress, std::to_string(m_CurrentAmount) + " / " + std::to_string(m_MaxAmount));
-    if (UIRegister* entry = m_UnlockRegister.Get())
-        entry->SetDynamicKeys({AnimationKey(m_StationID)});
-    // The construction button is found by its station as the price button is, one path per bar.
-    if (Engine::GameObject* construction = m_ConstructionButton.Get())
-        if (UIRegister* entry = construction->GetComponent<UIRegister>())
-            entry->SetDynamicKeys({AnimationKey(m_StationID)});
-    Tint(m_HeaderColor);
-    SetShown(m_IconConstructionOverlay, false);
-    SetShown(m_StationLockedButton, false);
-    SetShown(m_StoreLinkButton, false);
-
-    m_CurrentStation = nullptr;
-    if (const SimManager* sim = SimManager::Instance(); sim != nullptr && m_CurrentAmount > 0)
-        m_CurrentStation = sim->GetStationById(m_StationID, static_cast<int>(m_CurrentAmount - 1));
-
-    PurchaseButton* price = m_UnlockButton.Get();
-    Engine::GameObject* priceObject = price != nullptr ? price->GetGameObject() : nullptr;
-    const std::optional<Cost> cost = station->GetCost();
-    const bool inEvent = EventsManager::IsInEvents();
-    bool forSale = false;
-    m_ActsToUnlock = 0;
-    if (UnderConstruction())
-    {
-        SetShown(m_IconConstructionOverlay, true);
-        SetShown(m_ConstructionButton, true);
-        SetShown(m_CompleteCheck, false);
-        Tint(m_HeaderConstructionColor);
-    }
-    else if (m_CurrentAmount >= m_MaxAmount)
-    {
-        SetShown(m_CompleteCheck, true);
-        SetShown(m_ConstructionButton, false);
-    }
-    else if (inEvent && IsFree(cost))
-    {
-        SetShown(m_StoreLinkButton, true);
-        SetShown(m_ConstructionButton, false);
-        SetShown(m_CompleteCheck, false);
-        Tint(m_StoreColor);
-    }
-    else if (const std::int64_t acts =
-                 !inEvent && ActsManager::IsEnabled()
-                     ? QSDK::Plugin::CallQSDKFunction(QSDK::Param(IS_STATION_LOCKED_WITH_ACTS),
-                                                      QSDK::Param(m_StationID))
-                           .GetLong()
-                     : 0;
-             acts != 0)
-    {
-        m_ActsToUnlock = acts;
-        SetShown(m_StationLockedButton, true);
-        SetText(m_StationLockedText,
-                StringExtension::FormatSafe(LocalizationManager::Get("UNLOCK_WITH_ACTS"),
-                                            NumberFormat::ToFixed(static_cast<double>(acts), 0, true)));
-        SetShown(m_ConstructionButton, false);
-        SetShown(m_CompleteCheck, false);
-    }
-    else
-    {
-        forSale = true;
-        SetShown(m_ConstructionButton, false);
-        SetShown(m_CompleteCheck, false);
-    }
-    if (priceObject != nullptr)
-        priceObject->SetActive(forSale);
-    if (forSale && price != nullptr && cost)
-        price->Initialize(*cost, std::nullopt, "", "");
-    ShowIcons(station->Prefs());
 }
 
 void StationBar::OnUnlockPressed()

@@ -14,12 +14,14 @@
 //
 //   bar->Initialize(stationID, [this](const std::string& id, std::int32_t index) { OnBuyStation(id, index);
 //   });
+//   StationBar::InitializeEach(bars, stationIDs, onBought);   // a whole list: one question per kind
 
 #include "Engine/Behaviour.h"
 #include "Engine/WeakRef.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,7 +52,15 @@ public:
 
     using BoughtCallback = std::function<void(const std::string& stationID, std::int32_t stationIndex)>;
 
+    static constexpr const char* IS_STATION_LOCKED_WITH_ACTS_EACH = "IsStationLockedWithActsForPurchaseEach";
+
     void Initialize(const std::string& stationID, BoughtCallback onStationBought);
+    // Initialize of each bar with the station id at its position (the shorter list decides), showing
+    // what Initialize shows, with one script question for all the act locks and one for all the prices
+    // ("IsStationLockedWithActsForPurchaseEach", "has_currency_each").
+    static void InitializeEach(const std::vector<StationBar*>& bars,
+                               const std::vector<std::string>& stationIDs,
+                               const BoughtCallback& onStationBought);
     const std::string& StationID() const { return m_StationID; }
 
     // Button actions bound in scene data.
@@ -92,7 +102,17 @@ protected:
     void Update() override;
 
 private:
+    // A refresh between its two halves: the state is chosen except for the act lock, whose question
+    // the refreshes of a list ask together.
+    struct Refresh;
+
     void InitInternal();
+    // The bars' refreshes; with more than one bar the script questions are asked once for all.
+    static void RefreshEach(const std::vector<StationBar*>& bars);
+    // Shows everything up to the act lock; false (nothing more to do) without the station's record.
+    bool BeginRefresh(Refresh& refresh);
+    // Shows the act lock or the price (affordable: the known answer of its CanAfford), then the tags.
+    void FinishRefresh(const Refresh& refresh, std::optional<bool> affordable);
     bool UnderConstruction() const;
     void Tint(const Engine::WeakRef<ColorObject>& colour);
     void ShowIcons(const std::vector<std::string>& tags);

@@ -33,6 +33,20 @@ void PurchaseButton::Initialize(const Cost& cost, const std::optional<Cost>& con
                                 const std::string& overrideCostString,
                                 const std::string& overrideDescriptionLabel)
 {
+    Take(cost, conversionCost, overrideCostString, overrideDescriptionLabel, std::nullopt);
+}
+
+void PurchaseButton::Initialize(const Cost& cost, const std::optional<Cost>& conversionCost,
+                                const std::string& overrideCostString,
+                                const std::string& overrideDescriptionLabel, bool affordable)
+{
+    Take(cost, conversionCost, overrideCostString, overrideDescriptionLabel, affordable);
+}
+
+void PurchaseButton::Take(const Cost& cost, const std::optional<Cost>& conversionCost,
+                          const std::string& overrideCostString, const std::string& overrideDescriptionLabel,
+                          std::optional<bool> affordable)
+{
     if (m_BalanceRefreshPending)
     {
         m_BalanceRefreshPending = false;
@@ -51,7 +65,7 @@ void PurchaseButton::Initialize(const Cost& cost, const std::optional<Cost>& con
         overrideCostString.empty() ? std::nullopt : std::optional<std::string>(overrideCostString);
     if (!overrideDescriptionLabel.empty())
         SetText(m_DescriptionLabel, overrideDescriptionLabel);
-    InternalInit();
+    InternalInit(affordable);
 }
 
 void PurchaseButton::DisableButton(const std::string& overrideString)
@@ -68,14 +82,26 @@ Engine::Color PurchaseButton::Color() const
     return ColorObject::ToColor(m_Cost && m_Cost->IsPremium() ? m_PremiumColor.Get() : m_RegularColor.Get());
 }
 
+bool PurchaseButton::Affordable(std::optional<bool>& affordable) const
+{
+    if (!affordable)
+        affordable = m_Cost && m_Cost->CanAfford();
+    return *affordable;
+}
+
 void PurchaseButton::InternalInit()
 {
-    if (!m_ConversionTuningActive || !m_ConversionCost || !m_Cost || m_Cost->CanAfford() ||
+    InternalInit(std::nullopt);
+}
+
+void PurchaseButton::InternalInit(std::optional<bool> affordable)
+{
+    if (!m_ConversionTuningActive || !m_ConversionCost || !m_Cost || Affordable(affordable) ||
         m_OverrideCostString || m_OverrideDisabledState)
     {
         SetupDirectButton(false);
         SetupIndirectButton(false);
-        SetupButton();
+        SetupButton(affordable);
         return;
     }
     SetupDirectButton(m_ConversionTuningDirect);
@@ -108,6 +134,11 @@ void PurchaseButton::SetupIndirectButton(bool show)
 
 void PurchaseButton::SetupButton()
 {
+    SetupButton(std::nullopt);
+}
+
+void PurchaseButton::SetupButton(std::optional<bool> affordable)
+{
     if (Engine::UI::Image* filling = m_Filling.Get())
         filling->SetColor(Color());
     if (m_OverrideCostString)
@@ -116,7 +147,7 @@ void PurchaseButton::SetupButton()
         SetText(m_PriceLabel, PriceText::OfCost(*m_Cost));
     bool interactive = false;
     if (!m_OverrideDisabledState && m_Cost)
-        interactive = m_Cost->CanAfford() || m_Cost->IsPremium();
+        interactive = Affordable(affordable) || m_Cost->IsPremium();
     if (AnimatedButton* button = m_Button.Get())
         button->SetInteractive(interactive, false);
 }

@@ -46,6 +46,10 @@ public:
     // Reads the conversion switches of tuning; an empty description keeps the label.
     void Initialize(const Cost& cost, const std::optional<Cost>& conversionCost,
                     const std::string& overrideCostString, const std::string& overrideDescriptionLabel);
+    // As above, with CanAfford of the cost already answered (a list asks Cost::CanAffordEach once).
+    void Initialize(const Cost& cost, const std::optional<Cost>& conversionCost,
+                    const std::string& overrideCostString, const std::string& overrideDescriptionLabel,
+                    bool affordable);
     // Shows the text as the price and makes the button dead.
     void DisableButton(const std::string& overrideString);
     Engine::Color Color() const;
@@ -84,6 +88,13 @@ protected:
     void OnDisable() override;
 
 private:
+    void Take(const Cost& cost, const std::optional<Cost>& conversionCost,
+              const std::string& overrideCostString, const std::string& overrideDescriptionLabel,
+              std::optional<bool> affordable);
+    // InternalInit and SetupButton with CanAfford of the cost known, or asked when needed.
+    void InternalInit(std::optional<bool> affordable);
+    void SetupButton(std::optional<bool> affordable);
+    bool Affordable(std::optional<bool>& affordable) const;
     void OnCurrency(const GameEvents::CurrencyUpdated& e);
     void OnPremium(const GameEvents::PremiumUpdated& e);
 

@@ -205,6 +205,17 @@ TEST_F(ScriptRulesTest, GoalsReadFromTuningFollowTheTuningRetrievedDuringTheSess
     ASSERT_EQ(acts["ActsInOrder"], goals["ActsInOrder"]);
     ASSERT_TRUE(acts["Acts"].contains("Act_Crowds"));
     EXPECT_EQ(Receive(Call("IsStationLockedWithActsForPurchase", {Str("Bar")})).raw, 1);
+    // The build office asks for all its bars at once: the answers are the single questions' own.
+    const auto eachAnswersAsTheSingles = [this]
+    {
+        Json singles = Json::array();
+        for (const char* station : {"Bar", "Washroom", "NoSuchStation"})
+            singles.push_back(Receive(Call("IsStationLockedWithActsForPurchase", {Str(station)})).raw);
+        EXPECT_EQ(
+            Receive(Call("IsStationLockedWithActsForPurchaseEach", {Str("Bar,Washroom,NoSuchStation")})).node,
+            singles);
+    };
+    eachAnswersAsTheSingles();
 
     // The second act names a quest the map no longer has, and the first act's quest is gone.
     goals["Quests"].erase("Q_Washroom");
@@ -225,6 +236,7 @@ TEST_F(ScriptRulesTest, GoalsReadFromTuningFollowTheTuningRetrievedDuringTheSess
     Receive(Call("RetrieveTuning"));
     EXPECT_EQ(Receive(Call("GetActiveActs")).node, Json::array());
     EXPECT_EQ(Receive(Call("IsStationLockedWithActsForPurchase", {Str("Bar")})).raw, 0);
+    eachAnswersAsTheSingles();
     ExpectNoErrors();
 }
 }

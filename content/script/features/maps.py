@@ -576,20 +576,44 @@ def upgrade_act_locks(team, station_id):
     return locks
 
 
+def _purchase_act_locks(station_ids):
+    """Acts still to complete before each station's next instance can be bought, in order."""
+    from features import acts as act_rules
+    if not act_rules.uses_acts():
+        return [0 for _ in station_ids]
+    team = qsdk.team()
+    tuning_key = current_tuning_key(team)
+    entries = station_entries(tuning_key)
+    done = _acts_completed(team)
+    locks = []
+    for station_id in station_ids:
+        entry = entries.get(station_id) or {}
+        required = qsdk.checked(entry.get(PURCHASE_ACTS, 0), int, 0,
+                                'tuning "maps" %s station %s %s' % (tuning_key, station_id, PURCHASE_ACTS), 0)
+        locks.append(max(0, required - done))
+    return locks
+
+
 @qsdk.function
 def IsStationLockedWithActsForPurchase(station_id):
     """Acts still to complete on the current map before the station's next instance can be bought: a
     station entry's "PurchaseActs" names how many acts of the map must be completed first; 0 when it
     is not locked (a map that does not run acts locks nothing)."""
-    from features import acts as act_rules
-    team = qsdk.team()
-    tuning_key = current_tuning_key(team)
-    if not act_rules.uses_acts():
-        return 0
-    entry = station_entries(tuning_key).get(station_id) or {}
-    required = qsdk.checked(entry.get(PURCHASE_ACTS, 0), int, 0,
-                            'tuning "maps" %s station %s %s' % (tuning_key, station_id, PURCHASE_ACTS), 0)
-    return max(0, required - _acts_completed(team))
+    return _purchase_act_locks([station_id])[0]
+
+
+@qsdk.function
+def IsStationLockedWithActsForPurchaseEach(station_ids):
+    """IsStationLockedWithActsForPurchase of each station of a comma-joined list of station ids, in one
+    question (the build office asks it of every bar at each push): a list with one answer per id, in
+    order."""
+    from qsdk import runtime
+    ids = station_ids.split(",") if isinstance(station_ids, str) and station_ids else []
+    single = runtime.FUNCTIONS.get("IsStationLockedWithActsForPurchase")
+    if single is not IsStationLockedWithActsForPurchase:
+        # The single question was replaced (a later module, a tool): each station is answered as it answers.
+        return [single(station_id) if single is not None else 0 for station_id in ids]
+    return _purchase_act_locks(ids)
 
 
 @qsdk.function

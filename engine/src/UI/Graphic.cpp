@@ -112,6 +112,12 @@ bool Graphic::IsCrossFading() const
 
 void Graphic::SetVerticesDirty()
 {
+    m_MeshInputsChanged = true;
+    SetGeometryDirty();
+}
+
+void Graphic::SetGeometryDirty()
+{
     m_VerticesDirty = true;
     if (!m_RebuildQueued && IsActiveAndEnabled())
     {
@@ -141,6 +147,21 @@ void Graphic::SetAllDirty()
     SetVerticesDirty();
 }
 
+bool Graphic::BuiltFromCurrentInputs() const
+{
+    const GameObject* go = GetGameObject();
+    const RectTransform* rect = go != nullptr ? GetRectTransform() : nullptr;
+    if (rect == nullptr || m_BuiltWithModifiers || go->GetComponent<IMeshModifier>() != nullptr)
+    {
+        return false;
+    }
+    // Compared as values: a NaN anywhere never matches, so such a graphic is rebuilt.
+    const Rect r = rect->GetRect();
+    return r.x == m_BuiltRectPosition.x && r.y == m_BuiltRectPosition.y && r.width == m_BuiltRectSize.x &&
+           r.height == m_BuiltRectSize.y && m_Color.r == m_BuiltColor.r && m_Color.g == m_BuiltColor.g &&
+           m_Color.b == m_BuiltColor.b && m_Color.a == m_BuiltColor.a;
+}
+
 void Graphic::Rebuild()
 {
     if (!m_VerticesDirty)
@@ -148,6 +169,12 @@ void Graphic::Rebuild()
         return;
     }
     m_VerticesDirty = false;
+    if (!m_MeshInputsChanged && BuiltFromCurrentInputs())
+    {
+        return;
+    }
+    m_MeshInputsChanged = false;
+    bool failed = false;
     VertexHelper vh;
     try
     {
@@ -155,12 +182,15 @@ void Graphic::Rebuild()
     }
     catch (...)
     {
+        failed = true;
         Debug::LogException(std::current_exception());
     }
+    m_BuiltWithModifiers = false;
     if (GameObject* go = GetGameObject())
     {
         for (IMeshModifier* modifier : go->GetComponents<IMeshModifier>())
         {
+            m_BuiltWithModifiers = true;
             const auto* behaviour = dynamic_cast<const Behaviour*>(modifier);
             if (behaviour != nullptr && !behaviour->GetEnabled())
             {
@@ -172,12 +202,22 @@ void Graphic::Rebuild()
             }
             catch (...)
             {
+                failed = true;
                 Debug::LogException(std::current_exception());
             }
         }
     }
     m_Vertices = vh.GetVertices();
     ++m_RebuildCount;
+    // A build that threw is never kept by the check: the next one tries again.
+    m_MeshInputsChanged = m_MeshInputsChanged || failed;
+    if (const RectTransform* rect = GetRectTransform())
+    {
+        const Rect r = rect->GetRect();
+        m_BuiltRectPosition = {r.x, r.y};
+        m_BuiltRectSize = {r.width, r.height};
+    }
+    m_BuiltColor = m_Color;
 }
 
 const std::vector<UIVertex>& Graphic::GetVertices()
@@ -214,7 +254,10 @@ void Graphic::OnEnable()
         rect->m_Graphic = this;
     }
     m_RebuildQueued = false;
-    SetAllDirty();
+    // What may have changed while disabled without telling the graphic (its rectangle) is checked at
+    // the canvas update; a change through a setter has already asked for the rebuild.
+    SetLayoutDirty();
+    SetGeometryDirty();
     if (CanvasModule* module = CanvasModule::Current())
     {
         module->Touch();

@@ -361,7 +361,7 @@ void RectTransform::RefreshChildren() const
         {
             if (Graphic* graphic = childRect->m_Graphic)
             {
-                graphic->SetVerticesDirty();
+                graphic->SetGeometryDirty();
             }
         }
     }
@@ -383,7 +383,7 @@ void RectTransform::NotifyDimensionsChanged()
 {
     if (m_Graphic != nullptr)
     {
-        m_Graphic->SetVerticesDirty();
+        m_Graphic->SetGeometryDirty();
     }
     if (!LayoutRebuilder::IsRebuildingLayout() && GetGameObject() != nullptr &&
         GetGameObject()->GetActiveInHierarchy())

@@ -434,6 +434,76 @@ TEST_F(FreeStationOfficeTest, TheBarsFiveStatesShowTheirOwnButtonAndTint)
     }
 }
 
+// The kiosk's second instance is for sale too: two bars ask for their act locks and prices.
+class TwoForSaleOfficeTest : public ManagersOfficeTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = ManagersOfficeTest::GetOptions();
+        const std::filesystem::path folder =
+            std::filesystem::path(::testing::TempDir()) / "office-two-for-sale";
+        std::filesystem::create_directories(folder / "tuning");
+        std::ofstream(folder / "tuning" / "maps.json")
+            << R"({"Map_StationTest": {"Stations": {"TestKiosk": {"MinMax": [1, 2], )"
+               R"("Costs": [{"Regular": 0}, {"Regular": 200}]}}}})";
+        options.m_Overlays.push_back(folder.string());
+        return options;
+    }
+};
+
+// The list's bars are refreshed together: one question for all the act locks and one for all the
+// prices, answered as the single questions answer; an answer that cannot be read leaves each bar to ask.
+TEST_F(TwoForSaleOfficeTest, ThePushAsksOnceForAllItsBarsAndShowsWhatEachBarWouldAsk)
+{
+    SetCash(250.0);
+    if (!ActsManager::IsEnabled())
+        ActsManager::Initialize();
+    ASSERT_TRUE(ActsManager::IsEnabled());
+    RunScript("import qsdk\n@qsdk.function\ndef IsStationLockedWithActsForPurchase(station_id):\n"
+              "    return 3 if station_id == 'TestStand' else 0\n");
+    Script().Record({"IsStationLockedWithActsForPurchaseEach", "has_currency", "has_currency_each"});
+    OpenOffice();
+    const auto each = Script().Calls("IsStationLockedWithActsForPurchaseEach");
+    ASSERT_EQ(each.size(), 1u);
+    EXPECT_EQ(each[0].m_Args, std::vector<std::string>{"\"TestKiosk,TestStand\""});
+    // The stand is locked: only the kiosk's price is asked, by the single question of one price.
+    EXPECT_EQ(Script().Calls("has_currency").size(), 1u);
+    EXPECT_TRUE(Script().Calls("has_currency_each").empty());
+    EXPECT_TRUE(Shown(BARS + "Bar0/Buy")) << ViewText();
+    EXPECT_EQ(TextAt(BARS + "Bar1/Locked/Label"), "Complete 3 more acts");
+    CloseOffice();
+    if (HasFatalFailure())
+        return;
+
+    // Both for sale: one question for both prices; the kiosk's 200 is affordable, the stand's 300 not.
+    RunScript("import qsdk\n@qsdk.function\ndef IsStationLockedWithActsForPurchase(station_id):\n"
+              "    return 0\n");
+    Script().Clear();
+    OpenOffice();
+    EXPECT_TRUE(Script().Calls("has_currency").empty());
+    ASSERT_EQ(Script().Calls("has_currency_each").size(), 1u);
+    const auto affordable = [this](const std::string& bar)
+    { return Node(BARS + bar + "/Buy")->Interactable; };
+    EXPECT_TRUE(Shown(BARS + "Bar0/Buy") && Shown(BARS + "Bar1/Buy")) << ViewText();
+    EXPECT_TRUE(affordable("Bar0"));
+    EXPECT_FALSE(affordable("Bar1"));
+    CloseOffice();
+    if (HasFatalFailure())
+        return;
+
+    // A batch answer that cannot be read: each bar asks its own question.
+    RunScript("import qsdk\n@qsdk.function\ndef IsStationLockedWithActsForPurchaseEach(station_ids):\n"
+              "    return [0]\n"
+              "@qsdk.function\ndef IsStationLockedWithActsForPurchase(station_id):\n"
+              "    return 2 if station_id == 'TestKiosk' else 0\n");
+    Engine::LogCapture log;
+    OpenOffice();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "gave no answer for each station"));
+    EXPECT_EQ(TextAt(BARS + "Bar0/Locked/Label"), "Complete 2 more acts");
+    EXPECT_TRUE(Shown(BARS + "Bar1/Buy")) << ViewText();
+}
+
 TEST_F(FreeStationOfficeTest, InAnEventMapTheStoreLinkClosesTheOfficeAndOpensTheStoresSection)
 {
     SetCash(1000.0);

@@ -6,10 +6,13 @@
 #include "Engine/Time.h"
 #include "Engine/UI/BaseMeshEffect.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/Sprite.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/ViewTree.h"
+
+#include <functional>
 
 using namespace UITests;
 using Engine::Color32;
@@ -83,6 +86,113 @@ TEST_F(GraphicTest, MeshModifiersRewriteTheVerticesOnEachRebuild)
     paint->SetEnabled(false);
     Engine::UI::Canvas::ForceUpdateCanvases();
     EXPECT_EQ(image->GetVertices()[0].color, (Color32{255, 255, 255, 128}));
+}
+
+// A bar shown again keeps the vertex lists whose inputs did not change, and rebuilds every list whose
+// text, colour, size, sprite or layout changed while it was hidden: each list equals a fresh build.
+TEST_F(GraphicTest, AGraphicShownAgainRebuildsOnlyWhenWhatItDrawsChanged)
+{
+    struct Bar
+    {
+        RectTransform* Root = nullptr;
+        Engine::UI::VerticalLayoutGroup* Layout = nullptr;
+        Image* Backing = nullptr;
+        Image* Icon = nullptr;
+        Engine::UI::Text* Label = nullptr;
+        std::vector<Engine::UI::Graphic*> Graphics() const { return {Backing, Icon, Label}; }
+    };
+    struct Case
+    {
+        const char* Name;
+        std::function<void(Bar&)> Change;
+        // The graphic whose list must be rebuilt (none: no list is).
+        std::function<Engine::UI::Graphic*(Bar&)> Rebuilt;
+    };
+    const auto sameList = [](const std::vector<UIVertex>& a, const std::vector<UIVertex>& b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!(a[i].position == b[i].position) || !(a[i].color == b[i].color) || !(a[i].uv0 == b[i].uv0))
+                return false;
+        return true;
+    };
+    const Case cases[] = {
+        {"nothing", [](Bar&) {}, [](Bar&) -> Engine::UI::Graphic* { return nullptr; }},
+        {"text", [](Bar& bar) { bar.Label->SetText("Drive-in theatre"); },
+         [](Bar& bar) -> Engine::UI::Graphic* { return bar.Label; }},
+        {"colour",
+         [](Bar& bar) {
+             bar.Backing->SetColor({1.0f, 0.5f, 0.0f, 1.0f});
+         },
+         [](Bar& bar) -> Engine::UI::Graphic* { return bar.Backing; }},
+        {"size",
+         [](Bar& bar) {
+             RectTransform::Of(bar.Backing)->SetSizeDelta({300.0f, 80.0f});
+         },
+         [](Bar& bar) -> Engine::UI::Graphic* { return bar.Backing; }},
+        {"sprite",
+         [](Bar& bar) {
+             bar.Icon->SetSprite(Engine::UI::Sprite::Create("Wide", {64, 16}));
+         },
+         [](Bar& bar) -> Engine::UI::Graphic* { return bar.Icon; }},
+        {"layout",
+         [](Bar& bar) {
+             bar.Layout->SetPadding({20, 20, 0, 0});
+         },
+         [](Bar& bar) -> Engine::UI::Graphic* { return bar.Label; }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        Bar bar;
+        bar.Root = MakeRect("Bar", m_Canvas, 0, 0, 400, 300);
+        bar.Backing = MakeImage("Backing", bar.Root, 0, 0, 400, 300);
+        // The label's width is the layout's: a padding change resizes it.
+        RectTransform* column = MakeRect("Column", bar.Root, 0, 0, 400, 200);
+        bar.Layout = column->GetGameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
+        bar.Layout->SetChildControlWidth(true);
+        bar.Layout->SetChildForceExpandWidth(true);
+        bar.Layout->SetChildForceExpandHeight(false);
+        bar.Icon = MakeImage("Icon", column, 0, 0, 64, 64);
+        bar.Icon->SetSprite(Engine::UI::Sprite::Create("Square", {64, 64}));
+        bar.Icon->SetPreserveAspect(true);
+        bar.Label =
+            MakeRect("Label", column, 0, 0, 400, 50)->GetGameObject()->AddComponent<Engine::UI::Text>();
+        bar.Label->SetText("Bar");
+        Frame();
+        std::vector<int> before;
+        for (Engine::UI::Graphic* graphic : bar.Graphics())
+            before.push_back(graphic->GetRebuildCount());
+
+        bar.Root->GetGameObject()->SetActive(false);
+        Frame();
+        c.Change(bar);
+        bar.Root->GetGameObject()->SetActive(true);
+        // A size the layout gives at the update is drawn at the next one.
+        Frame(2);
+
+        const Engine::UI::Graphic* rebuilt = c.Rebuilt(bar);
+        const std::vector<Engine::UI::Graphic*> graphics = bar.Graphics();
+        for (std::size_t i = 0; i < graphics.size(); ++i)
+        {
+            Engine::UI::Graphic* graphic = graphics[i];
+            SCOPED_TRACE(graphic->GetName());
+            EXPECT_FALSE(graphic->IsVerticesDirty());
+            if (graphic == rebuilt)
+            {
+                EXPECT_GT(graphic->GetRebuildCount(), before[i]);
+            }
+            else if (rebuilt == nullptr)
+            {
+                EXPECT_EQ(graphic->GetRebuildCount(), before[i]) << "nothing changed: the list is kept";
+            }
+            const std::vector<UIVertex> kept = graphic->GetVertices();
+            graphic->SetVerticesDirty();
+            EXPECT_TRUE(sameList(kept, graphic->GetVertices())) << "the list shown is not a fresh build";
+        }
+        Engine::DestroyImmediate(bar.Root->GetGameObject());
+    }
 }
 
 TEST_F(GraphicTest, AFilledImageCutsItsQuadAtTheFillAmount)

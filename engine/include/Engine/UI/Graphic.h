@@ -12,7 +12,11 @@
 // (scaled game time, or unscaled with ignoreTimeScale); a duration of 0 or less applies the target now.
 // The vertex list is built by OnPopulateMesh, then every enabled mesh modifier on the object
 // (IMeshModifier, in component order) rewrites it; rebuilds happen at the canvas update after
-// SetVerticesDirty, or at once through Rebuild / GetVertices.
+// SetVerticesDirty, or at once through Rebuild / GetVertices. A graphic enabled again, or whose
+// rectangle may have changed (SetGeometryDirty), is checked at the next canvas update instead: when
+// nothing called SetVerticesDirty since its last build, it has no mesh modifier, and its rectangle and
+// colour are those of the last build, it keeps its vertex list (a list of bars shown again rebuilds only
+// what changed). A derived graphic's setters must call SetVerticesDirty.
 //
 // A derived graphic registers its fields with RegisterGraphicFields so that files and clones carry
 // them: `Graphic::RegisterGraphicFields(ComponentRegistry::RegisterComponent<MyGraphic>("MyGraphic"))`.
@@ -63,6 +67,9 @@ public:
     bool IsCrossFading() const;
 
     void SetVerticesDirty();
+    // The rectangle may have changed: the vertex list is checked against it at the next canvas update
+    // and rebuilt when it differs (what a setter changes calls SetVerticesDirty instead).
+    void SetGeometryDirty();
     // The layout around the graphic must be rebuilt (its preferred size may have changed).
     void SetLayoutDirty();
     void SetAllDirty();
@@ -101,10 +108,22 @@ protected:
 private:
     friend class CanvasModule;
 
+    // Whether the vertex list was built from the current rectangle and colour, without modifiers.
+    bool BuiltFromCurrentInputs() const;
+
     Color m_RendererColor = Color::White();
+    // The vertex list is to be rebuilt, or (without m_MeshInputsChanged) checked against its inputs.
     bool m_VerticesDirty = true;
+    // SetVerticesDirty was called since the last build: the check cannot keep the list.
+    bool m_MeshInputsChanged = true;
     bool m_RebuildQueued = false;
     int m_RebuildCount = 0;
     std::vector<UIVertex> m_Vertices;
+    // What the last build was made from besides the graphic's own fields: the rectangle (position and
+    // size in its local space), the colour, and whether a mesh modifier took part.
+    Vector2 m_BuiltRectPosition;
+    Vector2 m_BuiltRectSize;
+    Color m_BuiltColor;
+    bool m_BuiltWithModifiers = false;
 };
 } // namespace Engine::UI
