@@ -219,10 +219,10 @@ void SpecialOfferPanel::Update()
 void SpecialOfferPanel::OnInfoButtonPressed()
 {
     ScreenIDObject* screen = EventsManager::IsInEvent() ? m_EventOfferScreen.Get() : m_OfferScreen.Get();
-    ScreenManager* screens = ScreenManager::Instance();
-    if (screen == nullptr || screens == nullptr || m_Product == nullptr)
+    if (screen == nullptr || m_Product == nullptr)
         return;
-    screens->PushPopup(screen, {m_OfferID, m_Product});
+    // On the layer the screen id belongs to: the offer screens are not all on the popup layer.
+    screen->Show({m_OfferID, m_Product});
 }
 
 void SpecialOfferPanel::OnBuyPressed()

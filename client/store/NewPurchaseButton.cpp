@@ -65,7 +65,8 @@ void NewPurchaseButton::InternalInit()
         if (m_OverrideCostString)
             label->SetText(PriceText::CutOverride(*m_OverrideCostString));
         else if (m_Product != nullptr)
-            label->SetText(m_Product->ToString());
+            // The platform store's price whole; a game-currency cost without its decimals, as every price.
+            label->SetText(m_Product->IsIAP() ? m_Product->ToString() : PriceText::OfCost(m_Product->CurrentCost()));
         else if (m_Cost)
             label->SetText(PriceText::OfCost(*m_Cost));
     }

@@ -10,39 +10,74 @@
 #include "economy/AssistantsManager.h"
 #include "economy/DropCardActivePanel.h"
 #include "economy/DropCardPanel.h"
+#include "collectibles/CollectiblesManager.h"
+#include "collectibles/PosterBoxItem.h"
+#include "economy/BoostManager.h"
 #include "economy/GoldDropManager.h"
 #include "events/EventsManager.h"
+#include "goals/ActsManager.h"
 #include "offers/DailyRewards.h"
 #include "offers/DailyRewardsReference.h"
+#include "offers/PiggyBankItem.h"
+#include "offers/PiggyBankManager.h"
 #include "offers/SalesOffersManager.h"
 #include "platform/AnalyticsManager.h"
 #include "qsdk/JSONNode.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
+#include "store/BundleHeader.h"
 #include "store/Catalog.h"
+#include "store/CatalogItem.h"
+#include "store/CatalogProduct.h"
 #include "store/ProductID.h"
+#include "store/StoreCollectibleItem.h"
+#include "store/StoreItem.h"
+#include "store/StoreOfferItems.h"
+#include "store/StoreSection.h"
+#include "store/TapjoyButton.h"
 #include "tutorials/TutorialManager.h"
+#include "ui/LocalizationManager.h"
 #include "ui/ScreenIDObject.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIRegister.h"
+#include "ui/VerticalList.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIEvent.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace
 {
 using Store::EStoreSection;
 
 constexpr const char* INVENTORY_CAN_PURCHASE_ITEM = "inventory_can_purchase_item";
+constexpr const char* ARE_HOURLY_EARNINGS_OFFERS_ACTIVE = "are_hourly_earnings_offers_active";
+constexpr const char* GET_HOURLY_EARNINGS_OFFERS_TUNING = "get_hourly_earnings_offers_tuning";
+constexpr const char* GET_GLOBAL_UPGRADES_DATA = "GetGlobalUpgradesData";
+constexpr const char* GET_ACTIVE_MAP_DATA_KEY = "GetActiveMapDataKey";
+constexpr const char* STORE_CONTEXT = "Store";
+constexpr const char* BUNDLE = "Bundle";
+constexpr const char* BUNDLE_TOOLTIP = "EventOfferBundle";
+constexpr const char* PURCHASABLE = "Purchasable";
+constexpr const char* COLLECTIBLES_TUNING = "collectibles";
+constexpr const char* BOOSTS_TUNING = "boosts";
+constexpr const char* GAME_TUNING = "game";
+constexpr const char* AD_PASS_TOKENS_ACTIVE = "AdPassTokensActive";
 
 // Tile i of the design data sells this assistant type.
 const std::array<const char*, 4>& TileTypes()
@@ -112,7 +147,16 @@ void NewStore::Awake()
             m_SectionCount[section] = 0;
 
     const GameManager* game = GameManager::Instance();
-    if (game == nullptr || !game->BootflowComplete || !GameManager::ShowNewUI())
+    if (game == nullptr || !game->BootflowComplete)
+        return;
+    const QSDK::JSONNode tokens = QSDK::JSONNode::GetJSONTuningRoot(GAME_TUNING).Get(AD_PASS_TOKENS_ACTIVE);
+    m_AdPassTokensEnabled = tokens == nullptr || !tokens.IsBool() || tokens.GetBool();
+    m_HourlyEarningsEnabled =
+        QSDK::Plugin::CallQSDKFunction(QSDK::Param(ARE_HOURLY_EARNINGS_OFFERS_ACTIVE)).GetBool();
+    if (const Engine::UI::ScrollRect* scroll = m_StoreScroll.Get())
+        if (const Engine::UI::RectTransform* view = scroll->GetViewport())
+            m_ScrollHeight = view->GetRect().height;
+    if (!GameManager::ShowNewUI())
         return;
     m_LinkHandle = EventManager::AddListener<GameEvents::GoToStoreLink>(
         EventManager::EventDelegate<GameEvents::GoToStoreLink>([this](const GameEvents::GoToStoreLink& e)
@@ -218,12 +262,16 @@ void NewStore::OnPush(const ScreenInitInfo& screenInitInfo)
     m_SpecialOfferIdToOpen.clear();
     SetCloseButtonShown(true);
     ReadPushArguments(screenInitInfo);
+    if (Engine::UI::ScrollRect* scroll = m_StoreScroll.Get())
+        scroll->SetEnabled(false);
     ApplySectionLayout();
     if (DropCardActivePanel* expanded = m_DropCardExpanded.Get())
         expanded->GetGameObject()->SetActive(false);
     if (Engine::UI::Text* label = m_SectionLabel.Get())
         label->SetText(std::string(Store::ToString(m_Section)));
+    CleanSections();
     PopulateAll();
+    RepositionLists();
 
     RemovePushedListeners();
     m_Handles.push_back(EventManager::AddListener(this, &NewStore::OnAssistantPurchased));
@@ -238,16 +286,24 @@ void NewStore::OnPush(const ScreenInitInfo& screenInitInfo)
     m_DailyRewardsFlag = DailyRewardClaimable();
     ScrollToPanel(m_Section);
 
-    if (!m_SpecialOfferIdToOpen.empty())
-        Engine::Debug::Log("NewStore: no special-offer bundle " + m_SpecialOfferIdToOpen +
-                           " stands in the store; the assistant offer is tried");
-    if (AssistantItem* tile = m_AssistantToOpenItem.Get())
-        tile->OnClick();
+    Engine::GameObject* bundle = m_SpecialOfferIdToOpen.empty() ? nullptr : BundleItem(m_SpecialOfferIdToOpen);
+    if (bundle != nullptr && bundle->GetActiveSelf())
+        StoreOfferItems::Click(*bundle);
+    else
+    {
+        if (!m_SpecialOfferIdToOpen.empty())
+            Engine::Debug::Log("NewStore: no special-offer bundle " + m_SpecialOfferIdToOpen +
+                               " stands in the store; the assistant offer is tried");
+        if (AssistantItem* tile = m_AssistantToOpenItem.Get())
+            tile->OnClick();
+    }
     AnalyticsManager::OnOpenStore();
 }
 
 void NewStore::OnPushIn()
 {
+    if (Engine::UI::ScrollRect* scroll = m_StoreScroll.Get())
+        scroll->SetEnabled(true);
     EventManager::Raise(GameEvents::DisplayAdPassTokenEvent(true));
     EventManager::Raise(GameEvents::DisplayManagerTokenEvent(true));
 }
@@ -255,15 +311,59 @@ void NewStore::OnPushIn()
 void NewStore::PopulateAll()
 {
     FillAssistants();
-    FillDropCards();
-    // The daily reward panel is the section's content: it shows whenever the section is switched on.
-    ShowSection(EStoreSection::DailyReward, true);
-    // Sections whose store entries this client does not build have no layout node; should design data
-    // give them one, they stay hidden rather than show an empty frame.
-    for (const EStoreSection empty : {EStoreSection::PosterChests, EStoreSection::Collectibles,
-                                      EStoreSection::Consumables, EStoreSection::Premium,
-                                      EStoreSection::CashAdvancePacks, EStoreSection::AdPassTokens})
-        ShowSection(empty, false);
+    FillSpecialOffers();
+    FillPosterBoxes();
+    FillCollectibles();
+    FillConsumables();
+    FillGemPacks();
+    FillDailyReward();
+    FillAdTokens();
+    FillCashAdvance();
+}
+
+void NewStore::CleanSections()
+{
+    for (const EStoreSection section :
+         {EStoreSection::SpecialOffers, EStoreSection::PosterChests, EStoreSection::Collectibles,
+          EStoreSection::Consumables, EStoreSection::Premium, EStoreSection::CashAdvancePacks,
+          EStoreSection::AdPassTokens})
+        if (StoreSection* items = ItemSection(section))
+            items->Clean();
+}
+
+void NewStore::RepositionLists()
+{
+    if (VerticalList* main = m_StoreMainContent.Get())
+        main->Reposition();
+    if (VerticalList* content = m_StoreContent.Get())
+        content->Reposition();
+}
+
+StoreSection* NewStore::ItemSection(Store::EStoreSection section) const
+{
+    const auto node = m_SectionLayout.find(section == EStoreSection::SAO ? EStoreSection::SpecialOffers : section);
+    const Engine::GameObject* object = node != m_SectionLayout.end() ? node->second.Get() : nullptr;
+    return object != nullptr ? object->GetComponent<StoreSection>() : nullptr;
+}
+
+Engine::GameObject* NewStore::MakeItem(Store::EStoreSection section, const Engine::WeakRef<Engine::GameObject>& prefab)
+{
+    StoreSection* items = ItemSection(section);
+    Engine::Transform* grid = items != nullptr ? items->GetGridTransform() : nullptr;
+    const Engine::GameObject* original = prefab.Get();
+    if (grid == nullptr || original == nullptr)
+        return nullptr;
+    Engine::GameObject* copy = Engine::Instantiate(original, grid);
+    copy->SetName(original->GetName());
+    copy->SetActive(true);
+    return copy;
+}
+
+void NewStore::RepositionSection(Store::EStoreSection section, int itemCount)
+{
+    if (StoreSection* items = ItemSection(section))
+        items->Reposition(itemCount);
+    ShowSection(section, itemCount > 0);
 }
 
 void NewStore::ShowSection(Store::EStoreSection section, bool hasContent)
@@ -336,8 +436,7 @@ void NewStore::FillAssistants()
 
 void NewStore::FillDropCards()
 {
-    const bool enabled = GoldDropManager::IsEnabled();
-    const bool offersOn = enabled && SectionCount(EStoreSection::SpecialOffers) != 0;
+    const bool offersOn = GoldDropManager::IsEnabled() && SectionCount(EStoreSection::SpecialOffers) != 0;
     const std::vector<std::string> offers = offersOn ? GoldDropManager::GetAvailabelGoldIDs() : std::vector<std::string>();
     for (std::size_t i = 0; i < m_DropCardOffers.size(); ++i)
         if (DropCardPanel* panel = m_DropCardOffers[i].Get())
@@ -346,30 +445,313 @@ void NewStore::FillDropCards()
             if (i < offers.size())
                 panel->Initialize(offers[i]);
         }
-    const std::vector<std::string> owned = enabled ? GoldDropManager::GetUniqueActiveGoldIDs() : std::vector<std::string>();
-    for (std::size_t i = 0; i < m_DropCardActivePanels.size(); ++i)
-        if (DropCardActivePanel* panel = m_DropCardActivePanels[i].Get())
+    m_DropCardsOnSale = static_cast<int>(std::min(offers.size(), m_DropCardOffers.size()));
+}
+
+void NewStore::FillSpecialOffers()
+{
+    FillDropCards();
+    for (auto& [offer, item] : m_SpecialOfferBundleItems)
+        if (Engine::GameObject* object = item.Get())
+            StoreOfferItems::Show(*object, false);
+    for (auto& [caption, header] : m_BundleHeaders)
+        if (BundleHeader* shown = header.Get())
+            shown->Show(false);
+    m_SectionLayout[EStoreSection::SAO] = m_SpecialOffersSection;
+    int count = m_DropCardsOnSale;
+    if (SectionCount(EStoreSection::SpecialOffers) == 0)
+    {
+        RepositionSection(EStoreSection::SpecialOffers, count);
+        return;
+    }
+    const bool inEvent = EventsManager::IsInEvent();
+    const std::string eventKey = inEvent ? EventsManager::GetActiveMapDataKey() : std::string();
+    const QSDK::JSONNode tuning = QSDK::JSONNode::GetJSONTuningRoot(STORE_LAYOUT_TUNING);
+    VerticalList* content = m_StoreContent.Get();
+    for (const std::string& offer : StringList(tuning.Get(inEvent ? EVENT_OFFERS : SPECIAL_OFFERS)))
+    {
+        if (!SalesOffersManager::CanDisplayOffer(offer, STORE_CONTEXT))
+            continue;
+        const std::string productId = SalesOffersManager::GetOfferProductId(offer);
+        const std::string templateName = SalesOffersManager::GetOfferTemplate(offer);
+        const std::shared_ptr<CatalogProduct> product = Catalog::GetProduct(ProductID(productId));
+        const std::shared_ptr<CatalogItem> item = product != nullptr ? product->CatalogItem() : nullptr;
+        if (item != nullptr && item->Type() == BUNDLE)
         {
-            panel->GetGameObject()->SetActive(i < owned.size());
-            if (i < owned.size())
+            Engine::GameObject* bundle = m_SpecialOfferBundleItems[offer].Get();
+            if (bundle != nullptr)
+                StoreOfferItems::Show(*bundle, true);
+            else if (const Engine::GameObject* original = m_SpecialOfferBundleItemPrefab.Get();
+                     original != nullptr && content != nullptr)
+            {
+                bundle = Engine::Instantiate(original, content->GetTransform());
+                bundle->SetName(original->GetName());
+                bundle->SetActive(true);
+                if (!StoreOfferItems::Bind(*bundle, offer, productId, templateName))
+                {
+                    Engine::Debug::LogWarning("NewStore: the bundle template holds no offer entry; offer " + offer +
+                                              " is not shown");
+                    Engine::Destroy(bundle);
+                    continue;
+                }
+                m_SpecialOfferBundleItems[offer] = bundle;
+            }
+            if (bundle == nullptr)
+                continue;
+            if (!item->BackgroundTheme().empty())
+                StoreOfferItems::SetEventBackground(*bundle, item->BackgroundTheme());
+            bundle->GetTransform()->SetAsFirstSibling();
+            m_SectionLayout[EStoreSection::SAO] = bundle;
+        }
+        else
+        {
+            Engine::GameObject* entry = MakeItem(EStoreSection::SpecialOffers, m_SpecialOfferItemPrefab);
+            if (entry == nullptr)
+                continue;
+            if (!StoreOfferItems::Bind(*entry, offer, productId, templateName))
+            {
+                Engine::Debug::LogWarning("NewStore: the offer template holds no offer entry; offer " + offer +
+                                          " is not shown");
+                Engine::Destroy(entry);
+                continue;
+            }
+            ++count;
+        }
+        AnalyticsManager::OnSAODisplay(offer, eventKey, STORE_CONTEXT);
+    }
+    FillBundleHeader();
+
+    PiggyBankManager& piggy = PiggyBankManager::Instance();
+    if (piggy.IsEnabled())
+    {
+        piggy.UpdateBanks();
+        for (const std::string& bank : piggy.GetActiveBanks())
+        {
+            if (!piggy.IsBankPurchasable(bank))
+                continue;
+            Engine::GameObject* entry = MakeItem(EStoreSection::SpecialOffers, m_PiggyBankItemPrefab);
+            PiggyBankItem* item = entry != nullptr ? entry->GetComponent<PiggyBankItem>() : nullptr;
+            if (item == nullptr)
+                continue;
+            item->Initialize(bank);
+            entry->GetTransform()->SetAsFirstSibling();
+            ++count;
+        }
+    }
+    RepositionSection(EStoreSection::SpecialOffers, count);
+}
+
+void NewStore::FillBundleHeader()
+{
+    VerticalList* content = m_StoreContent.Get();
+    std::string title;
+    bool isEvent = true;
+    if (const QSDK::JSONNode event = EventsManager::GetEventTuningNode(EventsManager::GetActiveMapDataKey());
+        event != nullptr && event.IsObject() && event.Get("title").IsString())
+        title = event.Get("title").GetString();
+    if (title.empty())
+    {
+        title = QSDK::Plugin::CallQSDKFunction(QSDK::Param(GET_ACTIVE_MAP_DATA_KEY)).GetString();
+        std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::toupper(c); });
+        isEvent = false;
+    }
+    const std::string caption = LocalizationManager::Get(title + "_BUNDLE");
+    BundleHeader* header = m_BundleHeaders[caption].Get();
+    if (header != nullptr)
+        header->Show(true);
+    else if (const Engine::GameObject* original = m_BundleHeaderPrefab.Get(); original != nullptr && content != nullptr)
+    {
+        Engine::GameObject* copy = Engine::Instantiate(original, content->GetTransform());
+        copy->SetName(original->GetName());
+        copy->SetActive(true);
+        header = copy->GetComponent<BundleHeader>();
+        if (header == nullptr)
+        {
+            Engine::Debug::LogWarning("NewStore: the bundle header template holds no BundleHeader");
+            Engine::Destroy(copy);
+            return;
+        }
+        m_BundleHeaders[caption] = header;
+        header->initialize(caption, BUNDLE_TOOLTIP, isEvent);
+    }
+    if (header != nullptr)
+        header->GetTransform()->SetAsFirstSibling();
+}
+
+void NewStore::FillPosterBoxes()
+{
+    int count = 0;
+    const QSDK::JSONNode posters = QSDK::JSONNode::GetJSONTuningRoot(COLLECTIBLES_TUNING).Get("posters");
+    if (SectionCount(EStoreSection::PosterChests) != 0 && posters.Get("Enabled").GetBool() &&
+        TutorialManager::Instance().IsCollectiblesTutorialComplete())
+    {
+        const std::int64_t acts = ActsManager::AllCompletedActsCount();
+        const bool actsOn = ActsManager::IsEnabled();
+        const QSDK::JSONNode boxes = posters.Get("GachaBoxes");
+        for (const char* box : {"Rookie", "Basic", "Expert"})
+        {
+            const QSDK::JSONNode tuning = boxes.Get(box);
+            if (tuning == nullptr || !tuning.IsObject() || !tuning.Get("id").IsString())
+                continue;
+            if (actsOn && acts < tuning.Get("AllMapsActsCompleted").GetLong())
+                continue;
+            Engine::GameObject* entry = MakeItem(EStoreSection::PosterChests, m_PosterBoxeItemPrefab);
+            PosterBoxItem* item = entry != nullptr ? entry->GetComponent<PosterBoxItem>() : nullptr;
+            if (item == nullptr)
+                continue;
+            item->Initialize(ProductID(tuning.Get("id").GetString()), std::string_view(box) == "Basic");
+            ++count;
+        }
+    }
+    RepositionSection(EStoreSection::PosterChests, count);
+}
+
+void NewStore::FillCollectibles()
+{
+    int count = 0;
+    if (SectionCount(EStoreSection::Collectibles) != 0)
+    {
+        const QSDK::JSONNode data = QSDK::Plugin::CallQSDKFunction(QSDK::Param(GET_GLOBAL_UPGRADES_DATA)).GetJSONNode();
+        const QSDK::JSONNode listed = data != nullptr && data.IsObject() ? data.Get("Listed") : QSDK::JSONNode();
+        const QSDK::JSONNode items = CollectiblesManager::GetGlobalUpgradeItems();
+        for (const char* group : {"Customers", "Cars"})
+        {
+            const QSDK::JSONNode ids = listed != nullptr ? listed.Get(group) : QSDK::JSONNode();
+            if (ids == nullptr || !ids.IsObject())
+                continue;
+            for (const std::string& id : ids.GetKeys())
+            {
+                const QSDK::JSONNode tuning = items != nullptr ? items.Get(id) : QSDK::JSONNode();
+                if (tuning == nullptr || !tuning.IsObject() || tuning.Get("type").GetString() != PURCHASABLE ||
+                    !CollectiblesManager::CanPurchaseCollectible(id, false))
+                    continue;
+                Engine::GameObject* entry = MakeItem(EStoreSection::Collectibles, m_CollectibleItemPrefab);
+                StoreCollectibleItem* item = entry != nullptr ? entry->GetComponent<StoreCollectibleItem>() : nullptr;
+                if (item == nullptr)
+                    continue;
+                item->Initialize(id, tuning);
+                ++count;
+            }
+        }
+    }
+    RepositionSection(EStoreSection::Collectibles, count);
+}
+
+void NewStore::FillConsumables()
+{
+    int count = 0;
+    if (SectionCount(EStoreSection::Consumables) != 0)
+    {
+        const QSDK::JSONNode boosts = QSDK::JSONNode::GetJSONTuningRoot(BOOSTS_TUNING).Get(BoostManager::ProdBoostType());
+        const QSDK::JSONNode products = Catalog::ProductsData();
+        if (boosts != nullptr && boosts.IsObject())
+            for (const std::string& id : boosts.GetKeys())
+            {
+                if (products == nullptr || !products.HasKey(id) || !products.Get(id).Get("Active").GetBool())
+                    continue;
+                Engine::GameObject* entry = MakeItem(EStoreSection::Consumables, m_ConsumableItemPrefab);
+                StoreItem* item = entry != nullptr ? entry->GetComponent<StoreItem>() : nullptr;
+                if (item == nullptr)
+                    continue;
+                item->InitializeProductID(ProductID(id));
+                ++count;
+            }
+    }
+    RepositionSection(EStoreSection::Consumables, count);
+}
+
+namespace
+{
+// One entry per listed product, bound with StoreItem::InitializeProductID.
+int MakeProductItems(const std::vector<std::string>& ids,
+                     const std::function<Engine::GameObject*()>& make)
+{
+    int count = 0;
+    for (const std::string& id : ids)
+    {
+        Engine::GameObject* entry = make();
+        StoreItem* item = entry != nullptr ? entry->GetComponent<StoreItem>() : nullptr;
+        if (item == nullptr)
+            continue;
+        item->InitializeProductID(ProductID(id));
+        ++count;
+    }
+    return count;
+}
+} // namespace
+
+void NewStore::FillGemPacks()
+{
+    int count = 0;
+    if (SectionCount(EStoreSection::Premium) != 0)
+        count = MakeProductItems(StringList(QSDK::JSONNode::GetJSONTuningRoot(STORE_LAYOUT_TUNING).Get(GOLD_PACKS)),
+                                 [this] { return MakeItem(EStoreSection::Premium, m_GemPackItemPrefab); });
+    if (TapjoyButton* offerwall = m_TapjoyButton.Get())
+        offerwall->RefreshState();
+    RepositionSection(EStoreSection::Premium, count);
+}
+
+void NewStore::FillAdTokens()
+{
+    int count = 0;
+    const QSDK::JSONNode pass = AssistantsManager::GetAssistantData(AssistantsManager::AD_PASS);
+    const bool owned = pass != nullptr && pass.IsObject() && pass.Get("has_item").GetBool();
+    if (SectionCount(EStoreSection::AdPassTokens) != 0 && !owned && m_AdPassTokensEnabled &&
+        (!ActsManager::IsEnabled() || ActsManager::AdPassTokensUnlocked()))
+        count = MakeProductItems(
+            StringList(QSDK::JSONNode::GetJSONTuningRoot(STORE_LAYOUT_TUNING).Get(AD_PASS_TOKEN_PACKS)),
+            [this] { return MakeItem(EStoreSection::AdPassTokens, m_AdTokenStoreItemPrefab); });
+    RepositionSection(EStoreSection::AdPassTokens, count);
+}
+
+void NewStore::FillCashAdvance()
+{
+    int count = 0;
+    if (SectionCount(EStoreSection::CashAdvancePacks) != 0 && m_HourlyEarningsEnabled)
+        count = MakeProductItems(
+            StringList(QSDK::Plugin::CallQSDKFunction(QSDK::Param(GET_HOURLY_EARNINGS_OFFERS_TUNING)).GetJSONNode()),
+            [this] { return MakeItem(EStoreSection::CashAdvancePacks, m_CashAdvanceStoreItemPrefab); });
+    RepositionSection(EStoreSection::CashAdvancePacks, count);
+}
+
+void NewStore::FillDailyReward()
+{
+    m_DropCardActive = false;
+    const std::vector<std::string> owned =
+        GoldDropManager::IsEnabled() ? GoldDropManager::GetUniqueActiveGoldIDs() : std::vector<std::string>();
+    if (Engine::GameObject* single = m_MultiPanel.Get())
+        single->SetActive(owned.size() == 1);
+    if (Engine::GameObject* triple = m_TripplePanel.Get())
+        triple->SetActive(owned.size() > 1);
+    if (owned.size() == 1)
+    {
+        if (DropCardActivePanel* panel = m_DropCardActivePanel.Get())
+            panel->Initialize(owned[0], false);
+    }
+    for (std::size_t i = 0; i < m_MultiDropCardActivePanel.size(); ++i)
+        if (DropCardActivePanel* panel = m_MultiDropCardActivePanel[i].Get())
+        {
+            const bool shown = owned.size() > 1 && i < owned.size();
+            panel->GetGameObject()->SetActive(shown);
+            if (shown)
                 panel->Initialize(owned[i], false);
         }
-    bool expandedShown = false;
+    m_DropCardActive = !owned.empty();
     if (DropCardActivePanel* expanded = m_DropCardExpanded.Get())
     {
         // An expanded card that is no longer owned (retired, or the cards went off) closes.
-        const std::string& shown = expanded->GoldDropID();
-        bool stillOwned = false;
-        for (const std::string& id : owned)
-            stillOwned = stillOwned || id == shown;
-        expandedShown = expanded->GetGameObject()->GetActiveSelf() && stillOwned;
-        if (expandedShown)
-            expanded->Initialize(shown, false);
+        const bool stillOwned = std::find(owned.begin(), owned.end(), expanded->GoldDropID()) != owned.end();
+        if (expanded->GetGameObject()->GetActiveSelf() && stillOwned)
+            expanded->Initialize(expanded->GoldDropID(), false);
         else
             expanded->GetGameObject()->SetActive(false);
     }
-    // The drop-card group holds the cards on sale and the owned ones' panels.
-    ShowSection(EStoreSection::SpecialOffers, !offers.empty() || !owned.empty() || expandedShown);
+    const auto node = m_SectionLayout.find(EStoreSection::DailyReward);
+    if (const Engine::GameObject* object = node != m_SectionLayout.end() ? node->second.Get() : nullptr)
+        if (VerticalList* list = object->GetComponent<VerticalList>())
+            list->Reposition();
+    // The daily reward panel is the section's content: it shows whenever the section is switched on.
+    ShowSection(EStoreSection::DailyReward, true);
 }
 
 void NewStore::ScrollToPanel(Store::EStoreSection section)
@@ -390,6 +772,25 @@ void NewStore::ScrollToPanel(Store::EStoreSection section)
         section = EStoreSection::DailyReward;
     }
     m_ScrolledTo = section;
+    const auto node = m_SectionLayout.find(section);
+    Engine::GameObject* target = node != m_SectionLayout.end() ? node->second.Get() : nullptr;
+    VerticalList* list = m_StoreContent.Get();
+    Engine::UI::RectTransform* content =
+        list != nullptr ? list->GetGameObject()->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    Engine::UI::RectTransform* rect = target != nullptr ? target->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (content == nullptr || rect == nullptr || rect->GetTransform()->GetParent() != content->GetTransform())
+        return;
+    m_ScrollTarget = target;
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    // The list stacks its children downwards from its top: the node's top lies dy below the content's.
+    const Engine::Rect bounds = rect->GetRect();
+    const float h = bounds.height;
+    const float dy = -(rect->GetAnchoredPosition().y + bounds.YMax());
+    float y = dy;
+    // A node that ends the content is shown ending at the view's bottom, not above empty space.
+    if (std::floor(dy + h) == std::floor(content->GetRect().height))
+        y -= std::max(0.0f, m_ScrollHeight - h);
+    content->SetAnchoredPosition({content->GetAnchoredPosition().x, std::max(0.0f, y)});
 }
 
 Engine::Coroutine NewStore::RaiseLinkAdjusted()
@@ -429,18 +830,30 @@ bool NewStore::DropCardReady() const
 
 void NewStore::OnStoreRefresh(const GameEvents::StoreRefreshEvent&)
 {
+    CleanSections();
     PopulateAll();
+    RepositionLists();
 }
 
 void NewStore::OnAssistantPurchased(const GameEvents::AssistantPurchasedEvent&)
 {
+    for (const EStoreSection section : {EStoreSection::AdPassTokens})
+        if (StoreSection* items = ItemSection(section))
+            items->Clean();
     FillAssistants();
+    FillAdTokens();
+    RepositionLists();
 }
 
 void NewStore::OnSalesOfferRefreshed(const GameEvents::SalesOfferRefreshed&)
 {
+    for (const EStoreSection section : {EStoreSection::SpecialOffers, EStoreSection::AdPassTokens})
+        if (StoreSection* items = ItemSection(section))
+            items->Clean();
     FillAssistants();
-    FillDropCards();
+    FillSpecialOffers();
+    FillAdTokens();
+    RepositionLists();
 }
 
 void NewStore::OnDailyRewardsToggled(const GameEvents::DailyRewardsToggled& e)
@@ -451,14 +864,20 @@ void NewStore::OnDailyRewardsToggled(const GameEvents::DailyRewardsToggled& e)
 
 void NewStore::OnDropCardToggled(const GameEvents::DropCardToggled& e)
 {
+    const bool anyOwned = GoldDropManager::IsEnabled() && !GoldDropManager::GetUniqueActiveGoldIDs().empty();
     DropCardActivePanel* expanded = m_DropCardExpanded.Get();
-    if (expanded == nullptr)
-        return;
-    expanded->GetGameObject()->SetActive(e.m_shouldExpand);
-    if (e.m_shouldExpand)
-        expanded->Initialize(e.m_DropCardID, true);
-    else
-        FillDropCards();
+    if (anyOwned && expanded != nullptr)
+    {
+        expanded->GetGameObject()->SetActive(e.m_shouldExpand);
+        if (e.m_shouldExpand && !e.m_DropCardID.empty())
+            expanded->Initialize(e.m_DropCardID, true);
+    }
+    const bool showedCards = m_DropCardActive;
+    FillDailyReward();
+    RepositionLists();
+    // A collapse refreshes the store; so does the last card going while the section still showed cards.
+    if (!e.m_shouldExpand || (showedCards && !m_DropCardActive))
+        EventManager::Raise(GameEvents::StoreRefreshEvent());
 }
 
 void NewStore::OnCloseStore(const GameEvents::CloseStoreEvent&)
@@ -471,6 +890,9 @@ void NewStore::OnPopOut()
 {
     ScreenBase::OnPopOut();
     RemovePushedListeners();
+    CleanSections();
+    m_SectionLayout[EStoreSection::SAO] = m_SpecialOffersSection;
+    m_ScrollTarget = nullptr;
     if (m_CanReturnToScreen && m_ReturnScreen.Get() != nullptr)
     {
         ScreenIDObject* back = m_ReturnScreen.Get();
@@ -532,6 +954,17 @@ AssistantItem* NewStore::AssistantToOpenItem() const
     return m_AssistantToOpenItem.Get();
 }
 
+Engine::GameObject* NewStore::ScrollTarget() const
+{
+    return m_ScrollTarget.Get();
+}
+
+Engine::GameObject* NewStore::BundleItem(const std::string& offerId) const
+{
+    const auto it = m_SpecialOfferBundleItems.find(offerId);
+    return it != m_SpecialOfferBundleItems.end() ? it->second.Get() : nullptr;
+}
+
 ScreenIDObject* NewStore::ReturnScreen() const
 {
     return m_ReturnScreen.Get();
@@ -554,7 +987,24 @@ void NewStore::RegisterType()
         .Field("m_DailyRewardsReference", &NewStore::m_DailyRewardsReference)
         .Field("m_AssistantItems", &NewStore::m_AssistantItems)
         .Field("m_DropCardOffers", &NewStore::m_DropCardOffers)
-        .Field("m_DropCardActivePanels", &NewStore::m_DropCardActivePanels)
-        .Field("m_DropCardExpanded", &NewStore::m_DropCardExpanded);
+        .Field("m_DropCardExpanded", &NewStore::m_DropCardExpanded)
+        .Field("m_StoreScroll", &NewStore::m_StoreScroll)
+        .Field("m_StoreContent", &NewStore::m_StoreContent)
+        .Field("m_StoreMainContent", &NewStore::m_StoreMainContent)
+        .Field("m_TapjoyButton", &NewStore::m_TapjoyButton)
+        .Field("m_MultiPanel", &NewStore::m_MultiPanel)
+        .Field("m_TripplePanel", &NewStore::m_TripplePanel)
+        .Field("m_DropCardActivePanel", &NewStore::m_DropCardActivePanel)
+        .Field("m_MultiDropCardActivePanel", &NewStore::m_MultiDropCardActivePanel)
+        .Field("m_BundleHeaderPrefab", &NewStore::m_BundleHeaderPrefab)
+        .Field("m_SpecialOfferBundleItemPrefab", &NewStore::m_SpecialOfferBundleItemPrefab)
+        .Field("m_SpecialOfferItemPrefab", &NewStore::m_SpecialOfferItemPrefab)
+        .Field("m_PiggyBankItemPrefab", &NewStore::m_PiggyBankItemPrefab)
+        .Field("m_PosterBoxeItemPrefab", &NewStore::m_PosterBoxeItemPrefab)
+        .Field("m_CollectibleItemPrefab", &NewStore::m_CollectibleItemPrefab)
+        .Field("m_ConsumableItemPrefab", &NewStore::m_ConsumableItemPrefab)
+        .Field("m_GemPackItemPrefab", &NewStore::m_GemPackItemPrefab)
+        .Field("m_CashAdvanceStoreItemPrefab", &NewStore::m_CashAdvanceStoreItemPrefab)
+        .Field("m_AdTokenStoreItemPrefab", &NewStore::m_AdTokenStoreItemPrefab);
     Engine::UI::EventMethodRegistry::Register<NewStore>("Close", &NewStore::Close);
 }

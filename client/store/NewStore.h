@@ -11,11 +11,18 @@
 // scrolls to the link's section, a hidden one opens at it. Every scroll request is followed one frame
 // later by GameEvents::StoreLinkAdjusted.
 //
-// Sections this screen fills: the assistants ("store_layout"."Assistants": catalog product ids or
-// assistant types; one tile per assistant type), the special offers (the drop cards on sale) and the
-// daily reward panel with the owned drop cards. A section whose layout node the screen's design data
-// leaves unset (the kinds whose store entries this client does not build yet) has no place in the list
-// and stays hidden; a link to it scrolls nowhere.
+// Sections this screen fills, each as its Part of the game says what it shows: the assistants
+// ("store_layout"."Assistants": catalog product ids or assistant types; one tile per assistant type),
+// the special offers (the drop cards on sale, the sales offers of "SAO", or of "EventSAO" on an event
+// map, that the offers let the store show, and the purchasable piggy banks first), the offer bundles
+// above every section under their header (the last listed bundle on top), the poster boxes (from the
+// acts count each box asks for; "Basic" is the tutorial's box), the purchasable collectibles, the boosts
+// for sale, the premium packs ("GoldPacks"), the daily reward with the owned drop cards (one card: the
+// single group, more: the triple group), the ad-token packs ("AdPassTokenPacks", while the ad pass is not
+// owned and tokens are on) and the cash-advance packs ("get_hourly_earnings_offers_tuning"). The item
+// sections make their entries from the item templates of the design data under the section's grid
+// (StoreSection); a section with nothing to show hides. Offer entries are bound through
+// StoreOfferItems, whatever kind of entry the offer templates carry.
 //
 // Closing: by GameEvents::CloseStoreEvent the store goes without showing anything again; closed any other
 // way it shows its return screen, or, without one, the sales offer SalesOffersManager remembers.
@@ -49,9 +56,17 @@ struct SalesOfferRefreshed;
 struct StoreRefreshEvent;
 } // namespace GameEvents
 class AssistantItem;
+class BundleHeader;
 class DailyRewardsReference;
 class DropCardActivePanel;
 class DropCardPanel;
+class StoreSection;
+class TapjoyButton;
+class VerticalList;
+namespace Engine::UI
+{
+class ScrollRect;
+}
 
 class NewStore : public ScreenBase
 {
@@ -62,6 +77,7 @@ public:
     static constexpr const char* SPECIAL_OFFERS = "SAO";
     static constexpr const char* EVENT_OFFERS = "EventSAO";
     static constexpr const char* GOLD_PACKS = "GoldPacks";
+    static constexpr const char* POSTER_GACHA = "PosterGacha";
     static constexpr const char* AD_PASS_TOKEN_PACKS = "AdPassTokenPacks";
     static constexpr const char* RETURN_SCREEN = "ReturnScreen";
     static constexpr const char* SPECIAL_OFFER_TO_OPEN = "SpecialOfferToOpen";
@@ -84,6 +100,10 @@ public:
     bool SectionShown(Store::EStoreSection section) const;
     // The tile that was clicked for the "AssistantOfferToOpen" argument, if any.
     AssistantItem* AssistantToOpenItem() const;
+    // The layout node the last scroll request brought to the top of the view (null: no scroll).
+    Engine::GameObject* ScrollTarget() const;
+    // The bundle entry kept for the offer (shown or not), or null.
+    Engine::GameObject* BundleItem(const std::string& offerId) const;
 
     // Registers the component type "NewStore", its fields and its close button.
     static void RegisterType();
@@ -101,6 +121,23 @@ private:
     void PopulateAll();
     void FillAssistants();
     void FillDropCards();
+    void FillSpecialOffers();
+    void FillBundleHeader();
+    void FillPosterBoxes();
+    void FillCollectibles();
+    void FillConsumables();
+    void FillGemPacks();
+    void FillDailyReward();
+    void FillAdTokens();
+    void FillCashAdvance();
+    void CleanSections();
+    void RepositionLists();
+    // The section's component on its layout node; null when the design data gives it none.
+    StoreSection* ItemSection(Store::EStoreSection section) const;
+    // A copy of the template under the section's grid, shown; null without a template or a grid.
+    Engine::GameObject* MakeItem(Store::EStoreSection section, const Engine::WeakRef<Engine::GameObject>& prefab);
+    // Lays out the section with its item count (an unplaced section only remembers whether it shows).
+    void RepositionSection(Store::EStoreSection section, int itemCount);
     void ShowSection(Store::EStoreSection section, bool hasContent);
     void ScrollToPanel(Store::EStoreSection section);
     Engine::Coroutine RaiseLinkAdjusted();
@@ -117,9 +154,10 @@ private:
     void OnDropCardToggled(const GameEvents::DropCardToggled& e);
     void OnCloseStore(const GameEvents::CloseStoreEvent&);
 
-    // Design data: the layout node of each section (unset: the section has no place), the assistant
-    // tiles (tile i sells assistant type i: the Banker, the Ad_Pass, the Market_Guru, the
-    // Franchise_Assistant), the drop-card panels and the close button.
+    // Design data: the layout node of each section (unset: the section has no place; the item sections
+    // carry a StoreSection), the assistant tiles (tile i sells assistant type i: the Banker, the Ad_Pass,
+    // the Market_Guru, the Franchise_Assistant), the drop-card offers, the expanded drop card and the
+    // close button.
     Engine::WeakRef<Engine::GameObject> m_AssistantsSection;
     Engine::WeakRef<Engine::GameObject> m_SpecialOffersSection;
     Engine::WeakRef<Engine::GameObject> m_PosterBoxesSection;
@@ -133,9 +171,28 @@ private:
     Engine::WeakRef<DailyRewardsReference> m_DailyRewardsReference;
     std::vector<Engine::WeakRef<AssistantItem>> m_AssistantItems;
     std::vector<Engine::WeakRef<DropCardPanel>> m_DropCardOffers;
-    std::vector<Engine::WeakRef<DropCardActivePanel>> m_DropCardActivePanels;
     Engine::WeakRef<DropCardActivePanel> m_DropCardExpanded;
     Engine::WeakRef<Engine::UI::Text> m_SectionLabel;
+    Engine::WeakRef<Engine::UI::ScrollRect> m_StoreScroll;
+    Engine::WeakRef<VerticalList> m_StoreContent;
+    Engine::WeakRef<VerticalList> m_StoreMainContent;
+    Engine::WeakRef<TapjoyButton> m_TapjoyButton;
+    // The owned drop cards: the single group holds one card's panel, the triple group up to three.
+    Engine::WeakRef<Engine::GameObject> m_MultiPanel;
+    Engine::WeakRef<Engine::GameObject> m_TripplePanel;
+    Engine::WeakRef<DropCardActivePanel> m_DropCardActivePanel;
+    std::vector<Engine::WeakRef<DropCardActivePanel>> m_MultiDropCardActivePanel;
+    // Item templates (prefab resources).
+    Engine::WeakRef<Engine::GameObject> m_BundleHeaderPrefab;
+    Engine::WeakRef<Engine::GameObject> m_SpecialOfferBundleItemPrefab;
+    Engine::WeakRef<Engine::GameObject> m_SpecialOfferItemPrefab;
+    Engine::WeakRef<Engine::GameObject> m_PiggyBankItemPrefab;
+    Engine::WeakRef<Engine::GameObject> m_PosterBoxeItemPrefab;
+    Engine::WeakRef<Engine::GameObject> m_CollectibleItemPrefab;
+    Engine::WeakRef<Engine::GameObject> m_ConsumableItemPrefab;
+    Engine::WeakRef<Engine::GameObject> m_GemPackItemPrefab;
+    Engine::WeakRef<Engine::GameObject> m_CashAdvanceStoreItemPrefab;
+    Engine::WeakRef<Engine::GameObject> m_AdTokenStoreItemPrefab;
 
     std::map<Store::EStoreSection, Engine::WeakRef<Engine::GameObject>> m_SectionLayout;
     std::map<Store::EStoreSection, int> m_SectionCount;
@@ -146,6 +203,15 @@ private:
     Store::EStoreAssistant m_AssistantOffer = Store::EStoreAssistant::None;
     std::string m_SpecialOfferIdToOpen;
     Engine::WeakRef<AssistantItem> m_AssistantToOpenItem;
+    // Bundle entries and their headers, kept across refreshes and pushes.
+    std::map<std::string, Engine::WeakRef<Engine::GameObject>> m_SpecialOfferBundleItems;
+    std::map<std::string, Engine::WeakRef<BundleHeader>> m_BundleHeaders;
+    Engine::WeakRef<Engine::GameObject> m_ScrollTarget;
+    float m_ScrollHeight = 0.0f;
+    bool m_AdPassTokensEnabled = true;
+    bool m_HourlyEarningsEnabled = true;
+    bool m_DropCardActive = false;
+    int m_DropCardsOnSale = 0;
     Engine::WeakRef<ScreenIDObject> m_ReturnScreen;
     bool m_CanReturnToScreen = true;
     bool m_DailyRewardsFlag = false;

@@ -26,6 +26,7 @@ target_sources(client PRIVATE
     store/SaleMedallion.cpp
     store/StoreCollectibleItem.cpp
     store/StoreItem.cpp
+    store/StoreOfferItems.cpp
     store/StorePopup.cpp
     store/StoreRewardItem.cpp
     store/StoreSection.cpp

@@ -34,8 +34,8 @@ namespace
 {
 constexpr const char* POPUP = "GoldDropPopup";
 constexpr const char* POPUP_VIEW = "GoldDropPopup";
-constexpr const char* OWNED_VIEW = "NewStore/DropCards/Owned0";
-constexpr const char* EXPANDED_VIEW = "NewStore/DropCards/Expanded";
+constexpr const char* OWNED_VIEW = "DailyRewards/Single/Owned0";
+constexpr const char* EXPANDED_VIEW = "DailyRewards/Expanded";
 
 class DropCardScreenTest : public StoreSession
 {
@@ -363,17 +363,17 @@ TEST_F(DropCardScreenTest, TheCalendarMarksClaimedAndMissedDays)
 TEST_F(DropCardScreenTest, AnOwnedCardTurnsTheOffersIntoRepeatOffersAndItsOwnSaleIntoABonus)
 {
     OpenStore();
-    EXPECT_EQ(TextAt("NewStore/DropCards/Offer1/Header"), "Great deal");
-    EXPECT_FALSE(Visible("NewStore/DropCards/Offer1/Struck"));
+    EXPECT_EQ(TextAt("Content/DropCards/Offer1/Header"), "Great deal");
+    EXPECT_FALSE(Visible("Content/DropCards/Offer1/Struck"));
     OpenSale(0);
     ASSERT_TRUE(TapWhenPressable("Popups/GoldDropPopup/Buy"));
     ASSERT_TRUE(PumpUntil([] { return !ShownPopup(POPUP); }));
     Frames(30);
 
-    EXPECT_EQ(TextAt("NewStore/DropCards/Offer1/Header"), "Buy again for a bonus");
-    ASSERT_TRUE(Visible("NewStore/DropCards/Offer1/Struck"));
-    EXPECT_EQ(TextAt("NewStore/DropCards/Offer1/Struck/Amount"), "100");
-    EXPECT_EQ(TextAt("NewStore/DropCards/Offer1/Instant"), "150 at once");
+    EXPECT_EQ(TextAt("Content/DropCards/Offer1/Header"), "Buy again for a bonus");
+    ASSERT_TRUE(Visible("Content/DropCards/Offer1/Struck"));
+    EXPECT_EQ(TextAt("Content/DropCards/Offer1/Struck/Amount"), "100");
+    EXPECT_EQ(TextAt("Content/DropCards/Offer1/Instant"), "150 at once");
 
     OpenSale(1);
     EXPECT_FALSE(Visible(std::string(POPUP_VIEW) + "/Instant/Bonus")) << "the week's card is another product";

@@ -28,7 +28,7 @@
 namespace
 {
 constexpr const char* HUD_PANEL = "HUD/SideButtons/SideButtons/Menu/Panel/DailyReward/Claim";
-constexpr const char* STORE_PANEL = "NewStore/DailyReward";
+constexpr const char* STORE_PANEL = "DailyRewards/DailyReward";
 constexpr std::int64_t PERIOD = 86400;
 
 class DailyRewardsTest : public ParkTest::GameScreenWorld

@@ -58,7 +58,7 @@ int ShownAssistantTiles()
     int shown = 0;
     const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
     for (const char* type : {"Banker", "Ad_Pass", "Market_Guru", "Franchise_Assistant"})
-        if (const Engine::UI::ViewNode* tile = tree.Find(std::string("NewStore/Assistants/") + type);
+        if (const Engine::UI::ViewNode* tile = tree.Find(std::string("Content/Assistants/") + type);
             tile != nullptr && tile->Visible)
             ++shown;
     return shown;
@@ -137,10 +137,10 @@ TEST_P(NewStoreLayoutTest, SectionsStandInLayoutOrderAndOnlyACountOtherThanZeroS
 }
 
 const LayoutCase kLayouts[] = {
-    {"count 1", R"([["Assistants", 1], ["Premium", 0], ["SpecialOffers", 1]])", true, true, 2, 1, 0},
-    {"count 5 shows as count 1", R"([["Assistants", 5], ["Premium", 0], ["SpecialOffers", 5]])", true, true, 2, 1, 0},
+    {"count 1", R"([["Assistants", 1], ["Premium", 0], ["SpecialOffers", 1]])", true, true, 3, 1, 0},
+    {"count 5 shows as count 1", R"([["Assistants", 5], ["Premium", 0], ["SpecialOffers", 5]])", true, true, 3, 1, 0},
     {"count 0 hides", R"([["Assistants", 0], ["SpecialOffers", 1]])", false, true, 2, 1, 0},
-    {"SAO only moves the special offers", R"([["Assistants", 1], ["Premium", 0], ["SAO", 1]])", true, false, 2, 1, 0},
+    {"SAO only moves the special offers", R"([["Assistants", 1], ["Premium", 0], ["SAO", 1]])", true, false, 3, 1, 0},
     {"names that are no section are skipped", R"([["Default", 1], ["Bogus", 1], ["Assistants", 1]])", true, false, 1, 0, 2},
     {"an entry without a count is skipped", R"([["SpecialOffers", "many"], ["Assistants", 1]])", true, false, 1, 0, 1},
     {"no layout shows nothing", R"([])", false, false, 0, 0, 0},
@@ -195,13 +195,15 @@ TEST_F(NewStoreScreenTest, TheBundledLayoutPlacesEverySectionInItsOrder)
 {
     ASSERT_TRUE(Open({EStoreSection::Assistants})) << Dump();
     const NewStore* store = StoreScreen();
-    const std::vector<EStoreSection> expected{EStoreSection::DailyReward, EStoreSection::SpecialOffers,
-                                              EStoreSection::Assistants};
+    const std::vector<EStoreSection> expected{
+        EStoreSection::DailyReward,  EStoreSection::SpecialOffers, EStoreSection::Assistants,
+        EStoreSection::PosterChests, EStoreSection::Collectibles,  EStoreSection::Consumables,
+        EStoreSection::Premium,      EStoreSection::CashAdvancePacks, EStoreSection::AdPassTokens};
     EXPECT_EQ(store->SectionOrder(), expected);
-    for (const EStoreSection section : {EStoreSection::DailyReward, EStoreSection::Assistants})
+    for (const EStoreSection section : {EStoreSection::DailyReward, EStoreSection::Assistants, EStoreSection::Premium})
         EXPECT_TRUE(store->SectionShown(section)) << Store::ToString(section) << "\n" << Dump();
-    for (const EStoreSection section : {EStoreSection::Premium, EStoreSection::PosterChests})
-        EXPECT_FALSE(store->SectionShown(section)) << Store::ToString(section);
+    // The poster boxes wait for the collectibles tutorial.
+    EXPECT_FALSE(store->SectionShown(EStoreSection::PosterChests));
 }
 
 // Push arguments: element 0 is the section (anything else reads as Default, with a warning); the keys

@@ -1,0 +1,445 @@
+// The store's sections on the booted game, as a player sees them: the store is opened as the game opens
+// it (its screen id with push arguments, or a store link), and what it shows is read from the view tree:
+// the parts of its list in order (hidden ones left out), each entry's title and price text, the bundles'
+// caption above the offer bundles.
+
+#include "support/StoreSession.h"
+
+#include "core/EventManager.h"
+#include "core/GameEvents/BoostEvents.h"
+#include "core/GameEvents/OfferEvents.h"
+#include "core/GameEvents/StoreEvents.h"
+#include "economy/GoldDropManager.h"
+#include "goals/ActsManager.h"
+#include "store/EStoreSection.h"
+#include "store/Catalog.h"
+#include "collectibles/PosterBoxItem.h"
+#include "store/NewStore.h"
+#include "tutorials/TutorialManager.h"
+#include "ui/ScreenIDObject.h"
+
+#include "Services/Billing.h"
+
+#include "Engine/GameObject.h"
+#include "Engine/Resources.h"
+#include "Engine/UI/ViewTree.h"
+#include "Engine/Transform.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace StoreTest
+{
+namespace
+{
+using Store::EStoreSection;
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+constexpr const char* CONTENT = "NewStore/Scroll/Content";
+
+ScreenIDObject* StoreID()
+{
+    return Engine::Resources::Load<ScreenIDObject>("ui/ids/Store");
+}
+
+NewStore* StoreScreen()
+{
+    ScreenIDObject* id = StoreID();
+    return id != nullptr ? id->GetScreen<NewStore>() : nullptr;
+}
+
+std::string Dump()
+{
+    return Engine::UI::ViewTree::Capture().ToString();
+}
+
+// The nodes right below the node at the path, in draw order; only active ones unless all.
+std::vector<const Engine::UI::ViewNode*> Children(const Engine::UI::ViewTree& tree, const std::string& path,
+                                                  bool all = false)
+{
+    std::vector<const Engine::UI::ViewNode*> out;
+    const Engine::UI::ViewNode* parent = tree.Find(path);
+    if (parent == nullptr)
+        return out;
+    for (const Engine::UI::ViewNode& node : tree.GetNodes())
+        if (node.Depth == parent->Depth + 1 && node.Path.rfind(parent->Path + "/", 0) == 0 && (all || node.Active))
+            out.push_back(&node);
+    return out;
+}
+
+// The shown parts of the store's list, top to bottom.
+std::vector<std::string> ShownParts()
+{
+    std::vector<std::string> names;
+    const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
+    for (const Engine::UI::ViewNode* node : Children(tree, CONTENT))
+        names.push_back(node->Name);
+    return names;
+}
+
+// The text of the node at the path below the entry at nodes[at] (entries of one grid share their paths,
+// so the entry's own nodes are those that follow it in draw order, deeper than it).
+std::string TextBelow(const std::vector<Engine::UI::ViewNode>& nodes, std::size_t at, const std::string& relative)
+{
+    const std::string path = nodes[at].Path + "/" + relative;
+    for (std::size_t i = at + 1; i < nodes.size() && nodes[i].Depth > nodes[at].Depth; ++i)
+        if (nodes[i].Path == path)
+            return nodes[i].Text;
+    return "<no " + relative + ">";
+}
+
+// Each shown entry of a section's grid: its title and its price text.
+Entries EntriesOf(const std::string& section, const std::string& grid = "Grid")
+{
+    Entries out;
+    const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
+    const std::vector<Engine::UI::ViewNode>& nodes = tree.GetNodes();
+    const Engine::UI::ViewNode* parent = tree.Find(std::string(CONTENT) + "/" + section + "/" + grid);
+    if (parent == nullptr)
+        return out;
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+    {
+        const Engine::UI::ViewNode& item = nodes[i];
+        if (item.Depth != parent->Depth + 1 || item.Path.rfind(parent->Path + "/", 0) != 0 || !item.Active)
+            continue;
+        if (item.Name == "SpecialOfferPanel")
+            out.emplace_back(TextBelow(nodes, i, "Name"), TextBelow(nodes, i, "Buy/Price"));
+        else
+            out.emplace_back(TextBelow(nodes, i, "Title"), TextBelow(nodes, i, "PurchaseButton/Price"));
+    }
+    return out;
+}
+
+nlohmann::ordered_json PackageTuning(const std::string& root)
+{
+    return nlohmann::ordered_json::parse(std::ifstream(std::string(MARQUEE_PACKAGE_DIR) + "/tuning/" + root + ".json"));
+}
+
+std::string Listing(const Entries& entries)
+{
+    std::string out;
+    for (const auto& [title, price] : entries)
+        out += "[" + title + " | " + price + "] ";
+    return out;
+}
+
+class NewStoreSectionsTest : public StoreSession
+{
+protected:
+    // The platform store's own price texts for the bundled real-money products the store shows.
+    Options GetStoreOptions() const override
+    {
+        Options options;
+        options.BeforeStart = []
+        {
+            for (const auto& [product, price] : {std::pair<const char*, const char*>{"gems_small", "$0.99"},
+                                                 {"gems_medium", "$4.99"},
+                                                 {"gems_large", "$9.99"},
+                                                 {"gems_huge", "$19.99"},
+                                                 {"starter_bundle", "$9.99"}})
+                Services::Billing::SetPrice(std::string("com.marquee.client.") + product, price);
+        };
+        return options;
+    }
+    bool Open(const ScreenInitInfo& arguments)
+    {
+        StoreID()->Show(arguments);
+        return PumpUntil([] { return ShownPopup("Store"); });
+    }
+    bool CloseStore()
+    {
+        StoreScreen()->Close();
+        return PumpUntil([] { return !StoreScreen()->IsPushed(); }) && (Frames(30), true);
+    }
+    // The offer runs for an hour from now, as if it had been triggered.
+    void RunOffer(const std::string& offer)
+    {
+        RunCommand("team.setdefault('sales_offers', {})['" + offer +
+                   "'] = {'expires': qsdk.now() + 3600, 'displays': 0}");
+    }
+    void CompleteCollectiblesTutorial()
+    {
+        RunCommand("team.setdefault('Tutorial', {}).setdefault('Completed', {})['Tutorial_Collectibles'] = 1");
+    }
+};
+
+// The bundled store as a new player's second session opens it: the sections in "SectionLayout" order
+// with the offer bundle and its caption above them, each entry with its title and price (real-money
+// prices as the platform store gives them, the others as cost texts without decimals).
+TEST_F(NewStoreSectionsTest, TheBundledStoreListsItsSectionsInLayoutOrderWithEachEntrysTitleAndPrice)
+{
+    CompleteCollectiblesTutorial();
+    RunOffer("sao_starter_bundle");
+    RunOffer("sao_gems_welcome");
+    ASSERT_TRUE(Open({EStoreSection::Default})) << Dump();
+
+    const std::vector<std::string> expected{"BundleHeader", "SpecialOfferPanel", "DailyRewards", "DropCards",
+                                            "Assistants",   "PosterBoxes",       "Collectibles", "Consumables",
+                                            "GemPacks",     "CashAdvance",       "AdTokens"};
+    EXPECT_EQ(ShownParts(), expected) << Dump();
+    EXPECT_EQ(TextAt(std::string(CONTENT) + "/BundleHeader/Title"), "Downtown bundles");
+    EXPECT_EQ(TextAt(std::string(CONTENT) + "/BundleHeader/Timer"), "Limited-time bundles");
+    EXPECT_EQ(TextAt(std::string(CONTENT) + "/SpecialOfferPanel/Name"), "Starter Bundle");
+    EXPECT_EQ(TextAt(std::string(CONTENT) + "/SpecialOfferPanel/Buy/Price"), "$9.99");
+
+    const struct
+    {
+        const char* section;
+        const char* grid;
+        Entries entries;
+    } sections[] = {
+        {"DropCards", "Offers", {{"Bag of Gems", "$4.99"}}},
+        {"PosterBoxes", "Grid", {{"Rookie poster box", "<sprite name=\"Regular\">5,000"}}},
+        {"Collectibles",
+         "Grid",
+         {{"Pilgrim", "<sprite name=\"Premium\">30"},
+          {"Comet Car", "<sprite name=\"Premium\">60"},
+          {"Roadster", "<sprite name=\"Regular\">2,000"}}},
+        {"Consumables",
+         "Grid",
+         {{"2x Boost", "<sprite name=\"Premium\">10"},
+          {"3x Boost", "<sprite name=\"Premium\">20"},
+          {"5x Boost", "<sprite name=\"Premium\">40"}}},
+        {"GemPacks",
+         "Grid",
+         {{"Handful of Gems", "$0.99"}, {"Bag of Gems", "$4.99"}, {"Chest of Gems", "$9.99"}, {"Vault of Gems", "$19.99"}}},
+        {"CashAdvance",
+         "Grid",
+         {{"Cash Advance", "<sprite name=\"Premium\">20"},
+          {"Big Cash Advance", "<sprite name=\"Premium\">75"},
+          {"Huge Cash Advance", "<sprite name=\"Premium\">200"}}},
+        {"AdTokens",
+         "Grid",
+         {{"Handful of ad tokens", "<sprite name=\"Premium\">10"},
+          {"Pouch of ad tokens", "<sprite name=\"Premium\">40"},
+          {"Chest of ad tokens", "<sprite name=\"Premium\">150"}}},
+    };
+    for (const auto& s : sections)
+        EXPECT_EQ(EntriesOf(s.section, s.grid), s.entries) << s.section << ": " << Listing(EntriesOf(s.section, s.grid));
+}
+
+// A push at a section while a tutorial runs: the daily reward hides the close button until the daily
+// reward panel collapses; Default does not scroll at all, however claimable the daily reward. On an event
+// map, a push at the assistants scrolls as Default does (to the new game's claimable daily reward) and the
+// assistants stay hidden.
+class NewStoreTutorialTest : public NewStoreSectionsTest
+{
+protected:
+    // A tutorial of one popup, which stays until its button is tapped.
+    Options GetStoreOptions() const override
+    {
+        nlohmann::ordered_json tutorials = PackageTuning("tutorials");
+        tutorials["Tutorials"]["Tutorial_Test"] = {
+            {"Steps", {{{"Name", "Wait"}, {"Popup", {{"Text", "TUT_FIRST_UPGRADE"}}}}}}};
+        Options options;
+        options.Tuning = {{"tutorials", tutorials.dump()}};
+        return options;
+    }
+};
+
+TEST_F(NewStoreTutorialTest, ATutorialHoldsTheDailyRewardAndAnEventMapTurnsTheAssistantsIntoDefault)
+{
+    const auto closeShown = []
+    {
+        const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
+        const Engine::UI::ViewNode* close = tree.Find("NewStore/Close");
+        return close != nullptr && close->Active;
+    };
+    TutorialManager::Instance().SetTutorial("Tutorial_Test", true);
+    ASSERT_TRUE(TutorialManager::Instance().IsInTutorial());
+    ASSERT_TRUE(Open({EStoreSection::DailyReward})) << Dump();
+    EXPECT_EQ(StoreScreen()->ScrolledTo(), EStoreSection::DailyReward);
+    EXPECT_FALSE(closeShown()) << "the close button waits for the daily reward";
+    EventManager::Raise(GameEvents::DailyRewardsToggled(true));
+    EXPECT_FALSE(closeShown());
+    EventManager::Raise(GameEvents::DailyRewardsToggled(false));
+    EXPECT_TRUE(closeShown()) << "the collapsed daily reward gives the close button back";
+    ASSERT_TRUE(CloseStore());
+
+    ASSERT_TRUE(Open({EStoreSection::Default})) << Dump();
+    EXPECT_EQ(StoreScreen()->ScrolledTo(), EStoreSection::Default) << "no scroll during a tutorial";
+    EXPECT_EQ(StoreScreen()->ScrollTarget(), nullptr);
+    EXPECT_TRUE(closeShown());
+    ASSERT_TRUE(CloseStore());
+    TutorialManager::Instance().SetTutorial("", true);
+
+    RunCommand("team['ActiveMapData']['IsEvent'] = True");
+    ASSERT_TRUE(Open({EStoreSection::Assistants})) << Dump();
+    EXPECT_EQ(StoreScreen()->ScrolledTo(), EStoreSection::DailyReward) << "Assistants on an event map is Default";
+    EXPECT_FALSE(StoreScreen()->SectionShown(EStoreSection::Assistants)) << Dump();
+    ASSERT_TRUE(CloseStore());
+    RunCommand("team['ActiveMapData']['IsEvent'] = False");
+}
+
+// The poster boxes the acts count has reached, after the collectibles tutorial: with acts on, each box
+// from its "AllMapsActsCompleted" (the bundled Rookie 0, Basic 1, Expert 3); with acts off, every box.
+// "Basic" is the tutorial's box.
+TEST_F(NewStoreSectionsTest, PosterBoxesFollowTheActsCountEachBoxAsksFor)
+{
+    ASSERT_TRUE(Open({EStoreSection::PosterChests})) << Dump();
+    EXPECT_FALSE(StoreScreen()->SectionShown(EStoreSection::PosterChests)) << "before the collectibles tutorial";
+    ASSERT_TRUE(CloseStore());
+    CompleteCollectiblesTutorial();
+
+    struct Case
+    {
+        const char* name;
+        const char* acts;
+        bool actsOn;
+        std::vector<std::string> titles;
+    };
+    const Case cases[] = {
+        {"no act", "0", true, {"Rookie poster box"}},
+        {"2 acts", "2", true, {"Rookie poster box", "Poster box"}},
+        {"3 acts", "3", true, {"Rookie poster box", "Poster box", "Expert poster box"}},
+        {"acts off", "0", false, {"Rookie poster box", "Poster box", "Expert poster box"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RunScript(std::string("import qsdk\n@qsdk.function\ndef GetAllMapActsCount(*a):\n    return ") + c.acts + "\n");
+        ActsManager::Initialize();
+        if (!c.actsOn)
+            ActsManager::Disable();
+        ASSERT_TRUE(Open({EStoreSection::PosterChests})) << Dump();
+        std::vector<std::string> titles;
+        for (const auto& [title, price] : EntriesOf("PosterBoxes"))
+            titles.push_back(title);
+        EXPECT_EQ(titles, c.titles) << Dump();
+        std::vector<bool> tutorialBoxes;
+        const Engine::GameObject* section = StoreScreen()->ScrollTarget();
+        ASSERT_NE(section, nullptr) << "the push scrolls to the poster boxes";
+        for (const PosterBoxItem* box : section->GetComponentsInChildren<PosterBoxItem>())
+            tutorialBoxes.push_back(box->IsTutorialBox());
+        std::vector<bool> expected(c.titles.size(), false);
+        if (expected.size() > 1)
+            expected[1] = true;
+        EXPECT_EQ(tutorialBoxes, expected) << "only Basic is the tutorial's box";
+        ASSERT_TRUE(CloseStore());
+    }
+    ActsManager::Initialize();
+}
+
+// Two bundle offers A then B in "SAO": B stands at the top of the list under the caption, then A, then the
+// sections; a link to SAO scrolls to B; a push with "SpecialOfferToOpen" opens the bundle's own screen.
+class NewStoreBundlesTest : public NewStoreSectionsTest
+{
+protected:
+    Options GetStoreOptions() const override
+    {
+        nlohmann::ordered_json layout = PackageTuning("store_layout");
+        layout["SAO"] = {"sao_starter_bundle", "sao_weekend_bundle"};
+        nlohmann::ordered_json offers = PackageTuning("sales_offers");
+        offers["Offers"]["sao_weekend_bundle"]["DisplayLogic"]["Contexts"].push_back("Store");
+        Options options;
+        options.Tuning = {{"store_layout", layout.dump()}, {"sales_offers", offers.dump()}};
+        return options;
+    }
+};
+
+TEST_F(NewStoreBundlesTest, TheLastListedBundleStandsOnTopUnderTheCaptionAndALinkToSAOScrollsToIt)
+{
+    RunOffer("sao_starter_bundle");
+    RunOffer("sao_weekend_bundle");
+    ASSERT_TRUE(Open({EStoreSection::Default})) << Dump();
+    const std::vector<std::string> parts = ShownParts();
+    ASSERT_GE(parts.size(), 4u) << Dump();
+    EXPECT_EQ(std::vector<std::string>(parts.begin(), parts.begin() + 4),
+              (std::vector<std::string>{"BundleHeader", "SpecialOfferPanel", "SpecialOfferPanel", "DailyRewards"}));
+    NewStore* store = StoreScreen();
+    Engine::GameObject* a = store->BundleItem("sao_starter_bundle");
+    Engine::GameObject* b = store->BundleItem("sao_weekend_bundle");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->GetTransform()->GetSiblingIndex(), 1) << "B right under the caption";
+    EXPECT_EQ(a->GetTransform()->GetSiblingIndex(), 2);
+
+    EventManager::Raise(GameEvents::GoToStoreLink(EStoreSection::SAO));
+    EXPECT_EQ(store->ScrollTarget(), b);
+    EXPECT_EQ(store->ScrolledTo(), EStoreSection::SAO);
+    ASSERT_TRUE(CloseStore());
+
+    ASSERT_TRUE(Open({EStoreSection::Default, std::string(NewStore::SPECIAL_OFFER_TO_OPEN),
+                      std::string("sao_weekend_bundle")}))
+        << Dump();
+    EXPECT_TRUE(PumpUntil([] { return ShownPopup("SpecialBundleOfferPopup"); }, 120)) << Dump();
+    EXPECT_EQ(StoreScreen()->BundleItem("sao_weekend_bundle"), b) << "the bundle entries are kept across pushes";
+}
+
+// Owned drop cards in the daily reward section: one card takes the single group, three the triple group
+// with three panels; a collapse refreshes the store, and so does, once, a toggle after the cards went.
+class NewStoreDropCardsTest : public NewStoreSectionsTest
+{
+protected:
+    Options GetStoreOptions() const override
+    {
+        nlohmann::ordered_json game = PackageTuning("game");
+        game["DropCardActive"] = true;
+        nlohmann::ordered_json catalog = PackageTuning("catalog");
+        catalog["Products"]["dropcard_d3"] = catalog["Products"]["dropcard_week"];
+        catalog["Products"]["dropcard_d3"]["Item"] = "dropcard_d3";
+        catalog["Items"]["dropcard_d3"] = catalog["Items"]["dropcard_week"];
+        catalog["Items"]["dropcard_d3"]["Drops"] = 3;
+        Options options;
+        options.Tuning = {{"game", game.dump()}, {"catalog", catalog.dump()}};
+        return options;
+    }
+    bool Buy(const std::string& product)
+    {
+        const std::size_t before = Answers().size();
+        Catalog::Purchase(ProductID(product), Recorder());
+        return PumpUntil([&] { return Answers().size() > before; }) && Answers().back().Success;
+    }
+    static std::vector<std::string> ShownIn(const std::string& group)
+    {
+        std::vector<std::string> names;
+        const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
+        const Engine::UI::ViewNode* node = tree.Find(std::string("DailyRewards/") + group);
+        if (node == nullptr || !node->Active)
+            return names;
+        for (const Engine::UI::ViewNode* panel : Children(tree, std::string(CONTENT) + "/DailyRewards/" + group))
+            names.push_back(panel->Name);
+        return names;
+    }
+};
+
+TEST_F(NewStoreDropCardsTest, OneCardTakesTheSingleGroupThreeTheTripleGroup)
+{
+    ASSERT_TRUE(GoldDropManager::IsEnabled());
+    ASSERT_TRUE(Buy("dropcard_week"));
+    ASSERT_TRUE(Open({EStoreSection::DailyReward})) << Dump();
+    EXPECT_EQ(ShownIn("Single"), (std::vector<std::string>{"Owned0"})) << Dump();
+    EXPECT_EQ(ShownIn("Triple"), (std::vector<std::string>{}));
+    ASSERT_TRUE(CloseStore());
+
+    ASSERT_TRUE(Buy("dropcard_month"));
+    ASSERT_TRUE(Buy("dropcard_d3"));
+    ASSERT_TRUE(Open({EStoreSection::DailyReward})) << Dump();
+    EXPECT_EQ(ShownIn("Single"), (std::vector<std::string>{}));
+    EXPECT_EQ(ShownIn("Triple"), (std::vector<std::string>{"Triple0", "Triple1", "Triple2"})) << Dump();
+
+    int refreshes = 0;
+    EventManager::EventListenerHandle counting = EventManager::AddListener<GameEvents::StoreRefreshEvent>(
+        EventManager::EventDelegate<GameEvents::StoreRefreshEvent>([&](const GameEvents::StoreRefreshEvent&)
+                                                                   { ++refreshes; }));
+    EventManager::Raise(GameEvents::DropCardToggled("", false));
+    EXPECT_EQ(refreshes, 1) << "a collapse refreshes the store";
+    RunCommand("team['GoldDrops'] = {}");
+    EventManager::Raise(GameEvents::DropCardToggled("", true));
+    EXPECT_EQ(refreshes, 2) << "one refresh once the cards went, whatever the toggle";
+    EventManager::Raise(GameEvents::DropCardToggled("", true));
+    counting.Remove();
+    EXPECT_EQ(refreshes, 2) << "and only once";
+    EXPECT_EQ(ShownIn("Triple"), (std::vector<std::string>{}));
+    EXPECT_EQ(ShownIn("Single"), (std::vector<std::string>{}));
+    ASSERT_TRUE(CloseStore());
+}
+
+} // namespace
+} // namespace StoreTest
