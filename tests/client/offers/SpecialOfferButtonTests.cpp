@@ -21,9 +21,12 @@
 #include "Engine/Object.h"
 #include "Engine/Random.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -278,6 +281,28 @@ TEST_F(SpecialOfferButtonTest, TheAssistantPickComesFromTheSeededRandomSourceAnd
         const std::string before = Button()->LastAssistantOffered();
         EventManager::Raise(GameEvents::AssistantPurchasedEvent());
         EXPECT_NE(Button()->LastAssistantOffered(), before) << "choice " << i;
+    }
+}
+TEST_F(SpecialOfferButtonTest, WithoutTheLayoutsOfferListTheButtonShowsAssistantsOnly)
+{
+    nlohmann::json layout =
+        nlohmann::json::parse(std::ifstream(std::string(MARQUEE_PACKAGE_DIR) + "/tuning/store_layout.json"));
+    layout.erase("SAO");
+    const fs::path file = fs::path(PackageFolder()) / "tuning" / "store_layout.json";
+    fs::remove(file);
+    std::ofstream(file) << layout.dump();
+    Call("RetrieveTuning");
+    StartOffer("sao_starter_bundle", 3600);
+    CompleteTutorial();
+    for (int turn = 0; turn < 2; ++turn)
+    {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        ASSERT_TRUE(Button()->TurnRunning());
+        EXPECT_TRUE(Button()->CurrentOfferIsAssistants());
+        EXPECT_FALSE(Shown(OFFER));
+        NextTurn();
+        if (HasFatalFailure())
+            return;
     }
 }
 } // namespace
