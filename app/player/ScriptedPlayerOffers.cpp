@@ -5,7 +5,8 @@
 // And its visit to the store from the HUD's offer button: once the button shows an offer or an
 // assistant, the player taps it once ("tapped the HUD's offer button (<label>)"), sees the store open
 // on what it showed ("the offer button opened the store at SAO (offer <id>)" or "at Assistants
-// (<assistant>)"), counted as "offer button visits", and closes the store.
+// (<assistant>)"), counted as "offer button visits", and closes the store (first the assistant's popup
+// the store opens over itself).
 
 #include "ScriptedPlayer.h"
 
@@ -33,6 +34,8 @@ constexpr const char* OFFER_BUTTON_ICONS[][2] = {
     {"HUD/SpecialOfferFranchise", "SpecialOfferButton/Franchise/Label"},
 };
 constexpr const char* STORE_CLOSE = "Store/Close"; // registry path
+// The store opened at an assistant shows that assistant's popup over itself.
+constexpr const char* ASSISTANT_POPUP_CLOSE = "Popups/AssistantsPopup/Close"; // registry path
 
 const NewStore* ShownStore()
 {
@@ -125,7 +128,15 @@ bool ScriptedPlayer::WatchOfferButton()
             m_OfferButtonState = OfferButtonState::Done;
             return false;
         }
-        // The close is tapped once, and again only when the store is still there a second later.
+        // The assistant's popup is closed first; the store's close is tapped once, and again only when
+        // the store is still there a second later.
+        if (TapDriver::CheckRegistered(ASSISTANT_POPUP_CLOSE).Pressable)
+        {
+            if (m_Driver.TapRegistered(ASSISTANT_POPUP_CLOSE))
+                Print("closed the assistant's popup over the store");
+            m_OfferButtonWaited = 0;
+            return true;
+        }
         if (m_OfferButtonWaited % 60 == 0 && TapDriver::CheckRegistered(STORE_CLOSE).Pressable &&
             m_Driver.TapRegistered(STORE_CLOSE) && m_OfferButtonWaited == 0)
             Print("closed the store");
