@@ -56,7 +56,7 @@
 // spot), it drags the park until the figure is well on screen, taps it, claims the visit in the reward
 // popup by video and sees the popup close ("VIP visits claimed"). A sales offer the game shows when a
 // screen closes is read and closed whenever it shows ("offers declined").
-// Once the HUD's offer button shows an offer or an assistant, it taps it once, sees the store open on
+// Once the HUD's offer button shows an offer, it taps it once, sees the store open on
 // it ("offer button visits") and closes the store.
 //
 // And it keeps watch on the end of the map: when the map-complete presentation's continue button

@@ -2,11 +2,10 @@
 // HUD until it is closed, so the player reads its name and price, closes it once, prints
 // "closed the bundle offer <name> for <price>" and waits for it to go.
 //
-// And its visit to the store from the HUD's offer button: once the button shows an offer or an
-// assistant, the player taps it once ("tapped the HUD's offer button (<label>)"), sees the store open
-// on what it showed ("the offer button opened the store at SAO (offer <id>)" or "at Assistants
-// (<assistant>)"), counted as "offer button visits", and closes the store (first the assistant's popup
-// the store opens over itself).
+// And its visit to the store from the HUD's offer button: once the button shows an offer, the player
+// taps it once ("tapped the HUD's offer button (<label>)"), sees the store open on that offer ("the
+// offer button opened the store at SAO (offer <id>)"), counted as "offer button visits", and closes the
+// store (first any assistant's popup the store shows over itself).
 
 #include "ScriptedPlayer.h"
 
@@ -25,23 +24,21 @@ constexpr const char* BUNDLE_CLOSE = "Popups/SpecialBundleOfferPopup/Close"; // 
 constexpr const char* BUNDLE_NAME = "SpecialBundleOfferPopup/InfoCardNoImage/InfoContent/EventName";
 constexpr const char* BUNDLE_NAME_IMAGE = "SpecialBundleOfferPopup/TitleBanner/Title";
 constexpr const char* BUNDLE_PRICE = "SpecialBundleOfferPopup/PurchaseButton/Price"; // view path
-// The offer button's icons: registry path, then the view path of its label.
+// The offer button's offer icon: registry path, then the view path of its label. Its assistant icons
+// open the store under that assistant's popup, which the player leaves alone.
 constexpr const char* OFFER_BUTTON_ICONS[][2] = {
     {"HUD/SpecialOffer", "SpecialOfferButton/Offer/Label"},
-    {"HUD/SpecialOfferBanker", "SpecialOfferButton/Banker/Label"},
-    {"HUD/SpecialOfferAdExec", "SpecialOfferButton/AdExec/Label"},
-    {"HUD/SpecialOfferMarketingGuru", "SpecialOfferButton/MarketingGuru/Label"},
-    {"HUD/SpecialOfferFranchise", "SpecialOfferButton/Franchise/Label"},
 };
 constexpr const char* STORE_CLOSE = "Store/Close"; // registry path
 // The store opened at an assistant shows that assistant's popup over itself.
 constexpr const char* ASSISTANT_POPUP_CLOSE = "Popups/AssistantsPopup/Close"; // registry path
 
-const NewStore* ShownStore()
+// The store once pushed; it may lie under the assistant's popup it opened.
+const NewStore* PushedStore()
 {
     ScreenIDObject* id = Engine::Resources::Load<ScreenIDObject>("ui/ids/Store");
     const NewStore* store = id != nullptr ? id->GetScreen<NewStore>() : nullptr;
-    return store != nullptr && store->IsPushed() && !store->IsTransitioning() ? store : nullptr;
+    return store != nullptr && store->IsPushed() ? store : nullptr;
 }
 
 const char* AssistantName(Store::EStoreAssistant assistant)
@@ -106,7 +103,7 @@ bool ScriptedPlayer::WatchOfferButton()
         }
         return false;
     case OfferButtonState::Opening:
-        if (const NewStore* store = ShownStore();
+        if (const NewStore* store = PushedStore();
             store != nullptr && TapDriver::CheckRegistered(STORE_CLOSE).Pressable)
         {
             const std::string what = store->Section() == Store::EStoreSection::SAO
@@ -123,7 +120,7 @@ bool ScriptedPlayer::WatchOfferButton()
             Fail("the store to open from the HUD's offer button");
         return true;
     case OfferButtonState::Closing:
-        if (ShownStore() == nullptr && !TapDriver::CheckRegistered(STORE_CLOSE).Pressable)
+        if (PushedStore() == nullptr && !TapDriver::CheckRegistered(STORE_CLOSE).Pressable)
         {
             m_OfferButtonState = OfferButtonState::Done;
             return false;
