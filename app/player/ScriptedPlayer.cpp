@@ -100,6 +100,7 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     m_Counts[DAILY_REWARDS_CLAIMED] = 0;
     m_Counts[FRANCHISE_COLLECTED] = 0;
     m_Counts[EVENTS_COMPLETED] = 0;
+    m_Counts[OFFER_BUTTON_VISITS] = 0;
     // Only the full plan buys what its goals name; the goals-only player claims and closes.
     m_BuysForGoals = plan == Plan::Full;
     if (plan == Plan::GoalsOnly)
@@ -538,8 +539,8 @@ void ScriptedPlayer::OnFrame()
     if (m_Step >= m_Steps.size())
     {
         if (!WatchPeriodicRewards() && !WatchMaps() && !WatchChallenge() && !WatchServices() && !WatchVIP() &&
-            !WatchCrossPromotion() && !WatchGoalPurchases() && !WatchCollectibles() && !WatchBoosts() &&
-            !WatchEventMap())
+            !WatchCrossPromotion() && !WatchOfferButton() && !WatchGoalPurchases() && !WatchCollectibles() &&
+            !WatchBoosts() && !WatchEventMap())
             WatchGoals();
         return;
     }

@@ -56,6 +56,8 @@
 // spot), it drags the park until the figure is well on screen, taps it, claims the visit in the reward
 // popup by video and sees the popup close ("VIP visits claimed"). A sales offer the game shows when a
 // screen closes is read and closed whenever it shows ("offers declined").
+// Once the HUD's offer button shows an offer, it taps it once, sees the store open on
+// it ("offer button visits") and closes the store.
 //
 // And it keeps watch on the end of the map: when the map-complete presentation's continue button
 // takes a tap it taps it, then in map selection taps the one map button that takes a tap once the
@@ -286,6 +288,19 @@ private:
     // true while it shows.
     bool WatchBundleOffer();
     bool m_DeclinedBundleOffer = false;
+    // One frame of the visit to the store from the HUD's offer button (ScriptedPlayerOffers.cpp), once:
+    // true while it is under way. The goals-only plan makes no visit.
+    bool WatchOfferButton();
+    static constexpr const char* OFFER_BUTTON_VISITS = "offer button visits";
+    enum class OfferButtonState
+    {
+        Watching,
+        Opening,
+        Closing,
+        Done,
+    };
+    OfferButtonState m_OfferButtonState = OfferButtonState::Watching;
+    int m_OfferButtonWaited = 0;
     // One frame of the watch on the HUD's cross-promotion button; true in the frame it is tapped.
     bool WatchCrossPromotion();
     bool m_CrossPromotionTapped = false;

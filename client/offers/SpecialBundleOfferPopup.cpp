@@ -223,7 +223,8 @@ void SpecialBundleOfferPopup::OnPurchaseComplete(bool success, const QSDK::JSONN
         return;
     SpecialOfferPurchase::Report(m_SaleOfferID, m_Product, grants);
     EventManager::Raise(
-        GameEvents::GachaPresentationEvent(grants, false, false, m_Product->ProductID().Bare(), ""));
+        GameEvents::GachaPresentationEvent(SpecialOfferPurchase::GrantedRewardList(grants, *m_Product), false,
+                                           false, m_Product->ProductID().Bare(), ""));
     EventManager::Raise(GameEvents::StoreRefreshEvent());
 }
 

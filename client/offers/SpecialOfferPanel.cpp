@@ -185,30 +185,7 @@ void SpecialOfferPanel::ShowBackground(const QSDK::JSONNode& offer)
 
 void SpecialOfferPanel::BuildRows()
 {
-    Engine::Transform* list = m_RewardList.Get();
-    Engine::GameObject* prefab = m_RewardPrefab.Get();
-    if (list == nullptr || prefab == nullptr)
-        return;
-    for (const auto& [rewardID, row] : SalesOffersManager::ParseRewards(*m_Product))
-    {
-        Engine::GameObject* made = Engine::Instantiate(prefab, list);
-        made->SetName(rewardID);
-        made->SetActive(true);
-        if (Engine::Transform* icon = made->GetTransform()->Find("Icon"))
-            if (auto* image = icon->GetGameObject()->GetComponent<Engine::UI::Image>())
-                image->SetSprite(row.m_icon);
-        Engine::Transform* container = made->GetTransform()->Find("Container");
-        Engine::Transform* quantity = container != nullptr ? container->Find("Quantity") : nullptr;
-        if (auto* text = quantity != nullptr ? quantity->GetGameObject()->GetComponent<Engine::UI::Text>() : nullptr)
-        {
-            text->SetText("+" + BigNumber(static_cast<double>(row.m_quantity)).ToString(false, true, false));
-            const float width = text->GetPreferredWidth();
-            Engine::UI::RectTransform::Of(text->GetGameObject())
-                ->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Horizontal, width);
-            Engine::UI::RectTransform::Of(container->GetGameObject())
-                ->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Horizontal, width);
-        }
-    }
+    SpecialOfferPurchase::BuildRewardRows(m_RewardList.Get(), m_RewardPrefab.Get(), *m_Product);
 }
 
 void SpecialOfferPanel::Update()
@@ -264,7 +241,8 @@ void SpecialOfferPanel::OnPurchaseComplete(bool success, const QSDK::JSONNode& g
         return;
     SpecialOfferPurchase::Report(m_OfferID, m_Product, grants);
     EventManager::Raise(
-        GameEvents::GachaPresentationEvent(grants, false, false, m_Product->ProductID().Bare(), ""));
+        GameEvents::GachaPresentationEvent(SpecialOfferPurchase::GrantedRewardList(grants, *m_Product), false,
+                                           false, m_Product->ProductID().Bare(), ""));
     EventManager::Raise(GameEvents::StoreRefreshEvent());
 }
 

@@ -14,6 +14,11 @@
 #include <string>
 #include <vector>
 
+namespace Engine
+{
+class GameObject;
+class Transform;
+} // namespace Engine
 namespace Engine::UI
 {
 class Text;
@@ -43,6 +48,18 @@ public:
     // The item ids a premium purchase presents: the catalog item's list when "Items" is an array;
     // exactly [item id] for a "Manager" or "Collectible" item; [item id] when the list is empty.
     static std::vector<std::string> PremiumRewardList(const CatalogProduct& product);
+
+    // The item ids a real-money purchase presents: the receipt's grants, each an item id or a grant
+    // record with its "ItemID". Grants that name no item are told in a warning and the catalog's list
+    // of the product (as for a premium purchase) is presented instead, so the reward screen still opens.
+    static std::vector<std::string> GrantedRewardList(const QSDK::JSONNode& grants,
+                                                      const CatalogProduct& product);
+
+    // The product's reward rows under the list, one copy of the row template each (named by the reward
+    // id): the child "Icon" shows the row's icon and "Container"/"Quantity" "+" and the amount, the
+    // container as wide as its text. Rows already under the list stay.
+    static void BuildRewardRows(Engine::Transform* list, Engine::GameObject* rowTemplate,
+                                const CatalogProduct& product);
 
     // One frame of an offer countdown: an elapsed timer is dropped and the store asked to rebuild
     // (once); a running one writes its text to the label when that text changed.

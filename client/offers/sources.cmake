@@ -31,4 +31,7 @@ target_sources(client PRIVATE
     offers/SpecialOfferPanel.cpp
     offers/SpecialOfferPopupItem.cpp
     offers/SpecialOfferPurchase.cpp
+    offers/SpecialOfferButton.cpp
+    offers/SpecialOfferItem.cpp
+    offers/SpecialOfferBundleItem.cpp
     offers/SpecialOffersEventTimer.cpp)

@@ -74,6 +74,9 @@
 #include "offers/SpecialOfferPanel.h"
 #include "offers/SpecialOfferPopupItem.h"
 #include "offers/SpecialOffersEventTimer.h"
+#include "offers/SpecialOfferButton.h"
+#include "offers/SpecialOfferItem.h"
+#include "offers/SpecialOfferBundleItem.h"
 #include "collectibles/PercentChance.h"
 #include "collectibles/CollectiblePopup.h"
 #include "collectibles/PosterBoxPopup.h"
@@ -307,6 +310,9 @@ void RegisterUITypes()
     SpecialOfferPanel::RegisterType();
     SpecialOfferPopupItem::RegisterType();
     SpecialOffersEventTimer::RegisterType();
+    SpecialOfferButton::RegisterType();
+    SpecialOfferItem::RegisterType();
+    SpecialOfferBundleItem::RegisterType();
     EventHeaderAnimation::RegisterType();
     TutorialHandler::RegisterType();
     TutorialBase::RegisterType();

@@ -119,6 +119,22 @@ def HasAssistant(assistant_type):
 
 
 @qsdk.function
+def CanUpgradeAssistant(name):
+    """Whether the held assistant may be upgraded now: upgrades are on ("upgrade_assistants_enabled"), the
+    type is known and held on the current map, and its tuning names an "upgrade_product_id". The name is
+    the type after "Non_Event", as the client joins them, with or without the underscore."""
+    if not isinstance(name, str):
+        return False
+    assistant_type = name[len("Non_Event"):] if name.startswith("Non_Event") else name
+    if assistant_type.startswith("_"):
+        assistant_type = assistant_type[1:]
+    if _tuning().get("upgrade_assistants_enabled") is not True or not entry(assistant_type):
+        return False
+    upgrade = entry(assistant_type).get("upgrade_product_id")
+    return isinstance(upgrade, str) and bool(upgrade) and holds(qsdk.team(), assistant_type)
+
+
+@qsdk.function
 def inventory_has_item_data(item_id, _assistant_form=None):
     """With the second argument: the assistant's ownership record. Without it: whether the item is held and
     the seconds left of its timed ownership."""

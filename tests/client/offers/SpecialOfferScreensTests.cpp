@@ -14,8 +14,10 @@
 #include "tuning/MapsTuning.h"
 #include "events/EventsManager.h"
 #include "store/Catalog.h"
+#include "store/IAPManager.h"
 #include "store/CatalogProduct.h"
 #include "store/ProductID.h"
+#include "store/StoreItem.h"
 #include "tuning/detail/Documents.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenIDObject.h"
@@ -255,6 +257,67 @@ TEST_F(SpecialOfferScreensTest, APanelsPremiumOfferBuysAfterTheConfirmationOrPoi
     EXPECT_EQ(Bus().Records<GameEvents::GoToStoreLink>()[0].storeSection, Store::EStoreSection::Premium);
     EXPECT_TRUE(Script().Calls("CommandPurchaseProduct").empty());
     EXPECT_DOUBLE_EQ(Premium(), 10.0);
+}
+
+TEST_F(SpecialOfferScreensTest, ARealMoneyOfferPresentsWhatTheBackendGranted)
+{
+    StartOffer("sao_starter_bundle");
+    ASSERT_TRUE(FramesUntil([] { return IAPManager::Instance() != nullptr && IAPManager::Instance()->Initialized(); }))
+        << "the platform store answers";
+    ASSERT_NE(Panel("sao_starter_bundle"), nullptr);
+    const double premium = Premium();
+    ASSERT_TRUE(Tap("HUD/SpecialOfferPanel/Buy"));
+    ASSERT_TRUE(UntilShown("GachaScreen")) << ViewText();
+    EXPECT_FALSE(ScreenShown("ConfirmPopup")) << "real money is asked for by the platform, not by a confirmation";
+    // The items the backend granted, from the receipt's grant records.
+    EXPECT_THAT(PresentedLists(), ElementsAre(ElementsAre("gems_500", "cash_4h", "tickets_silver_3")));
+    ASSERT_EQ(Bus().Count<GameEvents::GachaPresentationEvent>(), 1u);
+    EXPECT_EQ(Bus().Records<GameEvents::GachaPresentationEvent>()[0].m_catalogProductId, "starter_bundle");
+    ASSERT_TRUE(TapThroughRewards());
+    RunFrames(60);
+    EXPECT_THAT(MarkedBought(), ElementsAre("sao_starter_bundle"));
+    EXPECT_EQ(Bus().Count<GameEvents::StoreRefreshEvent>(), 1u);
+    EXPECT_DOUBLE_EQ(Premium(), premium + 500.0);
+}
+
+TEST_F(SpecialOfferScreensTest, TheStoresOfferItemsOpenTheirOffersScreenOnTheirOffer)
+{
+    const auto place = [this](const char* prefabName, const std::string& offerID) -> StoreItem*
+    {
+        auto* prefab = Engine::Resources::Load<Engine::GameObject>(std::string("ui/prefabs/") + prefabName);
+        Engine::GameObject* hud = Find("ScreenCanvas/HUD");
+        if (prefab == nullptr || hud == nullptr)
+            return nullptr;
+        Engine::GameObject* made = Engine::Instantiate(prefab, hud->GetTransform());
+        made->SetName(prefabName);
+        auto* item = made->GetComponent<StoreItem>();
+        item->InitializeSaleOfferID(offerID);
+        RunFrames(2);
+        return item;
+    };
+    // A bundle's banner: its title, price and reward strip; a tap opens the bundle popup on its offer,
+    // whose purchase marks that offer bought.
+    StartOffer("sao_weekend_bundle");
+    SetPremium(1000);
+    StoreItem* bundle = place("SpecialOfferBundleItem", "sao_weekend_bundle");
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(TextAt("HUD/SpecialOfferBundleItem/Frame/Title"), Catalog::GetProduct(ProductID("weekend_bundle"))->Name());
+    EXPECT_EQ(TextAt("HUD/SpecialOfferBundleItem/Frame/Rewards/tickets_silver_3/Container/Quantity"), "+3");
+    EXPECT_FALSE(Shown("HUD/SpecialOfferBundleItem/Background")) << "no event theme given";
+    ASSERT_TRUE(Tap("HUD/SpecialOfferBundleItem/Frame/Panel"));
+    ASSERT_TRUE(UntilShown(POPUP)) << ViewText();
+    BuyWithPremium(true);
+    EXPECT_THAT(MarkedBought(), ElementsAre("sao_weekend_bundle"));
+    CloseThePopup();
+    Engine::DestroyImmediate(bundle->GetGameObject());
+
+    // An offer on a plain product: its icon and name, and a tap on its price opens the offer's screen.
+    StartOffer("sao_gems_welcome");
+    StoreItem* gems = place("SpecialOfferItem", "sao_gems_welcome");
+    ASSERT_NE(gems, nullptr);
+    EXPECT_EQ(TextAt("HUD/SpecialOfferItem/Title"), Catalog::GetProduct(ProductID("gems_medium"))->Name());
+    ASSERT_TRUE(Tap("HUD/SpecialOfferItem/PurchaseButton"));
+    ASSERT_TRUE(UntilShown("GemPackPopup")) << ViewText();
 }
 
 TEST_F(SpecialOfferScreensTest, InAnEventThePanelsInfoButtonOpensTheEventOfferPopupOnItsOffer)

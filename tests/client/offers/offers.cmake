@@ -29,4 +29,5 @@ marquee_add_test(NAME client_piggy_bank_screens_tests
 # The offer screens and the HUD's offer button on the game screens, through the script's offer rules.
 marquee_add_test(NAME client_special_offer_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/SpecialOfferScreensTests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/SpecialOfferButtonTests.cpp
     LIBS game_screen_support)

@@ -108,6 +108,7 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
             "marquee: player: manager powers activated 1",
             "marquee: player: managers assigned 1", "marquee: player: managers hired 1",
             "marquee: player: managers promoted 1", "marquee: player: notification prompts answered 1",
+            "marquee: player: offer button visits 0",
             "marquee: player: offers declined 0", "marquee: player: offline earnings claimed 0",
             "marquee: player: options screens opened 1", "marquee: player: quests claimed 0",
             "marquee: player: stations bought 1", "marquee: player: stats screens read 1",
