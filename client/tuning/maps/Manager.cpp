@@ -348,16 +348,19 @@ MapsTuning::Manager::GetSortKeys(const std::vector<const Manager*>& managers)
     // it is owned though the map has no record of it, and its level is asked of the SDK.
     struct RecordFacts
     {
-        std::string m_Station;
+        std::string_view m_Station;
         std::optional<std::int64_t> m_Level;
     };
+    // The views point into m_Keys and m_Answer, which live as long as the entry.
     struct MapRecords
     {
         QSDK::JSONNode m_Records;
-        std::unordered_set<std::string> m_IDs;
+        std::vector<std::string> m_Keys;
+        std::unordered_set<std::string_view> m_IDs;
+        std::string m_Answer;
         // The plain records' station and level, read in one question; a record missing here has its
         // nodes read one by one.
-        std::unordered_map<std::string, RecordFacts> m_Facts;
+        std::unordered_map<std::string_view, RecordFacts> m_Facts;
     };
     // One question answers every record of a map at once; a single manager reads its own nodes.
     const bool bulk = managers.size() >= BULK_SORT_READ;
@@ -381,13 +384,21 @@ MapsTuning::Manager::GetSortKeys(const std::vector<const Manager*>& managers)
         {
             entry->second.m_Records =
                 team.Get(manager->m_Map->MapDataID()).Get(MANAGERS_TEAMDOC).Get(DATA_TEAMDOC);
-            for (std::string& id : entry->second.m_Records.GetKeys())
-                entry->second.m_IDs.insert(std::move(id));
+            MapRecords& records = entry->second;
+            records.m_Keys = records.m_Records.GetKeys();
+            records.m_IDs.reserve(records.m_Keys.size());
+            for (const std::string& id : records.m_Keys)
+                records.m_IDs.insert(id);
             if (bulk)
-                ReadSortRecords(CallScript(GET_MANAGER_SORT_RECORDS, {manager->m_Map->MapDataID()}).GetString(),
-                                [&facts = entry->second.m_Facts](std::string_view id, std::string_view station,
-                                                                 std::optional<std::int64_t> level)
-                                { facts[std::string(id)] = RecordFacts{std::string(station), level}; });
+            {
+                records.m_Answer =
+                    CallScript(GET_MANAGER_SORT_RECORDS, {manager->m_Map->MapDataID()}).GetString();
+                records.m_Facts.reserve(records.m_Keys.size());
+                ReadSortRecords(records.m_Answer,
+                                [&facts = records.m_Facts](std::string_view id, std::string_view station,
+                                                           std::optional<std::int64_t> level)
+                                { facts[id] = RecordFacts{station, level}; });
+            }
         }
         const MapRecords& map = entry->second;
         const bool onMap = map.m_IDs.contains(manager->m_ManagerID);
@@ -398,9 +409,8 @@ MapsTuning::Manager::GetSortKeys(const std::vector<const Manager*>& managers)
         const bool known = facts != map.m_Facts.end();
         const QSDK::JSONNode record =
             onMap && !known ? map.m_Records.Get(manager->m_ManagerID) : QSDK::JSONNode();
-        const std::string station = known  ? facts->second.m_Station
-                                    : onMap ? record.Get(STATION_INFO).Get(0).GetString()
-                                            : std::string();
+        const std::string read = onMap && !known ? record.Get(STATION_INFO).Get(0).GetString() : std::string();
+        const std::string_view station = known ? facts->second.m_Station : std::string_view(read);
         key.m_StandsNowhere = IsBlank(station);
         if (!key.m_StandsNowhere)
         {

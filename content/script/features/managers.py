@@ -141,13 +141,31 @@ def GetManagerStat(manager_id):
             "station_info": list(info)}
 
 
+# data key -> (team revision, answer): a grid sorts its cards at every fill, mostly on an unchanged team.
+_sort_records = {}
+
+
 @qsdk.function
 def GetManagerSortRecords(data_key):
     """The station and level of a map's manager records, in one text: a line
     "<manager id>\t<station id or empty>\t<level>" per record, as the records' nodes read ("station_info"[0]
     and "level"). Only records whose "station_info" is a list starting with a text and whose "level" is a
     whole number are listed; the others are read node by node. A team whose ids or stations hold tabs
-    or line breaks is answered the empty text."""
+    or line breaks is answered the empty text. The answer is kept until the team changes."""
+    revision = qsdk.team_revision()
+    if revision is not None:
+        kept = _sort_records.get(data_key) if isinstance(data_key, str) else None
+        if kept is not None and kept[0] == revision:
+            return kept[1]
+    text = _sort_records_text(data_key)
+    if revision is not None and isinstance(data_key, str):
+        if len(_sort_records) > 16:
+            _sort_records.clear()
+        _sort_records[data_key] = (revision, text)
+    return text
+
+
+def _sort_records_text(data_key):
     team = qsdk.team() or {}
     data = team.get(data_key) if isinstance(data_key, str) else None
     managers = data.get(MANAGERS) if isinstance(data, dict) else None

@@ -9,7 +9,7 @@ from . import runtime as _runtime
 
 __all__ = [
     "function", "command", "new_team", "on_team_loaded", "view_provider", "ScriptObject",
-    "tuning", "tuning_roots", "checked", "warn_once", "team", "team_id", "document", "set_document", "view",
+    "tuning", "tuning_roots", "checked", "warn_once", "team", "team_id", "team_revision", "document", "set_document", "view",
     "now", "server_time", "time_offset", "random", "queue_command", "host", "call_later",
     "log", "log_warning", "log_error", "report_error", "app_version",
 ]
@@ -141,6 +141,15 @@ def team():
 
 def team_id():
     return _runtime.team_id()
+
+
+def team_revision():
+    """A number that differs after every stored, undone or loaded change of the active team's documents
+    (or a change of the active team), or None while a command is changing them or a new team is being
+    built. An answer computed from the documents may be kept while this answers the number it was
+    computed at; None keeps nothing."""
+    revision = _runtime.documents_revision()
+    return None if revision is None else (_runtime.team_id(), revision)
 
 
 def document(doc_type, doc_id=None):

@@ -18,6 +18,8 @@ What is not seen: changes made through the base class (dict.__setitem__(d, ...))
 that write lists without their methods (heapq, bisect.insort). Use the container's own methods.
 """
 
+import time
+
 import _qsdk
 
 _ABSENT = object()
@@ -37,13 +39,16 @@ _list_del = list.__delitem__
 
 
 class _State:
-    __slots__ = ("touched", "undo", "roots", "documents")
+    __slots__ = ("touched", "undo", "roots", "documents", "revision")
 
     def __init__(self):
         self.touched = []       # containers whose _qd is set, in the order first changed
         self.undo = []          # (container, key, old) / (container, _SNAPSHOT, items) / (None, doc key, old)
         self.roots = {}         # doc key -> None: documents replaced or created whole
         self.documents = {}     # (type, id) -> root container
+        # Moved by every settle(), undo(), load() and clear(); it starts from the clock so that a library
+        # loaded again in the same process never answers a number an earlier one answered.
+        self.revision = time.monotonic_ns()
 
 
 _state = _State()
@@ -294,6 +299,7 @@ def clear():
 
 def reset():
     """Forgets the recorded changes (without undoing them)."""
+    _state.revision += 1
     for container in _state.touched:
         container._qd = None
     del _state.touched[:]
@@ -303,6 +309,15 @@ def reset():
 
 def has_changes():
     return bool(_state.touched or _state.roots)
+
+
+def revision():
+    """A number that differs after every stored, undone or loaded change of the documents, or None while
+    changes are being recorded (a value read then may still change without a new number). What is read
+    of the documents at one number holds while revision() answers that number."""
+    if _state.touched or _state.roots or _state.undo:
+        return None
+    return _state.revision
 
 
 # ---- paths and changes ----------------------------------------------------------------------------
@@ -537,6 +552,7 @@ def settle():
     del _state.touched[:]
     del _state.undo[:]
     _state.roots.clear()
+    _state.revision += 1
 
 
 def undo():

@@ -157,6 +157,11 @@ def document(doc_type, doc_id=None):
     return _docs.get((doc_type, team_id() if doc_id is None else doc_id))
 
 
+def documents_revision():
+    """documents.revision(), or None while a new team is being built (its documents are not the loaded ones)."""
+    return None if _state["building_team"] is not None else _docs.revision()
+
+
 def set_document(doc_type, doc, doc_id=None):
     building = _state["building_team"]
     if building is not None:

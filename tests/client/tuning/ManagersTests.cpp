@@ -554,3 +554,22 @@ team['GlobalManagers']['global_one'] = {'station_info': ['', -1], 'level': 5, 'd
                "team['GlobalManagers'].pop('global_one', None)");
 }
 } // namespace
+
+namespace
+{
+// The one question for a list's records may be answered from what the script kept: a grid sorted
+// again after a change of the team must see the change.
+TEST_F(ManagersTest, KeysReadForAListFollowTheTeamBetweenSorts)
+{
+    const std::vector<const Manager*> list = {&Get("mgr_ava"), &Get("mgr_bo"), &Get("mgr_cy"), &Get("mgr_ava")};
+    const auto keyOfAva = [&list] { return Manager::GetSortKeys(list).front(); };
+    RunCommand("team['Map_001']['managers']['data']['mgr_ava']['station_info'] = ['', -1]\n"
+               "team['Map_001']['managers']['data']['mgr_ava']['level'] = 1");
+    ASSERT_EQ(keyOfAva().m_Level, 1);
+    ASSERT_TRUE(keyOfAva().m_StandsNowhere);
+    RunCommand("team['Map_001']['managers']['data']['mgr_ava']['level'] = 4");
+    EXPECT_EQ(keyOfAva().m_Level, 4) << "a level changed between two sorts";
+    RunCommand("team['Map_001']['managers']['data']['mgr_ava']['station_info'] = ['Bar', 0]");
+    EXPECT_FALSE(keyOfAva().m_StandsNowhere) << "a station changed between two sorts";
+}
+} // namespace
