@@ -83,7 +83,9 @@ SpecialOfferButton::~SpecialOfferButton() = default;
 
 bool SpecialOfferButton::CanShowButton()
 {
-    return TutorialManager::Instance().IsTutorialComplete(TUTORIAL_COMPLETE_KEY);
+    // Read from the team document: asking the manager itself would make it, and a manager made by a
+    // HUD button starts the first tutorial on the next boot completion wherever the HUD is shown.
+    return TutorialManager::IsTutorialMarkedComplete(TUTORIAL_COMPLETE_KEY);
 }
 
 void SpecialOfferButton::Start()
