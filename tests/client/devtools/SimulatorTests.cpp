@@ -23,6 +23,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -125,7 +126,8 @@ protected:
     }
 
     DebugMenu* m_Menu = nullptr;
-    DevConsole m_Console{[](const std::string&) {}};
+    std::vector<std::string> m_Printed;
+    DevConsole m_Console{[this](const std::string& line) { m_Printed.push_back(line); }};
 };
 
 TEST_F(SimulatorTest, TheTabRunsTheFirstMapsEconomyOneStepAFrameAndShowsItsLog)
@@ -158,6 +160,15 @@ TEST_F(SimulatorTest, TheTabRunsTheFirstMapsEconomyOneStepAFrameAndShowsItsLog)
     EXPECT_THAT(results, HasSubstr(" everything on Map_001 is bought; earned "));
     EXPECT_THAT(results, Not(HasSubstr(Simulator::TOO_LONG)));
     EXPECT_EQ(results.back() == '\n', false);
+
+    // The console prints the results once.
+    m_Printed.clear();
+    m_Console.Poll();
+    m_Console.Poll();
+    ASSERT_GE(m_Printed.size(), 3u);
+    EXPECT_EQ(m_Printed[0], "dev> simulation FirstMapEconomy ended:");
+    EXPECT_EQ(m_Printed[1], "dev> FirstMapEconomy: a new park on Map_001 with 500 cash, for 120 minutes");
+    EXPECT_EQ(std::count(m_Printed.begin(), m_Printed.end(), m_Printed[0]), 1);
 
     // Sent: the name and the results on the clipboard and to the chat notification.
     ASSERT_TRUE(Tap("Simulator/Results/Slack"));
