@@ -1,19 +1,23 @@
 // The developer overlays placed in a scene of the test's own: the frame-rate label's average and its
 // refresh on unscaled time, the quality buttons without a matched device rule, the debug panel's
-// object toggle, the test component that hides itself and the log viewer's set-up.
+// object toggle, the test component that hides itself, the example notification prompt and the log
+// viewer's set-up.
 
 #include "devtools/DisableOnRun.h"
+#include "devtools/ExamplePrompt.h"
 #include "devtools/GraphicsQualityDebugUIComponent.h"
 #include "devtools/InGameLogViewer.h"
 #include "devtools/LogViewerInitializer.h"
 #include "devtools/QualitySettingsButtonListCreator.h"
 #include "devtools/RenderStatsLabel.h"
+#include "platform/LocalNotificationManager.h"
 #include "vantor/QualitySettingsManager.h"
 
 #include "Services/LogViewer.h"
 
 #include "Engine/GameObject.h"
 #include "Engine/LogCapture.h"
+#include "Engine/PlayerPrefs.h"
 #include "Engine/Runtime.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
@@ -134,5 +138,20 @@ TEST_F(DevOverlaysTest, TheLogViewerIsSetUpOnlyWhenItsObjectHoldsOne)
     viewer->AddComponent<LogViewerInitializer>();
     viewer->SetActive(true);
     EXPECT_NE(Services::LogViewer::ChangeList(), "unset");
+}
+TEST_F(DevOverlaysTest, TheExamplePromptRecordsItsAnswerForTheNotificationShown)
+{
+    using Vantor::LocalNotifications::LocalNotificationManager;
+    Engine::GameObject* go = Engine::GameObject::Create("Prompt");
+    auto* prompt = go->AddComponent<ExamplePrompt>();
+    prompt->Show("daily_reward");
+    prompt->UI_OnAskAgainLaterButtonClicked();
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("daily_rewardPrompt", 0), 1);
+    EXPECT_FALSE(LocalNotificationManager::GetIsNotificationEnabled("offline_earnings"));
+
+    prompt->Show("offline_earnings");
+    prompt->OnTurnOn();
+    m_Runtime->Tick(0.016f);
+    EXPECT_TRUE(LocalNotificationManager::GetIsNotificationEnabled("offline_earnings"));
 }
 } // namespace
