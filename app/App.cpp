@@ -331,6 +331,7 @@ RunResult Run(const AppArguments& args)
         }
         if (console && menuUp)
         {
+            console->Poll(); // a simulation's results, once it has ended
             for (const std::string& line : consoleInput->TakeLines())
                 if (!consoleQuit && console->Execute(line) == DevConsole::Result::Quit)
                     consoleQuit = true;

@@ -8,6 +8,7 @@
 #include "devtools/DebugMenu.h"
 #include "devtools/DebugMenuButtonData.h"
 #include "devtools/DebugMenuData.h"
+#include "devtools/Simulator.h"
 #include "world/MapLoader.h"
 
 #include <cmath>
@@ -245,4 +246,17 @@ DevConsole::Result DevConsole::Execute(const std::string& input)
     else
         PrintTab();
     return Result::Continue;
+}
+
+void DevConsole::Poll()
+{
+    Simulator* simulator = Engine::FindObjectOfType<Simulator>();
+    if (simulator == nullptr || simulator->IsRunning() || simulator->ResultsShown().empty() ||
+        m_SimulatorReported.Get() == simulator)
+        return;
+    m_SimulatorReported = simulator;
+    Print("simulation " + Simulator::s_SimName + " ended:");
+    std::istringstream lines(simulator->ResultsShown());
+    for (std::string line; std::getline(lines, line);)
+        Print(line);
 }

@@ -8,6 +8,9 @@
 //                   then the redrawn tab
 //   text            the text pane;  log  the log viewer's last lines;  help;  quit
 //
+// Poll, once a frame, prints the results of the "Simulator" scene once its simulation has ended
+// ("dev> simulation NAME ended:", then its lines), once for each run.
+//
 // An unknown tab or button is named with the valid ones. A press while the game reboots or loads a map
 // is refused with a line (run it again once the game is up); nothing runs twice.
 //
@@ -22,6 +25,7 @@
 #include <vector>
 
 class DebugMenu;
+class Simulator;
 
 class DevConsole
 {
@@ -41,6 +45,7 @@ public:
 
     void Attach(DebugMenu* menu);
     Result Execute(const std::string& line);
+    void Poll();
 
     // Why a press cannot run now ("" when it can): a reboot or a map load is under way.
     static std::string BusyReason();
@@ -58,4 +63,5 @@ private:
 
     Printer m_Printer;
     Engine::WeakRef<DebugMenu> m_Menu;
+    Engine::WeakRef<Simulator> m_SimulatorReported;
 };

@@ -16,11 +16,13 @@
 #include "core/TimeSpan.h"
 #include "devtools/DebugMenu.h"
 #include "devtools/DebugMenuActivator.h"
+#include "devtools/Simulator.h"
 #include "devtools/DebugMenuButtonData.h"
 #include "qsdk/JSONNode.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
 #include "simulation/SimManager.h"
+#include "tuning/JSONNodeExtension.h"
 #include "tuning/MapsTuning.h"
 #include "world/AssetManager.h"
 #include "goals/ChallengesManager.h"
@@ -960,21 +962,12 @@ void GameDebugMenuData::ToggleAnimatorCulling()
         animator->SetCullingMode(mode);
 }
 
-std::string GameDebugMenuData::s_SimName;
-
 std::vector<std::string> GameDebugMenuData::SimulationNames()
 {
-    std::string text;
-    if (!Engine::Application::ReadPackageFile(SIMULATIONS_FILE, text))
+    const QSDK::JSONNode simulations = Simulator::Simulations();
+    if (simulations == nullptr)
         return {};
-    const QSDK::JSONNode simulations = Call("_ParseJSON", text).GetJSONNode();
-    std::vector<std::string> names;
-    if (simulations == nullptr || !simulations.IsValid())
-        return names;
-    for (const std::string& key : simulations.GetKeys())
-        if (!key.starts_with("_"))
-            names.push_back(key);
-    return names;
+    return JSONNodeExtension::GetKeysClean(simulations);
 }
 
 bool GameDebugMenuData::GrantMythic(const std::string& manager_id)
@@ -1280,7 +1273,7 @@ std::vector<Row> GameDebugMenuData::SimulateRows()
         rows.push_back({name, {},
                         [this, name]
                         {
-                            if (!Engine::SceneManager::SceneExists(SIMULATOR_SCENE))
+                            if (!Engine::SceneManager::SceneExists(Simulator::SCENE))
                             {
                                 Engine::Debug::LogWarning("Simulate: this build has no scene \"Simulator\"; " + name +
                                                           " is not run");
@@ -1288,8 +1281,8 @@ std::vector<Row> GameDebugMenuData::SimulateRows()
                             }
                             HideMenu();
                             TutorialManager::Instance().CompleteTutorial();
-                            s_SimName = name;
-                            Engine::SceneManager::LoadScene(SIMULATOR_SCENE);
+                            Simulator::s_SimName = name;
+                            Engine::SceneManager::LoadScene(Simulator::SCENE);
                         }});
     return rows;
 }

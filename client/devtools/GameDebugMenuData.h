@@ -54,11 +54,6 @@ public:
     static constexpr const char* REDACTED = "<redacted>";
     static constexpr const char* TEAM_DOC_FILE = "/TeamDocRaw.json";
     static constexpr const char* DEVELOPER_PANEL_PATH = "/bramblecove/teams/";
-    // The balance simulations, a JSON document among the package's built-in resources, and their scene.
-    static constexpr const char* SIMULATIONS_FILE = "resources/simulations.json";
-    static constexpr const char* SIMULATOR_SCENE = "Simulator";
-    // The simulation the "Simulator" scene runs, set by the "Simulate" tab.
-    static std::string s_SimName;
 
     void BuildDebugMenu() override;
 

@@ -14,4 +14,5 @@ target_sources(client PRIVATE
     platform/LocalNotification.cpp
     platform/LocalNotificationListeners.cpp
     platform/LocalNotificationManager.cpp
-    platform/SingularManager.cpp)
+    platform/SingularManager.cpp
+    platform/SlackNotifications.cpp)

@@ -23,6 +23,7 @@
 #include "economy/DropCardItem.h"
 #include "economy/DropCardPopup.h"
 #include "devtools/DebugPopup.h"
+#include "devtools/DevToolsTypes.h"
 #include "economy/CleaningServiceListener.h"
 #include "economy/AssistantPanel.h"
 #include "events/EventBoostGachaInfo.h"
@@ -217,6 +218,7 @@ void RegisterUITypes()
     DropCardItem::RegisterType();
     DropCardPopup::RegisterType();
     DebugPopup::RegisterType();
+    RegisterDevToolsTypes(); // the simulator scene, the developer overlays and test components
     UpgradeStat::RegisterType();
     UpgradeButton::RegisterType();
     UpgradeBar::RegisterType();

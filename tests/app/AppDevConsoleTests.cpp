@@ -1,7 +1,7 @@
 // The developer console of the marquee program: commands piped to standard input with --dev-console
 // are run once the park is up (a press with the balances around it, the team document, unknown names
-// named), "quit" ends the run as its end does, the end of input leaves the run to its limit, and
-// without the flag the same input does nothing.
+// named), "quit" ends the run as its end does, the end of input leaves the run to its limit, a
+// simulation's results are printed once it has ended, and without the flag the same input does nothing.
 
 #include <gtest/gtest.h>
 
@@ -103,5 +103,17 @@ TEST_F(AppDevConsoleTest, WithoutTheFlagTheSameInputDoesNothing)
     ASSERT_EQ(code, 0) << m_Err;
     EXPECT_EQ(m_Out.find("dev> "), std::string::npos) << m_Out;
     EXPECT_NE(m_Out.find("12.00 s game time"), std::string::npos) << m_Out;
+}
+TEST_F(AppDevConsoleTest, ASimulationPressedRunsInItsSceneAndItsResultsArePrintedOnce)
+{
+    const int code = Run("Simulate / FirstMapEconomy\n", "--fast --seconds 12 --dev-console");
+    ASSERT_EQ(code, 0) << m_Err;
+    EXPECT_NE(m_Out.find("dev> pressed Simulate / FirstMapEconomy; "), std::string::npos) << m_Out;
+    EXPECT_EQ(Count(m_Out, "dev> simulation FirstMapEconomy ended:\n"
+                           "dev> FirstMapEconomy: a new park on Map_001 with 500 cash, for 120 minutes\n"),
+              1u)
+        << m_Out;
+    EXPECT_NE(m_Out.find(" everything on Map_001 is bought; earned "), std::string::npos) << m_Out;
+    EXPECT_NE(m_Out.find("marquee: scenes Simulator"), std::string::npos) << m_Out;
 }
 } // namespace

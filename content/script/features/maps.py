@@ -293,30 +293,32 @@ _figure_cache = {}
 FIGURE_CACHE_LIMIT = 4096
 
 
-def _figures(station_id, instance):
+def _figures(station_id, instance, tuning_key=None):
+    """The instance's figures on the map tuning_key (the current map's when None)."""
+    tuning_key = tuning_key or current_tuning_key()
     try:
-        key = (station_id, current_tuning_key(), tuple(sorted(instance.items())),
+        key = (station_id, tuning_key, tuple(sorted(instance.items())),
                _qsdk.tuning_generation("stations"), _qsdk.tuning_generation("maps"))
         hash(key)
     except TypeError:
-        return _compute_figures(station_id, instance)
+        return _compute_figures(station_id, instance, tuning_key)
     found = _figure_cache.get(key)
     if found is None:
         if len(_figure_cache) >= FIGURE_CACHE_LIMIT:
             _figure_cache.clear()
-        found = _figure_cache[key] = _compute_figures(station_id, instance)
+        found = _figure_cache[key] = _compute_figures(station_id, instance, tuning_key)
     return dict(found)
 
 
-def _compute_figures(station_id, instance):
+def _compute_figures(station_id, instance, tuning_key):
     base = ((qsdk.tuning("stations") or {}).get(station_id) or {}).get("BaseStats") or {}
     figures = {}
     for key, kind, default, lowest, highest in FIGURES:
         figures[key] = qsdk.checked(base.get(key, default), kind, default,
                                     'tuning "stations" %s BaseStats.%s' % (station_id, key), lowest, highest)
-    entry = station_entries(current_tuning_key()).get(station_id) or {}
+    entry = station_entries(tuning_key).get(station_id) or {}
     for upgrade_id, upgrade in _upgrades(entry).items():
-        what = _upgrade_what(current_tuning_key(), station_id, upgrade_id)
+        what = _upgrade_what(tuning_key, station_id, upgrade_id)
         if _level_range(upgrade, what)[1] <= 0:
             continue
         levels = _levels(upgrade)

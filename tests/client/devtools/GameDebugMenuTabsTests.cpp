@@ -33,6 +33,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace
 {
 using ::testing::Contains;
@@ -406,7 +408,8 @@ TEST_F(GameDebugMenuTabsTest, DeviceTabsLanguagesQualityAndAnimatorCulling)
 
 TEST_F(GameDebugMenuTabsTest, SimulationsAreListedWithoutUnderscoreKeysAndNeedTheSimulatorScene)
 {
-    RunScript("import json\nimport qsdk\n@qsdk.function('_ParseJSON')\ndef _parse(text):\n    return json.loads(text)\n");
+    // A build without the scene "Simulator".
+    std::filesystem::remove(PackageFolder() + "/scenes/Simulator.json");
     Reopen();
     EXPECT_THAT(Labels("Simulate"), ElementsAre("FirstMap", "AllMaps"));
     Engine::LogCapture log;

@@ -16,3 +16,12 @@ marquee_add_test(NAME client_devtools_debug_popup_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/DebugPopupTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/GameDebugMenuScreensTests.cpp
     LIBS game_screen_support)
+# The balance simulator: the "Simulate" tab on a map, the "Simulator" scene stepping the script's
+# simulations and showing their log, and its bad input.
+marquee_add_test(NAME client_devtools_simulator_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/SimulatorTests.cpp
+    LIBS game_screen_support)
+# The developer overlays and test components in a scene of the test's own.
+marquee_add_test(NAME client_devtools_overlays_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/DevOverlaysTests.cpp
+    LIBS client)
