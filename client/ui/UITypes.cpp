@@ -114,6 +114,7 @@
 #include "hud/UpgradeStat.h"
 #include "managers/ManagerTypes.h"
 #include "store/NewStore.h"
+#include "store/Store.h"
 #include "tutorials/LoadingScreenTipsToaster.h"
 #include "tutorials/MainMenuTipsToaster.h"
 #include "tutorials/TipsToaster.h"
@@ -257,6 +258,7 @@ void RegisterUITypes()
     PosterAcquireInfo::RegisterType();
     CollectibleManagerInfo::RegisterType();
     NewStore::RegisterType();
+    Store::Store::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();
     BoostLimitDisplay::RegisterType();
