@@ -175,7 +175,21 @@ TEST_P(OldStoreLinkTest, OnlyTheStoreOfTheMenuInUseAnswersALink)
         EXPECT_EQ(OldStore()->ScrollTarget(), Panel("Premium"));
         EXPECT_EQ(OldStore()->HighlightedLink(), EStoreSection::Premium);
         EXPECT_TRUE(HighlightShown("Premium")) << Dump();
+        ASSERT_TRUE(Close()) << Dump();
     }
+    else
+    {
+        ASSERT_TRUE(TapRegistered("Store/Close")) << Dump();
+        ASSERT_TRUE(PumpUntil([] { return !ShownPopup("Store"); }));
+    }
+    Frames(60);
+
+    // The older store opened by its screen id: a link scrolls it only under the older menu.
+    ASSERT_TRUE(Open({EStoreSection::Assistants})) << Dump();
+    EventManager::Raise(GameEvents::GoToStoreLink(EStoreSection::Premium));
+    Frames(2);
+    EXPECT_EQ(OldStore()->ScrollTarget(), Panel(c.olderAnswers ? "Premium" : "Assistants"));
+    EXPECT_EQ(HighlightShown("Premium"), c.olderAnswers) << Dump();
 }
 
 const MenuCase kMenus[] = {
