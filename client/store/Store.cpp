@@ -899,6 +899,8 @@ void Store::OnPopOut()
         const std::vector<std::string> triggers = SalesOffersManager::LastDisplayedScreenTrigger();
         SalesOffersManager::DisplayOffer(offer, context, trigger, &triggers);
     }
+    // Forgotten also after a close by the close event, so that it cannot come back at a later close.
+    m_ReturnScreenID = nullptr;
     EventManager::Raise(GameEvents::DisplayAdPassTokenEvent(false));
     EventManager::Raise(GameEvents::DisplayManagerTokenEvent(false));
 }

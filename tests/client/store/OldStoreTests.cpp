@@ -9,6 +9,7 @@
 #include "core/GameEvents/BoostEvents.h"
 #include "core/GameEvents/StoreEvents.h"
 #include "offers/PiggyBankPanel.h"
+#include "offers/SalesOffersManager.h"
 #include "offers/SpecialOfferPanel.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
@@ -23,6 +24,7 @@
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/GridLayoutGroup.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ViewTree.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +110,12 @@ protected:
                         std::vector<std::pair<std::string, std::string>> tuning = {}) const
     {
         Options options;
-        tuning.emplace_back("game", PackageTuning("game", kNewerMenu, mainScene));
+        // A "game" root given here already names its menu.
+        bool game = false;
+        for (const auto& root : tuning)
+            game = game || root.first == "game";
+        if (!game)
+            tuning.emplace_back("game", PackageTuning("game", kNewerMenu, mainScene));
         options.Tuning = std::move(tuning);
         options.Boot = false;
         return options;
@@ -292,6 +299,87 @@ TEST_F(OldStoreScreenTest, ABankNotYetPurchasableStillGetsAPanelAfterThePurchasa
         banks.push_back(panel->PiggyID());
     EXPECT_EQ(banks, (std::vector<std::string>{"piggy_cash", "piggy_gems"})) << Dump();
     ASSERT_TRUE(Close()) << Dump();
+}
+
+// Closed by its button the store shows its return screen, or, without one, the sales offer the offers
+// remember; closed by the close event it shows neither.
+TEST_F(OldStoreScreenTest, ThePopOutShowsTheReturnScreenOrTheRememberedOfferUnlessClosedByTheEvent)
+{
+    ScreenIDObject* back = Engine::Resources::Load<ScreenIDObject>("ui/ids/MarketingBoost");
+    ASSERT_NE(back, nullptr);
+    struct Case
+    {
+        const char* name;
+        bool withReturnScreen;
+        bool byEvent;
+        bool returnShown;
+        bool offerForgotten;
+    };
+    const Case cases[] = {
+        {"return screen, closed by its button", true, false, true, false},
+        {"return screen, closed by the close event", true, true, false, false},
+        {"remembered offer, closed by its button", false, false, false, true},
+        {"remembered offer, closed by the close event", false, true, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SalesOffersManager::SetLastDisplayedOffer("sao_gems_welcome", "Store", nullptr, nullptr);
+        ScreenInitInfo arguments{EStoreSection::Default};
+        if (c.withReturnScreen)
+            arguments.emplace_back(back);
+        ASSERT_TRUE(Open(arguments)) << Dump();
+        EXPECT_EQ(OldStore()->ReturnScreen(), c.withReturnScreen ? back : nullptr);
+        if (c.byEvent)
+        {
+            EventManager::Raise(GameEvents::CloseStoreEvent());
+            ASSERT_TRUE(PumpUntil([] { return !OldStore()->IsPushed(); }));
+        }
+        else
+            ASSERT_TRUE(Close()) << Dump();
+        Frames(60);
+        EXPECT_EQ(ShownPopup("MarketingBoost"), c.returnShown) << Dump();
+        EXPECT_EQ(SalesOffersManager::LastDisplayedOfferID().empty(), c.offerForgotten);
+        if (ShownPopup("MarketingBoost"))
+        {
+            back->GetScreen<ScreenBase>()->Close();
+            ASSERT_TRUE(PumpUntil([] { return !ShownPopup("MarketingBoost"); }));
+        }
+        SalesOffersManager::SetLastDisplayedOffer("", "", nullptr, nullptr);
+        Frames(60);
+    }
+}
+
+class OldStoreSwapTest : public OldStoreSession
+{
+protected:
+    Options GetStoreOptions() const override
+    {
+        return MenuOptions(kOlderMenu,
+                           {{"game", PackageTuning("game", kNewerMenu,
+                                                   std::string(kOlderMenu) +
+                                                       R"(, "SwapGemAndCashAdvanceStoreLayout": true)")}});
+    }
+};
+
+// With the swap switched on, the cash-advance panel and its quick link take the premium ones' places,
+// once for the screen's life: a second push leaves them where they are.
+TEST_F(OldStoreSwapTest, TheSwapPutsTheCashAdvancePanelAndLinkWhereThePremiumOnesStood)
+{
+    const auto place = [](const std::string& path)
+    { return OldStore()->GetGameObject()->GetTransform()->Find(path)->GetSiblingIndex(); };
+    for (int push = 0; push < 2; ++push)
+    {
+        SCOPED_TRACE(push == 0 ? "first push" : "second push");
+        ASSERT_TRUE(Open({EStoreSection::Default})) << Dump();
+        EXPECT_LT(place("Scroll/Viewport/Content/CashAdvance"), place("Scroll/Viewport/Content/Premium"));
+        EXPECT_LT(place("QuickLinks/CashAdvance"), place("QuickLinks/Premium"));
+        // The content is laid out again: the cash-advance panel stands above the premium one.
+        EXPECT_GT(Engine::UI::RectTransform::Of(Panel("CashAdvance"))->GetAnchoredPosition().y,
+                  Engine::UI::RectTransform::Of(Panel("Premium"))->GetAnchoredPosition().y);
+        ASSERT_TRUE(Close()) << Dump();
+        Frames(30);
+    }
 }
 
 class OldStoreEventMapTest : public OldStoreSession
