@@ -308,7 +308,7 @@ void Store::InitializeDropCardPanels()
 
 void Store::FillSpecialOffers()
 {
-    ++m_FillCounts.emplace_back(EStoreSection::SAO, 0).second;
+    ++m_FillCounts[EStoreSection::SAO];
     Engine::GameObject* panel = m_SpecialOfferTransform.Get();
     VerticalList* list = m_SpecialOfferList.Get();
     if (panel == nullptr || list == nullptr)
@@ -379,7 +379,7 @@ void Store::FillSpecialOffers()
 
 void Store::FillAssistants()
 {
-    ++m_FillCounts.emplace_back(EStoreSection::Assistants, 0).second;
+    ++m_FillCounts[EStoreSection::Assistants];
     Engine::GameObject* panel = m_AssistantsTransform.Get();
     VerticalList* grid = m_AssistantsGrid.Get();
     if (panel == nullptr || grid == nullptr)
@@ -457,7 +457,7 @@ float Store::LayoutGrid(Engine::UI::GridLayoutGroup* grid, int entries, float* s
 
 void Store::FillPremium()
 {
-    ++m_FillCounts.emplace_back(EStoreSection::Premium, 0).second;
+    ++m_FillCounts[EStoreSection::Premium];
     Engine::UI::RectTransform* panelRect = RectOf(m_GoldPacksTransform);
     Engine::UI::GridLayoutGroup* grid = m_GoldPacksGrid.Get();
     if (panelRect == nullptr || grid == nullptr)
@@ -501,7 +501,7 @@ void Store::FillPremium()
 
 void Store::FillCashAdvance()
 {
-    ++m_FillCounts.emplace_back(EStoreSection::CashAdvancePacks, 0).second;
+    ++m_FillCounts[EStoreSection::CashAdvancePacks];
     Engine::UI::RectTransform* panelRect = RectOf(m_HourlyEarningsTransform);
     Engine::UI::GridLayoutGroup* grid = m_HourlyEarningsGrid.Get();
     if (panelRect == nullptr || grid == nullptr)
@@ -531,7 +531,7 @@ void Store::FillCashAdvance()
 
 void Store::FillAdTokens()
 {
-    ++m_FillCounts.emplace_back(EStoreSection::AdPassTokens, 0).second;
+    ++m_FillCounts[EStoreSection::AdPassTokens];
     Engine::UI::RectTransform* panelRect = RectOf(m_AdPassTokenPacksTransform);
     Engine::UI::GridLayoutGroup* grid = m_AdPassTokenPacksGrid.Get();
     if (panelRect == nullptr || grid == nullptr)
@@ -922,11 +922,8 @@ Engine::GameObject* Store::ScrollTarget() const
 
 int Store::FillCount(EStoreSection section) const
 {
-    int count = 0;
-    for (const auto& [filled, times] : m_FillCounts)
-        if (filled == section)
-            count += times;
-    return count;
+    const auto it = m_FillCounts.find(section);
+    return it != m_FillCounts.end() ? it->second : 0;
 }
 
 void Store::OnSpecialOfferQuickLink()

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,6 @@ private:
     EStoreSection m_Section = EStoreSection::Default;
     EStoreSection m_HighlightedSection = EStoreSection::Default;
     Engine::WeakRef<Engine::GameObject> m_ScrollTarget;
-    std::vector<std::pair<EStoreSection, int>> m_FillCounts;
+    std::map<EStoreSection, int> m_FillCounts;
 };
 } // namespace Store
