@@ -51,4 +51,5 @@ target_sources(client PRIVATE
     store/ConsumableBoostButton.cpp
     store/ManagerStoreItem.cpp
     store/StationPopup.cpp
-    store/StoreManagerPopup.cpp)
+    store/StoreManagerPopup.cpp
+    store/Store.cpp)

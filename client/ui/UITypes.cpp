@@ -119,6 +119,7 @@
 #include "hud/UpgradeStat.h"
 #include "managers/ManagerTypes.h"
 #include "store/NewStore.h"
+#include "store/Store.h"
 #include "tutorials/LoadingScreenTipsToaster.h"
 #include "tutorials/MainMenuTipsToaster.h"
 #include "tutorials/TipsToaster.h"
@@ -264,6 +265,7 @@ void RegisterUITypes()
     CollectibleManagerInfo::RegisterType();
     ManagerGachaInfo::RegisterType();
     NewStore::RegisterType();
+    Store::Store::RegisterType();
     BoostBar::RegisterType();
     BoostReplaceConfirm::RegisterType();
     BoostLimitDisplay::RegisterType();

@@ -56,6 +56,10 @@ marquee_add_test(NAME client_store_new_store_tests
     LIBS store_test_support)
 target_link_libraries(client_store_new_store_tests PRIVATE nlohmann_json::nlohmann_json)
 target_compile_definitions(client_store_new_store_tests PRIVATE MARQUEE_PACKAGE_DIR="${MARQUEE_PACKAGE_DIR}")
+marquee_add_test(NAME client_store_old_store_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/OldStoreTests.cpp
+    LIBS store_test_support)
+target_compile_definitions(client_store_old_store_tests PRIVATE MARQUEE_PACKAGE_DIR="${MARQUEE_PACKAGE_DIR}")
 marquee_add_test(NAME client_store_boost_shop_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/BoostShopTests.cpp
