@@ -235,6 +235,20 @@ TEST_F(CollectiblesScreenTest, ThePostersTabWaitsForTheCollectiblesTutorial)
     EXPECT_EQ(TextOf(poster->m_TallyText), "1/4");
 }
 
+// The posters page's info button tells where posters come from: the acquire screen, whose box
+// button leads to the store's poster boxes.
+TEST_F(CollectiblesScreenTest, ThePostersInfoButtonOpensWherePostersComeFrom)
+{
+    SetAnswer("GetGlobalUpgradesData", ScreenAnswer("{}", "{}", "{}"));
+    SetAnswer("GetPostersData", ScreenAnswer("{}", "{'Rare': {'Poster_Film': {'level': 0}}}", "{}", 0, 1));
+    CompleteCollectiblesTutorial();
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(TapRegistered("Collectables/PostersTab"));
+    RunFrames(30);
+    ASSERT_TRUE(Tap("CollectiblesPopup/Pages/Posters/Scroll/Content/Locked/NotOwnedInfo")) << ViewText();
+    EXPECT_TRUE(UntilShown("PosterAcquireInfo")) << ViewText();
+}
+
 TEST_F(CollectiblesScreenTest, AnyOtherPanelNameShowsTheGlobalUpgrades)
 {
     SetAnswer("GetGlobalUpgradesData", ScreenAnswer("{}", "{}", "{}"));
