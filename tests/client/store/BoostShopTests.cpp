@@ -179,6 +179,19 @@ TEST_F(BoostShopTest, BoxSlotsTakeTheFirstTwoListedBoxesThatExist)
     }
 }
 
+// A box slot's info button shows what the box holds: the box odds screen for that slot's box.
+TEST_F(BoostShopTest, ABoxSlotsInfoButtonShowsThatBoxsOdds)
+{
+    ASSERT_TRUE(OpenShop());
+    ASSERT_NE(Panel(), nullptr);
+    ASSERT_EQ(Panel()->PurchaseBoxProducts().size(), 2U) << ViewText();
+    const std::string box = Panel()->PurchaseBoxProducts()[0];
+    ASSERT_TRUE(Tap("ConsumableBoostDisplay/Box0/Info")) << ViewText();
+    ASSERT_TRUE(UntilShown("EventBoostGachaInfo")) << ViewText();
+    EXPECT_EQ(TextAt("EventBoostGachaInfo/Header"), LocalizationManager::Get(box + "_NAME"));
+    EXPECT_TRUE(Shown("EventBoostGachaInfo/Odds/Content/Bar0")) << "the box's boosts with their chances";
+}
+
 // A box bought from its slot: the reward-opening screen is told to open it and premium is spent. The
 // list is rebuilt when the box opens, once however many boxes were bought before (one listener), and a
 // later opening does not rebuild it again. Each rebuild reads the owned boosts once from the script.
