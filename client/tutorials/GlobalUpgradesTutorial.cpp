@@ -69,12 +69,8 @@ Engine::Coroutine GlobalUpgradesTutorial::CloseCollectibleScreen()
     // Input comes back under the tutorial after the wait in both paths: a step that ended released
     // would leave the park open while the next popup is on its way.
     co_await ReleasedWait(ScreenBase::ON_POP, current->WaitForScreenPop(), !m_Skipped);
-    if (m_Skipped)
-    {
-        co_await DoStep();
-        co_return;
-    }
-    // The step moves on by its popup; a step without one moves on alone.
+    // The step moves on by its popup (a step without one moves on alone). A skipped run shows the popup
+    // too, not the ordinary step: that would wait for the same screen again.
     const TutorialStep* now = CurrentStep();
     if (now != nullptr && now->PopupData())
         co_await DoPopup();

@@ -9,7 +9,6 @@
 //                              upgrades; the ordinary step
 //   "CloseCollectibleScreen"   lets the player close the step's "WaitForScreenPop" screen (no wait when
 //                              skipped), then "Tutorial" is locked again and the step's popup shows
-//                              (the ordinary step when skipped)
 //   "SpawnCustomerAtEntrance"  a pooled customer in the "Pilgrim" model placed at one of the building's
 //                              entrances, the camera on it; the popup (shown even without a customer)
 //

@@ -29,13 +29,15 @@ TutorialStep::RegistryPath ManagerLevelupTutorial::CloseButtonPath()
 
 void ManagerLevelupTutorial::OnPush(const ScreenInitInfo& screenInitInfo)
 {
-    TutorialBase::OnPush(screenInitInfo);
+    // Cleared, subscribed and told the menu's state before the run starts, so that its first step sees
+    // them; the HUD answers the question at once.
     m_SkipHireStage = false;
     m_SkipAssignStage = false;
     RemoveListeners();
     m_PopulateFailedHandle = EventManager::AddListener(this, &ManagerLevelupTutorial::OnPopulateManagerFailed);
     m_MenuStateHandle = EventManager::AddListener(this, &ManagerLevelupTutorial::OnReturnMenuState);
     EventManager::Raise(GameEvents::CheckMenuButtonsStateEvent());
+    TutorialBase::OnPush(screenInitInfo);
 }
 
 void ManagerLevelupTutorial::OnPop()
@@ -118,9 +120,12 @@ Engine::Coroutine ManagerLevelupTutorial::WaitForDuplicateAnimation()
     UIRegistry* registry = GetUIRegistry();
     Engine::Transform* close =
         registry != nullptr && registry->HasObject(closePath) ? registry->GetObject(closePath) : nullptr;
+    // The button is the registered element or its parent.
+    AnimatedButton* found = close != nullptr ? close->GetGameObject()->GetComponent<AnimatedButton>() : nullptr;
     Engine::Transform* parent = close != nullptr ? close->GetParent() : nullptr;
-    Engine::WeakRef<AnimatedButton> button(parent != nullptr ? parent->GetGameObject()->GetComponent<AnimatedButton>()
-                                                             : nullptr);
+    if (found == nullptr && parent != nullptr)
+        found = parent->GetGameObject()->GetComponent<AnimatedButton>();
+    Engine::WeakRef<AnimatedButton> button(found);
     if (AnimatedButton* pressable = button.Get())
         pressable->SetInteractive(false, false);
     TouchBlockerLock(TUTORIAL);

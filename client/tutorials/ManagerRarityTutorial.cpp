@@ -28,13 +28,15 @@
 
 void ManagerRarityTutorial::OnPush(const ScreenInitInfo& screenInitInfo)
 {
-    TutorialBase::OnPush(screenInitInfo);
+    // Cleared, subscribed and told the menu's state before the run starts, so that its first step sees
+    // them; the HUD answers the question at once.
     m_SkipHireStage = false;
     m_SkipAssignStage = false;
     RemoveListeners();
     m_PopulateFailedHandle = EventManager::AddListener(this, &ManagerRarityTutorial::OnPopulateManagerFailed);
     m_MenuStateHandle = EventManager::AddListener(this, &ManagerRarityTutorial::OnReturnMenuState);
     EventManager::Raise(GameEvents::CheckMenuButtonsStateEvent());
+    TutorialBase::OnPush(screenInitInfo);
     // A reward that cannot be claimed now, or one past the first two days, is not the one taught.
     QSDK::JSONNode info = TuningDetail::CallScript("get_current_daily_reward_info").GetJSONNode();
     const bool canClaim = info != nullptr && info.Get("can_claim").IsBool() && info.Get("can_claim").GetBool();

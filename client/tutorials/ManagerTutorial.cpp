@@ -23,11 +23,12 @@
 
 void ManagerTutorial::OnPush(const ScreenInitInfo& screenInitInfo)
 {
-    TutorialBase::OnPush(screenInitInfo);
+    // Cleared and subscribed before the run starts: the run's first step may already decide a skip.
     m_SkipHireStage = false;
     m_SkipAssignStage = false;
     m_PopulateFailedHandle.Remove();
     m_PopulateFailedHandle = EventManager::AddListener(this, &ManagerTutorial::OnPopulateManagerFailed);
+    TutorialBase::OnPush(screenInitInfo);
 }
 
 void ManagerTutorial::OnPop()

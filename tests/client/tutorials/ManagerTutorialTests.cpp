@@ -9,6 +9,10 @@
 
 #include "core/GameEvents/ManagerEvents.h"
 #include "managers/ManagerReward.h"
+#include "tuning/MapsTuning.h"
+#include "tuning/maps/Manager.h"
+#include "tuning/maps/ManagerRarity.h"
+#include "tuning/maps/Map.h"
 #include "ui/AnimatedButton.h"
 #include "ui/UIRegister.h"
 #include "ui/UIRegistry.h"
@@ -93,7 +97,7 @@ TEST_F(ManagerTutorialTest, HiringSkipsForAnOwnedManagerOrAFailedListAndWaitsFor
         else
         {
             RunFrames(60);
-            EXPECT_TRUE(RunningAs<ManagerTutorial>()->SkipHireStage());
+            EXPECT_TRUE(RunningAs<ManagerTutorial>()->SkipHireStage()) << "decided by the run's first step";
         }
         while (!next.empty() && next != "<stuck>")
         {
@@ -143,14 +147,16 @@ TEST_F(ManagerTutorialTest, AnOpenHudMenuSkipsTheMenuStepsOfBothTemplates)
 {
     SetDailyReward(0, true);
     OpenHudMenu();
-    ASSERT_TRUE(Start("Tutorial_Rarity"));
-    ASSERT_TRUE(RunningAs<ManagerRarityTutorial>()->MenuButtonsOpen());
-    EXPECT_EQ(TapThrough(), (std::vector<std::string>{"Intro", "List", "Daily", "Card", "Done"}));
-    RunFrames(30);
-
     ASSERT_TRUE(Start("Tutorial_Levelup"));
     ASSERT_TRUE(RunningAs<ManagerLevelupTutorial>()->MenuButtonsOpen());
     EXPECT_EQ(TapThrough(), (std::vector<std::string>{"Intro", "Done"}));
+    RunFrames(30);
+    if (!Shown("HUD/SideButtons/SideButtons/Menu/Panel/Reel"))
+        OpenHudMenu();
+
+    ASSERT_TRUE(Start("Tutorial_Rarity"));
+    ASSERT_TRUE(RunningAs<ManagerRarityTutorial>()->MenuButtonsOpen());
+    EXPECT_EQ(TapThrough(), (std::vector<std::string>{"Intro", "List", "Daily", "Card", "Done"}));
 }
 
 // A legendary manager already at a station ends the rarity tutorial as complete at its menu step.
@@ -158,8 +164,17 @@ TEST_F(ManagerTutorialTest, RarityEndsCompleteOnceALegendaryManagerWorksAtAStati
 {
     SetDailyReward(0, true);
     Own("mgr_cy", "TestStand", 0);
+    const MapsTuning::Manager* legendary = MapsTuning::CurrentMap()->GetManager("mgr_cy");
+    ASSERT_NE(legendary, nullptr);
+    int index = -1;
+    ASSERT_EQ(legendary->GetStation(index), "TestStand");
+    ASSERT_NE(legendary->Rarity(), nullptr);
+    ASSERT_EQ(legendary->Rarity()->RarityID(), "Legendary");
     ASSERT_TRUE(Start("Tutorial_Rarity"));
-    EXPECT_EQ(TapThrough(), (std::vector<std::string>{"Intro"}));
+    ASSERT_EQ(NextPopup(), "Intro");
+    ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+    // Complete at the menu step, which then skips to the step its "SkipToStep" names.
+    EXPECT_EQ(NextPopup(), "Done");
     EXPECT_TRUE(TutorialManager::IsTutorialMarkedComplete("Tutorial_Rarity"));
 }
 
