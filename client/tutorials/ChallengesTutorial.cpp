@@ -36,10 +36,10 @@ void ChallengesTutorial::OnPopOut()
 const TutorialBase::CustomStepTable& ChallengesTutorial::CustomSteps() const
 {
     static const CustomStepTable table = {
-        {"SetFirstFrachiseButtonDynamicKeys",
-         [](TutorialBase& t) { return static_cast<ChallengesTutorial&>(t).SetFirstFrachiseButtonDynamicKeys(); }},
-        {"SetTheaterSelectToFranchiseMap",
-         [](TutorialBase& t) { return static_cast<ChallengesTutorial&>(t).SetTheaterSelectToFranchiseMap(); }},
+        {"SetFirstFrachiseButtonDynamicKeys", [](TutorialBase& t)
+         { return static_cast<ChallengesTutorial&>(t).SetFirstFrachiseButtonDynamicKeys(); }},
+        {"SetTheaterSelectToFranchiseMap", [](TutorialBase& t)
+         { return static_cast<ChallengesTutorial&>(t).SetTheaterSelectToFranchiseMap(); }},
         {"SetChallengesScreen",
          [](TutorialBase& t) { return static_cast<ChallengesTutorial&>(t).SetChallengesScreen(); }},
     };
@@ -66,8 +66,10 @@ Engine::Coroutine ChallengesTutorial::SetChallengesScreen()
     if (current == nullptr)
         co_return;
     co_await ReleasedWait(ScreenBase::ON_POP, current->WaitForScreenPop());
-    if (ScreenManager* screens = ScreenManager::Instance(); screens != nullptr && m_ChallengesPopup.Get() != nullptr)
-        screens->PushNewFullScreen(m_ChallengesPopup.Get(), false, ScreenInitInfo{std::string(CHALLENGES_MAP)});
+    if (ScreenManager* screens = ScreenManager::Instance();
+        screens != nullptr && m_ChallengesPopup.Get() != nullptr)
+        screens->PushNewFullScreen(m_ChallengesPopup.Get(), false,
+                                   ScreenInitInfo{std::string(CHALLENGES_MAP)});
     co_await DoPopup();
 }
 

@@ -33,7 +33,8 @@ const TutorialBase::CustomStepTable& CollectiblesTutorial::CustomSteps() const
          [](TutorialBase& t) { return static_cast<CollectiblesTutorial&>(t).SetCollectiblesPopupSection(); }},
         {"SetStorePosterSection",
          [](TutorialBase& t) { return static_cast<CollectiblesTutorial&>(t).SetStorePosterSection(); }},
-        {"WaitToCloseGacha", [](TutorialBase& t) { return static_cast<CollectiblesTutorial&>(t).WaitToCloseGacha(); }},
+        {"WaitToCloseGacha",
+         [](TutorialBase& t) { return static_cast<CollectiblesTutorial&>(t).WaitToCloseGacha(); }},
         {"GoToCollectibleScreen",
          [](TutorialBase& t) { return static_cast<CollectiblesTutorial&>(t).GoToCollectibleScreen(); }},
         {"WaitForScreenAnimationEnd",
@@ -71,7 +72,8 @@ Engine::Coroutine CollectiblesTutorial::SetStorePosterSection()
                                }};
     if (m_Waiting)
     {
-        Engine::Debug::LogWarning(Describe() + ": the store did not report its poster chests link; the tutorial goes on");
+        Engine::Debug::LogWarning(Describe() +
+                                  ": the store did not report its poster chests link; the tutorial goes on");
         m_Waiting = false;
     }
     co_await DoStep();
@@ -94,7 +96,8 @@ Engine::Coroutine CollectiblesTutorial::WaitToCloseGacha()
 Engine::Coroutine CollectiblesTutorial::GoToCollectibleScreen()
 {
     co_await WaitForPop();
-    if (ScreenManager* screens = ScreenManager::Instance(); screens != nullptr && m_collectiblesPopup.Get() != nullptr)
+    if (ScreenManager* screens = ScreenManager::Instance();
+        screens != nullptr && m_collectiblesPopup.Get() != nullptr)
         screens->PushNewFullScreen(m_collectiblesPopup.Get(), true);
     ShowMainPosters();
     co_await DoPopup();

@@ -7,7 +7,8 @@
 //                                  ordinary step
 //   "SetStorePosterSection"        the store opened at its poster chests; waits for the store to report
 //                                  that it adjusted to the link (GameEvents::StoreLinkAdjusted), at most
-//                                  STORE_LINK_TIMEOUT seconds of real time (then a warning); the ordinary step
+//                                  STORE_LINK_TIMEOUT seconds of real time (then a warning); the ordinary
+//                                  step
 //   "WaitToCloseGacha"             lets the player act until the step's "WaitForScreenPop" screen closes;
 //                                  the popup
 //   "GoToCollectibleScreen"        the same wait, then the collectibles screen pushed at its main posters;

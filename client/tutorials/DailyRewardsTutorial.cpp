@@ -22,7 +22,8 @@ const TutorialBase::CustomStepTable& DailyRewardsTutorial::CustomSteps() const
     static const CustomStepTable table = {
         {"SetToDailyRewards",
          [](TutorialBase& t) { return static_cast<DailyRewardsTutorial&>(t).SetToDailyRewards(); }},
-        {"WaitForReward", [](TutorialBase& t) { return static_cast<DailyRewardsTutorial&>(t).WaitForReward(); }},
+        {"WaitForReward",
+         [](TutorialBase& t) { return static_cast<DailyRewardsTutorial&>(t).WaitForReward(); }},
     };
     return table;
 }

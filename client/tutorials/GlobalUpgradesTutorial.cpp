@@ -31,8 +31,9 @@ void GlobalUpgradesTutorial::OnPush(const ScreenInitInfo& screenInitInfo)
     TutorialBase::OnPush(screenInitInfo);
     m_Skipped = false;
     const GameManager* game = GameManager::Instance();
-    QSDK::JSONNode inventory =
-        game != nullptr ? game->GetTeamDoc().Get("Collectibles").Get("CollectibleInventory") : QSDK::JSONNode();
+    QSDK::JSONNode inventory = game != nullptr
+                                   ? game->GetTeamDoc().Get("Collectibles").Get("CollectibleInventory")
+                                   : QSDK::JSONNode();
     if (inventory.IsObject() && inventory.GetChildCount() > 0)
     {
         m_Skipped = true;
@@ -88,7 +89,8 @@ Engine::Coroutine GlobalUpgradesTutorial::SpawnCustomerAtEntrance()
         {
             Engine::Navigation::NavMeshHit hit;
             if (Engine::Navigation::NavMesh::SamplePosition(entrance->GetTransform()->GetPosition(), hit,
-                                                            ENTRANCE_RADIUS, Engine::Navigation::NavMesh::kAllAreas))
+                                                            ENTRANCE_RADIUS,
+                                                            Engine::Navigation::NavMesh::kAllAreas))
             {
                 if (Engine::Navigation::NavMeshAgent* agent = customer->GetAgent())
                     agent->Warp(hit.position);
@@ -112,6 +114,8 @@ Engine::Coroutine GlobalUpgradesTutorial::SpawnCustomerAtEntrance()
 
 void GlobalUpgradesTutorial::RegisterType()
 {
-    auto builder = Engine::ComponentRegistry::RegisterComponent<GlobalUpgradesTutorial>("GlobalUpgradesTutorial");
-    RegisterTutorialFields(builder).Field("m_collectiblesPopup", &GlobalUpgradesTutorial::m_collectiblesPopup);
+    auto builder =
+        Engine::ComponentRegistry::RegisterComponent<GlobalUpgradesTutorial>("GlobalUpgradesTutorial");
+    RegisterTutorialFields(builder).Field("m_collectiblesPopup",
+                                          &GlobalUpgradesTutorial::m_collectiblesPopup);
 }

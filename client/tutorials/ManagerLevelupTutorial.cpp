@@ -23,8 +23,8 @@
 
 TutorialStep::RegistryPath ManagerLevelupTutorial::CloseButtonPath()
 {
-    return {AnimationKey("Menu"), AnimationKey("Gacha"), AnimationKey("ManagerReward"), AnimationKey("Button"),
-            AnimationKey("Close")};
+    return {AnimationKey("Menu"), AnimationKey("Gacha"), AnimationKey("ManagerReward"),
+            AnimationKey("Button"), AnimationKey("Close")};
 }
 
 void ManagerLevelupTutorial::OnPush(const ScreenInitInfo& screenInitInfo)
@@ -34,7 +34,8 @@ void ManagerLevelupTutorial::OnPush(const ScreenInitInfo& screenInitInfo)
     m_SkipHireStage = false;
     m_SkipAssignStage = false;
     RemoveListeners();
-    m_PopulateFailedHandle = EventManager::AddListener(this, &ManagerLevelupTutorial::OnPopulateManagerFailed);
+    m_PopulateFailedHandle =
+        EventManager::AddListener(this, &ManagerLevelupTutorial::OnPopulateManagerFailed);
     m_MenuStateHandle = EventManager::AddListener(this, &ManagerLevelupTutorial::OnReturnMenuState);
     EventManager::Raise(GameEvents::CheckMenuButtonsStateEvent());
     TutorialBase::OnPush(screenInitInfo);
@@ -65,7 +66,8 @@ const TutorialBase::CustomStepTable& ManagerLevelupTutorial::CustomSteps() const
          [](TutorialBase& t) { return static_cast<ManagerLevelupTutorial&>(t).CheckToOpenMenuButtons(); }},
         {"WaitForListToShow",
          [](TutorialBase& t) { return static_cast<ManagerLevelupTutorial&>(t).WaitForListToShow(); }},
-        {"WaitForGacha", [](TutorialBase& t) { return static_cast<ManagerLevelupTutorial&>(t).WaitForGacha(); }},
+        {"WaitForGacha",
+         [](TutorialBase& t) { return static_cast<ManagerLevelupTutorial&>(t).WaitForGacha(); }},
         {"WaitForDuplicateAnimation",
          [](TutorialBase& t) { return static_cast<ManagerLevelupTutorial&>(t).WaitForDuplicateAnimation(); }},
         {"WaitForPromote",
@@ -95,7 +97,8 @@ Engine::Coroutine ManagerLevelupTutorial::WaitForGacha()
     if (current == nullptr)
         co_return;
     if (!current->WaitForScreenPop())
-        Engine::Debug::LogWarning(Describe() + ": the step names no \"WaitForScreenPop\"; nothing is awaited");
+        Engine::Debug::LogWarning(Describe() +
+                                  ": the step names no \"WaitForScreenPop\"; nothing is awaited");
     co_await ReleasedWait(ScreenBase::ON_POP, current->WaitForScreenPop());
     if (m_SkipAssignStage)
         SetToSkipStep(false);
@@ -113,7 +116,8 @@ Engine::Coroutine ManagerLevelupTutorial::WaitForDuplicateAnimation()
     co_await Engine::WaitUntil{[self]
                                {
                                    ManagerLevelupTutorial* tutorial = self.Get();
-                                   UIRegistry* registry = tutorial != nullptr ? tutorial->GetUIRegistry() : nullptr;
+                                   UIRegistry* registry =
+                                       tutorial != nullptr ? tutorial->GetUIRegistry() : nullptr;
                                    return registry == nullptr || registry->HasObject(CloseButtonPath());
                                }};
     const TutorialStep::RegistryPath closePath = CloseButtonPath();
@@ -121,7 +125,8 @@ Engine::Coroutine ManagerLevelupTutorial::WaitForDuplicateAnimation()
     Engine::Transform* close =
         registry != nullptr && registry->HasObject(closePath) ? registry->GetObject(closePath) : nullptr;
     // The button is the registered element or its parent.
-    AnimatedButton* found = close != nullptr ? close->GetGameObject()->GetComponent<AnimatedButton>() : nullptr;
+    AnimatedButton* found =
+        close != nullptr ? close->GetGameObject()->GetComponent<AnimatedButton>() : nullptr;
     Engine::Transform* parent = close != nullptr ? close->GetParent() : nullptr;
     if (found == nullptr && parent != nullptr)
         found = parent->GetGameObject()->GetComponent<AnimatedButton>();
@@ -132,7 +137,8 @@ Engine::Coroutine ManagerLevelupTutorial::WaitForDuplicateAnimation()
     if (donePath)
         co_await WaitForUIEvent(ManagerReward::DUPLICATE_COMPLETE, *donePath);
     else
-        Engine::Debug::LogWarning(Describe() + ": the step names no \"WaitForScreenPop\"; the animation is not awaited");
+        Engine::Debug::LogWarning(Describe() +
+                                  ": the step names no \"WaitForScreenPop\"; the animation is not awaited");
     if (AnimatedButton* pressable = button.Get())
         pressable->SetInteractive(true, false);
     TouchBlockerRelease(TUTORIAL);
@@ -147,7 +153,8 @@ Engine::Coroutine ManagerLevelupTutorial::WaitForPromote()
     if (const auto path = current->WaitForScreenPop())
         co_await WaitForUIEvent(ManagerReward::PROMOTE_COMPLETE, *path);
     else
-        Engine::Debug::LogWarning(Describe() + ": the step names no \"WaitForScreenPop\"; the promotion is not awaited");
+        Engine::Debug::LogWarning(Describe() +
+                                  ": the step names no \"WaitForScreenPop\"; the promotion is not awaited");
     co_await DoPopup();
 }
 
@@ -163,6 +170,7 @@ void ManagerLevelupTutorial::OnReturnMenuState(const GameEvents::ReturnMenuButto
 
 void ManagerLevelupTutorial::RegisterType()
 {
-    auto builder = Engine::ComponentRegistry::RegisterComponent<ManagerLevelupTutorial>("ManagerLevelupTutorial");
+    auto builder =
+        Engine::ComponentRegistry::RegisterComponent<ManagerLevelupTutorial>("ManagerLevelupTutorial");
     RegisterTutorialFields(builder);
 }

@@ -9,7 +9,8 @@
 //                                skips when the manager list could not be filled, else the popup shows
 //   "WaitForDuplicateAnimation"  waits for the reward screen's manager close button, keeps it unpressable
 //                                until "DUPLICATE_COMPLETE" at the step's "WaitForScreenPop" path; the popup
-//   "WaitForPromote"             waits for "PROMOTE_COMPLETE" at the step's "WaitForScreenPop" path; the popup
+//   "WaitForPromote"             waits for "PROMOTE_COMPLETE" at the step's "WaitForScreenPop" path; the
+//   popup
 
 #include "tutorials/TutorialBase.h"
 

@@ -39,10 +39,10 @@ void ManagerRarityTutorial::OnPush(const ScreenInitInfo& screenInitInfo)
     TutorialBase::OnPush(screenInitInfo);
     // A reward that cannot be claimed now, or one past the first two days, is not the one taught.
     QSDK::JSONNode info = TuningDetail::CallScript("get_current_daily_reward_info").GetJSONNode();
-    const bool canClaim = info != nullptr && info.Get("can_claim").IsBool() && info.Get("can_claim").GetBool();
-    const std::int64_t index = info != nullptr && info.Get("current_index").IsNumber()
-                                   ? info.Get("current_index").GetLong()
-                                   : 0;
+    const bool canClaim =
+        info != nullptr && info.Get("can_claim").IsBool() && info.Get("can_claim").GetBool();
+    const std::int64_t index =
+        info != nullptr && info.Get("current_index").IsNumber() ? info.Get("current_index").GetLong() : 0;
     if (!canClaim || index > 1)
         SetToSkipStep(false);
 }
@@ -74,7 +74,8 @@ const TutorialBase::CustomStepTable& ManagerRarityTutorial::CustomSteps() const
          [](TutorialBase& t) { return static_cast<ManagerRarityTutorial&>(t).WaitForListToShow(); }},
         {"SetToDailyRewards",
          [](TutorialBase& t) { return static_cast<ManagerRarityTutorial&>(t).SetToDailyRewards(); }},
-        {"WaitForGacha", [](TutorialBase& t) { return static_cast<ManagerRarityTutorial&>(t).WaitForGacha(); }},
+        {"WaitForGacha",
+         [](TutorialBase& t) { return static_cast<ManagerRarityTutorial&>(t).WaitForGacha(); }},
     };
     return table;
 }
@@ -86,7 +87,8 @@ Engine::Coroutine ManagerRarityTutorial::CheckToOpenMenuButtons()
         for (const std::string& id : map->GetAllOwnedManagerIDs())
         {
             const MapsTuning::Manager* manager = map->GetManager(id);
-            if (manager == nullptr || manager->Rarity() == nullptr || manager->Rarity()->RarityID() != LEGENDARY)
+            if (manager == nullptr || manager->Rarity() == nullptr ||
+                manager->Rarity()->RarityID() != LEGENDARY)
                 continue;
             int stationIndex = -1;
             const std::string stationID = manager->GetStation(stationIndex);
@@ -125,7 +127,8 @@ Engine::Coroutine ManagerRarityTutorial::WaitForGacha()
     if (current == nullptr)
         co_return;
     if (!current->WaitForScreenPop())
-        Engine::Debug::LogWarning(Describe() + ": the step names no \"WaitForScreenPop\"; nothing is awaited");
+        Engine::Debug::LogWarning(Describe() +
+                                  ": the step names no \"WaitForScreenPop\"; nothing is awaited");
     co_await ReleasedWait(ScreenBase::ON_POP, current->WaitForScreenPop());
     EventManager::Raise(GameEvents::DailyRewardsToggled(false));
     if (m_SkipAssignStage)
@@ -146,6 +149,7 @@ void ManagerRarityTutorial::OnReturnMenuState(const GameEvents::ReturnMenuButton
 
 void ManagerRarityTutorial::RegisterType()
 {
-    auto builder = Engine::ComponentRegistry::RegisterComponent<ManagerRarityTutorial>("ManagerRarityTutorial");
+    auto builder =
+        Engine::ComponentRegistry::RegisterComponent<ManagerRarityTutorial>("ManagerRarityTutorial");
     RegisterTutorialFields(builder);
 }

@@ -87,7 +87,8 @@ Engine::Coroutine ManagerTutorial::WaitForGacha()
     if (!m_SkipHireStage)
     {
         if (!current->WaitForScreenPop())
-            Engine::Debug::LogWarning(Describe() + ": the step names no \"WaitForScreenPop\"; nothing is awaited");
+            Engine::Debug::LogWarning(Describe() +
+                                      ": the step names no \"WaitForScreenPop\"; nothing is awaited");
         co_await ReleasedWait(ScreenBase::ON_POP, current->WaitForScreenPop());
     }
     if (m_SkipAssignStage)
@@ -101,7 +102,8 @@ Engine::Coroutine ManagerTutorial::HooverOverManager()
     co_await Engine::NextFrame{};
     const ScreenManager* screens = ScreenManager::Instance();
     const ScreenBase* active = screens != nullptr ? screens->ActiveScreen() : nullptr;
-    if (active != nullptr && m_StationDisplay.Get() != nullptr && active->ScreenID() == m_StationDisplay.Get())
+    if (active != nullptr && m_StationDisplay.Get() != nullptr &&
+        active->ScreenID() == m_StationDisplay.Get())
         EventManager::Raise(GameEvents::HoverManagerEvent(HOVER_STATION, 0));
     co_await DoStep();
 }

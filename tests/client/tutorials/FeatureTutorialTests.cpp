@@ -78,12 +78,18 @@ TEST_F(FeatureTutorialOlderStoreTest, ThePosterStepGoesOnAfterATimeOutWhenTheSto
 }
 
 // Without the map-select screen object the section and scroll calls are left out and both steps still
-// show.
-TEST_F(FeatureTutorialTest, ChallengeStepsWithoutTheMapSelectScreenStillAdvance)
+// show; once the tutorial has popped out the current map's challenge start offer is asked for.
+TEST_F(FeatureTutorialTest, ChallengeStepsWithoutTheMapSelectScreenStillAdvanceAndTheStartOfferFollows)
 {
+    Script().Record({"GetChallengeStartOffer"});
     ASSERT_TRUE(Start(ChallengesTutorial::TUTORIAL_ID));
-    EXPECT_EQ(TapThrough(), (std::vector<std::string>{"Keys", "Scroll"}));
-    EXPECT_FALSE(InTutorial());
+    ASSERT_EQ(NextPopup(), "Keys");
+    ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+    ASSERT_EQ(NextPopup(), "Scroll");
+    EXPECT_TRUE(Script().Calls("GetChallengeStartOffer").empty()) << "not while the tutorial is up";
+    ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+    EXPECT_EQ(NextPopup(), "");
+    ASSERT_TRUE(FramesUntil([this] { return !Script().Calls("GetChallengeStartOffer").empty(); }, 120));
 }
 
 // The global-upgrades tutorial: without collectibles every step shows, the close step waits for the
@@ -97,7 +103,8 @@ protected:
     {
         Options options = FeatureTutorialTest::GetOptions();
         options.m_Overlays.insert(options.m_Overlays.end() - 1,
-                                  std::string(MARQUEE_SOURCE_DIR) + "/tests/client/collectibles/CollectiblesScreenMap");
+                                  std::string(MARQUEE_SOURCE_DIR) +
+                                      "/tests/client/collectibles/CollectiblesScreenMap");
         return options;
     }
     void SetUp() override
@@ -107,7 +114,8 @@ protected:
         if (HasFatalFailure())
             return;
         CollectiblesManager::Initialize();
-        RunCommand("team.setdefault('Tutorial', {}).setdefault('Completed', {})['Tutorial_Collectibles'] = 1");
+        RunCommand(
+            "team.setdefault('Tutorial', {}).setdefault('Completed', {})['Tutorial_Collectibles'] = 1");
     }
     void TearDown() override
     {
@@ -142,7 +150,8 @@ TEST_F(FeatureTutorialCollectiblesTest, GlobalUpgradesCloseStepShowsItsPopupOnce
 
     // A collectible held: the skip at push lands on "Section" behind the first popup, and the close
     // step waits for no screen.
-    RunCommand("team.setdefault('Collectibles', {}).setdefault('CollectibleInventory', {})['Car_Classic'] = 1");
+    RunCommand(
+        "team.setdefault('Collectibles', {}).setdefault('CollectibleInventory', {})['Car_Classic'] = 1");
     ASSERT_TRUE(Start(GlobalUpgradesTutorial::TUTORIAL_ID));
     EXPECT_TRUE(RunningAs<GlobalUpgradesTutorial>()->Skipped());
     EXPECT_EQ(TapThrough(), (std::vector<std::string>{"Intro", "Close", "Customer"}));

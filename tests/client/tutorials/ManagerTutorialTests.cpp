@@ -107,8 +107,8 @@ TEST_F(ManagerTutorialTest, HiringSkipsForAnOwnedManagerOrAFailedListAndWaitsFor
         }
         EXPECT_EQ(shown, c.Shown);
         EXPECT_TRUE(TutorialManager::IsTutorialMarkedComplete(ManagerTutorial::TUTORIAL_ID));
-        RunCommand("team.get('Tutorial', {}).get('Completed', {}).pop('" + std::string(ManagerTutorial::TUTORIAL_ID) +
-                   "', None)");
+        RunCommand("team.get('Tutorial', {}).get('Completed', {}).pop('" +
+                   std::string(ManagerTutorial::TUTORIAL_ID) + "', None)");
         RunFrames(30);
     }
 }

@@ -28,8 +28,10 @@ protected:
     {
         Options options = GameScreenWorld::GetOptions();
         options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/hud/StationScreenMap");
-        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/managers/ManagerPowersMap");
-        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/tutorials/FeatureTutorials");
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) +
+                                     "/tests/client/managers/ManagerPowersMap");
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) +
+                                     "/tests/client/tutorials/FeatureTutorials");
         options.m_Scene = "StationScreenMap";
         return options;
     }
@@ -75,7 +77,10 @@ protected:
         return blocker != nullptr && blocker->Active();
     }
 
-    bool Start(const std::string& tutorialID) { return TutorialManager::Instance().TryStartTutorial(tutorialID, true); }
+    bool Start(const std::string& tutorialID)
+    {
+        return TutorialManager::Instance().TryStartTutorial(tutorialID, true);
+    }
     // The name of the next popup that waits for its button, or "" when the tutorial ended first.
     std::string NextPopup(int maxFrames = 600)
     {
@@ -100,8 +105,9 @@ protected:
     }
     std::size_t Logged(const std::string& part) const
     {
-        return static_cast<std::size_t>(std::count_if(m_Log.begin(), m_Log.end(), [&part](const std::string& line)
-                                                       { return line.find(part) != std::string::npos; }));
+        return static_cast<std::size_t>(std::count_if(m_Log.begin(), m_Log.end(),
+                                                      [&part](const std::string& line)
+                                                      { return line.find(part) != std::string::npos; }));
     }
     static bool UIReachable(const char* registryPath)
     {
