@@ -143,6 +143,7 @@ TEST_F(FeatureTutorialCollectiblesTest, GlobalUpgradesCloseStepShowsItsPopupOnce
     ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
     // No pooled customer on this map: the popup shows all the same.
     EXPECT_EQ(NextPopup(), "Customer");
+    EXPECT_EQ(Logged("no customer is free in the pool; the camera stays"), 1u);
     ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
     EXPECT_EQ(NextPopup(), "");
     EXPECT_EQ(Logged("the step did not move on"), 0u);
