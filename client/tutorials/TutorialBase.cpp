@@ -45,6 +45,7 @@ namespace
 void TutorialBase::OnPush(const ScreenInitInfo& screenInitInfo)
 {
     m_CurrentStep = 0;
+    m_InReleasedWait = false;
     m_ContinueFlag = false;
     m_CompleteFlag = false;
     if (TutorialPopup* popup = m_TutorialPopup.Get())
@@ -96,6 +97,9 @@ void TutorialBase::Start()
     // it already, and locking it now would leave that popup's button out of reach.
     const TutorialPopup* popup = m_TutorialPopup.Get();
     if (popup != nullptr && popup->IsPushed() && !popup->IsTransitioning())
+        return;
+    // A first step that lets the player act has released it on purpose.
+    if (m_InReleasedWait)
         return;
     TouchBlockerLock(TUTORIAL);
 }
@@ -436,6 +440,21 @@ Engine::Coroutine TutorialBase::WaitForUIEvent(AnimationKey eventKey, TutorialSt
     co_await Engine::WaitUntil{[self] { return self.Get() == nullptr || self.Get()->m_ContinueFlag; }};
     if (UIRegistry* still = weakRegistry.Get())
         still->RemoveEvent(eventKey, path, listener);
+}
+
+Engine::Coroutine TutorialBase::ReleasedWait(AnimationKey eventKey,
+                                             std::optional<TutorialStep::RegistryPath> path, bool wait)
+{
+    TouchBlockerRelease(TUTORIAL);
+    FadeToggle(false);
+    m_ContinueFlag = false;
+    m_InReleasedWait = true;
+    if (wait && path)
+        co_await WaitForUIEvent(eventKey, *path);
+    m_InReleasedWait = false;
+    const TutorialStep* step = CurrentStep();
+    FadeToggle(step != nullptr && step->ShouldShowFade());
+    TouchBlockerLock(TUTORIAL);
 }
 
 Engine::Coroutine TutorialBase::WaitForScene()

@@ -133,6 +133,11 @@ protected:
     Engine::Coroutine DoStep();
     Engine::Coroutine DoPopup();
     Engine::Coroutine WaitForUIEvent(AnimationKey eventKey, TutorialStep::RegistryPath path);
+    // A wait that lets the player act: "Tutorial" released and the fade off, the UI event awaited at
+    // the path, then the fade set to the current step's and "Tutorial" locked again. Without a path
+    // (or with `wait` false) nothing is awaited; the release and the lock happen all the same.
+    Engine::Coroutine ReleasedWait(AnimationKey eventKey, std::optional<TutorialStep::RegistryPath> path,
+                                   bool wait = true);
     Engine::Coroutine WaitForScene();
     Engine::Coroutine AllowPopup();
     void PanCameraTo(const TutorialStep::RegistryPath& path, float time);
@@ -144,6 +149,8 @@ protected:
 
     bool m_ContinueFlag = false;
     bool m_CompleteFlag = false;
+    // A released wait is under way (the first frame's lock leaves it alone).
+    bool m_InReleasedWait = false;
 
 private:
     Engine::Coroutine TriggerVIP();

@@ -12,4 +12,13 @@ target_sources(client PRIVATE
     tutorials/TutorialManager.cpp
     tutorials/TutorialPopup.cpp
     tutorials/TutorialStep.cpp
-    tutorials/WelcomeTutorial.cpp)
+    tutorials/WelcomeTutorial.cpp
+    tutorials/ManagerTutorial.cpp
+    tutorials/ManagerRarityTutorial.cpp
+    tutorials/ManagerLevelupTutorial.cpp
+    tutorials/DailyRewardsTutorial.cpp
+    tutorials/CollectiblesTutorial.cpp
+    tutorials/ChallengesTutorial.cpp
+    tutorials/FranchiseTutorial.cpp
+    tutorials/ActsTutorial.cpp
+    tutorials/GlobalUpgradesTutorial.cpp)

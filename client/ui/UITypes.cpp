@@ -131,6 +131,15 @@
 #include "tutorials/TutorialLookup.h"
 #include "tutorials/TutorialPopup.h"
 #include "tutorials/WelcomeTutorial.h"
+#include "tutorials/ManagerTutorial.h"
+#include "tutorials/ManagerRarityTutorial.h"
+#include "tutorials/ManagerLevelupTutorial.h"
+#include "tutorials/DailyRewardsTutorial.h"
+#include "tutorials/CollectiblesTutorial.h"
+#include "tutorials/ChallengesTutorial.h"
+#include "tutorials/FranchiseTutorial.h"
+#include "tutorials/ActsTutorial.h"
+#include "tutorials/GlobalUpgradesTutorial.h"
 #include "ui/AnimationCurveObject.h"
 #include "ui/AnimationCurveReferenceObject.h"
 #include "ui/ColorLookup.h"
@@ -321,6 +330,15 @@ void RegisterUITypes()
     TutorialHandler::RegisterType();
     TutorialBase::RegisterType();
     WelcomeTutorial::RegisterType();
+    ManagerTutorial::RegisterType();
+    ManagerRarityTutorial::RegisterType();
+    ManagerLevelupTutorial::RegisterType();
+    DailyRewardsTutorial::RegisterType();
+    CollectiblesTutorial::RegisterType();
+    ChallengesTutorial::RegisterType();
+    FranchiseTutorial::RegisterType();
+    ActsTutorial::RegisterType();
+    GlobalUpgradesTutorial::RegisterType();
     TutorialPopup::RegisterType();
     TutorialArrow::RegisterType();
     TipsToaster::RegisterType();

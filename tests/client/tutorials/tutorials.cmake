@@ -30,3 +30,11 @@ marquee_add_test(NAME client_tips_toast_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/TipsToastTests.cpp
     LIBS game_screen_support native_analytics_support)
 target_compile_definitions(client_tips_toast_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# The manager and feature tutorial templates on the main scene over the station screen map, through
+# the screens they teach.
+marquee_add_test(NAME client_template_tutorial_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/FeatureTutorialTests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/ManagerTutorialTests.cpp
+    LIBS game_screen_support)
+target_compile_definitions(client_template_tutorial_tests PRIVATE MARQUEE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

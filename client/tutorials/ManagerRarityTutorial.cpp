@@ -1,0 +1,155 @@
+#include "tutorials/ManagerRarityTutorial.h"
+
+#include "tutorials/TutorialManager.h"
+#include "tutorials/TutorialPopup.h"
+
+#include "store/EStoreSection.h"
+#include "tuning/MapsTuning.h"
+#include "tuning/detail/Documents.h"
+#include "tuning/maps/Manager.h"
+#include "tuning/maps/ManagerRarity.h"
+#include "tuning/maps/Map.h"
+#include "ui/Fade.h"
+#include "ui/ScreenIDObject.h"
+#include "ui/TouchBlocker.h"
+#include "ui/UIAnimator.h"
+#include "ui/UIRegister.h"
+#include "ui/UIRegistry.h"
+#include "world/CameraHandlerReference.h"
+
+#include "core/GameEvents/ManagerEvents.h"
+#include "core/GameEvents/OfferEvents.h"
+#include "core/GameEvents/StoreEvents.h"
+#include "core/GameEvents/UIEvents.h"
+
+#include "Engine/ComponentRegistry.h"
+#include "Engine/Debug.h"
+#include "Engine/UI/Image.h"
+
+void ManagerRarityTutorial::OnPush(const ScreenInitInfo& screenInitInfo)
+{
+    // Cleared, subscribed and told the menu's state before the run starts, so that its first step sees
+    // them; the HUD answers the question at once.
+    m_SkipHireStage = false;
+    m_SkipAssignStage = false;
+    RemoveListeners();
+    m_PopulateFailedHandle = EventManager::AddListener(this, &ManagerRarityTutorial::OnPopulateManagerFailed);
+    m_MenuStateHandle = EventManager::AddListener(this, &ManagerRarityTutorial::OnReturnMenuState);
+    EventManager::Raise(GameEvents::CheckMenuButtonsStateEvent());
+    TutorialBase::OnPush(screenInitInfo);
+    // A reward that cannot be claimed now, or one past the first two days, is not the one taught.
+    QSDK::JSONNode info = TuningDetail::CallScript("get_current_daily_reward_info").GetJSONNode();
+    const bool canClaim =
+        info != nullptr && info.Get("can_claim").IsBool() && info.Get("can_claim").GetBool();
+    const std::int64_t index =
+        info != nullptr && info.Get("current_index").IsNumber() ? info.Get("current_index").GetLong() : 0;
+    if (!canClaim || index > 1)
+        SetToSkipStep(false);
+}
+
+void ManagerRarityTutorial::OnPop()
+{
+    TutorialBase::OnPop();
+    RemoveListeners();
+}
+
+void ManagerRarityTutorial::OnDestroy()
+{
+    RemoveListeners();
+    TutorialBase::OnDestroy();
+}
+
+void ManagerRarityTutorial::RemoveListeners()
+{
+    m_PopulateFailedHandle.Remove();
+    m_MenuStateHandle.Remove();
+}
+
+const TutorialBase::CustomStepTable& ManagerRarityTutorial::CustomSteps() const
+{
+    static const CustomStepTable table = {
+        {"CheckToOpenMenuButtons",
+         [](TutorialBase& t) { return static_cast<ManagerRarityTutorial&>(t).CheckToOpenMenuButtons(); }},
+        {"WaitForListToShow",
+         [](TutorialBase& t) { return static_cast<ManagerRarityTutorial&>(t).WaitForListToShow(); }},
+        {"SetToDailyRewards",
+         [](TutorialBase& t) { return static_cast<ManagerRarityTutorial&>(t).SetToDailyRewards(); }},
+        {"WaitForGacha",
+         [](TutorialBase& t) { return static_cast<ManagerRarityTutorial&>(t).WaitForGacha(); }},
+    };
+    return table;
+}
+
+Engine::Coroutine ManagerRarityTutorial::CheckToOpenMenuButtons()
+{
+    if (const auto& map = MapsTuning::CurrentMap())
+    {
+        for (const std::string& id : map->GetAllOwnedManagerIDs())
+        {
+            const MapsTuning::Manager* manager = map->GetManager(id);
+            if (manager == nullptr || manager->Rarity() == nullptr ||
+                manager->Rarity()->RarityID() != LEGENDARY)
+                continue;
+            int stationIndex = -1;
+            const std::string stationID = manager->GetStation(stationIndex);
+            if (!stationID.empty() && stationIndex >= 0)
+            {
+                TutorialManager::Instance().MarkTutorialComplete(TutorialID());
+                m_CompleteFlag = true;
+                SetToSkipStep(false);
+                co_return;
+            }
+        }
+    }
+    if (m_MenuButtonsOpen)
+        SetToSkipStep(true);
+    else
+        co_await DoPopup();
+}
+
+Engine::Coroutine ManagerRarityTutorial::WaitForListToShow()
+{
+    if (!m_MenuButtonsOpen)
+        co_await Engine::WaitForSeconds{WAIT_TIME};
+    co_await DoPopup();
+}
+
+Engine::Coroutine ManagerRarityTutorial::SetToDailyRewards()
+{
+    EventManager::Raise(GameEvents::GoToStoreLink(Store::EStoreSection::DailyReward));
+    co_await Engine::WaitForSeconds{WAIT_TIME};
+    co_await DoPopup();
+}
+
+Engine::Coroutine ManagerRarityTutorial::WaitForGacha()
+{
+    const TutorialStep* current = CurrentStep();
+    if (current == nullptr)
+        co_return;
+    if (!current->WaitForScreenPop())
+        Engine::Debug::LogWarning(Describe() +
+                                  ": the step names no \"WaitForScreenPop\"; nothing is awaited");
+    co_await ReleasedWait(ScreenBase::ON_POP, current->WaitForScreenPop());
+    EventManager::Raise(GameEvents::DailyRewardsToggled(false));
+    if (m_SkipAssignStage)
+        SetToSkipStep(false);
+    else
+        co_await DoPopup();
+}
+
+void ManagerRarityTutorial::OnPopulateManagerFailed(const GameEvents::PopulatingManagersFailed&)
+{
+    m_SkipAssignStage = true;
+}
+
+void ManagerRarityTutorial::OnReturnMenuState(const GameEvents::ReturnMenuButtonsStateEvent& e)
+{
+    m_MenuButtonsOpen = e.m_IsOpen;
+}
+
+void ManagerRarityTutorial::RegisterType()
+{
+    auto builder =
+        Engine::ComponentRegistry::RegisterComponent<ManagerRarityTutorial>("ManagerRarityTutorial");
+    RegisterTutorialFields(builder);
+}

@@ -1,0 +1,160 @@
+// The feature tutorials over the station screen map: the daily-reward waits, the store link the
+// collectibles tutorial waits for, the screen objects a step may not find and the global-upgrades
+// tutorial's close step and skip.
+
+#include "TemplateTutorialWorld.h"
+
+#include "tutorials/ChallengesTutorial.h"
+#include "tutorials/CollectiblesTutorial.h"
+#include "tutorials/DailyRewardsTutorial.h"
+#include "tutorials/GlobalUpgradesTutorial.h"
+
+#include "collectibles/CollectiblesManager.h"
+#include "core/GameEvents/StoreEvents.h"
+#include "store/EStoreSection.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class FeatureTutorialTest : public TemplateTutorialWorld
+{
+};
+
+// The daily-reward steps let the player act until the named screen is pushed; a step that names none
+// leaves the wait out with a warning instead of holding the tutorial for good.
+TEST_F(FeatureTutorialTest, DailyRewardStepsWaitForTheNamedPushAndGoOnWithoutOne)
+{
+    ASSERT_TRUE(Start(DailyRewardsTutorial::TUTORIAL_ID));
+    RunFrames(60);
+    EXPECT_FALSE(PopupWaiting());
+    EXPECT_FALSE(Blocked()) << "the wait lets the player act";
+    OpenScreen("OkPopup");
+    EXPECT_EQ(NextPopup(), "Waited");
+    ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+    EXPECT_EQ(NextPopup(), "Unwaited");
+    EXPECT_EQ(Logged("names no \"WaitForScreenPush\"; the wait is left out"), 1u);
+    ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+    EXPECT_EQ(NextPopup(), "");
+}
+
+// The store step opens the store at its poster chests and goes on once the store has scrolled there.
+TEST_F(FeatureTutorialTest, ThePosterStepOpensTheStoreAndGoesOnWhenItReportsTheLink)
+{
+    Bus().Record<GameEvents::GoToStoreLink>();
+    Bus().Record<GameEvents::StoreLinkAdjusted>();
+    ASSERT_TRUE(Start(CollectiblesTutorial::TUTORIAL_ID));
+    ASSERT_TRUE(FramesUntil([] { return ScreenShown("Store"); }, 240)) << ViewText();
+    ASSERT_EQ(Bus().Count<GameEvents::GoToStoreLink>(), 1u);
+    EXPECT_EQ(Bus().Records<GameEvents::GoToStoreLink>()[0].storeSection, Store::EStoreSection::PosterChests);
+    EXPECT_EQ(NextPopup(60), "Store");
+    EXPECT_GE(Bus().Count<GameEvents::StoreLinkAdjusted>(), 1u);
+    EXPECT_EQ(Logged("did not report its poster chests link"), 0u);
+}
+
+// The older store answers links without reporting that it scrolled: the step holds only until its
+// time-out, then goes on with a warning.
+class FeatureTutorialOlderStoreTest : public FeatureTutorialTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = FeatureTutorialTest::GetOptions();
+        options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/tutorials/OlderStore");
+        return options;
+    }
+};
+
+TEST_F(FeatureTutorialOlderStoreTest, ThePosterStepGoesOnAfterATimeOutWhenTheStoreNeverReportsTheLink)
+{
+    Bus().Record<GameEvents::StoreLinkAdjusted>();
+    ASSERT_TRUE(Start(CollectiblesTutorial::TUTORIAL_ID));
+    RunSeconds(CollectiblesTutorial::STORE_LINK_TIMEOUT * 0.5f);
+    EXPECT_FALSE(PopupWaiting());
+    ASSERT_TRUE(RunningAs<CollectiblesTutorial>()->Waiting());
+    EXPECT_EQ(NextPopup(), "Store");
+    EXPECT_EQ(Bus().Count<GameEvents::StoreLinkAdjusted>(), 0u);
+    EXPECT_EQ(Logged("did not report its poster chests link; the tutorial goes on"), 1u);
+}
+
+// Without the map-select screen object the section and scroll calls are left out and both steps still
+// show; once the tutorial has popped out the current map's challenge start offer is asked for.
+TEST_F(FeatureTutorialTest, ChallengeStepsWithoutTheMapSelectScreenStillAdvanceAndTheStartOfferFollows)
+{
+    Script().Record({"GetChallengeStartOffer"});
+    ASSERT_TRUE(Start(ChallengesTutorial::TUTORIAL_ID));
+    ASSERT_EQ(NextPopup(), "Keys");
+    ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+    ASSERT_EQ(NextPopup(), "Scroll");
+    EXPECT_TRUE(Script().Calls("GetChallengeStartOffer").empty()) << "not while the tutorial is up";
+    ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+    EXPECT_EQ(NextPopup(), "");
+    ASSERT_TRUE(FramesUntil([this] { return !Script().Calls("GetChallengeStartOffer").empty(); }, 120));
+}
+
+// The global-upgrades tutorial: without collectibles every step shows, the close step waits for the
+// collectibles screen to close and then shows its own popup once, with the park locked again; a player
+// who holds a collectible skips once at push, and the close step takes its skipped path.
+// The collectibles unlocked (the collectibles tests' tuning), so that their screen opens.
+class FeatureTutorialCollectiblesTest : public FeatureTutorialTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = FeatureTutorialTest::GetOptions();
+        options.m_Overlays.insert(options.m_Overlays.end() - 1,
+                                  std::string(MARQUEE_SOURCE_DIR) +
+                                      "/tests/client/collectibles/CollectiblesScreenMap");
+        return options;
+    }
+    void SetUp() override
+    {
+        CollectiblesManager::ResetForTests();
+        FeatureTutorialTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        CollectiblesManager::Initialize();
+        RunCommand(
+            "team.setdefault('Tutorial', {}).setdefault('Completed', {})['Tutorial_Collectibles'] = 1");
+    }
+    void TearDown() override
+    {
+        FeatureTutorialTest::TearDown();
+        CollectiblesManager::ResetForTests();
+    }
+};
+
+TEST_F(FeatureTutorialCollectiblesTest, GlobalUpgradesCloseStepShowsItsPopupOnceAndTheSkipFollowsACollectible)
+{
+    ASSERT_TRUE(Start(GlobalUpgradesTutorial::TUTORIAL_ID));
+    EXPECT_FALSE(RunningAs<GlobalUpgradesTutorial>()->Skipped());
+    EXPECT_EQ(NextPopup(), "Intro");
+    ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+    EXPECT_EQ(NextPopup(), "Section");
+    OpenScreen("Collectables", {}, true);
+    ASSERT_TRUE(UntilShown("Collectables"));
+    ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+    // The close step lets the player close the screen.
+    RunFrames(60);
+    EXPECT_FALSE(PopupWaiting());
+    EXPECT_FALSE(Blocked());
+    ASSERT_TRUE(TapRegistered("Collectables/Close"));
+    EXPECT_EQ(NextPopup(), "Close");
+    ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+    // No pooled customer on this map: the popup shows all the same.
+    EXPECT_EQ(NextPopup(), "Customer");
+    EXPECT_EQ(Logged("no customer is free in the pool; the camera stays"), 1u);
+    ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+    EXPECT_EQ(NextPopup(), "");
+    EXPECT_EQ(Logged("the step did not move on"), 0u);
+    RunFrames(30);
+
+    // A collectible held: the skip at push lands on "Section" behind the first popup, and the close
+    // step waits for no screen.
+    RunCommand(
+        "team.setdefault('Collectibles', {}).setdefault('CollectibleInventory', {})['Car_Classic'] = 1");
+    ASSERT_TRUE(Start(GlobalUpgradesTutorial::TUTORIAL_ID));
+    EXPECT_TRUE(RunningAs<GlobalUpgradesTutorial>()->Skipped());
+    EXPECT_EQ(TapThrough(), (std::vector<std::string>{"Intro", "Close", "Customer"}));
+}
+} // namespace
