@@ -326,7 +326,7 @@ RunResult Run(const AppArguments& args)
         if (console && outcome.ParkCameUp() && !menuUp && DevConsole::BusyReason().empty())
         {
             menuUp = true;
-            console->Attach(GameDebugMenuData::CreateMenuObject());
+            console->Attach(GameDebugMenuData::ActivateSceneMenu());
             Services::LogViewer::SetTeamId(QSDK::Plugin::GetTeamId());
         }
         if (console && menuUp)

@@ -1,5 +1,6 @@
 #include "devtools/DebugMenu.h"
 
+#include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
 #include "devtools/DebugMenuButtonData.h"
 #include "devtools/DebugMenuData.h"
@@ -89,4 +90,10 @@ void DebugMenu::DisplayText(const std::string& text, int fontsize)
     m_TextData = text;
     m_TextFontSize = fontsize;
     m_TextContentShown = true;
+}
+
+void DebugMenu::RegisterType()
+{
+    Engine::ComponentRegistry::RegisterComponent<DebugMenu>("DebugMenu").Field("m_DebugMenuData",
+                                                                          &DebugMenu::m_DebugMenuData);
 }

@@ -26,6 +26,8 @@ public:
     void DisplayText(const std::string& text, int fontsize);
     void BuildTabMenu();
     static void ClearMenu(std::vector<DebugMenuButton>& container);
+    // Registers the component type "DebugMenu" and its data field for prefabs.
+    static void RegisterType();
 
     // What the panel shows.
     const std::vector<DebugMenuButton>& TabButtons() const { return m_TabScrollContent; }

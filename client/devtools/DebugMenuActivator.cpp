@@ -1,5 +1,6 @@
 #include "devtools/DebugMenuActivator.h"
 
+#include "Engine/ComponentRegistry.h"
 #include "Engine/GameObject.h"
 
 void DebugMenuActivator::Awake()
@@ -10,4 +11,9 @@ void DebugMenuActivator::Awake()
     Engine::DontDestroyOnLoad(go);
     if (!s_KeepMenu)
         Engine::Destroy(go);
+}
+
+void DebugMenuActivator::RegisterType()
+{
+    Engine::ComponentRegistry::RegisterComponent<DebugMenuActivator>("DebugMenuActivator");
 }

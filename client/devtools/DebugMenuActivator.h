@@ -12,6 +12,9 @@ public:
     static void SetKeepMenu(bool keep) { s_KeepMenu = keep; }
     static bool KeepMenu() { return s_KeepMenu; }
 
+    // Registers the component type "DebugMenuActivator" for prefabs.
+    static void RegisterType();
+
 protected:
     void Awake() override;
 

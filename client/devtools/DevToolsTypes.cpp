@@ -1,11 +1,14 @@
 #include "devtools/DevToolsTypes.h"
 
 #include "devtools/AssetLoadTest.h"
+#include "devtools/DebugMenu.h"
+#include "devtools/DebugMenuActivator.h"
 #include "devtools/DisableOnRun.h"
 #include "devtools/ExampleInitializer.h"
 #include "devtools/ExampleMenu.h"
 #include "devtools/ExamplePopup.h"
 #include "devtools/ExamplePrompt.h"
+#include "devtools/GameDebugMenuData.h"
 #include "devtools/GamePOVPreview.h"
 #include "devtools/GraphicsQualityDebugUIComponent.h"
 #include "devtools/InGameLogViewer.h"
@@ -18,6 +21,9 @@
 
 void RegisterDevToolsTypes()
 {
+    DebugMenuActivator::RegisterType();
+    GameDebugMenuData::RegisterType();
+    DebugMenu::RegisterType();
     Simulator::RegisterType();
     Vantor::RenderStatsLabel::RegisterType();
     Vantor::QualitySettingsButtonListCreator::RegisterType();

@@ -1,6 +1,7 @@
 #include "devtools/GameDebugMenuData.h"
 
 #include "Engine/Application.h"
+#include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/PlayerPrefs.h"
@@ -243,6 +244,33 @@ DebugMenu* GameDebugMenuData::CreateMenuObject()
     if (go->IsDestroyed() || !DebugMenuActivator::KeepMenu())
         return nullptr;
     return menu;
+}
+
+DebugMenu* GameDebugMenuData::ActivateSceneMenu()
+{
+    for (DebugMenu* menu : Engine::FindObjectsOfType<DebugMenu>(true))
+    {
+        Engine::GameObject* go = menu->GetGameObject();
+        if (go == nullptr || go->IsDestroyed() || go->GetActiveSelf())
+            continue;
+        const Engine::WeakRef<DebugMenu> kept = menu;
+        go->SetActive(true);
+        if (kept.Get() == nullptr || go->IsDestroyed() || !DebugMenuActivator::KeepMenu())
+            return nullptr;
+        return kept.Get();
+    }
+    Engine::Debug::LogWarning("GameDebugMenuData: no developer menu in the loaded scenes; one is made in code");
+    return CreateMenuObject();
+}
+
+void GameDebugMenuData::RegisterType()
+{
+    Engine::ComponentRegistry::RegisterComponent<GameDebugMenuData>("GameDebugMenuData")
+        .Field("m_inboxScreenID", &GameDebugMenuData::m_inboxScreenID)
+        .Field("m_rateUsScreenID", &GameDebugMenuData::m_rateUsScreenID)
+        .Field("m_golddropScreenID", &GameDebugMenuData::m_golddropScreenID)
+        .Field("m_logInScreenID", &GameDebugMenuData::m_logInScreenID)
+        .Field("m_ManagerIcons", &GameDebugMenuData::m_ManagerIcons);
 }
 
 DebugMenu* GameDebugMenuData::Menu() const

@@ -60,6 +60,12 @@ public:
     // Makes the menu's object as the main scene holds it (activator, content, panel), surviving scene
     // loads. Answers the panel, or null when the activator removed the object (a shipped run).
     static DebugMenu* CreateMenuObject();
+    // The main scene's menu (the inactive "DebugMenu" prefab with its activator) switched on: the menu
+    // when a developer run keeps it, else null (the activator has removed it). Without one in the loaded
+    // scenes, a menu made by CreateMenuObject.
+    static DebugMenu* ActivateSceneMenu();
+    // Registers the component type "GameDebugMenuData" and its screen and portrait fields for prefabs.
+    static void RegisterType();
 
     std::string GetTeamID();
     static std::string GetStrataHost();
