@@ -9,6 +9,7 @@
 #include "core/GameEvents/StoreEvents.h"
 #include "core/ServerTimer.h"
 #include "core/StringExtension.h"
+#include "events/EventOfferDisplay.h"
 #include "events/EventsManager.h"
 #include "goals/ChallengesManager.h"
 #include "offers/SalesOffersManager.h"
@@ -72,16 +73,8 @@ bool IsOfferKey(const QSDK::JSONNode& offer, const char* key)
 
 std::string IAPScreen::FormattedText(const QSDK::JSONNode& value)
 {
-    if (value == nullptr)
-        return {};
-    if (value.IsString())
-        return LocalizationManager::Get(value.GetString());
-    if (!value.IsArray() || value.GetChildCount() == 0)
-        return {};
-    std::string text = LocalizationManager::Get(ValueText(value.Get(std::int64_t{0})));
-    for (std::int64_t i = 1; i < value.GetChildCount(); ++i)
-        text = StringExtension::FormatSafe(text, ValueText(value.Get(i)));
-    return text;
+    // The same texts as the event offer screen's header.
+    return EventOfferDisplay::HeaderText(value).value_or(std::string());
 }
 
 std::vector<std::string> IAPScreen::RewardList(const CatalogProduct& product)
