@@ -968,7 +968,8 @@ void GameDebugMenuData::ActivateBoost()
     if (owned.empty())
         return;
     const int pick = Engine::Random::Range(0, static_cast<int>(owned.size()));
-    BoostManager::ActivateBoost(owned[static_cast<std::size_t>(pick)]->id(), nullptr);
+    const std::string boostId = owned[static_cast<std::size_t>(pick)]->id();
+    BoostManager::ActivateBoost(boostId, nullptr);
 }
 
 void GameDebugMenuData::SimulateIAPOffline()

@@ -372,8 +372,10 @@ int BoostManager::SimultaneousBoostLimit()
     return static_cast<int>(limit.GetLong());
 }
 
-void BoostManager::ActivateBoost(const std::string& boost_id, std::function<void()> onReplaceSelected)
+void BoostManager::ActivateBoost(const std::string& boostIdArg, std::function<void()> onReplaceSelected)
 {
+    // A caller may pass the id of a boost in our own list; the refresh below replaces that list.
+    const std::string boost_id = boostIdArg;
     if (std::find(s_PendingActivations.begin(), s_PendingActivations.end(), boost_id) !=
         s_PendingActivations.end())
     {
@@ -395,8 +397,9 @@ void BoostManager::ActivateBoost(const std::string& boost_id, std::function<void
     AnalyticsManager::OnActivateEventBoost(boost_id, owned - 1);
 }
 
-void BoostManager::ReplaceBoost(const std::string& boost_id, int active_index)
+void BoostManager::ReplaceBoost(const std::string& boostIdArg, int active_index)
 {
+    const std::string boost_id = boostIdArg;
     if (active_index < 0 || active_index >= GetActiveProdBoostCount())
     {
         GameDebug::LogWarning(LOG_PREFIX + std::string("no running boost at position ") +
