@@ -15,9 +15,8 @@
 //   holds n + 1 states;
 // - a rarity is one of the four; the spawn threshold is a finite number;
 // - nothing is left behind (node handles).
-#include "support/ClientTestSession.h"
+#include "support/ClientFuzzSession.h"
 
-#include "boot/GameManager.h"
 #include "collectibles/CollectiblesManager.h"
 #include "core/GameDocuments.h"
 #include "qsdk/JSONNode.h"
@@ -25,69 +24,26 @@
 #include "qsdk/Plugin.h"
 #include "store/CatalogItem.h"
 
-#include "Engine/Debug.h"
-#include "Engine/GameObject.h"
-
 #include "qsdkplugin/TestControl.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
+#include <iterator>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace
 {
 const char* const kRoots[] = {"collectibles", "catalog", "inventory"};
 
-struct State
-{
-    std::filesystem::path Folder;
-    std::unique_ptr<MarqueeTest::ClientTestSession> Session;
-    std::map<std::string, std::string> Baseline;
-    std::int64_t LiveNodes = 0;
-};
+MarqueeFuzz::ClientFuzzSession* s_Session = nullptr;
 
-State* s_State = nullptr;
-
-void Fail(const char* what, const std::string& detail)
+[[noreturn]] void Fail(const char* what, const std::string& detail)
 {
-    std::fprintf(stderr, "collectibles_tuning: %s: %s\n", what, detail.c_str());
-    std::abort();
-}
-
-std::string ReadText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteText(const std::filesystem::path& path, std::string_view text)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
-std::filesystem::path RootFile(const std::string& root)
-{
-    return s_State->Folder / (root + ".json");
-}
-
-void RetrieveTuning()
-{
-    (void)QSDK::Plugin::CallQSDKFunction("RetrieveTuning");
+    s_Session->Fail(what, detail);
 }
 
 std::vector<std::string> KeysOf(const QSDK::JSONNode& node)
@@ -161,56 +117,31 @@ void ReadCollectibles()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    Engine::Debug::SetConsoleOutput(false);
-    s_State = new State();
-    std::error_code error;
-    const std::filesystem::path scratch = std::filesystem::is_directory("/dev/shm", error)
-                                              ? std::filesystem::path("/dev/shm")
-                                              : std::filesystem::temp_directory_path();
-    std::string pattern = (scratch / "marquee-fuzz-collectibles-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        Fail("cannot make a temporary folder", pattern);
-    s_State->Folder = pattern;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(MARQUEE_PACKAGE_DIR) + "/tuning"))
-        if (entry.path().extension() == ".json")
-            std::filesystem::copy_file(entry.path(), s_State->Folder / entry.path().filename());
-    for (const char* root : kRoots)
-        s_State->Baseline[root] = ReadText(RootFile(root));
-
-    MarqueeTest::ClientTestSession::Options options;
-    options.TuningFolder = s_State->Folder.string();
-    s_State->Session = std::make_unique<MarqueeTest::ClientTestSession>(options);
-    Engine::GameObject* object = Engine::GameObject::Create("GameManager");
-    GameManager* manager = object->AddComponent<GameManager>();
-    manager->SetLoadedTeamId(s_State->Session->GetTeamId());
-    QSDK::Plugin::CallQSDKFunction("CommandSetCurrentMap", QSDK::Param("Map_001"));
-    s_State->Session->PumpFrames(1);
-    QSDK::JSONNode::ReleaseUnusedReferences();
-    s_State->LiveNodes = QSDKTest_LiveNodeCount();
-    std::atexit([] { std::filesystem::remove_all(s_State->Folder); });
+    MarqueeFuzz::ClientFuzzSession::Options options;
+    options.Target = "collectibles_tuning";
+    options.Roots.assign(std::begin(kRoots), std::end(kRoots));
+    options.CurrentMap = "Map_001";
+    s_Session = new MarqueeFuzz::ClientFuzzSession(options);
+    s_Session->Ready();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const std::size_t lineEnd = input.find('\n');
-    if (lineEnd == std::string_view::npos)
+    std::string root;
+    std::string_view text;
+    if (!s_Session->SplitInput(input, root, text))
         return 0;
-    const std::string root(input.substr(0, lineEnd));
-    if (!s_State->Baseline.contains(root))
-        return 0;
-    WriteText(RootFile(root), input.substr(lineEnd + 1));
-    RetrieveTuning();
+    s_Session->WriteRoot(root, text);
+    MarqueeFuzz::ClientFuzzSession::RetrieveTuning();
     QSDKTest_ClearRecords();
     ReadCollectibles();
     const std::string errors = QSDKTest_GetRecords("errors");
     if (errors.find("raised") != std::string::npos)
         Fail("a script question raised", errors);
-    WriteText(RootFile(root), s_State->Baseline[root]);
-    RetrieveTuning();
-    QSDK::JSONNode::ReleaseUnusedReferences();
-    if (QSDKTest_LiveNodeCount() > s_State->LiveNodes)
-        Fail("node handles were left behind", std::to_string(QSDKTest_LiveNodeCount() - s_State->LiveNodes));
+    s_Session->RestoreRoot(root);
+    MarqueeFuzz::ClientFuzzSession::RetrieveTuning();
+    s_Session->CheckNodesReleased();
     return 0;
 }

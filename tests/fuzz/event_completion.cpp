@@ -11,41 +11,27 @@
 //   its place text id is one of the four;
 // - the reward lists hold at most as many ids as the answer's lists;
 // - nothing is left behind (node handles).
-#include "support/ClientTestSession.h"
+#include "support/ClientFuzzSession.h"
 
 #include "core/BigNumber.h"
 #include "events/EventEndedDisplay.h"
 #include "events/EventPlaceText.h"
 #include "qsdk/JSONNode.h"
 
-#include "Engine/Debug.h"
-
-#include "qsdkplugin/TestControl.h"
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace
 {
-struct State
-{
-    std::unique_ptr<MarqueeTest::ClientTestSession> Session;
-    std::int64_t LiveNodes = 0;
-};
+MarqueeFuzz::ClientFuzzSession* s_Session = nullptr;
 
-State* s_State = nullptr;
-
-void Fail(const char* what, const std::string& detail)
+[[noreturn]] void Fail(const char* what, const std::string& detail)
 {
-    std::fprintf(stderr, "event_completion: %s: %s\n", what, detail.c_str());
-    std::abort();
+    s_Session->Fail(what, detail);
 }
 
 std::int64_t ListSize(const QSDK::JSONNode& answer, const char* key)
@@ -84,12 +70,11 @@ void CheckCompletion(const QSDK::JSONNode& answer)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    Engine::Debug::SetConsoleOutput(false);
-    s_State = new State();
-    s_State->Session = std::make_unique<MarqueeTest::ClientTestSession>();
-    s_State->Session->PumpFrames(1);
-    QSDK::JSONNode::ReleaseUnusedReferences();
-    s_State->LiveNodes = QSDKTest_LiveNodeCount();
+    MarqueeFuzz::ClientFuzzSession::Options options;
+    options.Target = "event_completion";
+    options.GameManager = false;
+    s_Session = new MarqueeFuzz::ClientFuzzSession(options);
+    s_Session->Ready();
     return 0;
 }
 
@@ -100,8 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QSDK::JSONNode answer = QSDK::JSONNode::ParseJSON(input);
         CheckCompletion(answer);
     }
-    QSDK::JSONNode::ReleaseUnusedReferences();
-    if (QSDKTest_LiveNodeCount() > s_State->LiveNodes)
-        Fail("node handles were left behind", std::to_string(QSDKTest_LiveNodeCount() - s_State->LiveNodes));
+    s_Session->CheckNodesReleased();
     return 0;
 }

@@ -11,38 +11,24 @@
 // - a tier holds both its ends exactly when its first place is not after its last, and nothing outside
 //   them;
 // - nothing is left behind (node handles).
-#include "support/ClientTestSession.h"
+#include "support/ClientFuzzSession.h"
 
 #include "events/LeaderboardRewardsDisplay.h"
 #include "qsdk/JSONNode.h"
 
-#include "Engine/Debug.h"
-
-#include "qsdkplugin/TestControl.h"
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
-#include <memory>
 #include <string>
 #include <string_view>
 
 namespace
 {
-struct State
-{
-    std::unique_ptr<MarqueeTest::ClientTestSession> Session;
-    std::int64_t LiveNodes = 0;
-};
+MarqueeFuzz::ClientFuzzSession* s_Session = nullptr;
 
-State* s_State = nullptr;
-
-void Fail(const char* what, const std::string& detail)
+[[noreturn]] void Fail(const char* what, const std::string& detail)
 {
-    std::fprintf(stderr, "leaderboard_tiers: %s: %s\n", what, detail.c_str());
-    std::abort();
+    s_Session->Fail(what, detail);
 }
 
 void CheckTiers(const QSDK::JSONNode& list)
@@ -91,12 +77,11 @@ void CheckTiers(const QSDK::JSONNode& list)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    Engine::Debug::SetConsoleOutput(false);
-    s_State = new State();
-    s_State->Session = std::make_unique<MarqueeTest::ClientTestSession>();
-    s_State->Session->PumpFrames(1);
-    QSDK::JSONNode::ReleaseUnusedReferences();
-    s_State->LiveNodes = QSDKTest_LiveNodeCount();
+    MarqueeFuzz::ClientFuzzSession::Options options;
+    options.Target = "leaderboard_tiers";
+    options.GameManager = false;
+    s_Session = new MarqueeFuzz::ClientFuzzSession(options);
+    s_Session->Ready();
     return 0;
 }
 
@@ -107,8 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QSDK::JSONNode list = QSDK::JSONNode::ParseJSON(input);
         CheckTiers(list);
     }
-    QSDK::JSONNode::ReleaseUnusedReferences();
-    if (QSDKTest_LiveNodeCount() > s_State->LiveNodes)
-        Fail("node handles were left behind", std::to_string(QSDKTest_LiveNodeCount() - s_State->LiveNodes));
+    s_Session->CheckNodesReleased();
     return 0;
 }

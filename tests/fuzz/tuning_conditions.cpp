@@ -16,9 +16,8 @@
 // - the map record's figures are within the model's limits (instances, levels, duplicates), its ratios
 //   are numbers;
 // - a cleared rule never calls back again; nothing is left behind (node handles, subscriptions).
-#include "support/ClientTestSession.h"
+#include "support/ClientFuzzSession.h"
 
-#include "boot/GameManager.h"
 #include "core/EventManager.h"
 #include "core/GameDocuments.h"
 #include "core/GameEvents/BootEvents.h"
@@ -39,24 +38,16 @@
 #include "tuning/maps/Station.h"
 #include "tuning/maps/Upgrade.h"
 
-#include "Engine/Debug.h"
-#include "Engine/GameObject.h"
-
 #include "qsdkplugin/TestControl.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace
@@ -83,11 +74,8 @@ const char* const kConditions = R"({
 
 struct State
 {
-    std::filesystem::path Folder;
-    std::unique_ptr<MarqueeTest::ClientTestSession> Session;
-    std::map<std::string, std::string> Baseline;     // root name -> the package's text
+    MarqueeFuzz::ClientFuzzSession* Session = nullptr;
     std::map<std::string, std::string> BaselineJson; // root name -> its serialised value
-    std::int64_t LiveNodes = 0;
     // The last input the SDK refused (its file was put back, but the SDK has not read it since).
     std::string LastRefusedRoot;
     std::string LastRefusedText;
@@ -95,38 +83,9 @@ struct State
 
 State* s_State = nullptr;
 
-// A folder for the files written per input: in memory where the system has one, since a file
-// rewritten on disk is flushed at every input.
-std::filesystem::path ScratchFolder()
+[[noreturn]] void Fail(const char* what, const std::string& detail)
 {
-    std::error_code error;
-    return std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
-                                                            : std::filesystem::temp_directory_path();
-}
-
-void Fail(const char* what, const std::string& detail)
-{
-    std::fprintf(stderr, "tuning_conditions: %s: %s\n", what, detail.c_str());
-    std::abort();
-}
-
-std::string ReadText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteText(const std::filesystem::path& path, std::string_view text)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
-std::filesystem::path RootFile(const std::string& root)
-{
-    return s_State->Folder / (root + ".json");
+    s_State->Session->Fail(what, detail);
 }
 
 std::string Serialised(const std::string& root)
@@ -330,53 +289,34 @@ void ReadConditions()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    Engine::Debug::SetConsoleOutput(false);
     s_State = new State();
-    std::string pattern = (ScratchFolder() / "marquee-fuzz-tuning-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        Fail("cannot make a temporary folder", pattern);
-    s_State->Folder = pattern;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::string(MARQUEE_PACKAGE_DIR) + "/tuning"))
-        if (entry.path().extension() == ".json")
-            std::filesystem::copy_file(entry.path(), s_State->Folder / entry.path().filename());
-    WriteText(RootFile("conditions"), kConditions);
-    for (const char* root : kRoots)
-        s_State->Baseline[root] = ReadText(RootFile(root));
-
-    MarqueeTest::ClientTestSession::Options options;
-    options.TuningFolder = s_State->Folder.string();
-    s_State->Session = std::make_unique<MarqueeTest::ClientTestSession>(options);
-    Engine::GameObject* object = Engine::GameObject::Create("GameManager");
-    GameManager* manager = object->AddComponent<GameManager>();
-    manager->SetLoadedTeamId(s_State->Session->GetTeamId());
-    QSDK::Plugin::CallQSDKFunction("CommandSetCurrentMap", QSDK::Param("Map_001"));
+    MarqueeFuzz::ClientFuzzSession::Options options;
+    options.Target = "tuning_conditions";
+    options.Roots.assign(std::begin(kRoots), std::end(kRoots));
+    options.PrepareTuning = [](const MarqueeFuzz::ClientFuzzSession& session)
+    { session.WriteRoot("conditions", kConditions); };
+    options.CurrentMap = "Map_001";
+    s_State->Session = new MarqueeFuzz::ClientFuzzSession(options);
     for (const char* root : kRoots)
         s_State->BaselineJson[root] = Serialised(root);
-    s_State->Session->PumpFrames(1);
-    QSDK::JSONNode::ReleaseUnusedReferences();
-    s_State->LiveNodes = QSDKTest_LiveNodeCount();
-    std::atexit([] { std::filesystem::remove_all(s_State->Folder); });
+    s_State->Session->Ready();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const std::size_t lineEnd = input.find('\n');
-    if (lineEnd == std::string_view::npos)
+    std::string root;
+    std::string_view text;
+    if (!s_State->Session->SplitInput(input, root, text))
         return 0;
-    const std::string root(input.substr(0, lineEnd));
-    if (!s_State->Baseline.contains(root))
-        return 0;
-    const std::string_view text = input.substr(lineEnd + 1);
 
     // The same refused text again: the SDK sees its folder unchanged and reads nothing anew.
     if (root == s_State->LastRefusedRoot && text == s_State->LastRefusedText)
         return 0;
 
     QSDKTest_ClearRecords();
-    WriteText(RootFile(root), text);
+    s_State->Session->WriteRoot(root, text);
     RetrieveTuning();
     const std::string errors = QSDKTest_GetRecords("errors");
     const bool refused = errors.find(root + ".json does not parse") != std::string::npos;
@@ -391,7 +331,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Every input starts from the package's roots, so the root still holds the package's value.
         if (Serialised(root) != s_State->BaselineJson[root])
             Fail("a refused root did not keep what it held", root);
-        WriteText(RootFile(root), s_State->Baseline[root]);
+        s_State->Session->RestoreRoot(root);
         s_State->LastRefusedRoot = root;
         s_State->LastRefusedText = text;
     }
@@ -399,7 +339,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         // Read: it serialises, and the SDK reads what it wrote back as the same value.
         const std::string written = Serialised(root);
-        WriteText(RootFile(root), written);
+        s_State->Session->WriteRoot(root, written);
         RetrieveTuning();
         if (Serialised(root) != written)
             Fail("a root that was read does not read back as itself", written);
@@ -407,7 +347,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ReadConditions();
         MapsTuning::Clean();
         MapsTuning::CurrentMap(nullptr);
-        WriteText(RootFile(root), s_State->Baseline[root]);
+        s_State->Session->RestoreRoot(root);
         RetrieveTuning();
         if (Serialised(root) != s_State->BaselineJson[root])
             Fail("the package's root did not come back", root);
@@ -415,8 +355,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The handles of this input go back to the SDK, as the plugin's tick gives them back; the frame
     // itself is not run, so no clock moves and no timer of the SDK fires between inputs.
-    QSDK::JSONNode::ReleaseUnusedReferences();
-    if (QSDKTest_LiveNodeCount() > s_State->LiveNodes)
-        Fail("node handles were left behind", std::to_string(QSDKTest_LiveNodeCount() - s_State->LiveNodes));
+    s_State->Session->CheckNodesReleased();
     return 0;
 }
