@@ -3,7 +3,7 @@
 // backend's rules change in the team document and what the bus hears.
 
 #include "qsdkplugin/TestControl.h"
-#include "support/ParkTestWorld.h"
+#include "support/DevMenuParkTest.h"
 
 #include "core/Currency.h"
 #include "core/EventManager.h"
@@ -43,7 +43,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-class GameDebugMenuTabsTest : public ParkTest::ParkTestWorld
+class GameDebugMenuTabsTest : public DevMenuTest::DevMenuParkTest
 {
 protected:
     Options GetOptions() const override
@@ -52,34 +52,10 @@ protected:
         options.m_Overlays.push_back(std::string(MARQUEE_SOURCE_DIR) + "/tests/client/devtools/DevMenuMap");
         return options;
     }
-    void SetUp() override
-    {
-        ParkTestWorld::SetUp();
-        if (HasFatalFailure())
-            return;
-        QSDKTest_SetDebugCommandsEnabled(1);
-        DebugMenuActivator::SetKeepMenu(true);
-        m_Menu = GameDebugMenuData::CreateMenuObject();
-        ASSERT_NE(m_Menu, nullptr);
-        m_Console.Attach(m_Menu);
-    }
     void TearDown() override
     {
         EventManager::IgnoreRaisedEvents(false);
-        DebugMenuActivator::SetKeepMenu(false);
-        ParkTestWorld::TearDown();
-    }
-    void Run(const std::string& line)
-    {
-        m_Output.clear();
-        m_Console.Execute(line);
-    }
-    std::string Output() const
-    {
-        std::string text;
-        for (const std::string& line : m_Output)
-            text += line + "\n";
-        return text;
+        DevMenuParkTest::TearDown();
     }
     // The labels the panel draws for a tab.
     std::vector<std::string> Labels(const std::string& tab)
@@ -98,7 +74,6 @@ protected:
         return nullptr;
     }
     bool MenuShown() const { return m_Menu->GetGameObject()->GetActiveSelf(); }
-    GameDebugMenuData* Data() const { return static_cast<GameDebugMenuData*>(m_Menu->Data()); }
     // The menu opened again, as the player opens it: its tabs are built again.
     void Reopen()
     {
@@ -117,22 +92,6 @@ protected:
             node = node.Get(key);
         return node.GetLong();
     }
-    std::vector<std::string> ArgsOf(const std::string& function)
-    {
-        std::vector<std::string> args;
-        for (const auto& call : Script().Calls(function))
-        {
-            std::string joined;
-            for (const std::string& arg : call.m_Args)
-                joined += (joined.empty() ? "" : ", ") + arg;
-            args.push_back(joined);
-        }
-        return args;
-    }
-
-    DebugMenu* m_Menu = nullptr;
-    std::vector<std::string> m_Output;
-    DevConsole m_Console{[this](const std::string& line) { m_Output.push_back(line); }};
 };
 
 TEST_F(GameDebugMenuTabsTest, ProgressShortcutsChangeTheTeamThroughTheFeaturesRules)

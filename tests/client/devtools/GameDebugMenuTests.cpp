@@ -5,7 +5,7 @@
 
 #include "qsdkplugin/TestControl.h"
 #include "support/ClientTestSession.h"
-#include "support/ParkTestWorld.h"
+#include "support/DevMenuParkTest.h"
 
 #include "boot/BuildConfig.h"
 #include "core/Currency.h"
@@ -49,58 +49,13 @@ std::vector<std::string> TabNames(const DebugMenu& menu)
     return names;
 }
 
-class GameDebugMenuTest : public ParkTest::ParkTestWorld
+class GameDebugMenuTest : public DevMenuTest::DevMenuParkTest
 {
 protected:
-    void SetUp() override
-    {
-        ParkTestWorld::SetUp();
-        if (HasFatalFailure())
-            return;
-        QSDKTest_SetDebugCommandsEnabled(1);
-        DebugMenuActivator::SetKeepMenu(true);
-        m_Menu = GameDebugMenuData::CreateMenuObject();
-        ASSERT_NE(m_Menu, nullptr);
-        m_Console.Attach(m_Menu);
-    }
-    void TearDown() override
-    {
-        DebugMenuActivator::SetKeepMenu(false);
-        ParkTestWorld::TearDown();
-    }
-    GameDebugMenuData* Data() const { return static_cast<GameDebugMenuData*>(m_Menu->Data()); }
-    void Run(const std::string& line)
-    {
-        m_Output.clear();
-        m_Console.Execute(line);
-    }
-    std::string Output() const
-    {
-        std::string text;
-        for (const std::string& line : m_Output)
-            text += line + "\n";
-        return text;
-    }
-    std::vector<std::string> ArgsOf(const std::string& function)
-    {
-        std::vector<std::string> args;
-        for (const auto& call : Script().Calls(function))
-        {
-            std::string joined;
-            for (const std::string& arg : call.m_Args)
-                joined += (joined.empty() ? "" : ", ") + arg;
-            args.push_back(joined);
-        }
-        return args;
-    }
     void SetBalance(const std::string& currency, double amount)
     {
         RunCommand("team['Currencies']['" + currency + "'] = " + std::to_string(amount));
     }
-
-    DebugMenu* m_Menu = nullptr;
-    std::vector<std::string> m_Output;
-    DevConsole m_Console{[this](const std::string& line) { m_Output.push_back(line); }};
 };
 
 TEST_F(GameDebugMenuTest, OnAMapAllEighteenTabsAreBuiltAndQAPanelHoldsTheSharedObjects)

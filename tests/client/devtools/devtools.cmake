@@ -5,10 +5,12 @@ marquee_add_test(NAME client_devtools_menu_tests
 # The game's developer menu through the real rules, and the console that drives it.
 marquee_add_test(NAME client_devtools_game_menu_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameDebugMenuTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/support/DevMenuParkTest.cpp
     LIBS park_test_support client_test_support)
 # The tabs for offers, platform services, progress, managers, tutorials, the device and the simulations.
 marquee_add_test(NAME client_devtools_game_menu_tabs_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameDebugMenuTabsTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/support/DevMenuParkTest.cpp
     LIBS park_test_support client_test_support)
 # On the bundled main scene: the developer popup on the debug layer, closed by a tap, and the menu's
 # buttons that open the game's screens.

@@ -1,0 +1,62 @@
+#include "DevMenuParkTest.h"
+
+#include "qsdkplugin/TestControl.h"
+
+#include "devtools/DebugMenu.h"
+#include "devtools/DebugMenuActivator.h"
+#include "devtools/GameDebugMenuData.h"
+
+#include <gtest/gtest.h>
+
+namespace DevMenuTest
+{
+void DevMenuParkTest::SetUp()
+{
+    ParkTestWorld::SetUp();
+    if (HasFatalFailure())
+        return;
+    QSDKTest_SetDebugCommandsEnabled(1);
+    DebugMenuActivator::SetKeepMenu(true);
+    m_Menu = GameDebugMenuData::CreateMenuObject();
+    ASSERT_NE(m_Menu, nullptr);
+    m_Console.Attach(m_Menu);
+}
+
+void DevMenuParkTest::TearDown()
+{
+    DebugMenuActivator::SetKeepMenu(false);
+    ParkTestWorld::TearDown();
+}
+
+GameDebugMenuData* DevMenuParkTest::Data() const
+{
+    return static_cast<GameDebugMenuData*>(m_Menu->Data());
+}
+
+void DevMenuParkTest::Run(const std::string& line)
+{
+    m_Output.clear();
+    m_Console.Execute(line);
+}
+
+std::string DevMenuParkTest::Output() const
+{
+    std::string text;
+    for (const std::string& line : m_Output)
+        text += line + "\n";
+    return text;
+}
+
+std::vector<std::string> DevMenuParkTest::ArgsOf(const std::string& function)
+{
+    std::vector<std::string> args;
+    for (const auto& call : Script().Calls(function))
+    {
+        std::string joined;
+        for (const std::string& arg : call.m_Args)
+            joined += (joined.empty() ? "" : ", ") + arg;
+        args.push_back(joined);
+    }
+    return args;
+}
+} // namespace DevMenuTest
