@@ -4,14 +4,18 @@
 
 #include "TemplateTutorialWorld.h"
 
+#include "tutorials/ActsTutorial.h"
 #include "tutorials/ChallengesTutorial.h"
 #include "tutorials/CollectiblesTutorial.h"
 #include "tutorials/DailyRewardsTutorial.h"
 #include "tutorials/GlobalUpgradesTutorial.h"
 
 #include "collectibles/CollectiblesManager.h"
+#include "simulation/SimManager.h"
 #include "core/GameEvents/StoreEvents.h"
 #include "store/EStoreSection.h"
+
+#include "Engine/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -156,5 +160,68 @@ TEST_F(FeatureTutorialCollectiblesTest, GlobalUpgradesCloseStepShowsItsPopupOnce
     ASSERT_TRUE(Start(GlobalUpgradesTutorial::TUTORIAL_ID));
     EXPECT_TRUE(RunningAs<GlobalUpgradesTutorial>()->Skipped());
     EXPECT_EQ(TapThrough(), (std::vector<std::string>{"Intro", "Close", "Customer"}));
+}
+
+// The acts tutorial over the VIP test map (its car VIP comes every 30 s unless held back). The tuning
+// holds VIP visits back until "Tutorial_Acts" is complete: none comes while its popups show, and its
+// last step sends the first VIP at once, reports the end of onboarding and completes the tutorial.
+class FeatureTutorialVIPTest : public FeatureTutorialTest
+{
+protected:
+    Options GetOptions() const override
+    {
+        Options options = FeatureTutorialTest::GetOptions();
+        const std::string simulation = std::string(MARQUEE_SOURCE_DIR) + "/tests/client/simulation";
+        options.m_Overlays = {ParkTest::StationTestMapFolder(), simulation + "/ParkSimMap",
+                              simulation + "/traffic/TrafficMap", simulation + "/vip/VIPMap",
+                              std::string(MARQUEE_SOURCE_DIR) + "/tests/client/tutorials/FeatureTutorials"};
+        options.m_Map = "Map_ParkSim";
+        options.m_Scene = "VIPMap";
+        options.m_Step = 1.0f / 30.0f;
+        return options;
+    }
+    void SetUp() override
+    {
+        FeatureTutorialTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NE(Sim(), nullptr);
+        ASSERT_NE(Sim()->GetVIP(), nullptr) << "the map's VIP template was not loaded";
+        // The bus stays away, so that only the VIP comes; VIP visits wait as the tutorial manager tells
+        // the park at boot completion, which the map read here before it.
+        SimManager::GetServices().IsBusServiceUnlocked = [] { return false; };
+        SimManager::GetServices().PauseVIP = [] { return TutorialManager::Instance().PauseVIP(); };
+        Sim()->InitVipData("Map_ParkSim");
+    }
+    void TearDown() override
+    {
+        SimManager::ResetServices();
+        FeatureTutorialTest::TearDown();
+    }
+    static SimManager* Sim() { return SimManager::Instance(); }
+};
+
+TEST_F(FeatureTutorialVIPTest, TheActsTutorialEndsWithTheFirstVIPVisitAndTheOnboardingReport)
+{
+    Engine::LogCapture log;
+    EXPECT_TRUE(Sim()->IsVIPPaused()) << "visits wait for the acts tutorial";
+    ASSERT_TRUE(Start("Tutorial_Acts"));
+    ASSERT_NE(RunningAs<ActsTutorial>(), nullptr);
+    EXPECT_EQ(NextPopup(), "Intro");
+    ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+    EXPECT_EQ(NextPopup(), "FirstVIP");
+    // Longer than the VIP's timer: it does not come while the step's popup shows.
+    RunSeconds(40.0f);
+    EXPECT_TRUE(Sim()->IsVIPPaused());
+    EXPECT_FALSE(Sim()->IsVipActive());
+    EXPECT_FALSE(log.Contains(Engine::LogType::Log, "FTUEComplete"));
+
+    ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+    EXPECT_EQ(NextPopup(), "");
+    EXPECT_FALSE(Sim()->IsVIPPaused());
+    EXPECT_TRUE(TutorialManager::IsTutorialMarkedComplete("Tutorial_Acts"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Log, "FTUEComplete FTUE")) << "the onboarding report, labelled";
+    // Sent at once, not on a new 30 s timer: the car drives in and the VIP waits at its spot.
+    ASSERT_TRUE(FramesUntil([] { return Sim()->IsVipReady(); }, 25 * 30)) << "no VIP came";
 }
 } // namespace
