@@ -8,14 +8,19 @@
 #include "tutorials/ChallengesTutorial.h"
 #include "tutorials/CollectiblesTutorial.h"
 #include "tutorials/DailyRewardsTutorial.h"
+#include "tutorials/FranchiseTutorial.h"
 #include "tutorials/GlobalUpgradesTutorial.h"
 
 #include "collectibles/CollectiblesManager.h"
+#include "collectibles/CollectiblesPopup.h"
+#include "ui/VerticalList.h"
 #include "simulation/SimManager.h"
 #include "core/GameEvents/StoreEvents.h"
 #include "store/EStoreSection.h"
 
+#include "Engine/GameObject.h"
 #include "Engine/LogCapture.h"
+#include "Engine/UI/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +165,38 @@ TEST_F(FeatureTutorialCollectiblesTest, GlobalUpgradesCloseStepShowsItsPopupOnce
     ASSERT_TRUE(Start(GlobalUpgradesTutorial::TUTORIAL_ID));
     EXPECT_TRUE(RunningAs<GlobalUpgradesTutorial>()->Skipped());
     EXPECT_EQ(TapThrough(), (std::vector<std::string>{"Intro", "Close", "Customer"}));
+}
+
+// The franchise tutorial on the collectibles screen the player has open at its posters: its step
+// brings the global upgrades back with the car section at the top of the list before its popup talks
+// about them, and the screen stays there for the player when the tutorial ends.
+TEST_F(FeatureTutorialCollectiblesTest, TheFranchiseStepShowsTheGlobalUpgradesAtTheirCarsOnTheOpenScreen)
+{
+    constexpr const char* CARS = "CollectiblesPopup/Pages/GlobalUpgrades/Scroll/Content/Cars/Title";
+    constexpr const char* POSTERS = "CollectiblesPopup/Pages/Posters";
+    auto* screen = dynamic_cast<CollectiblesPopup*>(OpenScreen("Collectables", {}, true));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(UntilShown("Collectables"));
+    ASSERT_TRUE(TapRegistered("Collectables/PostersTab")) << ViewText();
+    RunFrames(30);
+    ASSERT_TRUE(Shown(POSTERS));
+    ASSERT_FALSE(Shown(CARS));
+
+    ASSERT_TRUE(Start(FranchiseTutorial::TUTORIAL_ID));
+    ASSERT_EQ(NextPopup(), "GlobalUpgrades");
+    EXPECT_EQ(screen->FocusedPanel(), screen->m_GlobalUpgradesPanel.Get());
+    EXPECT_TRUE(Shown(CARS)) << ViewText();
+    EXPECT_FALSE(Shown(POSTERS));
+    const auto* content =
+        screen->m_GlobalUpgradesContent.Get()->GetGameObject()->GetComponent<Engine::UI::RectTransform>();
+    const auto* cars = screen->m_CarUpgradeTransform.Get()->GetComponent<Engine::UI::RectTransform>();
+    EXPECT_FLOAT_EQ(content->GetAnchoredPosition().y, -cars->GetAnchoredPosition().y) << "the cars at the top";
+
+    ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+    EXPECT_EQ(NextPopup(), "");
+    EXPECT_TRUE(TutorialManager::IsTutorialMarkedComplete(FranchiseTutorial::TUTORIAL_ID));
+    EXPECT_TRUE(ScreenShown("Collectables"));
+    EXPECT_TRUE(Shown(CARS));
 }
 
 // The acts tutorial over the VIP test map (its car VIP comes every 30 s unless held back). The tuning
