@@ -1,6 +1,7 @@
 // The feature tutorials over the station screen map: the daily-reward waits, the store link the
-// collectibles tutorial waits for, the screen objects a step may not find and the global-upgrades
-// tutorial's close step and skip.
+// collectibles tutorial waits for and its free poster box, the screen objects a step may not find, the
+// franchise step on the open collectibles screen, the global-upgrades tutorial's close step and skip,
+// and (over the VIP map) the acts tutorial's first VIP.
 
 #include "TemplateTutorialWorld.h"
 
@@ -13,14 +14,19 @@
 
 #include "collectibles/CollectiblesManager.h"
 #include "collectibles/CollectiblesPopup.h"
-#include "ui/VerticalList.h"
-#include "simulation/SimManager.h"
+#include "collectibles/PosterBoxItem.h"
+#include "core/GameEvents/CollectibleEvents.h"
 #include "core/GameEvents/StoreEvents.h"
+#include "simulation/SimManager.h"
 #include "store/EStoreSection.h"
+#include "store/NewPurchaseButton.h"
+#include "tuning/detail/Documents.h"
+#include "ui/VerticalList.h"
 
 #include "Engine/GameObject.h"
 #include "Engine/LogCapture.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +65,61 @@ TEST_F(FeatureTutorialTest, ThePosterStepOpensTheStoreAndGoesOnWhenItReportsTheL
     EXPECT_EQ(NextPopup(60), "Store");
     EXPECT_GE(Bus().Count<GameEvents::StoreLinkAdjusted>(), 1u);
     EXPECT_EQ(Logged("did not report its poster chests link"), 0u);
+}
+
+// The free box: while the collectibles tutorial runs, the store's "Basic" poster box is the tutorial's
+// box "Gacha_Posters_Tutorial", shown free and bought by a player without premium; the tutorial lets the
+// player buy and open it, and shows its next popup only once the reward screen has closed. Afterwards
+// the box is the paid "Basic" box again.
+TEST_F(FeatureTutorialTest, TheCollectiblesTutorialsFreeBoxIsBoughtWithoutPremiumAndOpenedBeforeItsNextPopup)
+{
+    constexpr const char* BASIC_BOX = "Store/Buy/Gacha_Posters_Basic";
+    // The price the store's tutorial box ("Basic") shows.
+    const auto basicPrice = []
+    {
+        const Engine::GameObject* store = Engine::GameObject::Find("NewStore");
+        if (store == nullptr)
+            return std::string("<no store>");
+        for (const PosterBoxItem* box : store->GetComponentsInChildren<PosterBoxItem>())
+            if (box->IsTutorialBox() && box->m_PurchaseButton.Get() != nullptr &&
+                box->m_PurchaseButton.Get()->m_PriceLabel.Get() != nullptr)
+                return box->m_PurchaseButton.Get()->m_PriceLabel.Get()->GetText();
+        return std::string("<no box>");
+    };
+    RunCommand("team['Currencies']['Premium'] = 0");
+    Script().Record({"CommandPurchaseProduct"});
+    Bus().Record<GameEvents::GachaPurchasedEvent>();
+    ASSERT_TRUE(Start(CollectiblesTutorial::TUTORIAL_ID));
+    ASSERT_EQ(NextPopup(), "Store");
+    ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+    // The reward-screen step lets the player act on the store.
+    ASSERT_TRUE(UntilShown("Store"));
+    ASSERT_TRUE(FramesUntil([] { return !Blocked(); }, 120));
+    EXPECT_EQ(basicPrice(), "FREE") << ViewText();
+    ASSERT_TRUE(TapRegistered(BASIC_BOX)) << ViewText();
+    ASSERT_TRUE(UntilShown("PosterBoxPopup")) << ViewText();
+    ASSERT_TRUE(TapRegistered("Popups/PosterBoxPopup/Buy")) << ViewText();
+    ASSERT_TRUE(UntilShown("GachaScreen")) << ViewText();
+    const std::vector<ParkTest::ScriptCallRecorder::Call> purchases =
+        Script().Calls("CommandPurchaseProduct");
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(purchases[0].m_Args.at(0), "\"Gacha_Posters_Tutorial\"");
+    ASSERT_EQ(Bus().Count<GameEvents::GachaPurchasedEvent>(), 1u);
+    EXPECT_EQ(Bus().Records<GameEvents::GachaPurchasedEvent>()[0].m_GachaID, "Gacha_Posters_Tutorial");
+    EXPECT_EQ(Bus().Records<GameEvents::GachaPurchasedEvent>()[0].m_rewardData.GetChildCount(), 3);
+    EXPECT_EQ(TuningDetail::TeamDoc().Get({"Currencies", "Premium"}).GetDouble(), 0.0)
+        << "the box cost nothing";
+    EXPECT_FALSE(PopupWaiting()) << "not while the box opens";
+    ASSERT_TRUE(TapThroughRewards()) << ViewText();
+    EXPECT_EQ(NextPopup(), "Opened");
+    ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
+    EXPECT_EQ(NextPopup(), "");
+
+    // The tutorial over, the box asks its own price again.
+    OpenScreen("Store", {Store::EStoreSection::PosterChests}, true);
+    ASSERT_TRUE(UntilShown("Store"));
+    RunFrames(30);
+    EXPECT_NE(basicPrice(), "FREE") << ViewText();
 }
 
 // The older store answers links without reporting that it scrolled: the step holds only until its
@@ -190,7 +251,8 @@ TEST_F(FeatureTutorialCollectiblesTest, TheFranchiseStepShowsTheGlobalUpgradesAt
     const auto* content =
         screen->m_GlobalUpgradesContent.Get()->GetGameObject()->GetComponent<Engine::UI::RectTransform>();
     const auto* cars = screen->m_CarUpgradeTransform.Get()->GetComponent<Engine::UI::RectTransform>();
-    EXPECT_FLOAT_EQ(content->GetAnchoredPosition().y, -cars->GetAnchoredPosition().y) << "the cars at the top";
+    EXPECT_FLOAT_EQ(content->GetAnchoredPosition().y, -cars->GetAnchoredPosition().y)
+        << "the cars at the top";
 
     ASSERT_TRUE(Tap("Tutorial PopupNew/Panel/Button"));
     EXPECT_EQ(NextPopup(), "");
