@@ -12,8 +12,6 @@
 #include "ui/UIRegistry.h"
 #include "world/CameraHandlerReference.h"
 
-#include "core/GameEvents/ManagerEvents.h"
-#include "core/GameEvents/UIEvents.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
@@ -27,38 +25,6 @@ TutorialStep::RegistryPath ManagerLevelupTutorial::CloseButtonPath()
             AnimationKey("Button"), AnimationKey("Close")};
 }
 
-void ManagerLevelupTutorial::OnPush(const ScreenInitInfo& screenInitInfo)
-{
-    // Cleared, subscribed and told the menu's state before the run starts, so that its first step sees
-    // them; the HUD answers the question at once.
-    m_SkipHireStage = false;
-    m_SkipAssignStage = false;
-    RemoveListeners();
-    m_PopulateFailedHandle =
-        EventManager::AddListener(this, &ManagerLevelupTutorial::OnPopulateManagerFailed);
-    m_MenuStateHandle = EventManager::AddListener(this, &ManagerLevelupTutorial::OnReturnMenuState);
-    EventManager::Raise(GameEvents::CheckMenuButtonsStateEvent());
-    TutorialBase::OnPush(screenInitInfo);
-}
-
-void ManagerLevelupTutorial::OnPop()
-{
-    TutorialBase::OnPop();
-    RemoveListeners();
-}
-
-void ManagerLevelupTutorial::OnDestroy()
-{
-    RemoveListeners();
-    TutorialBase::OnDestroy();
-}
-
-void ManagerLevelupTutorial::RemoveListeners()
-{
-    m_PopulateFailedHandle.Remove();
-    m_MenuStateHandle.Remove();
-}
-
 const TutorialBase::CustomStepTable& ManagerLevelupTutorial::CustomSteps() const
 {
     static const CustomStepTable table = {
@@ -67,7 +33,7 @@ const TutorialBase::CustomStepTable& ManagerLevelupTutorial::CustomSteps() const
         {"WaitForListToShow",
          [](TutorialBase& t) { return static_cast<ManagerLevelupTutorial&>(t).WaitForListToShow(); }},
         {"WaitForGacha",
-         [](TutorialBase& t) { return static_cast<ManagerLevelupTutorial&>(t).WaitForGacha(); }},
+         [](TutorialBase& t) { return static_cast<ManagerLevelupTutorial&>(t).WaitForGacha(false); }},
         {"WaitForDuplicateAnimation",
          [](TutorialBase& t) { return static_cast<ManagerLevelupTutorial&>(t).WaitForDuplicateAnimation(); }},
         {"WaitForPromote",
@@ -78,29 +44,7 @@ const TutorialBase::CustomStepTable& ManagerLevelupTutorial::CustomSteps() const
 
 Engine::Coroutine ManagerLevelupTutorial::CheckToOpenMenuButtons()
 {
-    if (m_MenuButtonsOpen)
-        SetToSkipStep(false);
-    else
-        co_await DoPopup();
-}
-
-Engine::Coroutine ManagerLevelupTutorial::WaitForListToShow()
-{
-    if (!m_MenuButtonsOpen)
-        co_await Engine::WaitForSeconds{WAIT_TIME};
-    co_await DoPopup();
-}
-
-Engine::Coroutine ManagerLevelupTutorial::WaitForGacha()
-{
-    const TutorialStep* current = CurrentStep();
-    if (current == nullptr)
-        co_return;
-    if (!current->WaitForScreenPop())
-        Engine::Debug::LogWarning(Describe() +
-                                  ": the step names no \"WaitForScreenPop\"; nothing is awaited");
-    co_await ReleasedWait(ScreenBase::ON_POP, current->WaitForScreenPop());
-    if (m_SkipAssignStage)
+    if (MenuButtonsOpen())
         SetToSkipStep(false);
     else
         co_await DoPopup();
@@ -156,16 +100,6 @@ Engine::Coroutine ManagerLevelupTutorial::WaitForPromote()
         Engine::Debug::LogWarning(Describe() +
                                   ": the step names no \"WaitForScreenPop\"; the promotion is not awaited");
     co_await DoPopup();
-}
-
-void ManagerLevelupTutorial::OnPopulateManagerFailed(const GameEvents::PopulatingManagersFailed&)
-{
-    m_SkipAssignStage = true;
-}
-
-void ManagerLevelupTutorial::OnReturnMenuState(const GameEvents::ReturnMenuButtonsStateEvent& e)
-{
-    m_MenuButtonsOpen = e.m_IsOpen;
 }
 
 void ManagerLevelupTutorial::RegisterType()

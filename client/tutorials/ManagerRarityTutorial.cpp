@@ -17,10 +17,7 @@
 #include "ui/UIRegistry.h"
 #include "world/CameraHandlerReference.h"
 
-#include "core/GameEvents/ManagerEvents.h"
-#include "core/GameEvents/OfferEvents.h"
 #include "core/GameEvents/StoreEvents.h"
-#include "core/GameEvents/UIEvents.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
@@ -28,15 +25,7 @@
 
 void ManagerRarityTutorial::OnPush(const ScreenInitInfo& screenInitInfo)
 {
-    // Cleared, subscribed and told the menu's state before the run starts, so that its first step sees
-    // them; the HUD answers the question at once.
-    m_SkipHireStage = false;
-    m_SkipAssignStage = false;
-    RemoveListeners();
-    m_PopulateFailedHandle = EventManager::AddListener(this, &ManagerRarityTutorial::OnPopulateManagerFailed);
-    m_MenuStateHandle = EventManager::AddListener(this, &ManagerRarityTutorial::OnReturnMenuState);
-    EventManager::Raise(GameEvents::CheckMenuButtonsStateEvent());
-    TutorialBase::OnPush(screenInitInfo);
+    ManagerMenuTutorial::OnPush(screenInitInfo);
     // A reward that cannot be claimed now, or one past the first two days, is not the one taught.
     QSDK::JSONNode info = TuningDetail::CallScript("get_current_daily_reward_info").GetJSONNode();
     const bool canClaim =
@@ -45,24 +34,6 @@ void ManagerRarityTutorial::OnPush(const ScreenInitInfo& screenInitInfo)
         info != nullptr && info.Get("current_index").IsNumber() ? info.Get("current_index").GetLong() : 0;
     if (!canClaim || index > 1)
         SetToSkipStep(false);
-}
-
-void ManagerRarityTutorial::OnPop()
-{
-    TutorialBase::OnPop();
-    RemoveListeners();
-}
-
-void ManagerRarityTutorial::OnDestroy()
-{
-    RemoveListeners();
-    TutorialBase::OnDestroy();
-}
-
-void ManagerRarityTutorial::RemoveListeners()
-{
-    m_PopulateFailedHandle.Remove();
-    m_MenuStateHandle.Remove();
 }
 
 const TutorialBase::CustomStepTable& ManagerRarityTutorial::CustomSteps() const
@@ -75,7 +46,7 @@ const TutorialBase::CustomStepTable& ManagerRarityTutorial::CustomSteps() const
         {"SetToDailyRewards",
          [](TutorialBase& t) { return static_cast<ManagerRarityTutorial&>(t).SetToDailyRewards(); }},
         {"WaitForGacha",
-         [](TutorialBase& t) { return static_cast<ManagerRarityTutorial&>(t).WaitForGacha(); }},
+         [](TutorialBase& t) { return static_cast<ManagerRarityTutorial&>(t).WaitForGacha(true); }},
     };
     return table;
 }
@@ -101,17 +72,10 @@ Engine::Coroutine ManagerRarityTutorial::CheckToOpenMenuButtons()
             }
         }
     }
-    if (m_MenuButtonsOpen)
+    if (MenuButtonsOpen())
         SetToSkipStep(true);
     else
         co_await DoPopup();
-}
-
-Engine::Coroutine ManagerRarityTutorial::WaitForListToShow()
-{
-    if (!m_MenuButtonsOpen)
-        co_await Engine::WaitForSeconds{WAIT_TIME};
-    co_await DoPopup();
 }
 
 Engine::Coroutine ManagerRarityTutorial::SetToDailyRewards()
@@ -119,32 +83,6 @@ Engine::Coroutine ManagerRarityTutorial::SetToDailyRewards()
     EventManager::Raise(GameEvents::GoToStoreLink(Store::EStoreSection::DailyReward));
     co_await Engine::WaitForSeconds{WAIT_TIME};
     co_await DoPopup();
-}
-
-Engine::Coroutine ManagerRarityTutorial::WaitForGacha()
-{
-    const TutorialStep* current = CurrentStep();
-    if (current == nullptr)
-        co_return;
-    if (!current->WaitForScreenPop())
-        Engine::Debug::LogWarning(Describe() +
-                                  ": the step names no \"WaitForScreenPop\"; nothing is awaited");
-    co_await ReleasedWait(ScreenBase::ON_POP, current->WaitForScreenPop());
-    EventManager::Raise(GameEvents::DailyRewardsToggled(false));
-    if (m_SkipAssignStage)
-        SetToSkipStep(false);
-    else
-        co_await DoPopup();
-}
-
-void ManagerRarityTutorial::OnPopulateManagerFailed(const GameEvents::PopulatingManagersFailed&)
-{
-    m_SkipAssignStage = true;
-}
-
-void ManagerRarityTutorial::OnReturnMenuState(const GameEvents::ReturnMenuButtonsStateEvent& e)
-{
-    m_MenuButtonsOpen = e.m_IsOpen;
 }
 
 void ManagerRarityTutorial::RegisterType()

@@ -1,9 +1,9 @@
 #pragma once
 
 // ManagerRarityTutorial: the tutorial screen that teaches manager rarities through the daily reward
-// and the reward screen. At push it asks the HUD whether its menu is open and, unless a daily reward
-// can be claimed at index 0 or 1 ("get_current_daily_reward_info"), skips once ("SkipToStep"). Its
-// custom steps:
+// and the reward screen. At push it asks the HUD whether its menu is open (ManagerMenuTutorial) and,
+// unless a daily reward can be claimed at index 0 or 1 ("get_current_daily_reward_info"), skips once
+// ("SkipToStep"). Its custom steps:
 //
 //   "CheckToOpenMenuButtons"  a legendary manager already at a station completes the tutorial and
 //                             skips; an open menu moves one step on; else the popup shows
@@ -13,46 +13,20 @@
 //                             collapses the store's daily-reward panel, then skips when the manager
 //                             list could not be filled, else the popup shows
 
-#include "tutorials/TutorialBase.h"
+#include "tutorials/ManagerMenuTutorial.h"
 
-#include "core/EventManager.h"
-
-namespace GameEvents
-{
-struct PopulatingManagersFailed;
-struct ReturnMenuButtonsStateEvent;
-} // namespace GameEvents
-
-class ManagerRarityTutorial : public TutorialBase
+class ManagerRarityTutorial : public ManagerMenuTutorial
 {
 public:
-    static constexpr float WAIT_TIME = 0.2f;
     static constexpr const char* LEGENDARY = "Legendary";
-
-    bool SkipHireStage() const { return m_SkipHireStage; }
-    bool SkipAssignStage() const { return m_SkipAssignStage; }
-    bool MenuButtonsOpen() const { return m_MenuButtonsOpen; }
 
     static void RegisterType();
 
 protected:
     void OnPush(const ScreenInitInfo& screenInitInfo) override;
-    void OnPop() override;
-    void OnDestroy() override;
     const CustomStepTable& CustomSteps() const override;
 
 private:
     Engine::Coroutine CheckToOpenMenuButtons();
-    Engine::Coroutine WaitForListToShow();
     Engine::Coroutine SetToDailyRewards();
-    Engine::Coroutine WaitForGacha();
-    void OnPopulateManagerFailed(const GameEvents::PopulatingManagersFailed& e);
-    void OnReturnMenuState(const GameEvents::ReturnMenuButtonsStateEvent& e);
-    void RemoveListeners();
-
-    bool m_SkipHireStage = false;
-    bool m_SkipAssignStage = false;
-    bool m_MenuButtonsOpen = false;
-    EventManager::EventListenerHandle m_PopulateFailedHandle;
-    EventManager::EventListenerHandle m_MenuStateHandle;
 };

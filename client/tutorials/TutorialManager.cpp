@@ -282,6 +282,18 @@ std::vector<std::string> TutorialManager::PendingCancelConditions() const
     return ids;
 }
 
+void TutorialManager::ResetForTests()
+{
+    for (auto& [id, set] : m_CancelConditions)
+        set->Clear();
+    for (auto& [id, set] : m_UnlockConditions)
+        set->Clear();
+    m_CancelConditions.clear();
+    m_UnlockConditions.clear();
+    m_CurrentTutorialID.clear();
+    m_TutorialsEnabled = false;
+}
+
 void TutorialManager::TestCollectibleTutorial()
 {
     TryStartTutorial(TUTORIAL_COLLECTIBLES, true);

@@ -116,6 +116,11 @@ public:
     void CompleteWelcomeTutorial() {}
     bool PrintUnlockConditionsFlag = false;
 
+    // Drops the current tutorial, the enabled flag and every armed condition set (end of a test's
+    // runtime: the sets listen on the process-wide bus and read the session's SDK). The boot
+    // subscriptions stay, as they do for the process.
+    void ResetForTests();
+
 private:
     using ConditionSet = UnlockConditions<std::string>;
 

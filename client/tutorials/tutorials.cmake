@@ -14,6 +14,7 @@ target_sources(client PRIVATE
     tutorials/TutorialStep.cpp
     tutorials/WelcomeTutorial.cpp
     tutorials/ManagerTutorial.cpp
+    tutorials/ManagerMenuTutorial.cpp
     tutorials/ManagerRarityTutorial.cpp
     tutorials/ManagerLevelupTutorial.cpp
     tutorials/DailyRewardsTutorial.cpp

@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        TutorialManager::Instance().SetTutorial("", true);
+        TutorialManager::Instance().ResetForTests();
         GameScreenWorld::TearDown();
         Engine::Debug::RemoveLogListener(m_Listener);
     }

@@ -15,6 +15,14 @@ namespace
 {
 class TutorialManagerTest : public MapsTestWorld::MapsTest
 {
+protected:
+    // The boots raised here arm the bundled tutorials' conditions and make the first tutorial current
+    // in the process-wide manager: none of it may reach the next test.
+    void TearDown() override
+    {
+        TutorialManager::Instance().ResetForTests();
+        MapsTestWorld::MapsTest::TearDown();
+    }
 };
 
 TEST_F(TutorialManagerTest, TutorialsAreEnabledFromTheOfflineEarningsPresentationUntilTheNextBoot)

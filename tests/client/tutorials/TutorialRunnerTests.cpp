@@ -172,8 +172,22 @@ protected:
 
     void TearDown() override
     {
-        TutorialManager::Instance().SetTutorial("", true);
+        for (const EventManager::EventListenerHandle& handle : m_TutorialEventHandles)
+            handle.Remove();
+        TutorialManager::Instance().ResetForTests();
         MapsTestWorld::MapsTest::TearDown();
+    }
+
+    // Records the ids of GameEvents::TutorialStarted and GameEvents::TutorialCompleted into m_Started and
+    // m_Completed until the test ends, a failed assertion included.
+    void RecordTutorialEvents()
+    {
+        m_TutorialEventHandles.push_back(EventManager::AddListener<GameEvents::TutorialStarted>(
+            EventManager::EventDelegate<GameEvents::TutorialStarted>(
+                [this](const GameEvents::TutorialStarted& e) { m_Started.push_back(e.m_TutorialID); })));
+        m_TutorialEventHandles.push_back(EventManager::AddListener<GameEvents::TutorialCompleted>(
+            EventManager::EventDelegate<GameEvents::TutorialCompleted>(
+                [this](const GameEvents::TutorialCompleted& e) { m_Completed.push_back(e.m_TutorialID); })));
     }
 
     TutorialBase* Running() const { return dynamic_cast<TutorialBase*>(m_Handler->ActiveScreen()); }
@@ -212,6 +226,9 @@ protected:
         return names;
     }
 
+    std::vector<std::string> m_Started;
+    std::vector<std::string> m_Completed;
+    std::vector<EventManager::EventListenerHandle> m_TutorialEventHandles;
     TouchBlocker* m_Blocker = nullptr;
     Fade* m_Fade = nullptr;
     Engine::UI::Image* m_Dimming = nullptr;
@@ -224,18 +241,13 @@ private:
 
 TEST_F(TutorialRunnerTest, ATutorialWithoutStepsClosesAtOnceAndIsFinishedComplete)
 {
-    EventManager::EventListenerHandle handle;
-    std::vector<std::string> completed;
-    handle = EventManager::AddListener<GameEvents::TutorialCompleted>(
-        EventManager::EventDelegate<GameEvents::TutorialCompleted>(
-            [&completed](const GameEvents::TutorialCompleted& e) { completed.push_back(e.m_TutorialID); }));
+    RecordTutorialEvents();
     ASSERT_TRUE(TutorialManager::Instance().TryStartTutorial("Empty", false));
     Session().PumpFrames(3);
     EXPECT_EQ(m_Handler->ActiveScreen(), nullptr);
-    EXPECT_EQ(completed, std::vector<std::string>{"Empty"});
+    EXPECT_EQ(m_Completed, std::vector<std::string>{"Empty"});
     EXPECT_TRUE(TutorialManager::Instance().IsTutorialComplete("Empty"));
     EXPECT_FALSE(TutorialManager::Instance().IsInTutorial());
-    handle.Remove();
 }
 
 TEST_F(TutorialRunnerTest, ASkippedStepIsStillReportedAndStillMarksTheTutorialComplete)
@@ -393,10 +405,7 @@ TEST_F(TutorialRunnerTest, AFullScreenFadeTutorialDimsWithTheFullScreenImage)
 // start while a tutorial screen shows replaces the current id but pushes nothing.
 TEST_F(TutorialRunnerTest, TheManagerPushesTheCurrentTutorialWhenAHostCanShowIt)
 {
-    std::vector<std::string> started;
-    EventManager::EventListenerHandle handle = EventManager::AddListener<GameEvents::TutorialStarted>(
-        EventManager::EventDelegate<GameEvents::TutorialStarted>(
-            [&started](const GameEvents::TutorialStarted& e) { started.push_back(e.m_TutorialID); }));
+    RecordTutorialEvents();
     TutorialManager& tutorials = TutorialManager::Instance();
     m_Handler->SetEnabled(false);
     EXPECT_FALSE(tutorials.SetTutorial("Marks", true));
@@ -405,15 +414,14 @@ TEST_F(TutorialRunnerTest, TheManagerPushesTheCurrentTutorialWhenAHostCanShowIt)
     EventManager::Raise(GameEvents::PostOfflineEarnings());
     ASSERT_NE(Running(), nullptr);
     EXPECT_EQ(Running()->TutorialID(), "Marks");
-    EXPECT_TRUE(started.empty()) << "the push at the end of offline earnings announces nothing";
+    EXPECT_TRUE(m_Started.empty()) << "the push at the end of offline earnings announces nothing";
 
     TutorialBase* shown = Running();
     EXPECT_FALSE(tutorials.TryStartTutorial("Skips", true));
     EXPECT_TRUE(tutorials.IsInTutorial("Skips"));
-    EXPECT_EQ(started, std::vector<std::string>{"Skips"});
+    EXPECT_EQ(m_Started, std::vector<std::string>{"Skips"});
     EventManager::Raise(GameEvents::PostOfflineEarnings());
     EXPECT_EQ(Running(), shown) << "one tutorial screen at a time";
-    handle.Remove();
 }
 // A popup that highlights an element which registers only later points at it from the moment it
 // registers, and closes on the element's UI event; without its button the back key leaves it, with the
