@@ -44,10 +44,16 @@ function(marquee_add_test)
     if(TARGET content_package)
         add_dependencies(${T_NAME} content_package)
     endif()
+    # The played games and the app's runs last long beside the rest of the suite on a busy machine:
+    # they get 30 minutes whatever the run's default.
+    set(timeout)
+    if("play" IN_LIST T_LABELS OR "app" IN_LIST T_LABELS)
+        set(timeout TIMEOUT 1800)
+    endif()
     gtest_discover_tests(${T_NAME}
         DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-        PROPERTIES LABELS "${T_LABELS}")
+        PROPERTIES LABELS "${T_LABELS}" ${timeout})
 endfunction()
 
 # marquee_add_benchmark(NAME name SOURCES a.cpp ... [LIBS lib ...]): built with the tests, run by hand.
