@@ -179,14 +179,14 @@ TEST_F(NewStoreSectionsTest, TheBundledStoreListsItsSectionsInLayoutOrderWithEac
     RunOffer("sao_gems_welcome");
     ASSERT_TRUE(Open({EStoreSection::Default})) << Dump();
 
-    const std::vector<std::string> expected{"BundleHeader", "SpecialOfferPanel", "DailyRewards", "DropCards",
-                                            "Assistants",   "PosterBoxes",       "Collectibles", "Consumables",
-                                            "GemPacks",     "CashAdvance",       "AdTokens"};
+    const std::vector<std::string> expected{"BundleHeader", "SpecialOfferBundleItem", "DailyRewards", "DropCards",
+                                            "Assistants",   "PosterBoxes",            "Collectibles", "Consumables",
+                                            "GemPacks",     "CashAdvance",            "AdTokens"};
     EXPECT_EQ(ShownParts(), expected) << Dump();
     EXPECT_EQ(TextAt(std::string(CONTENT) + "/BundleHeader/Title"), "Downtown bundles");
     EXPECT_EQ(TextAt(std::string(CONTENT) + "/BundleHeader/Timer"), "Limited-time bundles");
-    EXPECT_EQ(TextAt(std::string(CONTENT) + "/SpecialOfferPanel/Name"), "Starter Bundle");
-    EXPECT_EQ(TextAt(std::string(CONTENT) + "/SpecialOfferPanel/Buy/Price"), "$9.99");
+    EXPECT_EQ(TextAt(std::string(CONTENT) + "/SpecialOfferBundleItem/Frame/Title"), "Starter Bundle");
+    EXPECT_EQ(TextAt(std::string(CONTENT) + "/SpecialOfferBundleItem/Frame/Panel/Price"), "$9.99");
 
     const struct
     {
@@ -351,7 +351,8 @@ TEST_F(NewStoreBundlesTest, TheLastListedBundleStandsOnTopUnderTheCaptionAndALin
     const std::vector<std::string> parts = ShownParts();
     ASSERT_GE(parts.size(), 4u) << Dump();
     EXPECT_EQ(std::vector<std::string>(parts.begin(), parts.begin() + 4),
-              (std::vector<std::string>{"BundleHeader", "SpecialOfferPanel", "SpecialOfferPanel", "DailyRewards"}));
+              (std::vector<std::string>{"BundleHeader", "SpecialOfferBundleItem", "SpecialOfferBundleItem",
+                                        "DailyRewards"}));
     NewStore* store = StoreScreen();
     Engine::GameObject* a = store->BundleItem("sao_starter_bundle");
     Engine::GameObject* b = store->BundleItem("sao_weekend_bundle");
@@ -414,7 +415,7 @@ TEST_F(NewStoreDropCardsTest, OneCardTakesTheSingleGroupThreeTheTripleGroup)
     ASSERT_TRUE(GoldDropManager::IsEnabled());
     ASSERT_TRUE(Buy("dropcard_week"));
     ASSERT_TRUE(Open({EStoreSection::DailyReward})) << Dump();
-    EXPECT_EQ(ShownIn("Single"), (std::vector<std::string>{"Owned0"})) << Dump();
+    EXPECT_EQ(ShownIn("Single"), (std::vector<std::string>{"DailyReward", "Owned0"})) << Dump();
     EXPECT_EQ(ShownIn("Triple"), (std::vector<std::string>{}));
     ASSERT_TRUE(CloseStore());
 
@@ -422,7 +423,7 @@ TEST_F(NewStoreDropCardsTest, OneCardTakesTheSingleGroupThreeTheTripleGroup)
     ASSERT_TRUE(Buy("dropcard_d3"));
     ASSERT_TRUE(Open({EStoreSection::DailyReward})) << Dump();
     EXPECT_EQ(ShownIn("Single"), (std::vector<std::string>{}));
-    EXPECT_EQ(ShownIn("Triple"), (std::vector<std::string>{"Triple0", "Triple1", "Triple2"})) << Dump();
+    EXPECT_EQ(ShownIn("Triple"), (std::vector<std::string>{"DailyReward", "Triple0", "Triple1", "Triple2"})) << Dump();
 
     int refreshes = 0;
     EventManager::EventListenerHandle counting = EventManager::AddListener<GameEvents::StoreRefreshEvent>(
