@@ -17,6 +17,7 @@
 #include "collectibles/PosterBoxItem.h"
 #include "offers/DailyRewardPanel.h"
 #include "store/NewStore.h"
+#include "store/ProductID.h"
 #include "store/StorePopup.h"
 #include "store/TapjoyButton.h"
 #include "qsdk/Param.h"
@@ -440,6 +441,44 @@ TEST_F(NewStoreSectionsTest, TheOfferwallButtonStandsBelowThePremiumPacks)
     EXPECT_LE(wall->ScreenRect.YMax(), grid->ScreenRect.YMin() + 0.5f) << "below the packs\n" << Dump();
     ASSERT_TRUE(TapWhenPressable("Store/Offerwall")) << Dump();
     EXPECT_TRUE(PumpUntil([] { return Services::Offerwall::IsShowing(); }, 600)) << Dump();
+}
+
+// The assistants section makes one entry per listed id that names a product: a catalog product id as it
+// is, an assistant type through the product the assistants sell it by; an id that is neither is skipped.
+// Each entry is named after and registered under the assistant it sells, and a tap opens its popup.
+class NewStoreAssistantsTest : public NewStoreSectionsTest
+{
+protected:
+    Options GetStoreOptions() const override
+    {
+        nlohmann::ordered_json layout = PackageTuning("store_layout");
+        layout["Assistants"] = {"assistant_market_guru", "Nobody", "Ad_Pass", "Banker"};
+        Options options = NewStoreSectionsTest::GetStoreOptions();
+        options.Tuning = {{"store_layout", layout.dump()}};
+        return options;
+    }
+};
+
+TEST_F(NewStoreAssistantsTest, EachListedProductGetsAnEntryNamedAfterItsAssistant)
+{
+    RunCommand("team.setdefault('Inventory', {}).pop('Banker', None)");
+    ASSERT_TRUE(Open({EStoreSection::Assistants})) << Dump();
+    std::vector<std::string> names;
+    const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
+    for (const Engine::UI::ViewNode* node : Children(tree, std::string(CONTENT) + "/Assistants/Grid"))
+        names.push_back(node->Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Market_Guru", "Ad_Pass", "Banker"})) << Dump();
+    std::vector<std::string> titles;
+    for (const auto& [title, price] : EntriesOf("Assistants"))
+        titles.push_back(title);
+    std::vector<std::string> expected;
+    for (const char* product : {"assistant_market_guru", "assistant_ad_pass", "assistant_banker"})
+        expected.push_back(Catalog::GetProduct(ProductID(product))->Name());
+    EXPECT_EQ(titles, expected) << Listing(EntriesOf("Assistants"));
+
+    ASSERT_TRUE(TapWhenPressable("Store/Assistant/Ad_Pass")) << Dump();
+    ASSERT_TRUE(PumpUntil([] { return ShownPopup("AssistantsPopup"); })) << Dump();
+    EXPECT_EQ(TextAt("AssistantsPopup/Title"), Catalog::GetProduct(ProductID("assistant_ad_pass"))->Name());
 }
 
 // Two bundle offers A then B in "SAO": B stands at the top of the list under the caption, then A, then the
