@@ -22,7 +22,8 @@ class SpecialOfferItem final : public StoreItem
 public:
     // The product with its offer screen's template; the offer it was placed for, when given, is the one
     // its screen's purchase marks bought.
-    void Initialize(const ProductID& productID, const std::string& offerTemplate, const std::string& offerID = "");
+    void Initialize(const ProductID& productID, const std::string& offerTemplate,
+                    const std::string& offerID = "");
     void SetUpProductInfo(const std::shared_ptr<CatalogProduct>& product) override;
     // Opens the offer's screen (SalesOffersManager::ShowOfferScreen) instead of the buy screen.
     void OnClick() override;

@@ -1,6 +1,8 @@
 #include "store/NewStore.h"
 
 #include "boot/GameManager.h"
+#include "collectibles/CollectiblesManager.h"
+#include "collectibles/PosterBoxItem.h"
 #include "core/GameEvents/BoostEvents.h"
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/OfferEvents.h"
@@ -8,10 +10,8 @@
 #include "core/GameEvents/UIEvents.h"
 #include "economy/AssistantItem.h"
 #include "economy/AssistantsManager.h"
-#include "economy/DropCardActivePanel.h"
-#include "collectibles/CollectiblesManager.h"
-#include "collectibles/PosterBoxItem.h"
 #include "economy/BoostManager.h"
+#include "economy/DropCardActivePanel.h"
 #include "economy/GoldDropManager.h"
 #include "events/EventsManager.h"
 #include "goals/ActsManager.h"
@@ -341,9 +341,9 @@ void NewStore::PopulateAll()
 void NewStore::CleanSections()
 {
     for (const EStoreSection section :
-         {EStoreSection::Assistants, EStoreSection::SpecialOffers, EStoreSection::PosterChests, EStoreSection::Collectibles,
-          EStoreSection::Consumables, EStoreSection::Premium, EStoreSection::CashAdvancePacks,
-          EStoreSection::AdPassTokens})
+         {EStoreSection::Assistants, EStoreSection::SpecialOffers, EStoreSection::PosterChests,
+          EStoreSection::Collectibles, EStoreSection::Consumables, EStoreSection::Premium,
+          EStoreSection::CashAdvancePacks, EStoreSection::AdPassTokens})
         if (StoreSection* items = ItemSection(section))
             items->Clean();
 }
@@ -404,7 +404,8 @@ void NewStore::FillAssistants()
         if (const char* key = AssistantOfferKey(m_AssistantOffer))
             openTypes = StringList(tuning.Get(key));
         const QSDK::JSONNode products = Catalog::ProductsData();
-        const QSDK::JSONNode types = QSDK::JSONNode::GetJSONTuningRoot(ASSISTANTS_TUNING).Get(ASSISTANTS_TUNING);
+        const QSDK::JSONNode types =
+            QSDK::JSONNode::GetJSONTuningRoot(ASSISTANTS_TUNING).Get(ASSISTANTS_TUNING);
         for (const std::string& id : StringList(tuning.Get(ASSISTANTS)))
         {
             std::string productId;
@@ -424,7 +425,8 @@ void NewStore::FillAssistants()
             if (!product.Get("Active").GetBool())
                 continue;
             const std::string item = product.Get("Item").GetString();
-            if (!QSDK::Plugin::CallQSDKFunction(QSDK::Param(INVENTORY_CAN_PURCHASE_ITEM), QSDK::Param(item)).GetBool())
+            if (!QSDK::Plugin::CallQSDKFunction(QSDK::Param(INVENTORY_CAN_PURCHASE_ITEM), QSDK::Param(item))
+                     .GetBool())
                 continue;
             Engine::GameObject* entry = MakeItem(EStoreSection::Assistants, m_AssistantItemPrefab);
             AssistantItem* tile = entry != nullptr ? entry->GetComponent<AssistantItem>() : nullptr;
@@ -734,7 +736,8 @@ void NewStore::FillDailyReward()
         }
     }
     // The group not chosen is hidden, whichever was in use before.
-    SetShown(m_MultiPanel, m_ActiveDailyRewardCollapsed.Get() == m_MultiPanel.Get() && m_MultiPanel.Get() != nullptr);
+    SetShown(m_MultiPanel,
+             m_ActiveDailyRewardCollapsed.Get() == m_MultiPanel.Get() && m_MultiPanel.Get() != nullptr);
     SetShown(m_TripplePanel,
              m_ActiveDailyRewardCollapsed.Get() == m_TripplePanel.Get() && m_TripplePanel.Get() != nullptr);
     // The copy in a drop-card group shows the daily reward as it stands now.

@@ -48,12 +48,13 @@ const Kind kBundleItem{
 
 // Any other offer's grid entry: the product with the offer's screen template, which its click opens
 // through the offer manager on that offer.
-const Kind kOfferItem{&FindOf<SpecialOfferItem>,
-                      [](Engine::Component& entry, const std::string& offerId, const std::string& productId,
-                         const std::string& templateName)
-                      { static_cast<SpecialOfferItem&>(entry).Initialize(ProductID(productId), templateName, offerId); },
-                      &ShowObject, &NoBackground,
-                      [](Engine::Component& entry) { static_cast<SpecialOfferItem&>(entry).OnClick(); }};
+const Kind kOfferItem{
+    &FindOf<SpecialOfferItem>,
+    [](Engine::Component& entry, const std::string& offerId, const std::string& productId,
+       const std::string& templateName)
+    { static_cast<SpecialOfferItem&>(entry).Initialize(ProductID(productId), templateName, offerId); },
+    &ShowObject, &NoBackground,
+    [](Engine::Component& entry) { static_cast<SpecialOfferItem&>(entry).OnClick(); }};
 
 // The offer's full-width panel: it reads the offer itself and has its own buy and info buttons.
 const Kind kPanel{&FindOf<SpecialOfferPanel>,

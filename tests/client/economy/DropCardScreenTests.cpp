@@ -147,7 +147,8 @@ protected:
     // The older store (shown by its own screen id) lists the cards on sale as full panels.
     void OpenOldStore()
     {
-        Engine::Resources::Load<ScreenIDObject>("ui/ids/OldStore")->Show({Store::EStoreSection::SpecialOffers});
+        Engine::Resources::Load<ScreenIDObject>("ui/ids/OldStore")
+            ->Show({Store::EStoreSection::SpecialOffers});
         ASSERT_TRUE(PumpUntil([] { return ShownPopup("OldStore"); }))
             << Engine::UI::ViewTree::Capture().ToString();
     }
@@ -159,8 +160,8 @@ protected:
     }
     // The node at the path below the older store's panel of the card on sale (found by its name); null
     // for none.
-    static const Engine::UI::ViewNode* OldStoreCard(const Engine::UI::ViewTree& tree, const std::string& product,
-                                                    const std::string& relative)
+    static const Engine::UI::ViewNode* OldStoreCard(const Engine::UI::ViewTree& tree,
+                                                    const std::string& product, const std::string& relative)
     {
         const Engine::UI::ViewNode* list = tree.Find("Store/Scroll/Viewport/Content/SpecialOffers/List");
         const std::shared_ptr<CatalogProduct> card = Catalog::GetProduct(ProductID(product));
@@ -169,7 +170,8 @@ protected:
         const std::vector<Engine::UI::ViewNode>& nodes = tree.GetNodes();
         for (std::size_t i = 0; i < nodes.size(); ++i)
         {
-            if (nodes[i].Depth != list->Depth + 1 || nodes[i].Path.rfind(list->Path + "/", 0) != 0 || !nodes[i].Active)
+            if (nodes[i].Depth != list->Depth + 1 || nodes[i].Path.rfind(list->Path + "/", 0) != 0 ||
+                !nodes[i].Active)
                 continue;
             const Engine::UI::ViewNode* name = nullptr;
             const Engine::UI::ViewNode* wanted = nullptr;
@@ -411,13 +413,14 @@ TEST_F(DropCardScreenTest, TheCalendarMarksClaimedAndMissedDays)
               (std::vector<std::string>{"Day 1+claimed", "Day 2+missed", "Day 3+claimed", "Day 4"}));
 }
 
-// Once any card is owned, every offer panel (the older store's full panels) shows the repeat header, the plain instant amount struck out
-// and the repeat bonus added; the sale popup marks the repeat only for a card of the same product, on its
-// first days (as many as that card has grants left, here all seven cells).
+// Once any card is owned, every offer panel (the older store's full panels) shows the repeat header, the
+// plain instant amount struck out and the repeat bonus added; the sale popup marks the repeat only for a card
+// of the same product, on its first days (as many as that card has grants left, here all seven cells).
 TEST_F(DropCardScreenTest, AnOwnedCardTurnsTheOffersIntoRepeatOffersAndItsOwnSaleIntoABonus)
 {
     OpenOldStore();
-    EXPECT_EQ(OldStoreCardText("dropcard_week", "Header"), "Great deal") << Engine::UI::ViewTree::Capture().ToString();
+    EXPECT_EQ(OldStoreCardText("dropcard_week", "Header"), "Great deal")
+        << Engine::UI::ViewTree::Capture().ToString();
     EXPECT_FALSE(OldStoreCardVisible("dropcard_week", "Struck"));
     CloseOldStore();
     OpenStore();

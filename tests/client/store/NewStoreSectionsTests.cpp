@@ -5,23 +5,23 @@
 
 #include "support/StoreSession.h"
 
+#include "collectibles/PosterBoxItem.h"
 #include "core/EventManager.h"
 #include "core/GameEvents/BoostEvents.h"
 #include "core/GameEvents/OfferEvents.h"
 #include "core/GameEvents/StoreEvents.h"
 #include "economy/GoldDropManager.h"
 #include "goals/ActsManager.h"
-#include "store/EStoreSection.h"
+#include "offers/DailyRewardPanel.h"
+#include "qsdk/Param.h"
+#include "qsdk/Plugin.h"
 #include "store/Catalog.h"
 #include "store/CatalogProduct.h"
-#include "collectibles/PosterBoxItem.h"
-#include "offers/DailyRewardPanel.h"
+#include "store/EStoreSection.h"
 #include "store/NewStore.h"
 #include "store/ProductID.h"
 #include "store/StorePopup.h"
 #include "store/TapjoyButton.h"
-#include "qsdk/Param.h"
-#include "qsdk/Plugin.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/ScreenIDObject.h"
 
@@ -202,8 +202,8 @@ protected:
     bool ClosePopup(const std::string& idName)
     {
         PumpUntil([&] { return CheckTapRegistered("Popups/" + idName + "/Close").Pressable; }, 120);
-        return TapRegistered("Popups/" + idName + "/Close") && PumpUntil([&] { return !ShownPopup(idName); }) &&
-               (Frames(30), true);
+        return TapRegistered("Popups/" + idName + "/Close") &&
+               PumpUntil([&] { return !ShownPopup(idName); }) && (Frames(30), true);
     }
     void CompleteCollectiblesTutorial()
     {
@@ -221,9 +221,10 @@ TEST_F(NewStoreSectionsTest, TheBundledStoreListsItsSectionsInLayoutOrderWithEac
     RunOffer("sao_gems_welcome");
     ASSERT_TRUE(Open({EStoreSection::Default})) << Dump();
 
-    const std::vector<std::string> expected{"BundleHeader", "SpecialOfferBundleItem", "DailyRewards", "DropCards",
-                                            "Assistants",   "PosterBoxes",            "Collectibles", "Consumables",
-                                            "GemPacks",     "CashAdvance",            "AdTokens"};
+    const std::vector<std::string> expected{
+        "BundleHeader", "SpecialOfferBundleItem", "DailyRewards", "DropCards", "Assistants",
+        "PosterBoxes",  "Collectibles",           "Consumables",  "GemPacks",  "CashAdvance",
+        "AdTokens"};
     EXPECT_EQ(ShownParts(), expected) << Dump();
     EXPECT_EQ(TextAt(std::string(CONTENT) + "/BundleHeader/Title"), "Downtown bundles");
     EXPECT_EQ(TextAt(std::string(CONTENT) + "/BundleHeader/Timer"), "Limited-time bundles");
@@ -404,7 +405,8 @@ TEST_F(NewStoreSectionsTest, TheExpandedDailyRewardIsReadAgainWhenTheStoreRefres
     const std::string collapsed = std::string(CONTENT) + "/DailyRewards/DailyReward";
     const std::string expanded = std::string(CONTENT) + "/DailyRewards/DailyRewardExpanded";
     ASSERT_TRUE(Open({EStoreSection::DailyReward})) << Dump();
-    ASSERT_TRUE(Visible(collapsed + "/Claim/ClaimText")) << "a new game's daily reward is claimable\n" << Dump();
+    ASSERT_TRUE(Visible(collapsed + "/Claim/ClaimText")) << "a new game's daily reward is claimable\n"
+                                                         << Dump();
     EXPECT_FALSE(Visible(expanded)) << "the store opens with the daily reward collapsed";
     EventManager::Raise(GameEvents::DailyRewardsToggled(true));
     ASSERT_TRUE(Visible(expanded + "/Claim/ClaimText")) << Dump();
@@ -578,7 +580,8 @@ TEST_F(NewStoreDropCardsTest, OneCardTakesTheSingleGroupThreeTheTripleGroup)
     ASSERT_TRUE(Buy("dropcard_d3"));
     ASSERT_TRUE(Open({EStoreSection::DailyReward})) << Dump();
     EXPECT_EQ(ShownIn("Single"), (std::vector<std::string>{}));
-    EXPECT_EQ(ShownIn("Triple"), (std::vector<std::string>{"DailyReward", "Triple0", "Triple1", "Triple2"})) << Dump();
+    EXPECT_EQ(ShownIn("Triple"), (std::vector<std::string>{"DailyReward", "Triple0", "Triple1", "Triple2"}))
+        << Dump();
 
     int refreshes = 0;
     EventManager::EventListenerHandle counting = EventManager::AddListener<GameEvents::StoreRefreshEvent>(

@@ -16,8 +16,8 @@
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
 #include "qsdkplugin/TestControl.h"
-#include "store/EStoreSection.h"
 #include "store/Catalog.h"
+#include "store/EStoreSection.h"
 #include "store/NewStore.h"
 #include "store/ProductID.h"
 #include "store/Store.h"
@@ -390,7 +390,8 @@ TEST_F(OldStoreScreenTest, TheDailyRewardTogglesShowTheExpandedPanelAndLayOutThe
     ASSERT_TRUE(Shown(expanded)) << Dump();
     EXPECT_TRUE(Shown(collapsed));
     EXPECT_GE(ScreenRectOf(RESIZE).height, collapsedHeight + ScreenRectOf(expanded).height) << Dump();
-    EXPECT_LE(ScreenRectOf(expanded).YMax(), ScreenRectOf(collapsed).YMin() + 0.5f) << "below the collapsed one";
+    EXPECT_LE(ScreenRectOf(expanded).YMax(), ScreenRectOf(collapsed).YMin() + 0.5f)
+        << "below the collapsed one";
 
     EventManager::Raise(GameEvents::DailyRewardsToggled(false));
     EXPECT_FALSE(Shown(expanded));
@@ -430,9 +431,9 @@ class OldStoreDropCardsTest : public OldStoreSession
 protected:
     Options GetStoreOptions() const override
     {
-        return MenuOptions(kOlderMenu,
-                           {{"game", PackageTuning("game", kNewerMenu,
-                                                   std::string(kOlderMenu) + R"(, "DropCardActive": true)")}});
+        return MenuOptions(
+            kOlderMenu, {{"game", PackageTuning("game", kNewerMenu,
+                                                std::string(kOlderMenu) + R"(, "DropCardActive": true)")}});
     }
     bool Buy(const std::string& product)
     {
