@@ -4,6 +4,7 @@
 #include "store/NewPurchaseButton.h"
 #include "store/SaleMedallion.h"
 #include "ui/ScreenIDObject.h"
+#include "ui/UIRegister.h"
 #include "world/SpriteAssetLookup.h"
 
 #include "Engine/UI/Image.h"
@@ -29,6 +30,10 @@ void AssistantItem::SetUpProductInfo(const std::shared_ptr<CatalogProduct>& prod
         title->SetText(product != nullptr ? product->Name() : std::string());
     if (NewPurchaseButton* button = m_PurchaseButton.Get())
         button->Initialize(product, "");
+    // A tile made from the store's template registers under the assistant it sells.
+    if (::UIRegister* entry = GetGameObject()->GetComponent<::UIRegister>();
+        entry != nullptr && entry->GetUseDynamic() && product != nullptr)
+        entry->SetDynamicKeys({AnimationKey(product->ItemID())});
 }
 
 void AssistantItem::RegisterType()

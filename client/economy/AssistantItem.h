@@ -2,7 +2,8 @@
 
 // AssistantItem: the assistant tile of the store grid: the assistant's store icon, its name and the
 // price on its purchase button; a click opens its purchase popup (StoreItem's OnClick, the popup
-// AssistantsPopup).
+// AssistantsPopup). A tile whose registry element waits for its dynamic keys registers under the
+// assistant type it sells ("Store/Assistant/Banker").
 
 #include "store/StoreItem.h"
 

@@ -31,10 +31,12 @@ Engine::World::Sprite* FromAssets(SpriteAssetLookup* lookup, const std::string& 
 }
 } // namespace
 
-void SpecialOfferItem::Initialize(const ProductID& productID, const std::string& offerTemplate)
+void SpecialOfferItem::Initialize(const ProductID& productID, const std::string& offerTemplate,
+                                  const std::string& offerID)
 {
     InitializeProductID(productID);
     m_Template = offerTemplate;
+    m_SaleOfferID = offerID;
 }
 
 Engine::World::Sprite* SpecialOfferItem::IconOf(const CatalogProduct& product) const

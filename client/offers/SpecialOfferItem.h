@@ -4,9 +4,10 @@
 // product's name, an icon chosen by the product's type (a currency, boost, box, inventory item,
 // station, manager or collectible) and the price on its purchase button; a click opens the offer's own
 // screen through the offer manager, with the offer id when the store bound the item to its offer
-// (InitializeSaleOfferID), so that a purchase there marks that offer bought.
+// (Initialize with the offer id, or InitializeSaleOfferID), so that a purchase there marks that offer
+// bought.
 //
-//   item->Initialize(ProductID("gems_medium"), "");            // a product with its offer template
+//   item->Initialize(ProductID("gems_medium"), "", "sao_gems_welcome");  // the store's way
 //   item->InitializeSaleOfferID("sao_gems_welcome");           // or the offer itself
 
 #include "store/StoreItem.h"
@@ -19,7 +20,10 @@ class SpriteLookup;
 class SpecialOfferItem final : public StoreItem
 {
 public:
-    void Initialize(const ProductID& productID, const std::string& offerTemplate);
+    // The product with its offer screen's template; the offer it was placed for, when given, is the one
+    // its screen's purchase marks bought.
+    void Initialize(const ProductID& productID, const std::string& offerTemplate,
+                    const std::string& offerID = "");
     void SetUpProductInfo(const std::shared_ptr<CatalogProduct>& product) override;
     // Opens the offer's screen (SalesOffersManager::ShowOfferScreen) instead of the buy screen.
     void OnClick() override;

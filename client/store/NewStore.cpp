@@ -1,6 +1,8 @@
 #include "store/NewStore.h"
 
 #include "boot/GameManager.h"
+#include "collectibles/CollectiblesManager.h"
+#include "collectibles/PosterBoxItem.h"
 #include "core/GameEvents/BoostEvents.h"
 #include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/OfferEvents.h"
@@ -8,14 +10,12 @@
 #include "core/GameEvents/UIEvents.h"
 #include "economy/AssistantItem.h"
 #include "economy/AssistantsManager.h"
-#include "economy/DropCardActivePanel.h"
-#include "economy/DropCardPanel.h"
-#include "collectibles/CollectiblesManager.h"
-#include "collectibles/PosterBoxItem.h"
 #include "economy/BoostManager.h"
+#include "economy/DropCardActivePanel.h"
 #include "economy/GoldDropManager.h"
 #include "events/EventsManager.h"
 #include "goals/ActsManager.h"
+#include "offers/DailyRewardPanel.h"
 #include "offers/DailyRewards.h"
 #include "offers/DailyRewardsReference.h"
 #include "offers/PiggyBankItem.h"
@@ -78,15 +78,7 @@ constexpr const char* COLLECTIBLES_TUNING = "collectibles";
 constexpr const char* BOOSTS_TUNING = "boosts";
 constexpr const char* GAME_TUNING = "game";
 constexpr const char* AD_PASS_TOKENS_ACTIVE = "AdPassTokensActive";
-
-// Tile i of the design data sells this assistant type.
-const std::array<const char*, 4>& TileTypes()
-{
-    static const std::array<const char*, 4> types{AssistantsManager::BANKER, AssistantsManager::AD_PASS,
-                                                  AssistantsManager::MARKET_GURU,
-                                                  AssistantsManager::FRANCHISE_ASSISTANT};
-    return types;
-}
+constexpr const char* ASSISTANTS_TUNING = "assistants";
 
 const char* AssistantOfferKey(Store::EStoreAssistant offer)
 {
@@ -115,21 +107,39 @@ std::vector<std::string> StringList(const QSDK::JSONNode& node)
     return out;
 }
 
-// The assistant type whose product an id of "store_layout"."Assistants" names: the type itself, or the
-// type the catalog product sells; empty for neither.
-std::string AssistantTypeOf(const std::string& id, const QSDK::JSONNode& products)
+// One entry per listed product, bound with StoreItem::InitializeProductID.
+int MakeProductItems(const std::vector<std::string>& ids, const std::function<Engine::GameObject*()>& make)
 {
-    for (const char* type : TileTypes())
-        if (id == type)
-            return id;
-    if (products != nullptr && products.HasKey(id))
+    int count = 0;
+    for (const std::string& id : ids)
     {
-        const std::string item = products.Get(id).Get("Item").GetString();
-        for (const char* type : TileTypes())
-            if (item == type)
-                return item;
+        Engine::GameObject* entry = make();
+        StoreItem* item = entry != nullptr ? entry->GetComponent<StoreItem>() : nullptr;
+        if (item == nullptr)
+            continue;
+        item->InitializeProductID(ProductID(id));
+        ++count;
     }
-    return {};
+    return count;
+}
+
+void SetShown(const Engine::WeakRef<Engine::GameObject>& object, bool shown)
+{
+    if (Engine::GameObject* target = object.Get())
+        target->SetActive(shown);
+}
+
+void InitializePanel(const Engine::WeakRef<DailyRewardPanel>& panel)
+{
+    if (DailyRewardPanel* target = panel.Get())
+        target->Initialize();
+}
+
+void InitializeExpanded(const Engine::WeakRef<Engine::GameObject>& expanded)
+{
+    if (const Engine::GameObject* object = expanded.Get())
+        if (DailyRewardPanel* panel = object->GetComponent<DailyRewardPanel>())
+            panel->Initialize();
 }
 } // namespace
 
@@ -265,8 +275,15 @@ void NewStore::OnPush(const ScreenInitInfo& screenInitInfo)
     if (Engine::UI::ScrollRect* scroll = m_StoreScroll.Get())
         scroll->SetEnabled(false);
     ApplySectionLayout();
+    SetShown(m_MultiPanel, false);
+    SetShown(m_TripplePanel, false);
+    m_ActiveDailyRewardPanel = m_DailyRewardPanel;
+    m_ActiveDailyRewardCollapsed = m_DailyRewardCollapsed;
+    InitializePanel(m_DailyRewardPanel);
+    InitializeExpanded(m_DailyRewardExpanded);
     if (DropCardActivePanel* expanded = m_DropCardExpanded.Get())
         expanded->GetGameObject()->SetActive(false);
+    SetShown(m_DailyRewardExpanded, false);
     if (Engine::UI::Text* label = m_SectionLabel.Get())
         label->SetText(std::string(Store::ToString(m_Section)));
     CleanSections();
@@ -324,9 +341,9 @@ void NewStore::PopulateAll()
 void NewStore::CleanSections()
 {
     for (const EStoreSection section :
-         {EStoreSection::SpecialOffers, EStoreSection::PosterChests, EStoreSection::Collectibles,
-          EStoreSection::Consumables, EStoreSection::Premium, EStoreSection::CashAdvancePacks,
-          EStoreSection::AdPassTokens})
+         {EStoreSection::Assistants, EStoreSection::SpecialOffers, EStoreSection::PosterChests,
+          EStoreSection::Collectibles, EStoreSection::Consumables, EStoreSection::Premium,
+          EStoreSection::CashAdvancePacks, EStoreSection::AdPassTokens})
         if (StoreSection* items = ItemSection(section))
             items->Clean();
 }
@@ -379,78 +396,70 @@ void NewStore::ShowSection(Store::EStoreSection section, bool hasContent)
 void NewStore::FillAssistants()
 {
     m_AssistantToOpenItem = nullptr;
-    std::vector<bool> shown(m_AssistantItems.size(), false);
-    const bool fill = SectionCount(EStoreSection::Assistants) != 0 && !EventsManager::IsInEvents();
-    const QSDK::JSONNode tuning = QSDK::JSONNode::GetJSONTuningRoot(STORE_LAYOUT_TUNING);
-    std::vector<std::string> openTypes;
-    if (const char* key = AssistantOfferKey(m_AssistantOffer))
-        openTypes = StringList(tuning.Get(key));
-    const QSDK::JSONNode products = Catalog::ProductsData();
-    for (const std::string& id : fill ? StringList(tuning.Get(ASSISTANTS)) : std::vector<std::string>())
+    int count = 0;
+    if (SectionCount(EStoreSection::Assistants) != 0 && !EventsManager::IsInEvents())
     {
-        const std::string type = AssistantTypeOf(id, products);
-        std::size_t tileIndex = 0;
-        while (tileIndex < TileTypes().size() && type != TileTypes()[tileIndex])
-            ++tileIndex;
-        if (tileIndex >= m_AssistantItems.size() || shown[tileIndex] || m_AssistantItems[tileIndex].Get() == nullptr)
-            continue;
-        std::string productId;
-        if (products != nullptr && products.HasKey(id))
-            productId = id;
-        else if (AssistantsManager::IsAssistantUnlocked(id))
+        const QSDK::JSONNode tuning = QSDK::JSONNode::GetJSONTuningRoot(STORE_LAYOUT_TUNING);
+        std::vector<std::string> openTypes;
+        if (const char* key = AssistantOfferKey(m_AssistantOffer))
+            openTypes = StringList(tuning.Get(key));
+        const QSDK::JSONNode products = Catalog::ProductsData();
+        const QSDK::JSONNode types =
+            QSDK::JSONNode::GetJSONTuningRoot(ASSISTANTS_TUNING).Get(ASSISTANTS_TUNING);
+        for (const std::string& id : StringList(tuning.Get(ASSISTANTS)))
         {
-            bool owned = false;
-            productId = AssistantsManager::GetAssistantProductID(id, owned);
-            if (owned && !AssistantsManager::Upgradeable())
-                productId.clear();
-        }
-        if (productId.empty())
-            continue;
-        const QSDK::JSONNode product = products.Get(productId);
-        if (!product.Get("Active").GetBool())
-            continue;
-        const std::string item = product.Get("Item").GetString();
-        if (!QSDK::Plugin::CallQSDKFunction(QSDK::Param(INVENTORY_CAN_PURCHASE_ITEM), QSDK::Param(item)).GetBool())
-            continue;
-        AssistantItem* tile = m_AssistantItems[tileIndex].Get();
-        shown[tileIndex] = true;
-        tile->InitializeProductID(ProductID(productId));
-        for (const std::string& openType : openTypes)
-        {
-            if (m_AssistantToOpenItem.Get() != nullptr)
-                break;
-            bool owned = false;
-            if (AssistantsManager::GetAssistantProductID(openType, owned) == productId)
-                m_AssistantToOpenItem = tile;
+            std::string productId;
+            if (products != nullptr && products.HasKey(id))
+                productId = id;
+            else if (types != nullptr && types.IsObject() && types.HasKey(id) &&
+                     AssistantsManager::IsAssistantUnlocked(id))
+            {
+                bool owned = false;
+                productId = AssistantsManager::GetAssistantProductID(id, owned);
+                if (owned && !AssistantsManager::Upgradeable())
+                    productId.clear();
+            }
+            if (productId.empty() || products == nullptr || !products.HasKey(productId))
+                continue;
+            const QSDK::JSONNode product = products.Get(productId);
+            if (!product.Get("Active").GetBool())
+                continue;
+            const std::string item = product.Get("Item").GetString();
+            if (!QSDK::Plugin::CallQSDKFunction(QSDK::Param(INVENTORY_CAN_PURCHASE_ITEM), QSDK::Param(item))
+                     .GetBool())
+                continue;
+            Engine::GameObject* entry = MakeItem(EStoreSection::Assistants, m_AssistantItemPrefab);
+            AssistantItem* tile = entry != nullptr ? entry->GetComponent<AssistantItem>() : nullptr;
+            if (tile == nullptr)
+                continue;
+            // Named after the assistant it sells, so that the list reads as the store shows it.
+            entry->SetName(item.empty() ? productId : item);
+            tile->InitializeProductID(ProductID(productId));
+            ++count;
+            for (const std::string& openType : openTypes)
+            {
+                if (m_AssistantToOpenItem.Get() != nullptr)
+                    break;
+                bool owned = false;
+                if (AssistantsManager::GetAssistantProductID(openType, owned) == productId)
+                    m_AssistantToOpenItem = tile;
+            }
         }
     }
-    bool any = false;
-    for (std::size_t i = 0; i < m_AssistantItems.size(); ++i)
-        if (AssistantItem* tile = m_AssistantItems[i].Get())
-        {
-            tile->GetGameObject()->SetActive(shown[i]);
-            any = any || shown[i];
-        }
-    ShowSection(EStoreSection::Assistants, any);
+    RepositionSection(EStoreSection::Assistants, count);
 }
 
-void NewStore::FillDropCards()
+int NewStore::FillDropCards()
 {
-    const bool offersOn = GoldDropManager::IsEnabled() && SectionCount(EStoreSection::SpecialOffers) != 0;
-    const std::vector<std::string> offers = offersOn ? GoldDropManager::GetAvailabelGoldIDs() : std::vector<std::string>();
-    for (std::size_t i = 0; i < m_DropCardOffers.size(); ++i)
-        if (DropCardPanel* panel = m_DropCardOffers[i].Get())
-        {
-            panel->GetGameObject()->SetActive(i < offers.size());
-            if (i < offers.size())
-                panel->Initialize(offers[i]);
-        }
-    m_DropCardsOnSale = static_cast<int>(std::min(offers.size(), m_DropCardOffers.size()));
+    if (!GoldDropManager::IsEnabled() || SectionCount(EStoreSection::SpecialOffers) == 0)
+        return 0;
+    return MakeProductItems(GoldDropManager::GetAvailabelGoldIDs(),
+                            [this] { return MakeItem(EStoreSection::SpecialOffers, m_DropCardItemPrefab); });
 }
 
 void NewStore::FillSpecialOffers()
 {
-    FillDropCards();
+    int count = FillDropCards();
     for (auto& [offer, item] : m_SpecialOfferBundleItems)
         if (Engine::GameObject* object = item.Get())
             StoreOfferItems::Show(*object, false);
@@ -458,7 +467,6 @@ void NewStore::FillSpecialOffers()
         if (BundleHeader* shown = header.Get())
             shown->Show(false);
     m_SectionLayout[EStoreSection::SAO] = m_SpecialOffersSection;
-    int count = m_DropCardsOnSale;
     if (SectionCount(EStoreSection::SpecialOffers) == 0)
     {
         RepositionSection(EStoreSection::SpecialOffers, count);
@@ -660,26 +668,6 @@ void NewStore::FillConsumables()
     RepositionSection(EStoreSection::Consumables, count);
 }
 
-namespace
-{
-// One entry per listed product, bound with StoreItem::InitializeProductID.
-int MakeProductItems(const std::vector<std::string>& ids,
-                     const std::function<Engine::GameObject*()>& make)
-{
-    int count = 0;
-    for (const std::string& id : ids)
-    {
-        Engine::GameObject* entry = make();
-        StoreItem* item = entry != nullptr ? entry->GetComponent<StoreItem>() : nullptr;
-        if (item == nullptr)
-            continue;
-        item->InitializeProductID(ProductID(id));
-        ++count;
-    }
-    return count;
-}
-} // namespace
-
 void NewStore::FillGemPacks()
 {
     int count = 0;
@@ -716,27 +704,45 @@ void NewStore::FillCashAdvance()
 
 void NewStore::FillDailyReward()
 {
+    SetShown(m_ActiveDailyRewardCollapsed, false);
     m_DropCardActive = false;
     const std::vector<std::string> owned =
         GoldDropManager::IsEnabled() ? GoldDropManager::GetUniqueActiveGoldIDs() : std::vector<std::string>();
-    if (Engine::GameObject* single = m_MultiPanel.Get())
-        single->SetActive(owned.size() == 1);
-    if (Engine::GameObject* triple = m_TripplePanel.Get())
-        triple->SetActive(owned.size() > 1);
-    if (owned.size() == 1)
+    m_ActiveDailyRewardPanel = m_DailyRewardPanel;
+    m_ActiveDailyRewardCollapsed = m_DailyRewardCollapsed;
+    if (!owned.empty())
     {
-        if (DropCardActivePanel* panel = m_DropCardActivePanel.Get())
-            panel->Initialize(owned[0], false);
-    }
-    for (std::size_t i = 0; i < m_MultiDropCardActivePanel.size(); ++i)
-        if (DropCardActivePanel* panel = m_MultiDropCardActivePanel[i].Get())
+        m_DropCardActive = true;
+        SetShown(m_DailyRewardCollapsed, false);
+        if (owned.size() == 1)
         {
-            const bool shown = owned.size() > 1 && i < owned.size();
-            panel->GetGameObject()->SetActive(shown);
-            if (shown)
-                panel->Initialize(owned[i], false);
+            m_ActiveDailyRewardCollapsed = m_MultiPanel;
+            m_ActiveDailyRewardPanel = m_DailyRewardMulti;
+            if (DropCardActivePanel* panel = m_DropCardActivePanel.Get())
+                panel->Initialize(owned[0], false);
         }
-    m_DropCardActive = !owned.empty();
+        else
+        {
+            m_ActiveDailyRewardCollapsed = m_TripplePanel;
+            m_ActiveDailyRewardPanel = m_DailyRewardTripple;
+            // Panels beyond the owned cards stay hidden.
+            for (std::size_t i = 0; i < m_MultiDropCardActivePanel.size(); ++i)
+                if (DropCardActivePanel* panel = m_MultiDropCardActivePanel[i].Get())
+                {
+                    panel->GetGameObject()->SetActive(i < owned.size());
+                    if (i < owned.size())
+                        panel->Initialize(owned[i], false);
+                }
+        }
+    }
+    // The group not chosen is hidden, whichever was in use before.
+    SetShown(m_MultiPanel,
+             m_ActiveDailyRewardCollapsed.Get() == m_MultiPanel.Get() && m_MultiPanel.Get() != nullptr);
+    SetShown(m_TripplePanel,
+             m_ActiveDailyRewardCollapsed.Get() == m_TripplePanel.Get() && m_TripplePanel.Get() != nullptr);
+    // The copy in a drop-card group shows the daily reward as it stands now.
+    if (m_ActiveDailyRewardPanel.Get() != m_DailyRewardPanel.Get())
+        InitializePanel(m_ActiveDailyRewardPanel);
     if (DropCardActivePanel* expanded = m_DropCardExpanded.Get())
     {
         // An expanded card that is no longer owned (retired, or the cards went off) closes.
@@ -746,6 +752,7 @@ void NewStore::FillDailyReward()
         else
             expanded->GetGameObject()->SetActive(false);
     }
+    SetShown(m_ActiveDailyRewardCollapsed, true);
     const auto node = m_SectionLayout.find(EStoreSection::DailyReward);
     if (const Engine::GameObject* object = node != m_SectionLayout.end() ? node->second.Get() : nullptr)
         if (VerticalList* list = object->GetComponent<VerticalList>())
@@ -832,12 +839,13 @@ void NewStore::OnStoreRefresh(const GameEvents::StoreRefreshEvent&)
 {
     CleanSections();
     PopulateAll();
+    InitializeExpanded(m_DailyRewardExpanded);
     RepositionLists();
 }
 
 void NewStore::OnAssistantPurchased(const GameEvents::AssistantPurchasedEvent&)
 {
-    for (const EStoreSection section : {EStoreSection::AdPassTokens})
+    for (const EStoreSection section : {EStoreSection::Assistants, EStoreSection::AdPassTokens})
         if (StoreSection* items = ItemSection(section))
             items->Clean();
     FillAssistants();
@@ -847,7 +855,8 @@ void NewStore::OnAssistantPurchased(const GameEvents::AssistantPurchasedEvent&)
 
 void NewStore::OnSalesOfferRefreshed(const GameEvents::SalesOfferRefreshed&)
 {
-    for (const EStoreSection section : {EStoreSection::SpecialOffers, EStoreSection::AdPassTokens})
+    for (const EStoreSection section :
+         {EStoreSection::Assistants, EStoreSection::SpecialOffers, EStoreSection::AdPassTokens})
         if (StoreSection* items = ItemSection(section))
             items->Clean();
     FillAssistants();
@@ -858,8 +867,10 @@ void NewStore::OnSalesOfferRefreshed(const GameEvents::SalesOfferRefreshed&)
 
 void NewStore::OnDailyRewardsToggled(const GameEvents::DailyRewardsToggled& e)
 {
+    SetShown(m_DailyRewardExpanded, e.m_shouldExpand);
     if (!e.m_shouldExpand)
         SetCloseButtonShown(true);
+    RepositionLists();
 }
 
 void NewStore::OnDropCardToggled(const GameEvents::DropCardToggled& e)
@@ -965,6 +976,11 @@ Engine::GameObject* NewStore::BundleItem(const std::string& offerId) const
     return it != m_SpecialOfferBundleItems.end() ? it->second.Get() : nullptr;
 }
 
+DailyRewardPanel* NewStore::ActiveDailyRewardPanel() const
+{
+    return m_ActiveDailyRewardPanel.Get();
+}
+
 ScreenIDObject* NewStore::ReturnScreen() const
 {
     return m_ReturnScreen.Get();
@@ -985,8 +1001,11 @@ void NewStore::RegisterType()
         .Field("m_AdTokenSection", &NewStore::m_AdTokenSection)
         .Field("m_CloseButton", &NewStore::m_CloseButton)
         .Field("m_DailyRewardsReference", &NewStore::m_DailyRewardsReference)
-        .Field("m_AssistantItems", &NewStore::m_AssistantItems)
-        .Field("m_DropCardOffers", &NewStore::m_DropCardOffers)
+        .Field("m_DailyRewardPanel", &NewStore::m_DailyRewardPanel)
+        .Field("m_DailyRewardCollapsed", &NewStore::m_DailyRewardCollapsed)
+        .Field("m_DailyRewardMulti", &NewStore::m_DailyRewardMulti)
+        .Field("m_DailyRewardTripple", &NewStore::m_DailyRewardTripple)
+        .Field("m_DailyRewardExpanded", &NewStore::m_DailyRewardExpanded)
         .Field("m_DropCardExpanded", &NewStore::m_DropCardExpanded)
         .Field("m_StoreScroll", &NewStore::m_StoreScroll)
         .Field("m_StoreContent", &NewStore::m_StoreContent)
@@ -996,6 +1015,8 @@ void NewStore::RegisterType()
         .Field("m_TripplePanel", &NewStore::m_TripplePanel)
         .Field("m_DropCardActivePanel", &NewStore::m_DropCardActivePanel)
         .Field("m_MultiDropCardActivePanel", &NewStore::m_MultiDropCardActivePanel)
+        .Field("m_AssistantItemPrefab", &NewStore::m_AssistantItemPrefab)
+        .Field("m_DropCardItemPrefab", &NewStore::m_DropCardItemPrefab)
         .Field("m_BundleHeaderPrefab", &NewStore::m_BundleHeaderPrefab)
         .Field("m_SpecialOfferBundleItemPrefab", &NewStore::m_SpecialOfferBundleItemPrefab)
         .Field("m_SpecialOfferItemPrefab", &NewStore::m_SpecialOfferItemPrefab)

@@ -12,17 +12,22 @@
 // later by GameEvents::StoreLinkAdjusted.
 //
 // Sections this screen fills, each as its Part of the game says what it shows: the assistants
-// ("store_layout"."Assistants": catalog product ids or assistant types; one tile per assistant type),
-// the special offers (the drop cards on sale, the sales offers of "SAO", or of "EventSAO" on an event
-// map, that the offers let the store show, and the purchasable piggy banks first), the offer bundles
-// above every section under their header (the last listed bundle on top), the poster boxes (from the
-// acts count each box asks for; "Basic" is the tutorial's box), the purchasable collectibles, the boosts
-// for sale, the premium packs ("GoldPacks"), the daily reward with the owned drop cards (one card: the
-// single group, more: the triple group), the ad-token packs ("AdPassTokenPacks", while the ad pass is not
-// owned and tokens are on) and the cash-advance packs ("get_hourly_earnings_offers_tuning"). The item
-// sections make their entries from the item templates of the design data under the section's grid
-// (StoreSection); a section with nothing to show hides. Offer entries are bound through
-// StoreOfferItems, whatever kind of entry the offer templates carry.
+// ("store_layout"."Assistants": catalog product ids or assistant types, one entry a product), the
+// special offers (the drop cards on sale, the sales offers of "SAO", or of "EventSAO" on an event map,
+// that the offers let the store show, and the purchasable piggy banks first), the offer bundles above
+// every section under their header (the last listed bundle on top), the poster boxes (from the acts
+// count each box asks for; "Basic" is the tutorial's box), the purchasable collectibles, the boosts for
+// sale, the premium packs ("GoldPacks") with the offerwall button, the daily reward and the owned drop
+// cards, the ad-token packs ("AdPassTokenPacks", while the ad pass is not owned and tokens are on) and
+// the cash-advance packs ("get_hourly_earnings_offers_tuning"). The item sections make their entries
+// from the item templates of the design data under the section's grid (StoreSection); a section with
+// nothing to show hides. Offer entries are bound through StoreOfferItems: a bundle offer becomes a
+// SpecialOfferBundleItem, any other a SpecialOfferItem.
+//
+// The daily reward section shows the collapsed daily reward panel while no drop card is owned; with
+// one owned card the single group (a copy of the collapsed panel beside the card's panel) takes its
+// place, with more the triple group (the copy above up to three card panels). The expanded daily
+// reward shows while the player keeps it open (GameEvents::DailyRewardsToggled).
 //
 // Closing: by GameEvents::CloseStoreEvent the store goes without showing anything again; closed any other
 // way it shows its return screen, or, without one, the sales offer SalesOffersManager remembers.
@@ -58,8 +63,8 @@ struct StoreRefreshEvent;
 class AssistantItem;
 class BundleHeader;
 class DailyRewardsReference;
+class DailyRewardPanel;
 class DropCardActivePanel;
-class DropCardPanel;
 class StoreSection;
 class TapjoyButton;
 class VerticalList;
@@ -104,6 +109,8 @@ public:
     Engine::GameObject* ScrollTarget() const;
     // The bundle entry kept for the offer (shown or not), or null.
     Engine::GameObject* BundleItem(const std::string& offerId) const;
+    // The daily reward panel in use: the collapsed one, or the copy in the drop-card group shown.
+    DailyRewardPanel* ActiveDailyRewardPanel() const;
 
     // Registers the component type "NewStore", its fields and its close button.
     static void RegisterType();
@@ -120,7 +127,8 @@ private:
     void ApplySectionLayout();
     void PopulateAll();
     void FillAssistants();
-    void FillDropCards();
+    // The drop cards on sale, made in the special offers grid; answers how many were made.
+    int FillDropCards();
     void FillSpecialOffers();
     void FillBundleHeader();
     void FillPosterBoxes();
@@ -155,9 +163,7 @@ private:
     void OnCloseStore(const GameEvents::CloseStoreEvent&);
 
     // Design data: the layout node of each section (unset: the section has no place; the item sections
-    // carry a StoreSection), the assistant tiles (tile i sells assistant type i: the Banker, the Ad_Pass,
-    // the Market_Guru, the Franchise_Assistant), the drop-card offers, the expanded drop card and the
-    // close button.
+    // carry a StoreSection), the expanded drop card and the close button.
     Engine::WeakRef<Engine::GameObject> m_AssistantsSection;
     Engine::WeakRef<Engine::GameObject> m_SpecialOffersSection;
     Engine::WeakRef<Engine::GameObject> m_PosterBoxesSection;
@@ -169,9 +175,14 @@ private:
     Engine::WeakRef<Engine::GameObject> m_AdTokenSection;
     Engine::WeakRef<Engine::GameObject> m_CloseButton;
     Engine::WeakRef<DailyRewardsReference> m_DailyRewardsReference;
-    std::vector<Engine::WeakRef<AssistantItem>> m_AssistantItems;
-    std::vector<Engine::WeakRef<DropCardPanel>> m_DropCardOffers;
     Engine::WeakRef<DropCardActivePanel> m_DropCardExpanded;
+    // The collapsed daily reward (its object and its panel), its copies in the single and triple
+    // drop-card groups, and the expanded daily reward object (which carries its own DailyRewardPanel).
+    Engine::WeakRef<DailyRewardPanel> m_DailyRewardPanel;
+    Engine::WeakRef<Engine::GameObject> m_DailyRewardCollapsed;
+    Engine::WeakRef<DailyRewardPanel> m_DailyRewardMulti;
+    Engine::WeakRef<DailyRewardPanel> m_DailyRewardTripple;
+    Engine::WeakRef<Engine::GameObject> m_DailyRewardExpanded;
     Engine::WeakRef<Engine::UI::Text> m_SectionLabel;
     Engine::WeakRef<Engine::UI::ScrollRect> m_StoreScroll;
     Engine::WeakRef<VerticalList> m_StoreContent;
@@ -183,6 +194,8 @@ private:
     Engine::WeakRef<DropCardActivePanel> m_DropCardActivePanel;
     std::vector<Engine::WeakRef<DropCardActivePanel>> m_MultiDropCardActivePanel;
     // Item templates (prefab resources).
+    Engine::WeakRef<Engine::GameObject> m_AssistantItemPrefab;
+    Engine::WeakRef<Engine::GameObject> m_DropCardItemPrefab;
     Engine::WeakRef<Engine::GameObject> m_BundleHeaderPrefab;
     Engine::WeakRef<Engine::GameObject> m_SpecialOfferBundleItemPrefab;
     Engine::WeakRef<Engine::GameObject> m_SpecialOfferItemPrefab;
@@ -210,8 +223,10 @@ private:
     float m_ScrollHeight = 0.0f;
     bool m_AdPassTokensEnabled = true;
     bool m_HourlyEarningsEnabled = true;
+    // The daily reward panel and collapsed object in use (the plain ones or a drop-card group's).
+    Engine::WeakRef<DailyRewardPanel> m_ActiveDailyRewardPanel;
+    Engine::WeakRef<Engine::GameObject> m_ActiveDailyRewardCollapsed;
     bool m_DropCardActive = false;
-    int m_DropCardsOnSale = 0;
     Engine::WeakRef<ScreenIDObject> m_ReturnScreen;
     bool m_CanReturnToScreen = true;
     bool m_DailyRewardsFlag = false;

@@ -853,13 +853,15 @@ void Store::OnDropCardToggled(const GameEvents::DropCardToggled& e)
             if (e.m_shouldExpand && !e.m_DropCardID.empty())
                 expanded->Initialize(e.m_DropCardID, false);
         }
+    // Whether the section showed card panels is read before they are set up again, which forgets it.
+    const bool showedCards = m_DropCardActive;
     InitializeDropCardPanels();
     if (Engine::GameObject* collapsed = m_ActiveDailyRewardCollapsed.Get())
         collapsed->SetActive(!e.m_shouldExpand);
     if (VerticalList* resize = m_DailyRewardResize.Get())
         resize->Reposition();
     bool refresh = !e.m_shouldExpand;
-    if (!anyActive && m_DropCardActive)
+    if (!anyActive && showedCards)
     {
         m_DropCardActive = false;
         refresh = true;

@@ -1,6 +1,9 @@
 #include "store/StoreOfferItems.h"
 
+#include "offers/SpecialOfferBundleItem.h"
+#include "offers/SpecialOfferItem.h"
 #include "offers/SpecialOfferPanel.h"
+#include "store/ProductID.h"
 #include "store/StoreItem.h"
 
 #include "Engine/GameObject.h"
@@ -32,6 +35,27 @@ void ShowObject(Engine::Component& entry, bool show)
 
 void NoBackground(Engine::Component&, const std::string&) {}
 
+// A bundle offer's banner: bound to the offer, so that its click opens the bundle's buy screen on that
+// offer; kept by the store across refreshes and shown or hidden through its own Show.
+const Kind kBundleItem{
+    &FindOf<SpecialOfferBundleItem>,
+    [](Engine::Component& entry, const std::string& offerId, const std::string&, const std::string&)
+    { static_cast<SpecialOfferBundleItem&>(entry).InitializeSaleOfferID(offerId); },
+    [](Engine::Component& entry, bool show) { static_cast<SpecialOfferBundleItem&>(entry).Show(show); },
+    [](Engine::Component& entry, const std::string& theme)
+    { static_cast<SpecialOfferBundleItem&>(entry).SetEventBackground(theme); },
+    [](Engine::Component& entry) { static_cast<SpecialOfferBundleItem&>(entry).OnClick(); }};
+
+// Any other offer's grid entry: the product with the offer's screen template, which its click opens
+// through the offer manager on that offer.
+const Kind kOfferItem{
+    &FindOf<SpecialOfferItem>,
+    [](Engine::Component& entry, const std::string& offerId, const std::string& productId,
+       const std::string& templateName)
+    { static_cast<SpecialOfferItem&>(entry).Initialize(ProductID(productId), templateName, offerId); },
+    &ShowObject, &NoBackground,
+    [](Engine::Component& entry) { static_cast<SpecialOfferItem&>(entry).OnClick(); }};
+
 // The offer's full-width panel: it reads the offer itself and has its own buy and info buttons.
 const Kind kPanel{&FindOf<SpecialOfferPanel>,
                   [](Engine::Component& entry, const std::string& offerId, const std::string&, const std::string&)
@@ -48,7 +72,7 @@ const Kind kStoreItem{&FindOf<StoreItem>,
                       [](Engine::Component& entry) { static_cast<StoreItem&>(entry).OnClick(); }};
 
 // Kinds are tried in order: the more particular ones before the StoreItem base.
-const std::array<const Kind*, 2> kKinds{&kPanel, &kStoreItem};
+const std::array<const Kind*, 4> kKinds{&kBundleItem, &kOfferItem, &kPanel, &kStoreItem};
 
 std::pair<const Kind*, Engine::Component*> KindOf(Engine::GameObject& object)
 {

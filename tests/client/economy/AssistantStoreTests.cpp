@@ -101,7 +101,7 @@ TEST_F(AssistantStoreTest, ATileOpensItsPopupAndOnlyASucceededPurchaseIsAnnounce
                    "team.setdefault('Currencies', {})['Premium'] = 300");
         EventManager::Raise(GameEvents::GoToStoreLink(Store::EStoreSection::Assistants));
         ASSERT_TRUE(PumpUntil([] { return ShownPopup("Store"); }));
-        EXPECT_EQ(TextAt("Content/Assistants/Banker/Title"), "Banker");
+        EXPECT_EQ(TextAt("Content/Assistants/Grid/Banker/Title"), "Banker");
         ASSERT_TRUE(TapRegistered("Store/Assistant/Banker"));
         ASSERT_TRUE(PumpUntil([] { return ShownPopup(POPUP); }))
             << Engine::UI::ViewTree::Capture().ToString();

@@ -1,5 +1,5 @@
 // Drop cards as a player meets them on the booted game, with drop cards switched on: the store (opened
-// by a store link, as every opener opens it) offers each card on sale; its buy control opens the sale
+// by a store link, as every opener opens it) offers each card on sale as an entry; its price opens the sale
 // popup, whose buy button buys the card from the platform store's stand-in; the owned card's panel then
 // shows its day and next grant, and its button claims a ready grant or opens the calendar. Every step is
 // a tap.
@@ -10,11 +10,16 @@
 #include "core/GameEvents/StoreEvents.h"
 #include "core/GameEvents/UIEvents.h"
 #include "economy/GoldDropManager.h"
+#include "store/Catalog.h"
+#include "store/CatalogProduct.h"
 #include "store/EStoreSection.h"
+#include "store/ProductID.h"
+#include "ui/ScreenIDObject.h"
 
 #include "qsdk/Plugin.h"
 
 #include "Engine/LogCapture.h"
+#include "Engine/Resources.h"
 #include "Engine/UI/HitTest.h"
 #include "Engine/UI/PointerInput.h"
 #include "Engine/UI/ViewTree.h"
@@ -139,15 +144,70 @@ protected:
         EventManager::Raise(GameEvents::StoreRefreshEvent());
         Frames(2);
     }
+    // The older store (shown by its own screen id) lists the cards on sale as full panels.
+    void OpenOldStore()
+    {
+        Engine::Resources::Load<ScreenIDObject>("ui/ids/OldStore")
+            ->Show({Store::EStoreSection::SpecialOffers});
+        ASSERT_TRUE(PumpUntil([] { return ShownPopup("OldStore"); }))
+            << Engine::UI::ViewTree::Capture().ToString();
+    }
+    void CloseOldStore()
+    {
+        ASSERT_TRUE(TapWhenPressable("OldStore/Close"));
+        ASSERT_TRUE(PumpUntil([] { return !ShownPopup("OldStore"); }));
+        Frames(30);
+    }
+    // The node at the path below the older store's panel of the card on sale (found by its name); null
+    // for none.
+    static const Engine::UI::ViewNode* OldStoreCard(const Engine::UI::ViewTree& tree,
+                                                    const std::string& product, const std::string& relative)
+    {
+        const Engine::UI::ViewNode* list = tree.Find("Store/Scroll/Viewport/Content/SpecialOffers/List");
+        const std::shared_ptr<CatalogProduct> card = Catalog::GetProduct(ProductID(product));
+        if (list == nullptr || card == nullptr)
+            return nullptr;
+        const std::vector<Engine::UI::ViewNode>& nodes = tree.GetNodes();
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+        {
+            if (nodes[i].Depth != list->Depth + 1 || nodes[i].Path.rfind(list->Path + "/", 0) != 0 ||
+                !nodes[i].Active)
+                continue;
+            const Engine::UI::ViewNode* name = nullptr;
+            const Engine::UI::ViewNode* wanted = nullptr;
+            for (std::size_t j = i + 1; j < nodes.size() && nodes[j].Depth > nodes[i].Depth; ++j)
+            {
+                if (nodes[j].Path == nodes[i].Path + "/Name")
+                    name = &nodes[j];
+                if (nodes[j].Path == nodes[i].Path + "/" + relative)
+                    wanted = &nodes[j];
+            }
+            if (name != nullptr && name->Text == card->Name())
+                return wanted;
+        }
+        return nullptr;
+    }
+    static std::string OldStoreCardText(const std::string& product, const std::string& relative)
+    {
+        const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
+        const Engine::UI::ViewNode* node = OldStoreCard(tree, product, relative);
+        return node != nullptr ? node->Text : "<no " + relative + ">";
+    }
+    static bool OldStoreCardVisible(const std::string& product, const std::string& relative)
+    {
+        const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
+        const Engine::UI::ViewNode* node = OldStoreCard(tree, product, relative);
+        return node != nullptr && node->Visible;
+    }
     static int OwnedCards()
     {
         return static_cast<int>(
             QSDK::Plugin::CallQSDKFunction("get_active_gold_drops").GetJSONNode().GetChildCount());
     }
-    // Opens the sale popup from the store's offer panel (the cards on sale fill them in catalog order).
-    void OpenSale(int offer)
+    // Opens the sale popup from the store's entry of the card (its price button, keyed by the product).
+    void OpenSale(const std::string& product)
     {
-        ASSERT_TRUE(TapWhenPressable("Store/Offer" + std::to_string(offer) + "/Buy"));
+        ASSERT_TRUE(TapWhenPressable("Store/Buy/" + product));
         ASSERT_TRUE(PumpUntil([] { return ShownPopup(POPUP); }))
             << Engine::UI::ViewTree::Capture().ToString();
     }
@@ -209,7 +269,6 @@ TEST_F(DropCardScreenTest, TheSaleRowAndTheCalendarShowTheDaysOfEachCardLength)
     struct Case
     {
         const char* product;
-        int offer;
         int drops;
         std::vector<std::string> row;
         const char* total;
@@ -218,20 +277,17 @@ TEST_F(DropCardScreenTest, TheSaleRowAndTheCalendarShowTheDaysOfEachCardLength)
     // The 8-day card comes first: the calendar's cells grown for it are hidden again for the 3 days.
     const Case cases[] = {
         {"dropcard_d8",
-         3,
          8,
          {"Day 1", "Day 2", "Day 3", "Day 4", "Day 5", "empty", "Day 8"},
          "420 gems in total",
          false},
-        {"dropcard_d3", 2, 3, {"Day 1", "Day 2", "Day 3", "-", "-", "-", "-"}, "220 gems in total", false},
+        {"dropcard_d3", 3, {"Day 1", "Day 2", "Day 3", "-", "-", "-", "-"}, "220 gems in total", false},
         {"dropcard_week",
-         1,
          7,
          {"Day 1", "Day 2", "Day 3", "Day 4", "Day 5", "Day 6", "Day 7"},
          "380 gems in total",
          false},
         {"dropcard_month",
-         0,
          30,
          {"Day 1", "Day 2", "Day 3", "Day 4", "Day 5", "empty", "Day 30"},
          "3,300 gems in total",
@@ -245,7 +301,7 @@ TEST_F(DropCardScreenTest, TheSaleRowAndTheCalendarShowTheDaysOfEachCardLength)
         RunCommand("team['GoldDrops'] = {}");
         OpenStore();
         EXPECT_FALSE(Visible(OWNED_VIEW)) << "no card is owned yet";
-        OpenSale(c.offer);
+        OpenSale(c.product);
         EXPECT_EQ(SaleRow(), c.row);
         EXPECT_EQ(TextAt(std::string(POPUP_VIEW) + "/Total"), c.total);
         EXPECT_FALSE(Visible(std::string(POPUP_VIEW) + "/Instant/Bonus")) << "no card of this product runs";
@@ -293,7 +349,7 @@ TEST_F(DropCardScreenTest, TheSaleRowAndTheCalendarShowTheDaysOfEachCardLength)
 TEST_F(DropCardScreenTest, APanelClaimsAReadyDayOnceMarksMissedDaysAndRetiresASpentCard)
 {
     OpenStore();
-    OpenSale(0);
+    OpenSale("dropcard_month");
     ASSERT_TRUE(TapWhenPressable("Popups/GoldDropPopup/Buy"));
     ASSERT_TRUE(PumpUntil([] { return !ShownPopup(POPUP); }));
     Frames(30);
@@ -337,7 +393,7 @@ TEST_F(DropCardScreenTest, APanelClaimsAReadyDayOnceMarksMissedDaysAndRetiresASp
 TEST_F(DropCardScreenTest, TheCalendarMarksClaimedAndMissedDays)
 {
     OpenStore();
-    OpenSale(0);
+    OpenSale("dropcard_month");
     ASSERT_TRUE(TapWhenPressable("Popups/GoldDropPopup/Buy"));
     ASSERT_TRUE(PumpUntil([] { return !ShownPopup(POPUP); }));
     Frames(30);
@@ -357,32 +413,39 @@ TEST_F(DropCardScreenTest, TheCalendarMarksClaimedAndMissedDays)
               (std::vector<std::string>{"Day 1+claimed", "Day 2+missed", "Day 3+claimed", "Day 4"}));
 }
 
-// Once any card is owned, every offer panel shows the repeat header, the plain instant amount struck out
-// and the repeat bonus added; the sale popup marks the repeat only for a card of the same product, on its
-// first days (as many as that card has grants left, here all seven cells).
+// Once any card is owned, every offer panel (the older store's full panels) shows the repeat header, the
+// plain instant amount struck out and the repeat bonus added; the sale popup marks the repeat only for a card
+// of the same product, on its first days (as many as that card has grants left, here all seven cells).
 TEST_F(DropCardScreenTest, AnOwnedCardTurnsTheOffersIntoRepeatOffersAndItsOwnSaleIntoABonus)
 {
+    OpenOldStore();
+    EXPECT_EQ(OldStoreCardText("dropcard_week", "Header"), "Great deal")
+        << Engine::UI::ViewTree::Capture().ToString();
+    EXPECT_FALSE(OldStoreCardVisible("dropcard_week", "Struck"));
+    CloseOldStore();
     OpenStore();
-    EXPECT_EQ(TextAt("Content/DropCards/Offer1/Header"), "Great deal");
-    EXPECT_FALSE(Visible("Content/DropCards/Offer1/Struck"));
-    OpenSale(0);
+    OpenSale("dropcard_month");
     ASSERT_TRUE(TapWhenPressable("Popups/GoldDropPopup/Buy"));
     ASSERT_TRUE(PumpUntil([] { return !ShownPopup(POPUP); }));
     Frames(30);
+    CloseStore();
 
-    EXPECT_EQ(TextAt("Content/DropCards/Offer1/Header"), "Buy again for a bonus");
-    ASSERT_TRUE(Visible("Content/DropCards/Offer1/Struck"));
-    EXPECT_EQ(TextAt("Content/DropCards/Offer1/Struck/Amount"), "100");
-    EXPECT_EQ(TextAt("Content/DropCards/Offer1/Instant"), "150 at once");
+    OpenOldStore();
+    EXPECT_EQ(OldStoreCardText("dropcard_week", "Header"), "Buy again for a bonus");
+    ASSERT_TRUE(OldStoreCardVisible("dropcard_week", "Struck"));
+    EXPECT_EQ(OldStoreCardText("dropcard_week", "Struck/Amount"), "100");
+    EXPECT_EQ(OldStoreCardText("dropcard_week", "Instant"), "150 at once");
+    CloseOldStore();
 
-    OpenSale(1);
+    OpenStore();
+    OpenSale("dropcard_week");
     EXPECT_FALSE(Visible(std::string(POPUP_VIEW) + "/Instant/Bonus")) << "the week's card is another product";
     EXPECT_FALSE(Visible(std::string(POPUP_VIEW) + "/Days/Day0/Overlap"));
     ASSERT_TRUE(TapWhenPressable("Popups/GoldDropPopup/Close"));
     ASSERT_TRUE(PumpUntil([] { return !ShownPopup(POPUP); }));
     Frames(30);
 
-    OpenSale(0);
+    OpenSale("dropcard_month");
     ASSERT_TRUE(Visible(std::string(POPUP_VIEW) + "/Instant/Bonus"));
     EXPECT_EQ(TextAt(std::string(POPUP_VIEW) + "/Instant/Amount"), "300");
     EXPECT_EQ(TextAt(std::string(POPUP_VIEW) + "/Instant/Bonus/Amount"), "450");
@@ -402,7 +465,7 @@ TEST_F(DropCardScreenTest, AnOwnedCardTurnsTheOffersIntoRepeatOffersAndItsOwnSal
 TEST_F(DropCardScreenTest, ADeclinedPurchaseKeepsTheSalePopupAndGrantsNothing)
 {
     OpenStore();
-    OpenSale(1);
+    OpenSale("dropcard_week");
     const double premium = Balance("Premium");
     m_Shown.clear();
     Services::Billing::QueueAnswer(

@@ -28,7 +28,8 @@
 namespace
 {
 constexpr const char* HUD_PANEL = "HUD/SideButtons/SideButtons/Menu/Panel/DailyReward/Claim";
-constexpr const char* STORE_PANEL = "DailyRewards/DailyReward";
+// The store's expanded daily reward, which the collapsed panel opens (GameEvents::DailyRewardsToggled).
+constexpr const char* STORE_PANEL = "DailyRewards/DailyRewardExpanded";
 constexpr std::int64_t PERIOD = 86400;
 
 class DailyRewardsTest : public ParkTest::GameScreenWorld
@@ -211,6 +212,9 @@ TEST_F(DailyRewardsTest, TheStoresExpandedPanelShowsTheDaysClaimedAndHighlightsT
     ASSERT_NE(Daily(), nullptr);
     OpenScreen("Store", {Store::EStoreSection::DailyReward}, true);
     ASSERT_TRUE(UntilShown("Store")) << ViewText();
+    EXPECT_FALSE(Shown(STORE_PANEL)) << "the store opens with the daily reward collapsed";
+    EventManager::Raise(GameEvents::DailyRewardsToggled(true));
+    ASSERT_TRUE(Shown(STORE_PANEL)) << ViewText();
     const std::string tiles = std::string(STORE_PANEL) + "/Tiles/Day";
     for (int day = 1; day <= 7; ++day)
     {

@@ -5,20 +5,28 @@
 
 #include "support/StoreSession.h"
 
+#include "collectibles/PosterBoxItem.h"
 #include "core/EventManager.h"
 #include "core/GameEvents/BoostEvents.h"
 #include "core/GameEvents/OfferEvents.h"
 #include "core/GameEvents/StoreEvents.h"
 #include "economy/GoldDropManager.h"
 #include "goals/ActsManager.h"
-#include "store/EStoreSection.h"
+#include "offers/DailyRewardPanel.h"
+#include "qsdk/Param.h"
+#include "qsdk/Plugin.h"
 #include "store/Catalog.h"
-#include "collectibles/PosterBoxItem.h"
+#include "store/CatalogProduct.h"
+#include "store/EStoreSection.h"
 #include "store/NewStore.h"
+#include "store/ProductID.h"
+#include "store/StorePopup.h"
+#include "store/TapjoyButton.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/ScreenIDObject.h"
 
 #include "Services/Billing.h"
+#include "Services/Offerwall.h"
 
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
@@ -121,6 +129,20 @@ nlohmann::ordered_json PackageTuning(const std::string& root)
     return nlohmann::ordered_json::parse(std::ifstream(std::string(MARQUEE_PACKAGE_DIR) + "/tuning/" + root + ".json"));
 }
 
+bool Visible(const std::string& viewPath)
+{
+    const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
+    const Engine::UI::ViewNode* node = tree.Find(viewPath);
+    return node != nullptr && node->Visible;
+}
+
+// The purchase popup shown by its id, or null.
+StorePopup* PopupOf(const std::string& idName)
+{
+    ScreenIDObject* id = Engine::Resources::Load<ScreenIDObject>("ui/ids/" + idName);
+    return id != nullptr ? id->GetScreen<StorePopup>() : nullptr;
+}
+
 std::string Listing(const Entries& entries)
 {
     std::string out;
@@ -163,6 +185,26 @@ protected:
         RunCommand("team.setdefault('sales_offers', {})['" + offer +
                    "'] = {'expires': qsdk.now() + 3600, 'displays': 0}");
     }
+    // The day the daily reward stands at, from the team.
+    std::int64_t DailyIndex()
+    {
+        RunScript("import qsdk\n@qsdk.function\ndef TestDailyRewardIndex(*a):\n"
+                  "    return qsdk.team().get('DailyRewards', {}).get('index', 0)\n");
+        return QSDK::Plugin::CallQSDKFunction(QSDK::Param("TestDailyRewardIndex")).GetLong();
+    }
+    // A tap on the registered element once a tap there presses it (a popup that went leaves its touch
+    // blocker until its fade is over).
+    bool TapWhenPressable(const std::string& registryPath)
+    {
+        PumpUntil([&] { return CheckTapRegistered(registryPath).Pressable; }, 120);
+        return TapRegistered(registryPath);
+    }
+    bool ClosePopup(const std::string& idName)
+    {
+        PumpUntil([&] { return CheckTapRegistered("Popups/" + idName + "/Close").Pressable; }, 120);
+        return TapRegistered("Popups/" + idName + "/Close") &&
+               PumpUntil([&] { return !ShownPopup(idName); }) && (Frames(30), true);
+    }
     void CompleteCollectiblesTutorial()
     {
         RunCommand("team.setdefault('Tutorial', {}).setdefault('Completed', {})['Tutorial_Collectibles'] = 1");
@@ -179,14 +221,15 @@ TEST_F(NewStoreSectionsTest, TheBundledStoreListsItsSectionsInLayoutOrderWithEac
     RunOffer("sao_gems_welcome");
     ASSERT_TRUE(Open({EStoreSection::Default})) << Dump();
 
-    const std::vector<std::string> expected{"BundleHeader", "SpecialOfferPanel", "DailyRewards", "DropCards",
-                                            "Assistants",   "PosterBoxes",       "Collectibles", "Consumables",
-                                            "GemPacks",     "CashAdvance",       "AdTokens"};
+    const std::vector<std::string> expected{
+        "BundleHeader", "SpecialOfferBundleItem", "DailyRewards", "DropCards", "Assistants",
+        "PosterBoxes",  "Collectibles",           "Consumables",  "GemPacks",  "CashAdvance",
+        "AdTokens"};
     EXPECT_EQ(ShownParts(), expected) << Dump();
     EXPECT_EQ(TextAt(std::string(CONTENT) + "/BundleHeader/Title"), "Downtown bundles");
     EXPECT_EQ(TextAt(std::string(CONTENT) + "/BundleHeader/Timer"), "Limited-time bundles");
-    EXPECT_EQ(TextAt(std::string(CONTENT) + "/SpecialOfferPanel/Name"), "Starter Bundle");
-    EXPECT_EQ(TextAt(std::string(CONTENT) + "/SpecialOfferPanel/Buy/Price"), "$9.99");
+    EXPECT_EQ(TextAt(std::string(CONTENT) + "/SpecialOfferBundleItem/Frame/Title"), "Starter Bundle");
+    EXPECT_EQ(TextAt(std::string(CONTENT) + "/SpecialOfferBundleItem/Frame/Panel/Price"), "$9.99");
 
     const struct
     {
@@ -326,6 +369,120 @@ TEST_F(NewStoreSectionsTest, PosterBoxesFollowTheActsCountEachBoxAsksFor)
     ActsManager::Initialize();
 }
 
+// The store's offer entries open the offer's own screen on that offer, so that the screen's purchase marks
+// the offer bought: an offer on a plain product is an entry of the special offers grid whose price opens
+// the product's offer screen (a gem pack's, here); a bundle offer is a banner above the sections whose tap
+// opens the bundle's buy screen.
+TEST_F(NewStoreSectionsTest, EachOfferEntryOpensItsOwnScreenOnItsOffer)
+{
+    RunOffer("sao_starter_bundle");
+    RunOffer("sao_gems_welcome");
+    ASSERT_TRUE(Open({EStoreSection::SpecialOffers})) << Dump();
+    EXPECT_TRUE(Visible(std::string(CONTENT) + "/DropCards/Offers/SpecialOfferItem")) << Dump();
+    EXPECT_EQ(EntriesOf("DropCards", "Offers"), (Entries{{"Bag of Gems", "$4.99"}}));
+
+    ASSERT_TRUE(TapWhenPressable("Store/Offer/gems_medium")) << Dump();
+    ASSERT_TRUE(PumpUntil([] { return ShownPopup("GemPackPopup"); })) << Dump();
+    ASSERT_NE(PopupOf("GemPackPopup"), nullptr);
+    EXPECT_EQ(PopupOf("GemPackPopup")->SaleOfferID(), "sao_gems_welcome");
+    ASSERT_TRUE(ClosePopup("GemPackPopup")) << Dump();
+
+    // The link to SAO brings the topmost bundle into view.
+    EventManager::Raise(GameEvents::GoToStoreLink(EStoreSection::SAO));
+    Frames(2);
+    ASSERT_TRUE(TapWhenPressable("Store/Store/Bundle/starter_bundle")) << Dump();
+    ASSERT_TRUE(PumpUntil([] { return ShownPopup("SpecialBundleOfferPopup"); }, 120)) << Dump();
+    ASSERT_NE(PopupOf("SpecialBundleOfferPopup"), nullptr);
+    EXPECT_EQ(PopupOf("SpecialBundleOfferPopup")->SaleOfferID(), "sao_starter_bundle");
+    EXPECT_EQ(PopupOf("SpecialBundleOfferPopup")->Product()->ProductID().Bare(), "starter_bundle");
+}
+
+// The expanded daily reward shows while the player keeps it open, and it is read again whenever the store
+// refreshes: open while the reward is claimed from the collapsed panel, it shows the wait for the next day
+// after the refresh.
+TEST_F(NewStoreSectionsTest, TheExpandedDailyRewardIsReadAgainWhenTheStoreRefreshes)
+{
+    const std::string collapsed = std::string(CONTENT) + "/DailyRewards/DailyReward";
+    const std::string expanded = std::string(CONTENT) + "/DailyRewards/DailyRewardExpanded";
+    ASSERT_TRUE(Open({EStoreSection::DailyReward})) << Dump();
+    ASSERT_TRUE(Visible(collapsed + "/Claim/ClaimText")) << "a new game's daily reward is claimable\n"
+                                                         << Dump();
+    EXPECT_FALSE(Visible(expanded)) << "the store opens with the daily reward collapsed";
+    EventManager::Raise(GameEvents::DailyRewardsToggled(true));
+    ASSERT_TRUE(Visible(expanded + "/Claim/ClaimText")) << Dump();
+    const std::int64_t day = DailyIndex();
+
+    ASSERT_TRUE(TapWhenPressable("Store/DailyReward/Claim")) << Dump();
+    ASSERT_TRUE(PumpUntil([&] { return DailyIndex() == day + 1; })) << Dump();
+    EXPECT_TRUE(Visible(collapsed + "/Claim/NextText"));
+    ASSERT_TRUE(Visible(expanded)) << Dump();
+
+    EventManager::Raise(GameEvents::StoreRefreshEvent());
+    EXPECT_TRUE(Visible(expanded + "/Claim/NextText")) << Dump();
+    EXPECT_FALSE(Visible(expanded + "/Claim/ClaimText"));
+    EXPECT_FALSE(Visible(expanded + "/Claim/Pip"));
+    EventManager::Raise(GameEvents::DailyRewardsToggled(false));
+    EXPECT_FALSE(Visible(expanded));
+}
+
+// The offerwall's button stands in the premium section below the packs while the offerwall is available
+// and connected; a tap opens the offerwall.
+TEST_F(NewStoreSectionsTest, TheOfferwallButtonStandsBelowThePremiumPacks)
+{
+    ASSERT_TRUE(Open({EStoreSection::Premium})) << Dump();
+    const std::string offerwall = std::string(CONTENT) + "/GemPacks/Offerwall";
+    const TapjoyButton* button = StoreScreen()->GetGameObject()->GetComponentInChildren<TapjoyButton>(true);
+    ASSERT_NE(button, nullptr) << "the premium section holds the offerwall button";
+    ASSERT_TRUE(button->IsShown()) << "the offerwall stand-in connects at the cold boot\n" << Dump();
+    ASSERT_TRUE(Visible(offerwall)) << Dump();
+    const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
+    const Engine::UI::ViewNode* grid = tree.Find(std::string(CONTENT) + "/GemPacks/Grid");
+    const Engine::UI::ViewNode* wall = tree.Find(offerwall);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(wall, nullptr);
+    EXPECT_LE(wall->ScreenRect.YMax(), grid->ScreenRect.YMin() + 0.5f) << "below the packs\n" << Dump();
+    ASSERT_TRUE(TapWhenPressable("Store/Offerwall")) << Dump();
+    EXPECT_TRUE(PumpUntil([] { return Services::Offerwall::IsShowing(); }, 600)) << Dump();
+}
+
+// The assistants section makes one entry per listed id that names a product: a catalog product id as it
+// is, an assistant type through the product the assistants sell it by; an id that is neither is skipped.
+// Each entry is named after and registered under the assistant it sells, and a tap opens its popup.
+class NewStoreAssistantsTest : public NewStoreSectionsTest
+{
+protected:
+    Options GetStoreOptions() const override
+    {
+        nlohmann::ordered_json layout = PackageTuning("store_layout");
+        layout["Assistants"] = {"assistant_market_guru", "Nobody", "Ad_Pass", "Banker"};
+        Options options = NewStoreSectionsTest::GetStoreOptions();
+        options.Tuning = {{"store_layout", layout.dump()}};
+        return options;
+    }
+};
+
+TEST_F(NewStoreAssistantsTest, EachListedProductGetsAnEntryNamedAfterItsAssistant)
+{
+    RunCommand("team.setdefault('Inventory', {}).pop('Banker', None)");
+    ASSERT_TRUE(Open({EStoreSection::Assistants})) << Dump();
+    std::vector<std::string> names;
+    const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
+    for (const Engine::UI::ViewNode* node : Children(tree, std::string(CONTENT) + "/Assistants/Grid"))
+        names.push_back(node->Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Market_Guru", "Ad_Pass", "Banker"})) << Dump();
+    std::vector<std::string> titles;
+    for (const auto& [title, price] : EntriesOf("Assistants"))
+        titles.push_back(title);
+    std::vector<std::string> expected;
+    for (const char* product : {"assistant_market_guru", "assistant_ad_pass", "assistant_banker"})
+        expected.push_back(Catalog::GetProduct(ProductID(product))->Name());
+    EXPECT_EQ(titles, expected) << Listing(EntriesOf("Assistants"));
+
+    ASSERT_TRUE(TapWhenPressable("Store/Assistant/Ad_Pass")) << Dump();
+    ASSERT_TRUE(PumpUntil([] { return ShownPopup("AssistantsPopup"); })) << Dump();
+    EXPECT_EQ(TextAt("AssistantsPopup/Title"), Catalog::GetProduct(ProductID("assistant_ad_pass"))->Name());
+}
+
 // Two bundle offers A then B in "SAO": B stands at the top of the list under the caption, then A, then the
 // sections; a link to SAO scrolls to B; a push with "SpecialOfferToOpen" opens the bundle's own screen.
 class NewStoreBundlesTest : public NewStoreSectionsTest
@@ -351,7 +508,8 @@ TEST_F(NewStoreBundlesTest, TheLastListedBundleStandsOnTopUnderTheCaptionAndALin
     const std::vector<std::string> parts = ShownParts();
     ASSERT_GE(parts.size(), 4u) << Dump();
     EXPECT_EQ(std::vector<std::string>(parts.begin(), parts.begin() + 4),
-              (std::vector<std::string>{"BundleHeader", "SpecialOfferPanel", "SpecialOfferPanel", "DailyRewards"}));
+              (std::vector<std::string>{"BundleHeader", "SpecialOfferBundleItem", "SpecialOfferBundleItem",
+                                        "DailyRewards"}));
     NewStore* store = StoreScreen();
     Engine::GameObject* a = store->BundleItem("sao_starter_bundle");
     Engine::GameObject* b = store->BundleItem("sao_weekend_bundle");
@@ -414,7 +572,7 @@ TEST_F(NewStoreDropCardsTest, OneCardTakesTheSingleGroupThreeTheTripleGroup)
     ASSERT_TRUE(GoldDropManager::IsEnabled());
     ASSERT_TRUE(Buy("dropcard_week"));
     ASSERT_TRUE(Open({EStoreSection::DailyReward})) << Dump();
-    EXPECT_EQ(ShownIn("Single"), (std::vector<std::string>{"Owned0"})) << Dump();
+    EXPECT_EQ(ShownIn("Single"), (std::vector<std::string>{"DailyReward", "Owned0"})) << Dump();
     EXPECT_EQ(ShownIn("Triple"), (std::vector<std::string>{}));
     ASSERT_TRUE(CloseStore());
 
@@ -422,7 +580,8 @@ TEST_F(NewStoreDropCardsTest, OneCardTakesTheSingleGroupThreeTheTripleGroup)
     ASSERT_TRUE(Buy("dropcard_d3"));
     ASSERT_TRUE(Open({EStoreSection::DailyReward})) << Dump();
     EXPECT_EQ(ShownIn("Single"), (std::vector<std::string>{}));
-    EXPECT_EQ(ShownIn("Triple"), (std::vector<std::string>{"Triple0", "Triple1", "Triple2"})) << Dump();
+    EXPECT_EQ(ShownIn("Triple"), (std::vector<std::string>{"DailyReward", "Triple0", "Triple1", "Triple2"}))
+        << Dump();
 
     int refreshes = 0;
     EventManager::EventListenerHandle counting = EventManager::AddListener<GameEvents::StoreRefreshEvent>(
@@ -439,6 +598,27 @@ TEST_F(NewStoreDropCardsTest, OneCardTakesTheSingleGroupThreeTheTripleGroup)
     EXPECT_EQ(ShownIn("Triple"), (std::vector<std::string>{}));
     EXPECT_EQ(ShownIn("Single"), (std::vector<std::string>{}));
     ASSERT_TRUE(CloseStore());
+}
+
+// With a drop card owned, the daily reward stands in the card's group: its copy there is the panel in use
+// and claims the daily reward, while the plain collapsed panel stays hidden.
+TEST_F(NewStoreDropCardsTest, WithACardOwnedTheDailyRewardIsClaimedFromItsCopyInTheGroup)
+{
+    ASSERT_TRUE(Buy("dropcard_week"));
+    ASSERT_TRUE(Open({EStoreSection::DailyReward})) << Dump();
+    const std::string copy = std::string(CONTENT) + "/DailyRewards/Single/DailyReward";
+    EXPECT_FALSE(Visible(std::string(CONTENT) + "/DailyRewards/DailyReward")) << Dump();
+    ASSERT_TRUE(Visible(copy + "/Claim/ClaimText")) << Dump();
+    EXPECT_TRUE(Visible(copy + "/Claim/Pip"));
+    const DailyRewardPanel* active = StoreScreen()->ActiveDailyRewardPanel();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->GetGameObject()->GetTransform()->GetParent()->GetGameObject()->GetName(), "Single");
+
+    const std::int64_t day = DailyIndex();
+    ASSERT_TRUE(TapWhenPressable("Store/DailyReward/Claim")) << Dump();
+    ASSERT_TRUE(PumpUntil([&] { return DailyIndex() == day + 1; })) << Dump();
+    EXPECT_TRUE(Visible(copy + "/Claim/NextText"));
+    EXPECT_FALSE(Visible(copy + "/Claim/Pip"));
 }
 
 } // namespace

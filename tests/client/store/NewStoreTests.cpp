@@ -58,7 +58,7 @@ int ShownAssistantTiles()
     int shown = 0;
     const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
     for (const char* type : {"Banker", "Ad_Pass", "Market_Guru", "Franchise_Assistant"})
-        if (const Engine::UI::ViewNode* tile = tree.Find(std::string("Content/Assistants/") + type);
+        if (const Engine::UI::ViewNode* tile = tree.Find(std::string("Content/Assistants/Grid/") + type);
             tile != nullptr && tile->Visible)
             ++shown;
     return shown;

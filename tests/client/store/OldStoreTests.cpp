@@ -7,16 +7,21 @@
 
 #include "core/EventManager.h"
 #include "core/GameEvents/BoostEvents.h"
+#include "core/GameEvents/OfferEvents.h"
 #include "core/GameEvents/StoreEvents.h"
+#include "economy/GoldDropManager.h"
 #include "offers/PiggyBankPanel.h"
 #include "offers/SalesOffersManager.h"
 #include "offers/SpecialOfferPanel.h"
 #include "qsdk/Param.h"
 #include "qsdk/Plugin.h"
 #include "qsdkplugin/TestControl.h"
+#include "store/Catalog.h"
 #include "store/EStoreSection.h"
 #include "store/NewStore.h"
+#include "store/ProductID.h"
 #include "store/Store.h"
+#include "store/TapjoyButton.h"
 #include "ui/ScreenIDObject.h"
 
 #include "Engine/GameObject.h"
@@ -26,6 +31,8 @@
 #include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ViewTree.h"
+
+#include "Services/Offerwall.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +95,23 @@ bool HighlightShown(const std::string& link)
     const Engine::UI::ViewNode* node =
         tree.Find("Store/QuickLinks/" + link + "/HighlightContainer/Highlight");
     return node != nullptr && node->Visible;
+}
+
+constexpr const char* RESIZE = "Store/Scroll/Viewport/Content/DailyReward/Resize";
+
+// The object is shown (active), in view or scrolled out of it.
+bool Shown(const std::string& viewPath)
+{
+    const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
+    const Engine::UI::ViewNode* node = tree.Find(viewPath);
+    return node != nullptr && node->Active;
+}
+
+Engine::Rect ScreenRectOf(const std::string& viewPath)
+{
+    const Engine::UI::ViewTree tree = Engine::UI::ViewTree::Capture();
+    const Engine::UI::ViewNode* node = tree.Find(viewPath);
+    return node != nullptr ? node->ScreenRect : Engine::Rect{};
 }
 
 template <class T> std::vector<T*> Entries(const std::string& panel, const std::string& list)
@@ -348,6 +372,119 @@ TEST_F(OldStoreScreenTest, ThePopOutShowsTheReturnScreenOrTheRememberedOfferUnle
         SalesOffersManager::SetLastDisplayedOffer("", "", nullptr, nullptr);
         Frames(60);
     }
+}
+
+// The daily reward toggles: expanding shows the expanded daily reward below the collapsed one and lays the
+// section's list out again (it grows by the expanded panel); collapsing hides it and the list shrinks back.
+// The push itself collapses the daily reward.
+TEST_F(OldStoreScreenTest, TheDailyRewardTogglesShowTheExpandedPanelAndLayOutTheListAgain)
+{
+    ASSERT_TRUE(Open({EStoreSection::DailyReward})) << Dump();
+    const std::string collapsed = std::string(RESIZE) + "/Collapsed";
+    const std::string expanded = std::string(RESIZE) + "/Expanded";
+    EXPECT_TRUE(Shown(collapsed)) << Dump();
+    EXPECT_FALSE(Shown(expanded)) << "the push collapses the daily reward";
+    const float collapsedHeight = ScreenRectOf(RESIZE).height;
+
+    EventManager::Raise(GameEvents::DailyRewardsToggled(true));
+    ASSERT_TRUE(Shown(expanded)) << Dump();
+    EXPECT_TRUE(Shown(collapsed));
+    EXPECT_GE(ScreenRectOf(RESIZE).height, collapsedHeight + ScreenRectOf(expanded).height) << Dump();
+    EXPECT_LE(ScreenRectOf(expanded).YMax(), ScreenRectOf(collapsed).YMin() + 0.5f)
+        << "below the collapsed one";
+
+    EventManager::Raise(GameEvents::DailyRewardsToggled(false));
+    EXPECT_FALSE(Shown(expanded));
+    EXPECT_TRUE(Shown(collapsed));
+    EXPECT_FLOAT_EQ(ScreenRectOf(RESIZE).height, collapsedHeight);
+    ASSERT_TRUE(Close()) << Dump();
+}
+
+// The offerwall's button, shown once the offerwall has connected, stands right below the premium packs'
+// grid inside the premium panel, which grows by the grid's spacing and the button; a tap opens the wall.
+// The premium link scrolls the panel into view.
+TEST_F(OldStoreScreenTest, TheOfferwallButtonStandsBelowThePremiumGridInsideItsPanel)
+{
+    ASSERT_TRUE(Open({EStoreSection::Premium})) << Dump();
+    Engine::GameObject* premium = Panel("Premium");
+    ASSERT_NE(premium, nullptr);
+    const TapjoyButton* button = premium->GetComponentInChildren<TapjoyButton>(true);
+    ASSERT_NE(button, nullptr) << "the button is made in the premium panel\n" << Dump();
+    ASSERT_TRUE(button->IsShown()) << "the offerwall stand-in connects at the cold boot\n" << Dump();
+    const std::string panel = "Store/Scroll/Viewport/Content/Premium";
+    const std::string wall = panel + "/" + button->GetGameObject()->GetName();
+    const Engine::Rect grid = ScreenRectOf(panel + "/Grid");
+    const Engine::Rect offerwall = ScreenRectOf(wall);
+    const Engine::Rect around = ScreenRectOf(panel);
+    ASSERT_GT(offerwall.height, 0.0f) << Dump();
+    EXPECT_NEAR(offerwall.YMax(), grid.YMin(), 0.5f) << "right below the grid\n" << Dump();
+    // The panel's own height in the design data is 110; it grows by the grid, then by the grid's spacing
+    // (50 for its width) and the button.
+    EXPECT_NEAR(around.height, 110.0f + grid.height + 50.0f + offerwall.height, 0.5f) << Dump();
+
+    ASSERT_TRUE(TapRegistered("OldStore/Offerwall")) << Dump();
+    EXPECT_TRUE(PumpUntil([] { return Services::Offerwall::IsShowing(); }, 600)) << Dump();
+}
+
+class OldStoreDropCardsTest : public OldStoreSession
+{
+protected:
+    Options GetStoreOptions() const override
+    {
+        return MenuOptions(
+            kOlderMenu, {{"game", PackageTuning("game", kNewerMenu,
+                                                std::string(kOlderMenu) + R"(, "DropCardActive": true)")}});
+    }
+    bool Buy(const std::string& product)
+    {
+        const std::size_t before = Answers().size();
+        Catalog::Purchase(ProductID(product), Recorder());
+        return PumpUntil([&] { return Answers().size() > before; }) && Answers().back().Success;
+    }
+};
+
+// An owned drop card takes its group in place of the collapsed daily reward (the group's own copy of the
+// daily reward beside the card). Expanding the card shows its expanded panel in place of the group;
+// collapsing brings the group back and refreshes the store. Once the cards are gone, the next toggle
+// refreshes the store once, whatever it asks; a collapse then shows the collapsed daily reward again.
+TEST_F(OldStoreDropCardsTest, ACardsToggleSwapsItsGroupForItsExpandedPanelAndTheCardsGoingRefreshesOnce)
+{
+    ASSERT_TRUE(GoldDropManager::IsEnabled());
+    ASSERT_TRUE(Buy("dropcard_week"));
+    ASSERT_TRUE(Open({EStoreSection::DailyReward})) << Dump();
+    const std::string single = std::string(RESIZE) + "/Single";
+    const std::string expanded = std::string(RESIZE) + "/DropCardExpanded";
+    EXPECT_TRUE(Shown(single + "/Owned0")) << Dump();
+    EXPECT_TRUE(Shown(single + "/DailyReward/Claim"));
+    EXPECT_FALSE(Shown(std::string(RESIZE) + "/Collapsed"));
+    EXPECT_FALSE(Shown(expanded));
+
+    int refreshes = 0;
+    EventManager::EventListenerHandle counting = EventManager::AddListener<GameEvents::StoreRefreshEvent>(
+        EventManager::EventDelegate<GameEvents::StoreRefreshEvent>([&](const GameEvents::StoreRefreshEvent&)
+                                                                   { ++refreshes; }));
+    const std::vector<std::string> owned = GoldDropManager::GetUniqueActiveGoldIDs();
+    ASSERT_EQ(owned.size(), 1u);
+    EventManager::Raise(GameEvents::DropCardToggled(owned[0], true));
+    EXPECT_TRUE(Shown(expanded)) << Dump();
+    EXPECT_FALSE(Shown(single));
+    EXPECT_EQ(refreshes, 0);
+    EventManager::Raise(GameEvents::DropCardToggled("", false));
+    EXPECT_FALSE(Shown(expanded));
+    EXPECT_TRUE(Shown(single + "/Owned0"));
+    EXPECT_EQ(refreshes, 1) << "a collapse refreshes the store";
+
+    RunCommand("team['GoldDrops'] = {}");
+    EventManager::Raise(GameEvents::DropCardToggled("", true));
+    EXPECT_EQ(refreshes, 2) << "one refresh once the cards went, whatever the toggle";
+    EventManager::Raise(GameEvents::DropCardToggled("", true));
+    EXPECT_EQ(refreshes, 2) << "and only once";
+    EventManager::Raise(GameEvents::DropCardToggled("", false));
+    counting.Remove();
+    EXPECT_EQ(refreshes, 3);
+    EXPECT_FALSE(Shown(single));
+    EXPECT_TRUE(Shown(std::string(RESIZE) + "/Collapsed")) << "the collapsed daily reward is back";
+    ASSERT_TRUE(Close()) << Dump();
 }
 
 class OldStoreSwapTest : public OldStoreSession
