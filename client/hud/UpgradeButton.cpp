@@ -94,7 +94,7 @@ SpriteLookupAssetLookup* UpgradeButton::UpgradeIcons() const
     return loader != nullptr ? loader->m_StationUpgradeIconsAssetLookup.Get() : nullptr;
 }
 
-UpgradeButton::PriceCheck UpgradeButton::NextPriceCheck() const
+UpgradeButton::PriceCheck UpgradeButton::NextPriceCheck(const QSDK::JSONNode& instance) const
 {
     // The next level's price as the button reads it: one currency as it is; two as "Regular" and
     // "Premium", where a regular part of 0 makes it a premium price.
@@ -103,7 +103,7 @@ UpgradeButton::PriceCheck UpgradeButton::NextPriceCheck() const
     if (m_Upgrade == nullptr || screen == nullptr)
         return check;
     const int index = screen->StationIndex();
-    check.Level = m_Upgrade->GetCurrentLevel(index);
+    check.Level = m_Upgrade->GetCurrentLevelIn(instance);
     if (check.Level >= m_Upgrade->MaxLevel())
         return check;
     Cost price = m_Upgrade->GetCost(index, static_cast<int>(check.Level));
@@ -140,9 +140,21 @@ void UpgradeButton::Refresh(const std::vector<UpgradeButton*>& buttons)
     std::vector<PriceCheck> checks;
     std::vector<Cost> prices;
     checks.reserve(buttons.size());
+    // The buttons of one screen show one station instance: its node is read once for all of them.
+    const MapsTuning::Station* station = nullptr;
+    int index = 0;
+    QSDK::JSONNode instance;
     for (const UpgradeButton* button : buttons)
     {
-        checks.push_back(button->NextPriceCheck());
+        const StationDisplay* screen = button->m_StationDisplay.Get();
+        if (button->m_Upgrade != nullptr && screen != nullptr &&
+            (instance == nullptr || &button->m_Upgrade->GetStation() != station || screen->StationIndex() != index))
+        {
+            station = &button->m_Upgrade->GetStation();
+            index = screen->StationIndex();
+            instance = station->InstanceNode(index);
+        }
+        checks.push_back(button->NextPriceCheck(instance));
         prices.insert(prices.end(), checks.back().Prices.begin(), checks.back().Prices.end());
     }
     const std::vector<bool> affordable = prices.empty() ? std::vector<bool>() : Cost::CanAffordEach(prices);

@@ -125,7 +125,9 @@ private:
         bool Premium = false;
         std::int64_t Level = 0;
     };
-    PriceCheck NextPriceCheck() const;
+    // `instance`: the station instance's node (Station::InstanceNode), read once by a caller checking
+    // several buttons of one instance.
+    PriceCheck NextPriceCheck(const QSDK::JSONNode& instance) const;
     void Refresh();
     void Show(std::int64_t level, bool affordable, bool premium);
     // m_UpgradeSprites, else the map loader's upgrade icons (null without either).

@@ -78,6 +78,33 @@ QSDK::Param CallScript(const char* function, const std::string& stationID, int s
                                           QSDK::Param(static_cast<std::int64_t>(stationIndex)));
 }
 
+// What "GetStationUpdateState" answered, one entry per question; an entry it could not answer in the
+// expected form is left empty and asked on its own where it is used.
+struct UpdateAnswers
+{
+    std::optional<std::int64_t> FinishTime;
+    std::optional<bool> BuildState;
+    QSDK::JSONNode Stats;
+    std::optional<std::string> Manager;
+};
+
+UpdateAnswers AskUpdateState(const std::string& stationID, int stationIndex)
+{
+    UpdateAnswers answers;
+    const QSDK::JSONNode answer = CallScript("GetStationUpdateState", stationID, stationIndex).GetJSONNode();
+    if (answer == nullptr || !answer.IsValid() || !answer.IsObject())
+        return answers;
+    if (const QSDK::JSONNode finish = answer.Get("FinishTime"); finish != nullptr && finish.IsNumber())
+        answers.FinishTime = finish.GetLong();
+    if (const QSDK::JSONNode building = answer.Get("BuildState"); building != nullptr && building.IsBool())
+        answers.BuildState = building.GetBool();
+    if (const QSDK::JSONNode stats = answer.Get("Stats"); stats != nullptr && stats.IsValid() && !stats.IsNull())
+        answers.Stats = stats;
+    if (const QSDK::JSONNode manager = answer.Get("Manager"); manager != nullptr && manager.IsString())
+        answers.Manager = manager.GetString();
+    return answers;
+}
+
 // The names of an "enable" or "disable" array.
 std::vector<std::string> Names(const QSDK::JSONNode& array)
 {
@@ -282,7 +309,11 @@ void Station::RegisterForTicks()
 
 void Station::SetStationStats()
 {
-    const QSDK::JSONNode stats = CallScript("GetStationStats", m_StationID, m_StationIndex).GetJSONNode();
+    ApplyStationStats(CallScript("GetStationStats", m_StationID, m_StationIndex).GetJSONNode());
+}
+
+void Station::ApplyStationStats(const QSDK::JSONNode& stats)
+{
     const QSDK::JSONNode capacity = stats != nullptr ? stats.Get("capacity") : QSDK::JSONNode();
     if (capacity == nullptr || capacity.GetChildCount() < 2 || !stats.HasKey("duration"))
     {
@@ -321,6 +352,12 @@ void Station::UpdateManagerBoost()
 
 void Station::AssignManager(const std::string& managerID)
 {
+    ShowManager(managerID);
+    SetStationStats();
+}
+
+void Station::ShowManager(const std::string& managerID)
+{
     ManagerWorld* figure = nullptr;
     if (Engine::GameObject* container = m_ManagerContainer.Get())
         figure = container->GetComponent<ManagerWorld>();
@@ -336,7 +373,6 @@ void Station::AssignManager(const std::string& managerID)
         if (figure != nullptr)
             figure->SetManager(managerID);
     }
-    SetStationStats();
 }
 
 void Station::HoverOverManager()
@@ -617,6 +653,8 @@ void Station::UpdateLevels(const std::string& upgradedUpgrade)
 
     ClearPreview();
 
+    // The station's questions, asked at once; none of what follows changes their answers.
+    const UpdateAnswers answers = AskUpdateState(m_StationID, m_StationIndex);
     if (!m_StationID.empty())
     {
         const bool wasOwned = m_Unlocked;
@@ -626,7 +664,7 @@ void Station::UpdateLevels(const std::string& upgradedUpgrade)
                                : QSDK::JSONNode();
         m_Unlocked = instances != nullptr && instances.GetChildCount() > m_StationIndex;
 
-        const std::int64_t finish = GetConstructionFinishTime();
+        const std::int64_t finish = answers.FinishTime ? *answers.FinishTime : GetConstructionFinishTime();
         const std::int64_t now = ServerTime::GetCurrentTime();
         const bool underConstruction = finish > now;
         if (underConstruction)
@@ -648,7 +686,7 @@ void Station::UpdateLevels(const std::string& upgradedUpgrade)
         const QSDK::JSONNode visual = GetStationVisualNode();
         const QSDK::JSONNode visualUpgrades = visual.Get(UPGRADES);
         if (!AwaitingUnlockPresentation)
-            UpdateLockedState(&visual);
+            ApplyLockedState(visual, answers.BuildState);
 
         const QSDK::JSONNode entry = instances.Get(static_cast<std::int64_t>(m_StationIndex));
         const QSDK::JSONNode upgrades = GameManager::GetTuning("maps")
@@ -706,11 +744,18 @@ void Station::UpdateLevels(const std::string& upgradedUpgrade)
     }
 
     OnSelectedUpgrade(GameEvents::UpgradeSelectedEvent(m_StationID, m_StationIndex, upgradedUpgrade));
-    SetStationStats();
+    const QSDK::JSONNode stats = answers.Stats != nullptr
+                                     ? answers.Stats
+                                     : CallScript("GetStationStats", m_StationID, m_StationIndex).GetJSONNode();
+    ApplyStationStats(stats);
     RebuildLines(true);
     for (Employee* employee : GetGameObject()->GetComponentsInChildren<Employee>(true))
         employee->UpdateWaypoints(this);
-    AssignManager(CallScript("GetStationManager", m_StationID, m_StationIndex).GetString());
+    // As AssignManager: the manager, then the stats again (the same answer: nothing above asks the
+    // script to change anything).
+    ShowManager(answers.Manager ? *answers.Manager
+                                : CallScript("GetStationManager", m_StationID, m_StationIndex).GetString());
+    ApplyStationStats(stats);
 
     Engine::Audio::AudioEventEmitter* ambient = m_AmbientEmitter.Get();
     if (ambient != nullptr && !ambient->IsPlaying() && m_Unlocked)
@@ -728,7 +773,11 @@ void Station::UpdateLevels(const std::string& upgradedUpgrade)
 
 void Station::UpdateLockedState(const QSDK::JSONNode* stationVisualNode)
 {
-    const QSDK::JSONNode node = stationVisualNode != nullptr ? *stationVisualNode : GetStationVisualNode();
+    ApplyLockedState(stationVisualNode != nullptr ? *stationVisualNode : GetStationVisualNode(), std::nullopt);
+}
+
+void Station::ApplyLockedState(const QSDK::JSONNode& node, std::optional<bool> buildState)
+{
     AwaitingUnlockPresentation = false;
     if (!m_Unlocked)
     {
@@ -736,7 +785,9 @@ void Station::UpdateLockedState(const QSDK::JSONNode* stationVisualNode)
     }
     else
     {
-        const bool building = CallScript("IsStationBuildState", m_StationID, m_StationIndex).GetLong() != 0;
+        const bool building =
+            buildState ? *buildState
+                       : CallScript("IsStationBuildState", m_StationID, m_StationIndex).GetLong() != 0;
         const char* key = building ? CONSTRUCTION : UNLOCKED;
         if (node == nullptr || !node.HasKey(key))
             Engine::Debug::LogError("StationManager: Station Missing Construction Visual Node: " +

@@ -340,6 +340,12 @@ private:
     void UpdateNewStationMarker();
     Engine::Bounds GetColliderBounds(bool& found) const;
     std::int64_t GetConstructionFinishTime() const;
+    // SetStationStats with an answer already asked for.
+    void ApplyStationStats(const QSDK::JSONNode& stats);
+    // AssignManager without the stats.
+    void ShowManager(const std::string& managerID);
+    // UpdateLockedState on a visual node, with the build state when it is already known.
+    void ApplyLockedState(const QSDK::JSONNode& stationVisualNode, std::optional<bool> buildState);
     void Rebalance();
     Engine::Coroutine StopDancing(Engine::WeakRef<Customer> customer);
 

@@ -5,6 +5,8 @@
 
 #include "Engine/WeakRef.h"
 
+#include <string>
+
 namespace Engine::UI
 {
 class ContentSizeFitter;
@@ -22,5 +24,9 @@ struct CurrencyCounter
     // that), fits it, and widens the rect to the label. A counter without a label is left alone.
     void Show(double value, bool decimals) const;
     // Show on a counter that may be hidden: it is made active for the layout, then put back as it was.
+    // A label that already shows the value, fitted, is left as it is.
     void ShowKeepingActive(double value) const;
+
+private:
+    void ShowText(Engine::UI::Text& label, std::string text) const;
 };

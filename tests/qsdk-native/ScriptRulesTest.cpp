@@ -1,6 +1,7 @@
 // The game rules of the full built package on tuning of the wrong type or out of range: what a new team
 // copies from tuning and what the rules read on every call is checked, a bad value is logged once and its
 // documented default or the nearest value of its range used, and reads keep working.
+#include <algorithm>
 #include <bit>
 #include <fstream>
 
@@ -104,6 +105,59 @@ TEST_F(ScriptRulesTest, AStoredBalanceThatIsNotANumberReadsAsZeroWithoutRaising)
 // logged once with its entry and value however often the figures are asked, the figures stay within
 // maps.FIGURES (MAX_SERVICE_VALUE 1e9 "Regular" a service), nothing raises, and a sale earns a
 // balance a number can hold.
+// Prices as "has_currency" and "has_currency_each" take them: one currency or several, an amount that
+// is not a number or a count that does not match is logged and never affordable, and real money is
+// never a balance.
+TEST_F(ScriptRulesTest, AffordabilityQuestionsAnswerFromTheBalancesAndRefuseWhatTheyCannotRead)
+{
+    StartWithTuning(PackageWith({{"currencies", R"({"Starting": {"Regular": 500, "Premium": 3}})"}}));
+    CreateTeam();
+    struct Case
+    {
+        const char* Types;
+        const char* Amounts;
+        bool Affordable;
+        const char* Reported; // "" for nothing
+    };
+    const Case cases[] = {
+        {"Regular", "500", true, ""},
+        {"Regular", "500.5", false, ""},
+        {"Regular", "1e2", true, ""},
+        {"Premium", "nan", false, ""},
+        {"Gems", "0", true, ""},
+        {"Gems", "1", false, ""},
+        {"USD", "0", false, ""},
+        {"Regular,Premium", "500,3", true, ""},
+        {"Regular,Regular", "300,300", false, ""},
+        {"Regular,Premium", "1,4", false, ""},
+        {"Regular", "lots", false, "amounts are not numbers: lots"},
+        {"Regular,Premium", "1,x", false, "amounts are not numbers: 1,x"},
+        {"Regular", "", false, "1 types for 0 amounts"},
+        {"", "5", false, "0 types for 1 amounts"},
+    };
+    // An error line of the questions asked since the logs were cleared names the text.
+    const auto reported = [this](const std::string& text)
+    {
+        return std::any_of(m_Host.logs.begin(), m_Host.logs.end(), [&](const auto& line)
+                           { return line.first == 2 && line.second.find(text) != std::string::npos; });
+    };
+    for (const Case& c : cases)
+    {
+        m_Host.logs.clear();
+        const std::string name = std::string(c.Types) + " | " + c.Amounts;
+        EXPECT_EQ(Receive(Call("has_currency", {Str(c.Types), Str(c.Amounts)})).raw, c.Affordable ? 1 : 0) << name;
+        EXPECT_EQ(Receive(Call("has_currency_each", {Str(std::string(c.Types) + ";Regular"),
+                                                     Str(std::string(c.Amounts) + ";1")}))
+                      .node,
+                  Json::array({c.Affordable, true}))
+            << name;
+        if (*c.Reported != '\0')
+            EXPECT_TRUE(reported(c.Reported)) << name;
+        else
+            EXPECT_FALSE(reported("")) << name;
+    }
+}
+
 TEST_F(ScriptRulesTest, StationFiguresOutsideWhatTheRulesCanUseAreLoggedOnceAndKeptInRange)
 {
     Json stations = BuiltRoot("stations");

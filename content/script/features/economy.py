@@ -103,6 +103,14 @@ def get_all_currency_amounts():
 
 
 def _affordable(team, types, amounts, function):
+    if types and amounts and "," not in types and "," not in amounts:
+        # One currency (most prices): the same answer without building the lists.
+        try:
+            value = float(amounts)
+        except ValueError:
+            value = None
+        if value is not None:
+            return types != "USD" and amount(team, types) >= value
     type_list = [t for t in (types or "").split(",") if t]
     amount_list = [a for a in (amounts or "").split(",") if a]
     if not type_list or len(type_list) != len(amount_list):

@@ -366,6 +366,25 @@ def GetStationManager(station_id, index):
     return managers.manager_at(qsdk.team(), station_id, int(index))
 
 
+# The questions a station in the world asks after each change of its levels, by answer key.
+STATION_UPDATE_QUESTIONS = (("FinishTime", "GetStationConstructionFinishTime"), ("BuildState", "IsStationBuildState"),
+                            ("Stats", "GetStationStats"), ("Manager", "GetStationManager"))
+
+
+@qsdk.function
+def GetStationUpdateState(station_id, index):
+    """The questions a station in the world asks after each change of its levels, in one call: its
+    construction's finish time ("FinishTime"), whether it is in its build state ("BuildState"), its
+    figures ("Stats") and its manager ("Manager"), each answered by the function registered under its
+    own name (a replaced one as it answers)."""
+    from qsdk import runtime
+    answer = {}
+    for key, name in STATION_UPDATE_QUESTIONS:
+        question = runtime.FUNCTIONS.get(name)
+        answer[key] = question(station_id, index) if question is not None else None
+    return answer
+
+
 MOVIES_TAG = "Movies"
 # The station through which special customers arrive: its served customers are the special ones.
 SPECIAL_STATION = "Alien_Teleporter"

@@ -25,7 +25,10 @@
 
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
+#include "Engine/Behaviour.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,59 @@ TEST_F(CurrencyHeaderTest, TheCashBalanceFreezesBetweenDisableAndEnableAndAnInva
     RaiseRate(R"({"map": "fast"})");
     RunFrames(1);
     EXPECT_EQ(TextAt(RATE), "3.00") << "a bad record leaves the last good rate";
+}
+
+namespace
+{
+// Counts the times the object it sits on is switched on.
+class EnableCount final : public Engine::Behaviour
+{
+public:
+    int m_Enables = 0;
+
+protected:
+    void OnEnable() override { ++m_Enables; }
+};
+} // namespace
+
+// On an ordinary map the customers counter is hidden but follows the rate: a rate that changes its
+// figure is shown and fitted there; once the counter is fitted to the figure it reads, a rate that
+// leaves the figure so leaves the counter alone, without switching it on and off (which would have
+// the canvas walk its draw list again).
+TEST_F(CurrencyHeaderTest, AHiddenCounterFollowsItsFigureAndIsLeftAloneOnceFittedToIt)
+{
+    Engine::Transform* counter = m_Header->GetGameObject()->GetTransform()->Find("CustomersServed");
+    ASSERT_NE(counter, nullptr);
+    Engine::Transform* labelTransform = counter->Find("Label");
+    ASSERT_NE(labelTransform, nullptr);
+    auto* label = labelTransform->GetGameObject()->GetComponent<Engine::UI::Text>();
+    ASSERT_NE(label, nullptr);
+    ASSERT_FALSE(counter->GetGameObject()->GetActiveSelf()) << "an ordinary map hides the counter";
+    auto* enables = counter->GetGameObject()->AddComponent<EnableCount>();
+    const auto fitted = [&]
+    {
+        return Engine::UI::RectTransform::Of(counter)->GetSizeDelta().x ==
+               Engine::UI::RectTransform::Of(label)->GetRect().width;
+    };
+
+    for (int i = 0; i < 3; ++i)
+        RaiseRate(R"({"map": 1.0, "capacity_per_sec": 1.0})");
+    EXPECT_EQ(label->GetText(), "3,600");
+    EXPECT_TRUE(fitted());
+    const int switched = enables->m_Enables;
+    EXPECT_GE(switched, 1) << "made active for its layout";
+
+    RaiseRate(R"({"map": 2.0, "capacity_per_sec": 1.0})");
+    EXPECT_EQ(enables->m_Enables, switched) << "the same figure, fitted: the counter is not switched on";
+    EXPECT_EQ(label->GetText(), "3,600");
+    EXPECT_TRUE(fitted());
+
+    RaiseRate(R"({"map": 2.0, "capacity_per_sec": 30.0})");
+    EXPECT_EQ(label->GetText(), "108,000") << "a changed figure is shown";
+    EXPECT_EQ(enables->m_Enables, switched + 1);
+    EXPECT_FALSE(counter->GetGameObject()->GetActiveSelf()) << "and the counter is hidden again";
+    RaiseRate(R"({"map": 2.0, "capacity_per_sec": 30.0})");
+    EXPECT_TRUE(fitted()) << "fitted to the new figure";
 }
 
 TEST_F(CurrencyHeaderTest, AHeaderEnabledAgainFollowsTheEventsAgain)

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -385,6 +386,51 @@ def GetStationStats(station_id, index):
         EXPECT_FLOAT_EQ(stand->GetDeltaTimeModifier(), 1.0f) << factor;
     }
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "not a positive factor; 1 is used"));
+}
+
+// After a change of its levels the station asks its construction, build state, figures and manager
+// in one question ("GetStationUpdateState"), which answers each as the function of its own name does
+// (a replaced one included); what that answer lacks, or all of it when it cannot be read, is asked
+// on its own.
+TEST_F(StationServiceTest, AStationsUpdateAsksItsQuestionsAtOnceAndOnItsOwnWhatTheAnswerLacks)
+{
+    Station* stand = Stand();
+    ASSERT_NE(stand, nullptr);
+    RunScript(R"(@qsdk.function
+def GetStationStats(station_id, index):
+    return {"duration": 2.0, "value": 1.0, "capacity": [1, 4], "efficiency": 1.0}
+)");
+    const auto update = [stand]
+    {
+        EventManager::Raise(GameEvents::UpdateStationEvent("TestStand", 0, "", nullptr, QSDK::JSONNode(), false),
+                            "TestStand");
+        return std::pair(stand->GetMaxPerLine(), stand->GetActionTime());
+    };
+    EXPECT_EQ(update(), std::pair(4, 2.0f)) << "the bundled question answers as the replaced one does";
+
+    struct Case
+    {
+        const char* Name;
+        const char* Answer;
+        std::pair<int, float> Figures;
+    };
+    const Case cases[] = {
+        {"a whole answer", R"({"FinishTime": 0, "BuildState": False, "Manager": "",
+            "Stats": {"duration": 6.0, "value": 1.0, "capacity": [2, 5], "efficiency": 1.0}})",
+         {5, 6.0f}},
+        {"no figures: asked on their own", R"({"FinishTime": 0, "BuildState": False, "Manager": "", "Stats": None})",
+         {4, 2.0f}},
+        {"no answer: each asked on its own", "None", {4, 2.0f}},
+    };
+    for (const Case& c : cases)
+    {
+        RunScript(std::string("@qsdk.function\ndef GetStationUpdateState(station_id, index):\n    return ") +
+                  c.Answer + "\n");
+        stand->SetStationStats();
+        EXPECT_EQ(update(), c.Figures) << c.Name;
+        EXPECT_TRUE(stand->IsUnlocked()) << c.Name;
+        EXPECT_EQ(stand->GetManagerID(), "") << c.Name;
+    }
 }
 
 TEST_F(StationServiceTest, AssigningAManagerShowsItsFigureAndAlwaysRefreshesTheStats)
