@@ -35,11 +35,17 @@ std::uint64_t Align4(std::uint64_t size)
     return (size + 3) & ~std::uint64_t{3};
 }
 
+// The outline bit of each of a detail triangle's three edges.
+constexpr unsigned char kEdgeFlags = 0x01 | 0x04 | 0x10;
+// Coordinates stay within this, so that Detour's squared distances between them stay finite.
+constexpr float kMaxCoordinate = 1.0e6f;
+
+// Finite and within the coordinates a mesh can have.
 bool Finite(const float* values, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i)
     {
-        if (!std::isfinite(values[i]))
+        if (!std::isfinite(values[i]) || std::fabs(values[i]) > kMaxCoordinate)
         {
             return false;
         }
@@ -210,7 +216,7 @@ bool NavMeshBakedData::CheckTileData(const unsigned char* data, std::size_t size
     if (!Finite(verts, 3 * static_cast<std::size_t>(header.vertCount)) ||
         !Finite(detailVerts, 3 * static_cast<std::size_t>(header.detailVertCount)))
     {
-        return Refuse(problem, "a vertex is not finite");
+        return Refuse(problem, "a vertex is not finite or lies too far out");
     }
     for (int p = 0; p < header.polyCount; ++p)
     {
@@ -237,6 +243,10 @@ bool NavMeshBakedData::CheckTileData(const unsigned char* data, std::size_t size
         {
             return Refuse(problem, "the detail of polygon " + std::to_string(p) + " lies outside the mesh");
         }
+        // Each edge of a detail triangle is marked as on the polygon's outline or not (two bits an
+        // edge, only the lowest used); the outline has at least one, which Detour's nearest point on
+        // the outline needs.
+        bool outline = false;
         for (unsigned t = 0; t < detail.triCount; ++t)
         {
             const unsigned char* tri = detailTris + (static_cast<std::size_t>(detail.triBase) + t) * 4;
@@ -248,6 +258,15 @@ bool NavMeshBakedData::CheckTileData(const unsigned char* data, std::size_t size
                                   "a detail triangle of polygon " + std::to_string(p) + " points outside it");
                 }
             }
+            if ((tri[3] & ~kEdgeFlags) != 0)
+            {
+                return Refuse(problem, "a detail triangle of polygon " + std::to_string(p) + " has unknown flags");
+            }
+            outline = outline || tri[3] != 0;
+        }
+        if (!outline)
+        {
+            return Refuse(problem, "the detail of polygon " + std::to_string(p) + " has no outline");
         }
     }
     for (int n = 0; n < header.bvNodeCount; ++n)
