@@ -1,5 +1,7 @@
 #include "Engine/ComponentRegistry.h"
 
+#include "ComponentFilter.h"
+
 #include <memory>
 #include <string_view>
 #include <typeindex>
@@ -90,6 +92,29 @@ TypeInfo& ComponentRegistry::Add(std::string name, std::type_index type, TypeInf
     types.push_back(std::move(info));
     return *types.back();
 }
+
+namespace detail
+{
+namespace
+{
+std::function<bool(std::string_view)>& ComponentFilter()
+{
+    static std::function<bool(std::string_view)> filter;
+    return filter;
+}
+} // namespace
+
+void SetComponentFilter(std::function<bool(std::string_view type)> keep)
+{
+    ComponentFilter() = std::move(keep);
+}
+
+bool KeepsComponent(std::string_view type)
+{
+    const std::function<bool(std::string_view)>& filter = ComponentFilter();
+    return !filter || filter(type);
+}
+} // namespace detail
 
 const TypeInfo* ComponentRegistry::Find(std::string_view name)
 {

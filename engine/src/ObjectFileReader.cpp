@@ -4,6 +4,7 @@
 #include "Engine/DataAsset.h"
 #include "Engine/Resources.h"
 #include "Engine/Transform.h"
+#include "ComponentFilter.h"
 #include "Lifecycle.h"
 #include "ObjectAccess.h"
 #include "RuntimeState.h"
@@ -367,6 +368,10 @@ GameObject* ObjectFileReader::BuildTree(const FieldValue& desc, const std::strin
             {
                 Fail(cpath + ".type", "a component needs a \"type\" string");
                 return nullptr;
+            }
+            if (!detail::KeepsComponent(type->AsString()))
+            {
+                continue;
             }
             const TypeInfo* info = ComponentRegistry::Find(type->AsString());
             if (info == nullptr || info->Kind != TypeInfo::Category::Component)

@@ -35,6 +35,30 @@ struct DetailDeleter
     void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
 };
 
+// FNV-1a over 64 bits, fed the bytes of each value.
+class Fnv64
+{
+public:
+    void Bytes(const void* data, std::size_t size)
+    {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i)
+        {
+            m_Hash = (m_Hash ^ bytes[i]) * 0x100000001b3ull;
+        }
+    }
+    template <class T> void Value(T value) { Bytes(&value, sizeof(value)); }
+    template <class T> void List(const std::vector<T>& values)
+    {
+        Value(static_cast<std::uint64_t>(values.size()));
+        Bytes(values.data(), values.size() * sizeof(T));
+    }
+    std::uint64_t Get() const { return m_Hash; }
+
+private:
+    std::uint64_t m_Hash = 0xcbf29ce484222325ull;
+};
+
 BuildOutput Fail(std::string problem)
 {
     BuildOutput out;
@@ -71,6 +95,25 @@ BuildOutput::~BuildOutput()
 unsigned char* BuildOutput::Release()
 {
     return std::exchange(Data, nullptr);
+}
+
+std::uint64_t BuildFingerprint(const BuildInput& input)
+{
+    Fnv64 hash;
+    hash.Value(kBuildVersion);
+    hash.Value(static_cast<std::int32_t>(DT_NAVMESH_VERSION));
+    const BuildSettings& s = input.Settings;
+    const Vector3 lo = s.Region.Min();
+    const Vector3 hi = s.Region.Max();
+    for (float f : {lo.x, lo.y, lo.z, hi.x, hi.y, hi.z, s.AgentRadius, s.AgentHeight, s.AgentClimb, s.AgentSlope,
+                    s.CellSize})
+    {
+        hash.Value(f);
+    }
+    hash.List(input.Vertices);
+    hash.List(input.Triangles);
+    hash.List(input.Areas);
+    return hash.Get();
 }
 
 BuildOutput BuildNavMeshData(const BuildInput& input)

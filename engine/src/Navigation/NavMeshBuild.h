@@ -51,4 +51,10 @@ struct BuildOutput
 };
 
 BuildOutput BuildNavMeshData(const BuildInput& input);
+
+// Names the build of an input: the settings, every vertex, triangle and area, and the version of the
+// build itself (kBuildVersion, raised whenever BuildNavMeshData would make other data from the same
+// input), so that data kept from an earlier build is used only for the input it was made from.
+inline constexpr std::uint32_t kBuildVersion = 1;
+std::uint64_t BuildFingerprint(const BuildInput& input);
 } // namespace Engine::Navigation

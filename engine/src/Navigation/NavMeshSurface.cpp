@@ -62,7 +62,7 @@ void NavMeshSurface::OnEnable()
     }
     else if (m_BuildOnEnable)
     {
-        BuildNavMesh();
+        navigation.InstallBakedOrBuild(*this);
     }
 }
 

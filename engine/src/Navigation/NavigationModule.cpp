@@ -1,5 +1,8 @@
 #include "NavigationModule.h"
 
+#include "NavMeshBakedData.h"
+
+#include "Engine/Application.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Mathf.h"
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <limits>
 
 namespace Engine::Navigation
@@ -415,6 +419,47 @@ void NavigationModule::Install(const NavMeshSurface& surface, BuildOutput output
     mesh->CellHeight = output.CellHeight;
     entry->Mesh = std::move(mesh);
     Resettle(gone);
+}
+
+void NavigationModule::InstallBakedOrBuild(const NavMeshSurface& surface)
+{
+    BuildInput input = Collect(surface);
+    const GameObject* go = surface.GetGameObject();
+    const std::string path = NavMeshBakedData::PackagePath(go->GetScene().GetName(), go->GetName());
+    std::string bytes;
+    if (!path.empty() && Application::ReadPackageFile(path, bytes))
+    {
+        NavMeshBakedData::ReadResult baked = NavMeshBakedData::Read(bytes, BuildFingerprint(input));
+        if (baked.Status == NavMeshBakedData::ReadStatus::Loaded)
+        {
+            Install(surface, std::move(baked.Output));
+            return;
+        }
+        // A stale file is news, not trouble: the geometry at load may differ from the bake's for good
+        // reasons (a map loaded while the one it replaces is still there adds that one's sources).
+        if (baked.Status == NavMeshBakedData::ReadStatus::Stale)
+        {
+            Debug::Log("NavMeshSurface \"" + surface.GetName() + "\": the baked navigation mesh " + path +
+                       " is stale (" + baked.Problem + "); building it at load");
+        }
+        else
+        {
+            Debug::LogWarning("NavMeshSurface \"" + surface.GetName() + "\": the baked navigation mesh " + path +
+                              " is unreadable (" + baked.Problem + "); building it at load");
+        }
+    }
+    else
+    {
+        // A package without baked meshes (a test's, a tool's) builds every mesh at load, silently.
+        std::error_code error;
+        if (std::filesystem::is_directory(std::filesystem::path(Application::GetPackagePath()) / "navmesh", error))
+        {
+            Debug::Log("NavMeshSurface \"" + surface.GetName() + "\": no baked navigation mesh " +
+                       (path.empty() ? std::string("(its scene or object name names no file)") : path) +
+                       " in the package; building it at load");
+        }
+    }
+    Install(surface, BuildNavMeshData(input));
 }
 
 void NavigationModule::SetSurfaceActive(InstanceID surface, bool active)

@@ -81,6 +81,9 @@ public:
     // Surfaces.
     BuildInput Collect(const NavMeshSurface& surface) const;
     void Install(const NavMeshSurface& surface, BuildOutput output);
+    // Puts the surface's baked mesh from the package in place when it was made from the input the
+    // surface collects now, else builds it (a line says why, when the package holds baked meshes).
+    void InstallBakedOrBuild(const NavMeshSurface& surface);
     void SetSurfaceActive(InstanceID surface, bool active);
     void RemoveSurface(InstanceID surface);
     const MeshInstance* SurfaceMesh(InstanceID surface) const;

@@ -5,6 +5,7 @@
 
 #include "audio/SceneMusic.h"
 #include "boot/GameManager.h"
+#include "hud/OfficeManager.h"
 #include "simulation/HelicopterVIP.h"
 #include "simulation/Person.h"
 #include "simulation/SimManager.h"
@@ -33,14 +34,20 @@
 #include "Engine/Application.h"
 #include "Engine/Audio/AudioTypes.h"
 #include "Engine/GameObject.h"
+#include "Engine/LogCapture.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Navigation/NavMeshPath.h"
+#include "Engine/Navigation/NavMeshSurface.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
 
 #include <gmock/gmock.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,6 +148,83 @@ TEST_F(BundledGameTest, TheSecondMapIsFetchedOnFirstPlayAndTheMapsSwitchBothWays
     ASSERT_TRUE(PumpUntil([&] { return cached->IsDone(); }));
     EXPECT_FALSE(cached->IsError()) << cached->Error();
 }
+// The package holds a baked navigation mesh for each bundled map, and a map loaded on its own puts it in
+// place as it is and walks exactly as the mesh built at load does. (With baked meshes in the package, a
+// surface that builds its mesh at load says so in a line: a missing, stale or unreadable file.)
+TEST_F(BundledGameTest, EachBundledMapLoadsTheMeshBakedIntoThePackageAndWalksAsTheMeshBuiltAtLoad)
+{
+    namespace fs = std::filesystem;
+    std::set<std::string> maps;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(MARQUEE_SOURCE_DIR "/content/bundles"))
+    {
+        if (entry.path().extension() != ".scene")
+            continue;
+        std::ifstream file(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        if (text.find("\"NavMeshSurface\"") != std::string::npos)
+            maps.insert(entry.path().stem().string());
+    }
+    EXPECT_THAT(maps, ::testing::IsSupersetOf({"Map_001", "Map_002"}));
+    std::set<std::string> baked;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(MARQUEE_PACKAGE_DIR "/navmesh"))
+        if (entry.is_regular_file())
+            baked.insert(fs::relative(entry.path(), MARQUEE_PACKAGE_DIR "/navmesh").string());
+    std::set<std::string> expected;
+    for (const std::string& map : maps)
+        expected.insert(map + "/" + map + ".navmesh");
+    EXPECT_EQ(baked, expected) << "one file for each bundled map, and nothing else";
+
+    InitResult& init = InitializeAndWait({"map_001"});
+    ASSERT_TRUE(init.Success) << init.Error;
+    // The area the game's start-up names before its first scene (this harness runs no start-up hooks).
+    Engine::Navigation::NavMesh::DefineArea(OfficeManager::AREA_NAME);
+    for (const std::string map : {"Map_001", "Map_002"})
+    {
+        std::shared_ptr<BundleRequest> fetch = m_Assets->LoadAssetBundles(BundlesOf(map));
+        ASSERT_TRUE(PumpUntil([&] { return fetch->IsDone(); })) << map;
+        ASSERT_FALSE(fetch->IsError()) << fetch->Error();
+        Engine::LogCapture log;
+        ASSERT_TRUE(LoadMapScene(map));
+        for (const Engine::LogLine& line : log.GetLines())
+            EXPECT_EQ(line.Text.find("navigation mesh"), std::string::npos) << map << ": " << line.Text;
+        ASSERT_TRUE(Engine::Navigation::NavMesh::HasData()) << map;
+
+        // From the first waypoint to every other, and across the ground's diagonals.
+        std::vector<Engine::Vector3> points{{-18, 0, -18}, {18, 0, 18}, {-18, 0, 18}, {18, 0, -18}};
+        for (const Waypoint* waypoint : Engine::FindObjectsOfType<Waypoint>())
+            points.push_back(waypoint->GetTransform()->GetPosition());
+        auto walks = [&]
+        {
+            std::vector<std::vector<Engine::Vector3>> all;
+            for (std::size_t i = 1; i < points.size(); ++i)
+            {
+                Engine::Navigation::NavMeshPath path;
+                Engine::Navigation::NavMesh::CalculatePath(points[0], points[i],
+                                                           Engine::Navigation::NavMesh::kAllAreas, path);
+                all.push_back(path.GetCorners());
+            }
+            return all;
+        };
+        const std::vector<std::vector<Engine::Vector3>> fromTheFile = walks();
+        EXPECT_GT(std::count_if(fromTheFile.begin(), fromTheFile.end(), [](const auto& c) { return c.size() > 1; }), 4)
+            << map;
+        auto* surface = Engine::FindObjectOfType<Engine::Navigation::NavMeshSurface>();
+        ASSERT_NE(surface, nullptr) << map;
+        ASSERT_TRUE(surface->BuildNavMesh()) << map;
+        const std::vector<std::vector<Engine::Vector3>> built = walks();
+        ASSERT_EQ(fromTheFile.size(), built.size());
+        for (std::size_t i = 0; i < built.size(); ++i)
+        {
+            ASSERT_EQ(fromTheFile[i].size(), built[i].size()) << map << " walk " << i;
+            for (std::size_t k = 0; k < built[i].size(); ++k)
+                EXPECT_TRUE(fromTheFile[i][k].x == built[i][k].x && fromTheFile[i][k].y == built[i][k].y &&
+                            fromTheFile[i][k].z == built[i][k].z)
+                    << map << " walk " << i << " corner " << k;
+        }
+        ASSERT_TRUE(Engine::SceneManager::UnloadScene(map));
+    }
+}
+
 TEST_F(BundledGameTest, TheFirstMapsSimulationListsItsStationsAndTheMapStartsWithEach)
 {
     InitResult& init = InitializeAndWait({"map_001"});

@@ -9,8 +9,10 @@
 //   auto op = surface->UpdateNavMeshAsync();               // rebuilt in the next frame
 //   op->OnCompleted([](Engine::AsyncOperation&) { ... });  // the new mesh is in place
 //
-// With build-on-enable (the default) a surface without a mesh builds one when it is enabled, as a
-// scene's prepared mesh would be there when it loads. An asynchronous rebuild collects the sources
+// With build-on-enable (the default) a surface without a mesh gets one when it is enabled: the mesh
+// baked into the package for it ("navmesh/<scene>/<object>.navmesh", written by the navmesh_bake tool
+// when the package is made) when that was made from the geometry and settings the surface has now,
+// else one built there and then (with a line saying why, when the package holds baked meshes). An asynchronous rebuild collects the sources
 // at the call, builds on a worker thread and puts the mesh in place during the next frame's
 // navigation pass (waiting for the worker if it is not done), then completes the operation; agents
 // on the old mesh move onto the new one and ask again for their paths. Rebuilds complete in the

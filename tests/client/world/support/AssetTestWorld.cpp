@@ -134,6 +134,10 @@ void AssetTest::UseBundledGame()
         m_Server.Serve("/bundles/" + file.path().filename().string(),
                        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     }
+    // The bundled maps' baked navigation meshes, which their loads put in place.
+    if (std::filesystem::is_directory(package / "navmesh"))
+        std::filesystem::copy(package / "navmesh", m_Package / "navmesh",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     std::ifstream in(package / "tuning" / "dlc_android.json");
     std::string manifest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string key = "\"ProdURL\": \"";
