@@ -85,27 +85,46 @@ struct EventManager::BusState
     };
 
     std::unordered_map<std::type_index, TypeEntry> m_DelegatesByType;
+    // Raise's index in front of m_DelegatesByType, by the address of the record's type_info: one
+    // address is always one type, so a hit skips hashing and comparing the type's name (two
+    // libraries may hold two type_info objects of one type; each gets its entry). An entry points
+    // at its type's node, which stays put, or is null for a type without listeners. Cleared
+    // whenever a type gains its first listener or loses its last.
+    std::unordered_map<const std::type_info*, TypeEntry*> m_RaiseIndex;
     std::unordered_map<ListenerKey, SubscriptionPtr, KeyHash> m_DelegateLookup;
     std::unordered_map<std::string, std::type_index> m_TypesByName;
     bool m_IgnoreRaisedEvents = false;
     std::uint64_t m_NextSerial = 0;
 
-    // The list of that type and channel as it is now; typeFound tells whether the type has any.
-    std::shared_ptr<const List> ListOf(std::type_index type, std::string_view id, bool& typeFound)
+    // The listeners of that type, or null when it has none.
+    TypeEntry* EntryOf(const std::type_info& type)
     {
-        auto found = m_DelegatesByType.find(type);
-        typeFound = found != m_DelegatesByType.end();
-        if (!typeFound)
+        auto indexed = m_RaiseIndex.find(&type);
+        if (indexed != m_RaiseIndex.end())
         {
-            return nullptr;
+            return indexed->second;
         }
-        Channel* channel = found->second.Find(id);
+        auto found = m_DelegatesByType.find(std::type_index(type));
+        TypeEntry* entry = found != m_DelegatesByType.end() ? &found->second : nullptr;
+        m_RaiseIndex.emplace(&type, entry);
+        return entry;
+    }
+
+    // The list of that type's channel as it is now (null when the channel has none).
+    static std::shared_ptr<const List> ListOf(TypeEntry& entry, std::string_view id)
+    {
+        Channel* channel = entry.Find(id);
         return channel != nullptr ? channel->m_List : nullptr;
     }
 
     void Append(const SubscriptionPtr& subscription)
     {
-        TypeEntry& entry = m_DelegatesByType[subscription->m_Type];
+        auto [slot, added] = m_DelegatesByType.try_emplace(subscription->m_Type);
+        if (added)
+        {
+            m_RaiseIndex.clear();
+        }
+        TypeEntry& entry = slot->second;
         Channel* channel = entry.Find(subscription->m_Id);
         if (channel == nullptr)
         {
@@ -147,6 +166,7 @@ struct EventManager::BusState
                 if (entry.m_Channels.empty())
                 {
                     m_DelegatesByType.erase(found);
+                    m_RaiseIndex.clear();
                 }
             }
             else
@@ -253,23 +273,25 @@ void EventManager::Raise(const BaseEvent& e, std::string_view id, Engine::Object
     {
         return;
     }
-    const std::type_index type = typeid(e);
+    const std::type_info& type = typeid(e);
     try
     {
-        bool typeFound = false;
-        std::shared_ptr<const BusState::List> list = state.ListOf(type, id, typeFound);
-        if (!typeFound)
+        BusState::TypeEntry* entry = state.EntryOf(type);
+        if (entry == nullptr)
         {
             return;
         }
+        std::shared_ptr<const BusState::List> list = BusState::ListOf(*entry, id);
         if (list != nullptr)
         {
             BusState::Deliver(*list, e, target);
         }
         if (!id.empty())
         {
-            // Looked up again: the listeners of the first channel may have changed "".
-            list = state.ListOf(type, "", typeFound);
+            // Looked up again: the listeners of the first channel may have changed "", or taken the
+            // type's last listener away.
+            entry = state.EntryOf(type);
+            list = entry != nullptr ? BusState::ListOf(*entry, "") : nullptr;
             if (list != nullptr)
             {
                 BusState::Deliver(*list, e, target);

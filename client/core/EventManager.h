@@ -79,7 +79,9 @@ public:
     template <class T> class EventDelegate
     {
     public:
-        using Call = std::function<void(const T&, Engine::Object*)>;
+        // Typed on the base record so that the bus stores this very callable: a delivery makes one
+        // indirect call per listener. Only records of type T ever reach it.
+        using Call = std::function<void(const BaseEvent&, Engine::Object*)>;
 
         // A listener on an engine object is not called once that object is destroyed, even when its
         // owner forgot to remove the subscription.
@@ -87,11 +89,11 @@ public:
         EventDelegate(C* object, void (C::*method)(const T&))
             : m_Key(MemberKey(object, method)),
               m_Call(
-                  [object, method, owner = OwnerOf(object)](const T& e, Engine::Object*)
+                  [object, method, owner = OwnerOf(object)](const BaseEvent& e, Engine::Object*)
                   {
                       if (owner.IsAlive())
                       {
-                          (object->*method)(e);
+                          (object->*method)(static_cast<const T&>(e));
                       }
                   })
         {
@@ -101,18 +103,19 @@ public:
         EventDelegate(C* object, void (C::*method)(const T&, Engine::Object*))
             : m_Key(MemberKey(object, method)),
               m_Call(
-                  [object, method, owner = OwnerOf(object)](const T& e, Engine::Object* target)
+                  [object, method, owner = OwnerOf(object)](const BaseEvent& e, Engine::Object* target)
                   {
                       if (owner.IsAlive())
                       {
-                          (object->*method)(e, target);
+                          (object->*method)(static_cast<const T&>(e), target);
                       }
                   })
         {
         }
 
         EventDelegate(void (*function)(const T&))
-            : m_Key(FunctionKey(function)), m_Call([function](const T& e, Engine::Object*) { function(e); })
+            : m_Key(FunctionKey(function)),
+              m_Call([function](const BaseEvent& e, Engine::Object*) { function(static_cast<const T&>(e)); })
         {
         }
 
@@ -125,17 +128,20 @@ public:
         {
             if constexpr (std::is_invocable_v<F&, const T&, Engine::Object*>)
             {
-                m_Call = std::move(callable);
+                m_Call = [callable = std::move(callable)](const BaseEvent& e, Engine::Object* target) mutable
+                { callable(static_cast<const T&>(e), target); };
             }
             else
             {
-                m_Call = [callable = std::move(callable)](const T& e, Engine::Object*) mutable
-                { callable(e); };
+                m_Call = [callable = std::move(callable)](const BaseEvent& e, Engine::Object*) mutable
+                { callable(static_cast<const T&>(e)); };
             }
         }
 
         const ListenerKey& Key() const { return m_Key; }
         void operator()(const T& e, Engine::Object* target) const { m_Call(e, target); }
+        // The callable itself, handed to the bus when the delegate is subscribed.
+        Call TakeCall() && { return std::move(m_Call); }
 
     private:
         // The instance id of an owner that is an engine object; other owners always count as alive.
@@ -239,11 +245,7 @@ public:
     {
         static_assert(std::is_base_of_v<BaseEvent, T>, "records derive from EventManager::BaseEvent");
         ListenerKey key = listener.Key();
-        return AddWrapper(
-            typeid(T), std::move(key),
-            [listener = std::move(listener)](const BaseEvent& e, Engine::Object* target)
-            { listener(static_cast<const T&>(e), target); },
-            id);
+        return AddWrapper(typeid(T), std::move(key), std::move(listener).TakeCall(), id);
     }
     template <class T, class C>
     static EventListenerHandle AddListener(C* object, void (C::*method)(const T&), std::string_view id = "")

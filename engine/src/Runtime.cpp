@@ -145,18 +145,15 @@ void ReleaseDestroyed(RuntimeState& state)
 }
 } // namespace
 
-RuntimeState* CurrentStatePtr()
-{
-    return s_Current != nullptr ? &s_Current->GetState() : nullptr;
-}
+RuntimeState* g_CurrentState = nullptr;
 
 RuntimeState& CurrentState()
 {
-    if (s_Current == nullptr)
+    if (g_CurrentState == nullptr)
     {
         throw std::logic_error("no Engine::Runtime exists");
     }
-    return s_Current->GetState();
+    return *g_CurrentState;
 }
 
 SceneData* RuntimeState::FindScene(int handle)
@@ -202,6 +199,7 @@ Runtime::Runtime(RuntimeOptions options) : m_State(std::make_unique<detail::Runt
     }
     state.ClockStart = std::chrono::steady_clock::now();
     detail::s_Current = this;
+    detail::g_CurrentState = m_State.get();
     SetMainThread();
     Random::InitState(1);
 
@@ -276,6 +274,7 @@ Runtime::~Runtime()
     detail::RemoveLogListenersAfter(state.FirstLogListener);
     Debug::FlushPending();
     detail::s_Current = nullptr;
+    detail::g_CurrentState = nullptr;
     if (!state.OwnedTempDataPath.empty())
     {
         std::error_code error;

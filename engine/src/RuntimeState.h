@@ -202,8 +202,13 @@ struct RuntimeState
     SceneData* FindSceneByName(const std::string& name);
 };
 
-// The current runtime's state, or null when no runtime exists.
-RuntimeState* CurrentStatePtr();
+// The current runtime's state, or null when no runtime exists; set by the runtime as it starts and
+// ends. Read on nearly every engine call, so kept in a plain pointer read in place.
+extern RuntimeState* g_CurrentState;
+inline RuntimeState* CurrentStatePtr()
+{
+    return g_CurrentState;
+}
 // The current runtime's state; logs an error and aborts the call's effect (throws) when none exists.
 RuntimeState& CurrentState();
 } // namespace detail

@@ -282,6 +282,29 @@ TEST_F(EventManagerTest, RemovingTheLastListenerLeavesNothingToDeliver)
     EXPECT_TRUE(m_Log.GetLines().empty()) << "nothing delivered and nothing reported";
 }
 
+// Raise remembers where each record type's listeners are; a type that gains its first listener or
+// loses its last must be found as it is now, and a type's freed place, taken over by another type,
+// must never be delivered to.
+TEST_F(EventManagerTest, ATypeIsHeardAsItsListenersAreNowWhateverWasRaisedBefore)
+{
+    EventManager::Raise(Ping(), "S1"); // no listener of Ping yet
+    const auto first = Note<Ping>("first", "S1");
+    EventManager::Raise(Ping(), "S1");
+    EXPECT_EQ(m_Journal, std::vector<std::string>{"first"}) << "a type's first listener";
+
+    first.Remove(); // Ping has no listener left: its place is freed (a sanitizer build sees a read of it)
+    m_Journal.clear();
+    EventManager::Raise(Ping(), "S1");
+    const auto pong = Note<Pong>("pong"); // a new type, which may take the freed place
+    EventManager::Raise(Ping(), "S1");
+    EXPECT_TRUE(m_Journal.empty()) << "a type whose last listener went";
+
+    Note<Ping>("second");
+    EventManager::Raise(Ping(), "S1");
+    EventManager::Raise(Pong());
+    EXPECT_EQ(m_Journal, (std::vector<std::string>{"second", "pong"})) << "each type hears only its own";
+}
+
 TEST_F(EventManagerTest, TargetObjectIsPassedThrough)
 {
     Recorder recorder("r", m_Journal);
