@@ -512,6 +512,7 @@ PlayedGame::OfficeVisit PlayedGame::BuyEveryStationInTheOffice(double maxSeconds
     {
         // One capture of the view for the questions of this frame (a tap or a frame drops it).
         const TapDriver::FrameView frameView;
+        const int frames = m_Frames;
         switch (phase)
         {
         case Phase::Opening:
@@ -601,6 +602,9 @@ PlayedGame::OfficeVisit PlayedGame::BuyEveryStationInTheOffice(double maxSeconds
         case Phase::Done:
             break;
         }
+        // A refused tap ran no frame: the game goes on all the same.
+        if (m_Frames == frames && phase != Phase::Done)
+            Frame();
     }
     if (phase != Phase::Done)
         visit.Stuck = "waiting for " + waitingFor + (refused.empty() ? "" : "; " + refused);
