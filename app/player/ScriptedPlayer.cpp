@@ -1,5 +1,7 @@
 #include "ScriptedPlayer.h"
 
+#include "OfficeBars.h"
+
 #include "Engine/Application.h"
 
 #include "tutorials/TutorialManager.h"
@@ -178,43 +180,26 @@ void ScriptedPlayer::AddOfficeSteps()
                        {
                            if (!TapDriver::CheckRegistered(OFFICE_CLOSE).Pressable)
                                return false;
-                           // The bars' price buttons, registered by station id; each shows its price.
-                           const Engine::UI::ViewTree view = TapDriver::View();
-                           std::optional<double> cheapest;
-                           for (const Engine::UI::ViewNode& buy : view.GetNodes())
-                           {
-                               if (!buy.Active || !buy.RegistryPath.starts_with(OFFICE_BUYS))
-                                   continue;
-                               const std::string priceText = TapDriver::TextAt(buy.Path + "/Price");
-                               const std::optional<double> price = AmountOf(priceText);
-                               if (price && (!cheapest || *price < *cheapest))
-                               {
-                                   cheapest = price;
-                                   m_BuyingStation = buy.RegistryPath.substr(std::string(OFFICE_BUYS).size());
-                                   m_BuyingPrice = PlainText(priceText);
-                                   m_BuyingBar = buy.Path.substr(0, buy.Path.rfind('/'));
-                               }
-                           }
+                           const std::optional<OfficeBar> cheapest = OfficeBars::Cheapest(OfficeBars::ForSale());
+                           if (!cheapest)
+                               return false;
+                           m_Buying = *cheapest;
                            const std::optional<double> cash = AmountOf(TapDriver::TextAt(BALANCE_LABEL));
-                           return cheapest && cash && *cash >= *cheapest &&
-                                  TapDriver::CheckRegistered(OFFICE_BUYS + m_BuyingStation).Pressable;
+                           return cash && *cash >= cheapest->Price &&
+                                  TapDriver::CheckRegistered(OfficeBars::BuyButton(m_Buying)).Pressable;
                        },
                        [this]
                        {
-                           m_CountBefore = PlainText(TapDriver::TextAt(m_BuyingBar + "/Count"));
-                           const TapOutcome tap = m_Driver.TapRegistered(OFFICE_BUYS + m_BuyingStation);
+                           m_CountBefore = OfficeBars::Count(m_Buying);
+                           const TapOutcome tap = m_Driver.TapRegistered(OfficeBars::BuyButton(m_Buying));
                            return tap.Reason;
                        }});
     m_Steps.push_back({"the bought station's bar to show its count change or its construction",
-                       [this]
-                       {
-                           return PlainText(TapDriver::TextAt(m_BuyingBar + "/Count")) != m_CountBefore ||
-                                  TapDriver::Shown(m_BuyingBar + "/Construction");
-                       },
+                       [this] { return OfficeBars::ShowsPurchase(m_Buying, m_CountBefore); },
                        [this]
                        {
                            ++m_Counts[STATIONS_BOUGHT];
-                           Print("bought " + m_BuyingStation + " for " + m_BuyingPrice);
+                           Print("bought " + m_Buying.StationID + " for " + m_Buying.PriceText);
                            return std::string();
                        }});
     // A station under construction: tap it (its bar's construction button), skip with premium when the
@@ -222,19 +207,19 @@ void ScriptedPlayer::AddOfficeSteps()
     m_Steps.push_back({"the bought station's construction to take a tap, when it is under construction",
                        [this]
                        {
-                           m_Constructing = TapDriver::Shown(m_BuyingBar + "/Construction");
+                           m_Constructing = OfficeBars::ShowsConstruction(m_Buying);
                            // The popup opens over the office only once the office has settled.
                            return !m_Constructing ||
-                                  (TapDriver::Check(m_BuyingBar + "/Construction").Pressable &&
+                                  (TapDriver::Check(m_Buying.Path + "/Construction").Pressable &&
                                    !Sliding("ManagersOffice"));
                        },
                        [this]
                        {
                            if (!m_Constructing)
                                return std::string();
-                           const TapOutcome tap = m_Driver.Tap(m_BuyingBar + "/Construction");
+                           const TapOutcome tap = m_Driver.Tap(m_Buying.Path + "/Construction");
                            if (tap)
-                               Print("tapped the construction of " + m_BuyingStation);
+                               Print("tapped the construction of " + m_Buying.StationID);
                            return tap.Reason;
                        }});
     m_Steps.push_back({"the construction popup to show",
@@ -251,12 +236,12 @@ void ScriptedPlayer::AddOfficeSteps()
                            {
                                const TapOutcome tap = m_Driver.TapRegistered(CONSTRUCTION_SKIP);
                                if (tap)
-                                   Print("skipped the construction of " + m_BuyingStation + " for " +
+                                   Print("skipped the construction of " + m_Buying.StationID + " for " +
                                          PlainText(TapDriver::TextAt(std::string(CONSTRUCTION_POPUP) +
                                                                      "/Skip/Price")));
                                return tap.Reason;
                            }
-                           Print("waits for the construction of " + m_BuyingStation);
+                           Print("waits for the construction of " + m_Buying.StationID);
                            return std::string();
                        }});
     m_Steps.push_back({"the construction popup to close and the build office to show again",
@@ -275,7 +260,7 @@ void ScriptedPlayer::AddOfficeSteps()
                        [] { return !TapDriver::Shown("StationUnlockPresentation"); },
                        [this]
                        {
-                           Print("watched the unlock presentation of " + m_BuyingStation);
+                           Print("watched the unlock presentation of " + m_Buying.StationID);
                            return std::string();
                        }});
 }

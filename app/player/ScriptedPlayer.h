@@ -70,6 +70,7 @@
 // shows, watches the summary and the reward screen, sees itself back on that map ("challenge runs
 // claimed"), and returns to the map it had arrived on.
 
+#include "OfficeBars.h"
 #include "TapDriver.h"
 
 #include <functional>
@@ -147,9 +148,9 @@ public:
     // Frames the player looks at a reward screen that shows no card before tapping it.
     static constexpr int REWARDS_LOOK_FRAMES = 150;
     // The HUD's build button and the build office behind it.
-    static constexpr const char* BUILD_BUTTON = "HUD/Build";            // registry path
-    static constexpr const char* OFFICE_CLOSE = "ManagersOffice/Close"; // registry path
-    static constexpr const char* OFFICE_BUYS = "ManagersOffice/Buy/";   // registry path prefix
+    static constexpr const char* BUILD_BUTTON = OfficeBars::BUILD_BUTTON; // registry path
+    static constexpr const char* OFFICE_CLOSE = OfficeBars::OFFICE_CLOSE; // registry path
+    static constexpr const char* OFFICE_BUYS = OfficeBars::OFFICE_BUYS;   // registry path prefix
     static constexpr const char* CONSTRUCTION_POPUP = "StationConstructionDisplay";      // view path
     static constexpr const char* CONSTRUCTION_SKIP = "StationConstructionDisplay/Skip";  // registry path
     static constexpr const char* PREMIUM_LABEL = "CurrencyHeader/Premium/Label";         // view path
@@ -493,10 +494,8 @@ private:
     bool m_LeavingGameInbox = false;
     int m_PromptFrames = 0;
     std::string m_PromptAnswer;
-    // The station the player buys in the build office, its price and its bar's view path.
-    std::string m_BuyingStation;
-    std::string m_BuyingPrice;
-    std::string m_BuyingBar;
+    // The station the player buys in the build office: its bar as the office showed it.
+    OfficeBar m_Buying;
     std::string m_CountBefore;
     // The bought station shows its construction in its bar: the player opens its popup.
     bool m_Constructing = false;

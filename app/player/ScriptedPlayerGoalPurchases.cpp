@@ -6,6 +6,8 @@
 
 #include "ScriptedPlayer.h"
 
+#include "OfficeBars.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -115,25 +117,17 @@ bool ScriptedPlayer::WatchGoalPurchases()
     case GoalBuyState::Choosing:
     {
         // The cheapest bar for sale whose station a goal names.
-        const Engine::UI::ViewTree view = TapDriver::View();
-        std::optional<double> cheapest;
-        for (const Engine::UI::ViewNode& buy : view.GetNodes())
+        const auto goalNaming = [this](const OfficeBar& bar)
         {
-            if (!buy.Active || !buy.RegistryPath.starts_with(OFFICE_BUYS))
-                continue;
-            const std::string bar = buy.Path.substr(0, buy.Path.rfind('/'));
-            const std::string name = PlainText(TapDriver::TextAt(bar + "/Name"));
-            const auto goal = std::find_if(m_GoalTexts.begin(), m_GoalTexts.end(),
-                                           [&](const std::string& text) { return Names(text, name); });
-            const std::optional<double> price = AmountOf(TapDriver::TextAt(buy.Path + "/Price"));
-            if (goal == m_GoalTexts.end() || !price || (cheapest && *price >= *cheapest))
-                continue;
-            cheapest = price;
-            m_BuyingStation = buy.RegistryPath.substr(std::string(OFFICE_BUYS).size());
-            m_BuyingPrice = PlainText(TapDriver::TextAt(buy.Path + "/Price"));
-            m_BuyingBar = bar;
-            m_BuyingGoal = *goal;
-        }
+            const std::string name = PlainText(TapDriver::TextAt(bar.Path + "/Name"));
+            return std::find_if(m_GoalTexts.begin(), m_GoalTexts.end(),
+                                [&](const std::string& text) { return Names(text, name); });
+        };
+        std::vector<OfficeBar> named;
+        for (const OfficeBar& bar : OfficeBars::ForSale())
+            if (goalNaming(bar) != m_GoalTexts.end())
+                named.push_back(bar);
+        const std::optional<OfficeBar> cheapest = OfficeBars::Cheapest(named);
         if (!cheapest)
         {
             // No goal names a station for sale: the player waits for the goals to change.
@@ -144,19 +138,21 @@ bool ScriptedPlayer::WatchGoalPurchases()
             next(GoalBuyState::Closing);
             return true;
         }
+        m_Buying = *cheapest;
+        m_BuyingGoal = *goalNaming(m_Buying);
         const std::optional<double> cash = AmountOf(TapDriver::TextAt(BALANCE_LABEL));
-        if (!cash || *cash < *cheapest || !TapDriver::CheckRegistered(OFFICE_BUYS + m_BuyingStation).Pressable)
+        if (!cash || *cash < cheapest->Price || !TapDriver::CheckRegistered(OfficeBars::BuyButton(m_Buying)).Pressable)
         {
-            if (m_GoalPriceAwaited != *cheapest)
-                Print("saves up for " + m_BuyingStation + " (" + m_BuyingPrice + ") for the goal \"" +
+            if (m_GoalPriceAwaited != cheapest->Price)
+                Print("saves up for " + m_Buying.StationID + " (" + m_Buying.PriceText + ") for the goal \"" +
                       m_BuyingGoal + "\"");
-            m_GoalPriceAwaited = *cheapest;
+            m_GoalPriceAwaited = cheapest->Price;
             m_GoalBought = false;
             next(GoalBuyState::Closing);
             return true;
         }
-        m_CountBefore = PlainText(TapDriver::TextAt(m_BuyingBar + "/Count"));
-        if (const TapOutcome tap = m_Driver.TapRegistered(OFFICE_BUYS + m_BuyingStation); !tap)
+        m_CountBefore = OfficeBars::Count(m_Buying);
+        if (const TapOutcome tap = m_Driver.TapRegistered(OfficeBars::BuyButton(m_Buying)); !tap)
         {
             m_Failure = tap.Reason;
             Print("gave up: " + m_Failure);
@@ -166,11 +162,10 @@ bool ScriptedPlayer::WatchGoalPurchases()
         return true;
     }
     case GoalBuyState::Confirming:
-        if (PlainText(TapDriver::TextAt(m_BuyingBar + "/Count")) != m_CountBefore ||
-            TapDriver::Shown(m_BuyingBar + "/Construction"))
+        if (OfficeBars::ShowsPurchase(m_Buying, m_CountBefore))
         {
             ++m_Counts[STATIONS_BOUGHT];
-            Print("bought " + m_BuyingStation + " for " + m_BuyingPrice + " for the goal \"" + m_BuyingGoal + "\"");
+            Print("bought " + m_Buying.StationID + " for " + m_Buying.PriceText + " for the goal \"" + m_BuyingGoal + "\"");
             // The goals screen tells what is left once the player looks again.
             m_GoalTexts.clear();
             m_GoalPriceAwaited = 0.0;
@@ -178,7 +173,7 @@ bool ScriptedPlayer::WatchGoalPurchases()
             next(GoalBuyState::Closing);
             return true;
         }
-        return wait("the bar of " + m_BuyingStation + " to show its count change or its construction");
+        return wait("the bar of " + m_Buying.StationID + " to show its count change or its construction");
     case GoalBuyState::Closing:
         if (!TapDriver::ShownRegistered(OFFICE_CLOSE))
         {
@@ -199,7 +194,7 @@ bool ScriptedPlayer::WatchGoalPurchases()
         }
         if (m_GoalPresenting)
         {
-            Print("watched the unlock presentation of " + m_BuyingStation);
+            Print("watched the unlock presentation of " + m_Buying.StationID);
             m_GoalPresenting = false;
             next(GoalBuyState::Idle);
             return true;

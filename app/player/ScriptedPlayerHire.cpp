@@ -120,12 +120,12 @@ void ScriptedPlayer::AddManagerHireSteps()
 
     // The station the build office sold stands without a manager.
     m_Steps.push_back({"the station bought in the build office to take a tap",
-                       [this] { return TapDriver::CheckWorld(StationObject(m_BuyingStation)).Pressable; },
+                       [this] { return TapDriver::CheckWorld(StationObject(m_Buying.StationID)).Pressable; },
                        [this]
                        {
-                           const TapOutcome tap = m_Driver.TapWorld(StationObject(m_BuyingStation));
+                           const TapOutcome tap = m_Driver.TapWorld(StationObject(m_Buying.StationID));
                            if (tap)
-                               Print("tapped " + m_BuyingStation + " in the world");
+                               Print("tapped " + m_Buying.StationID + " in the world");
                            return tap.Reason;
                        }});
     AddTap("the station screen's manager row", ROW_ASSIGN, "tapped the station screen's manager row");
@@ -163,7 +163,7 @@ void ScriptedPlayer::AddManagerHireSteps()
                        [this]
                        {
                            ++m_Counts[MANAGERS_ASSIGNED];
-                           Print("assigned " + m_AssigningManager + " to " + m_BuyingStation + "; the panel shows " +
+                           Print("assigned " + m_AssigningManager + " to " + m_Buying.StationID + "; the panel shows " +
                                  PlainText(TapDriver::TextAt(SLOT_NAME)));
                            return std::string();
                        }});

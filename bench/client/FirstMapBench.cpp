@@ -1,7 +1,7 @@
 // The first map's whole park at its busiest (goal: a simulation frame under 1 ms on one core).
 //
 // The bundled game is booted as the app boots it (tests/client/world/support/PlayedGame.h), every
-// station bought with every upgrade at its last level, cars sent at the parking lot's shortest arrival
+// station bought through the build office and every upgrade at its last level, cars sent at the parking lot's shortest arrival
 // time, the player claiming every bus, and played for ten minutes of game time so that the park is as
 // full as it gets (its parking places and teleporter pads bound it). Each iteration is then one game
 // frame of 1/60 s of the whole runtime: simulation, traffic, stations, the SDK's frame and the UI.
@@ -17,11 +17,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include <algorithm>
 
 namespace
 {
 constexpr double BOOT_SECONDS = 120.0;
+// The visit to the build office that buys every station: its taps, its close and the unlock presentation.
+constexpr double BUY_SECONDS = 120.0;
 constexpr double FILL_SECONDS = 10.0 * 60.0;
 
 int CustomersOut()
@@ -43,7 +47,12 @@ void BM_FirstMapFrame(benchmark::State& state)
         state.SkipWithError(("the first map never came up " + game.Describe()).c_str());
         return;
     }
-    game.BuyEveryLockedStation();
+    // Bought through the build office, in the set-up: the timed loop starts on the park it leaves.
+    if (const std::string stuck = game.BuyEveryStationInTheOffice(BUY_SECONDS).Stuck; !stuck.empty())
+    {
+        state.SkipWithError(("the build office sold not every station: " + stuck).c_str());
+        return;
+    }
     game.UpgradeEveryStation();
     if (TrafficFlowParkingLot* lot = game.Sim()->GetTrafficFlowParkingLot())
         lot->ModifyVehicleSpawnRate(lot->GetMinSpawnTime() - lot->GetVehicleSpawnRate());

@@ -38,6 +38,8 @@
 namespace
 {
 constexpr double BOOT_SECONDS = 120.0;
+// The visit to the build office that buys every station: its taps, its close and the unlock presentation.
+constexpr double BUY_SECONDS = 120.0;
 
 std::string ManagerID(int i)
 {
@@ -105,7 +107,11 @@ void BM_PowersServiceFrameWith50Managers(benchmark::State& state)
     ManagedGame managed = BootWithManagers(state, MANAGERS);
     if (managed.Game == nullptr)
         return;
-    managed.Game->BuyEveryLockedStation();
+    if (const std::string stuck = managed.Game->BuyEveryStationInTheOffice(BUY_SECONDS).Stuck; !stuck.empty())
+    {
+        state.SkipWithError(("the build office sold not every station: " + stuck).c_str());
+        return;
+    }
     const std::shared_ptr<MapsTuning::Map> map = MapsTuning::CurrentMap();
     // Some managers stand at the bought stations with their powers running.
     int placed = 0;
@@ -144,7 +150,11 @@ void BM_SortGridOf200Cards(benchmark::State& state)
     ManagedGame managed = BootWithManagers(state, MANAGERS);
     if (managed.Game == nullptr)
         return;
-    managed.Game->BuyEveryLockedStation();
+    if (const std::string stuck = managed.Game->BuyEveryStationInTheOffice(BUY_SECONDS).Stuck; !stuck.empty())
+    {
+        state.SkipWithError(("the build office sold not every station: " + stuck).c_str());
+        return;
+    }
     const std::shared_ptr<MapsTuning::Map> map = MapsTuning::CurrentMap();
     // Every other manager gets one level up for the level rule; a few stand at stations.
     for (int i = 0; i < MANAGERS; i += 2)

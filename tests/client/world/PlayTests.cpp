@@ -1,9 +1,9 @@
 // The bundled game played headless for half an hour of game time: booted as the app boots it from a
-// fresh data folder, the first map's park with every station bought, seeded randomness (the harness's
-// seed and two more), the player claiming every bus. Customers come by car, bus and teleporter, every station
-// of the park serves, the balance rises by exactly what the SDK booked, and with the arrivals off everyone
-// goes home and back into the pools within fifteen minutes, but for a laser-tag team left waiting for an
-// opponent.
+// fresh data folder, the first map's park with every station bought through the build office (the test
+// grants the prices), seeded randomness (the harness's seed and two more), the player claiming every bus.
+// Customers come by car, bus and teleporter, every station of the park serves, the balance rises by
+// exactly what the SDK booked, and with the arrivals off everyone goes home and back into the pools
+// within fifteen minutes, but for a laser-tag team left waiting for an opponent.
 
 #include "support/PlayedGame.h"
 
@@ -25,6 +25,8 @@ namespace
 {
 constexpr double BOOT_SECONDS = 120.0;
 constexpr double PLAY_SECONDS = 30.0 * 60.0;
+// The visit to the build office: the purchases, the office's close and the unlock presentation.
+constexpr double BUY_SECONDS = 120.0;
 // Ten minutes and five more: a lone laser-tag team waits until one of the customers still out takes
 // the other team, and a drive-in showing waits with it for any of its passengers.
 constexpr double HOME_SECONDS = 15.0 * 60.0;
@@ -43,15 +45,27 @@ int Arrived(const PlayedGame& game, Arrival arrival)
     return found != game.Arrivals().end() ? found->second : 0;
 }
 
-// Boots the game, buys every station and plays half an hour; the opening balance after the purchases.
-double PlayHalfAnHour(PlayedGame& game)
+// The balance when the half hour starts, and what the SDK had booked by then.
+struct Opening
+{
+    double m_Balance = 0.0;
+    double m_Booked = 0.0;
+};
+
+// Boots the game, buys every station through the build office and plays half an hour.
+Opening PlayHalfAnHour(PlayedGame& game)
 {
     EXPECT_TRUE(game.BootToFirstMap(BOOT_SECONDS)) << "the first map never came up " << game.Describe();
     if (game.Sim() == nullptr)
-        return 0.0;
-    const std::vector<std::string> bought = game.BuyEveryLockedStation();
-    std::printf("play test: bought%s\n", Lines(bought).c_str());
-    const double opening = PlayedGame::Balance();
+        return {};
+    const PlayedGame::OfficeVisit visit = game.BuyEveryStationInTheOffice(BUY_SECONDS);
+    std::printf("play test: bought in the build office%s\n", Lines(visit.Bought).c_str());
+    EXPECT_EQ(visit.Stuck, "") << game.Describe();
+    EXPECT_TRUE(game.LockedStations().empty())
+        << "the build office did not sell every station of the park; still locked:"
+        << Lines(game.LockedStations());
+    // The park serves while the player buys: the half hour's bookings are those after the visit.
+    const Opening opening{PlayedGame::Balance(), game.BookedEarnings()};
     game.Play(PLAY_SECONDS);
     return opening;
 }
@@ -63,7 +77,7 @@ void PlayHalfAnHourAndSendEveryoneHome(std::uint32_t seed)
     PlayedGame::Options options;
     options.Seed = seed;
     PlayedGame game(options);
-    const double opening = PlayHalfAnHour(game);
+    const Opening opening = PlayHalfAnHour(game);
     ASSERT_NE(game.Sim(), nullptr);
 
     EXPECT_GT(Arrived(game, Arrival::Car), 0) << "no customer arrived by car; " << game.Describe();
@@ -96,10 +110,10 @@ void PlayHalfAnHourAndSendEveryoneHome(std::uint32_t seed)
     for (const auto& [id, count] : served)
         EXPECT_GT(count, 0) << id << " never served anyone in half an hour" << summary;
 
-    // Paid: the balance rose by exactly what the SDK booked.
-    const double earned = game.BookedEarnings();
+    // Paid: the balance rose by exactly what the SDK booked over the half hour.
+    const double earned = game.BookedEarnings() - opening.m_Booked;
     EXPECT_GT(earned, 0.0);
-    EXPECT_NEAR(PlayedGame::Balance() - opening, earned, 0.5) << summary;
+    EXPECT_NEAR(PlayedGame::Balance() - opening.m_Balance, earned, 0.5) << summary;
 
     // Arrivals off: everyone goes home, every customer and car is back in its pool, the bus and the
     // VIP are gone. A laser-tag team waits for an opponent that can no longer come: its players (in

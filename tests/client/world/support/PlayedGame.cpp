@@ -5,6 +5,7 @@
 #include "tutorials/DeveloperAutoTutorial.h"
 #include "boot/GameManager.h"
 #include "core/Currency.h"
+#include "core/GameEvents/CurrencyEvents.h"
 #include "core/GameEvents/SimulationEvents.h"
 #include "core/GameEvents/StationEvents.h"
 #include "core/ServerTime.h"
@@ -28,14 +29,18 @@
 
 #include "qsdkplugin/TestControl.h"
 
+#include "OfficeBars.h"
+
 #include "Engine/Application.h"
 #include "Engine/Bundles/AssetBundleDownload.h"
 #include "Engine/GameObject.h"
 #include "Engine/Random.h"
 #include "Engine/Runtime.h"
+#include "Engine/Screen.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -58,6 +63,15 @@ constexpr const char* BUS_HUD_BUTTON = "HUD/BusService";
 constexpr const char* BUS_POPUP = "BusServiceDisplay";
 constexpr const char* BUS_POPUP_CLAIM = "BusServiceDisplay/Video";
 constexpr const char* QUEST_TOASTER_CLOSE = "QuestCompleteToaster/Close";
+// The build office's list of bars (view path), and the share of its height one drag moves it.
+constexpr const char* OFFICE_LIST = "ManagersOffice/Stations";
+constexpr float OFFICE_DRAG_SHARE = 0.4f;
+// Frames the office's list takes to lay itself out after the push, a bar takes to show its purchase,
+// and the presentation of the stations bought takes to come once the office has closed.
+constexpr int OFFICE_LIST_FRAMES = 30;
+constexpr int PURCHASE_FRAMES = 60;
+constexpr int PRESENTATION_FRAMES = 180;
+constexpr const char* UNLOCK_PRESENTATION = "StationUnlockPresentation";
 
 std::string MakeTemporaryFolder()
 {
@@ -233,14 +247,22 @@ void PlayedGame::StartWatching()
     Engine::Random::InitState(static_cast<std::int32_t>(m_Options.Seed));
     m_Started = true;
     RunScript("from qsdk import runtime\nruntime.random_for_team().seed(" + std::to_string(m_Options.Seed) + ")\n");
-    // The player's purse for buying: the next price granted, so buying leaves the balance as it was.
+    // The player's purse for buying: the prices of what is still to buy, so buying everything leaves the
+    // balance as it was; an upgrade's next price before each upgrade.
     RunScript(R"(from features import economy, maps
-@qsdk.function("PlayTest_GrantStationPrice")
-def _grant_station(station_id):
-    price = maps._station_price(qsdk.team(), station_id)
-    if price is not None:
-        economy.grant(qsdk.team(), price)
-    return price is not None
+@qsdk.function("PlayTest_GrantEveryStationPrice")
+def _grant_every_station():
+    team = qsdk.team()
+    key = maps.current_tuning_key(team)
+    total = {}
+    for station_id, entry in maps.station_entries(key).items():
+        costs = entry.get("Costs") or []
+        last = min(len(costs), maps._maximum_count(entry, station_id))
+        for index in range(len(maps._instances(team, station_id)), last):
+            for currency, amount in (maps._price(costs[index], station_id) or {}).items():
+                total[currency] = total.get(currency, 0.0) + amount
+    economy.grant(team, total)
+    return total
 @qsdk.function("PlayTest_GrantUpgradePrice")
 def _grant_upgrade(station_id, index, upgrade_id):
     prices = maps._upgrade_price(qsdk.team(), station_id, int(index), upgrade_id)
@@ -406,30 +428,191 @@ double PlayedGame::Balance()
 
 // ---- buying and stopping ---------------------------------------------------------------------------
 
-std::vector<std::string> PlayedGame::BuyEveryLockedStation()
+std::vector<std::string> PlayedGame::LockedStations() const
 {
-    std::vector<std::string> bought;
-    SimManager* sim = Sim();
-    if (sim == nullptr)
-        return bought;
-    for (const auto& entry : sim->GetAllStations())
+    std::vector<std::string> locked;
+    if (const SimManager* sim = Sim())
+        for (const auto& entry : sim->GetAllStations())
+            if (const Station* station = entry.Get();
+                station != nullptr && !station->IsUnlocked() && !station->IsUnderConstruction())
+                locked.push_back(StationName(station));
+    return locked;
+}
+
+bool PlayedGame::DragOfficeListTowards(const std::string& registryPath)
+{
+    const Engine::UI::ViewTree view = Marquee::Player::TapDriver::View();
+    const Engine::UI::ViewNode* list = view.Find(OFFICE_LIST);
+    const Engine::UI::ViewNode* target = view.FindRegistered(registryPath);
+    if (list == nullptr || target == nullptr)
+        return false;
+    // What a finger reaches of the list: the part of it on the screen, less a margin at each end.
+    const float margin = target->ScreenRect.height;
+    const float bottom = std::max(list->ScreenRect.y, 0.0f);
+    const float top =
+        std::min(list->ScreenRect.y + list->ScreenRect.height, static_cast<float>(Engine::Screen::GetHeight()));
+    const float y = target->ScreenRect.y + target->ScreenRect.height * 0.5f;
+    // Screen y runs up: a finger moving up brings what lies below the view into it.
+    if (y < bottom + margin)
+        return DragOfficeList(1.0f);
+    if (y > top - margin)
+        return DragOfficeList(-1.0f);
+    return false;
+}
+
+bool PlayedGame::DragOfficeList(float direction)
+{
+    const Engine::UI::ViewTree view = Marquee::Player::TapDriver::View();
+    const Engine::UI::ViewNode* list = view.Find(OFFICE_LIST);
+    if (list == nullptr)
+        return false;
+    const float bottom = std::max(list->ScreenRect.y, 0.0f);
+    const float top =
+        std::min(list->ScreenRect.y + list->ScreenRect.height, static_cast<float>(Engine::Screen::GetHeight()));
+    if (top <= bottom)
+        return false;
+    const Engine::Vector2 from{list->ScreenRect.x + list->ScreenRect.width * 0.5f, (bottom + top) * 0.5f};
+    Driver().Drag(from, {from.x, from.y + direction * (top - bottom) * OFFICE_DRAG_SHARE});
+    return true;
+}
+
+PlayedGame::OfficeVisit PlayedGame::BuyEveryStationInTheOffice(double maxSeconds)
+{
+    using Marquee::Player::OfficeBar;
+    using Marquee::Player::OfficeBars;
+    using Marquee::Player::TapDriver;
+    using Marquee::Player::TapOutcome;
+    OfficeVisit visit;
+    const std::vector<std::string> lockedBefore = LockedStations();
+    QSDK::Plugin::CallQSDKFunction("PlayTest_GrantEveryStationPrice");
+    EventManager::Raise(GameEvents::CurrencyUpdated(Balance()));
+
+    enum class Phase
     {
-        Station* station = entry.Get();
-        if (station == nullptr || station->IsUnlocked() || station->IsUnderConstruction())
-            continue;
-        const std::string& id = station->GetStationID();
-        if (!QSDK::Plugin::CallQSDKFunction(QSDK::Param("PlayTest_GrantStationPrice"), QSDK::Param(id)).GetBool())
-            continue;
-        const QSDK::JSONNode answer =
-            QSDK::Plugin::CallQSDKFunction(QSDK::Param("CommandPurchaseStation"), QSDK::Param(id)).GetJSONNode();
-        if (answer == nullptr)
-            continue;
-        EventManager::Raise(GameEvents::UpdateStationEvent(id, station->GetStationIndex(), "", nullptr,
-                                                           QSDK::JSONNode(), false),
-                            id);
-        bought.push_back(id + " " + std::to_string(station->GetStationIndex()));
+        Opening,
+        Buying,
+        Closing,
+        Presenting,
+        Done,
+    };
+    const TapDriver driver = Driver();
+    Phase phase = Phase::Opening;
+    int waited = 0;
+    bool presented = false;
+    std::string waitingFor;
+    std::string refused;
+    const auto tap = [&](const std::string& registryPath)
+    {
+        const TapOutcome outcome = driver.TapRegistered(registryPath);
+        refused = outcome.Reason;
+        return outcome.Tapped;
+    };
+    const double end = m_GameSeconds + maxSeconds;
+    while (phase != Phase::Done && m_GameSeconds < end)
+    {
+        // One capture of the view for the questions of this frame (a tap or a frame drops it).
+        const TapDriver::FrameView frameView;
+        const int frames = m_Frames;
+        switch (phase)
+        {
+        case Phase::Opening:
+            waitingFor = "the build office to open from the HUD's build button";
+            if (TapDriver::CheckRegistered(OfficeBars::OFFICE_CLOSE).Pressable)
+            {
+                // The list lays itself out over the frames after the push.
+                if (++waited > OFFICE_LIST_FRAMES)
+                    phase = Phase::Buying;
+                Frame();
+            }
+            else if (TapDriver::CheckRegistered(QUEST_TOASTER_CLOSE).Pressable)
+                tap(QUEST_TOASTER_CLOSE);
+            else if (TapDriver::CheckRegistered(OfficeBars::BUILD_BUTTON).Pressable)
+                tap(OfficeBars::BUILD_BUTTON);
+            else
+            {
+                refused = TapDriver::CheckRegistered(OfficeBars::BUILD_BUTTON).Reason;
+                Frame();
+            }
+            break;
+        case Phase::Buying:
+        {
+            waitingFor = "a bar of the build office to take a tap on its price";
+            if (!TapDriver::ShownRegistered(OfficeBars::OFFICE_CLOSE))
+            {
+                waited = 0;
+                phase = Phase::Opening;
+                break;
+            }
+            const std::vector<OfficeBar> forSale = OfficeBars::ForSale();
+            if (forSale.empty())
+            {
+                phase = Phase::Closing;
+                break;
+            }
+            std::vector<OfficeBar> pressable;
+            for (const OfficeBar& bar : forSale)
+                if (TapDriver::CheckRegistered(OfficeBars::BuyButton(bar)).Pressable)
+                    pressable.push_back(bar);
+            if (const std::optional<OfficeBar> cheapest = OfficeBars::Cheapest(pressable))
+            {
+                const std::string countBefore = OfficeBars::Count(*cheapest);
+                if (tap(OfficeBars::BuyButton(*cheapest)))
+                    driver.FramesUntil([&] { return OfficeBars::ShowsPurchase(*cheapest, countBefore); },
+                                       PURCHASE_FRAMES);
+                break;
+            }
+            // What is left for sale lies out of the list's view, or something covers the office for now.
+            refused = TapDriver::CheckRegistered(OfficeBars::BuyButton(forSale.front())).Reason;
+            if (TapDriver::Shown(BUS_POPUP) ||
+                std::none_of(forSale.begin(), forSale.end(),
+                             [&](const OfficeBar& bar) { return DragOfficeListTowards(OfficeBars::BuyButton(bar)); }))
+                Frame();
+            break;
+        }
+        case Phase::Closing:
+            waitingFor = "the build office to close";
+            if (!TapDriver::ShownRegistered(OfficeBars::OFFICE_CLOSE))
+            {
+                waited = 0;
+                phase = Phase::Presenting;
+            }
+            else if (const Engine::UI::TapCheck close = TapDriver::CheckRegistered(OfficeBars::OFFICE_CLOSE);
+                     !close.Pressable)
+            {
+                // The list dragged up to its last bars reaches over the close: the player drags it back.
+                refused = close.Reason;
+                if (TapDriver::Shown(BUS_POPUP) || !DragOfficeList(-1.0f))
+                    Frame();
+            }
+            else if (!tap(OfficeBars::OFFICE_CLOSE))
+                Frame();
+            break;
+        case Phase::Presenting:
+            // Closing the office presents each station bought there in turn.
+            waitingFor = "the unlock presentation of the stations bought to end";
+            if (TapDriver::Shown(UNLOCK_PRESENTATION))
+                presented = true;
+            else if (presented || ++waited > PRESENTATION_FRAMES)
+            {
+                phase = Phase::Done;
+                break;
+            }
+            Frame();
+            break;
+        case Phase::Done:
+            break;
+        }
+        // A refused tap ran no frame: the game goes on all the same.
+        if (m_Frames == frames && phase != Phase::Done)
+            Frame();
     }
-    return bought;
+    if (phase != Phase::Done)
+        visit.Stuck = "waiting for " + waitingFor + (refused.empty() ? "" : "; " + refused);
+    const std::vector<std::string> lockedAfter = LockedStations();
+    for (const std::string& station : lockedBefore)
+        if (std::find(lockedAfter.begin(), lockedAfter.end(), station) == lockedAfter.end())
+            visit.Bought.push_back(station);
+    return visit;
 }
 
 int PlayedGame::UpgradeEveryStation()

@@ -102,12 +102,28 @@ public:
     double GameSeconds() const { return m_GameSeconds; }
     SimManager* Sim() const;
 
-    // Buys, with the SDK's purchase command, every station the park lists that the team does not own
-    // yet, granting the team the price first, and lets the station hear of it; the stations bought.
-    std::vector<std::string> BuyEveryLockedStation();
+    // What a visit to the build office bought, and where it stuck.
+    struct OfficeVisit
+    {
+        // The stations of the park bought, each "<id> <index>", in the park's order.
+        std::vector<std::string> Bought;
+        // Empty once the office sold nothing more, closed and presented what was bought; else what the
+        // player waited for when the time ran out, and why the last tap could not be made.
+        std::string Stuck;
+    };
+    // Buys every station the build office sells, as a player does. The team is granted the price of
+    // every station still to buy first (the purse of the test, with the header and the build pip told);
+    // then the HUD's build button opens the office, the price button of the cheapest bar for sale that
+    // takes a tap is tapped until no bar sells anything (the list is dragged to bars out of its view),
+    // the office's close is tapped and the unlock presentation of what was bought plays out. A
+    // construction runs on game time. A quest's toaster over the build button is put away; the bus
+    // claim's popup is waited out. Within maxSeconds of game time.
+    OfficeVisit BuyEveryStationInTheOffice(double maxSeconds);
+    // The stations of the park neither bought nor under construction, each "<id> <index>".
+    std::vector<std::string> LockedStations() const;
 
-    // Every upgrade of every owned station to its last level, the same way (the busiest park); the
-    // levels bought.
+    // Every upgrade of every owned station to its last level, with the SDK's upgrade command, granting
+    // the team each price first, and lets the station hear of it (the busiest park); the levels bought.
     int UpgradeEveryStation();
 
     // Arrivals off: no car, VIP car or bus from the parking lot, nobody from a teleporter.
@@ -152,6 +168,12 @@ private:
     void Watch();
     void OnServed(const GameEvents::CostomerActionAtStation& e);
     void ClaimWaitingBus();
+    // One drag of the office's list towards the element registered at the path, when it lies out of
+    // the list's view; false when it does not.
+    bool DragOfficeListTowards(const std::string& registryPath);
+    // One drag of the office's list by a share of its height: up for a positive direction (towards
+    // its last bars), down for a negative one; false without the list.
+    bool DragOfficeList(float direction);
 
     Options m_Options;
     std::string m_DataFolder;
