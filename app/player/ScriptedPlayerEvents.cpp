@@ -15,6 +15,8 @@
 #include "events/EventDisplayTemplate.h"
 #include "events/EventsListScreen.h"
 #include "events/EventsManager.h"
+#include "qsdk/JSONNode.h"
+#include "qsdk/Plugin.h"
 #include "ui/CyclicStickyScroll.h"
 #include "ui/ScreenIDObject.h"
 
@@ -43,9 +45,17 @@ std::string RunningLeaderboardEvent()
     if (!EventsManager::IsEnabled())
         return {};
     for (const std::string& key : EventsManager::GetAllActiveEventKeys(false))
-        if (EventsManager::TimeUntilStart(key) <= 0 && EventsManager::TimeUntilEnd(key) > 0 &&
-            EventsManager::IsInEventLeaderboard(EventsManager::GetEventTuningNode(key)))
-            return key;
+    {
+        if (EventsManager::TimeUntilStart(key) > 0 || EventsManager::TimeUntilEnd(key) <= 0 ||
+            !EventsManager::IsInEventLeaderboard(EventsManager::GetEventTuningNode(key)))
+            continue;
+        // A completed event's card is an ended one, without an enter (a later run on the same save).
+        const QSDK::JSONNode completed =
+            QSDK::Plugin::CallQSDKFunction("GetCompletedEventsForDisplay").GetJSONNode();
+        if (completed != nullptr && completed.IsObject() && completed.HasKey(key))
+            continue;
+        return key;
+    }
     return {};
 }
 
