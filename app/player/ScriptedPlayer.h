@@ -530,19 +530,23 @@ private:
     enum class EventsState
     {
         Watching,
+        OpeningList,
+        ChoosingCard,
         Entering,
     };
     EventsState m_EventsState = EventsState::Watching;
     int m_EventsWaited = 0;
     std::string m_EnteringEvent;
     bool m_EventsEntered = false;
+    // Pages of the events list turned looking for the card of m_EnteringEvent.
+    int m_EventsPages = 0;
 
     // ---- an event map (ScriptedPlayerEventMap.cpp) ----------------------------------------------
     // The summary's count of milestone presentations watched on event maps.
     static constexpr const char* EVENT_MILESTONES = "event milestones claimed";
     // One frame on an event map: plays on, taps through each milestone's reward screen and, once no
     // milestone came for a while or every one is claimed, goes back to its normal map through map
-    // selection; true while it acts.
+    // selection (on a leaderboard event's map it stays until the event's end); true while it acts.
     bool WatchEventMap();
     enum class EventMapState
     {
@@ -560,6 +564,9 @@ private:
     int m_EventMilestonesSeen = 0;
     int m_EventWaited = 0;
     int m_EventIdleFrames = 0;
+    // The event played has a leaderboard: the player plays on for its board until the event's end
+    // takes it back, instead of leaving once its milestones stop coming.
+    bool m_EventHasBoard = false;
 
     // ---- the leaderboard and the end of an event (ScriptedPlayerEventEnd.cpp) -----------------
     static constexpr const char* EVENTS_COMPLETED = "events completed";

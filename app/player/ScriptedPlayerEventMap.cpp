@@ -2,8 +2,9 @@
 // other watches keep claiming what the park offers) and reads the event header's countdown and
 // "value/next" text. Each milestone the header claims opens the reward-opening screen, whose cards the
 // player taps through (`milestone <i> of <key> presented (<reward ids>)`, "event milestones claimed").
-// Once every milestone is claimed, or none came for a few minutes of play, or the event's end took the
-// game back by itself, it goes back to its normal map through the global menu's map selection.
+// Once every milestone is claimed, or none came for a few minutes of play, it goes back to its normal
+// map through the global menu's map selection. On a leaderboard event's map it plays on for its board
+// until the event's end takes the game back by itself.
 
 #include "ScriptedPlayer.h"
 
@@ -81,8 +82,10 @@ bool ScriptedPlayer::WatchEventMap()
         m_EventHome = MapsTuning::LastNonEventMapDataID();
         m_EventMilestonesSeen = header->NumMilestonesReached();
         m_EventIdleFrames = 0;
+        m_EventHasBoard = EventsManager::IsInEventLeaderboard(EventsManager::GetEventTuningNode(m_EventKey));
         Print("plays on the event map of " + m_EventKey + ": ends in " + PlainText(TapDriver::TextAt(EVENT_TIMER)) +
-              ", progress " + PlainText(TapDriver::TextAt(EVENT_PROGRESS)));
+              ", progress " + PlainText(TapDriver::TextAt(EVENT_PROGRESS)) +
+              (m_EventHasBoard ? ", on a leaderboard" : ""));
         next(EventMapState::Playing);
         return false;
     case EventMapState::Playing:
@@ -106,6 +109,9 @@ bool ScriptedPlayer::WatchEventMap()
             next(EventMapState::Presenting);
             return true;
         }
+        // A leaderboard event is played for its board until its end takes the game back.
+        if (m_EventHasBoard)
+            return false;
         const bool allClaimed = header != nullptr && header->TotalMilestoneCount() > 0 &&
                                 m_EventMilestonesSeen >= header->TotalMilestoneCount();
         if (!allClaimed && ++m_EventIdleFrames < m_WaitFrames * EVENT_WAITS)

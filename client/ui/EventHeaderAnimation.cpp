@@ -1,5 +1,6 @@
 #include "ui/EventHeaderAnimation.h"
 
+#include "ui/HideScreenList.h"
 #include "ui/ScreenBase.h"
 #include "ui/ScreenHandler.h"
 #include "ui/ScreenManager.h"
@@ -45,7 +46,11 @@ void EventHeaderAnimation::Toggle(ScreenBase* screen)
     }
     const bool wasRemembered = m_ScreenBase.Get() == screen;
     m_ScreenBase = wasRemembered ? nullptr : screen;
-    const AnimationKey& key = screen->HideButtons() && !wasRemembered ? SLIDE_UP : SLIDE_DOWN;
+    // The slide follows every shown screen that hides the buttons, not the last one toggled: with the
+    // last one alone, screens whose pushes and pops interleave (the global menu opening the events
+    // list, then closing under it) left the header out of view on the event map they led to.
+    HideScreenList::Toggle(m_HideScreens, screen, screen->HideButtons());
+    const AnimationKey& key = !m_HideScreens.empty() ? SLIDE_UP : SLIDE_DOWN;
     UIAnimator* animator = m_Animator.Get();
     if (animator != nullptr && !animator->IsInState(key))
     {

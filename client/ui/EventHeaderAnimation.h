@@ -10,6 +10,8 @@
 #include "Engine/Behaviour.h"
 #include "Engine/WeakRef.h"
 
+#include <vector>
+
 class ScreenBase;
 class UIAnimator;
 
@@ -19,9 +21,9 @@ public:
     static const AnimationKey SLIDE_UP;
     static const AnimationKey SLIDE_DOWN;
 
-    // Remembers only the last screen: toggling that screen again forgets it, toggling another replaces
-    // it. Plays "SlideUp" when the screen has HideButtons and was not the remembered one, else
-    // "SlideDown"; nothing when the animator is already in that state.
+    // Remembers the last screen toggled (toggling it again forgets it) and keeps the list of shown
+    // screens with HideButtons, as the side buttons do: plays "SlideUp" while that list holds a screen,
+    // else "SlideDown"; nothing when the animator is already in that state.
     void Toggle(ScreenBase* screen);
 
     ScreenBase* RememberedScreen() const;
@@ -41,4 +43,5 @@ private:
     bool m_AddToLayers = false;
     bool m_AddedToLayers = false;
     Engine::WeakRef<ScreenBase> m_ScreenBase;
+    std::vector<Engine::WeakRef<ScreenBase>> m_HideScreens;
 };

@@ -865,7 +865,8 @@ TEST_F(AppProcessTest, AFastRunsBackendClockKeepsTheGamesPaceSoTheBusComesOnItsT
     EXPECT_GE(count("buses at the stop"), 1) << arrivals;
     EXPECT_GE(count("VIP visits"), 1) << arrivals;
     EXPECT_GE(count("teleported"), 1) << arrivals;
-    // The bundled mid-week event starts five minutes into a new game and runs for about fifty.
+    // The bundled mid-week event starts five minutes into a new game and runs until 110 minutes after it
+    // (past an autoplay's hour away), so at ten minutes both bundled events are running.
     const std::vector<std::string> events = LinesWith(out, "marquee: live events: ");
     ASSERT_EQ(events.size(), 1u) << out;
     EXPECT_NE(events[0].find("evt_midweek_rush active (ends in "), std::string::npos) << events[0];

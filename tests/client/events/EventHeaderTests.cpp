@@ -364,6 +364,31 @@ TEST_F(EventHeaderTest, TheHeaderStartsShownAndSlidesAwayUnderAScreenThatHidesTh
     EXPECT_TRUE(animator->IsInState(EventHeaderAnimation::SLIDE_DOWN));
 }
 
+// The global menu opens the events list and closes under it, so their pushes and pops interleave; once
+// both are gone the header is back in view.
+TEST_F(EventHeaderTest, TheHeaderComesBackAfterTheGlobalMenuOpenedTheEventsListAndBothClosed)
+{
+    auto* animation = Engine::FindObjectOfType<EventHeaderAnimation>(true);
+    ASSERT_NE(animation, nullptr);
+    auto* animator = animation->GetGameObject()->GetComponent<UIAnimator>();
+    ASSERT_NE(animator, nullptr);
+    Enter("ev_earn");
+    ASSERT_TRUE(TapRegistered("HUD/Hamburger")) << ViewText();
+    RunFrames(20);
+    ASSERT_TRUE(TapRegistered("HUD/Menu/Reel")) << ViewText();
+    ASSERT_TRUE(UntilShown("GlobalMenu")) << ViewText();
+    RunFrames(20);
+    ASSERT_TRUE(TapRegistered("GlobalMenu/Events")) << ViewText();
+    ASSERT_TRUE(UntilShown("EventsList")) << ViewText();
+    RunFrames(60);
+    EXPECT_TRUE(animator->IsInState(EventHeaderAnimation::SLIDE_UP)) << "the list hides the buttons";
+    ASSERT_TRUE(TapRegistered("EventsList/Close")) << ViewText();
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("EventsList") && !ScreenShown("GlobalMenu"); }));
+    RunFrames(30);
+    EXPECT_TRUE(animator->IsInState(EventHeaderAnimation::SLIDE_DOWN));
+    EXPECT_TRUE(Marquee::Player::TapDriver::Shown("EventHeader/Content/ProgressText")) << ViewText();
+}
+
 TEST_F(EventHeaderTest, AClaimThatSendsNothingDoesNotStopLaterClaims)
 {
     // Milestone 0 is a manager of no map: its claim sends nothing and presents nothing.
