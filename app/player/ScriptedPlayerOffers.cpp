@@ -126,8 +126,10 @@ bool ScriptedPlayer::WatchOfferButton()
         }
         return false;
     case OfferButtonState::Opening:
+        // At an assistant the store lies under that assistant's popup, which covers the store's close.
         if (const NewStore* store = PushedStore();
-            store != nullptr && TapDriver::CheckRegistered(STORE_CLOSE).Pressable)
+            store != nullptr && (TapDriver::CheckRegistered(STORE_CLOSE).Pressable ||
+                                 TapDriver::CheckRegistered(ASSISTANT_POPUP_CLOSE).Pressable))
         {
             const bool assistant = store->Section() == Store::EStoreSection::Assistants &&
                                    store->AssistantOffer() != Store::EStoreAssistant::None;

@@ -7,6 +7,7 @@
 #include "core/Currency.h"
 #include "offers/PiggyBankManager.h"
 #include "platform/LocalNotificationManager.h"
+#include "tutorials/TutorialManager.h"
 
 #include "qsdk/Plugin.h"
 #include "tuning/MapsTuning.h"
@@ -341,6 +342,10 @@ TEST(ScriptedPlayTest, AfterItsStepsThePlayerBuysThePiggyBankFromItsToasterAndTh
         << QSDKTest_LastError();
     ASSERT_EQ(QSDK::Plugin::CallQSDKFunction(QSDK::Param("PlayTest_GrantPremium")).GetLong(), 1);
     Currency::RaiseCurrencyEvents(QSDK::JSONNode());
+    // The offer button shows once the daily-rewards tutorial is complete, which the bundled game plays
+    // on the second map only: completed here as the tutorial runner completes it.
+    TutorialManager::Instance().MarkTutorialComplete("Tutorial_DailyRewards");
+    TutorialManager::Instance().FinishTutorial("Tutorial_DailyRewards");
     const auto bankAmount = []
     { return PiggyBankManager::Instance().GetBankState("piggy_gems").Get("Amount").GetLong(); };
     ASSERT_TRUE(game.PlayUntil(
