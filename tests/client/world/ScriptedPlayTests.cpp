@@ -346,8 +346,10 @@ TEST(ScriptedPlayTest, AfterItsStepsThePlayerBuysThePiggyBankFromItsToasterAndTh
     // on the second map only: completed here as the tutorial runner completes it.
     TutorialManager::Instance().MarkTutorialComplete("Tutorial_DailyRewards");
     TutorialManager::Instance().FinishTutorial("Tutorial_DailyRewards");
-    const auto bankAmount = []
-    { return PiggyBankManager::Instance().GetBankState("piggy_gems").Get("Amount").GetLong(); };
+    const auto bankStarted = []
+    { return PiggyBankManager::Instance().GetBankState("piggy_gems").Get("StartedAt").GetLong(); };
+    const std::int64_t startedBefore = bankStarted();
+    const auto beforePurchases = static_cast<std::int64_t>(QSDKTest_GetServerTime());
     ASSERT_TRUE(game.PlayUntil(
         [&]
         {
@@ -381,7 +383,8 @@ TEST(ScriptedPlayTest, AfterItsStepsThePlayerBuysThePiggyBankFromItsToasterAndTh
     const std::optional<double> after = Marquee::Player::ScriptedPlayer::AmountOf(bought->substr(arrow + 4));
     ASSERT_TRUE(before && after) << *bought;
     EXPECT_GE(*after - *before, static_cast<double>(held)) << *bought << ": the bank's gems, at least";
-    EXPECT_LT(bankAmount(), held) << "the bought bank starts again";
+    EXPECT_LT(startedBefore, beforePurchases);
+    EXPECT_GE(bankStarted(), beforePurchases) << "the bought bank starts again";
 
     // The assistant turn: the store opened at the assistant's section under its popup, bought through the
     // confirmation; the team owns it.
