@@ -45,11 +45,11 @@ constexpr OfferButtonIcon OFFER_BUTTON_ICONS[] = {
 };
 constexpr const char* STORE_CLOSE = "Store/Close"; // registry path
 // The store opened at an assistant shows that assistant's popup over itself.
-constexpr const char* ASSISTANT_POPUP_CLOSE = "Popups/AssistantsPopup/Close"; // registry path
-constexpr const char* ASSISTANT_POPUP_BUY = "Popups/AssistantsPopup/Buy";     // registry path
-constexpr const char* ASSISTANT_NAME = "AssistantsPopup/Title";               // view path
+constexpr const char* ASSISTANT_POPUP_CLOSE = "Popups/AssistantsPopup/Close";   // registry path
+constexpr const char* ASSISTANT_POPUP_BUY = "Popups/AssistantsPopup/Buy";       // registry path
+constexpr const char* ASSISTANT_NAME = "AssistantsPopup/Title";                 // view path
 constexpr const char* ASSISTANT_PRICE = "AssistantsPopup/PurchaseButton/Price"; // view path
-constexpr const char* CONFIRM_YES = "ConfirmPopup/Buttons/Yes";               // view path
+constexpr const char* CONFIRM_YES = "ConfirmPopup/Buttons/Yes";                 // view path
 constexpr const char* PREMIUM_SPRITE = "<sprite name=\"Premium\">";
 // Frames the store is given to show the assistant's popup over itself.
 constexpr int ASSISTANT_POPUP_FRAMES = 180;
@@ -183,8 +183,9 @@ bool ScriptedPlayer::WatchOfferButton()
     case OfferButtonState::Closing:
         if (PushedStore() == nullptr && !TapDriver::CheckRegistered(STORE_CLOSE).Pressable)
         {
-            m_OfferButtonState = m_OfferButtonOfferSeen && m_OfferButtonAssistantSeen ? OfferButtonState::Done
-                                                                                      : OfferButtonState::Watching;
+            m_OfferButtonState = m_OfferButtonOfferSeen && m_OfferButtonAssistantSeen
+                                     ? OfferButtonState::Done
+                                     : OfferButtonState::Watching;
             return false;
         }
         // The assistant's popup is closed first; the store's close is tapped once, and again only when
@@ -232,7 +233,8 @@ bool ScriptedPlayer::WatchOfferButtonAssistant()
                             *premium >= *cost && TapDriver::CheckRegistered(ASSISTANT_POPUP_BUY).Pressable;
     if (affordable && m_Driver.TapRegistered(ASSISTANT_POPUP_BUY))
     {
-        Print("tapped buy on the assistant " + m_OfferButtonAssistant + " (premium " + m_OfferButtonPremium + ")");
+        Print("tapped buy on the assistant " + m_OfferButtonAssistant + " (premium " + m_OfferButtonPremium +
+              ")");
         m_OfferButtonState = OfferButtonState::Confirming;
         m_OfferButtonWaited = 0;
         return true;

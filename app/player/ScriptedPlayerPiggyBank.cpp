@@ -25,15 +25,16 @@ namespace
 {
 // The toaster's two modes: the view path of the content a tap opens the store with, and of its label.
 constexpr const char* TOASTERS[][2] = {
-    {"HUD/PiggyBank/PiggyBankToaster/Increment/Content", "PiggyBankToaster/Increment/Content/Background/Label"},
+    {"HUD/PiggyBank/PiggyBankToaster/Increment/Content",
+     "PiggyBankToaster/Increment/Content/Background/Label"},
     {"HUD/PiggyBank/PiggyBankToaster/Reminder/Content", "PiggyBankToaster/Reminder/Content/Background/Label"},
 };
-constexpr const char* STORE_CLOSE = "Store/Close";                          // registry path
-constexpr const char* BANK_ITEM = "PiggyBankItem";                          // view name of the store's item
-constexpr const char* POPUP_CLOSE = "PiggyBankPopup/Close";                 // view path
-constexpr const char* POPUP_AMOUNT = "PiggyBankPopup/Progress/Amount";      // view path
-constexpr const char* POPUP_BUY = "PiggyBankPopup/PurchaseButton";          // view path
-constexpr const char* POPUP_PRICE = "PiggyBankPopup/PurchaseButton/Price";  // view path
+constexpr const char* STORE_CLOSE = "Store/Close";                         // registry path
+constexpr const char* BANK_ITEM = "PiggyBankItem";                         // view name of the store's item
+constexpr const char* POPUP_CLOSE = "PiggyBankPopup/Close";                // view path
+constexpr const char* POPUP_AMOUNT = "PiggyBankPopup/Progress/Amount";     // view path
+constexpr const char* POPUP_BUY = "PiggyBankPopup/PurchaseButton";         // view path
+constexpr const char* POPUP_PRICE = "PiggyBankPopup/PurchaseButton/Price"; // view path
 // Frames the store is given to lay out its offers before the player looks for the bank's item.
 constexpr int STORE_SETTLE_FRAMES = 30;
 // Five minutes of frames between visits that found nothing to buy.
@@ -51,7 +52,8 @@ std::string ListedBankItem()
 {
     const Engine::UI::ViewTree view = TapDriver::View();
     for (const Engine::UI::ViewNode& node : view.GetNodes())
-        if (node.Active && node.Visible && node.Name == BANK_ITEM && node.Path.find("NewStore/") != std::string::npos)
+        if (node.Active && node.Visible && node.Name == BANK_ITEM &&
+            node.Path.find("NewStore/") != std::string::npos)
             return node.Path;
     return {};
 }
@@ -62,12 +64,14 @@ bool ScriptedPlayer::PiggyBankMayStart() const
     const bool collectiblesIdle = m_CollectibleStep == 0 || m_CollectibleStep == m_CollectiblePurchaseStep ||
                                   m_CollectibleStep >= m_CollectibleSteps.size();
     const ScreenManager* screens = ScreenManager::Instance();
-    return PeriodicRewardsMayStart() && !TutorialManager::Instance().IsInTutorial() && m_DailyState == DailyState::Idle &&
-           m_FranchiseState == FranchiseState::Idle && collectiblesIdle && m_CrossPromotionWait <= 0 &&
-           (m_OfferButtonState == OfferButtonState::Watching || m_OfferButtonState == OfferButtonState::Done) &&
+    return PeriodicRewardsMayStart() && !TutorialManager::Instance().IsInTutorial() &&
+           m_DailyState == DailyState::Idle && m_FranchiseState == FranchiseState::Idle && collectiblesIdle &&
+           m_CrossPromotionWait <= 0 &&
+           (m_OfferButtonState == OfferButtonState::Watching ||
+            m_OfferButtonState == OfferButtonState::Done) &&
            (m_BoostsState == BoostsState::Watching || m_BoostsState == BoostsState::Done) &&
-           m_EventMapState == EventMapState::Idle && m_EventsState == EventsState::Watching && screens != nullptr &&
-           screens->ActiveScreen() == nullptr;
+           m_EventMapState == EventMapState::Idle && m_EventsState == EventsState::Watching &&
+           screens != nullptr && screens->ActiveScreen() == nullptr;
 }
 
 bool ScriptedPlayer::WatchPiggyBank()
@@ -100,7 +104,8 @@ bool ScriptedPlayer::WatchPiggyBank()
     case PiggyBankState::Opening:
     {
         const NewStore* store = PushedScreen<NewStore>("Store");
-        if (store == nullptr || store->IsTransitioning() || !TapDriver::CheckRegistered(STORE_CLOSE).Pressable)
+        if (store == nullptr || store->IsTransitioning() ||
+            !TapDriver::CheckRegistered(STORE_CLOSE).Pressable)
         {
             if (++m_PiggyBankWaited > m_WaitFrames)
                 Fail("the store to open from the piggy bank toaster");
@@ -120,7 +125,8 @@ bool ScriptedPlayer::WatchPiggyBank()
         }
         if (const TapOutcome tap = m_Driver.Tap(item); !tap)
         {
-            Print("the store lists a piggy bank the player cannot tap: " + tap.Reason.substr(0, tap.Reason.find('\n')));
+            Print("the store lists a piggy bank the player cannot tap: " +
+                  tap.Reason.substr(0, tap.Reason.find('\n')));
             m_PiggyBankState = PiggyBankState::ClosingStore;
             m_PiggyBankWaited = 0;
             return true;
@@ -175,7 +181,8 @@ bool ScriptedPlayer::WatchPiggyBank()
         }
         if (++m_PiggyBankWaited > m_WaitFrames)
         {
-            Print("the purchase of piggy bank " + m_PiggyBankId + " did not go through (premium " + premium + ")");
+            Print("the purchase of piggy bank " + m_PiggyBankId + " did not go through (premium " + premium +
+                  ")");
             m_PiggyBankState = PiggyBankState::ClosingPopup;
             m_PiggyBankWaited = 0;
         }
@@ -189,8 +196,8 @@ bool ScriptedPlayer::WatchPiggyBank()
             return true;
         }
         // Tapped once, and again only when the popup is still there a second later.
-        if (m_PiggyBankWaited % 60 == 0 && TapDriver::Check(POPUP_CLOSE).Pressable && m_Driver.Tap(POPUP_CLOSE) &&
-            m_PiggyBankWaited == 0)
+        if (m_PiggyBankWaited % 60 == 0 && TapDriver::Check(POPUP_CLOSE).Pressable &&
+            m_Driver.Tap(POPUP_CLOSE) && m_PiggyBankWaited == 0)
             Print("closed the piggy bank's popup");
         if (++m_PiggyBankWaited > m_WaitFrames)
             Fail("the piggy bank's popup to close");
