@@ -103,6 +103,9 @@ ScriptedPlayer::ScriptedPlayer(TapDriver driver, Printer print, int waitFrames, 
     m_Counts[FRANCHISE_COLLECTED] = 0;
     m_Counts[EVENTS_COMPLETED] = 0;
     m_Counts[OFFER_BUTTON_VISITS] = 0;
+    m_Counts[ASSISTANTS_BOUGHT] = 0;
+    m_Counts[PIGGY_BANKS_OPENED] = 0;
+    m_Counts[PIGGY_BANKS_BOUGHT] = 0;
     // Only the full plan buys what its goals name; the goals-only player claims and closes.
     m_BuysForGoals = plan == Plan::Full;
     if (plan == Plan::GoalsOnly)
@@ -523,9 +526,9 @@ void ScriptedPlayer::OnFrame()
         return;
     if (m_Step >= m_Steps.size())
     {
-        if (!WatchPeriodicRewards() && !WatchMaps() && !WatchChallenge() && !WatchServices() && !WatchVIP() &&
-            !WatchCrossPromotion() && !WatchOfferButton() && !WatchGoalPurchases() && !WatchCollectibles() &&
-            !WatchBoosts() && !WatchEventMap())
+        if (!WatchPiggyBank() && !WatchPeriodicRewards() && !WatchMaps() && !WatchChallenge() && !WatchServices() &&
+            !WatchVIP() && !WatchCrossPromotion() && !WatchOfferButton() && !WatchGoalPurchases() &&
+            !WatchCollectibles() && !WatchBoosts() && !WatchEventMap())
             WatchGoals();
         return;
     }

@@ -57,7 +57,11 @@
 // popup by video and sees the popup close ("VIP visits claimed"). A sales offer the game shows when a
 // screen closes is read and closed whenever it shows ("offers declined").
 // Once the HUD's offer button shows an offer, it taps it once, sees the store open on
-// it ("offer button visits") and closes the store.
+// it ("offer button visits") and closes the store; on an assistant turn the same, reading the
+// assistant's popup the store shows and buying the assistant when the premium affords it ("assistants
+// bought"). When the HUD's piggy bank toaster shows, it taps it; in the store's offers it opens the
+// bank's item, reads the bank's popup ("piggy banks opened"), buys the bank when its price button
+// shows ("piggy banks bought") and closes the popup and the store.
 //
 // And it keeps watch on the end of the map: when the map-complete presentation's continue button
 // takes a tap it taps it, then in map selection taps the one map button that takes a tap once the
@@ -289,19 +293,60 @@ private:
     // true while it shows.
     bool WatchBundleOffer();
     bool m_DeclinedBundleOffer = false;
-    // One frame of the visit to the store from the HUD's offer button (ScriptedPlayerOffers.cpp), once:
-    // true while it is under way. The goals-only plan makes no visit.
+    // One frame of the visits to the store from the HUD's offer button (ScriptedPlayerOffers.cpp), one on
+    // an offer turn and one on an assistant turn: true while one is under way. The goals-only plan makes
+    // no visit.
     bool WatchOfferButton();
+    // The assistant's popup over the store: read, and bought when the header's premium affords it, or
+    // closed.
+    bool WatchOfferButtonAssistant();
     static constexpr const char* OFFER_BUTTON_VISITS = "offer button visits";
+    static constexpr const char* ASSISTANTS_BOUGHT = "assistants bought";
     enum class OfferButtonState
     {
         Watching,
         Opening,
+        // The store opened at an assistant: its popup to read.
+        Assistant,
+        Confirming,
+        Buying,
         Closing,
         Done,
     };
     OfferButtonState m_OfferButtonState = OfferButtonState::Watching;
     int m_OfferButtonWaited = 0;
+    bool m_OfferButtonOfferSeen = false;
+    bool m_OfferButtonAssistantSeen = false;
+    // "<name> for <price>" of the assistant's popup, and the header's premium before its purchase.
+    std::string m_OfferButtonAssistant;
+    std::string m_OfferButtonPremium;
+
+    // One frame of the watch on the piggy bank (ScriptedPlayerPiggyBank.cpp): when the HUD's bank
+    // toaster shows, the player taps it, and in the store it opens taps the bank's item; true while a
+    // visit is under way. A visit starts only on the bare HUD with no other watch under way (the toaster
+    // also shows beside some screens); while one is under way the other watches wait. The goals-only
+    // plan makes no visit.
+    bool WatchPiggyBank();
+    bool PiggyBankMayStart() const;
+    static constexpr const char* PIGGY_BANKS_OPENED = "piggy banks opened";
+    static constexpr const char* PIGGY_BANKS_BOUGHT = "piggy banks bought";
+    enum class PiggyBankState
+    {
+        Watching,
+        Opening,
+        Reading,
+        Buying,
+        ClosingPopup,
+        ClosingStore,
+        Done,
+    };
+    PiggyBankState m_PiggyBankState = PiggyBankState::Watching;
+    int m_PiggyBankWaited = 0;
+    // Frames before the player looks at the toaster again after a visit that found no bank to buy.
+    int m_PiggyBankRest = 0;
+    std::string m_PiggyBankId;
+    std::string m_PiggyBankPrice;
+    std::string m_PiggyBankPremium;
     // One frame of the watch on the HUD's cross-promotion button; true in the frame it is tapped.
     bool WatchCrossPromotion();
     bool m_CrossPromotionTapped = false;

@@ -4,7 +4,10 @@
 #include "support/PlayedGame.h"
 
 #include "ScriptedPlayer.h"
+#include "core/Currency.h"
+#include "offers/PiggyBankManager.h"
 #include "platform/LocalNotificationManager.h"
+#include "tutorials/TutorialManager.h"
 
 #include "qsdk/Plugin.h"
 #include "tuning/MapsTuning.h"
@@ -99,7 +102,8 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
     EXPECT_EQ(
         player.SummaryLines(),
         (std::vector<std::string>{
-            "marquee: player: VIP visits claimed 0", "marquee: player: acts claimed 0", "marquee: player: buses claimed 0",
+            "marquee: player: VIP visits claimed 0", "marquee: player: acts claimed 0",
+            "marquee: player: assistants bought 0", "marquee: player: buses claimed 0",
             "marquee: player: challenge runs claimed 0",
             "marquee: player: cleaning services claimed 0", "marquee: player: collectibles bought 0",
             "marquee: player: daily rewards claimed 0", "marquee: player: event milestones claimed 0",
@@ -110,7 +114,8 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
             "marquee: player: managers promoted 1", "marquee: player: notification prompts answered 1",
             "marquee: player: offer button visits 0",
             "marquee: player: offers declined 0", "marquee: player: offline earnings claimed 0",
-            "marquee: player: options screens opened 1", "marquee: player: quests claimed 0",
+            "marquee: player: options screens opened 1", "marquee: player: piggy banks bought 0",
+            "marquee: player: piggy banks opened 0", "marquee: player: quests claimed 0",
             "marquee: player: stations bought 1", "marquee: player: stats screens read 1",
             "marquee: player: tutorial popups " + std::to_string(player.Count("tutorial popups")),
             "marquee: player: upgrades bought 1", "marquee: player: video multiplier claims 1",
@@ -307,4 +312,95 @@ TEST(ScriptedPlayTest, AfterItsStepsThePlayerClaimsTheWaitingBusThroughItsPopupA
     EXPECT_TRUE(game.PlayUntil([&] { return game.Arrivals().contains(PlayTest::Arrival::Bus); }, 60.0))
         << "the claimed bus lets its passengers out; " << game.Describe();
 }
+// After its steps the player buys what the HUD advertises to it: the piggy bank, from its toaster through
+// the store's item and the bank's popup, and the assistant of the offer button's assistant turn, which
+// the store shows in its popup and the player's premium affords. The game confirms both.
+TEST(ScriptedPlayTest, AfterItsStepsThePlayerBuysThePiggyBankFromItsToasterAndTheAssistantTheOfferButtonShows)
+{
+    const DeviceClockAfterStart clock;
+    PlayTest::PlayedGame game(PlayerOnly());
+    ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
+    std::vector<std::string> lines;
+    Marquee::Player::ScriptedPlayer player(game.Driver(), [&](const std::string& line) { lines.push_back(line); });
+    ASSERT_TRUE(game.PlayUntil(
+        [&]
+        {
+            player.OnFrame();
+            return player.Done() || player.Failed();
+        },
+        300.0));
+    ASSERT_TRUE(player.Done()) << player.Failure();
+    // The bank sells from its first gem on, and the player holds the premium any assistant costs; the
+    // header shows it as after any grant.
+    ASSERT_EQ(QSDKTest_RunScript("from features import piggy_bank, economy\n"
+                                 "piggy_bank.BANKS['piggy_gems']['MinPurchasable'] = 0\n"
+                                 "@qsdk.command(queue=False)\n"
+                                 "def PlayTest_GrantPremium():\n"
+                                 "    economy.grant(qsdk.team(), {'Premium': 1000})\n"
+                                 "    return 1\n"),
+              1)
+        << QSDKTest_LastError();
+    ASSERT_EQ(QSDK::Plugin::CallQSDKFunction(QSDK::Param("PlayTest_GrantPremium")).GetLong(), 1);
+    Currency::RaiseCurrencyEvents(QSDK::JSONNode());
+    // The offer button shows once the daily-rewards tutorial is complete, which the bundled game plays
+    // on the second map only: completed here as the tutorial runner completes it.
+    TutorialManager::Instance().MarkTutorialComplete("Tutorial_DailyRewards");
+    TutorialManager::Instance().FinishTutorial("Tutorial_DailyRewards");
+    const auto bankStarted = []
+    { return PiggyBankManager::Instance().GetBankState("piggy_gems").Get("StartedAt").GetLong(); };
+    const std::int64_t startedBefore = bankStarted();
+    const auto beforePurchases = static_cast<std::int64_t>(QSDKTest_GetServerTime());
+    ASSERT_TRUE(game.PlayUntil(
+        [&]
+        {
+            player.OnFrame();
+            return player.Failed() ||
+                   (player.Count("piggy banks bought") == 1 && player.Count("assistants bought") == 1);
+        },
+        900.0))
+        << LastLines(lines);
+    ASSERT_FALSE(player.Failed()) << player.Failure();
+    EXPECT_EQ(player.Count("piggy banks opened"), 1) << LastLines(lines);
+
+    // "piggy bank piggy_gems <amount>/600 opened", then the purchase: the premium grew by what the bank
+    // held, and the bank started again.
+    const std::string openedPrefix = "marquee: player: piggy bank piggy_gems ";
+    const auto opened = std::find_if(lines.begin(), lines.end(), [&](const std::string& line)
+                                     { return line.rfind(openedPrefix, 0) == 0 && line.ends_with("/600 opened"); });
+    ASSERT_NE(opened, lines.end()) << LastLines(lines);
+    const long held = std::stol(opened->substr(openedPrefix.size()));
+    EXPECT_GT(held, 0) << *opened;
+    const std::string boughtPrefix = "marquee: player: bought piggy bank piggy_gems for ";
+    const auto bought = std::find_if(lines.begin(), lines.end(), [&](const std::string& line)
+                                     { return line.rfind(boughtPrefix, 0) == 0; });
+    ASSERT_NE(bought, lines.end()) << LastLines(lines);
+    const std::size_t premiumAt = bought->find(": premium ");
+    ASSERT_NE(premiumAt, std::string::npos) << *bought;
+    const std::size_t arrow = bought->find(" -> ", premiumAt);
+    ASSERT_NE(arrow, std::string::npos) << *bought;
+    const std::optional<double> before =
+        Marquee::Player::ScriptedPlayer::AmountOf(bought->substr(premiumAt + 10, arrow - premiumAt - 10));
+    const std::optional<double> after = Marquee::Player::ScriptedPlayer::AmountOf(bought->substr(arrow + 4));
+    ASSERT_TRUE(before && after) << *bought;
+    EXPECT_GE(*after - *before, static_cast<double>(held)) << *bought << ": the bank's gems, at least";
+    EXPECT_LT(startedBefore, beforePurchases);
+    EXPECT_GE(bankStarted(), beforePurchases) << "the bought bank starts again";
+
+    // The assistant turn: the store opened at the assistant's section under its popup, bought through the
+    // confirmation; the team owns it.
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line)
+                            { return line.starts_with("marquee: player: the offer button opened the store at "
+                                                      "Assistants ("); }))
+        << LastLines(lines);
+    const auto assistant = std::find_if(lines.begin(), lines.end(), [](const std::string& line)
+                                        { return line.starts_with("marquee: player: bought the assistant "); });
+    ASSERT_NE(assistant, lines.end()) << LastLines(lines);
+    int owned = 0;
+    for (const char* type : {"Banker", "Ad_Pass", "Market_Guru", "Franchise_Assistant"})
+        owned += QSDK::Plugin::CallQSDKFunction(QSDK::Param("HasAssistant"), QSDK::Param(type)).GetBool() ? 1 : 0;
+    EXPECT_EQ(owned, 1) << *assistant;
+    // Both visits leave the store closed, and the player's watch goes on.
+    EXPECT_FALSE(Marquee::Player::TapDriver::Shown("Store/Close"));
+}
+
 } // namespace

@@ -27,18 +27,21 @@
 #include "stations/Theater.h"
 #include "tuning/maps/Map.h"
 
+#include "qsdkplugin/ServerToServer.h"
 #include "qsdkplugin/TestControl.h"
 
 #include "OfficeBars.h"
 
 #include "Engine/Application.h"
 #include "Engine/Bundles/AssetBundleDownload.h"
+#include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Random.h"
 #include "Engine/Runtime.h"
 #include "Engine/Screen.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
+#include "Services/Billing.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -159,6 +162,13 @@ PlayedGame::PlayedGame(Options options) : m_Options(std::move(options))
     runtime.DataPath = m_DataFolder;
     runtime.Clock = Engine::ClockMode::Fixed;
     m_Runtime = std::make_unique<Engine::Runtime>(runtime);
+    // As the app: the platform store sells for this app and keeps its purchases in the fresh folder, and
+    // its server's notices reach the backend through the SDK's server-to-server entry.
+    Services::Billing::Reset();
+    Services::Billing::SetDevice({m_DataFolder, Engine::Application::GetIdentifier(),
+                                  [](const std::string& partner, const std::string& notice)
+                                  { QSDKServer_Notify(partner.c_str(), notice.c_str()); },
+                                  [](const std::string& line) { Engine::Debug::LogWarning(line); }});
     Engine::Random::InitState(static_cast<std::int32_t>(m_Options.Seed));
     Marquee::RegisterClient();
     DeveloperAutoBoot::Install();
