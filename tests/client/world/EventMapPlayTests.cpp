@@ -101,3 +101,25 @@ TEST(EventMapPlayTest, ThePlayerTapsThroughEachMilestoneAndGoesBackThroughMapSel
         << ::testing::PrintToString(summary);
 }
 } // namespace
+
+namespace
+{
+// The bundled leaderboard event counts customers served: its map's park must serve the visitors who
+// come by car and on foot (its ticket booth and a station open from the start), so that play alone
+// reaches its first milestone.
+TEST(EventMapPlayTest, TheLeaderboardEventsMapServesItsVisitorsUntilTheFirstMilestone)
+{
+    constexpr const char* RUSH = "evt_midweek_rush";
+    PlayedGame::Options options;
+    options.Watch = false;
+    PlayedGame game(options);
+    ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
+    ASSERT_TRUE(game.PlayUntil([&] { return EventsManager::TimeUntilStart(RUSH) <= 0 && !MapLoader::Instance()->IsBusy(); },
+                               400.0));
+    MapLoader::Instance()->SwitchToEvent(RUSH);
+    ASSERT_TRUE(game.PlayUntil([&] { return !MapLoader::Instance()->IsBusy() && CurrentMap() == RUSH; }, 120.0))
+        << CurrentMap();
+    EXPECT_TRUE(game.PlayUntil([&] { return EventsManager::GetNumMilestonesReached(RUSH) >= 1; }, 600.0))
+        << "served " << EventsManager::ProgressValue(RUSH, "CustomersServed");
+}
+} // namespace
