@@ -7,6 +7,8 @@
 
 #include "support/PlayedGame.h"
 
+#include "ScriptedPlayer.h"
+
 #include "economy/BoostActiveGlow.h"
 #include "economy/BoostButton.h"
 #include "economy/BoostManager.h"
@@ -16,6 +18,11 @@
 #include "Engine/GameObject.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -29,22 +36,59 @@ void BM_HudFrameWithTwoBoostsAndTheMultiplier(benchmark::State& state)
         state.SkipWithError("the first map never came up");
         return;
     }
+    // A new game opens on the welcome tutorial, whose popup covers the HUD: it is read through first,
+    // as a player reads it.
+    std::vector<std::string> lines;
+    Marquee::Player::ScriptedPlayer reader(
+        game.Driver(), [&](const std::string& line) { lines.push_back(line); }, 300,
+        Marquee::Player::ScriptedPlayer::Plan::GoalsOnly);
+    const auto welcomeRead = [&]
+    {
+        return std::any_of(lines.begin(), lines.end(),
+                           [](const std::string& line) { return line.find("Great work!") != std::string::npos; });
+    };
+    if (!game.PlayUntil(
+            [&]
+            {
+                reader.OnFrame();
+                return reader.Failed() || welcomeRead();
+            },
+            120.0) ||
+        !welcomeRead())
+    {
+        state.SkipWithError("the welcome tutorial was not read through");
+        return;
+    }
+    game.Play(2.0);
     QSDK::Plugin::CallQSDKFunction("CommandActivateBoost", "earnings_2x");
     QSDK::Plugin::CallQSDKFunction("CommandActivateBoost", "speed_2x");
     Marquee::Player::TapDriver driver = game.Driver();
     game.Play(1.0);
-    if (!driver.TapRegistered("HUD/BoostButton") ||
-        !driver.FramesUntil(
-            [] { return Marquee::Player::TapDriver::CheckRegistered("MarketingBoost/Claim").Pressable; },
-            600) ||
-        !driver.TapRegistered("MarketingBoost/Claim") ||
-        !driver.FramesUntil([] { return BoostManager::GetRemainingVidMultBoostTime() > 0.0f; }, 600) ||
-        !driver.FramesUntil(
-            [] { return Marquee::Player::TapDriver::CheckRegistered("MarketingBoost/Close").Pressable; },
-            600) ||
-        !driver.TapRegistered("MarketingBoost/Close"))
+    // Each step of the claim, as the player takes it; a failure names the step and what the tap met.
+    std::string failed;
+    const auto tap = [&](const char* path)
     {
-        state.SkipWithError("the multiplier could not be claimed by taps");
+        const Marquee::Player::TapOutcome outcome = driver.TapRegistered(path);
+        if (!outcome)
+            failed = std::string(path) + ": " + outcome.Reason;
+        return static_cast<bool>(outcome);
+    };
+    const auto until = [&](const char* what, const std::function<bool()>& condition)
+    {
+        if (!driver.FramesUntil(condition, 600))
+            failed = std::string("waited for ") + what;
+        return failed.empty();
+    };
+    if (!tap("HUD/BoostButton") ||
+        !until("the claim button",
+               [] { return Marquee::Player::TapDriver::CheckRegistered("MarketingBoost/Claim").Pressable; }) ||
+        !tap("MarketingBoost/Claim") ||
+        !until("the multiplier to run", [] { return BoostManager::GetRemainingVidMultBoostTime() > 0.0f; }) ||
+        !until("the close button",
+               [] { return Marquee::Player::TapDriver::CheckRegistered("MarketingBoost/Close").Pressable; }) ||
+        !tap("MarketingBoost/Close"))
+    {
+        state.SkipWithError(("the multiplier could not be claimed by taps: " + failed).c_str());
         return;
     }
     game.Play(1.0);
