@@ -2,6 +2,7 @@
 // menu hides and the screen is pushed on its layer as its own openers push it.
 
 #include "qsdkplugin/TestControl.h"
+#include "support/DevMenuOpener.h"
 #include "support/GameScreenWorld.h"
 
 #include "devtools/DebugMenu.h"
@@ -25,15 +26,12 @@ protected:
         GameScreenWorld::SetUp();
         if (HasFatalFailure())
             return;
-        QSDKTest_SetDebugCommandsEnabled(1);
-        DebugMenuActivator::SetKeepMenu(true);
-        m_Menu = GameDebugMenuData::CreateMenuObject();
+        m_Menu = DevMenuTest::DevMenuOpener::Open(m_Console);
         ASSERT_NE(m_Menu, nullptr);
-        m_Console.Attach(m_Menu);
     }
     void TearDown() override
     {
-        DebugMenuActivator::SetKeepMenu(false);
+        DevMenuTest::DevMenuOpener::Close();
         GameScreenWorld::TearDown();
     }
 

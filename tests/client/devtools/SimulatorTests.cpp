@@ -4,6 +4,7 @@
 // ends the run with one error line in the results.
 
 #include "qsdkplugin/TestControl.h"
+#include "support/DevMenuOpener.h"
 #include "support/GameScreenWorld.h"
 
 #include "devtools/DebugMenu.h"
@@ -63,16 +64,13 @@ protected:
         GameScreenWorld::SetUp();
         if (HasFatalFailure())
             return;
-        QSDKTest_SetDebugCommandsEnabled(1);
-        DebugMenuActivator::SetKeepMenu(true);
-        m_Menu = GameDebugMenuData::CreateMenuObject();
+        m_Menu = DevMenuTest::DevMenuOpener::Open(m_Console);
         ASSERT_NE(m_Menu, nullptr);
-        m_Console.Attach(m_Menu);
         Simulator::s_SimName.clear();
     }
     void TearDown() override
     {
-        DebugMenuActivator::SetKeepMenu(false);
+        DevMenuTest::DevMenuOpener::Close();
         Simulator::s_SimName.clear();
         GameScreenWorld::TearDown();
     }

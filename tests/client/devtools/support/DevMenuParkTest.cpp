@@ -1,9 +1,8 @@
 #include "DevMenuParkTest.h"
 
-#include "qsdkplugin/TestControl.h"
+#include "DevMenuOpener.h"
 
 #include "devtools/DebugMenu.h"
-#include "devtools/DebugMenuActivator.h"
 #include "devtools/GameDebugMenuData.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +14,13 @@ void DevMenuParkTest::SetUp()
     ParkTestWorld::SetUp();
     if (HasFatalFailure())
         return;
-    QSDKTest_SetDebugCommandsEnabled(1);
-    DebugMenuActivator::SetKeepMenu(true);
-    m_Menu = GameDebugMenuData::CreateMenuObject();
+    m_Menu = DevMenuOpener::Open(m_Console);
     ASSERT_NE(m_Menu, nullptr);
-    m_Console.Attach(m_Menu);
 }
 
 void DevMenuParkTest::TearDown()
 {
-    DebugMenuActivator::SetKeepMenu(false);
+    DevMenuOpener::Close();
     ParkTestWorld::TearDown();
 }
 
