@@ -45,10 +45,15 @@ function(marquee_add_test)
         add_dependencies(${T_NAME} content_package)
     endif()
     # The played games and the app's runs last long beside the rest of the suite on a busy machine:
-    # they get 30 minutes whatever the run's default.
+    # they get 30 minutes whatever the run's default, 50 under the sanitizers (the longest took 26
+    # there).
     set(timeout)
     if("play" IN_LIST T_LABELS OR "app" IN_LIST T_LABELS)
-        set(timeout TIMEOUT 1800)
+        if(MARQUEE_SANITIZE)
+            set(timeout TIMEOUT 3000)
+        else()
+            set(timeout TIMEOUT 1800)
+        endif()
     endif()
     gtest_discover_tests(${T_NAME}
         DISCOVERY_MODE PRE_TEST

@@ -65,7 +65,13 @@ bool ScriptedPlayer::WatchEventEnd()
             if (!board && !TapDriver::Shown(LEADERBOARD_FAILED))
                 return wait("the leaderboard to show its board");
             if (!pressable(LEADERBOARD_CLOSE))
+            {
+                // The board opens with the first milestone, whose reward screen comes over it half a
+                // second later: the event map's watch taps that through first.
+                if (TapDriver::Shown(REWARDS_SCREEN))
+                    return false;
                 return wait("the leaderboard's close button");
+            }
             const LeaderboardDisplay* display = ScreenOf<LeaderboardDisplay>("LeaderboardDisplay");
             const LeaderboardEntryPooledList* rows = display != nullptr ? display->Entries() : nullptr;
             if (board)
