@@ -555,6 +555,20 @@ void ScriptedPlayer::GoalsWait(const std::string& waitingFor)
         Fail(waitingFor);
 }
 
+void ScriptedPlayer::KeepClosing(const std::string& path, bool registered, int& waited,
+                                 const std::string& closed, const std::string& waitingFor)
+{
+    if (waited % 60 == 0)
+    {
+        const bool pressable =
+            registered ? TapDriver::CheckRegistered(path).Pressable : TapDriver::Check(path).Pressable;
+        if (pressable && (registered ? m_Driver.TapRegistered(path) : m_Driver.Tap(path)) && waited == 0)
+            Print(closed);
+    }
+    if (++waited > m_WaitFrames)
+        Fail(waitingFor);
+}
+
 bool ScriptedPlayer::ReadyToGoAway() const
 {
     return Done() && !m_WentAway && m_ServiceClaim == ServiceClaim::None && m_GoalsState == GoalsState::Watching;

@@ -454,6 +454,11 @@ private:
 
     // Moves the watch on; a wait past the bound fails the player.
     void GoalsWait(const std::string& waitingFor);
+    // One frame of closing a screen by its close button (a registry path, or a view path when not
+    // `registered`): tapped at once and again each second while it stays pressable, `closed` printed
+    // after the first tap, the run given up once `waited` passes the frame budget.
+    void KeepClosing(const std::string& path, bool registered, int& waited, const std::string& closed,
+                     const std::string& waitingFor);
     void Fail(const std::string& waitingFor);
 
     TapDriver m_Driver;

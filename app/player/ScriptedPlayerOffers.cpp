@@ -197,11 +197,8 @@ bool ScriptedPlayer::WatchOfferButton()
             m_OfferButtonWaited = 0;
             return true;
         }
-        if (m_OfferButtonWaited % 60 == 0 && TapDriver::CheckRegistered(STORE_CLOSE).Pressable &&
-            m_Driver.TapRegistered(STORE_CLOSE) && m_OfferButtonWaited == 0)
-            Print("closed the store");
-        if (++m_OfferButtonWaited > m_WaitFrames)
-            Fail("the store opened from the HUD's offer button to close");
+        KeepClosing(STORE_CLOSE, true, m_OfferButtonWaited, "closed the store",
+                    "the store opened from the HUD's offer button to close");
         return true;
     case OfferButtonState::Done:
         return false;

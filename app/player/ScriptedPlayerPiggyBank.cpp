@@ -195,12 +195,8 @@ bool ScriptedPlayer::WatchPiggyBank()
             m_PiggyBankWaited = 0;
             return true;
         }
-        // Tapped once, and again only when the popup is still there a second later.
-        if (m_PiggyBankWaited % 60 == 0 && TapDriver::Check(POPUP_CLOSE).Pressable &&
-            m_Driver.Tap(POPUP_CLOSE) && m_PiggyBankWaited == 0)
-            Print("closed the piggy bank's popup");
-        if (++m_PiggyBankWaited > m_WaitFrames)
-            Fail("the piggy bank's popup to close");
+        KeepClosing(POPUP_CLOSE, false, m_PiggyBankWaited, "closed the piggy bank's popup",
+                    "the piggy bank's popup to close");
         return true;
     case PiggyBankState::ClosingStore:
         if (PushedScreen<NewStore>("Store") == nullptr && !TapDriver::CheckRegistered(STORE_CLOSE).Pressable)
@@ -214,11 +210,8 @@ bool ScriptedPlayer::WatchPiggyBank()
             }
             return false;
         }
-        if (m_PiggyBankWaited % 60 == 0 && TapDriver::CheckRegistered(STORE_CLOSE).Pressable &&
-            m_Driver.TapRegistered(STORE_CLOSE) && m_PiggyBankWaited == 0)
-            Print("closed the store");
-        if (++m_PiggyBankWaited > m_WaitFrames)
-            Fail("the store opened from the piggy bank toaster to close");
+        KeepClosing(STORE_CLOSE, true, m_PiggyBankWaited, "closed the store",
+                    "the store opened from the piggy bank toaster to close");
         return true;
     case PiggyBankState::Done:
         return false;

@@ -47,14 +47,7 @@ void BM_HudFrameWithTwoBoostsAndTheMultiplier(benchmark::State& state)
         return std::any_of(lines.begin(), lines.end(),
                            [](const std::string& line) { return line.find("Great work!") != std::string::npos; });
     };
-    if (!game.PlayUntil(
-            [&]
-            {
-                reader.OnFrame();
-                return reader.Failed() || welcomeRead();
-            },
-            120.0) ||
-        !welcomeRead())
+    if (!game.PlayWith(reader, welcomeRead, 120.0) || !welcomeRead())
     {
         state.SkipWithError("the welcome tutorial was not read through");
         return;

@@ -40,13 +40,8 @@ TEST(StationScreenPlayedTest, TheUpgradeButtonsAndTheBarShowEachUpgradesIconAndT
                                                    at != std::string::npos)
                                                    selected = line.substr(at + action.size());
                                            });
-    ASSERT_TRUE(game.PlayUntil(
-        [&]
-        {
-            player.OnFrame();
-            return !selected.empty() || player.Failed();
-        },
-        300.0));
+    ASSERT_TRUE(game.PlayWith(
+        player, [&] { return !selected.empty(); }, 300.0));
     ASSERT_FALSE(selected.empty()) << player.Failure();
     selected = selected.substr(0, selected.find(' '));
 

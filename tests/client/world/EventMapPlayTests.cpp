@@ -63,13 +63,8 @@ TEST(EventMapPlayTest, ThePlayerTapsThroughEachMilestoneAndGoesBackThroughMapSel
         game.Driver(), [&](const std::string& line) { lines.push_back(line); }, 300, ScriptedPlayer::Plan::GoalsOnly);
     const auto playUntil = [&](const std::string& line, double seconds)
     {
-        return game.PlayUntil(
-                   [&]
-                   {
-                       player.OnFrame();
-                       return player.Failed() || Contains(lines, line);
-                   },
-                   seconds) &&
+        return game.PlayWith(
+                   player, [&] { return Contains(lines, line); }, seconds) &&
                !player.Failed();
     };
 

@@ -137,13 +137,8 @@ TEST(MainLoopPlayTest, ThePlayerCompletesTheFirstMapThroughTheUIAndArrivesOnTheN
         ScriptedPlayer::Plan::GoalsOnly);
     const auto playUntil = [&](const std::string& line, double seconds)
     {
-        return game.PlayUntil(
-                   [&]
-                   {
-                       player.OnFrame();
-                       return player.Failed() || Contains(lines, line);
-                   },
-                   seconds) &&
+        return game.PlayWith(
+                   player, [&] { return Contains(lines, line); }, seconds) &&
                !player.Failed();
     };
 
@@ -196,13 +191,8 @@ TEST(MainLoopPlayTest, ThePlayerCompletesTheFirstMapThroughTheUIAndArrivesOnTheN
     EXPECT_GE(challenges.Get({"CH_Map001_Rush", "stars"}).GetLong(), 1) << "the run reached a tier";
     ASSERT_TRUE(playUntil("went back to Map_002 in map selection", 300.0))
         << player.Failure() << ::testing::PrintToString(lines);
-    ASSERT_TRUE(game.PlayUntil(
-        [&]
-        {
-            player.OnFrame();
-            return player.Failed() || (CurrentMap() == "Map_002" && SceneLoaded("Map_002"));
-        },
-        240.0))
+    ASSERT_TRUE(game.PlayWith(
+        player, [&] { return CurrentMap() == "Map_002" && SceneLoaded("Map_002"); }, 240.0))
         << ::testing::PrintToString(lines);
     ASSERT_FALSE(player.Failed()) << player.Failure();
     EXPECT_EQ(player.Count("challenge runs claimed"), 1);
@@ -229,13 +219,8 @@ TEST(MainLoopPlayTest, TheScriptedPlayerFollowsTheBundledGoalsThroughBothActsToT
     ScriptedPlayer player(game.Driver(), [&](const std::string& line) { lines.push_back(line); });
     const auto playUntil = [&](const std::string& line, double seconds)
     {
-        return game.PlayUntil(
-                   [&]
-                   {
-                       player.OnFrame();
-                       return player.Failed() || Contains(lines, line);
-                   },
-                   seconds) &&
+        return game.PlayWith(
+                   player, [&] { return Contains(lines, line); }, seconds) &&
                !player.Failed();
     };
     ASSERT_TRUE(playUntil("claimed act Act_Opening", 600.0)) << player.Failure() << ::testing::PrintToString(lines);

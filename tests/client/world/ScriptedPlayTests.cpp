@@ -80,13 +80,8 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
                 for (const auto& [id, station] : MapsTuning::CurrentMap()->Stations())
                     ownedAtOffice[id] = station->GetCount();
         });
-    ASSERT_TRUE(game.PlayUntil(
-        [&]
-        {
-            player.OnFrame();
-            return player.Done() || player.Failed();
-        },
-        300.0));
+    ASSERT_TRUE(game.PlayWith(
+        player, [&] { return player.Done(); }, 300.0));
     ASSERT_TRUE(player.Done()) << player.Failure();
     EXPECT_EQ(player.Count("video multiplier claims"), 1);
     EXPECT_EQ(player.Count("upgrades bought"), 1);
@@ -172,16 +167,17 @@ TEST(ScriptedPlayTest, TheScriptedPlayerClaimsTheVideoMultiplierByTapsAndSeesThe
     EXPECT_EQ(MapsTuning::CurrentMap()->GetStation(boughtID)->GetCount(), ownedAtOffice[boughtID] + 1);
     // The first act's goals lie within that play: the player claims its three quests from the goals screen,
     // then the act, watches the presentation and closes the reward screen.
-    ASSERT_TRUE(game.PlayUntil(
+    ASSERT_TRUE(game.PlayWith(
+        player,
         [&]
         {
-            player.OnFrame();
-            return player.Failed() || (player.Count("acts claimed") == 1 &&
-                                       std::find(lines.begin(), lines.end(),
-                                                 "marquee: player: closed the reward screen") != lines.end());
+            return player.Count("acts claimed") == 1 &&
+                   std::find(lines.begin(), lines.end(), "marquee: player: closed the reward screen") !=
+                       lines.end();
         },
         240.0))
-        << LastLines(lines) << "\n" << Marquee::Player::TapDriver::View().ToString();
+        << LastLines(lines) << "\n"
+        << Marquee::Player::TapDriver::View().ToString();
     ASSERT_FALSE(player.Failed()) << player.Failure();
     EXPECT_EQ(player.Count("quests claimed"), 3);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "marquee: player: claimed act Act_Opening"), lines.end());
@@ -209,13 +205,8 @@ TEST(ScriptedPlayTest, TheScriptedPlayerBuysAnUpgradeThroughTheStationScreenAndT
                                                if (line.find("selected the upgrade") != std::string::npos)
                                                    balanceBefore = PlayTest::PlayedGame::Balance();
                                            });
-    ASSERT_TRUE(game.PlayUntil(
-        [&]
-        {
-            player.OnFrame();
-            return player.Done() || player.Failed();
-        },
-        300.0));
+    ASSERT_TRUE(game.PlayWith(
+        player, [&] { return player.Done(); }, 300.0));
     ASSERT_TRUE(player.Done()) << player.Failure();
     EXPECT_EQ(player.Count("upgrades bought"), 1);
     const auto bought = std::find_if(lines.begin(), lines.end(),
@@ -254,13 +245,8 @@ TEST(ScriptedPlayTest, TheScriptedPlayerStartsTheTheatersManagerPowerByItsSignAn
                 line.find("tapped the power sign") != std::string::npos && read != std::string::npos)
                 rateBefore = Marquee::Player::ScriptedPlayer::AmountOf(line.substr(read + 23)).value_or(-1.0);
         });
-    ASSERT_TRUE(game.PlayUntil(
-        [&]
-        {
-            player.OnFrame();
-            return player.Done() || player.Failed();
-        },
-        300.0));
+    ASSERT_TRUE(game.PlayWith(
+        player, [&] { return player.Done(); }, 300.0));
     ASSERT_TRUE(player.Done()) << player.Failure();
     EXPECT_EQ(player.Count("manager powers activated"), 1);
     // The power runs in the SDK, and the header shows the SDK's rate with it.
@@ -282,23 +268,13 @@ TEST(ScriptedPlayTest, AfterItsStepsThePlayerClaimsTheWaitingBusThroughItsPopupA
     ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
     std::vector<std::string> lines;
     Marquee::Player::ScriptedPlayer player(game.Driver(), [&](const std::string& line) { lines.push_back(line); });
-    ASSERT_TRUE(game.PlayUntil(
-        [&]
-        {
-            player.OnFrame();
-            return player.Done() || player.Failed();
-        },
-        300.0));
+    ASSERT_TRUE(game.PlayWith(
+        player, [&] { return player.Done(); }, 300.0));
     ASSERT_TRUE(player.Done()) << player.Failure();
     // The next bus is due at once: the backend's clock moves past the bus interval.
     QSDKTest_ShiftServerTime(240.0);
-    ASSERT_TRUE(game.PlayUntil(
-        [&]
-        {
-            player.OnFrame();
-            return player.Count("buses claimed") > 0 || player.Failed();
-        },
-        300.0))
+    ASSERT_TRUE(game.PlayWith(
+        player, [&] { return player.Count("buses claimed") > 0; }, 300.0))
         << ::testing::PrintToString(lines);
     ASSERT_FALSE(player.Failed()) << player.Failure();
     // The daily reward's reward screen shows an offer as it closes, and the goals screen's close the starter
@@ -322,13 +298,8 @@ TEST(ScriptedPlayTest, AfterItsStepsThePlayerBuysThePiggyBankFromItsToasterAndTh
     ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
     std::vector<std::string> lines;
     Marquee::Player::ScriptedPlayer player(game.Driver(), [&](const std::string& line) { lines.push_back(line); });
-    ASSERT_TRUE(game.PlayUntil(
-        [&]
-        {
-            player.OnFrame();
-            return player.Done() || player.Failed();
-        },
-        300.0));
+    ASSERT_TRUE(game.PlayWith(
+        player, [&] { return player.Done(); }, 300.0));
     ASSERT_TRUE(player.Done()) << player.Failure();
     // The bank sells from its first gem on, and the player holds the premium any assistant costs; the
     // header shows it as after any grant.
@@ -350,13 +321,9 @@ TEST(ScriptedPlayTest, AfterItsStepsThePlayerBuysThePiggyBankFromItsToasterAndTh
     { return PiggyBankManager::Instance().GetBankState("piggy_gems").Get("StartedAt").GetLong(); };
     const std::int64_t startedBefore = bankStarted();
     const auto beforePurchases = static_cast<std::int64_t>(QSDKTest_GetServerTime());
-    ASSERT_TRUE(game.PlayUntil(
-        [&]
-        {
-            player.OnFrame();
-            return player.Failed() ||
-                   (player.Count("piggy banks bought") == 1 && player.Count("assistants bought") == 1);
-        },
+    ASSERT_TRUE(game.PlayWith(
+        player,
+        [&] { return player.Count("piggy banks bought") == 1 && player.Count("assistants bought") == 1; },
         900.0))
         << LastLines(lines);
     ASSERT_FALSE(player.Failed()) << player.Failure();

@@ -157,13 +157,8 @@ TEST(VIPPlayTest, AfterItsStepsTheScriptedPlayerClaimsAWaitingVIPByVideoThroughI
     ASSERT_TRUE(game.BootToFirstMap(120.0)) << game.Describe();
     std::vector<std::string> lines;
     ScriptedPlayer player(game.Driver(), [&](const std::string& line) { lines.push_back(line); });
-    ASSERT_TRUE(game.PlayUntil(
-        [&]
-        {
-            player.OnFrame();
-            return player.Done() || player.Failed();
-        },
-        300.0));
+    ASSERT_TRUE(game.PlayWith(
+        player, [&] { return player.Done(); }, 300.0));
     ASSERT_TRUE(player.Done()) << player.Failure();
     Services::RewardedVideo::Reset();
     // The VIP is sent with the next arrival, as the developer menu sends it, so that it comes while the

@@ -1,5 +1,7 @@
 #include "support/PlayedGame.h"
 
+#include "ScriptedPlayer.h"
+
 #include "boot/ClientEntry.h"
 #include "boot/DeveloperAutoBoot.h"
 #include "tutorials/DeveloperAutoTutorial.h"
@@ -247,6 +249,18 @@ bool PlayedGame::PlayUntil(const std::function<bool()>& condition, double maxSec
         Frame();
     }
     return true;
+}
+
+bool PlayedGame::PlayWith(Marquee::Player::ScriptedPlayer& player, const std::function<bool()>& condition,
+                          double maxSeconds)
+{
+    return PlayUntil(
+        [&]
+        {
+            player.OnFrame();
+            return player.Failed() || condition();
+        },
+        maxSeconds);
 }
 
 // ---- watching ------------------------------------------------------------------------------------

@@ -44,6 +44,11 @@ class Customer;
 class SimManager;
 class Station;
 
+namespace Marquee::Player
+{
+class ScriptedPlayer;
+}
+
 namespace PlayTest
 {
 enum class Arrival
@@ -95,6 +100,10 @@ public:
     void Play(double seconds);
     // Frames until the condition holds (checked before each frame); false when it never did.
     bool PlayUntil(const std::function<bool()>& condition, double maxSeconds);
+    // The same with the scripted player taking its turn before each check; it also stops once the player
+    // gives up (true then too: read player.Failed()).
+    bool PlayWith(Marquee::Player::ScriptedPlayer& player, const std::function<bool()>& condition,
+                  double maxSeconds);
 
     // Taps and view-tree queries as a player makes them, over this game's frames (TapDriver.h).
     Marquee::Player::TapDriver Driver();
