@@ -11,6 +11,7 @@
 #include "Engine/Navigation/NavMeshSource.h"
 #include "Engine/Navigation/NavMeshSurface.h"
 #include "Engine/Quaternion.h"
+#include "Engine/Scene.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Engine/World/Mesh.h"
@@ -78,6 +79,20 @@ std::vector<Vector3> StraightPath(const MeshInstance& mesh, const dtPolyRef* pol
         corners.push_back(FromFloats(&points[static_cast<std::size_t>(i) * 3]));
     }
     return corners;
+}
+
+// The sources of the surface's own scene, in the order FindObjectsOfType finds them there. A map loaded
+// while the one it replaces is still there builds from its own geometry only, as the package's bake
+// did, and keeps no walkable ground of a map that is about to go away.
+std::vector<NavMeshSource*> SceneSources(const NavMeshSurface& surface)
+{
+    std::vector<NavMeshSource*> sources;
+    for (const GameObject* sceneRoot : surface.GetGameObject()->GetScene().GetRootGameObjects())
+    {
+        const std::vector<NavMeshSource*> found = sceneRoot->GetComponentsInChildren<NavMeshSource>();
+        sources.insert(sources.end(), found.begin(), found.end());
+    }
+    return sources;
 }
 
 void AddBox(BuildInput& input, const Matrix4x4& toWorld, Vector3 center, Vector3 size, std::uint8_t area)
@@ -302,7 +317,7 @@ BuildInput NavigationModule::Collect(const NavMeshSurface& surface) const
         surface.m_VoxelSize > 0.0f ? surface.m_VoxelSize : std::max(0.01f, settings.AgentRadius / 3.0f);
 
     const Transform* root = surface.GetTransform();
-    for (const NavMeshSource* source : FindObjectsOfType<NavMeshSource>())
+    for (const NavMeshSource* source : SceneSources(surface))
     {
         const Transform* transform = source->GetTransform();
         if (!source->IsActiveAndEnabled() ||
@@ -436,7 +451,7 @@ void NavigationModule::InstallBakedOrBuild(const NavMeshSurface& surface)
             return;
         }
         // A stale file is news, not trouble: the geometry at load may differ from the bake's for good
-        // reasons (a map loaded while the one it replaces is still there adds that one's sources).
+        // reasons (a scene's sources moved or switched off before its surface was enabled).
         if (baked.Status == NavMeshBakedData::ReadStatus::Stale)
         {
             Debug::Log("NavMeshSurface \"" + surface.GetName() + "\": the baked navigation mesh " + path +

@@ -10,6 +10,7 @@
 
 #include "Engine/GameObject.h"
 #include "Engine/Navigation/NavMesh.h"
+#include "Engine/Navigation/NavMeshHit.h"
 #include "Engine/Navigation/NavMeshBaker.h"
 #include "Engine/Navigation/NavMeshPath.h"
 #include "Engine/Navigation/NavMeshSurface.h"
@@ -52,6 +53,13 @@ std::string YardScene(float wallX)
     return scene.str();
 }
 
+// A paddock east of the yard's middle: its ground reaches x = 18, past the yard's east edge at 10. It
+// is the map a switch to the yard leaves.
+constexpr const char* kPaddock = R"({"objects": [{"name": "Paddock", "components": [{"type": "NavMeshSurface",
+    "fields": {"m_Center": [8, 0, 0], "m_Size": [30, 10, 30], "m_VoxelSize": 0.25}}],
+  "children": [{"name": "Ground", "transform": {"position": [8, -0.1, 0]},
+                "components": [{"type": "NavMeshSource", "fields": {"m_Size": [20, 0.2, 20]}}]}]}]})";
+
 constexpr float kNoWall = 0.0f;
 constexpr float kWall = -1.0f;
 constexpr float kWallMoved = -1.5f;
@@ -77,15 +85,33 @@ protected:
         return Engine::FindObjectOfType<NavMeshSurface>();
     }
 
+    // As Load, with the yard loaded beside the paddock, as a map switch loads the next map while the
+    // one it replaces is still there; m_Log holds the lines of the yard's load only.
+    NavMeshSurface* LoadBesideThePaddock()
+    {
+        m_Log.reset();
+        MakeRuntime();
+        RegisterTypes();
+        Engine::SceneManager::LoadScene("Paddock");
+        m_Log.emplace();
+        const Engine::Scene yard = Engine::SceneManager::LoadScene("Yard", Engine::LoadSceneMode::Additive);
+        const std::vector<Engine::GameObject*> roots = yard.GetRootGameObjects();
+        return roots.empty() ? nullptr : roots.front()->GetComponent<NavMeshSurface>();
+    }
+
     void WriteYard(float wallX) const { m_Package.Write("scenes/Yard.json", YardScene(wallX)); }
 
     // Bakes the yard as the package build does; answers the files written.
     std::vector<std::string> Bake()
     {
         Load();
+        return BakeLoaded("Yard");
+    }
+    std::vector<std::string> BakeLoaded(const std::string& scene)
+    {
         std::vector<std::string> written;
         std::string problem;
-        EXPECT_TRUE(NavMeshBaker::BakeScene(Engine::SceneManager::GetSceneByName("Yard"),
+        EXPECT_TRUE(NavMeshBaker::BakeScene(Engine::SceneManager::GetSceneByName(scene),
                                             (m_Package.Path() / "navmesh").string(), written, problem))
             << problem;
         return written;
@@ -252,6 +278,62 @@ TEST_F(NavMeshBakeTest, AFileThatCannotBeUsedIsNamedInOneLineAndTheMeshIsBuiltAt
         {
             ExpectSameWalk(Walk(), reference, c.Name);
         }
+    }
+}
+
+// A map switch loads the next map while the one it replaces is still there. The next map's surface
+// collects its own scene's sources only, as its bake did: it finds its baked mesh, and the mesh holds
+// none of the old map's ground once that map is gone.
+TEST_F(NavMeshBakeTest, AMapLoadedBesideTheOneItReplacesUsesItsBakedMeshAndKeepsNoneOfTheOldGround)
+{
+    WriteYard(kWall);
+    m_Package.Write("scenes/Paddock.json", kPaddock);
+    MakeRuntime();
+    RegisterTypes();
+    Engine::SceneManager::LoadScene("Paddock");
+    EXPECT_THAT(BakeLoaded("Paddock"), ::testing::ElementsAre("Paddock/Paddock.navmesh"));
+    EXPECT_THAT(Bake(), ::testing::ElementsAre("Yard/Yard.navmesh"));
+    const std::string bakedAlone = ReadFile();
+
+    ASSERT_NE(Load(), nullptr);
+    const std::vector<Vector3> alone = Walk();
+    ASSERT_TRUE(GoesRoundTheWall(alone));
+    NavMeshHit hit;
+    ASSERT_FALSE(NavMesh::SamplePosition({14, 0, 0}, hit, 0.5f, NavMesh::kAllAreas)) << "east of the yard";
+
+    // The bake of the yard beside the paddock makes the same file.
+    LoadBesideThePaddock();
+    EXPECT_THAT(BakeLoaded("Yard"), ::testing::ElementsAre("Yard/Yard.navmesh"));
+    EXPECT_TRUE(ReadFile() == bakedAlone) << "the bake beside the paddock wrote other bytes";
+    WriteFile(bakedAlone);
+
+    NavMeshSurface* surface = LoadBesideThePaddock();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(NavigationLines(), 0u) << "the yard's baked mesh is used as it is";
+    ASSERT_TRUE(surface->HasData());
+    ASSERT_TRUE(Engine::SceneManager::UnloadScene("Paddock"));
+    ExpectSameWalk(Walk(), alone, "beside the paddock against alone");
+    EXPECT_FALSE(NavMesh::SamplePosition({14, 0, 0}, hit, 0.5f, NavMesh::kAllAreas))
+        << "the paddock's ground went with it";
+
+    // A rebuild beside the paddock, at once or on the worker, builds from the yard alone too.
+    for (const bool async : {false, true})
+    {
+        surface = LoadBesideThePaddock();
+        ASSERT_NE(surface, nullptr);
+        if (async)
+        {
+            const std::shared_ptr<Engine::AsyncOperation> rebuild = surface->UpdateNavMeshAsync();
+            Frame();
+            ASSERT_TRUE(rebuild->IsDone());
+        }
+        else
+        {
+            ASSERT_TRUE(surface->BuildNavMesh());
+        }
+        ASSERT_TRUE(Engine::SceneManager::UnloadScene("Paddock"));
+        ExpectSameWalk(Walk(), alone, async ? "rebuilt on the worker" : "rebuilt at once");
+        EXPECT_FALSE(NavMesh::SamplePosition({14, 0, 0}, hit, 0.5f, NavMesh::kAllAreas)) << async;
     }
 }
 

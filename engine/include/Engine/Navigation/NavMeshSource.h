@@ -2,7 +2,7 @@
 // NavMeshSource: geometry a navigation mesh is built from: a box, or the mesh of the MeshFilter on
 // the same object, placed with the object and marked with a named area ("Walkable" by default;
 // "Not Walkable" blocks). Surfaces up to the agents' slope are walked; steeper ones and undersides
-// block. Only enabled sources of active objects are built in.
+// block. Only enabled sources of active objects are built in, by the surfaces of their own scene.
 //
 //   auto* floor = go->AddComponent<Engine::Navigation::NavMeshSource>();
 //   floor->SetBox({0, -0.05f, 0}, {40, 0.1f, 40});

@@ -1,7 +1,8 @@
 #pragma once
 // NavMeshSurface: builds the navigation mesh of a region from the sources in it (NavMeshSource) for
 // one kind of agent, and keeps it in the world while enabled. The region is a box around the
-// surface's object (its rotation is not used).
+// surface's object (its rotation is not used). Only sources of the surface's own scene count: a scene
+// loaded beside another (a map loaded while the one it replaces is still there) builds from its own.
 //
 //   auto* surface = map->AddComponent<Engine::Navigation::NavMeshSurface>();
 //   surface->SetRegion({0, 0, 0}, {200, 20, 200});
@@ -59,7 +60,7 @@ public:
     // The horizontal size of the build's cells; 0 or less: a third of the agents' radius.
     float GetVoxelSize() const { return m_VoxelSize; }
     void SetVoxelSize(float size) { m_VoxelSize = size; }
-    // Only sources among the surface's own children (and its object) count.
+    // Only sources among the surface's own children (and its object) count, not the whole scene's.
     bool GetCollectChildrenOnly() const { return m_CollectChildrenOnly; }
     void SetCollectChildrenOnly(bool childrenOnly) { m_CollectChildrenOnly = childrenOnly; }
     bool GetBuildOnEnable() const { return m_BuildOnEnable; }
