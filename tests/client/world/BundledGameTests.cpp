@@ -36,6 +36,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/LogCapture.h"
 #include "Engine/Navigation/NavMesh.h"
+#include "Engine/Navigation/NavMeshHit.h"
 #include "Engine/Navigation/NavMeshPath.h"
 #include "Engine/Navigation/NavMeshSurface.h"
 #include "Engine/SceneManager.h"
@@ -222,6 +223,74 @@ TEST_F(BundledGameTest, EachBundledMapLoadsTheMeshBakedIntoThePackageAndWalksAsT
                     << map << " walk " << i << " corner " << k;
         }
         ASSERT_TRUE(Engine::SceneManager::UnloadScene(map));
+    }
+}
+
+// A switch loads the next map while the one it replaces may still be there: the second map loaded beside
+// the first puts its baked mesh in place without a word, and with the first map gone it walks exactly as
+// the mesh its own scene builds, with nothing of the first map's walkable areas (its office's manager
+// pose, which stands elsewhere) left in it.
+TEST_F(BundledGameTest, TheSecondMapLoadedBesideTheFirstLoadsItsBakedMeshAndKeepsNothingOfTheFirst)
+{
+    namespace Nav = Engine::Navigation;
+    InitResult& init = InitializeAndWait({"map_001"});
+    ASSERT_TRUE(init.Success) << init.Error;
+    const int pose = Nav::NavMesh::DefineArea(OfficeManager::AREA_NAME);
+    for (const std::string map : {"Map_001", "Map_002"})
+    {
+        std::shared_ptr<BundleRequest> fetch = m_Assets->LoadAssetBundles(BundlesOf(map));
+        ASSERT_TRUE(PumpUntil([&] { return fetch->IsDone(); })) << map;
+        ASSERT_FALSE(fetch->IsError()) << fetch->Error();
+    }
+    ASSERT_TRUE(LoadMapScene("Map_001"));
+    // The first map's manager pose, which the second map's office does not cover.
+    const Engine::Vector3 firstPose{-14, 0, -24};
+    const auto poseAt = [&](Engine::Vector3 at)
+    {
+        Nav::NavMeshHit hit;
+        return Nav::NavMesh::SamplePosition(at, hit, 0.5f, Nav::NavMesh::kAllAreas) && hit.mask == (1 << pose);
+    };
+    ASSERT_TRUE(poseAt(firstPose));
+
+    {
+        Engine::LogCapture log;
+        ASSERT_TRUE(LoadMapScene("Map_002"));
+        for (const Engine::LogLine& line : log.GetLines())
+            EXPECT_EQ(line.Text.find("navigation mesh"), std::string::npos) << line.Text;
+    }
+    ASSERT_TRUE(Engine::SceneManager::UnloadScene("Map_001"));
+    ASSERT_TRUE(Nav::NavMesh::HasData());
+    EXPECT_FALSE(poseAt(firstPose)) << "the first map's manager pose went with it";
+
+    std::vector<Engine::Vector3> points{{-18, 0, -18}, {18, 0, 18}, {-18, 0, 18}, {18, 0, -18}, firstPose};
+    for (const Waypoint* waypoint : Engine::FindObjectsOfType<Waypoint>())
+        points.push_back(waypoint->GetTransform()->GetPosition());
+    const auto walks = [&]
+    {
+        std::vector<std::vector<Engine::Vector3>> all;
+        for (std::size_t i = 1; i < points.size(); ++i)
+        {
+            Nav::NavMeshPath path;
+            Nav::NavMesh::CalculatePath(points[0], points[i], Nav::NavMesh::kAllAreas, path);
+            all.push_back(path.GetCorners());
+        }
+        return all;
+    };
+    const std::vector<std::vector<Engine::Vector3>> beside = walks();
+    auto* surface = Engine::FindObjectOfType<Nav::NavMeshSurface>();
+    ASSERT_NE(surface, nullptr);
+    const int polygons = surface->GetPolygonCount();
+    ASSERT_TRUE(surface->BuildNavMesh());
+    EXPECT_EQ(surface->GetPolygonCount(), polygons) << "the mesh the second map's own scene builds";
+    const std::vector<std::vector<Engine::Vector3>> alone = walks();
+    ASSERT_EQ(beside.size(), alone.size());
+    for (std::size_t i = 0; i < alone.size(); ++i)
+    {
+        ASSERT_EQ(beside[i].size(), alone[i].size()) << "walk " << i;
+        for (std::size_t k = 0; k < alone[i].size(); ++k)
+            EXPECT_TRUE(beside[i][k].x == alone[i][k].x && beside[i][k].y == alone[i][k].y &&
+                        beside[i][k].z == alone[i][k].z)
+                << "walk " << i << " corner " << k;
     }
 }
 

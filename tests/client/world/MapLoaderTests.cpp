@@ -12,6 +12,7 @@
 #include "core/GameEvents/SimulationEvents.h"
 #include "goals/ChallengesManager.h"
 #include "goals/GameStatsManager.h"
+#include "hud/OfficeManager.h"
 #include "qsdk/Plugin.h"
 #include "tuning/MapsTuning.h"
 #include "ui/ConfirmPopup.h"
@@ -25,6 +26,10 @@
 #include "Engine/Application.h"
 #include "Engine/GameObject.h"
 #include "Engine/GarbageCollector.h"
+#include "Engine/LogCapture.h"
+#include "Engine/Navigation/NavMesh.h"
+#include "Engine/Navigation/NavMeshHit.h"
+#include "Engine/Navigation/NavMeshPath.h"
 #include "Engine/Navigation/NavMeshSurface.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
@@ -34,6 +39,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -172,6 +178,60 @@ TEST(MapLoaderTest, TheBundledMapsDownloadLoadSwitchAndSwitchBackWithTheirDecora
     EXPECT_THAT(ReportedErrors(), ::testing::Each(::testing::HasSubstr("UIAudioLookup")))
         << "nothing of the loads was reported as an error (the sound table's asset is not content of the "
            "maps)";
+}
+
+// A switch loads the next map while the one it replaces is still there. The next map puts the mesh
+// baked into the package in place without a word (no build at load, no stale file), and once the old
+// map is gone the mesh is the one the map's own scene builds: none of the old map's walkable areas (its
+// office's manager pose stands elsewhere) is left in it.
+TEST(MapLoaderTest, ASwitchPutsTheNextMapsBakedMeshInPlaceAndKeepsNothingOfTheOldMap)
+{
+    namespace Nav = Engine::Navigation;
+    MapWorld world;
+    ASSERT_TRUE(world.BootToMap());
+    const int pose = Nav::NavMesh::GetAreaMask(OfficeManager::AREA_NAME);
+    ASSERT_NE(pose, 0);
+    // Where each map's office puts its manager pose.
+    const std::map<std::string, Engine::Vector3> poses{{"Map_001", {-14, 0, -24}}, {"Map_002", {0, 0, -16}}};
+    const auto poseAt = [&](Engine::Vector3 at)
+    {
+        Nav::NavMeshHit hit;
+        return Nav::NavMesh::SamplePosition(at, hit, 0.5f, Nav::NavMesh::kAllAreas) && hit.mask == pose;
+    };
+    ASSERT_TRUE(poseAt(poses.at("Map_001")));
+    ASSERT_FALSE(poseAt(poses.at("Map_002")));
+
+    const std::vector<Engine::Vector3> points{{-18, 0, -18}, {18, 0, 18}, {-18, 0, 18}, {18, 0, -18},
+                                              {-14, 0, -24}, {0, 0, -16},  {30, 0, 30},  {-30, 0, 10}};
+    const auto walks = [&]
+    {
+        std::vector<std::vector<Engine::Vector3>> all;
+        for (std::size_t i = 1; i < points.size(); ++i)
+        {
+            Nav::NavMeshPath path;
+            Nav::NavMesh::CalculatePath(points[0], points[i], Nav::NavMesh::kAllAreas, path);
+            all.push_back(path.GetCorners());
+        }
+        return all;
+    };
+    for (const std::string map : {"Map_002", "Map_001"})
+    {
+        Engine::LogCapture log;
+        ASSERT_TRUE(world.SwitchToMap(map));
+        ASSERT_TRUE(SceneLoaded(map));
+        for (const Engine::LogLine& line : log.GetLines())
+            EXPECT_EQ(line.Text.find("NavMeshSurface"), std::string::npos) << map << ": " << line.Text;
+        for (const auto& [other, at] : poses)
+            EXPECT_EQ(poseAt(at), other == map) << "on " << map << ", the manager pose of " << other;
+
+        auto* surface = Engine::FindObjectOfType<Nav::NavMeshSurface>();
+        ASSERT_NE(surface, nullptr) << map;
+        const int polygons = surface->GetPolygonCount();
+        const std::vector<std::vector<Engine::Vector3>> switched = walks();
+        ASSERT_TRUE(surface->BuildNavMesh()) << map;
+        EXPECT_EQ(surface->GetPolygonCount(), polygons) << map << ": the mesh its own scene builds now";
+        EXPECT_EQ(walks(), switched) << map;
+    }
 }
 
 // Each switch re-initialises the per-map managers in one fixed order, then raises the map change;
