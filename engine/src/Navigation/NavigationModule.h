@@ -78,7 +78,7 @@ public:
                   NavMeshPath& path) const;
     bool HasAnyMesh() const;
 
-    // Surfaces.
+    // Surfaces. A surface's build input: its settings and the sources of its own scene.
     BuildInput Collect(const NavMeshSurface& surface) const;
     void Install(const NavMeshSurface& surface, BuildOutput output);
     // Puts the surface's baked mesh from the package in place when it was made from the input the
