@@ -87,7 +87,7 @@ protected:
             "import json, os, shutil, sys, zipfile\n"
             "shutil.copytree(os.path.join(os.path.dirname(r'" +
             PackageArchive() + "'), 'tuning'), os.path.join(os.path.dirname(r'" + m_Archive +
-            "'), 'tuning'))\n"
+            "'), 'tuning'), dirs_exist_ok=True)\n"
             "sys.path.insert(0, r'" MARQUEE_TOOLS_DIR "')\n"
             "sys.dont_write_bytecode = True\n"
             "import pack_content\n"
@@ -160,14 +160,55 @@ TEST_F(LazyModulesTest, AnImportAtTheFirstCallKeepsAFunctionReplacedSince)
     ExpectNoErrors();
 }
 
-TEST_F(LazyModulesTest, TheScriptsFindAWaitingFunctionByName)
+// Scripts and tools read the registry by name, ask it for a name or go through it whole (to wrap every
+// function): each sees the waiting modules' functions as if they had been imported at the start.
+TEST_F(LazyModulesTest, TheRegistryReadByScriptsHoldsTheWaitingFunctions)
 {
+    struct Case
+    {
+        const char* name;
+        const char* reading;
+    };
+    for (const Case& c : {Case{"by name", "runtime.FUNCTIONS['WaitsAnswer']() + 10"},
+                          Case{"get", "runtime.FUNCTIONS.get('WaitsAnswer')() + 10"},
+                          Case{"function", "runtime.function('WaitsAnswer')() + 10"},
+                          Case{"holds", "10 + ('WaitsAnswer' in runtime.FUNCTIONS)"},
+                          Case{"whole", "10 + sorted(runtime.FUNCTIONS).count('WaitsAnswer')"},
+                          Case{"items", "10 + dict(runtime.FUNCTIONS.items())['WaitsAnswer']()"}})
+    {
+        StartWithModules();
+        Run(std::string("from qsdk import runtime\n"
+                        "@qsdk.function\n"
+                        "def AsksWaits():\n"
+                        "    return ") +
+            c.reading + "\n");
+        EXPECT_EQ(Call("AsksWaits").value, 11) << c.name;
+        // Going through it whole imports every waiting module, the failing one too, as the start did.
+        std::erase_if(m_Host.errors, [](const ErrorReport& error)
+                      { return error.message.find("\"features/zz_fails.py\"") != std::string::npos; });
+        ExpectNoErrors();
+    }
     StartWithModules();
     Run("from qsdk import runtime\n"
         "@qsdk.function\n"
-        "def AsksWaits():\n"
-        "    return runtime.function('WaitsAnswer')() + 10\n");
-    EXPECT_EQ(Call("AsksWaits").value, 11);
+        "def AsksNowhere():\n"
+        "    return ('Nowhere' in runtime.FUNCTIONS) + 2 * (runtime.FUNCTIONS.get('Nowhere') is not None)\n");
+    EXPECT_EQ(Call("AsksNowhere").value, 0);
+    ExpectNoErrors();
+}
+
+// A tool that wraps every function by assigning into the registry keeps its wrapper when the module
+// is imported after.
+TEST_F(LazyModulesTest, AWrapperAssignedIntoTheRegistryOutlivesTheImport)
+{
+    StartWithModules();
+    Run("from qsdk import runtime\n"
+        "for _name in ['WaitsAnswer']:\n"
+        "    _inner = runtime.FUNCTIONS[_name]\n"
+        "    runtime.FUNCTIONS[_name] = lambda *args, _inner=_inner: _inner(*args) + 40\n");
+    EXPECT_EQ(Call("WaitsAnswer").value, 41);
+    EXPECT_EQ(Call("waits_other").value, 7);
+    EXPECT_EQ(Call("WaitsAnswer").value, 41);
     ExpectNoErrors();
 }
 

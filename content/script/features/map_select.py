@@ -199,7 +199,7 @@ def _bundled_franchise_manager():
     from qsdk import runtime
     from features import franchise
     method = getattr(franchise._franchise, "get_map_franchised", None)
-    return (runtime.function("get_franchise_manager") is franchise.get_franchise_manager and
+    return (runtime.FUNCTIONS.get("get_franchise_manager") is franchise.get_franchise_manager and
             (franchise.franchised, getattr(method, "__func__", None)) == franchise._OWN_RULE)
 
 
@@ -214,7 +214,7 @@ def GetMapDataEach(map_ids):
     answer per id, in order (None for an id GetMapData answers None)."""
     from qsdk import runtime
     ids = map_ids.split(",") if isinstance(map_ids, str) and map_ids else []
-    single = runtime.function("GetMapData")
+    single = runtime.FUNCTIONS.get("GetMapData")
     if single is not GetMapData:
         # "GetMapData" was replaced (a later module, a tool): each map is answered as it answers.
         return [single(map_id) if single is not None else None for map_id in ids]

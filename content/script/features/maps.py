@@ -380,7 +380,7 @@ def GetStationUpdateState(station_id, index):
     from qsdk import runtime
     answer = {}
     for key, name in STATION_UPDATE_QUESTIONS:
-        question = runtime.function(name)
+        question = runtime.FUNCTIONS.get(name)
         answer[key] = question(station_id, index) if question is not None else None
     return answer
 
@@ -630,7 +630,7 @@ def IsStationLockedWithActsForPurchaseEach(station_ids):
     order."""
     from qsdk import runtime
     ids = station_ids.split(",") if isinstance(station_ids, str) and station_ids else []
-    single = runtime.function("IsStationLockedWithActsForPurchase")
+    single = runtime.FUNCTIONS.get("IsStationLockedWithActsForPurchase")
     if single is not IsStationLockedWithActsForPurchase:
         # The single question was replaced (a later module, a tool): each station is answered as it answers.
         return [single(station_id) if single is not None else 0 for station_id in ids]

@@ -10,8 +10,47 @@ import _qsdk
 
 from . import documents as _docs
 
-# name -> callable; the native side looks script functions up here on every call.
-FUNCTIONS = {}
+class _Registry(dict):
+    """name -> callable; the native side looks script functions up here on every call (a name it misses
+    goes through `function`). A script or a tool reading it by name, asking whether it holds a name or
+    going through it whole sees every module's functions: the modules waiting for their first use that
+    this needs are imported first."""
+
+    def __missing__(self, name):
+        fn = function(name)
+        if fn is None:
+            raise KeyError(name)
+        return fn
+
+    def get(self, name, default=None):
+        fn = function(name)
+        return default if fn is None else fn
+
+    def __contains__(self, name):
+        return function(name) is not None
+
+    def __iter__(self):
+        _load_waiting()
+        return dict.__iter__(self)
+
+    def __len__(self):
+        _load_waiting()
+        return dict.__len__(self)
+
+    def keys(self):
+        _load_waiting()
+        return dict.keys(self)
+
+    def values(self):
+        _load_waiting()
+        return dict.values(self)
+
+    def items(self):
+        _load_waiting()
+        return dict.items(self)
+
+
+FUNCTIONS = _Registry()
 _origin = {}            # name -> (module name, is default)
 # name -> the archive's member that registers it, while that module waits for its first use (see
 # `start`) and until it registers the name.
@@ -40,7 +79,7 @@ def register_function(name, fn, default=False):
     owner = _lazy_names.get(name)
     if owner is not None and _module_name(owner) == module:
         del _lazy_names[name]
-        if name in FUNCTIONS:
+        if dict.__contains__(FUNCTIONS, name):
             # The module, imported on its first use, finds its name taken since the start (a test's or
             # a tool's replacement), which is kept, as it would have replaced the module's own.
             return fn
@@ -147,13 +186,18 @@ def start(archive, members, crcs=None):
 def function(name):
     """The function registered under `name`, its module imported first when it waits for its first use;
     None when no module registers it."""
-    fn = FUNCTIONS.get(name)
+    fn = dict.get(FUNCTIONS, name)
     if fn is None:
         member = _lazy_names.get(name)
         if member is not None and member not in _lazy_tried:
             load_member(member)
-            fn = FUNCTIONS.get(name)
+            fn = dict.get(FUNCTIONS, name)
     return fn
+
+
+def _load_waiting():
+    for member in sorted(set(_lazy_names.values()) - _lazy_tried):
+        load_member(member)
 
 
 def load_member(member):
