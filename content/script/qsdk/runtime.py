@@ -176,7 +176,7 @@ def start(archive, members, crcs=None):
     for member in order:
         if member not in members:
             continue
-        if member in lazy:
+        if lazy.get(member):  # an entry without names would leave the module unreachable
             for name in lazy[member]:
                 _lazy_names[name] = member
         else:
