@@ -17,6 +17,7 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Engine/SceneManager.h"
 #include "Engine/UI/RectTransform.h"
 
 #include <algorithm>
@@ -26,6 +27,17 @@ namespace
 std::string NameOf(const ScreenIDObject* screenID)
 {
     return screenID != nullptr ? screenID->GetName() : std::string("null");
+}
+
+// The templates nobody asked for yet load in the background, one a frame, once the boot has handed over
+// and its scene is gone: until then a template loads when its screen is first pushed, so the frames up to
+// the map's first carry only the screens the boot shows.
+Engine::Coroutine LoadTemplatesAfterTheBoot(Engine::WeakRef<ScreenAssetLookup> lookup)
+{
+    co_await Engine::WaitUntil{[]
+                               { return !Engine::SceneManager::GetSceneByName(GameManager::BOOTFLOW_SCENE).IsLoaded(); }};
+    if (ScreenAssetLookup* live = lookup.Get())
+        co_await live->LoadAll();
 }
 
 std::string NameOf(const ScreenBase* screen)
@@ -161,7 +173,7 @@ void ScreenHandler::Awake()
             InstantiateScreen(id);
         }
     }
-    StartCoroutine(lookup->LoadAll());
+    StartCoroutine(LoadTemplatesAfterTheBoot(lookup));
 }
 
 void ScreenHandler::InstantiateScreen(ScreenIDObject* screenID)

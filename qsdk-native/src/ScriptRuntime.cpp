@@ -74,6 +74,13 @@ Interpreter& StartInterpreter()
     return interpreter;
 }
 
+// The runtime's lookup that imports a waiting module, as an interned text (the GIL is held).
+PyObject* LazyLookupName()
+{
+    static PyObject* name = PyUnicode_InternFromString("function");
+    return name;
+}
+
 class Gil
 {
 public:
@@ -89,7 +96,7 @@ private:
 // Loads an archive's modules and forgets the previous archive's. Runs inside the interpreter; library
 // code, not part of any archive.
 constexpr const char* LoaderSource = R"PY(
-import importlib, os, sys, zipfile, zipimport
+import importlib, os, sys, zipimport, zlib
 
 _archives = []
 
@@ -106,24 +113,53 @@ def _forget():
     del _archives[:]
     importlib.invalidate_caches()
 
+def _damaged_member(data, entry):
+    # The member's bytes as its local header places them, unpacked (to at most its declared size and
+    # one byte more) and checked against its CRC-32: None when they match, else why not.
+    path, compress, packed_size, size, offset, _time, _date, crc = entry
+    if offset < 0 or offset + 30 > len(data) or data[offset:offset + 4] != b"PK\x03\x04":
+        return "bad local header"
+    start = offset + 30 + int.from_bytes(data[offset + 26:offset + 28], "little") \
+        + int.from_bytes(data[offset + 28:offset + 30], "little")
+    raw = data[start:start + packed_size]
+    if packed_size < 0 or len(raw) != packed_size:
+        return "cut short"
+    if compress == 0:
+        unpacked = raw
+    else:
+        unpacker = zlib.decompressobj(-15)
+        try:
+            unpacked = unpacker.decompress(raw, size + 1)
+        except zlib.error:
+            return "does not unpack"
+    if len(unpacked) != size or zlib.crc32(unpacked) != crc:
+        return "bad CRC"
+    return None
+
 def load(archive, limit):
     _forget()
     if not os.path.isfile(archive):
         raise FileNotFoundError("the script archive %s is missing" % archive)
+    # Read with the zip importer's own directory reader: the zip module and what it imports would cost
+    # the start more than the whole check does.
     try:
-        with zipfile.ZipFile(archive) as z:
-            members = z.namelist()
-            # The zip importer reads stored and deflated members only (any other it takes for deflated).
-            unreadable = [info for info in z.infolist()
-                          if info.compress_type not in (zipfile.ZIP_STORED, zipfile.ZIP_DEFLATED)]
-            unpacked = sum(info.file_size for info in z.infolist())
-            bad = z.testzip() if not unreadable and unpacked <= limit else None
-    except (zipfile.BadZipFile, OSError, EOFError) as error:
+        directory = zipimport._read_directory(archive)
+        with open(archive, "rb") as stream:
+            data = stream.read()
+    except (zipimport.ZipImportError, OSError, EOFError, ValueError) as error:
         raise ValueError("the script archive %s is not a readable zip archive (%s)" % (archive, error))
+    members = list(directory)
+    entries = list(directory.values())
+    # The zip importer reads stored and deflated members only (any other it takes for deflated).
+    unreadable = [(name, entry) for name, entry in directory.items() if entry[1] not in (0, 8)]
+    unpacked = sum(entry[3] for entry in entries)
+    bad = None
+    if not unreadable and unpacked <= limit:
+        bad = next((name for name, entry in directory.items() if _damaged_member(data, entry)), None)
     if unreadable:
         raise ValueError("the script archive %s holds the member %s packed with method %d, which the zip "
                          "importer cannot read (only stored and deflated members)"
-                         % (archive, unreadable[0].filename, unreadable[0].compress_type))
+                         % (archive, unreadable[0][0], unreadable[0][1][1]))
     if unpacked > limit:
         raise ValueError("the script archive %s unpacks to %d bytes, more than the limit of %d"
                          % (archive, unpacked, limit))
@@ -131,18 +167,18 @@ def load(archive, limit):
         raise ValueError("the script archive %s is damaged: member %s fails its check" % (archive, bad))
     # A compiled module runs only beside the source it was compiled from (the zip importer checks its
     # hash against that source); one without its source would run unchecked.
-    orphans = [m for m in members if m.endswith(".pyc") and m[:-1] not in members]
+    orphans = [m for m in members if m.endswith(".pyc") and m[:-1] not in directory]
     if orphans:
         raise ValueError("the script archive %s holds the compiled module %s without its source %s"
                          % (archive, orphans[0], orphans[0][:-1]))
-    if "qsdk/__init__.py" not in members:
+    if "qsdk/__init__.py" not in directory:
         raise ValueError("the script archive %s holds no script library (qsdk/__init__.py)" % archive)
     sys.path_importer_cache.pop(archive, None)
     zipimport._zip_directory_cache.pop(archive, None)
     sys.path.insert(0, archive)
     _archives.append(archive)
     import qsdk.runtime as runtime
-    runtime.start(archive, members)
+    runtime.start(archive, members, {name: entry[7] for name, entry in directory.items()})
     return runtime
 
 def unload():
@@ -477,6 +513,15 @@ P ScriptRuntime::CallFunction(const StagedParam& name, std::span<const StagedPar
     Gil gil;
     PyObject* key = NameObject(name.text);
     PyObject* function = key != nullptr ? PyDict_GetItemWithError(m_Functions, key) : nullptr;
+    // Held for the call: the function may be replaced while it runs.
+    Py_XINCREF(function);
+    if (function == nullptr && key != nullptr && !PyErr_Occurred())
+    {
+        // Not registered yet: its module may wait for its first use (the runtime imports it now).
+        function = PyObject_CallMethodOneArg(m_Runtime, LazyLookupName(), key);
+        if (function == Py_None)
+            Py_CLEAR(function);
+    }
     if (function == nullptr)
     {
         PyErr_Clear();
@@ -484,8 +529,6 @@ P ScriptRuntime::CallFunction(const StagedParam& name, std::span<const StagedPar
                           entryPoint);
         return Undefined();
     }
-    // Held for the call: the function may be replaced while it runs.
-    Py_INCREF(function);
     const P result = Invoke(function, args, "function", name.text, entryPoint);
     Py_DECREF(function);
     return result;

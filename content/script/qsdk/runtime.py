@@ -2,19 +2,60 @@
 views and deferred calls. Feature modules use the `qsdk` package instead of this module."""
 
 import gc
-import hashlib
 import importlib
 import json
 import random as _random_module
-import traceback
 
 import _qsdk
 
 from . import documents as _docs
 
-# name -> callable; the native side looks script functions up here on every call.
-FUNCTIONS = {}
+class _Registry(dict):
+    """name -> callable; the native side looks script functions up here on every call (a name it misses
+    goes through `function`). A script or a tool reading it by name, asking whether it holds a name or
+    going through it whole sees every module's functions: the modules waiting for their first use that
+    this needs are imported first."""
+
+    def __missing__(self, name):
+        fn = function(name)
+        if fn is None:
+            raise KeyError(name)
+        return fn
+
+    def get(self, name, default=None):
+        fn = function(name)
+        return default if fn is None else fn
+
+    def __contains__(self, name):
+        return function(name) is not None
+
+    def __iter__(self):
+        _load_waiting()
+        return dict.__iter__(self)
+
+    def __len__(self):
+        _load_waiting()
+        return dict.__len__(self)
+
+    def keys(self):
+        _load_waiting()
+        return dict.keys(self)
+
+    def values(self):
+        _load_waiting()
+        return dict.values(self)
+
+    def items(self):
+        _load_waiting()
+        return dict.items(self)
+
+
+FUNCTIONS = _Registry()
 _origin = {}            # name -> (module name, is default)
+# name -> the archive's member that registers it, while that module waits for its first use (see
+# `start`) and until it registers the name.
+_lazy_names = {}
+_lazy_tried = set()     # the waiting modules imported since (or tried)
 _new_team_hooks = []
 _team_loaded_hooks = []
 _view_providers = {}
@@ -27,6 +68,7 @@ _state = {"archive": "", "members": (), "allow_replace": False, "command_depth":
 
 
 def report_exception(message):
+    import traceback  # only on a failure: the start does without it
     _qsdk.report_error(message, traceback.format_exc())
 
 
@@ -34,6 +76,13 @@ def report_exception(message):
 
 def register_function(name, fn, default=False):
     module = getattr(fn, "__module__", "?")
+    owner = _lazy_names.get(name)
+    if owner is not None and _module_name(owner) == module:
+        del _lazy_names[name]
+        if dict.__contains__(FUNCTIONS, name):
+            # The module, imported on its first use, finds its name taken since the start (a test's or
+            # a tool's replacement), which is kept, as it would have replaced the module's own.
+            return fn
     previous = _origin.get(name)
     if previous is not None and not _state["allow_replace"]:
         previous_module, previous_default = previous
@@ -92,19 +141,76 @@ def _module_name(member):
     return member[:-3].replace("/", ".")
 
 
-def start(archive, members):
+# The archive's index of the modules that may wait for their first use (written by the package build):
+# {"modules": {member: {"crc": the CRC-32 of its source, "names": [the function names it registers]}}}.
+# Only a module whose import registers functions and nothing else is listed (no hooks, no view
+# providers, no name another module also registers), so leaving it out of the start changes no answer.
+LAZY_INDEX = "qsdk/lazy_modules.json"
+
+
+def _lazy_modules(archive, crcs):
+    """The index's modules whose source is the one it was made from, as {member: names}; a module of a
+    stale index, or of an archive without one, is imported at the start."""
+    if LAZY_INDEX not in crcs:
+        return {}
+    try:
+        import zipimport
+        index = json.loads(zipimport.zipimporter(archive).get_data(LAZY_INDEX).decode("utf-8"))
+        modules = index["modules"]
+        return {member: [str(name) for name in entry["names"]] for member, entry in modules.items()
+                if crcs.get(member) == entry["crc"]}
+    except Exception as error:
+        _qsdk.report_error("The script index %s of %s cannot be read (%s: %s); every module is imported "
+                           "at the start" % (LAZY_INDEX, archive, type(error).__name__, error), "")
+        return {}
+
+
+def start(archive, members, crcs=None):
     _state["archive"] = archive
     _state["members"] = tuple(members)
+    lazy = _lazy_modules(archive, crcs or {})
     order = ["client/qsdk_strata.py"]
     order += sorted(m for m in members
                     if m.startswith("features/") and m.endswith(".py") and m.count("/") == 1
                     and m != "features/__init__.py")
     for member in order:
-        if member in members:
+        if member not in members:
+            continue
+        if lazy.get(member):  # an entry without names would leave the module unreachable
+            for name in lazy[member]:
+                _lazy_names[name] = member
+        else:
             load_member(member)
 
 
+def function(name):
+    """The function registered under `name`, its module imported first when it waits for its first use;
+    None when no module registers it."""
+    fn = dict.get(FUNCTIONS, name)
+    if fn is None:
+        member = _lazy_names.get(name)
+        if member is not None and member not in _lazy_tried:
+            load_member(member)
+            fn = dict.get(FUNCTIONS, name)
+    return fn
+
+
+def _load_waiting():
+    for member in sorted(set(_lazy_names.values()) - _lazy_tried):
+        load_member(member)
+
+
 def load_member(member):
+    # Tried once, whether it loads or not: a module that fails is reported at its first use only.
+    _lazy_tried.add(member)
+    try:
+        return _import_member(member)
+    finally:
+        for name in [name for name, owner in _lazy_names.items() if owner == member]:
+            del _lazy_names[name]
+
+
+def _import_member(member):
     try:
         importlib.import_module(_module_name(member))
         return True
@@ -134,6 +240,8 @@ def stop():
     _partner_rules.clear()
     FUNCTIONS.clear()
     _origin.clear()
+    _lazy_names.clear()
+    _lazy_tried.clear()
     del _new_team_hooks[:]
     del _team_loaded_hooks[:]
     _view_providers.clear()
@@ -339,4 +447,5 @@ def run_snippet(source):
 
 
 def ciphered(text):
+    import hashlib
     return hashlib.sha256(("bramble:" + text).encode("utf-8")).hexdigest()[:20].upper()

@@ -14,6 +14,8 @@
 #include "boot/ServerErrorSceneController.h"
 #include "ui/Fade.h"
 #include "ui/LocalizationManager.h"
+#include "ui/ScreenAssetLookup.h"
+#include "ui/ScreenHandler.h"
 #include "ui/ScreenManager.h"
 #include "ui/TouchBlocker.h"
 #include "vantor/ConfigSystem.h"
@@ -31,7 +33,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -311,6 +315,67 @@ TEST(MainSceneTest, TheWorldTouchElementIsTheFirstChildOfTheUIRoot)
     ASSERT_TRUE(
         session.PumpUntil([] { return !Engine::SceneManager::GetSceneByName("BootflowScene").IsValid(); }));
     EXPECT_EQ(Engine::UI::HitTest::At({540.0f, 960.0f}).Target, "ScreenCanvas/InputUIToWorld");
+}
+
+// Each screen template of the main scene's layers, whether it is loaded, and whether its layer has made
+// its screen (pre-instantiated, or pushed).
+struct TemplateState
+{
+    std::string Name;
+    bool Loaded = false;
+    bool Made = false;
+};
+
+std::vector<TemplateState> ScreenTemplates()
+{
+    std::vector<TemplateState> states;
+    for (int index = 0; index <= static_cast<int>(ScreenManager::Layer::DebugScreen); ++index)
+    {
+        auto* handler = dynamic_cast<ScreenHandler*>(
+            ScreenManager::Instance()->GetLayer(static_cast<ScreenManager::Layer>(index)));
+        ScreenAssetLookup* lookup = handler != nullptr ? handler->ScreenAssetsLookup() : nullptr;
+        if (lookup == nullptr)
+            continue;
+        for (const auto& [id, key] : lookup->m_LookupTable)
+            if (id != nullptr)
+                states.push_back({key, lookup->IsLoaded(id), handler->LoadedScreen(id) != nullptr});
+    }
+    return states;
+}
+
+// The boot's frames up to the map carry only the screens the boot shows: while the boot hands over, a
+// layer's template is loaded only for a screen the layer made; once the boot scene is gone the others
+// load, one a frame, and a screen pushed then is the one the boot would have made.
+TEST(MainSceneTest, ScreenTemplatesNobodyAskedForLoadOnlyAfterTheHandOver)
+{
+    BootTestSession session;
+    ASSERT_TRUE(session.BootToCompletion());
+    ASSERT_TRUE(session.PumpUntil(
+        [] { return Engine::SceneManager::GetSceneByName("MainMenuRedux").IsLoaded() && ScreenManager::Instance(); }));
+    ASSERT_TRUE(Engine::SceneManager::GetSceneByName("BootflowScene").IsLoaded()) << "the boot still hands over";
+    size_t total = 0;
+    int handOverFrames = 0;
+    while (Engine::SceneManager::GetSceneByName("BootflowScene").IsLoaded() && handOverFrames < 600)
+    {
+        const std::vector<TemplateState> states = ScreenTemplates();
+        total = states.size();
+        for (const TemplateState& state : states)
+            EXPECT_TRUE(!state.Loaded || state.Made) << state.Name << " loaded during the boot, never shown";
+        if (::testing::Test::HasFailure())
+            return;
+        session.PumpFrames(1);
+        ++handOverFrames;
+    }
+    ASSERT_GT(total, 20u);
+    ASSERT_GT(handOverFrames, 10) << "frames in which the old background load would have run";
+    ASSERT_TRUE(session.PumpUntil(
+        []
+        {
+            const std::vector<TemplateState> states = ScreenTemplates();
+            return std::all_of(states.begin(), states.end(), [](const TemplateState& s) { return s.Loaded; });
+        },
+        static_cast<int>(total) + 10))
+        << "every template loads after the hand-over, one a frame";
 }
 
 // ---- developer automatic boot --------------------------------------------------------------------
