@@ -22,7 +22,7 @@ done
 if [ ! -f "$build/build.ninja" ]; then
     "$root/tools/configure.sh" "$build"
 fi
-cmake --build "$build" --target benchmarks marquee
+cmake --build "$build" -j "$(nproc)" --target benchmarks marquee
 results="$(mktemp -d "${TMPDIR:-/tmp}/marquee-bench-XXXXXX")"
 while IFS=$'\t' read -r name path; do
     [[ "$name" =~ $only ]] || continue

@@ -213,6 +213,18 @@ void FranchiseManager::OnAssistantPurchased()
     EventManager::Raise(GameEvents::FranchiseRewardAvailabilityChanged());
 }
 
+void FranchiseManager::ResetForTests()
+{
+    m_AssistantPurchased.Remove();
+    m_AssistantPurchased = {};
+    m_ServerManager = {};
+    m_RewardCheckTimer.reset();
+    m_RewardCheckDueAt = 0;
+    m_IsEnabled = false;
+    m_IsFranchiseSystemUnlocked = false;
+    m_IsFranchiseAssistantOwned = false;
+}
+
 void FranchiseManager::TryDisplayAssistantSpecialOffer()
 {
     if (IsFranchiseSystemUnlocked())

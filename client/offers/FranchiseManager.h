@@ -72,6 +72,9 @@ public:
     bool HasRewardCheckTimer() const { return m_RewardCheckTimer != nullptr; }
     // The per-frame check of the timer (the runtime's frame pass calls it).
     void CheckRewardTimer();
+    // Back to the state of a new process (tests start each case from it): the latch open again, no
+    // script manager, no timer, the assistant purchase listener removed.
+    void ResetForTests();
 
 private:
     FranchiseManager();

@@ -171,6 +171,7 @@ void LocalNotificationManager::Shutdown()
     s_Initialized = false;
     s_NotificationsSet = false;
     s_NextId = 0;
+    s_TeamCreationTime.reset();
     s_TimeSpans.clear();
     s_Callbacks.clear();
 }

@@ -70,7 +70,8 @@ public:
     static void Initialize(Localiser localiser, const ListenerSet& listeners);
     static bool IsInitialized() { return s_Initialized; }
     // Back to the state before Initialize (the process ends): focus is no longer followed, scheduling
-    // answers -1. The player's switches stay.
+    // answers -1, and the team's creation time is read again when next needed. The player's switches
+    // stay.
     static void Shutdown();
 
     // The master switch: stored "NotificationsEnabled" is 1 (absent reads as off).

@@ -8,6 +8,7 @@
 #include "ui/UIRegister.h"
 
 #include "core/GameEvents/UIEvents.h"
+#include "offers/SpecialOfferPurchase.h"
 #include "store/CashPack.h"
 #include "store/Catalog.h"
 #include "store/CatalogItem.h"
@@ -52,8 +53,12 @@ void GemPackPopup::OnBuy()
                       });
 }
 
-void GemPackPopup::OnPurchaseComplete(bool success, const QSDK::JSONNode&)
+void GemPackPopup::OnPurchaseComplete(bool success, const QSDK::JSONNode& answer)
 {
+    // Sold as a sales offer, the pack marks that offer bought, as every offer screen does; a pack of the
+    // store's premium section names no offer.
+    if (success && !m_SaleOfferID.empty())
+        SpecialOfferPurchase::Report(m_SaleOfferID, m_Product, answer);
     if (success && m_Product != nullptr && m_Product->CatalogItem() != nullptr)
         EventManager::Raise(GameEvents::ShowRewardsEvent(m_Product->CatalogItem()->AmountsMap(), true));
     Close();

@@ -2,7 +2,8 @@
 
 // GemPackPopup: the purchase popup of a premium pack (pushed with [product, ...] as every store popup):
 // its name, its "Premium" amount and icon, and the price on its purchase button, whose purchase event
-// buys the pack. A granted pack presents its amounts; the popup then closes whatever the outcome.
+// buys the pack. A granted pack presents its amounts and, when the popup sells a sales offer (its
+// "sale_offer"), marks that offer bought and reports it; the popup then closes whatever the outcome.
 
 #include "store/StorePopup.h"
 

@@ -66,6 +66,9 @@ class CallbacksTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Whether the events document was ever seen filled is kept for the process: a case before this
+        // one may have booted with events.
+        EventsManager::ResetForTests();
         BootTestSession::Options options;
         options.BeforeStart = [this] { QSDKTest_SetTuningFolder(m_Tuning.Path().c_str()); };
         m_Session = std::make_unique<BootTestSession>(options);

@@ -517,4 +517,35 @@ TEST_F(FreeStationOfficeTest, InAnEventMapTheStoreLinkClosesTheOfficeAndOpensThe
     EXPECT_EQ(Owned("TestStand"), 1) << "nothing is bought in the office";
 }
 
+
+TEST_F(ManagersOfficeTest, BarsScrolledUpOutOfTheListLeaveTheCloseButtonToTheTap)
+{
+    SetCash(0.0);
+    OpenOffice();
+    // A view far shorter than the list, as with many stations, its top edge kept under the tabs.
+    ManagersOffice* office = Office();
+    ASSERT_NE(office, nullptr);
+    Engine::UI::RectTransform* view = Engine::UI::RectTransform::Of(office->m_StationsScroll.Get());
+    ASSERT_NE(view, nullptr);
+    const float shrink = view->GetRect().height - 150.0f;
+    view->SetSizeDelta({view->GetSizeDelta().x, view->GetSizeDelta().y - shrink});
+    view->SetAnchoredPosition({view->GetAnchoredPosition().x, view->GetAnchoredPosition().y + shrink / 2.0f});
+    RunFrames(2);
+    const std::optional<Engine::UI::ViewNode> list = Node("ManagersOffice/Stations");
+    const std::optional<Engine::UI::ViewNode> close = Node("ManagersOffice/Close");
+    ASSERT_TRUE(list && close);
+
+    // The player drags the list up to its end: the first bar lies above the view, under the close button.
+    const Engine::Vector2 from{100.0f, list->ScreenRect.YMin() + 20.0f};
+    Driver().Drag(from, {from.x, from.y + 400.0f});
+    const std::optional<Engine::UI::ViewNode> bar = Node(BARS + "Bar0");
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bar->ScreenRect.Contains(close->ScreenRect.Center())) << ViewText();
+    ASSERT_GT(close->ScreenRect.Center().y, list->ScreenRect.YMax());
+
+    const Engine::UI::TapCheck check = Marquee::Player::TapDriver::CheckRegistered("ManagersOffice/Close");
+    EXPECT_TRUE(check.Pressable) << check.Reason;
+    ASSERT_TRUE(TapRegistered("ManagersOffice/Close"));
+    EXPECT_TRUE(FramesUntil([] { return !ScreenShown("ManagersOffice"); }));
+}
 } // namespace

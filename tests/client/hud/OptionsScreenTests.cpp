@@ -48,6 +48,8 @@ protected:
     {
         Services::LocalNotifications::Reset();
         Services::SupportDesk::Reset();
+        // The prompt keeps the team's creation time for the process: this case's team is another.
+        LocalNotificationManager::Shutdown();
         GameScreenWorld::SetUp();
         if (HasFatalFailure())
             return;

@@ -46,6 +46,8 @@ protected:
     }
     void SetUp() override
     {
+        // The manager lives for the process; a case that franchised a map leaves its latch set.
+        FranchiseManager::Instance().ResetForTests();
         MapsTest::SetUp();
         if (HasFatalFailure())
             return;

@@ -280,6 +280,34 @@ TEST_F(SpecialOfferScreensTest, ARealMoneyOfferPresentsWhatTheBackendGranted)
     EXPECT_DOUBLE_EQ(Premium(), premium + 500.0);
 }
 
+TEST_F(SpecialOfferScreensTest, APremiumPackSoldAsAnOfferMarksThatOfferBoughtAndThePlainPackMarksNone)
+{
+    StartOffer("sao_gems_welcome");
+    ASSERT_TRUE(FramesUntil([] { return IAPManager::Instance() != nullptr && IAPManager::Instance()->Initialized(); }))
+        << "the platform store answers";
+    const double premium = Premium();
+    // The offer's pack popup, as the offer manager opens it, bought by a tap on its price.
+    ASSERT_TRUE(SalesOffersManager::ShowOfferScreen("", "gems_medium", "sao_gems_welcome"));
+    ASSERT_TRUE(UntilShown("GemPackPopup")) << ViewText();
+    ASSERT_TRUE(TapRegistered("Popups/GemPackPopup/Buy"));
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("GemPackPopup"); })) << "the popup closes after the purchase";
+    RunFrames(60);
+    EXPECT_THAT(MarkedBought(), ElementsAre("sao_gems_welcome"));
+    EXPECT_DOUBLE_EQ(Premium(), premium + 500.0);
+
+    // The same pack from the store's premium section names no offer: bought, and no offer marked.
+    Script().Clear();
+    Engine::Resources::Load<ScreenIDObject>("ui/ids/GemPackPopup")
+        ->Show({Catalog::GetProduct(ProductID("gems_medium")), std::string("sale_offer"), std::string(),
+                std::string("template"), std::string()});
+    ASSERT_TRUE(UntilShown("GemPackPopup")) << ViewText();
+    ASSERT_TRUE(TapRegistered("Popups/GemPackPopup/Buy"));
+    ASSERT_TRUE(FramesUntil([] { return !ScreenShown("GemPackPopup"); }));
+    RunFrames(60);
+    EXPECT_THAT(MarkedBought(), ::testing::IsEmpty());
+    EXPECT_DOUBLE_EQ(Premium(), premium + 1000.0);
+}
+
 TEST_F(SpecialOfferScreensTest, TheStoresOfferItemsOpenTheirOffersScreenOnTheirOffer)
 {
     const auto place = [this](const char* prefabName, const std::string& offerID) -> StoreItem*

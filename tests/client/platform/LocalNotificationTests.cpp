@@ -8,6 +8,7 @@
 #include "core/GameDocuments.h"
 #include "platform/LocalNotificationManager.h"
 #include "qsdk/JSONNode.h"
+#include "qsdk/Plugin.h"
 
 #include "qsdkplugin/TestControl.h"
 
@@ -260,6 +261,24 @@ TEST_F(LocalNotificationTest, ThePromptFollowsTheFirstWaitThenEveryDeclineThenTh
     // Accepting turns it on: nothing is left to ask.
     LocalNotificationManager::OnAcceptNotificationPrompt("Soon");
     EXPECT_FALSE(LocalNotificationManager::ShouldDisplayPrompt("Soon"));
+}
+
+TEST_F(LocalNotificationTest, AfterTheShutdownTheFirstPromptWaitsFromTheCreationOfTheTeamLoadedThen)
+{
+    LocalNotificationManager::NotificationsEnabled(false);
+    Engine::PlayerPrefs::DeleteKey(LocalNotificationManager::LAST_PROMPT);
+    LocalNotificationManager::Shutdown();
+    // The team read next was made ten days after the one the manager started with.
+    const std::int64_t created = m_Created + 10 * 86400;
+    BootTestSession::RunScript("@qsdk.command('TestSetCreated')\n"
+                               "def _set_created(when):\n"
+                               "    qsdk.team()['Created'] = when\n");
+    QSDK::Plugin::CallQSDKFunction("TestSetCreated", static_cast<double>(created));
+    ASSERT_EQ(static_cast<std::int64_t>(GameDocuments::GetTeamDoc().Get("Created").GetDouble()), created);
+    m_Now = created + 86400 - 1;
+    EXPECT_FALSE(LocalNotificationManager::ShouldDisplayPrompt("Soon"));
+    m_Now = created + 86400;
+    EXPECT_TRUE(LocalNotificationManager::ShouldDisplayPrompt("Soon"));
 }
 
 TEST_F(LocalNotificationTest, FocusLossSchedulesAndFocusGainClears)

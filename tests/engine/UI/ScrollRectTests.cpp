@@ -1,12 +1,19 @@
 // Scroll views: dragging the content within the viewport (clamped and elastic edges), inertia and the
-// spring back after release, the normalised position both ways, the value-changed event and the wheel.
+// spring back after release, the normalised position both ways, the value-changed event, the wheel,
+// and taps beside a clipped view reaching what lies under its scrolled-out rows.
 
 #include "UITestSupport.h"
 
+#include "Engine/Transform.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/HitTest.h"
+#include "Engine/UI/Mask.h"
 #include "Engine/UI/PointerInput.h"
 #include "Engine/UI/ScrollRect.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 using namespace UITests;
@@ -206,4 +213,76 @@ TEST_F(ScrollRectTest, TheWheelScrollsClampedContent)
     EXPECT_NEAR(ContentY(), 370.0f, 1e-3f);
     PointerScript().Scroll({100, 100}, {0, 100}).Run(*m_Runtime);
     EXPECT_NEAR(ContentY(), 0.0f, 1e-3f);
+}
+
+TEST_F(ScrollRectTest, RowsScrolledOutOfAClippedViewDoNotCatchTapsOverTheButtonBelowThem)
+{
+    using Engine::UI::HitTest;
+    // A close button above a list, drawn under it as a screen's close button lies under its list; the
+    // list's top row is dragged up over the button, out of the view.
+    struct ClipCase
+    {
+        const char* Name;
+        std::function<void(Engine::GameObject* frame, Engine::GameObject* view)> Clip;
+        bool Clipped;
+    };
+    const ClipCase cases[] = {
+        {"a rect mask on the view",
+         [](Engine::GameObject*, Engine::GameObject* view) { view->AddComponent<Engine::UI::RectMask2D>(); },
+         true},
+        {"a mask on the view's graphic, the graphic hidden",
+         [](Engine::GameObject*, Engine::GameObject* view)
+         { view->AddComponent<Engine::UI::Mask>()->SetShowMaskGraphic(false); },
+         true},
+        {"a rect mask on a frame around the view",
+         [](Engine::GameObject* frame, Engine::GameObject*) { frame->AddComponent<Engine::UI::RectMask2D>(); },
+         true},
+        {"no clipping", [](Engine::GameObject*, Engine::GameObject*) {}, false},
+    };
+    const std::string row = "Canvas/Frame/View/Content/Row0";
+    for (const ClipCase& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        MakeRuntime();
+        Engine::Screen::SetResolution(1080, 1920);
+        MakeEventSystem();
+        RectTransform* canvas = MakeCanvas();
+        int closeTaps = 0;
+        MakeImage("Close", canvas, 50, 220, 100, 60)
+            ->GetGameObject()
+            ->AddComponent<Engine::UI::Button>()
+            ->GetOnClick()
+            .AddListener([&closeTaps] { ++closeTaps; });
+        RectTransform* frame = MakeRect("Frame", canvas, 0, 0, 200, 200);
+        Engine::GameObject* view = MakeImage("View", frame, 0, 0, 200, 200)->GetGameObject();
+        m_View = view->AddComponent<ScrollRect>();
+        m_Content = RectTransform::Create("Content", RectTransform::Of(view));
+        m_Content->SetAnchorMin({0, 1});
+        m_Content->SetAnchorMax({0, 1});
+        m_Content->SetPivot({0, 1});
+        m_Content->SetSizeDelta({200, 1000});
+        m_View->SetContent(m_Content);
+        m_View->SetHorizontal(false);
+        m_View->SetInertia(false);
+        m_View->SetMovementType(ScrollRect::MovementType::Clamped);
+        int rowTaps = 0;
+        MakeImage("Row0", m_Content, 0, 900, 200, 100)
+            ->GetGameObject()
+            ->AddComponent<Engine::UI::Button>()
+            ->GetOnClick()
+            .AddListener([&rowTaps] { ++rowTaps; });
+        c.Clip(frame->GetGameObject(), view);
+
+        // Dragged up by 80, the top row spans 180..280: over the button (220..280), mostly above the view.
+        DragBy(80);
+        ASSERT_NEAR(ContentY(), 80.0f, 1e-3f);
+        EXPECT_EQ(HitTest::At({100, 250}).ClickHandler, c.Clipped ? "Canvas/Close" : row);
+        PointerScript().Tap({100, 250}).Run(*m_Runtime);
+        EXPECT_EQ(closeTaps, c.Clipped ? 1 : 0);
+        EXPECT_EQ(rowTaps, c.Clipped ? 0 : 1);
+        // Inside the view the row still takes its taps.
+        EXPECT_EQ(HitTest::At({100, 190}).ClickHandler, row);
+        PointerScript().Tap({100, 190}).Run(*m_Runtime);
+        EXPECT_EQ(rowTaps, c.Clipped ? 1 : 2);
+    }
 }
