@@ -13,6 +13,7 @@
 #include "hud/StationCompleteToaster.h"
 #include "hud/StationDisplay.h"
 #include "hud/UpgradeButton.h"
+#include "hud/UpgradeStat.h"
 #include "simulation/ParticlePools.h"
 #include "stations/Station.h"
 #include "tuning/maps/Map.h"
@@ -27,6 +28,9 @@
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/LayoutUtility.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +291,33 @@ TEST_F(StationScreenTest, BuyingAtTheCashPriceAnnouncesBalancesRateThenTheStatio
     EXPECT_EQ(TextAt("StationDisplay/Bar/Level"), "1");
     EXPECT_EQ(TextAt("StationDisplay/Upgrades/Content/Upgrade0/Level/Label"), "1");
     EXPECT_EQ(TextAt("StationDisplay/Completion/Percent"), "33%");
+}
+
+TEST_F(StationScreenTest, AStatLabelIsFittedToEachNewTextAndAgainOnceItsWidthWasChangedElsewhere)
+{
+    SetBalance(500, 0);
+    OpenStand();
+    UpgradeStat* value = Screen()->m_ValueLabel.Get();
+    ASSERT_NE(value, nullptr);
+    Engine::UI::Text* label = value->m_Label.Get();
+    ASSERT_NE(label, nullptr);
+    Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(label);
+    ASSERT_NE(rect, nullptr);
+    const auto fitted = [&] { return Engine::UI::LayoutUtility::GetPreferredSize(rect, 0); };
+    const std::string before = label->GetText();
+    ASSERT_FLOAT_EQ(rect->GetRect().width, fitted());
+
+    // The purchase raises the value per customer: the label takes the new text at its new width.
+    Buy("Sign");
+    EXPECT_NE(label->GetText(), before);
+    EXPECT_EQ(TextAt("StationDisplay/Stats/Value"), label->GetText());
+    EXPECT_FLOAT_EQ(rect->GetRect().width, fitted());
+    EXPECT_NE(fitted(), 1.0f);
+
+    // The same text again after something else resized the label fits it again.
+    rect->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Horizontal, 1.0f);
+    value->Initialize(label->GetText());
+    EXPECT_FLOAT_EQ(rect->GetRect().width, fitted());
 }
 
 TEST_F(StationScreenTest, AnUpgradeButtonsLookFollowsItsLevelItsPriceAndTheBalance)
