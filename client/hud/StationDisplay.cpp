@@ -412,8 +412,10 @@ void StationDisplay::OnUpgrade()
     if (UpgradeButton* still = m_SelectedUpgrade.Get(); still != nullptr && still->Upgrade() == upgrade)
     {
         still->ResetState();
+        // The button has just asked about its next price, which is the bar's.
         if (UpgradeBar* bar = m_UpgradeBar.Get())
-            bar->Initialize(upgrade, m_StationIndex, [this] { OnUpgrade(); });
+            bar->Initialize(upgrade, m_StationIndex, [this] { OnUpgrade(); },
+                            still->IsActiveAndEnabled() ? std::optional<bool>(still->Affordable()) : std::nullopt);
     }
     SetStationInfo();
     // The ring and the completion check read the same levels: once.

@@ -673,6 +673,44 @@ TEST_F(StationScreenTest, APoofHoldsOneEffectUntilItsParticlesStopAndASecondPlay
     EXPECT_EQ(pool->GetNumberAvailable(), free);
 }
 
+// Each of the stand's 19 "Sign" levels costs 10 cash: after a purchase the price button takes the next
+// price's affordability from the balance the purchase left, asked once with the upgrade buttons.
+TEST_F(CompletionRingTest, AfterAPurchaseThePriceButtonFollowsTheBalanceItLeft)
+{
+    struct Case
+    {
+        const char* Name;
+        double Regular;
+        bool Pressable;
+    };
+    const Case cases[] = {
+        {"5 left: the next 10 is out of reach", 15.0, false},
+        {"15 left: the next 10 is affordable", 25.0, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        SetBalance(c.Regular, 0);
+        OpenStand();
+        Script().Record({"has_currency", "CommandUpgradeStation"});
+        Script().Clear();
+        ASSERT_TRUE(Driver().CheckRegistered("StationDisplay/Bar/Buy/TestStand/Sign").Pressable);
+        Buy("Sign");
+        ASSERT_EQ(Script().Calls("CommandUpgradeStation").size(), 1u);
+        EXPECT_EQ(TextAt("StationDisplay/Bar/Level"), "1");
+        EXPECT_EQ(Driver().CheckRegistered("StationDisplay/Bar/Buy/TestStand/Sign").Pressable, c.Pressable);
+        // Only the click's own check asks about the price alone.
+        const std::vector<ParkTest::ScriptCallRecorder::Call> asked = Script().Calls("has_currency");
+        EXPECT_EQ(std::count_if(asked.begin(), asked.end(),
+                                [](const ParkTest::ScriptCallRecorder::Call& call)
+                                { return call.m_Args == std::vector<std::string>{"\"Regular\"", "\"10\""}; }),
+                  1);
+        Screen()->Close();
+        RunFrames(30);
+        RunCommand("from features import maps\nmaps.map_data(team)['Stations']['TestStand'][0].clear()");
+    }
+}
+
 TEST_F(CompletionRingTest, TheRingShowsTheFloorOfTheCompletionAndPulsesAboveNinetyFivePercent)
 {
     struct Case
