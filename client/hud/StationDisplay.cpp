@@ -414,8 +414,9 @@ void StationDisplay::OnUpgrade()
         still->ResetState();
         // The button has just asked about its next price, which is the bar's.
         if (UpgradeBar* bar = m_UpgradeBar.Get())
-            bar->Initialize(upgrade, m_StationIndex, [this] { OnUpgrade(); },
-                            still->IsActiveAndEnabled() ? std::optional<bool>(still->Affordable()) : std::nullopt);
+            bar->Initialize(
+                upgrade, m_StationIndex, [this] { OnUpgrade(); },
+                still->IsActiveAndEnabled() ? std::optional<bool>(still->Affordable()) : std::nullopt);
     }
     SetStationInfo();
     // The ring and the completion check read the same levels: once.

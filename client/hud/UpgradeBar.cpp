@@ -118,7 +118,8 @@ void UpgradeBar::Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, std:
         if (price != nullptr)
         {
             const Cost cost = upgrade->GetCost(stationIndex, static_cast<int>(level));
-            const std::string description = LocalizationManager::Get(level == 0 ? "LEVEL_UP_FIRST" : "LEVEL_UP");
+            const std::string description =
+                LocalizationManager::Get(level == 0 ? "LEVEL_UP_FIRST" : "LEVEL_UP");
             if (nextPriceAffordable && cost.GetCosts().size() == 1)
                 price->Initialize(cost, m_ConversionCost, "", description, *nextPriceAffordable);
             else
