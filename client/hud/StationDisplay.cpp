@@ -175,7 +175,7 @@ void StationDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
     SwitchBoostGlows();
     SetText(m_TitleLabel, m_Station->GetIndexedTitle(m_StationIndex));
     SetStationInfo();
-    UpdateStationUpgradesCompletion();
+    UpdateStationUpgradesCompletion(UpgradeProgress());
     PopuplateUpgrades(goals);
 
     UpgradeButtonList* buttons = m_UpgradeButtons.Get();
@@ -412,21 +412,37 @@ void StationDisplay::OnUpgrade()
     if (UpgradeButton* still = m_SelectedUpgrade.Get(); still != nullptr && still->Upgrade() == upgrade)
     {
         still->ResetState();
+        // The button has just asked about its next price, which is the bar's.
         if (UpgradeBar* bar = m_UpgradeBar.Get())
-            bar->Initialize(upgrade, m_StationIndex, [this] { OnUpgrade(); });
+            bar->Initialize(
+                upgrade, m_StationIndex, [this] { OnUpgrade(); },
+                still->IsActiveAndEnabled() ? std::optional<bool>(still->Affordable()) : std::nullopt);
     }
     SetStationInfo();
-    UpdateStationUpgradesCompletion();
-    CheckIfFullyComplete();
+    // The ring and the completion check read the same levels: once.
+    const float progress = UpgradeProgress();
+    UpdateStationUpgradesCompletion(progress);
+    CompleteIfFull(progress);
+}
+
+float StationDisplay::UpgradeProgress() const
+{
+    if (m_Station == nullptr)
+        return 0.0f;
+    std::int64_t unlocked = 0;
+    std::int64_t total = 0;
+    return m_Station->UpgradeProgress(m_StationIndex, unlocked, total);
 }
 
 void StationDisplay::CheckIfFullyComplete()
 {
-    if (!m_StationCompletePresentationActive || m_Station == nullptr)
-        return;
-    std::int64_t unlocked = 0;
-    std::int64_t total = 0;
-    if (m_Station->UpgradeProgress(m_StationIndex, unlocked, total) != 1.0f)
+    if (m_StationCompletePresentationActive && m_Station != nullptr)
+        CompleteIfFull(UpgradeProgress());
+}
+
+void StationDisplay::CompleteIfFull(float progress)
+{
+    if (!m_StationCompletePresentationActive || m_Station == nullptr || progress != 1.0f)
         return;
     ScreenIDObject* presentation = m_StationCompletePresentation.Get();
     if (presentation == nullptr)
@@ -465,13 +481,10 @@ void StationDisplay::SetStationInfo()
         duration->Initialize(TimerUtils::DurationToString(stats.Duration));
 }
 
-void StationDisplay::UpdateStationUpgradesCompletion()
+void StationDisplay::UpdateStationUpgradesCompletion(float progress)
 {
     if (m_Station == nullptr)
         return;
-    std::int64_t unlocked = 0;
-    std::int64_t total = 0;
-    const float progress = m_Station->UpgradeProgress(m_StationIndex, unlocked, total);
     Engine::UI::Image* ring = m_UpgradeRadialCompletion.Get();
     Engine::UI::Text* label = m_UpgradeCompletionPertentageLabel.Get();
     Engine::UI::RectTransform* labelRect = label != nullptr ? Engine::UI::RectTransform::Of(label) : nullptr;

@@ -132,7 +132,11 @@ protected:
 
 private:
     void SetStationInfo();
-    void UpdateStationUpgradesCompletion();
+    // The instance's upgrade completion (0 with no station shown).
+    float UpgradeProgress() const;
+    void UpdateStationUpgradesCompletion(float progress);
+    // CheckIfFullyComplete with the completion already read.
+    void CompleteIfFull(float progress);
     void PopuplateUpgrades(const GoalLevels& goalUpgrades);
     void ScrollTo(UpgradeButton* button);
     void SetScrollEnabled(bool enabled);

@@ -63,6 +63,12 @@ SpriteLookupAssetLookup* UpgradeBar::UpgradeIcons() const
 
 void UpgradeBar::Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, std::function<void()> onUpgrade)
 {
+    Initialize(upgrade, stationIndex, std::move(onUpgrade), std::nullopt);
+}
+
+void UpgradeBar::Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, std::function<void()> onUpgrade,
+                            std::optional<bool> nextPriceAffordable)
+{
     m_Upgrade = upgrade;
     m_StationIndex = stationIndex;
     m_OnUpgrade = std::move(onUpgrade);
@@ -110,8 +116,15 @@ void UpgradeBar::Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, std:
         // The prices of the level read above: nothing in between changes the team.
         m_ConversionCost = upgrade->GetConversionCost(stationIndex, static_cast<int>(level));
         if (price != nullptr)
-            price->Initialize(upgrade->GetCost(stationIndex, static_cast<int>(level)), m_ConversionCost, "",
-                              LocalizationManager::Get(level == 0 ? "LEVEL_UP_FIRST" : "LEVEL_UP"));
+        {
+            const Cost cost = upgrade->GetCost(stationIndex, static_cast<int>(level));
+            const std::string description =
+                LocalizationManager::Get(level == 0 ? "LEVEL_UP_FIRST" : "LEVEL_UP");
+            if (nextPriceAffordable && cost.GetCosts().size() == 1)
+                price->Initialize(cost, m_ConversionCost, "", description, *nextPriceAffordable);
+            else
+                price->Initialize(cost, m_ConversionCost, "", description);
+        }
     }
     else
         m_ConversionCost.reset();

@@ -39,6 +39,10 @@ public:
     static const AnimationKey UNLOCK;
 
     void Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, std::function<void()> onUpgrade);
+    // As above, with the affordability of the next level's price already answered (by the selected
+    // upgrade button, just refreshed): taken for a price of one currency, which is the same question.
+    void Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, std::function<void()> onUpgrade,
+                    std::optional<bool> nextPriceAffordable);
     // Bound to the price button's purchase event: the purchase of the next level.
     void OnUpgrade();
     // Bound to the price button's can-not-afford event.

@@ -4,16 +4,35 @@
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/UI/ContentSizeFitter.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+
+namespace
+{
+float LabelWidth(Engine::UI::Text* label)
+{
+    const Engine::UI::RectTransform* rect = label != nullptr ? Engine::UI::RectTransform::Of(label) : nullptr;
+    return rect != nullptr ? rect->GetRect().width : 0.0f;
+}
+} // namespace
 
 void UpgradeStat::Initialize(const std::string& text)
 {
-    if (Engine::UI::Text* label = m_Label.Get())
+    Engine::UI::Text* label = m_Label.Get();
+    // The screen sets its stats again after every purchase, most of them to the text they show: a
+    // label this stat has fitted to that text, still at the width it was given, keeps its layout.
+    if (m_LaidOut && label != nullptr && label->GetText() == text && m_LaidOutText == text &&
+        LabelWidth(label) == m_LaidOutWidth)
+        return;
+    if (label != nullptr)
         label->SetText(text);
     if (Engine::UI::ContentSizeFitter* fitter = m_LabelSizeFilter.Get())
         fitter->SetLayoutHorizontal();
     if (HorizontalList* row = m_Content.Get())
         row->Reposition();
+    m_LaidOut = label != nullptr;
+    m_LaidOutText = text;
+    m_LaidOutWidth = LabelWidth(label);
 }
 
 void UpgradeStat::RegisterType()

@@ -1,7 +1,8 @@
 #pragma once
 
 // UpgradeStat: one stat text of the station screen and its upgrade bar, a label inside a row. Setting
-// the text refits the label's width and lays the row out again, so neighbouring stats move with it.
+// the text refits the label's width and lays the row out again, so neighbouring stats move with it;
+// setting the text the label was last fitted to, at the width it was given then, changes nothing.
 //
 //   m_CapacityLabel->Initialize("12");
 
@@ -28,4 +29,10 @@ public:
     Engine::WeakRef<HorizontalList> m_Content;
     Engine::WeakRef<Engine::UI::Text> m_Label;
     Engine::WeakRef<Engine::UI::ContentSizeFitter> m_LabelSizeFilter;
+
+private:
+    // The text this stat last fitted its label to, and the label's width after that fit.
+    bool m_LaidOut = false;
+    std::string m_LaidOutText;
+    float m_LaidOutWidth = 0.0f;
 };

@@ -146,9 +146,8 @@ void JSONNode::ReleaseUnusedReferences()
     std::lock_guard lock(unused.Lock);
     if (unused.Ids.empty())
         return;
-    Native& native = RequireNative();
-    for (std::int64_t id : unused.Ids)
-        native.QSDK_RemoveJSONNodeId(id);
+    // Every ended handle of the frame in one call.
+    RequireNative().QSDK_RemoveJSONNodeIds(unused.Ids.data(), static_cast<std::int64_t>(unused.Ids.size()));
     unused.Ids.clear();
 }
 

@@ -105,6 +105,7 @@ QSDK_ENTRY_POINT(QSDK_GetJSONNodeIdWithKey, I64(I64, const char*));
 QSDK_ENTRY_POINT(QSDK_GetJSONNodeIdWithIndex, I64(I64, I64));
 QSDK_ENTRY_POINT(QSDK_GetJSONNodeIdWithPreparedParams, I64(I64));
 QSDK_ENTRY_POINT(QSDK_RemoveJSONNodeId, void(I64));
+QSDK_ENTRY_POINT(QSDK_RemoveJSONNodeIds, void(const I64*, I64));
 QSDK_ENTRY_POINT(QSDK_GetJSONNode_HasKey, I32(I64, const char*));
 QSDK_ENTRY_POINT(QSDK_GetJSONNode_ItemIn, I32(I64, const char*));
 QSDK_ENTRY_POINT(QSDK_GetJSONNode_IsArray, I32(I64));
@@ -512,6 +513,10 @@ std::int64_t Native::QSDK_GetJSONNodeIdWithPreparedParams(std::int64_t nodeId)
 void Native::QSDK_RemoveJSONNodeId(std::int64_t nodeId)
 {
     s_QSDK_RemoveJSONNodeId(nodeId);
+}
+void Native::QSDK_RemoveJSONNodeIds(const std::int64_t* nodeIds, std::int64_t count)
+{
+    s_QSDK_RemoveJSONNodeIds(nodeIds, count);
 }
 bool Native::QSDK_GetJSONNode_HasKey(std::int64_t nodeId, const char* key)
 {

@@ -136,6 +136,7 @@ public:
     std::int64_t QSDK_GetJSONNodeIdWithIndex(std::int64_t nodeId, std::int64_t index);
     std::int64_t QSDK_GetJSONNodeIdWithPreparedParams(std::int64_t nodeId);
     void QSDK_RemoveJSONNodeId(std::int64_t nodeId);
+    void QSDK_RemoveJSONNodeIds(const std::int64_t* nodeIds, std::int64_t count);
     bool QSDK_GetJSONNode_HasKey(std::int64_t nodeId, const char* key);
     bool QSDK_GetJSONNode_ItemIn(std::int64_t nodeId, const char* key);
     bool QSDK_GetJSONNode_IsArray(std::int64_t nodeId);

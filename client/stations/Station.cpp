@@ -686,7 +686,7 @@ void Station::UpdateLevels(const std::string& upgradedUpgrade)
         const QSDK::JSONNode visual = GetStationVisualNode();
         const QSDK::JSONNode visualUpgrades = visual.Get(UPGRADES);
         if (!AwaitingUnlockPresentation)
-            ApplyLockedState(visual, answers.BuildState);
+            ApplyLockedState(visual, answers.BuildState, false);
 
         const QSDK::JSONNode entry = instances.Get(static_cast<std::int64_t>(m_StationIndex));
         const QSDK::JSONNode upgrades = GameManager::GetTuning("maps")
@@ -776,7 +776,7 @@ void Station::UpdateLockedState(const QSDK::JSONNode* stationVisualNode)
     ApplyLockedState(stationVisualNode != nullptr ? *stationVisualNode : GetStationVisualNode(), std::nullopt);
 }
 
-void Station::ApplyLockedState(const QSDK::JSONNode& node, std::optional<bool> buildState)
+void Station::ApplyLockedState(const QSDK::JSONNode& node, std::optional<bool> buildState, bool updateStaff)
 {
     AwaitingUnlockPresentation = false;
     if (!m_Unlocked)
@@ -796,6 +796,8 @@ void Station::ApplyLockedState(const QSDK::JSONNode& node, std::optional<bool> b
             ApplyPartLists(node.Get(key), building);
     }
     RebuildLines(false);
+    if (!updateStaff)
+        return;
     for (Employee* employee : GetGameObject()->GetComponentsInChildren<Employee>(true))
         employee->UpdateWaypoints(this);
 }

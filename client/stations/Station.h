@@ -345,7 +345,10 @@ private:
     // AssignManager without the stats.
     void ShowManager(const std::string& managerID);
     // UpdateLockedState on a visual node, with the build state when it is already known.
-    void ApplyLockedState(const QSDK::JSONNode& stationVisualNode, std::optional<bool> buildState);
+    // The staff's waypoints follow it unless `updateStaff` is false (UpdateLevels, which updates them
+    // once at its end, from the same parts).
+    void ApplyLockedState(const QSDK::JSONNode& stationVisualNode, std::optional<bool> buildState,
+                          bool updateStaff = true);
     void Rebalance();
     Engine::Coroutine StopDancing(Engine::WeakRef<Customer> customer);
 

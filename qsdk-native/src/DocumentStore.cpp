@@ -506,6 +506,18 @@ int64_t DocumentStore::ChildByPath(int64_t nodeId, const std::vector<PathStep>& 
 void DocumentStore::Remove(int64_t nodeId)
 {
     std::lock_guard lock(m_Mutex);
+    RemoveLocked(nodeId);
+}
+
+void DocumentStore::Remove(std::span<const int64_t> nodeIds)
+{
+    std::lock_guard lock(m_Mutex);
+    for (const int64_t nodeId : nodeIds)
+        RemoveLocked(nodeId);
+}
+
+void DocumentStore::RemoveLocked(int64_t nodeId)
+{
     Entry* entry = FindLocked(nodeId);
     if (entry == nullptr)
         return;

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -94,6 +95,8 @@ public:
     int64_t ChildByIndex(int64_t nodeId, int64_t index);
     int64_t ChildByPath(int64_t nodeId, const std::vector<PathStep>& path);
     void Remove(int64_t nodeId);
+    // Remove of each id, under one lock.
+    void Remove(std::span<const int64_t> nodeIds);
 
     // Runs `read` with the node (null when the id names no node) under the store's lock. `read` must not
     // call back into the store.
@@ -115,6 +118,7 @@ private:
     int64_t NewEntryLocked(std::shared_ptr<Slot> slot, std::shared_ptr<const PathNode> path,
                            const Json* node);
     Entry* FindLocked(int64_t nodeId) const;
+    void RemoveLocked(int64_t nodeId);
     const Json* ResolveLocked(int64_t nodeId) const;
     int64_t ChildLocked(int64_t nodeId, PathStep step);
     // The entry's whole path as a shared path node (its own step moved into one first).

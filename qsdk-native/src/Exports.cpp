@@ -509,6 +509,13 @@ extern "C"
         S().Store().Remove(nodeId);
     }
 
+    void _QSDK_RemoveJSONNodeIds(const int64_t* nodeIds, int64_t count)
+    {
+        if (nodeIds == nullptr || count <= 0)
+            return;
+        S().Store().Remove(std::span<const int64_t>(nodeIds, static_cast<std::size_t>(count)));
+    }
+
     int32_t _QSDK_GetJSONNode_HasKey(int64_t nodeId, const char* key)
     {
         const std::string name = Text(key);

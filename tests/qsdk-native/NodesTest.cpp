@@ -105,6 +105,28 @@ TEST_F(NodesTest, EveryLookupHandsOutAFreshIdThatIsGivenBackOnce)
     EXPECT_EQ(QSDKTest_LiveNodeCount(), 1);
 }
 
+TEST_F(NodesTest, IdsGivenBackTogetherAreEachGivenBackOnceAndOthersStay)
+{
+    const int64_t kept = _QSDK_GetJSONNodeIdWithKey(m_Root, "o");
+    const int64_t first = _QSDK_GetJSONNodeIdWithKey(m_Root, "o");
+    const int64_t second = _QSDK_GetJSONNodeIdWithKey(m_Root, "a");
+    const int64_t third = _QSDK_GetJSONNodeIdWithIndex(second, 0);
+    EXPECT_EQ(QSDKTest_LiveNodeCount(), 5);
+    // A repeated id, one that names no node and one already given back change nothing.
+    _QSDK_RemoveJSONNodeId(third);
+    const int64_t ids[] = {first, second, first, 0, -1, third};
+    _QSDK_RemoveJSONNodeIds(ids, 6);
+    EXPECT_EQ(QSDKTest_LiveNodeCount(), 2);
+    EXPECT_FALSE(_QSDK_GetJSONNode_IsValid(first));
+    EXPECT_FALSE(_QSDK_GetJSONNode_IsValid(second));
+    EXPECT_TRUE(_QSDK_GetJSONNode_IsObject(kept));
+    _QSDK_RemoveJSONNodeIds(nullptr, 3);
+    _QSDK_RemoveJSONNodeIds(&kept, 0);
+    EXPECT_EQ(QSDKTest_LiveNodeCount(), 2) << "no ids, or a count of 0, give nothing back";
+    _QSDK_RemoveJSONNodeIds(&kept, 1);
+    EXPECT_EQ(QSDKTest_LiveNodeCount(), 1);
+}
+
 TEST_F(NodesTest, KeysKeepTheDocumentOrderAndBuffersAreFilledExactly)
 {
     const int64_t object = _QSDK_GetJSONNodeIdWithKey(m_Root, "o");

@@ -46,6 +46,16 @@
 #include <unistd.h>
 #include <vector>
 
+// Under callgrind run with --collect-atstart=no, only the timed part of a purchase and the command
+// sent alone are counted: the instructions of a purchase less its command are the total less twice
+// those of the bench's own "CommandUpgradeStation" call.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define MARQUEE_COUNT_TIMED_PART() CALLGRIND_TOGGLE_COLLECT
+#else
+#define MARQUEE_COUNT_TIMED_PART()
+#endif
+
 namespace
 {
 const std::vector<std::string> UPGRADES{"Sign",    "Counters", "Lights", "Speakers",
@@ -248,8 +258,10 @@ void BM_StationScreenPurchase(benchmark::State& state)
         const std::int64_t before = screen->SelectedUpgrade()->Upgrade()->GetCurrentLevel(0);
         const double scriptBefore = StationScreenWorld::ScriptNanoseconds();
         const auto start = std::chrono::steady_clock::now();
+        MARQUEE_COUNT_TIMED_PART();
         price->OnPurchase();
         world.Frame();
+        MARQUEE_COUNT_TIMED_PART();
         const auto end = std::chrono::steady_clock::now();
         const double script = StationScreenWorld::ScriptNanoseconds() - scriptBefore;
         if (screen->SelectedUpgrade()->Upgrade()->GetCurrentLevel(0) != before + 1)
@@ -267,8 +279,10 @@ void BM_StationScreenPurchase(benchmark::State& state)
         }
         const double commandBefore = StationScreenWorld::ScriptNanoseconds();
         const auto commandStart = std::chrono::steady_clock::now();
+        MARQUEE_COUNT_TIMED_PART();
         QSDK::Plugin::CallQSDKFunction(QSDK::Param("CommandUpgradeStation"), QSDK::Param("TestStand"),
                                        QSDK::Param(std::int64_t{0}), QSDK::Param(UPGRADES[alone]));
+        MARQUEE_COUNT_TIMED_PART();
         const auto commandEnd = std::chrono::steady_clock::now();
         const double commandScript = StationScreenWorld::ScriptNanoseconds() - commandBefore;
         const double command = std::chrono::duration<double, std::nano>(commandEnd - commandStart).count();

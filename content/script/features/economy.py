@@ -142,7 +142,21 @@ def has_currency_each(types, amounts):
         qsdk.log_error("has_currency_each: %d prices for %d amounts" % (len(type_groups), len(amount_groups)))
         return [False] * len(type_groups)
     team = qsdk.team()
-    return [_affordable(team, t, a, "has_currency_each") for t, a in zip(type_groups, amount_groups)]
+    currencies = (team or {}).get(CURRENCIES) or {}
+    answers = []
+    for t, a in zip(type_groups, amount_groups):
+        # One currency held as a number (most prices), answered here as _affordable answers it; any
+        # other price, and an amount that is not a number, through _affordable with its reports.
+        if t and a and t != "USD" and "," not in t and "," not in a:
+            balance = currencies.get(t, 0)
+            if balance.__class__ in (int, float):
+                try:
+                    answers.append(float(balance) >= float(a))
+                    continue
+                except ValueError:
+                    pass
+        answers.append(_affordable(team, t, a, "has_currency_each"))
+    return answers
 
 
 class InventoryManager(qsdk.ScriptObject):

@@ -101,9 +101,14 @@ void ScrollRect::UpdateBounds()
         m_ContentBounds = Bounds();
         return;
     }
-    // The content's corners in the viewport's space.
+    // The content's corners in the viewport's space. Reading corners brings the rect chain's positions
+    // up to date; the viewport's own chain is read only when it is not part of the content's.
     const std::array<Vector3, 4> corners = content->GetWorldCorners();
-    (void)view->GetWorldCorners();
+    bool viewInChain = false;
+    for (const RectTransform* r = content; r != nullptr && !viewInChain; r = r->GetParentRectTransform())
+        viewInChain = r == view;
+    if (!viewInChain)
+        (void)view->GetWorldCorners();
     const Matrix4x4 toView = view->GetTransform()->GetWorldToLocalMatrix();
     Vector3 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), 0.0f};
     Vector3 max{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), 0.0f};

@@ -213,6 +213,8 @@ QSDK_EXPORT int64_t _QSDK_GetJSONNodeIdWithKey(int64_t nodeId, const char* key);
 QSDK_EXPORT int64_t _QSDK_GetJSONNodeIdWithIndex(int64_t nodeId, int64_t index);
 QSDK_EXPORT int64_t _QSDK_GetJSONNodeIdWithPreparedParams(int64_t nodeId);
 QSDK_EXPORT void _QSDK_RemoveJSONNodeId(int64_t nodeId);
+/* _QSDK_RemoveJSONNodeId of each of `count` ids, in one call. */
+QSDK_EXPORT void _QSDK_RemoveJSONNodeIds(const int64_t* nodeIds, int64_t count);
 QSDK_EXPORT int32_t _QSDK_GetJSONNode_HasKey(int64_t nodeId, const char* key);
 QSDK_EXPORT int32_t _QSDK_GetJSONNode_ItemIn(int64_t nodeId, const char* key);
 QSDK_EXPORT int32_t _QSDK_GetJSONNode_IsArray(int64_t nodeId);

@@ -13,6 +13,7 @@
 #include "hud/StationCompleteToaster.h"
 #include "hud/StationDisplay.h"
 #include "hud/UpgradeButton.h"
+#include "hud/UpgradeStat.h"
 #include "simulation/ParticlePools.h"
 #include "stations/Station.h"
 #include "tuning/maps/Map.h"
@@ -27,6 +28,9 @@
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/LayoutUtility.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +291,33 @@ TEST_F(StationScreenTest, BuyingAtTheCashPriceAnnouncesBalancesRateThenTheStatio
     EXPECT_EQ(TextAt("StationDisplay/Bar/Level"), "1");
     EXPECT_EQ(TextAt("StationDisplay/Upgrades/Content/Upgrade0/Level/Label"), "1");
     EXPECT_EQ(TextAt("StationDisplay/Completion/Percent"), "33%");
+}
+
+TEST_F(StationScreenTest, AStatLabelIsFittedToEachNewTextAndAgainOnceItsWidthWasChangedElsewhere)
+{
+    SetBalance(500, 0);
+    OpenStand();
+    UpgradeStat* value = Screen()->m_ValueLabel.Get();
+    ASSERT_NE(value, nullptr);
+    Engine::UI::Text* label = value->m_Label.Get();
+    ASSERT_NE(label, nullptr);
+    Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(label);
+    ASSERT_NE(rect, nullptr);
+    const auto fitted = [&] { return Engine::UI::LayoutUtility::GetPreferredSize(rect, 0); };
+    const std::string before = label->GetText();
+    ASSERT_FLOAT_EQ(rect->GetRect().width, fitted());
+
+    // The purchase raises the value per customer: the label takes the new text at its new width.
+    Buy("Sign");
+    EXPECT_NE(label->GetText(), before);
+    EXPECT_EQ(TextAt("StationDisplay/Stats/Value"), label->GetText());
+    EXPECT_FLOAT_EQ(rect->GetRect().width, fitted());
+    EXPECT_NE(fitted(), 1.0f);
+
+    // The same text again after something else resized the label fits it again.
+    rect->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Horizontal, 1.0f);
+    value->Initialize(label->GetText());
+    EXPECT_FLOAT_EQ(rect->GetRect().width, fitted());
 }
 
 TEST_F(StationScreenTest, AnUpgradeButtonsLookFollowsItsLevelItsPriceAndTheBalance)
@@ -640,6 +671,44 @@ TEST_F(StationScreenTest, APoofHoldsOneEffectUntilItsParticlesStopAndASecondPlay
     RunSeconds(2.0f);
     EXPECT_EQ(poof->HeldEffect(), nullptr);
     EXPECT_EQ(pool->GetNumberAvailable(), free);
+}
+
+// Each of the stand's 19 "Sign" levels costs 10 cash: after a purchase the price button takes the next
+// price's affordability from the balance the purchase left, asked once with the upgrade buttons.
+TEST_F(CompletionRingTest, AfterAPurchaseThePriceButtonFollowsTheBalanceItLeft)
+{
+    struct Case
+    {
+        const char* Name;
+        double Regular;
+        bool Pressable;
+    };
+    const Case cases[] = {
+        {"5 left: the next 10 is out of reach", 15.0, false},
+        {"15 left: the next 10 is affordable", 25.0, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        SetBalance(c.Regular, 0);
+        OpenStand();
+        Script().Record({"has_currency", "CommandUpgradeStation"});
+        Script().Clear();
+        ASSERT_TRUE(Driver().CheckRegistered("StationDisplay/Bar/Buy/TestStand/Sign").Pressable);
+        Buy("Sign");
+        ASSERT_EQ(Script().Calls("CommandUpgradeStation").size(), 1u);
+        EXPECT_EQ(TextAt("StationDisplay/Bar/Level"), "1");
+        EXPECT_EQ(Driver().CheckRegistered("StationDisplay/Bar/Buy/TestStand/Sign").Pressable, c.Pressable);
+        // Only the click's own check asks about the price alone.
+        const std::vector<ParkTest::ScriptCallRecorder::Call> asked = Script().Calls("has_currency");
+        EXPECT_EQ(std::count_if(asked.begin(), asked.end(),
+                                [](const ParkTest::ScriptCallRecorder::Call& call)
+                                { return call.m_Args == std::vector<std::string>{"\"Regular\"", "\"10\""}; }),
+                  1);
+        Screen()->Close();
+        RunFrames(30);
+        RunCommand("from features import maps\nmaps.map_data(team)['Stations']['TestStand'][0].clear()");
+    }
 }
 
 TEST_F(CompletionRingTest, TheRingShowsTheFloorOfTheCompletionAndPulsesAboveNinetyFivePercent)

@@ -373,14 +373,18 @@ INSTANTIATE_TEST_SUITE_P(Shares, CheerTest,
                                            CheerCase{"one_waiting", 1, 1}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// Staff re-pick their spots at every level change and show one of their looks.
-TEST_F(StationLevelsTest, StaffPickTheirSpotsAfterEveryLevelChange)
+// Staff re-pick their spots at every level change, once the level's parts are shown (the locked-state
+// pass inside it leaves them to the end), and at a change of the locked look alone; they show one of
+// their looks.
+TEST_F(StationLevelsTest, StaffPickTheirSpotsOnceAfterEveryLevelChange)
 {
     auto* clerk = Find("TestStand/Clerk")->GetComponent<ParkTest::CountingEmployee>();
     const int before = clerk->GetUpdateCount();
     EXPECT_GT(before, 0);
     RaiseUpdate("TestStand", 0, "");
-    EXPECT_EQ(clerk->GetUpdateCount(), before + 2) << "the locked-state pass and the levels pass";
+    EXPECT_EQ(clerk->GetUpdateCount(), before + 1);
+    Find("TestStand")->GetComponent<Station>()->UpdateLockedState(nullptr);
+    EXPECT_EQ(clerk->GetUpdateCount(), before + 2) << "the locked look alone";
     int looks = 0;
     for (const char* look : {"LookA", "LookB", "LookC"})
         looks += Shown(std::string("TestStand/Clerk/") + look) ? 1 : 0;
