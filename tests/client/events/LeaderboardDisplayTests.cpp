@@ -216,11 +216,19 @@ TEST_F(LeaderboardDisplayTest, ABoardOfAThousandEntriesKeepsOneRowDescriptionEac
     EXPECT_EQ(Row(999)->Rank, 1000);
     EXPECT_TRUE(Row(730)->IsUser);
     EXPECT_EQ(TextAt(PANELS + "Pinned/RankBacking/Rank"), "731");
-    // The scene's pool of nine rows covers the window; no row is made for the others.
+    // The scene's pool of nine rows covers the window, the ninth waiting below it (clipped by the board
+    // until the list scrolls); no row is made for the others.
+    const Engine::UI::ViewTree view = Marquee::Player::TapDriver::View();
     int live = 0;
+    int shown = 0;
     for (int i = 0; i < 9; ++i)
-        live += Shown(PANELS + "Board/Content/Row" + std::to_string(i)) ? 1 : 0;
+    {
+        const Engine::UI::ViewNode* row = view.Find(PANELS + "Board/Content/Row" + std::to_string(i));
+        live += row != nullptr && row->Active ? 1 : 0;
+        shown += Shown(PANELS + "Board/Content/Row" + std::to_string(i)) ? 1 : 0;
+    }
     EXPECT_EQ(live, 9);
+    EXPECT_EQ(shown, 8);
     EXPECT_NE(Find("ScreenCanvas/Popups/Screens/" + PANELS + "Board/Content/Row8"), nullptr);
     EXPECT_EQ(Find("ScreenCanvas/Popups/Screens/" + PANELS + "Board/Content/Row9"), nullptr);
     EXPECT_EQ(TextAt(PANELS + "Board/Content/Row0/Name"), "P0");

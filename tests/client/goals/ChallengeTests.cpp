@@ -105,17 +105,7 @@ protected:
     // control lies beyond the screen's edge.
     bool TapInList(const std::string& registryPath)
     {
-        for (int drag = 0; drag < 8; ++drag)
-        {
-            const Engine::UI::TapCheck check = Marquee::Player::TapDriver::CheckRegistered(registryPath);
-            if (check.Pressable || check.Reason.find("off the screen") == std::string::npos)
-                break;
-            const float middle = 960.0f;
-            const float by = std::clamp(middle - check.Point.y, -700.0f, 700.0f);
-            Driver().Drag({540.0f, middle - by / 2.0f}, {540.0f, middle + by / 2.0f});
-            RunFrames(30);
-        }
-        return TapRegistered(registryPath);
+        return TapInScrollView("GoalsDisplay/Pages/Challenges/Scroll", registryPath);
     }
 
     static void Enter()

@@ -296,7 +296,7 @@ protected:
         ASSERT_TRUE(TapRegistered(std::string(WIDGET) + "Filter")) << ViewText();
         ASSERT_TRUE(UntilShown("ManagerFilter")) << ViewText();
         for (const std::string& toggle : toggles)
-            ASSERT_TRUE(TapRegistered("ManagerFilter/" + toggle)) << ViewText();
+            ASSERT_TRUE(TapInScrollView("ManagerFilter/Scroll", "ManagerFilter/" + toggle)) << ViewText();
         ASSERT_TRUE(TapRegistered("ManagerFilter/Close"));
         ASSERT_TRUE(UntilShown("ManagerListHost")) << ViewText();
         RunFrames(2);

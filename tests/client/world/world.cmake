@@ -23,3 +23,11 @@ marquee_add_test(NAME client_world_pools_tests
 marquee_add_test(NAME client_world_bundled_game_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/BundledGameTests.cpp
     LIBS asset_test_world)
+
+# The bundled prefabs as the package ships them.
+marquee_add_test(NAME client_world_bundled_prefabs_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/BundledPrefabsTests.cpp
+    LIBS client_test_support)
+if(TARGET content_package)
+    add_dependencies(client_world_bundled_prefabs_tests content_package)
+endif()

@@ -21,6 +21,8 @@
 #include "Engine/Screen.h"
 #include "Engine/UI/RegisterTypes.h"
 
+#include <algorithm>
+
 namespace ParkTest
 {
 ParkTestWorld::Options GameScreenWorld::GetOptions() const
@@ -105,6 +107,29 @@ bool GameScreenWorld::TapRegistered(const std::string& registryPath)
     if (!tap)
         ADD_FAILURE() << tap.Reason;
     return tap.Tapped;
+}
+
+bool GameScreenWorld::TapInScrollView(const std::string& listPath, const std::string& registryPath)
+{
+    for (int drag = 0; drag < 12; ++drag)
+    {
+        const Engine::UI::ViewTree view = Marquee::Player::TapDriver::View();
+        const Engine::UI::ViewNode* list = view.Find(listPath);
+        const Engine::UI::ViewNode* target = view.FindRegistered(registryPath);
+        if (list == nullptr || target == nullptr || !target->Active)
+            break;
+        const Engine::Rect window = list->ScreenRect;
+        const Engine::Vector2 centre = target->ScreenRect.Center();
+        if (centre.y > window.YMin() && centre.y < window.YMax())
+            break;
+        // A drag about the view's middle that brings the element there, at most four fifths of the
+        // view's height at a time so that the finger stays on the view.
+        const Engine::Vector2 middle = window.Center();
+        const float by = std::clamp(middle.y - centre.y, -0.8f * window.height, 0.8f * window.height);
+        Driver().Drag({middle.x, middle.y - by / 2.0f}, {middle.x, middle.y + by / 2.0f});
+        RunFrames(30);
+    }
+    return TapRegistered(registryPath);
 }
 
 bool GameScreenWorld::TapWorld(const Engine::GameObject* object)

@@ -56,6 +56,10 @@ protected:
     // Through the tap driver; a tap that would not press its target fails the test.
     bool Tap(const std::string& path);
     bool TapRegistered(const std::string& registryPath);
+    // As a player scrolls a row into sight: drags the scroll view at the view-tree path `listPath` until
+    // the centre of the element registered at `registryPath` lies inside it, then taps the element as
+    // TapRegistered does.
+    bool TapInScrollView(const std::string& listPath, const std::string& registryPath);
     static std::string TextAt(const std::string& path) { return Marquee::Player::TapDriver::TextAt(path); }
     static bool Shown(const std::string& path) { return Marquee::Player::TapDriver::Shown(path); }
     static std::string ClickTarget(const std::string& path)
