@@ -63,7 +63,7 @@ void detail::JSONNodeBody::EndOfLife()
         if (native != nullptr && native->Initialized())
         {
             UnusedIds& unused = UnusedJSONNodeIds();
-            if (Engine::IsMainThread())
+            if (Engine::IsKnownMainThread())
             {
                 unused.MainIds.push_back(mId);
                 unused.MainCount.store(unused.MainIds.size(), std::memory_order_relaxed);
@@ -162,7 +162,7 @@ void JSONNode::ReleaseUnusedReferences()
     UnusedIds& unused = UnusedJSONNodeIds();
     // The main thread's own list is touched by the main thread only; called elsewhere, only the
     // locked list is drained and the main thread's ids wait for its own tick.
-    if (Engine::IsMainThread() && !unused.MainIds.empty())
+    if (Engine::IsKnownMainThread() && !unused.MainIds.empty())
     {
         Native& native = RequireNative();
         for (std::int64_t id : unused.MainIds)
@@ -186,7 +186,7 @@ void JSONNode::ReleaseUnusedReferences()
 void JSONNode::DiscardUnusedReferences()
 {
     UnusedIds& unused = UnusedJSONNodeIds();
-    if (Engine::IsMainThread())
+    if (Engine::IsKnownMainThread())
     {
         unused.MainIds.clear();
         unused.MainCount.store(0, std::memory_order_relaxed);

@@ -11,8 +11,8 @@
 //
 // A type's stack is two: one that only the engine's main thread touches, without a lock (node handles
 // are taken and given back there by the thousand a frame), and one under the type's lock for every
-// other thread (handles that end on a worker). The main thread pops its own first, then the locked
-// one; Size counts both.
+// other thread (handles that end on a worker), and every thread while no main thread is known. The
+// main thread pops its own first, then the locked one; Size counts both.
 
 #include "Engine/MainThread.h"
 
@@ -31,7 +31,7 @@ public:
     template <class T> static void Push(T* object)
     {
         Pool<T>& pool = Pool<T>::Get();
-        if (Engine::IsMainThread())
+        if (Engine::IsKnownMainThread())
         {
             pool.m_MainStack.push_back(object);
             pool.m_MainCount.store(pool.m_MainStack.size(), std::memory_order_relaxed);
@@ -46,7 +46,7 @@ public:
     template <class T> static bool TryPop(T*& object)
     {
         Pool<T>& pool = Pool<T>::Get();
-        if (Engine::IsMainThread() && !pool.m_MainStack.empty())
+        if (Engine::IsKnownMainThread() && !pool.m_MainStack.empty())
         {
             object = pool.m_MainStack.back();
             pool.m_MainStack.pop_back();

@@ -409,7 +409,13 @@ DocumentStore::Entry* DocumentStore::FindLocked(int64_t nodeId) const
 const Json* DocumentStore::ResolveLocked(int64_t nodeId) const
 {
     Entry* entry = FindLocked(nodeId);
-    if (entry == nullptr || !entry->slot)
+    return entry != nullptr ? ResolveEntryLocked(*entry) : nullptr;
+}
+
+const Json* DocumentStore::ResolveEntryLocked(Entry& found)
+{
+    Entry* entry = &found;
+    if (entry->slot == nullptr)
         return nullptr;
     if (entry->generation == entry->slot->generation)
         return entry->node;
@@ -490,11 +496,10 @@ void DocumentStore::ReleaseSlotLocked(Slot* slot)
 
 int64_t DocumentStore::ChildLocked(int64_t nodeId, PathStep step)
 {
-    const Json* parent = ResolveLocked(nodeId);
     Entry* entry = FindLocked(nodeId);
     if (entry == nullptr)
         return NewEntryLocked(nullptr, nullptr, nullptr);
-    const Json* child = Step(parent, step);
+    const Json* child = Step(ResolveEntryLocked(*entry), step);
     // An answer never changes, so its nodes are never looked up again by path.
     if (entry->slot != nullptr && entry->slot->ownsAnswer)
         return NewEntryLocked(entry->slot, nullptr, child);
@@ -535,7 +540,7 @@ int64_t DocumentStore::ChildByPath(int64_t nodeId, const std::vector<PathStep>& 
     Entry* entry = FindLocked(nodeId);
     if (entry == nullptr)
         return NewEntryLocked(nullptr, nullptr, nullptr);
-    const Json* node = ResolveLocked(nodeId);
+    const Json* node = ResolveEntryLocked(*entry);
     const bool answer = entry->slot != nullptr && entry->slot->ownsAnswer;
     std::shared_ptr<const PathNode> at = answer ? nullptr : SharedPathLocked(*entry);
     for (const PathStep& step : path)

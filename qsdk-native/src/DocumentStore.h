@@ -121,6 +121,7 @@ private:
     void ReleaseSlotLocked(Slot* slot);
     Entry* FindLocked(int64_t nodeId) const;
     const Json* ResolveLocked(int64_t nodeId) const;
+    static const Json* ResolveEntryLocked(Entry& entry);
     int64_t ChildLocked(int64_t nodeId, PathStep step);
     // The entry's whole path as a shared path node (its own step moved into one first).
     static std::shared_ptr<const PathNode> SharedPathLocked(Entry& entry);
