@@ -6,6 +6,9 @@
 #include "qsdk/Plugin.h"
 #include "qsdk/QSDKException.h"
 
+#include "Engine/MainThread.h"
+
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -14,11 +17,16 @@ namespace QSDK
 {
 namespace
 {
-// Ids of ended handles waiting for the per-frame release; guarded by its own lock.
+// Ids of ended handles waiting for the per-frame release. Handles end on the main thread by the
+// thousand a frame, so its ids go to a list of its own without a lock; handles that end on another
+// thread (a worker that dropped its copy) queue under the lock. The tick drains both.
 struct UnusedIds
 {
+    std::vector<std::int64_t> MainIds; // main thread only
+    std::atomic<std::size_t> MainCount{0};
     std::mutex Lock;
     std::vector<std::int64_t> Ids;
+    std::atomic<std::size_t> Count{0};
 };
 
 UnusedIds& UnusedJSONNodeIds()
@@ -55,8 +63,17 @@ void detail::JSONNodeBody::EndOfLife()
         if (native != nullptr && native->Initialized())
         {
             UnusedIds& unused = UnusedJSONNodeIds();
-            std::lock_guard lock(unused.Lock);
-            unused.Ids.push_back(mId);
+            if (Engine::IsKnownMainThread())
+            {
+                unused.MainIds.push_back(mId);
+                unused.MainCount.store(unused.MainIds.size(), std::memory_order_relaxed);
+            }
+            else
+            {
+                std::lock_guard lock(unused.Lock);
+                unused.Ids.push_back(mId);
+                unused.Count.store(unused.Ids.size(), std::memory_order_relaxed);
+            }
         }
         mId = -1;
     }
@@ -143,26 +160,45 @@ JSONNode JSONNode::ParseJSON(std::string_view jsonStr)
 void JSONNode::ReleaseUnusedReferences()
 {
     UnusedIds& unused = UnusedJSONNodeIds();
+    // The main thread's own list is touched by the main thread only; called elsewhere, only the
+    // locked list is drained and the main thread's ids wait for its own tick.
+    if (Engine::IsKnownMainThread() && !unused.MainIds.empty())
+    {
+        RequireNative().QSDK_RemoveJSONNodeIds(unused.MainIds.data(),
+                                               static_cast<std::int64_t>(unused.MainIds.size()));
+        unused.MainIds.clear();
+        unused.MainCount.store(0, std::memory_order_relaxed);
+    }
+    // Ids queued off the main thread at this very moment wait for the next tick.
+    if (unused.Count.load(std::memory_order_relaxed) == 0)
+        return;
     std::lock_guard lock(unused.Lock);
     if (unused.Ids.empty())
         return;
     // Every ended handle of the frame in one call.
     RequireNative().QSDK_RemoveJSONNodeIds(unused.Ids.data(), static_cast<std::int64_t>(unused.Ids.size()));
     unused.Ids.clear();
+    unused.Count.store(0, std::memory_order_relaxed);
 }
 
 void JSONNode::DiscardUnusedReferences()
 {
     UnusedIds& unused = UnusedJSONNodeIds();
+    if (Engine::IsKnownMainThread())
+    {
+        unused.MainIds.clear();
+        unused.MainCount.store(0, std::memory_order_relaxed);
+    }
     std::lock_guard lock(unused.Lock);
     unused.Ids.clear();
+    unused.Count.store(0, std::memory_order_relaxed);
 }
 
 std::size_t JSONNode::UnusedReferenceCount()
 {
     UnusedIds& unused = UnusedJSONNodeIds();
     std::lock_guard lock(unused.Lock);
-    return unused.Ids.size();
+    return unused.MainCount.load(std::memory_order_relaxed) + unused.Ids.size();
 }
 
 JSONNode JSONNode::Get(std::string_view key) const

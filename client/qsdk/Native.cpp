@@ -141,14 +141,11 @@ QSDK_ENTRY_POINT(QSDK_StatsTiming, void(const char*, I32, float));
 // The instance itself is atomic so that the common read (every node read and call asks for it) takes no
 // lock: a reader sees either the component or null, as it would have just before or after the lock.
 std::recursive_mutex m_Lock;
-std::atomic<Native*> m_Instance{nullptr};
 bool sShuttingDown = false;
 } // namespace
 
-Native* Native::Instance()
+Native* Native::FindOrCreateInstance()
 {
-    if (Native* existing = m_Instance.load(std::memory_order_acquire))
-        return existing;
     std::lock_guard lock(m_Lock);
     if (m_Instance != nullptr)
         return m_Instance; // the common case: cleared at quit and when the component goes
@@ -174,11 +171,6 @@ Native* Native::Instance()
         m_Instance = found;
     }
     return m_Instance;
-}
-
-Native* Native::ExistingInstance()
-{
-    return m_Instance.load(std::memory_order_acquire);
 }
 
 Native::~Native()

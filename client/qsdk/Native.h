@@ -36,10 +36,16 @@ public:
 
     static constexpr const char* PLUGIN_NAME = "qsdkplugin";
 
-    // The one component, adopted or created on first use; null once the application has quit.
-    static Native* Instance();
+    // The one component, adopted or created on first use; null once the application has quit. Every
+    // node read and call asks for it: the recorded component is answered by one load, without a lock.
+    static Native* Instance()
+    {
+        if (Native* existing = m_Instance.load(std::memory_order_acquire))
+            return existing;
+        return FindOrCreateInstance();
+    }
     // The component if one is recorded and alive, without creating one (safe from any thread).
-    static Native* ExistingInstance();
+    static Native* ExistingInstance() { return m_Instance.load(std::memory_order_acquire); }
 
     Native() = default;
     ~Native() override;
@@ -173,6 +179,11 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    static Native* FindOrCreateInstance();
+
+    // The single instance, or null; its changes are made under the lock in Native.cpp.
+    static inline std::atomic<Native*> m_Instance{nullptr};
+
     std::atomic<bool> mInitialized{false};
 };
 } // namespace QSDK

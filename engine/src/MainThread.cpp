@@ -12,11 +12,21 @@ std::atomic<std::thread::id> s_MainThread{};
 
 bool IsMainThread()
 {
-    std::thread::id expected{};
     const std::thread::id self = std::this_thread::get_id();
+    // Once the main thread is known the answer is one load, without the exchange (a locked
+    // instruction) that only the first question needs.
+    std::thread::id known = s_MainThread.load(std::memory_order_acquire);
+    if (known != std::thread::id{})
+        return known == self;
     // With no main thread set yet, the first thread that asks becomes it.
-    s_MainThread.compare_exchange_strong(expected, self);
+    s_MainThread.compare_exchange_strong(known, self);
     return s_MainThread.load() == self;
+}
+
+bool IsKnownMainThread()
+{
+    const std::thread::id known = s_MainThread.load(std::memory_order_acquire);
+    return known != std::thread::id{} && known == std::this_thread::get_id();
 }
 
 void SetMainThread()

@@ -32,12 +32,17 @@ void Empty(Json& value)
 
 } // namespace
 
+// Spare answer slots kept, and the most keys an answer's object may have room for to be kept with it.
+constexpr size_t MaxSpareAnswers = 32;
+constexpr size_t MaxSpareAnswerRoom = 64;
+
 struct DocumentStore::Slot
 {
     std::shared_ptr<const Json> root;
     uint64_t generation = 1;
     bool ownsAnswer = false;
     Json answer;
+    int64_t answerNodes = 0; // the live node ids of an answer, under the store's lock
 
     Slot() = default;
     Slot(const Slot&) = delete;
@@ -61,7 +66,7 @@ struct DocumentStore::PathNode
 struct DocumentStore::Entry
 {
     int64_t id = 0;
-    std::shared_ptr<Slot> slot;
+    Slot* slot = nullptr;
     std::shared_ptr<const PathNode> path;
     PathStep step;
     bool hasStep = false;
@@ -173,29 +178,32 @@ std::string DocumentStore::Change::NestingProblem() const
 }
 
 DocumentStore::DocumentStore() = default;
-DocumentStore::~DocumentStore() = default;
 
-std::shared_ptr<DocumentStore::Slot> DocumentStore::TuningSlotLocked(const std::string& key)
+DocumentStore::~DocumentStore()
+{
+    Reset();
+}
+
+DocumentStore::Slot* DocumentStore::TuningSlotLocked(const std::string& key)
 {
     auto& slot = m_Tuning[key];
     if (!slot)
-        slot = std::make_shared<Slot>();
-    return slot;
+        slot = std::make_unique<Slot>();
+    return slot.get();
 }
 
-std::shared_ptr<DocumentStore::Slot> DocumentStore::DocumentSlotLocked(const std::string& type,
-                                                                       const std::string& id)
+DocumentStore::Slot* DocumentStore::DocumentSlotLocked(const std::string& type, const std::string& id)
 {
     auto& slot = m_Documents[{type, id}];
     if (!slot)
-        slot = std::make_shared<Slot>();
-    return slot;
+        slot = std::make_unique<Slot>();
+    return slot.get();
 }
 
 void DocumentStore::SetTuningRoot(const std::string& key, std::shared_ptr<const Json> doc)
 {
     std::lock_guard lock(m_Mutex);
-    auto slot = TuningSlotLocked(key);
+    Slot* slot = TuningSlotLocked(key);
     slot->root = std::move(doc);
     ++slot->generation;
 }
@@ -228,7 +236,7 @@ void DocumentStore::SetDocument(const std::string& type, const std::string& id,
                                 std::shared_ptr<const Json> doc)
 {
     std::lock_guard lock(m_Mutex);
-    auto slot = DocumentSlotLocked(type, id);
+    Slot* slot = DocumentSlotLocked(type, id);
     slot->root = std::move(doc);
     ++slot->generation;
 }
@@ -327,7 +335,7 @@ bool DocumentStore::ApplyTo(Json& root, std::vector<Change>& changes, std::strin
 bool DocumentStore::Apply(const std::string& type, const std::string& id, std::vector<Change>& changes)
 {
     std::lock_guard lock(m_Mutex);
-    auto slot = DocumentSlotLocked(type, id);
+    Slot* slot = DocumentSlotLocked(type, id);
     if (!slot->root)
         slot->root = std::make_shared<const Json>();
     // The store is the documents' only owner: the shared root is changed in place, and the generation
@@ -358,8 +366,7 @@ void DocumentStore::UnloadDocuments(const std::string& type, bool allExceptType)
     }
 }
 
-int64_t DocumentStore::NewEntryLocked(std::shared_ptr<Slot> slot, std::shared_ptr<const PathNode> path,
-                                      const Json* node)
+int64_t DocumentStore::NewEntryLocked(Slot* slot, std::shared_ptr<const PathNode> path, const Json* node)
 {
     uint32_t index;
     if (!m_FreeEntries.empty())
@@ -377,8 +384,10 @@ int64_t DocumentStore::NewEntryLocked(std::shared_ptr<Slot> slot, std::shared_pt
     if (entry.serial == 0)
         entry.serial = 1;
     entry.id = static_cast<int64_t>((static_cast<uint64_t>(entry.serial) << 32) | index);
-    entry.generation = slot ? slot->generation : 0;
-    entry.slot = std::move(slot);
+    entry.generation = slot != nullptr ? slot->generation : 0;
+    if (slot != nullptr && slot->ownsAnswer)
+        ++slot->answerNodes;
+    entry.slot = slot;
     entry.path = std::move(path);
     entry.hasStep = false;
     entry.node = node;
@@ -400,7 +409,13 @@ DocumentStore::Entry* DocumentStore::FindLocked(int64_t nodeId) const
 const Json* DocumentStore::ResolveLocked(int64_t nodeId) const
 {
     Entry* entry = FindLocked(nodeId);
-    if (entry == nullptr || !entry->slot)
+    return entry != nullptr ? ResolveEntryLocked(*entry) : nullptr;
+}
+
+const Json* DocumentStore::ResolveEntryLocked(Entry& found)
+{
+    Entry* entry = &found;
+    if (entry->slot == nullptr)
         return nullptr;
     if (entry->generation == entry->slot->generation)
         return entry->node;
@@ -421,38 +436,72 @@ const Json* DocumentStore::ResolveLocked(int64_t nodeId) const
 int64_t DocumentStore::TuningRootId(const std::string& key)
 {
     std::lock_guard lock(m_Mutex);
-    auto slot = TuningSlotLocked(key);
-    const Json* root = slot->root.get();
-    return NewEntryLocked(std::move(slot), nullptr, root);
+    Slot* slot = TuningSlotLocked(key);
+    return NewEntryLocked(slot, nullptr, slot->root.get());
 }
 
 int64_t DocumentStore::DocumentRootId(const std::string& type, const std::string& id)
 {
     std::lock_guard lock(m_Mutex);
-    auto slot = DocumentSlotLocked(type, id);
-    const Json* root = slot->root.get();
-    return NewEntryLocked(std::move(slot), nullptr, root);
+    Slot* slot = DocumentSlotLocked(type, id);
+    return NewEntryLocked(slot, nullptr, slot->root.get());
 }
 
 int64_t DocumentStore::AddAnswer(Json doc)
 {
-    auto slot = std::make_shared<Slot>();
-    slot->ownsAnswer = true;
+    std::unique_ptr<Slot> slot;
+    {
+        std::lock_guard lock(m_Mutex);
+        if (!m_SpareAnswers.empty())
+        {
+            slot = std::move(m_SpareAnswers.back());
+            m_SpareAnswers.pop_back();
+        }
+    }
+    if (!slot)
+    {
+        slot = std::make_unique<Slot>();
+        slot->ownsAnswer = true;
+    }
+    // Outside the lock: this frees whatever room the spare slot still held.
     slot->answer = std::move(doc);
     std::lock_guard lock(m_Mutex);
-    const Json* root = slot->Root();
-    return NewEntryLocked(std::move(slot), nullptr, root);
+    Slot* owned = slot.release();
+    return NewEntryLocked(owned, nullptr, owned->Root());
+}
+
+Json DocumentStore::SpareAnswer()
+{
+    std::lock_guard lock(m_Mutex);
+    if (m_SpareAnswers.empty() || !m_SpareAnswers.back()->answer.is_object())
+        return Json();
+    return std::move(m_SpareAnswers.back()->answer);
+}
+
+void DocumentStore::ReleaseSlotLocked(Slot* slot)
+{
+    if (slot == nullptr || !slot->ownsAnswer || --slot->answerNodes > 0)
+        return;
+    std::unique_ptr<Slot> spare(slot);
+    if (m_SpareAnswers.size() >= MaxSpareAnswers)
+        return;
+    // The answer is emptied now, and only a small object's room is kept for the next answer.
+    Empty(spare->answer);
+    if (!spare->answer.is_object() ||
+        spare->answer.get_ref<const Json::object_t&>().capacity() > MaxSpareAnswerRoom)
+        spare->answer = Json();
+    ++spare->generation;
+    m_SpareAnswers.push_back(std::move(spare));
 }
 
 int64_t DocumentStore::ChildLocked(int64_t nodeId, PathStep step)
 {
-    const Json* parent = ResolveLocked(nodeId);
     Entry* entry = FindLocked(nodeId);
     if (entry == nullptr)
         return NewEntryLocked(nullptr, nullptr, nullptr);
-    const Json* child = Step(parent, step);
+    const Json* child = Step(ResolveEntryLocked(*entry), step);
     // An answer never changes, so its nodes are never looked up again by path.
-    if (entry->slot && entry->slot->ownsAnswer)
+    if (entry->slot != nullptr && entry->slot->ownsAnswer)
         return NewEntryLocked(entry->slot, nullptr, child);
     std::shared_ptr<const PathNode> parentPath = SharedPathLocked(*entry);
     const int64_t id = NewEntryLocked(entry->slot, std::move(parentPath), child);
@@ -491,8 +540,8 @@ int64_t DocumentStore::ChildByPath(int64_t nodeId, const std::vector<PathStep>& 
     Entry* entry = FindLocked(nodeId);
     if (entry == nullptr)
         return NewEntryLocked(nullptr, nullptr, nullptr);
-    const Json* node = ResolveLocked(nodeId);
-    const bool answer = entry->slot && entry->slot->ownsAnswer;
+    const Json* node = ResolveEntryLocked(*entry);
+    const bool answer = entry->slot != nullptr && entry->slot->ownsAnswer;
     std::shared_ptr<const PathNode> at = answer ? nullptr : SharedPathLocked(*entry);
     for (const PathStep& step : path)
     {
@@ -522,7 +571,7 @@ void DocumentStore::RemoveLocked(int64_t nodeId)
     if (entry == nullptr)
         return;
     entry->id = 0;
-    entry->slot.reset();
+    ReleaseSlotLocked(std::exchange(entry->slot, nullptr));
     entry->path.reset();
     entry->hasStep = false;
     entry->node = nullptr;
@@ -539,19 +588,20 @@ int64_t DocumentStore::LiveNodeCount() const
 void DocumentStore::Reset()
 {
     std::lock_guard lock(m_Mutex);
-    m_Tuning.clear();
-    m_Documents.clear();
-    // Entries keep their serials so that ids handed out before the reset never match again.
+    // Entries keep their serials so that ids handed out before the reset never match again. They go
+    // before the roots: their answers' slots are given back through them.
     for (Entry& entry : m_Entries)
     {
         if (entry.id != 0)
             m_FreeEntries.push_back(static_cast<uint32_t>(&entry - m_Entries.data()));
         entry.id = 0;
-        entry.slot.reset();
+        ReleaseSlotLocked(std::exchange(entry.slot, nullptr));
         entry.path.reset();
         entry.hasStep = false;
         entry.node = nullptr;
     }
+    m_Tuning.clear();
+    m_Documents.clear();
     m_LiveCount = 0;
 }
 

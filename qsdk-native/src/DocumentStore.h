@@ -90,6 +90,10 @@ public:
     int64_t DocumentRootId(const std::string& type, const std::string& id);
     // A new one-off document; answers the node id of its root.
     int64_t AddAnswer(Json doc);
+    // An empty object to build the next answer in: the object of an answer given back, whose room
+    // for its keys is kept (a null value when there is none), so that a small answer allocates
+    // nothing of its own frame.
+    Json SpareAnswer();
 
     int64_t ChildByKey(int64_t nodeId, std::string_view key);
     int64_t ChildByIndex(int64_t nodeId, int64_t index);
@@ -115,21 +119,26 @@ private:
     struct PathNode;
     struct Entry;
 
-    int64_t NewEntryLocked(std::shared_ptr<Slot> slot, std::shared_ptr<const PathNode> path,
-                           const Json* node);
+    int64_t NewEntryLocked(Slot* slot, std::shared_ptr<const PathNode> path, const Json* node);
+    // Drops an entry's hold on its slot: an answer's slot goes back to the spare ones with its last node.
+    void ReleaseSlotLocked(Slot* slot);
     Entry* FindLocked(int64_t nodeId) const;
     void RemoveLocked(int64_t nodeId);
     const Json* ResolveLocked(int64_t nodeId) const;
+    static const Json* ResolveEntryLocked(Entry& entry);
     int64_t ChildLocked(int64_t nodeId, PathStep step);
     // The entry's whole path as a shared path node (its own step moved into one first).
     static std::shared_ptr<const PathNode> SharedPathLocked(Entry& entry);
-    std::shared_ptr<Slot> TuningSlotLocked(const std::string& key);
-    std::shared_ptr<Slot> DocumentSlotLocked(const std::string& type, const std::string& id);
+    Slot* TuningSlotLocked(const std::string& key);
+    Slot* DocumentSlotLocked(const std::string& type, const std::string& id);
     static const Json* DocumentRootLocked(const Slot& slot);
 
     mutable SpinLock m_Mutex;
-    std::map<std::string, std::shared_ptr<Slot>> m_Tuning;
-    std::map<std::pair<std::string, std::string>, std::shared_ptr<Slot>> m_Documents;
+    // Root slots live as long as the store (Reset drops them with every node id); an answer's slot is
+    // held by its nodes alone, counted under the lock, and kept among the spare ones when they are gone.
+    std::map<std::string, std::unique_ptr<Slot>> m_Tuning;
+    std::map<std::pair<std::string, std::string>, std::unique_ptr<Slot>> m_Documents;
+    std::vector<std::unique_ptr<Slot>> m_SpareAnswers;
     mutable std::vector<Entry> m_Entries;
     std::vector<uint32_t> m_FreeEntries;
     int64_t m_LiveCount = 0;

@@ -46,23 +46,26 @@ constexpr size_t MaxDirectArgs = 6;
 P CallFunction(const char* entryPoint, P function, std::initializer_list<P> args)
 {
     Sdk& sdk = S();
-    StagedParam name = sdk.Receive(function, entryPoint);
+    StagedParam name;
+    sdk.ReceiveInto(function, name, entryPoint);
     std::array<StagedParam, MaxDirectArgs> staged;
     size_t count = 0;
     for (const P& arg : args)
-        staged[count++] = sdk.Receive(arg, entryPoint);
+        sdk.ReceiveInto(arg, staged[count++], entryPoint);
     return sdk.Runtime().CallFunction(name, std::span<const StagedParam>(staged.data(), count), entryPoint);
 }
 
 P CallMethod(const char* entryPoint, P object, P method, std::initializer_list<P> args)
 {
     Sdk& sdk = S();
-    StagedParam target = sdk.Receive(object, entryPoint);
-    StagedParam name = sdk.Receive(method, entryPoint);
+    StagedParam target;
+    sdk.ReceiveInto(object, target, entryPoint);
+    StagedParam name;
+    sdk.ReceiveInto(method, name, entryPoint);
     std::array<StagedParam, MaxDirectArgs> staged;
     size_t count = 0;
     for (const P& arg : args)
-        staged[count++] = sdk.Receive(arg, entryPoint);
+        sdk.ReceiveInto(arg, staged[count++], entryPoint);
     return sdk.Runtime().CallMethod(target, name, std::span<const StagedParam>(staged.data(), count),
                                     entryPoint);
 }

@@ -49,7 +49,11 @@ bool ToJson(PyObject* value, Json& out, std::string& error, int depth, JsonMode 
         }
         out = std::string(text, static_cast<size_t>(size));
     } else if (PyDict_Check(value)) {
-        out = Json::object();
+        // An object given to fill keeps its room (the store hands out the object of a spent answer).
+        if (out.is_object())
+            out.get_ref<Json::object_t&>().clear();
+        else
+            out = Json::object();
         auto& members = out.get_ref<Json::object_t&>();
         members.reserve(static_cast<size_t>(PyDict_GET_SIZE(value)));
         PyObject* key = nullptr;

@@ -384,7 +384,7 @@ bool ScriptRuntime::PythonToWire(PyObject* value, P& out, std::string& error)
     }
     else if (PyDict_Check(value) || PyList_Check(value) || PyTuple_Check(value))
     {
-        Json doc;
+        Json doc = m_Sdk.Store().SpareAnswer();
         if (!PythonToJson(value, doc, error))
             return false;
         out = P{QSDK_PARAM_JSONNODE, m_Sdk.Store().AddAnswer(std::move(doc))};

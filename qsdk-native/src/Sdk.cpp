@@ -206,23 +206,30 @@ void Sdk::Log(int32_t type, const std::string& message)
 StagedParam Sdk::Receive(QSDK_ParamStore value, const char* where)
 {
     StagedParam staged;
+    ReceiveInto(value, staged, where);
+    return staged;
+}
+
+void Sdk::ReceiveInto(QSDK_ParamStore value, StagedParam& staged, const char* where)
+{
+    staged.text.clear();
     if (value.type < QSDK_PARAM_LONG || value.type > QSDK_PARAM_QSDKOBJECT)
-        return staged;
+    {
+        staged.type = QSDK_PARAM_UNDEFINED;
+        staged.value = 0;
+        return;
+    }
     staged.type = value.type;
     staged.value = value.value;
     if (value.type == QSDK_PARAM_STRING)
     {
-        std::optional<std::string> text = m_Strings.Take(value.value);
-        if (text)
-            staged.text = std::move(*text);
-        else
+        if (!m_Strings.TakeInto(value.value, staged.text))
             ReportError(
                 0,
                 std::string(where) + ": the string id " + std::to_string(value.value) +
                     " is not registered (already unregistered, or never registered); it reads as \"\"",
                 where);
     }
-    return staged;
 }
 
 const char* Sdk::RegisteredString(int64_t id)

@@ -84,6 +84,8 @@ public:
     // A received wire value, decoded (a String's id is read and unregistered now). A String id that is
     // not registered is reported, naming `where`, and reads as "".
     StagedParam Receive(QSDK_ParamStore value, const char* where);
+    // The same into `staged` (the calls decode their arguments in place).
+    void ReceiveInto(QSDK_ParamStore value, StagedParam& staged, const char* where);
     void ClearStaged();
     void Stage(QSDK_ParamStore value);
     // The text of a string id for the game (_QSDK_GetRegisteredString): "" and a report when the id is

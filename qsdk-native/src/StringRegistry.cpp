@@ -47,18 +47,28 @@ const char* StringRegistry::Find(int64_t id) const
 
 std::optional<std::string> StringRegistry::Take(int64_t id)
 {
-    if (id == 0)
-        return std::string();
+    std::string text;
+    if (!TakeInto(id, text))
+        return std::nullopt;
+    return text;
+}
+
+bool StringRegistry::TakeInto(int64_t id, std::string& out)
+{
+    if (id == 0) {
+        out.clear();
+        return true;
+    }
     std::lock_guard lock(m_Mutex);
     Slot* slot = FindLocked(id);
     if (slot == nullptr)
-        return std::nullopt;
-    std::optional<std::string> text(std::move(slot->text));
+        return false;
+    out.swap(slot->text);
     slot->text.clear();
     slot->id = 0;
     m_Free.push_back(static_cast<uint32_t>(static_cast<uint64_t>(id) & 0xFFFFFFFFu));
     --m_Live;
-    return text;
+    return true;
 }
 
 bool StringRegistry::Unregister(int64_t id)

@@ -23,6 +23,9 @@ public:
     // Reads and unregisters in one step (the receiver's side of the ownership rule): "" for id 0,
     // nullopt for an id that is not registered.
     std::optional<std::string> Take(int64_t id);
+    // The same into `out`, whose old room goes to the freed slot for the next text: false (and `out`
+    // unchanged) for an id that is not registered.
+    bool TakeInto(int64_t id, std::string& out);
     // False for an id that is not registered (never was, or already unregistered): nothing changes.
     // Id 0 stands for the empty text and answers true.
     bool Unregister(int64_t id);

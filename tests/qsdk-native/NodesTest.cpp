@@ -1,6 +1,7 @@
 // Node ids of the document store: fresh per lookup, reads of missing nodes and wrong kinds, keys, texts,
 // paths, and ids that follow their document.
 #include <cmath>
+#include <cstdio>
 
 #include "SdkFixture.h"
 
@@ -125,6 +126,70 @@ TEST_F(NodesTest, IdsGivenBackTogetherAreEachGivenBackOnceAndOthersStay)
     EXPECT_EQ(QSDKTest_LiveNodeCount(), 2) << "no ids, or a count of 0, give nothing back";
     _QSDK_RemoveJSONNodeIds(&kept, 1);
     EXPECT_EQ(QSDKTest_LiveNodeCount(), 1);
+}
+
+// Answers given back are kept for the next ones: each answer must read as what its function returned,
+// nothing of an earlier one, and the ids of a given-back answer name no node.
+TEST_F(NodesTest, AnswersMadeOneAfterAnotherReadOnlyWhatEachReturned)
+{
+    Run(R"(
+@qsdk.function
+def Shaped(kind):
+    return {
+        "three": lambda: {"x": 1, "y": "two", "z": [3]},
+        "one": lambda: {"only": "one"},
+        "empty": lambda: {},
+        "list": lambda: [1, {"k": 2}],
+        "wide": lambda: {"k%03d" % i: i for i in range(100)},
+        "nested": lambda: {"a": {"b": {"c": "deep"}}},
+    }[kind]()
+)");
+    Json wide = Json::object();
+    for (int i = 0; i < 100; ++i) {
+        char key[8];
+        std::snprintf(key, sizeof key, "k%03d", i);
+        wide[key] = i;
+    }
+    const Json three = Json::parse(R"({"x": 1, "y": "two", "z": [3]})");
+    const Json one = Json::parse(R"({"only": "one"})");
+    const Json empty = Json::object();
+    const Json list = Json::parse(R"([1, {"k": 2}])");
+    const Json nested = Json::parse(R"({"a": {"b": {"c": "deep"}}})");
+    const struct {
+        const char* kind;
+        const Json& want;
+    } sequence[] = {{"three", three}, {"one", one},   {"empty", empty},   {"list", list},   {"three", three},
+                    {"wide", wide},   {"one", one},   {"nested", nested}, {"empty", empty}, {"three", three}};
+    int64_t previous = -1;
+    for (const auto& step : sequence) {
+        const QSDK_ParamStore answer = Call("Shaped", {Str(step.kind)});
+        ASSERT_EQ(answer.type, QSDK_PARAM_JSONNODE) << step.kind;
+        EXPECT_EQ(ReadNode(answer.value), step.want) << step.kind;
+        if (previous != -1) {
+            EXPECT_FALSE(_QSDK_GetJSONNode_IsValid(previous)) << "the answer before " << step.kind << " was given back";
+        }
+        _QSDK_RemoveJSONNodeId(answer.value);
+        previous = answer.value;
+    }
+}
+
+// An answer lives while any of its node ids does: its root may be given back before its children.
+TEST_F(NodesTest, AnAnswerLivesUntilTheLastOfItsIdsIsGivenBack)
+{
+    const int64_t object = _QSDK_GetJSONNodeIdWithKey(m_Root, "o");
+    const int64_t text = _QSDK_GetJSONNodeIdWithKey(m_Root, "s");
+    _QSDK_RemoveJSONNodeId(m_Root);
+    m_Root = -1;
+    // Other answers come and go meanwhile, taking whatever was given back.
+    for (int i = 0; i < 3; ++i)
+        _QSDK_RemoveJSONNodeId(Call("Sample").value);
+    EXPECT_EQ(NodeKeys(object), (std::vector<std::string>{"z", "a", "m"}));
+    _QSDK_RemoveJSONNodeId(object);
+    for (int i = 0; i < 3; ++i)
+        _QSDK_RemoveJSONNodeId(Call("Sample").value);
+    EXPECT_EQ(NodeString(text), "h\xc3\xa9llo\xe4\xb8\x96\xe7\x95\x8c!");
+    _QSDK_RemoveJSONNodeId(text);
+    EXPECT_EQ(QSDKTest_LiveNodeCount(), 0);
 }
 
 TEST_F(NodesTest, KeysKeepTheDocumentOrderAndBuffersAreFilledExactly)

@@ -6,6 +6,9 @@
 namespace Engine
 {
 bool IsMainThread();
+// Whether the calling thread is the main thread already known; unlike IsMainThread it never makes the
+// caller the main thread (for code that any thread may run, such as the release of a pooled handle).
+bool IsKnownMainThread();
 // Makes the calling thread the main thread (the Runtime does this when it is created).
 void SetMainThread();
 } // namespace Engine

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -177,6 +179,52 @@ TEST_F(JSONNodeTest, AHandleEndedOnAnotherThreadIsReleasedOnTheMainThread)
     worker.join();
     EXPECT_EQ(JSONNode::UnusedReferenceCount(), 1u);
     Settle();
+    EXPECT_EQ(QSDKTest_LiveNodeCount(), baseline);
+}
+
+// Workers drop their copies while the main thread keeps looking up, reading and ticking: the main
+// thread queues and pools without a lock, the workers under it, and every id is given back once.
+TEST_F(JSONNodeTest, HandlesEndedOnWorkersWhileTheMainThreadReadsAreEachReleasedOnce)
+{
+    Settle();
+    const std::int64_t baseline = QSDKTest_LiveNodeCount();
+    JSONNode doc = Document();
+    constexpr int Workers = 3;
+    constexpr int PerWorker = 400;
+    std::vector<std::vector<JSONNode>> handed(Workers);
+    for (std::vector<JSONNode>& handles : handed)
+        for (int i = 0; i < PerWorker; ++i)
+            handles.push_back(doc.Get("a"));
+    std::atomic<bool> go{false};
+    std::vector<std::thread> workers;
+    for (std::vector<JSONNode>& handles : handed)
+    {
+        workers.emplace_back(
+            [&go, moved = std::move(handles)]() mutable
+            {
+                while (!go)
+                {
+                }
+                while (!moved.empty())
+                    moved.pop_back();
+            });
+    }
+    go = true;
+    std::int64_t sum = 0;
+    for (int i = 0; i < 2000; ++i)
+    {
+        sum += doc.Get("int").GetLong();
+        if (i % 100 == 0)
+            JSONNode::ReleaseUnusedReferences();
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    EXPECT_EQ(sum, 2000 * 3);
+    doc = nullptr;
+    EXPECT_EQ(JSONNode::UnusedReferenceCount(), static_cast<std::size_t>(QSDKTest_LiveNodeCount() - baseline))
+        << "every live id is waiting for the tick";
+    Settle();
+    EXPECT_EQ(JSONNode::UnusedReferenceCount(), 0u);
     EXPECT_EQ(QSDKTest_LiveNodeCount(), baseline);
 }
 

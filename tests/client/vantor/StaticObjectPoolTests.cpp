@@ -1,6 +1,8 @@
 #include "vantor/PooledObject.h"
 #include "vantor/StaticObjectPool.h"
 
+#include "Engine/MainThread.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -129,5 +131,54 @@ TEST(PooledObjectTest, ManyThreadsTakingAndGivingBackNeverShareAHandle)
     EXPECT_LE(Handle::s_Constructed, Threads + 1) << "spare handles are reused";
     EXPECT_EQ(Handle::s_Constructed - Handle::s_Destroyed, Vantor::StaticObjectPool::Size<Handle>())
         << "every handle is either on the stack or deleted";
+}
+// The main thread keeps a stack of its own without a lock; workers meanwhile use the locked one. A
+// worker that touched the main thread's stack would hand one handle out twice or lose count.
+TEST(PooledObjectTest, TheMainThreadAndWorkersTakingAtOnceNeverShareAHandle)
+{
+    using Handle = CountedHandle<5, 1000>;
+    Engine::SetMainThread();
+    constexpr int Workers = 3;
+    constexpr int Rounds = 5000;
+    std::atomic<int> overlaps{0};
+    std::atomic<bool> go{false};
+    const auto takeAndGiveBack = [&]
+    {
+        while (!go)
+        {
+        }
+        Handle* held[4] = {};
+        for (int i = 0; i < Rounds; ++i)
+        {
+            for (Handle*& handle : held)
+            {
+                handle = Handle::GetOne();
+                if (handle->IsDisposed())
+                    ++overlaps;
+            }
+            for (Handle* handle : held)
+                handle->Dispose();
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int t = 0; t < Workers; ++t)
+        workers.emplace_back(takeAndGiveBack);
+    go = true;
+    takeAndGiveBack();
+    for (std::thread& worker : workers)
+        worker.join();
+    EXPECT_EQ(overlaps, 0);
+    EXPECT_EQ(Handle::s_Constructed - Handle::s_Destroyed, Vantor::StaticObjectPool::Size<Handle>())
+        << "every handle is either on a stack or deleted";
+
+    // What the workers gave back is what the main thread takes once its own stack is empty.
+    const int spare = Vantor::StaticObjectPool::Size<Handle>();
+    std::vector<Handle*> taken;
+    for (int i = 0; i < spare; ++i)
+        taken.push_back(Handle::GetOne());
+    EXPECT_EQ(Vantor::StaticObjectPool::Size<Handle>(), 0);
+    EXPECT_EQ(Handle::s_Constructed - Handle::s_Destroyed, spare) << "no handle was made while spare ones waited";
+    for (Handle* handle : taken)
+        handle->Dispose();
 }
 } // namespace
