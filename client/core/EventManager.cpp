@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct EventManager::Subscription
@@ -42,6 +43,23 @@ struct KeyHash
     }
 };
 
+// Channel ids are short (a station's id): compared in place rather than through a library call.
+bool SameId(const std::string& a, std::string_view b)
+{
+    if (a.size() != b.size())
+    {
+        return false;
+    }
+    for (std::size_t i = 0; i < b.size(); ++i)
+    {
+        if (a[i] != b[i])
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The readable name of a type ("GameEvents::CurrencyUpdated"), for log lines.
 std::string DemangledName(const char* mangled)
 {
@@ -61,10 +79,57 @@ struct EventManager::BusState
     // a new list, so a delivery keeps reading the list it took while listeners come and go.
     using List = std::vector<SubscriptionPtr>;
 
+    // A list shared by its channel and the deliveries reading it. The count is a plain integer: the
+    // bus is main thread only, and an atomic count was a good part of a raise's cost.
+    struct SharedList
+    {
+        List m_Items;
+        std::size_t m_Holders = 0;
+    };
+    class ListRef
+    {
+    public:
+        ListRef() = default;
+        explicit ListRef(List items) : m_List(new SharedList{std::move(items), 1}) {}
+        ListRef(const ListRef& other) : m_List(other.m_List) { Hold(); }
+        ListRef& operator=(const ListRef& other)
+        {
+            ListRef copy(other);
+            std::swap(m_List, copy.m_List);
+            return *this;
+        }
+        ListRef(ListRef&& other) noexcept : m_List(std::exchange(other.m_List, nullptr)) {}
+        ListRef& operator=(ListRef&& other) noexcept
+        {
+            std::swap(m_List, other.m_List);
+            return *this;
+        }
+        ~ListRef()
+        {
+            if (m_List != nullptr && --m_List->m_Holders == 0)
+            {
+                delete m_List;
+            }
+        }
+
+        explicit operator bool() const { return m_List != nullptr; }
+        const List& operator*() const { return m_List->m_Items; }
+
+    private:
+        void Hold() const
+        {
+            if (m_List != nullptr)
+            {
+                ++m_List->m_Holders;
+            }
+        }
+        SharedList* m_List = nullptr;
+    };
+
     struct Channel
     {
         std::string m_Id;
-        std::shared_ptr<const List> m_List;
+        ListRef m_List;
     };
     struct TypeEntry
     {
@@ -82,6 +147,24 @@ struct EventManager::BusState
             }
             return nullptr;
         }
+
+        // The channel of that id and the default channel "" in one scan (either null when absent).
+        void FindWithDefault(std::string_view id, Channel*& named, Channel*& fallback)
+        {
+            named = nullptr;
+            fallback = nullptr;
+            for (Channel& channel : m_Channels)
+            {
+                if (channel.m_Id.empty())
+                {
+                    fallback = &channel;
+                }
+                else if (SameId(channel.m_Id, id))
+                {
+                    named = &channel;
+                }
+            }
+        }
     };
 
     std::unordered_map<std::type_index, TypeEntry> m_DelegatesByType;
@@ -91,17 +174,36 @@ struct EventManager::BusState
     // at its type's node, which stays put, or is null for a type without listeners. Cleared
     // whenever a type gains its first listener or loses its last.
     std::unordered_map<const std::type_info*, TypeEntry*> m_RaiseIndex;
+    // The index's last answer, in front of it: a type is mostly raised many times in a row. Emptied
+    // with the index.
+    const std::type_info* m_LastType = nullptr;
+    TypeEntry* m_LastEntry = nullptr;
     std::unordered_map<ListenerKey, SubscriptionPtr, KeyHash> m_DelegateLookup;
     std::unordered_map<std::string, std::type_index> m_TypesByName;
     bool m_IgnoreRaisedEvents = false;
     std::uint64_t m_NextSerial = 0;
+    // Changes with every list change, so a raise knows whether what it looked up still stands.
+    std::uint64_t m_Changes = 0;
+
+    void ClearRaiseIndex()
+    {
+        m_RaiseIndex.clear();
+        m_LastType = nullptr;
+        m_LastEntry = nullptr;
+    }
 
     // The listeners of that type, or null when it has none.
     TypeEntry* EntryOf(const std::type_info& type)
     {
+        if (&type == m_LastType)
+        {
+            return m_LastEntry;
+        }
         auto indexed = m_RaiseIndex.find(&type);
         if (indexed != m_RaiseIndex.end())
         {
+            m_LastType = &type;
+            m_LastEntry = indexed->second;
             return indexed->second;
         }
         auto found = m_DelegatesByType.find(std::type_index(type));
@@ -110,37 +212,31 @@ struct EventManager::BusState
         return entry;
     }
 
-    // The list of that type's channel as it is now (null when the channel has none).
-    static std::shared_ptr<const List> ListOf(TypeEntry& entry, std::string_view id)
-    {
-        Channel* channel = entry.Find(id);
-        return channel != nullptr ? channel->m_List : nullptr;
-    }
-
     void Append(const SubscriptionPtr& subscription)
     {
+        ++m_Changes;
         auto [slot, added] = m_DelegatesByType.try_emplace(subscription->m_Type);
         if (added)
         {
-            m_RaiseIndex.clear();
+            ClearRaiseIndex();
         }
         TypeEntry& entry = slot->second;
         Channel* channel = entry.Find(subscription->m_Id);
         if (channel == nullptr)
         {
-            entry.m_Channels.push_back(
-                Channel{subscription->m_Id, std::make_shared<const List>(List{subscription})});
+            entry.m_Channels.push_back(Channel{subscription->m_Id, ListRef(List{subscription})});
             return;
         }
-        auto list = std::make_shared<List>(*channel->m_List);
-        list->push_back(subscription);
-        channel->m_List = std::move(list);
+        List list = *channel->m_List;
+        list.push_back(subscription);
+        channel->m_List = ListRef(std::move(list));
     }
 
     // Takes the subscription out of its channel (the last occurrence), deleting the channel when it
     // empties and the type when it has no channel left.
     void Detach(const SubscriptionPtr& subscription)
     {
+        ++m_Changes;
         subscription->m_Subscribed = false;
         auto found = m_DelegatesByType.find(subscription->m_Type);
         if (found == m_DelegatesByType.end())
@@ -166,14 +262,14 @@ struct EventManager::BusState
                 if (entry.m_Channels.empty())
                 {
                     m_DelegatesByType.erase(found);
-                    m_RaiseIndex.clear();
+                    ClearRaiseIndex();
                 }
             }
             else
             {
-                auto list = std::make_shared<List>(current);
-                list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
-                channel->m_List = std::move(list);
+                List list = current;
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                channel->m_List = ListRef(std::move(list));
             }
             return;
         }
@@ -281,21 +377,36 @@ void EventManager::Raise(const BaseEvent& e, std::string_view id, Engine::Object
         {
             return;
         }
-        std::shared_ptr<const BusState::List> list = BusState::ListOf(*entry, id);
-        if (list != nullptr)
+        if (id.empty())
         {
+            BusState::Channel* channel = entry->Find(id);
+            if (channel != nullptr)
+            {
+                const BusState::ListRef list = channel->m_List;
+                BusState::Deliver(*list, e, target);
+            }
+            return;
+        }
+        BusState::Channel* named = nullptr;
+        BusState::Channel* fallback = nullptr;
+        entry->FindWithDefault(id, named, fallback);
+        const std::uint64_t changes = state.m_Changes;
+        if (named != nullptr)
+        {
+            const BusState::ListRef list = named->m_List;
             BusState::Deliver(*list, e, target);
         }
-        if (!id.empty())
+        if (state.m_Changes != changes)
         {
             // Looked up again: the listeners of the first channel may have changed "", or taken the
             // type's last listener away.
             entry = state.EntryOf(type);
-            list = entry != nullptr ? BusState::ListOf(*entry, "") : nullptr;
-            if (list != nullptr)
-            {
-                BusState::Deliver(*list, e, target);
-            }
+            fallback = entry != nullptr ? entry->Find("") : nullptr;
+        }
+        if (fallback != nullptr)
+        {
+            const BusState::ListRef list = fallback->m_List;
+            BusState::Deliver(*list, e, target);
         }
     }
     catch (const std::exception& failure)

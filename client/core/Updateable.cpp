@@ -2,6 +2,8 @@
 
 #include "core/Updater.h"
 
+#include "Engine/GameObject.h"
+
 void Updateable::OnDestroy()
 {
     // Never brings the Updater back to life: during shutdown there is nothing left to tick.
@@ -9,4 +11,10 @@ void Updateable::OnDestroy()
     {
         updater->DeregisterForUpdate(this);
     }
+}
+
+void Updateable::OnActiveInHierarchyChanged()
+{
+    const Engine::GameObject* holder = GetGameObject();
+    m_HolderActive = holder != nullptr && holder->GetActiveInHierarchy();
 }

@@ -26,4 +26,13 @@ protected:
     Updateable() = default;
 
     void OnDestroy() override;
+    void OnActiveInHierarchyChanged() final;
+
+private:
+    friend class Updater;
+
+    // Whether the game object is active in the hierarchy, kept here by the engine's activation
+    // changes from the first registration on, so the Updater's walk reads it beside the object's own
+    // state instead of in the game object.
+    bool m_HolderActive = false;
 };

@@ -8,6 +8,12 @@
 #include <algorithm>
 #include <exception>
 
+namespace
+{
+// Entries ahead of the walk whose objects are fetched.
+constexpr std::size_t PrefetchAhead = 4;
+} // namespace
+
 Updater::Updater()
 {
     m_UpdateObjects.reserve(InitialCapacity);
@@ -21,6 +27,8 @@ void Updater::RegisterForUpdate(Updateable* object)
     {
         return;
     }
+    // From here on the engine keeps the mirror of the game object's state.
+    object->OnActiveInHierarchyChanged();
     const Engine::InstanceID id = object->GetInstanceID();
     const bool queued = std::any_of(m_RegUpdateObjects.begin(), m_RegUpdateObjects.end(),
                                     [id](const Entry& entry) { return entry.m_ID == id; });
@@ -50,11 +58,16 @@ void Updater::Tick()
     // adds to the active list.
     for (std::size_t i = 0; i < m_UpdateObjects.size(); ++i)
     {
-        // The objects lie apart in memory: the one two entries ahead is fetched while this one is
-        // ticked (a fetch of memory that is gone does no harm; it is never read through).
-        if (i + 2 < m_UpdateObjects.size())
+        // The objects lie apart in memory: those a few entries ahead are fetched while this one is
+        // ticked, every cache line from the start (the destroyed flag may sit in the first or the
+        // second, by the object's place) to the mirror of the game object's state (a fetch of memory
+        // that is gone does no harm; it is never read through).
+        if (i + PrefetchAhead < m_UpdateObjects.size())
         {
-            __builtin_prefetch(m_UpdateObjects[i + 2].m_Object);
+            const Updateable* ahead = m_UpdateObjects[i + PrefetchAhead].m_Object;
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+            __builtin_prefetch(&ahead->m_HolderActive);
         }
         // Asked of the entry in the list, so the reference keeps the slot it finds for later ticks.
         const bool alive = m_UpdateObjects[i].m_Live.Get() != nullptr;
@@ -64,8 +77,7 @@ void Updater::Tick()
             m_DeregUpdateObjects.push_back(entry);
             continue;
         }
-        const Engine::GameObject* holder = entry.m_Object->GetGameObject();
-        if (holder == nullptr || !holder->GetActiveInHierarchy())
+        if (!entry.m_Object->m_HolderActive)
         {
             continue;
         }

@@ -44,14 +44,6 @@ void Lifecycle::CallStart(Behaviour& b)
 {
     Guarded([&] { b.Start(); });
 }
-void Lifecycle::CallUpdate(Behaviour& b)
-{
-    Guarded([&] { b.Update(); });
-    if (ObjectAccess::NoUpdate(b))
-    {
-        SyncPasses(b);
-    }
-}
 void Lifecycle::CallLateUpdate(Behaviour& b)
 {
     Guarded([&] { b.LateUpdate(); });
@@ -123,10 +115,12 @@ void Lifecycle::SyncPasses(Behaviour& b)
         return;
     }
     const bool live = !Gone(b) && b.IsActiveAndEnabled();
-    Place(state->StartPass, ObjectAccess::InStartPass(b), live && !ObjectAccess::Started(b), b, order);
-    Place(state->UpdatePass, ObjectAccess::InUpdatePass(b), live && !ObjectAccess::NoUpdate(b), b, order);
-    Place(state->LateUpdatePass, ObjectAccess::InLateUpdatePass(b), live && !ObjectAccess::NoLateUpdate(b), b,
+    const bool started = ObjectAccess::Started(b);
+    Place(state->StartPass, ObjectAccess::InStartPass(b), live && !started, b, order);
+    Place(state->UpdatePass, ObjectAccess::InUpdatePass(b), live && started && !ObjectAccess::NoUpdate(b), b,
           order);
+    Place(state->LateUpdatePass, ObjectAccess::InLateUpdatePass(b),
+          live && started && !ObjectAccess::NoLateUpdate(b), b, order);
 }
 
 void Lifecycle::Refresh(Behaviour& b)
@@ -196,14 +190,18 @@ void Lifecycle::RefreshHierarchy(GameObject& go)
     }
     std::vector<GameObject*> nodes;
     CollectHierarchy(go, nodes);
-    for (GameObject* node : nodes)
+    // The nodes whose active state changed, by their place in nodes.
+    std::vector<bool> changed(nodes.size(), false);
+    for (std::size_t i = 0; i < nodes.size(); ++i)
     {
+        GameObject* node = nodes[i];
         Transform* parent = node->GetTransform()->GetParent();
         const bool parentActive = parent == nullptr || parent->GetGameObject()->GetActiveInHierarchy();
         const bool inScene = ObjectAccess::SceneHandle(*node) != detail::PrefabScene;
         const bool active = node->GetActiveSelf() && parentActive && inScene;
         const bool was = node->GetActiveInHierarchy();
         ObjectAccess::SetActiveInHierarchy(*node, active);
+        changed[i] = was != active;
         if (was && !active)
         {
             // Deactivating a game object ends the routines of its behaviours.
@@ -216,8 +214,9 @@ void Lifecycle::RefreshHierarchy(GameObject& go)
             }
         }
     }
-    for (GameObject* node : nodes)
+    for (std::size_t i = 0; i < nodes.size(); ++i)
     {
+        GameObject* node = nodes[i];
         if (Gone(*node))
         {
             continue;
@@ -233,6 +232,17 @@ void Lifecycle::RefreshHierarchy(GameObject& go)
         for (Behaviour* b : behaviours)
         {
             Refresh(*b);
+        }
+        if (!changed[i])
+        {
+            continue;
+        }
+        for (Behaviour* b : behaviours)
+        {
+            if (!Gone(*b))
+            {
+                Guarded([&] { b->OnActiveInHierarchyChanged(); });
+            }
         }
     }
 }

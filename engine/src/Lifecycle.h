@@ -5,8 +5,10 @@
 
 #include "Engine/Behaviour.h"
 #include "Engine/DataAsset.h"
+#include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 
+#include <exception>
 #include <vector>
 
 namespace Engine
@@ -22,7 +24,22 @@ public:
     static void CallAwake(Behaviour& b);
     static void CallOnEnable(Behaviour& b);
     static void CallStart(Behaviour& b);
-    static void CallUpdate(Behaviour& b);
+    // Inline: the update pass makes this call for every live behaviour each frame.
+    static void CallUpdate(Behaviour& b)
+    {
+        try
+        {
+            b.Update();
+        }
+        catch (...)
+        {
+            Debug::LogException(std::current_exception());
+        }
+        if (b.m_NoUpdate)
+        {
+            SyncPasses(b);
+        }
+    }
     static void CallLateUpdate(Behaviour& b);
     static void CallOnDisable(Behaviour& b);
     static void CallOnDestroy(Behaviour& b);
@@ -37,7 +54,8 @@ public:
     // Brings a behaviour to the state its flags ask for: Awake once when active in the hierarchy,
     // OnEnable when it becomes active and enabled, OnDisable when it stops being so.
     static void Refresh(Behaviour& b);
-    // Puts b into or takes it out of the frame passes' lists by its flags now (see RuntimeState).
+    // Puts b into or takes it out of the frame passes' lists by its flags now (see RuntimeState): the
+    // start pass holds the live behaviours not yet started, the update passes the live started ones.
     static void SyncPasses(Behaviour& b);
     // Recomputes active-in-hierarchy below (and including) go and runs the hooks of every change.
     static void RefreshHierarchy(GameObject& go);

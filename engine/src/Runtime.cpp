@@ -5,6 +5,7 @@
 #include "Engine/PlayerPrefs.h"
 #include "Engine/Random.h"
 #include "Engine/SceneManager.h"
+#include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Lifecycle.h"
 #include "ObjectAccess.h"
@@ -200,6 +201,7 @@ Runtime::Runtime(RuntimeOptions options) : m_State(std::make_unique<detail::Runt
     state.ClockStart = std::chrono::steady_clock::now();
     detail::s_Current = this;
     detail::g_CurrentState = m_State.get();
+    detail::g_DeltaTime = 0.0f;
     SetMainThread();
     Random::InitState(1);
 
@@ -275,6 +277,7 @@ Runtime::~Runtime()
     Debug::FlushPending();
     detail::s_Current = nullptr;
     detail::g_CurrentState = nullptr;
+    detail::g_DeltaTime = 0.0f;
     if (!state.OwnedTempDataPath.empty())
     {
         std::error_code error;
@@ -322,6 +325,7 @@ void Runtime::Tick(float unscaledDeltaSeconds)
     time.UnscaledDeltaTime = delta;
     time.UnscaledTime += delta;
     time.DeltaTime = delta * time.TimeScale;
+    detail::g_DeltaTime = time.DeltaTime;
     time.Time += time.DeltaTime;
     if (state.Options.Clock == ClockMode::Real)
     {
@@ -340,8 +344,11 @@ void Runtime::Tick(float unscaledDeltaSeconds)
     state.Input.PendingUp.clear();
     detail::RunModulePass(state, &RuntimeModule::OnPreUpdate);
 
-    // Behaviours attached during this frame wait for the next one. The passes walk the lists of
-    // active and enabled behaviours; the checks at each call stay, since a hook may change any of it.
+    // Behaviours attached during this frame wait for the next one. The start pass walks the live
+    // behaviours not yet started; its checks stay, since an earlier Start may change any of it. The
+    // update passes walk the live started ones, which is all their calls need: every change of a
+    // behaviour's flags (enabled, activation, destroy, start) puts it in or takes it out at once
+    // (Lifecycle::SyncPasses), and a walk skips what was taken out behind it.
     const std::uint64_t attachedBefore = state.NextAttachOrder;
     state.StartPass.Walk(attachedBefore, [](Behaviour& b) {
         if (!ObjectAccess::Started(b) && b.IsActiveAndEnabled() && !ObjectAccess::IsDying(b) &&
@@ -352,12 +359,7 @@ void Runtime::Tick(float unscaledDeltaSeconds)
             Lifecycle::CallStart(b);
         }
     });
-    state.UpdatePass.Walk(attachedBefore, [](Behaviour& b) {
-        if (ObjectAccess::Started(b) && b.IsActiveAndEnabled() && !ObjectAccess::IsDying(b))
-        {
-            Lifecycle::CallUpdate(b);
-        }
-    });
+    state.UpdatePass.Walk(attachedBefore, [](Behaviour& b) { Lifecycle::CallUpdate(b); });
 
     detail::RunModulePass(state, &RuntimeModule::OnUpdate);
 
@@ -387,12 +389,7 @@ void Runtime::Tick(float unscaledDeltaSeconds)
 
     detail::RoutineScheduler::RunPass(state, false);
 
-    state.LateUpdatePass.Walk(state.NextAttachOrder, [](Behaviour& b) {
-        if (ObjectAccess::Started(b) && b.IsActiveAndEnabled() && !ObjectAccess::IsDying(b))
-        {
-            Lifecycle::CallLateUpdate(b);
-        }
-    });
+    state.LateUpdatePass.Walk(state.NextAttachOrder, [](Behaviour& b) { Lifecycle::CallLateUpdate(b); });
 
     detail::RunModulePass(state, &RuntimeModule::OnLateUpdate);
     detail::RoutineScheduler::RunPass(state, true);

@@ -4,6 +4,11 @@
 
 namespace Engine
 {
+namespace detail
+{
+float g_DeltaTime = 0.0f;
+} // namespace detail
+
 namespace
 {
 const detail::TimeState s_NoRuntime;
@@ -18,10 +23,6 @@ const detail::TimeState& Current()
 float Time::GetTime()
 {
     return Current().Time;
-}
-float Time::GetDeltaTime()
-{
-    return Current().DeltaTime;
 }
 float Time::GetUnscaledTime()
 {

@@ -180,6 +180,37 @@ TEST_F(FramePassTest, BehaviourEnabledDuringTheStartPassStartsInItIfItComesLater
                                        "Early.LateUpdate", "A.LateUpdate", "Late.LateUpdate"));
 }
 
+// A behaviour joins the update passes when it starts; what its own Start does decides its first update.
+TEST_F(FramePassTest, WhatAStartDoesToItsFirstUpdate)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Scripted*)> start;
+        std::vector<std::string> frame;
+    };
+    const Case cases[] = {
+        {"nothing: updated in the frame it starts", [](Scripted*) {},
+         {"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}},
+        {"disables itself", [](Scripted* a) { a->SetEnabled(false); },
+         {"A.Start", "A.OnDisable", "B.Start", "B.Update", "B.LateUpdate"}},
+        {"deactivates its game object", [](Scripted* a) { a->GetGameObject()->SetActive(false); },
+         {"A.Start", "A.OnDisable", "B.Start", "B.Update", "B.LateUpdate"}},
+        {"destroys its game object at once", [](Scripted* a) { Engine::DestroyImmediate(a->GetGameObject()); },
+         {"A.Start", "A.OnDisable", "A.OnDestroy", "B.Start", "B.Update", "B.LateUpdate"}},
+    };
+    for (const Case& c : cases)
+    {
+        MakeRuntime();
+        Scripted* a = MakeScripted("A");
+        MakeRecorder("B");
+        a->m_OnStart = [a, &c] { c.start(a); };
+        m_Journal.clear();
+        Frame();
+        EXPECT_EQ(m_Journal, c.frame) << c.name;
+    }
+}
+
 TEST_F(FramePassTest, BehavioursDestroyedMidFrameAreNotCalledAgain)
 {
     Recorder* earlier = MakeRecorder("Earlier");

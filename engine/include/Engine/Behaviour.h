@@ -55,6 +55,10 @@ protected:
     virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
+    // Bookkeeping only: called on each live behaviour of a game object whose active-in-hierarchy
+    // state changed, after that change's hooks, even while activation hooks are held back (a scene
+    // load). Read the new state from the game object.
+    virtual void OnActiveInHierarchyChanged() {}
 
 private:
     friend class ObjectAccess;

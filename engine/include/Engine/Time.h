@@ -6,11 +6,18 @@
 
 namespace Engine
 {
+namespace detail
+{
+// The scaled delta of the current frame (0 without a runtime), published by the Runtime so that the
+// many behaviours asking it each frame read it without a call.
+extern float g_DeltaTime;
+} // namespace detail
+
 class Time
 {
 public:
     static float GetTime();
-    static float GetDeltaTime();
+    static float GetDeltaTime() { return detail::g_DeltaTime; }
     static float GetUnscaledTime();
     static float GetUnscaledDeltaTime();
     static float GetRealtimeSinceStartup();

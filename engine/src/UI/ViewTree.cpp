@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace Engine::UI
 {
@@ -132,8 +133,70 @@ void DescribeControl(const GameObject* go, ViewNode& node)
     }
 }
 
+// One game object's canvas groups as CanvasGroup's effective values walk them: the active and
+// enabled ones in component order, up to and with the first that ignores its parents' groups.
+struct GroupLevel
+{
+    std::vector<const CanvasGroup*> Groups;
+    bool Stops = false;
+};
+
+GroupLevel GroupLevelOf(const GameObject* go)
+{
+    GroupLevel level;
+    for (const CanvasGroup* group : go->GetComponents<CanvasGroup>())
+    {
+        if (group->IsActiveAndEnabled())
+        {
+            level.Groups.push_back(group);
+            if (group->GetIgnoreParentGroups())
+            {
+                level.Stops = true;
+                break;
+            }
+        }
+    }
+    return level;
+}
+
+// The levels of the game objects above go, the nearest last.
+std::vector<GroupLevel> GroupLevelsAbove(const GameObject* go)
+{
+    std::vector<GroupLevel> levels;
+    for (const Transform* parent = go->GetTransform()->GetParent(); parent != nullptr; parent = parent->GetParent())
+    {
+        levels.push_back(GroupLevelOf(parent->GetGameObject()));
+    }
+    std::reverse(levels.begin(), levels.end());
+    return levels;
+}
+
+// The effective group values of the node whose level is the last of levels, folded from it upwards in
+// the order CanvasGroup::GetEffectiveAlpha and its siblings take (so the alpha is the same product).
+void FoldGroups(const std::vector<GroupLevel>& levels, float& alpha, bool& interactable, bool& blocks)
+{
+    alpha = 1.0f;
+    interactable = true;
+    blocks = true;
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level)
+    {
+        for (const CanvasGroup* group : level->Groups)
+        {
+            alpha *= group->GetAlpha();
+            interactable = interactable && group->GetInteractable();
+            blocks = blocks && group->GetBlocksRaycasts();
+        }
+        if (level->Stops)
+        {
+            return;
+        }
+    }
+}
+
+// `groups` holds the canvas group levels of the game objects above rect's, so that a capture looks up
+// each game object's groups once instead of walking up from every node.
 void Describe(const RectTransform* rect, int depth, std::optional<Rect> clip, const View& view,
-              std::vector<ViewNode>& out)
+              std::vector<GroupLevel>& groups, std::vector<ViewNode>& out)
 {
     GameObject* go = rect->GetGameObject();
     ViewNode node;
@@ -143,9 +206,9 @@ void Describe(const RectTransform* rect, int depth, std::optional<Rect> clip, co
     node.ScreenRect = ScreenRectOf(rect, view);
     node.Active = go->GetActiveInHierarchy();
     node.Clipped = clip.has_value() && OutsideOf(node.ScreenRect, *clip);
-    float alpha = CanvasGroup::GetEffectiveAlpha(go);
-    node.Interactable = CanvasGroup::GetEffectiveInteractable(go);
-    node.BlocksRaycasts = CanvasGroup::GetEffectiveBlocksRaycasts(go);
+    groups.push_back(GroupLevelOf(go));
+    float alpha = 1.0f;
+    FoldGroups(groups, alpha, node.Interactable, node.BlocksRaycasts);
     DescribeControl(go, node);
     bool graphicShown = true;
     if (Graphic* graphic = go->GetComponent<Graphic>())
@@ -197,8 +260,15 @@ void Describe(const RectTransform* rect, int depth, std::optional<Rect> clip, co
     }
     for (const RectTransform* childRect : rect->GetChildRects())
     {
-        Describe(childRect, depth + 1, clip, view, out);
+        Describe(childRect, depth + 1, clip, view, groups, out);
     }
+    groups.pop_back();
+}
+
+void DescribeRoot(const RectTransform* rect, const View& view, std::vector<ViewNode>& out)
+{
+    std::vector<GroupLevel> groups = GroupLevelsAbove(rect->GetGameObject());
+    Describe(rect, 0, std::nullopt, view, groups, out);
 }
 } // namespace
 
@@ -236,7 +306,7 @@ ViewTree ViewTree::Capture()
     {
         if (const RectTransform* rect = canvas->GetRectTransform())
         {
-            Describe(rect, 0, std::nullopt, ViewOf(canvas), tree.m_Nodes);
+            DescribeRoot(rect, ViewOf(canvas), tree.m_Nodes);
         }
     }
     return tree;
@@ -249,8 +319,7 @@ ViewTree ViewTree::Capture(const GameObject* root)
     if (const RectTransform* rect = RectTransform::Of(root))
     {
         const Canvas* canvas = Canvas::FindCanvas(root);
-        Describe(rect, 0, std::nullopt, ViewOf(canvas != nullptr ? canvas->GetRootCanvas() : nullptr),
-                 tree.m_Nodes);
+        DescribeRoot(rect, ViewOf(canvas != nullptr ? canvas->GetRootCanvas() : nullptr), tree.m_Nodes);
     }
     return tree;
 }

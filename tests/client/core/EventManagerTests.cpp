@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -214,6 +215,58 @@ TEST_F(EventManagerTest, SubscriptionsChangedDuringARaise)
     m_Journal.clear();
     EventManager::Raise(Ping(), "S1");
     EXPECT_EQ(m_Journal, (std::vector<std::string>{"first", "added", "default"}));
+}
+
+// A raise on a named channel finds the default channel before it delivers; a listener of the named
+// channel that changes the type's channels must leave the default channel read as it is by then.
+TEST_F(EventManagerTest, DefaultChannelChangedByANamedChannelListener)
+{
+    struct Case
+    {
+        const char* name;
+        // What the listener on "S1" does on the first raise.
+        std::function<void(std::vector<EventManager::EventListenerHandle>& defaults)> change;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"the default channel's listeners all removed",
+         [](std::vector<EventManager::EventListenerHandle>& defaults)
+         {
+             for (const auto& handle : defaults)
+                 handle.Remove();
+         },
+         {"s1"}},
+        {"one of them removed",
+         [](std::vector<EventManager::EventListenerHandle>& defaults) { defaults.front().Remove(); },
+         {"s1", "all-b"}},
+        {"many channels added, so the channel list moves",
+         [this](std::vector<EventManager::EventListenerHandle>&)
+         {
+             for (int i = 2; i < 40; ++i)
+                 Note<Ping>("unheard", "S" + std::to_string(i));
+         },
+         {"s1", "all-a", "all-b"}},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<EventManager::EventListenerHandle> defaults = {Note<Ping>("all-a"), Note<Ping>("all-b")};
+        bool changed = false;
+        const auto named = Keep(EventManager::AddListener<Ping>(
+            [&](const Ping&)
+            {
+                m_Journal.push_back("s1");
+                if (!changed)
+                    c.change(defaults);
+                changed = true;
+            },
+            "S1"));
+        m_Journal.clear();
+        EventManager::Raise(Ping(), "S1");
+        EXPECT_EQ(m_Journal, c.expected) << c.name;
+        for (const auto& handle : m_Handles)
+            handle.Remove();
+        m_Handles.clear();
+    }
 }
 
 TEST_F(EventManagerTest, ListenerThatDestroysItsOwnerDoesNotDisturbTheRaise)

@@ -4,6 +4,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/LogCapture.h"
 #include "Engine/Runtime.h"
+#include "Engine/Transform.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,80 @@ TEST_F(UpdaterTest, InactiveObjectsAreSkippedAndStayRegistered)
     EXPECT_EQ(m_Updater->GetActiveCount(), 1u);
     counter->GetGameObject()->SetActive(true);
     EXPECT_EQ(TicksPerFrame(counter, 1), std::vector<int>{1});
+}
+
+// The walk reads whether each object's game object is active from the Updater's own bookkeeping: every
+// way the engine changes that state must reach it, at once, even in the middle of a tick.
+TEST_F(UpdaterTest, TickFollowsEveryChangeOfTheGameObjectsActivation)
+{
+    struct Case
+    {
+        const char* name;
+        // Done to the counter (and a parent it may take) before the counted frames; a second step,
+        // when given, after the first counted frame.
+        std::function<void(Counter*, Engine::GameObject* parent, Counter* other)> first;
+        std::function<void(Counter*, Engine::GameObject* parent, Counter* other)> then;
+        std::vector<int> ticks;
+    };
+    const Case cases[] = {
+        {"deactivated, then active again", [](Counter* c, auto*, auto*) { c->GetGameObject()->SetActive(false); },
+         [](Counter* c, auto*, auto*) { c->GetGameObject()->SetActive(true); }, {0, 1}},
+        {"its parent deactivated, then active again",
+         [](Counter* c, Engine::GameObject* parent, auto*)
+         {
+             c->GetTransform()->SetParent(parent->GetTransform());
+             parent->SetActive(false);
+         },
+         [](auto*, Engine::GameObject* parent, auto*) { parent->SetActive(true); }, {0, 1}},
+        {"moved under an inactive parent, then out",
+         [](Counter* c, Engine::GameObject* parent, auto*)
+         {
+             parent->SetActive(false);
+             c->GetTransform()->SetParent(parent->GetTransform());
+         },
+         [](Counter* c, auto*, auto*) { c->GetTransform()->SetParent(nullptr); }, {0, 1}},
+        {"deactivated by an object ticked before it, in the same tick",
+         [](Counter* c, auto*, Counter* other)
+         { other->m_Action = [c] { c->GetGameObject()->SetActive(false); }; },
+         [](Counter* c, auto*, Counter* other)
+         {
+             other->m_Action = nullptr;
+             c->GetGameObject()->SetActive(true);
+         },
+         {0, 1}},
+        {"a disabled component on an active game object is still ticked",
+         [](Counter* c, auto*, auto*) { c->SetEnabled(false); },
+         [](Counter* c, auto*, auto*) { c->GetGameObject()->SetActive(false); }, {1, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        Engine::GameObject* parent = Engine::GameObject::Create("parent");
+        Counter* other = Make("other");
+        Counter* counter = Make(c.name);
+        m_Updater->RegisterForUpdate(other);
+        m_Updater->RegisterForUpdate(counter);
+        m_Runtime.AdvanceFrames(1);
+        c.first(counter, parent, other);
+        std::vector<int> ticks = TicksPerFrame(counter, 1);
+        c.then(counter, parent, other);
+        ticks.push_back(TicksPerFrame(counter, 1).front());
+        EXPECT_EQ(ticks, c.ticks) << c.name;
+        Engine::DestroyImmediate(counter->GetGameObject());
+        Engine::DestroyImmediate(other->GetGameObject());
+        Engine::DestroyImmediate(parent);
+        m_Runtime.AdvanceFrames(1);
+    }
+}
+
+TEST_F(UpdaterTest, ObjectRegisteredWhileInactiveIsTickedOnceActive)
+{
+    Engine::GameObject* parent = Engine::GameObject::Create("parent");
+    parent->SetActive(false);
+    Counter* counter = Engine::GameObject::Create("sleeper", parent->GetTransform())->AddComponent<Counter>();
+    m_Updater->RegisterForUpdate(counter);
+    EXPECT_EQ(TicksPerFrame(counter, 1), std::vector<int>{0});
+    parent->SetActive(true);
+    EXPECT_EQ(TicksPerFrame(counter, 2), (std::vector<int>{1, 1}));
 }
 
 TEST_F(UpdaterTest, DestroyedObjectsAreDroppedWithoutBeingCalled)

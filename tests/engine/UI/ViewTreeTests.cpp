@@ -286,3 +286,52 @@ TEST_F(ViewTreeTest, ElementsAreFoundByTheirRegistryPathAndTheDumpCarriesIt)
     EXPECT_EQ(dump[2]["control"], false);
 }
 } // namespace
+
+// A capture folds the canvas groups on its way down; every node must carry what the groups' own
+// effective values say of its game object, whether the capture starts at the canvas or below groups.
+TEST_F(ViewTreeTest, CapturedGroupValuesAreTheGroupsEffectiveValues)
+{
+    using Engine::UI::CanvasGroup;
+    RectTransform* canvas = MakeCanvas();
+    canvas->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    RectTransform* outer = MakeRect("Outer", canvas, 0, 0, 500, 500);
+    auto* faded = outer->GetGameObject()->AddComponent<CanvasGroup>();
+    faded->SetAlpha(0.8f);
+    faded->SetInteractable(false);
+    auto* disabled = outer->GetGameObject()->AddComponent<CanvasGroup>();
+    disabled->SetAlpha(0.3f);
+    disabled->SetEnabled(false);
+    RectTransform* inner = MakeRect("Inner", outer, 0, 0, 200, 200);
+    auto* own = inner->GetGameObject()->AddComponent<CanvasGroup>();
+    own->SetAlpha(0.7f);
+    own->SetIgnoreParentGroups(true);
+    own->SetBlocksRaycasts(false);
+    inner->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.1f); // after the one that ignores
+    RectTransform* leaf = MakeRect("Leaf", inner, 0, 0, 50, 50);
+    leaf->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.9f);
+    RectTransform* side = MakeRect("Side", outer, 300, 0, 100, 100);
+    RectTransform* sideLeaf = MakeRect("SideLeaf", side, 0, 0, 50, 50);
+    sideLeaf->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.6f);
+    RectTransform* other = MakeRect("Other", canvas, 600, 0, 100, 100);
+    Frame();
+
+    const std::vector<RectTransform*> all = {canvas, outer, inner, leaf, side, sideLeaf, other};
+    auto check = [](const ViewTree& tree, const std::vector<RectTransform*>& rects, const char* capture)
+    {
+        for (const RectTransform* rect : rects)
+        {
+            const Engine::GameObject* go = rect->GetGameObject();
+            const Engine::UI::ViewNode* node = tree.Find(HitTest::PathOf(go));
+            ASSERT_NE(node, nullptr) << capture << ": " << go->GetName();
+            EXPECT_EQ(node->Alpha, CanvasGroup::GetEffectiveAlpha(go)) << capture << ": " << go->GetName();
+            EXPECT_EQ(node->Interactable, CanvasGroup::GetEffectiveInteractable(go))
+                << capture << ": " << go->GetName();
+            EXPECT_EQ(node->BlocksRaycasts, CanvasGroup::GetEffectiveBlocksRaycasts(go))
+                << capture << ": " << go->GetName();
+        }
+    };
+    check(ViewTree::Capture(), all, "the whole view");
+    check(ViewTree::Capture(side->GetGameObject()), {side, sideLeaf}, "from below the groups");
+    EXPECT_FLOAT_EQ(ViewTree::Capture().Find(HitTest::PathOf(leaf->GetGameObject()))->Alpha, 0.7f * 0.9f)
+        << "the leaf's own group, then its parent's that ignores the rest";
+}

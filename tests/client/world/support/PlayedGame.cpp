@@ -352,8 +352,10 @@ void PlayedGame::ClaimWaitingBus()
             ++m_BusesClaimed;
         return;
     }
-    // The popup's video claim once it takes a tap, else the HUD's bus button that opens it.
+    // The popup's video claim once it takes a tap, else the HUD's bus button that opens it. The
+    // questions read one capture of the view tree (a tap drops it).
     m_TappingBus = true;
+    const Marquee::Player::TapDriver::FrameView frameView;
     const Marquee::Player::TapDriver driver = Driver();
     if (Marquee::Player::TapDriver::CheckRegistered(BUS_POPUP_CLAIM).Pressable)
         driver.TapRegistered(BUS_POPUP_CLAIM);
