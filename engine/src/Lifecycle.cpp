@@ -117,10 +117,10 @@ void Lifecycle::SyncPasses(Behaviour& b)
     const bool live = !Gone(b) && b.IsActiveAndEnabled();
     const bool started = ObjectAccess::Started(b);
     Place(state->StartPass, ObjectAccess::InStartPass(b), live && !started, b, order);
-    Place(state->UpdatePass, ObjectAccess::InUpdatePass(b), live && started && !ObjectAccess::NoUpdate(b), b,
+    Place(state->UpdatePass, ObjectAccess::InUpdatePass(b), live && !ObjectAccess::NoUpdate(b), b,
           order);
     Place(state->LateUpdatePass, ObjectAccess::InLateUpdatePass(b),
-          live && started && !ObjectAccess::NoLateUpdate(b), b, order);
+          live && !ObjectAccess::NoLateUpdate(b), b, order);
 }
 
 void Lifecycle::Refresh(Behaviour& b)

@@ -54,8 +54,7 @@ public:
     // Brings a behaviour to the state its flags ask for: Awake once when active in the hierarchy,
     // OnEnable when it becomes active and enabled, OnDisable when it stops being so.
     static void Refresh(Behaviour& b);
-    // Puts b into or takes it out of the frame passes' lists by its flags now (see RuntimeState): the
-    // start pass holds the live behaviours not yet started, the update passes the live started ones.
+    // Puts b into or takes it out of the frame passes' lists by its flags now (see RuntimeState).
     static void SyncPasses(Behaviour& b);
     // Recomputes active-in-hierarchy below (and including) go and runs the hooks of every change.
     static void RefreshHierarchy(GameObject& go);

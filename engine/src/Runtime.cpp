@@ -344,11 +344,8 @@ void Runtime::Tick(float unscaledDeltaSeconds)
     state.Input.PendingUp.clear();
     detail::RunModulePass(state, &RuntimeModule::OnPreUpdate);
 
-    // Behaviours attached during this frame wait for the next one. The start pass walks the live
-    // behaviours not yet started; its checks stay, since an earlier Start may change any of it. The
-    // update passes walk the live started ones, which is all their calls need: every change of a
-    // behaviour's flags (enabled, activation, destroy, start) puts it in or takes it out at once
-    // (Lifecycle::SyncPasses), and a walk skips what was taken out behind it.
+    // Behaviours attached during this frame wait for the next one. The passes walk the lists of
+    // active and enabled behaviours; the checks at each call stay, since a hook may change any of it.
     const std::uint64_t attachedBefore = state.NextAttachOrder;
     state.StartPass.Walk(attachedBefore, [](Behaviour& b) {
         if (!ObjectAccess::Started(b) && b.IsActiveAndEnabled() && !ObjectAccess::IsDying(b) &&
@@ -359,7 +356,12 @@ void Runtime::Tick(float unscaledDeltaSeconds)
             Lifecycle::CallStart(b);
         }
     });
-    state.UpdatePass.Walk(attachedBefore, [](Behaviour& b) { Lifecycle::CallUpdate(b); });
+    state.UpdatePass.Walk(attachedBefore, [](Behaviour& b) {
+        if (ObjectAccess::Started(b) && b.IsActiveAndEnabled() && !ObjectAccess::IsDying(b))
+        {
+            Lifecycle::CallUpdate(b);
+        }
+    });
 
     detail::RunModulePass(state, &RuntimeModule::OnUpdate);
 
@@ -389,7 +391,12 @@ void Runtime::Tick(float unscaledDeltaSeconds)
 
     detail::RoutineScheduler::RunPass(state, false);
 
-    state.LateUpdatePass.Walk(state.NextAttachOrder, [](Behaviour& b) { Lifecycle::CallLateUpdate(b); });
+    state.LateUpdatePass.Walk(state.NextAttachOrder, [](Behaviour& b) {
+        if (ObjectAccess::Started(b) && b.IsActiveAndEnabled() && !ObjectAccess::IsDying(b))
+        {
+            Lifecycle::CallLateUpdate(b);
+        }
+    });
 
     detail::RunModulePass(state, &RuntimeModule::OnLateUpdate);
     detail::RoutineScheduler::RunPass(state, true);

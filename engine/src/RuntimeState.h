@@ -148,7 +148,7 @@ struct RuntimeState
     std::vector<Behaviour*> Behaviours;
     bool BehavioursDirty = false;
     // The frame passes' lists (Lifecycle::SyncPasses): active and enabled behaviours not yet started,
-    // and the started active and enabled ones whose type has an Update, a LateUpdate. A behaviour's attach
+    // and the active and enabled ones whose type has an Update, a LateUpdate. A behaviour's attach
     // order is its place in each.
     BehaviourList StartPass;
     BehaviourList UpdatePass;
