@@ -43,23 +43,6 @@ struct KeyHash
     }
 };
 
-// Channel ids are short (a station's id): compared in place rather than through a library call.
-bool SameId(const std::string& a, std::string_view b)
-{
-    if (a.size() != b.size())
-    {
-        return false;
-    }
-    for (std::size_t i = 0; i < b.size(); ++i)
-    {
-        if (a[i] != b[i])
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The readable name of a type ("GameEvents::CurrencyUpdated"), for log lines.
 std::string DemangledName(const char* mangled)
 {
@@ -159,7 +142,7 @@ struct EventManager::BusState
                 {
                     fallback = &channel;
                 }
-                else if (SameId(channel.m_Id, id))
+                else if (channel.m_Id == id)
                 {
                     named = &channel;
                 }
@@ -174,10 +157,6 @@ struct EventManager::BusState
     // at its type's node, which stays put, or is null for a type without listeners. Cleared
     // whenever a type gains its first listener or loses its last.
     std::unordered_map<const std::type_info*, TypeEntry*> m_RaiseIndex;
-    // The index's last answer, in front of it: a type is mostly raised many times in a row. Emptied
-    // with the index.
-    const std::type_info* m_LastType = nullptr;
-    TypeEntry* m_LastEntry = nullptr;
     std::unordered_map<ListenerKey, SubscriptionPtr, KeyHash> m_DelegateLookup;
     std::unordered_map<std::string, std::type_index> m_TypesByName;
     bool m_IgnoreRaisedEvents = false;
@@ -185,25 +164,12 @@ struct EventManager::BusState
     // Changes with every list change, so a raise knows whether what it looked up still stands.
     std::uint64_t m_Changes = 0;
 
-    void ClearRaiseIndex()
-    {
-        m_RaiseIndex.clear();
-        m_LastType = nullptr;
-        m_LastEntry = nullptr;
-    }
-
     // The listeners of that type, or null when it has none.
     TypeEntry* EntryOf(const std::type_info& type)
     {
-        if (&type == m_LastType)
-        {
-            return m_LastEntry;
-        }
         auto indexed = m_RaiseIndex.find(&type);
         if (indexed != m_RaiseIndex.end())
         {
-            m_LastType = &type;
-            m_LastEntry = indexed->second;
             return indexed->second;
         }
         auto found = m_DelegatesByType.find(std::type_index(type));
@@ -218,7 +184,7 @@ struct EventManager::BusState
         auto [slot, added] = m_DelegatesByType.try_emplace(subscription->m_Type);
         if (added)
         {
-            ClearRaiseIndex();
+            m_RaiseIndex.clear();
         }
         TypeEntry& entry = slot->second;
         Channel* channel = entry.Find(subscription->m_Id);
@@ -262,7 +228,7 @@ struct EventManager::BusState
                 if (entry.m_Channels.empty())
                 {
                     m_DelegatesByType.erase(found);
-                    ClearRaiseIndex();
+                    m_RaiseIndex.clear();
                 }
             }
             else
