@@ -147,6 +147,10 @@ public:
     static constexpr const char* REWARDS_SCREEN = "Screens/GachaScreen";           // view path
     static constexpr const char* REWARDS_FIRST_CARD = "GachaScreen/Cards/Card0";    // view path
     static constexpr const char* REWARDS_TITLE = "GachaScreen/Cards/Card0/Title";   // view path
+    // The reward-info popup a boost milestone opens in place of the reward screen, and its close.
+    static constexpr const char* REWARD_INFO_SCREEN = "Screens/EventRewardInfo"; // view path
+    static constexpr const char* REWARD_INFO_CLOSE = "EventRewardInfo/Close";    // registry path
+    static constexpr const char* REWARD_INFO_NAME = "EventRewardInfo/Boost/Name"; // view path
     // The reward screen's control that takes the next tap (the card shown decides), or empty.
     static std::string RewardsTap();
     // Frames the player looks at a reward screen that shows no card before tapping it.

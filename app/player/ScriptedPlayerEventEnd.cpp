@@ -88,6 +88,19 @@ bool ScriptedPlayer::WatchEventEnd()
             m_EventEndWaited = 0;
             return false;
         }
+        // A boost milestone reached as the event ended shows its reward info over the end screen.
+        if (TapDriver::Shown(REWARD_INFO_SCREEN))
+        {
+            if (!pressable(REWARD_INFO_CLOSE))
+                return wait("the reward info over the end screen to take a tap");
+            const std::string boost = PlainText(TapDriver::TextAt(REWARD_INFO_NAME));
+            if (tap(REWARD_INFO_CLOSE))
+            {
+                Print("closed the reward info of " + boost + " over the end screen");
+                m_EventEndWaited = 0;
+            }
+            return true;
+        }
         // The button takes taps once the completion has come back (the loading mask is gone).
         if (!pressable(END_BUTTON))
             return wait("the end screen's button");

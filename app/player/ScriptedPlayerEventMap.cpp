@@ -1,7 +1,8 @@
 // The scripted player on a live-event map, once it has entered one: it plays on (the park earns, the
 // other watches keep claiming what the park offers) and reads the event header's countdown and
 // "value/next" text. Each milestone the header claims opens the reward-opening screen, whose cards the
-// player taps through (`milestone <i> of <key> presented (<reward ids>)`, "event milestones claimed").
+// player taps through, or for a boost the reward-info popup, which it closes (`milestone <i> of <key>
+// presented (<reward ids>)`, "event milestones claimed").
 // Once every milestone is claimed, or none came for a few minutes of play, it goes back to its normal
 // map through the global menu's map selection. On a leaderboard event's map it plays on for its board
 // until the event's end takes the game back by itself.
@@ -98,7 +99,8 @@ bool ScriptedPlayer::WatchEventMap()
             return true;
         }
         const int reached = header != nullptr ? header->NumMilestonesReached() : m_EventMilestonesSeen;
-        if (TapDriver::Shown(REWARDS_SCREEN) && reached > m_EventMilestonesSeen)
+        if ((TapDriver::Shown(REWARDS_SCREEN) || TapDriver::Shown(REWARD_INFO_SCREEN)) &&
+            reached > m_EventMilestonesSeen)
         {
             m_EventMilestonesSeen = reached;
             ++m_Counts[EVENT_MILESTONES];
@@ -117,7 +119,7 @@ bool ScriptedPlayer::WatchEventMap()
         if (!allClaimed && ++m_EventIdleFrames < m_WaitFrames * EVENT_WAITS)
             return false;
         // Only once no screen is left over the map.
-        if (TapDriver::Shown(REWARDS_SCREEN))
+        if (TapDriver::Shown(REWARDS_SCREEN) || TapDriver::Shown(REWARD_INFO_SCREEN))
             return false;
         Print(allClaimed ? "claimed every milestone of " + m_EventKey
                          : "claimed the milestones of " + m_EventKey + " it could reach (" +
@@ -126,6 +128,19 @@ bool ScriptedPlayer::WatchEventMap()
         return true;
     }
     case EventMapState::Presenting:
+        if (TapDriver::Shown(REWARD_INFO_SCREEN))
+        {
+            // A boost milestone shows what the boost does; the player reads it and closes it.
+            if (!pressable(REWARD_INFO_CLOSE))
+                return wait("the reward info of " + m_EventKey + " to take a tap");
+            const std::string boost = PlainText(TapDriver::TextAt(REWARD_INFO_NAME));
+            if (tap(REWARD_INFO_CLOSE))
+            {
+                Print("closed the reward info of " + boost);
+                m_EventWaited = 0;
+            }
+            return true;
+        }
         if (!TapDriver::Shown(REWARDS_SCREEN))
         {
             next(EventMapState::Playing);
