@@ -251,7 +251,50 @@ PyObject* ActiveTeamId(PyObject*, PyObject*)
     return cached;
 }
 
+// tuning_generation(key) and server_time(): asked by most rules on every call, so reached without the
+// binding layer's dispatch.
+PyObject* TuningGeneration(PyObject*, PyObject* key)
+{
+    Py_ssize_t size = 0;
+    const char* text = nullptr;
+    if (PyUnicode_Check(key))
+        text = PyUnicode_AsUTF8AndSize(key, &size);
+    else if (PyBytes_Check(key))
+        text = PyBytes_AsString(key), size = PyBytes_Size(key);
+    if (text == nullptr)
+    {
+        if (!PyErr_Occurred())
+            PyErr_SetString(PyExc_TypeError, "tuning_generation() takes the tuning key as a text");
+        return nullptr;
+    }
+    try
+    {
+        return PyLong_FromUnsignedLongLong(
+            Sdk::Instance().Store().TuningGeneration(std::string(text, static_cast<std::size_t>(size))));
+    }
+    catch (const std::exception& failure)
+    {
+        PyErr_SetString(PyExc_RuntimeError, failure.what());
+        return nullptr;
+    }
+}
+
+PyObject* ServerTime(PyObject*, PyObject*)
+{
+    try
+    {
+        return PyFloat_FromDouble(Sdk::Instance().Clock().Now());
+    }
+    catch (const std::exception& failure)
+    {
+        PyErr_SetString(PyExc_RuntimeError, failure.what());
+        return nullptr;
+    }
+}
+
 PyMethodDef g_RawFunctions[] = {
+    {"tuning_generation", &TuningGeneration, METH_O, nullptr},
+    {"server_time", &ServerTime, METH_NOARGS, nullptr},
     {"commit", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&CommitChanges)), METH_FASTCALL,
      nullptr},
     {"team_id", &ActiveTeamId, METH_NOARGS, nullptr},
@@ -326,7 +369,6 @@ PYBIND11_EMBEDDED_MODULE(_qsdk, m)
     if (PyModule_AddFunctions(m.ptr(), g_RawFunctions) != 0)
         throw py::error_already_set();
     m.def("app_version", [] { return Sdk::Instance().AppVersion(); });
-    m.def("server_time", [] { return Sdk::Instance().Clock().Now(); });
     m.def("tuning",
           [](const std::string& key) -> py::object
           {
@@ -335,8 +377,6 @@ PYBIND11_EMBEDDED_MODULE(_qsdk, m)
                   return py::none();
               return Steal(QSDKNative::JsonToPython(*root));
           });
-    m.def("tuning_generation",
-          [](const std::string& key) { return Sdk::Instance().Store().TuningGeneration(key); });
     m.def("tuning_keys", [] { return Sdk::Instance().Store().TuningKeys(); });
     m.def("retrieve_tuning", [] { return Sdk::Instance().GetBackend().RetrieveTuning(); });
     m.def("set_document_types",

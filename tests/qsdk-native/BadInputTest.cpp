@@ -174,6 +174,24 @@ TEST_F(BadInputTest, AFailingNewTeamHookCreatesNoTeam)
     EXPECT_EQ(QueryNumber("SELECT COUNT(*) FROM documents"), 0);
 }
 
+// The rules ask for a root's generation by its key; anything else is a type error, not a crash or a
+// generation of some other root.
+TEST_F(BadInputTest, ATuningGenerationAskedWithoutAKeyRaisesATypeError)
+{
+    Run("import _qsdk\n"
+        "for bad in ((5,), (None,), (['game'],), ()):\n"
+        "    try:\n"
+        "        _qsdk.tuning_generation(*bad)\n"
+        "    except TypeError:\n"
+        "        pass\n"
+        "    else:\n"
+        "        raise AssertionError(repr(bad))\n"
+        "assert _qsdk.tuning_generation('NoSuchRoot') == 0\n"
+        "assert _qsdk.tuning_generation(b'NoSuchRoot') == 0\n"
+        "assert isinstance(_qsdk.server_time(), float)\n");
+    ExpectNoErrors();
+}
+
 TEST_F(BadInputTest, ATuningFileThatDoesNotParseKeepsItsRootAndTheOthersLoad)
 {
     const std::filesystem::path tuning = m_Dir / "tuning";

@@ -293,5 +293,61 @@ TEST_F(ScriptRulesTest, GoalsReadFromTuningFollowTheTuningRetrievedDuringTheSess
     eachAnswersAsTheSingles();
     ExpectNoErrors();
 }
+
+// What the rules keep of an upgrade's levels between calls is read again from a tuning retrieved in play:
+// the station's figures, the next level's change and its price follow the new levels, and a bad level
+// entry is reported once a level reaches it.
+TEST_F(ScriptRulesTest, StationFiguresAndUpgradePricesFollowTheTuningRetrievedDuringTheSession)
+{
+    const std::string archive = PackageWith({});
+    StartWithTuning(archive);
+    CreateTeam();
+    Run("@qsdk.command\ndef CommandGiveForUpgrades():\n    qsdk.team()['Currencies']['Regular'] = 100000\n");
+    Receive(Call("CommandGiveForUpgrades"));
+    const auto capacity = [this] {
+        return Receive(Call("GetStationStats", {Str("MovieTheater"), Long(0)}))
+            .node["capacity"][0]
+            .get<int>();
+    };
+    const auto nextChange = [this]
+    {
+        return Receive(Call("GetStationUpgradeStats", {Str("MovieTheater"), Long(0), Str("Seats")}))
+            .node["capacity_delta"][0]
+            .get<double>();
+    };
+    const auto buy = [this]
+    {
+        const double before = Team()["Currencies"]["Regular"].get<double>();
+        Receive(Call("CommandUpgradeStation", {Str("MovieTheater"), Long(0), Str("Seats")}));
+        return before - Team()["Currencies"]["Regular"].get<double>();
+    };
+    // The built Seats: level 1 to 4, each entry [price, change]; the theater starts at level 1.
+    const int base = capacity() - 1;
+    EXPECT_EQ(nextChange(), 1.0);
+    EXPECT_EQ(buy(), 200.0);
+    EXPECT_EQ(capacity(), base + 2);
+
+    Json maps = BuiltRoot("maps");
+    Json& seats = maps["Map_001"]["Stations"]["MovieTheater"]["Upgrades"]["Seats"][1];
+    for (Json& level : seats)
+    {
+        level[0] = Json{{"Regular", 1000}};
+        level[1] = Json{{"capacity", 5}};
+    }
+    seats[3][1] = Json{{"capacity", "many"}};
+    std::ofstream(fs::path(archive).parent_path() / "tuning" / "maps.json", std::ios::trunc) << maps.dump();
+    m_Host.logs.clear();
+    Receive(Call("RetrieveTuning"));
+    EXPECT_EQ(capacity(), base + 10);
+    EXPECT_EQ(nextChange(), 5.0);
+    EXPECT_EQ(buy(), 1000.0);
+    EXPECT_EQ(capacity(), base + 15);
+    EXPECT_TRUE(WarningsWith(m_Host.logs, "upgrade Seats level 4").empty()) << "level 4 is not reached yet";
+    EXPECT_EQ(nextChange(), 0.0) << "the bad change adds nothing";
+    EXPECT_EQ(buy(), 1000.0);
+    EXPECT_EQ(capacity(), base + 15);
+    EXPECT_EQ(WarningsWith(m_Host.logs, "upgrade Seats level 4.capacity").size(), 1u);
+    ExpectNoErrors();
+}
 }
 }

@@ -8,9 +8,11 @@
 //   (the script's check, the balance, rate and station events, the bar, stats and ring refreshed, and
 //   the frame after it, in which the other buttons follow the balance), without the command itself
 //   (goal: under 300 us). Each iteration also sends "CommandUpgradeStation" alone, through the same
-//   bridge, for an upgrade the screen does not buy, and takes that time off (counter "command_us").
-//   The counter "other_script_us" is the part of the measured time spent inside the stand-in SDK's
-//   other script functions (the check, the balances, the stats), each timed inside the SDK.
+//   bridge, for an upgrade the screen does not buy, and takes that time off (counter "command_us");
+// - BM_StationScreenPurchaseScriptShare: the same with every script function timed inside the SDK,
+//   for the counter "other_script_us": the part of the measured time spent inside the stand-in SDK's
+//   other script functions (the check, the balances, the stats). The timing itself costs a little on
+//   every call, which is why the goal's figure is the first one's.
 //
 // Between iterations (not measured) the screen is closed and let settle, or the double-tap guard is
 // let pass.
@@ -79,23 +81,31 @@ public:
 
     void TestBody() override {}
 
-    bool Start()
+    bool Start(bool timeScript = false)
     {
         SetUp();
         if (HasFatalFailure() || FindStation("TestStand", 0) == nullptr)
             return false;
         RunCommand("team.setdefault('Currencies', {})['Regular'] = 1e12");
-        // The script's own time in the command, summed inside the SDK.
+        if (!timeScript)
+            return true;
+        // The script's own time in each function, summed inside the SDK; a function called by another
+        // one is inside its caller's time.
         RunScript(R"(import time
 from qsdk import runtime
 _spent = [0]
+_inside = [False]
 def _timed(function):
     def timed(*args):
+        if _inside[0]:
+            return function(*args)
+        _inside[0] = True
         start = time.perf_counter_ns()
         try:
             return function(*args)
         finally:
             _spent[0] += time.perf_counter_ns() - start
+            _inside[0] = False
     return timed
 for _name in list(runtime.FUNCTIONS):
     runtime.FUNCTIONS[_name] = _timed(runtime.FUNCTIONS[_name])
@@ -141,10 +151,11 @@ def _script_nanoseconds():
     {
         return TapRegistered("StationDisplay/Upgrade/TestStand/" + upgrade);
     }
-    // Nanoseconds the script's functions have spent so far, each measured inside the SDK.
-    static double ScriptNanoseconds()
+    // Nanoseconds the script's functions have spent so far, each measured inside the SDK (0 unless
+    // started to time them).
+    static double ScriptNanoseconds(bool timed)
     {
-        return QSDK::Plugin::CallQSDKFunction("Bench_ScriptNanoseconds").GetDouble();
+        return timed ? QSDK::Plugin::CallQSDKFunction("Bench_ScriptNanoseconds").GetDouble() : 0.0;
     }
     static const MapsTuning::Upgrade* Upgrade(const std::string& upgradeID)
     {
@@ -228,10 +239,10 @@ void BM_StationScreenPush(benchmark::State& state)
 }
 BENCHMARK(BM_StationScreenPush)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
-void BM_StationScreenPurchase(benchmark::State& state)
+void Purchase(benchmark::State& state, bool timeScript)
 {
     StationScreenWorld world;
-    if (!world.Start() || !world.PushAndSettle())
+    if (!world.Start(timeScript) || !world.PushAndSettle())
     {
         state.SkipWithError("the station screen did not open");
         return;
@@ -256,14 +267,14 @@ void BM_StationScreenPurchase(benchmark::State& state)
         world.Frames(24);
         PurchaseButton* price = screen->m_UpgradeBar.Get()->m_UpgradeButton.Get();
         const std::int64_t before = screen->SelectedUpgrade()->Upgrade()->GetCurrentLevel(0);
-        const double scriptBefore = StationScreenWorld::ScriptNanoseconds();
+        const double scriptBefore = StationScreenWorld::ScriptNanoseconds(timeScript);
         const auto start = std::chrono::steady_clock::now();
         MARQUEE_COUNT_TIMED_PART();
         price->OnPurchase();
         world.Frame();
         MARQUEE_COUNT_TIMED_PART();
         const auto end = std::chrono::steady_clock::now();
-        const double script = StationScreenWorld::ScriptNanoseconds() - scriptBefore;
+        const double script = StationScreenWorld::ScriptNanoseconds(timeScript) - scriptBefore;
         if (screen->SelectedUpgrade()->Upgrade()->GetCurrentLevel(0) != before + 1)
         {
             state.SkipWithError("the purchase bought no level");
@@ -277,14 +288,14 @@ void BM_StationScreenPurchase(benchmark::State& state)
             state.SkipWithError("every level is bought");
             break;
         }
-        const double commandBefore = StationScreenWorld::ScriptNanoseconds();
+        const double commandBefore = StationScreenWorld::ScriptNanoseconds(timeScript);
         const auto commandStart = std::chrono::steady_clock::now();
         MARQUEE_COUNT_TIMED_PART();
         QSDK::Plugin::CallQSDKFunction(QSDK::Param("CommandUpgradeStation"), QSDK::Param("TestStand"),
                                        QSDK::Param(std::int64_t{0}), QSDK::Param(UPGRADES[alone]));
         MARQUEE_COUNT_TIMED_PART();
         const auto commandEnd = std::chrono::steady_clock::now();
-        const double commandScript = StationScreenWorld::ScriptNanoseconds() - commandBefore;
+        const double commandScript = StationScreenWorld::ScriptNanoseconds(timeScript) - commandBefore;
         const double command = std::chrono::duration<double, std::nano>(commandEnd - commandStart).count();
         const double total = std::chrono::duration<double, std::nano>(end - start).count();
         ++bought;
@@ -296,9 +307,25 @@ void BM_StationScreenPurchase(benchmark::State& state)
     state.counters["command_us"] = bought > 0 ? commandTotal / bought * 1e-3 : 0.0;
     // Of what is measured, the time spent inside the script's other functions (the check, the
     // balances, the stats) of the stand-in SDK.
-    state.counters["other_script_us"] = bought > 0 ? scriptTotal / bought * 1e-3 : 0.0;
-    state.SetLabel("click to refreshed screen, less the command");
+    if (timeScript)
+        state.counters["other_script_us"] = bought > 0 ? scriptTotal / bought * 1e-3 : 0.0;
+    state.SetLabel(timeScript ? "as above, with the script's functions timed"
+                              : "click to refreshed screen, less the command");
     world.Stop();
 }
+
+void BM_StationScreenPurchase(benchmark::State& state)
+{
+    Purchase(state, false);
+}
 BENCHMARK(BM_StationScreenPurchase)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(300);
+
+void BM_StationScreenPurchaseScriptShare(benchmark::State& state)
+{
+    Purchase(state, true);
+}
+BENCHMARK(BM_StationScreenPurchaseScriptShare)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(300);
 } // namespace

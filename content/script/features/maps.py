@@ -318,16 +318,63 @@ def _compute_figures(station_id, instance, tuning_key):
                                     'tuning "stations" %s BaseStats.%s' % (station_id, key), lowest, highest)
     entry = station_entries(tuning_key).get(station_id) or {}
     for upgrade_id, upgrade in _upgrades(entry).items():
-        what = _upgrade_what(tuning_key, station_id, upgrade_id)
-        if _level_range(upgrade, what)[1] <= 0:
+        plan = _upgrade_plan(tuning_key, station_id, upgrade_id, upgrade)
+        if plan.maximum <= 0:
             continue
-        levels = _levels(upgrade)
-        for number, level_entry in enumerate(levels[:_level(instance, upgrade_id)]):
-            for key, change in _effect(level_entry, "%s level %d" % (what, number + 1)).items():
+        for changes in plan.effects(_level(instance, upgrade_id)):
+            for key, change in changes:
                 figures[key] += change
     for key, kind, _default, lowest, highest in FIGURES:
         figures[key] = kind(min(max(figures[key], lowest), highest))
     return figures
+
+
+class _UpgradePlan:
+    """An upgrade's tuning [[minimum, maximum], levels] as the rules read it: its maximum level, and each
+    level entry's effect and price, each checked the first time it is asked for (so a bad entry is
+    reported when a level reaches it) and then kept. Treat what it answers as read-only."""
+
+    __slots__ = ("source", "what", "maximum", "levels", "_effects", "_prices")
+
+    def __init__(self, upgrade, what):
+        self.source = upgrade
+        self.what = what
+        self.maximum = _level_range(upgrade, what)[1]
+        self.levels = _levels(upgrade)
+        self._effects = []
+        self._prices = {}
+
+    def effects(self, count):
+        """The effects ((figure, change), ...) of the first `count` level entries (fewer when the tuning
+        has fewer)."""
+        effects = self._effects
+        wanted = min(count, len(self.levels))
+        while len(effects) < wanted:
+            number = len(effects)
+            effects.append(tuple(_effect(self.levels[number], "%s level %d" % (self.what, number + 1)).items()))
+        return effects if wanted == len(effects) else effects[:wanted]
+
+    def price(self, chosen):
+        """The price of level entry `chosen` ({currency: amount}), or None when it cannot be paid."""
+        if chosen not in self._prices:
+            level_entry = self.levels[chosen]
+            self._prices[chosen] = _price(level_entry[0] if isinstance(level_entry, list) and level_entry else None,
+                                          "%s level %d price" % (self.what, chosen + 1))
+        return self._prices[chosen]
+
+
+# The plan of each upgrade by (map tuning key, station id, upgrade id), kept while the tuning entry it was
+# read from is the one in place: a station's figures add up the effect of every bought level, and every
+# change of a level, every rate record and every price asks again.
+_upgrade_plans = {}
+
+
+def _upgrade_plan(tuning_key, station_id, upgrade_id, upgrade):
+    key = (tuning_key, station_id, upgrade_id)
+    found = _upgrade_plans.get(key)
+    if found is None or found.source is not upgrade:
+        found = _upgrade_plans[key] = _UpgradePlan(upgrade, _upgrade_what(tuning_key, station_id, upgrade_id))
+    return found
 
 
 def _instance(team, station_id, index):
@@ -337,24 +384,25 @@ def _instance(team, station_id, index):
 
 @qsdk.function
 def GetStationStats(station_id, index):
-    figures = _figures(station_id, _instance(qsdk.team(), station_id, int(index)))
+    team = qsdk.team()
+    figures = _figures(station_id, _instance(team, station_id, int(index)), current_tuning_key(team))
     return {"duration": figures["duration"], "value": figures["value"],
             "capacity": [figures["capacity"], figures["line_capacity"]], "efficiency": figures["efficiency"]}
 
 
 @qsdk.function
 def GetStationUpgradeStats(station_id, index, upgrade_id):
-    instance = _instance(qsdk.team(), station_id, int(index))
-    figures = _figures(station_id, instance)
-    entry = station_entries(current_tuning_key()).get(station_id) or {}
-    upgrade = _upgrades(entry).get(upgrade_id)
+    team = qsdk.team()
+    instance = _instance(team, station_id, int(index))
+    tuning_key = current_tuning_key(team)
+    figures = _figures(station_id, instance, tuning_key)
+    upgrade = _upgrades(station_entries(tuning_key).get(station_id) or {}).get(upgrade_id)
     delta = {}
     if upgrade is not None:
-        what = _upgrade_what(current_tuning_key(), station_id, upgrade_id)
+        plan = _upgrade_plan(tuning_key, station_id, upgrade_id, upgrade)
         level = _level(instance, upgrade_id)
-        levels = _levels(upgrade)
-        if level < _level_range(upgrade, what)[1] and level < len(levels):
-            delta = _effect(levels[level], "%s level %d" % (what, level + 1))
+        if level < plan.maximum and level < len(plan.levels):
+            delta = dict(plan.effects(level + 1)[level])
     return {"duration": figures["duration"], "duration_delta": float(delta.get("duration", 0.0)),
             "value": figures["value"], "value_delta": float(delta.get("value", 0.0)),
             "capacity": [figures["capacity"]], "capacity_delta": [float(delta.get("capacity", 0))]}
@@ -378,9 +426,11 @@ def GetStationUpdateState(station_id, index):
     figures ("Stats") and its manager ("Manager"), each answered by the function registered under its
     own name (a replaced one as it answers)."""
     from qsdk import runtime
+    registered = runtime.FUNCTIONS
     answer = {}
     for key, name in STATION_UPDATE_QUESTIONS:
-        question = runtime.FUNCTIONS.get(name)
+        # The registry itself first; a name it does not hold yet may belong to a module still waiting.
+        question = dict.get(registered, name) or runtime.function(name)
         answer[key] = question(station_id, index) if question is not None else None
     return answer
 
@@ -542,20 +592,17 @@ def CommandPurchaseStation(station_id):
 
 def _upgrade_price(team, station_id, index, upgrade_id):
     """(regular-or-premium price, premium conversion price or None) of the next level, or None at the top."""
-    entry = station_entries(current_tuning_key(team)).get(station_id) or {}
-    upgrade = _upgrades(entry).get(upgrade_id)
+    tuning_key = current_tuning_key(team)
+    upgrade = _upgrades(station_entries(tuning_key).get(station_id) or {}).get(upgrade_id)
     instances = _instances(team, station_id)
     levels = _levels(upgrade)
     if upgrade is None or not 0 <= index < len(instances) or not levels:
         return None
-    what = _upgrade_what(current_tuning_key(team), station_id, upgrade_id)
+    plan = _upgrade_plan(tuning_key, station_id, upgrade_id, upgrade)
     level = _level(instances[index], upgrade_id)
-    if level >= _level_range(upgrade, what)[1]:
+    if level >= plan.maximum:
         return None
-    chosen = min(level, len(levels) - 1)
-    level_entry = levels[chosen]
-    price = _price(level_entry[0] if isinstance(level_entry, list) and level_entry else None,
-                   "%s level %d price" % (what, chosen + 1))
+    price = plan.price(min(level, len(levels) - 1))
     if price is None:
         return None
     if "Regular" in price:

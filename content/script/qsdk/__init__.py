@@ -136,7 +136,7 @@ def warn_once(text):
 
 def team():
     """The active team's "Team" document (a dict), or None before it is loaded."""
-    return _runtime.document("Team")
+    return _runtime.team_document()
 
 
 def team_id():
@@ -180,7 +180,7 @@ def now():
 
 
 def time_offset():
-    team = _runtime.document("Team")
+    team = _runtime.team_document()
     value = team.get("DebugTimeOffset", 0) if isinstance(team, dict) else 0
     return value if isinstance(value, (int, float)) and not isinstance(value, bool) else 0
 

@@ -265,6 +265,14 @@ def document(doc_type, doc_id=None):
     return _docs.get((doc_type, team_id() if doc_id is None else doc_id))
 
 
+def team_document():
+    """document("Team") of the active team (most rules start from it, so it is reached directly)."""
+    building = _state["building_team"]
+    if building is not None:
+        return building["team"]
+    return _docs.get(("Team", _qsdk.team_id()))
+
+
 def documents_revision():
     """documents.revision(), or None while a new team is being built (its documents are not the loaded ones)."""
     return None if _state["building_team"] is not None else _docs.revision()

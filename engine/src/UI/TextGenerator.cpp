@@ -133,6 +133,7 @@ public:
     }
 
     std::string Directory = "/usr/share/fonts/truetype/dejavu";
+    unsigned Generation = 0;
 
     // The face of the font, loading it on first use; a font that cannot be loaded is reported once.
     FontFace& Face(const std::string& font)
@@ -204,6 +205,7 @@ public:
 
     void SetDirectory(std::string directory)
     {
+        ++Generation;
         Directory = std::move(directory);
         m_Variants.clear();
         m_Faces.clear();
@@ -403,5 +405,10 @@ void TextGenerator::SetFontDirectory(std::string directory)
 const std::string& TextGenerator::GetFontDirectory()
 {
     return FontLibrary::Get().Directory;
+}
+
+unsigned TextGenerator::GetFontDirectoryGeneration()
+{
+    return FontLibrary::Get().Generation;
 }
 } // namespace Engine::UI

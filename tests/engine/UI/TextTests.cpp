@@ -5,6 +5,7 @@
 #include "UITestSupport.h"
 
 #include "Engine/LogCapture.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/RichText.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/TextGenerator.h"
@@ -12,7 +13,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 using namespace UITests;
 using Engine::UI::ParseRichText;
@@ -205,6 +209,44 @@ TEST_F(TextTest, PreferredSizeIsUnwrappedWidthAndHeightAtTheRectWidth)
     text->SetEnableWordWrapping(false);
     EXPECT_FLOAT_EQ(text->GetPreferredHeight(), kLine);
     EXPECT_EQ(text->GetParsedText(), "HHH HHH");
+}
+
+// A label asked again measures again whatever changed since: each change below, made after the
+// label was measured, gives the sizes of a label made with that change from the start.
+TEST_F(TextTest, PreferredSizeFollowsEveryChangeOfWhatItIsMeasuredFrom)
+{
+    struct Change
+    {
+        const char* What;
+        std::function<void(Text&)> Apply;
+    };
+    const std::vector<Change> changes{
+        {"text", [](Text& t) { t.SetText("HHH HHH HHH"); }},
+        {"font size", [](Text& t) { t.SetFontSize(kEm / 2.0f); }},
+        {"line spacing", [](Text& t) { t.SetLineSpacing(1.5f); }},
+        {"word wrap", [](Text& t) { t.SetEnableWordWrapping(false); }},
+        {"rich text", [](Text& t) { t.SetRichText(false); }},
+        {"font", [](Text& t) { t.SetFont("NoSuchFontForThisTest"); }},
+        {"auto-size", [](Text& t) { t.SetEnableAutoSizing(true); }},
+        {"rect width",
+         [](Text& t) {
+             Engine::UI::RectTransform::Of(&t)->SetSizeDelta({2.5f * kH * 3.0f, 100.0f});
+         }},
+    };
+    Engine::LogCapture log;
+    for (const Change& change : changes)
+    {
+        Text* measured = MakeText("<b>HHH</b> HHH", 5000.0f, 100.0f);
+        measured->GetPreferredWidth();
+        measured->GetPreferredHeight();
+        change.Apply(*measured);
+        Text* fresh = MakeText("<b>HHH</b> HHH", 5000.0f, 100.0f);
+        change.Apply(*fresh);
+        EXPECT_EQ(measured->GetPreferredWidth(), fresh->GetPreferredWidth()) << change.What;
+        EXPECT_EQ(measured->GetPreferredHeight(), fresh->GetPreferredHeight()) << change.What;
+        EXPECT_EQ(measured->GetPreferredValues(3000.0f).y, fresh->GetPreferredValues(3000.0f).y)
+            << change.What;
+    }
 }
 
 TEST_F(TextTest, AutoSizePicksTheLargestSizeThatFits)

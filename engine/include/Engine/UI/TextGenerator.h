@@ -73,5 +73,7 @@ public:
     // Where fonts are looked up (process-wide; loaded fonts are kept).
     static void SetFontDirectory(std::string directory);
     static const std::string& GetFontDirectory();
+    // A number that changes with every SetFontDirectory: what was measured before may measure apart.
+    static unsigned GetFontDirectoryGeneration();
 };
 } // namespace Engine::UI
