@@ -8,14 +8,15 @@
 //   (the script's check, the balance, rate and station events, the bar, stats and ring refreshed, and
 //   the frame after it, in which the other buttons follow the balance), without the command itself
 //   (goal: under 300 us). Each iteration also sends "CommandUpgradeStation" alone, through the same
-//   bridge, for an upgrade the screen does not buy, and takes that time off (counter "command_us");
+//   bridge, for an upgrade the screen does not buy, after idle frames and that upgrade's check as the
+//   screen sends its own, and takes that time off (counter "command_us");
 // - BM_StationScreenPurchaseScriptShare: the same with every script function timed inside the SDK,
 //   for the counter "other_script_us": the part of the measured time spent inside the stand-in SDK's
 //   other script functions (the check, the balances, the stats). The timing itself costs a little on
 //   every call, which is why the goal's figure is the first one's.
 //
 // Between iterations (not measured) the screen is closed and let settle, or the double-tap guard is
-// let pass.
+// let pass (and, for a purchase, the command sent alone).
 
 #include "support/GameScreenWorld.h"
 
@@ -263,6 +264,26 @@ void Purchase(benchmark::State& state, bool timeScript)
             state.SkipWithError("every level is bought");
             break;
         }
+        // The same command through the same bridge, alone, on an upgrade the screen does not buy, in the
+        // state the screen sends its own in: after idle frames and the check of that upgrade.
+        const MapsTuning::Upgrade* other = StationScreenWorld::Upgrade(UPGRADES[alone]);
+        if (other->GetCurrentLevel(0) >= LEVELS && (--alone <= upgrade))
+        {
+            state.SkipWithError("every level is bought");
+            break;
+        }
+        world.Frames(24);
+        QSDK::Plugin::CallQSDKFunction(QSDK::Param("CanUpgradeStation"), QSDK::Param("TestStand"),
+                                       QSDK::Param(std::int64_t{0}), QSDK::Param(UPGRADES[alone]));
+        const double commandBefore = StationScreenWorld::ScriptNanoseconds(timeScript);
+        const auto commandStart = std::chrono::steady_clock::now();
+        MARQUEE_COUNT_TIMED_PART();
+        QSDK::Plugin::CallQSDKFunction(QSDK::Param("CommandUpgradeStation"), QSDK::Param("TestStand"),
+                                       QSDK::Param(std::int64_t{0}), QSDK::Param(UPGRADES[alone]));
+        MARQUEE_COUNT_TIMED_PART();
+        const auto commandEnd = std::chrono::steady_clock::now();
+        const double commandScript = StationScreenWorld::ScriptNanoseconds(timeScript) - commandBefore;
+
         // Past the double-tap guard.
         world.Frames(24);
         PurchaseButton* price = screen->m_UpgradeBar.Get()->m_UpgradeButton.Get();
@@ -280,22 +301,6 @@ void Purchase(benchmark::State& state, bool timeScript)
             state.SkipWithError("the purchase bought no level");
             break;
         }
-
-        // The same command through the same bridge, alone, on an upgrade the screen does not buy.
-        const MapsTuning::Upgrade* other = StationScreenWorld::Upgrade(UPGRADES[alone]);
-        if (other->GetCurrentLevel(0) >= LEVELS && (--alone <= upgrade))
-        {
-            state.SkipWithError("every level is bought");
-            break;
-        }
-        const double commandBefore = StationScreenWorld::ScriptNanoseconds(timeScript);
-        const auto commandStart = std::chrono::steady_clock::now();
-        MARQUEE_COUNT_TIMED_PART();
-        QSDK::Plugin::CallQSDKFunction(QSDK::Param("CommandUpgradeStation"), QSDK::Param("TestStand"),
-                                       QSDK::Param(std::int64_t{0}), QSDK::Param(UPGRADES[alone]));
-        MARQUEE_COUNT_TIMED_PART();
-        const auto commandEnd = std::chrono::steady_clock::now();
-        const double commandScript = StationScreenWorld::ScriptNanoseconds(timeScript) - commandBefore;
         const double command = std::chrono::duration<double, std::nano>(commandEnd - commandStart).count();
         const double total = std::chrono::duration<double, std::nano>(end - start).count();
         ++bought;

@@ -143,15 +143,21 @@ def has_currency_each(types, amounts):
         return [False] * len(type_groups)
     team = qsdk.team()
     currencies = (team or {}).get(CURRENCIES) or {}
+    # Prices of one currency each (most prices) held as a number are answered here as _affordable
+    # answers them, each balance read once; any other price, and an amount that is not a number,
+    # through _affordable with its reports.
+    single = "," not in (types or "") and "," not in (amounts or "")
+    balances = {}
     answers = []
     for t, a in zip(type_groups, amount_groups):
-        # One currency held as a number (most prices), answered here as _affordable answers it; any
-        # other price, and an amount that is not a number, through _affordable with its reports.
-        if t and a and t != "USD" and "," not in t and "," not in a:
-            balance = currencies.get(t, 0)
-            if balance.__class__ in (int, float):
+        if single and t and a and t != "USD":
+            balance = balances.get(t)
+            if balance is None:
+                held = currencies.get(t, 0)
+                balance = balances[t] = float(held) if held.__class__ in (int, float) else False
+            if balance is not False:
                 try:
-                    answers.append(float(balance) >= float(a))
+                    answers.append(balance >= float(a))
                     continue
                 except ValueError:
                     pass

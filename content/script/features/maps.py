@@ -79,17 +79,20 @@ def active(team=None):
     return (team or {}).get(ACTIVE) or {}
 
 
+# The three below read what active() reads, written out: every station rule asks them.
 def current_data_key(team=None):
-    return active(team).get("Data", "")
+    team = qsdk.team() if team is None else team
+    return ((team or {}).get(ACTIVE) or {}).get("Data", "")
 
 
 def current_tuning_key(team=None):
-    return active(team).get("Tuning", "")
+    team = qsdk.team() if team is None else team
+    return ((team or {}).get(ACTIVE) or {}).get("Tuning", "")
 
 
 def map_data(team, data_key=None):
-    data_key = data_key or current_data_key(team)
-    return (team or {}).get(data_key) or {}
+    team = team or {}
+    return team.get(data_key or (team.get(ACTIVE) or {}).get("Data", "")) or {}
 
 
 def _level_range(upgrade, what):

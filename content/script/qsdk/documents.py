@@ -52,6 +52,9 @@ class _State:
 
 
 _state = _State()
+# The loaded documents by (type, id) (read-only outside this module): the same mapping for the life of
+# the module, so readers on every call can hold it.
+LOADED = _state.documents
 _SNAPSHOT = object()        # undo entry: the whole dict as it was at its first deletion
 _LENGTH = object()          # undo entry: a list's length before its first append
 _LIST = object()            # undo entry: a list's items before its first other change

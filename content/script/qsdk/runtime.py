@@ -270,7 +270,7 @@ def team_document():
     building = _state["building_team"]
     if building is not None:
         return building["team"]
-    return _docs.get(("Team", _qsdk.team_id()))
+    return _docs.LOADED.get(("Team", _qsdk.team_id()))
 
 
 def documents_revision():
