@@ -132,32 +132,23 @@ std::string Text::GetParsedText() const
 
 Vector2 Text::GetPreferredValues(float width) const
 {
-    const float fontSize = LayoutFontSize();
-    const unsigned fonts = TextGenerator::GetFontDirectoryGeneration();
-    PreferredSize& kept = m_Preferred[width > 0.0f ? 1 : 0];
-    if (kept.Valid && kept.Width == width && kept.FontSize == fontSize && kept.LineSpacing == m_LineSpacing &&
-        kept.WordWrap == m_EnableWordWrapping && kept.RichText == m_RichText && kept.Fonts == fonts &&
-        kept.Text == m_Text && kept.Font == m_Font)
-    {
-        return kept.Size;
-    }
     TextGenerationSettings settings;
     settings.Font = m_Font;
-    settings.FontSize = fontSize;
+    settings.FontSize = LayoutFontSize();
     settings.WordWrap = m_EnableWordWrapping;
     settings.WrapWidth = width;
     settings.LineSpacing = m_LineSpacing;
+    const unsigned fonts = TextGenerator::GetFontDirectoryGeneration();
+    PreferredSize& kept = m_Preferred[width > 0.0f ? 1 : 0];
+    const TextGenerationSettings& was = kept.Settings;
+    if (kept.Valid && was.WrapWidth == width && was.FontSize == settings.FontSize &&
+        was.LineSpacing == settings.LineSpacing && was.WordWrap == settings.WordWrap && kept.RichText == m_RichText &&
+        kept.Fonts == fonts && kept.Text == m_Text && was.Font == settings.Font)
+    {
+        return kept.Size;
+    }
     const TextLayout layout = TextGenerator::Generate(ParseRichText(m_Text, m_RichText), settings);
-    kept.Valid = true;
-    kept.Text = m_Text;
-    kept.Font = m_Font;
-    kept.FontSize = fontSize;
-    kept.Width = width;
-    kept.LineSpacing = m_LineSpacing;
-    kept.WordWrap = m_EnableWordWrapping;
-    kept.RichText = m_RichText;
-    kept.Fonts = fonts;
-    kept.Size = {layout.Width, layout.Height};
+    kept = {true, m_Text, m_RichText, std::move(settings), fonts, {layout.Width, layout.Height}};
     return kept.Size;
 }
 

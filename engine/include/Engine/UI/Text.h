@@ -24,6 +24,7 @@
 #include "Engine/UI/ILayoutElement.h"
 #include "Engine/UI/RichText.h"
 #include "Engine/UI/TextAnchor.h"
+#include "Engine/UI/TextGenerator.h"
 #include "Engine/UI/UIEnumField.h"
 #include "Engine/Vector2.h"
 
@@ -139,6 +140,8 @@ private:
     bool m_LayoutValid = false;
     Vector2 m_LayoutRectSize;
     std::string m_ReportedText; // the content whose malformed tags were last reported
+    bool m_ReportedAutoSize = false;
+    bool m_ReportedAutoSizeBounds = false;
     // The last preferred size measured without wrapping and with it, with what it was measured from:
     // a layout pass asks a label for its preferred size several times over, and the text rarely
     // changes between passes.
@@ -146,18 +149,12 @@ private:
     {
         bool Valid = false;
         std::string Text;
-        std::string Font;
-        float FontSize = 0.0f;
-        float Width = 0.0f;
-        float LineSpacing = 0.0f;
-        bool WordWrap = false;
         bool RichText = false;
+        TextGenerationSettings Settings;
         unsigned Fonts = 0;
         Vector2 Size;
     };
     mutable PreferredSize m_Preferred[2];
-    bool m_ReportedAutoSize = false;
-    bool m_ReportedAutoSizeBounds = false;
 };
 } // namespace Engine::UI
 
