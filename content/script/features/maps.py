@@ -427,15 +427,30 @@ def GetStationUpdateState(station_id, index):
     """The questions a station in the world asks after each change of its levels, in one call: its
     construction's finish time ("FinishTime"), whether it is in its build state ("BuildState"), its
     figures ("Stats") and its manager ("Manager"), each answered by the function registered under its
-    own name (a replaced one as it answers)."""
+    own name (a replaced one as it answers). While none is replaced the four are answered here from one
+    read of the map's data: it is asked after every level bought."""
     from qsdk import runtime
+    from features import managers, stations as station_rules
     registered = runtime.FUNCTIONS
-    answer = {}
-    for key, name in STATION_UPDATE_QUESTIONS:
-        # The registry itself first; a name it does not hold yet may belong to a module still waiting.
-        question = dict.get(registered, name) or runtime.function(name)
-        answer[key] = question(station_id, index) if question is not None else None
-    return answer
+    # The registry itself first; a name it does not hold yet may belong to a module still waiting.
+    questions = [dict.get(registered, name) or runtime.function(name) for _key, name in STATION_UPDATE_QUESTIONS]
+    if questions != [station_rules.GetStationConstructionFinishTime, station_rules.IsStationBuildState,
+                     GetStationStats, GetStationManager]:
+        return {key: question(station_id, index) if question is not None else None
+                for (key, _name), question in zip(STATION_UPDATE_QUESTIONS, questions)}
+    team = qsdk.team()
+    number = int(index)
+    data = map_data(team)
+    # As stations._finish_time, _instance and GetStationStats read them.
+    finish = int(((data.get(station_rules.CONSTRUCTION) or {}).get(station_id) or {}).get(str(number), 0))
+    instances = (data.get("Stations") or {}).get(station_id) or []
+    instance = instances[number] if 0 <= number < len(instances) else {}
+    figures = _figures(station_id, instance, current_tuning_key(team))
+    return {"FinishTime": finish, "BuildState": finish > qsdk.now(),
+            "Stats": {"duration": figures["duration"], "value": figures["value"],
+                      "capacity": [figures["capacity"], figures["line_capacity"]],
+                      "efficiency": figures["efficiency"]},
+            "Manager": managers.manager_at(team, station_id, number)}
 
 
 MOVIES_TAG = "Movies"
