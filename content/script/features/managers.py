@@ -66,10 +66,11 @@ def record(team, manager_id):
 
 
 def manager_at(team, station_id, index):
-    for manager_id, entry in list(_map_records(team).items()) + list(((team or {}).get(GLOBAL) or {}).items()):
-        info = entry.get("station_info") or ["", -1]
-        if info[0] == station_id and int(info[1]) == index:
-            return manager_id
+    for records in (_map_records(team), (team or {}).get(GLOBAL) or {}):
+        for manager_id, entry in records.items():
+            info = entry.get("station_info") or ["", -1]
+            if info[0] == station_id and int(info[1]) == index:
+                return manager_id
     return ""
 
 

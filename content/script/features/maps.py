@@ -299,13 +299,14 @@ FIGURE_CACHE_LIMIT = 4096
 def _figures(station_id, instance, tuning_key=None):
     """The instance's figures on the map tuning_key (the current map's when None)."""
     tuning_key = tuning_key or current_tuning_key()
+    # The levels in the instance's own order: the same levels stored in another order are only a second
+    # entry, as the figures are added up in the tuning's order.
+    key = (station_id, tuning_key, tuple(instance.items()),
+           _qsdk.tuning_generation("stations"), _qsdk.tuning_generation("maps"))
     try:
-        key = (station_id, tuning_key, tuple(sorted(instance.items())),
-               _qsdk.tuning_generation("stations"), _qsdk.tuning_generation("maps"))
-        hash(key)
+        found = _figure_cache.get(key)
     except TypeError:
         return _compute_figures(station_id, instance, tuning_key)
-    found = _figure_cache.get(key)
     if found is None:
         if len(_figure_cache) >= FIGURE_CACHE_LIMIT:
             _figure_cache.clear()
@@ -422,6 +423,12 @@ STATION_UPDATE_QUESTIONS = (("FinishTime", "GetStationConstructionFinishTime"), 
                             ("Stats", "GetStationStats"), ("Manager", "GetStationManager"))
 
 
+# The modules GetStationUpdateState answers from and its own four questions by name, once it has
+# imported them: an import in the function costs about a microsecond each time, and it is asked after
+# every level bought. The script runtime forgets every module of the archive together, this one too.
+_update_modules = None
+
+
 @qsdk.function
 def GetStationUpdateState(station_id, index):
     """The questions a station in the world asks after each change of its levels, in one call: its
@@ -429,15 +436,22 @@ def GetStationUpdateState(station_id, index):
     figures ("Stats") and its manager ("Manager"), each answered by the function registered under its
     own name (a replaced one as it answers). While none is replaced the four are answered here from one
     read of the map's data: it is asked after every level bought."""
-    from qsdk import runtime
-    from features import managers, stations as station_rules
+    global _update_modules
+    if _update_modules is None:
+        from qsdk import runtime
+        from features import managers, stations as station_rules
+        own = (station_rules.GetStationConstructionFinishTime, station_rules.IsStationBuildState,
+               GetStationStats, GetStationManager)
+        _update_modules = runtime, managers, station_rules, tuple(
+            (name, function) for (_key, name), function in zip(STATION_UPDATE_QUESTIONS, own))
+    runtime, managers, station_rules, own = _update_modules
     registered = runtime.FUNCTIONS
-    # The registry itself first; a name it does not hold yet may belong to a module still waiting.
-    questions = [dict.get(registered, name) or runtime.function(name) for _key, name in STATION_UPDATE_QUESTIONS]
-    if questions != [station_rules.GetStationConstructionFinishTime, station_rules.IsStationBuildState,
-                     GetStationStats, GetStationManager]:
-        return {key: question(station_id, index) if question is not None else None
-                for (key, _name), question in zip(STATION_UPDATE_QUESTIONS, questions)}
+    for name, function in own:
+        if dict.get(registered, name) is not function:
+            # The registry itself first; a name it does not hold yet may belong to a module still waiting.
+            questions = [dict.get(registered, name) or runtime.function(name) for _key, name in STATION_UPDATE_QUESTIONS]
+            return {key: question(station_id, index) if question is not None else None
+                    for (key, _name), question in zip(STATION_UPDATE_QUESTIONS, questions)}
     team = qsdk.team()
     number = int(index)
     data = map_data(team)
@@ -608,10 +622,13 @@ def CommandPurchaseStation(station_id):
     return _answer(team)
 
 
-def _upgrade_price(team, station_id, index, upgrade_id):
-    """(regular-or-premium price, premium conversion price or None) of the next level, or None at the top."""
-    tuning_key = current_tuning_key(team)
-    upgrade = _upgrades(station_entries(tuning_key).get(station_id) or {}).get(upgrade_id)
+def _upgrade_price(team, station_id, index, upgrade_id, tuning_key=None, entry=None):
+    """(regular-or-premium price, premium conversion price or None) of the next level, or None at the top.
+    tuning_key and entry: the current map's tuning key and the station's entry, when already read."""
+    if entry is None:
+        tuning_key = current_tuning_key(team)
+        entry = station_entries(tuning_key).get(station_id) or {}
+    upgrade = _upgrades(entry).get(upgrade_id)
     instances = _instances(team, station_id)
     levels = _levels(upgrade)
     if upgrade is None or not 0 <= index < len(instances) or not levels:
@@ -639,13 +656,19 @@ def upgrade_act_locks(team, station_id):
     """{upgrade id: acts still to complete} of the station's upgrades locked behind acts on the current map.
     A station entry's "UpgradeActs" names the acts each upgrade needs completed; a map that does not run
     acts locks nothing."""
-    from features import acts as act_rules
     tuning_key = current_tuning_key(team)
-    entry = station_entries(tuning_key).get(station_id) or {}
+    return _act_locks(team, tuning_key, station_entries(tuning_key).get(station_id) or {}, station_id)
+
+
+def _act_locks(team, tuning_key, entry, station_id):
+    """upgrade_act_locks of the station whose entry on the map tuning_key is `entry`."""
     needs = entry.get(UPGRADE_ACTS) or {}
     # A station that names no upgrade acts locks nothing, whatever the map's acts (and reading those
     # is the costly part: the snapshot asks for every station instance).
-    if not needs or not act_rules.uses_acts():
+    if not needs:
+        return {}
+    from features import acts as act_rules
+    if not act_rules.uses_acts():
         return {}
     acts = act_rules.main_act_order()
     if not isinstance(needs, dict):
@@ -714,9 +737,11 @@ def _upgrade_payment(team, station_id, index, upgrade_id):
     """The price that will be paid, and whether it is the premium conversion price; None when not affordable
     or while the upgrade is locked behind acts."""
     from features import economy
-    if upgrade_id in upgrade_act_locks(team, station_id):
+    tuning_key = current_tuning_key(team)
+    entry = station_entries(tuning_key).get(station_id) or {}
+    if upgrade_id in _act_locks(team, tuning_key, entry, station_id):
         return None
-    prices = _upgrade_price(team, station_id, index, upgrade_id)
+    prices = _upgrade_price(team, station_id, index, upgrade_id, tuning_key, entry)
     if prices is None:
         return None
     price, conversion = prices
