@@ -116,6 +116,14 @@ std::vector<std::string> Names(const QSDK::JSONNode& array)
     return names;
 }
 
+// Each name of an "enable" or "disable" array in turn, for a list used once (no copy of the names).
+template <class Visit> void ForEachName(const QSDK::JSONNode& array, Visit&& visit)
+{
+    const std::int64_t count = array.GetChildCount();
+    for (std::int64_t i = 0; i < count; ++i)
+        visit(array.Get(i).GetString());
+}
+
 template <class Key, class Value>
 void MergeInto(std::map<std::string, Value>& merged, const std::vector<Key>& keys,
                const std::vector<Value>& values)
@@ -655,24 +663,26 @@ void Station::SetGlow(Engine::GameObject* part, bool on)
 
 void Station::ApplyPartLists(const QSDK::JSONNode& lists, std::optional<bool> glow)
 {
-    for (const std::string& name : Names(lists.Get(DISABLE)))
-    {
-        if (Engine::GameObject* part = FindPart(name))
-        {
-            if (glow)
-                SetGlow(part, false);
-            part->SetActive(false);
-        }
-    }
-    for (const std::string& name : Names(lists.Get(ENABLE)))
-    {
-        if (Engine::GameObject* part = FindPart(name))
-        {
-            part->SetActive(true);
-            if (glow)
-                SetGlow(part, *glow);
-        }
-    }
+    ForEachName(lists.Get(DISABLE),
+                [this, glow](const std::string& name)
+                {
+                    if (Engine::GameObject* part = FindPart(name))
+                    {
+                        if (glow)
+                            SetGlow(part, false);
+                        part->SetActive(false);
+                    }
+                });
+    ForEachName(lists.Get(ENABLE),
+                [this, glow](const std::string& name)
+                {
+                    if (Engine::GameObject* part = FindPart(name))
+                    {
+                        part->SetActive(true);
+                        if (glow)
+                            SetGlow(part, *glow);
+                    }
+                });
 }
 
 std::int64_t Station::GetConstructionFinishTime() const
@@ -748,14 +758,15 @@ void Station::UpdateLevels(const std::string& upgradedUpgrade)
                 const QSDK::JSONNode levelEntry = levels.Get(j);
                 if (levelEntry == nullptr || !levelEntry.IsValid())
                     continue;
-                for (const std::string& name : Names(levelEntry.Get(DISABLE)))
-                {
-                    if (Engine::GameObject* part = FindPart(name))
-                    {
-                        RemoveStationConstructionFX(part);
-                        part->SetActive(false);
-                    }
-                }
+                ForEachName(levelEntry.Get(DISABLE),
+                            [this](const std::string& name)
+                            {
+                                if (Engine::GameObject* part = FindPart(name))
+                                {
+                                    RemoveStationConstructionFX(part);
+                                    part->SetActive(false);
+                                }
+                            });
                 const std::vector<std::string> enabled = Names(levelEntry.Get(ENABLE));
                 for (const std::string& name : enabled)
                 {
