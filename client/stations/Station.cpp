@@ -42,6 +42,7 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Engine/HierarchyGeneration.h"
 #include "Engine/Random.h"
 #include "Engine/Transform.h"
 #include "Engine/World/BoxCollider.h"
@@ -113,6 +114,14 @@ std::vector<std::string> Names(const QSDK::JSONNode& array)
     for (std::int64_t i = 0; i < count; ++i)
         names.push_back(array.Get(i).GetString());
     return names;
+}
+
+// Each name of an "enable" or "disable" array in turn, for a list used once (no copy of the names).
+template <class Visit> void ForEachName(const QSDK::JSONNode& array, Visit&& visit)
+{
+    const std::int64_t count = array.GetChildCount();
+    for (std::int64_t i = 0; i < count; ++i)
+        visit(array.Get(i).GetString());
 }
 
 template <class Key, class Value>
@@ -312,10 +321,24 @@ void Station::SetStationStats()
     ApplyStationStats(CallScript("GetStationStats", m_StationID, m_StationIndex).GetJSONNode());
 }
 
-void Station::ApplyStationStats(const QSDK::JSONNode& stats)
+std::optional<Station::StationFigures> Station::ReadStationStats(const QSDK::JSONNode& stats)
 {
     const QSDK::JSONNode capacity = stats != nullptr ? stats.Get("capacity") : QSDK::JSONNode();
     if (capacity == nullptr || capacity.GetChildCount() < 2 || !stats.HasKey("duration"))
+        return std::nullopt;
+    return StationFigures{static_cast<int>(capacity.Get(std::int64_t{0}).GetLong()),
+                          static_cast<int>(capacity.Get(std::int64_t{1}).GetLong()),
+                          static_cast<float>(stats.Get("duration").GetDouble())};
+}
+
+void Station::ApplyStationStats(const QSDK::JSONNode& stats)
+{
+    ApplyStationStats(ReadStationStats(stats));
+}
+
+void Station::ApplyStationStats(const std::optional<StationFigures>& figures)
+{
+    if (!figures)
     {
         Engine::Debug::LogError(
             "GetStationStats for " + m_StationID + " " + std::to_string(m_StationIndex) +
@@ -323,9 +346,9 @@ void Station::ApplyStationStats(const QSDK::JSONNode& stats)
     }
     else
     {
-        m_MaxActive = static_cast<int>(capacity.Get(std::int64_t{0}).GetLong());
-        m_MaxPerLine = static_cast<int>(capacity.Get(std::int64_t{1}).GetLong());
-        m_ActionTime = static_cast<float>(stats.Get("duration").GetDouble());
+        m_MaxActive = figures->MaxActive;
+        m_MaxPerLine = figures->MaxPerLine;
+        m_ActionTime = figures->ActionTime;
     }
     EventManager::Raise(GameEvents::StationActionDurationChanged());
 }
@@ -498,7 +521,9 @@ void Station::RebuildLines(bool rebalance)
 {
     const std::size_t previousCount = m_Lines.size();
     m_Lines.clear();
-    for (Line* line : GetGameObject()->GetComponentsInChildren<Line>(false))
+    FindHierarchyComponents();
+    // The lines active in the hierarchy, in walk order: those a walk that skips inactive objects finds.
+    for (Line* line : m_FoundLines)
     {
         if (!line->GetGameObject()->GetActiveInHierarchy())
             continue;
@@ -519,6 +544,25 @@ void Station::RebuildLines(bool rebalance)
     }
     if (rebalance && m_Lines.size() != previousCount)
         Rebalance();
+}
+
+void Station::FindHierarchyComponents()
+{
+    const std::uint64_t generation = Engine::HierarchyGeneration::Current();
+    if (generation == m_FoundGeneration)
+        return;
+    m_FoundLines = GetGameObject()->GetComponentsInChildren<Line>(true);
+    m_FoundEmployees = GetGameObject()->GetComponentsInChildren<Employee>(true);
+    m_FoundGeneration = generation;
+}
+
+void Station::UpdateStaffWaypoints()
+{
+    FindHierarchyComponents();
+    // A copy: a member of staff that changes the hierarchy has it walked again while this goes on.
+    const std::vector<Employee*> employees = m_FoundEmployees;
+    for (Employee* employee : employees)
+        employee->UpdateWaypoints(this);
 }
 
 void Station::Rebalance()
@@ -619,24 +663,26 @@ void Station::SetGlow(Engine::GameObject* part, bool on)
 
 void Station::ApplyPartLists(const QSDK::JSONNode& lists, std::optional<bool> glow)
 {
-    for (const std::string& name : Names(lists.Get(DISABLE)))
-    {
-        if (Engine::GameObject* part = FindPart(name))
-        {
-            if (glow)
-                SetGlow(part, false);
-            part->SetActive(false);
-        }
-    }
-    for (const std::string& name : Names(lists.Get(ENABLE)))
-    {
-        if (Engine::GameObject* part = FindPart(name))
-        {
-            part->SetActive(true);
-            if (glow)
-                SetGlow(part, *glow);
-        }
-    }
+    ForEachName(lists.Get(DISABLE),
+                [this, glow](const std::string& name)
+                {
+                    if (Engine::GameObject* part = FindPart(name))
+                    {
+                        if (glow)
+                            SetGlow(part, false);
+                        part->SetActive(false);
+                    }
+                });
+    ForEachName(lists.Get(ENABLE),
+                [this, glow](const std::string& name)
+                {
+                    if (Engine::GameObject* part = FindPart(name))
+                    {
+                        part->SetActive(true);
+                        if (glow)
+                            SetGlow(part, *glow);
+                    }
+                });
 }
 
 std::int64_t Station::GetConstructionFinishTime() const
@@ -655,6 +701,8 @@ void Station::UpdateLevels(const std::string& upgradedUpgrade)
 
     // The station's questions, asked at once; none of what follows changes their answers.
     const UpdateAnswers answers = AskUpdateState(m_StationID, m_StationIndex);
+    QSDK::JSONNode visualUpgrades;
+    QSDK::JSONNode entry;
     if (!m_StationID.empty())
     {
         const bool wasOwned = m_Unlocked;
@@ -684,11 +732,11 @@ void Station::UpdateLevels(const std::string& upgradedUpgrade)
         }
 
         const QSDK::JSONNode visual = GetStationVisualNode();
-        const QSDK::JSONNode visualUpgrades = visual.Get(UPGRADES);
+        visualUpgrades = visual.Get(UPGRADES);
         if (!AwaitingUnlockPresentation)
             ApplyLockedState(visual, answers.BuildState, false);
 
-        const QSDK::JSONNode entry = instances.Get(static_cast<std::int64_t>(m_StationIndex));
+        entry = instances.Get(static_cast<std::int64_t>(m_StationIndex));
         const QSDK::JSONNode upgrades = GameManager::GetTuning("maps")
                                             .Get(map->MapTuningID())
                                             .Get("Stations")
@@ -710,14 +758,15 @@ void Station::UpdateLevels(const std::string& upgradedUpgrade)
                 const QSDK::JSONNode levelEntry = levels.Get(j);
                 if (levelEntry == nullptr || !levelEntry.IsValid())
                     continue;
-                for (const std::string& name : Names(levelEntry.Get(DISABLE)))
-                {
-                    if (Engine::GameObject* part = FindPart(name))
-                    {
-                        RemoveStationConstructionFX(part);
-                        part->SetActive(false);
-                    }
-                }
+                ForEachName(levelEntry.Get(DISABLE),
+                            [this](const std::string& name)
+                            {
+                                if (Engine::GameObject* part = FindPart(name))
+                                {
+                                    RemoveStationConstructionFX(part);
+                                    part->SetActive(false);
+                                }
+                            });
                 const std::vector<std::string> enabled = Names(levelEntry.Get(ENABLE));
                 for (const std::string& name : enabled)
                 {
@@ -743,19 +792,29 @@ void Station::UpdateLevels(const std::string& upgradedUpgrade)
         }
     }
 
-    OnSelectedUpgrade(GameEvents::UpgradeSelectedEvent(m_StationID, m_StationIndex, upgradedUpgrade));
-    const QSDK::JSONNode stats = answers.Stats != nullptr
-                                     ? answers.Stats
-                                     : CallScript("GetStationStats", m_StationID, m_StationIndex).GetJSONNode();
-    ApplyStationStats(stats);
+    if (m_StationID.empty())
+    {
+        OnSelectedUpgrade(GameEvents::UpgradeSelectedEvent(m_StationID, m_StationIndex, upgradedUpgrade));
+    }
+    else
+    {
+        // As OnSelectedUpgrade for this instance, from the nodes read above (a node follows its
+        // document, so it reads what a new lookup of the same path would).
+        ClearPreview();
+        if (!upgradedUpgrade.empty())
+            PreviewUpgrade(upgradedUpgrade, visualUpgrades, &entry);
+    }
+    const std::optional<StationFigures> figures = ReadStationStats(
+        answers.Stats != nullptr ? answers.Stats
+                                 : CallScript("GetStationStats", m_StationID, m_StationIndex).GetJSONNode());
+    ApplyStationStats(figures);
     RebuildLines(true);
-    for (Employee* employee : GetGameObject()->GetComponentsInChildren<Employee>(true))
-        employee->UpdateWaypoints(this);
-    // As AssignManager: the manager, then the stats again (the same answer: nothing above asks the
-    // script to change anything).
+    UpdateStaffWaypoints();
+    // As AssignManager: the manager, then the stats again (the same answer, read once: nothing above
+    // asks the script to change anything).
     ShowManager(answers.Manager ? *answers.Manager
                                 : CallScript("GetStationManager", m_StationID, m_StationIndex).GetString());
-    ApplyStationStats(stats);
+    ApplyStationStats(figures);
 
     Engine::Audio::AudioEventEmitter* ambient = m_AmbientEmitter.Get();
     if (ambient != nullptr && !ambient->IsPlaying() && m_Unlocked)
@@ -796,10 +855,8 @@ void Station::ApplyLockedState(const QSDK::JSONNode& node, std::optional<bool> b
             ApplyPartLists(node.Get(key), building);
     }
     RebuildLines(false);
-    if (!updateStaff)
-        return;
-    for (Employee* employee : GetGameObject()->GetComponentsInChildren<Employee>(true))
-        employee->UpdateWaypoints(this);
+    if (updateStaff)
+        UpdateStaffWaypoints();
 }
 
 void Station::ClearPreview()
@@ -823,13 +880,17 @@ void Station::OnSelectedUpgrade(const GameEvents::UpgradeSelectedEvent& e)
     ClearPreview();
     if (e.m_StationId != m_StationID || e.m_StationIndex != m_StationIndex || e.m_Upgrade.empty())
         return;
-    const std::string& upgrade = e.m_Upgrade;
-    const QSDK::JSONNode visualUpgrades = GetStationVisualNode().Get(UPGRADES);
+    PreviewUpgrade(e.m_Upgrade, GetStationVisualNode().Get(UPGRADES), nullptr);
+}
+
+void Station::PreviewUpgrade(const std::string& upgrade, const QSDK::JSONNode& visualUpgrades,
+                             const QSDK::JSONNode* knownInstance)
+{
     if (visualUpgrades == nullptr || !visualUpgrades.HasKey(upgrade))
         return;
     const QSDK::JSONNode levels = visualUpgrades.Get(upgrade);
 
-    const QSDK::JSONNode instance = GetInstanceEntry();
+    const QSDK::JSONNode instance = knownInstance != nullptr ? *knownInstance : GetInstanceEntry();
     const std::int64_t level =
         instance != nullptr && instance.HasKey(upgrade) ? instance.Get(upgrade).GetLong() + 1 : 0;
     const std::int64_t shown = level > 0 ? level : 1;
@@ -1027,6 +1088,9 @@ void Station::ApplyStationConstructionFX(Engine::GameObject* object)
 void Station::RemoveStationConstructionFX(Engine::GameObject* object)
 {
     if (!m_EnableConstructionShader || object == nullptr)
+        return;
+    // With no glow component in any hierarchy there is nothing to revert: the walk is spared.
+    if (StationConstructionFX_Temp::ExistingCount() == 0)
         return;
     for (StationConstructionFX_Temp* fx : object->GetComponentsInChildren<StationConstructionFX_Temp>(true))
     {

@@ -35,6 +35,7 @@
 #include "Engine/Vector3.h"
 #include "Engine/WeakRef.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -44,6 +45,7 @@
 class CameraFocus;
 class Customer;
 class EmojiData;
+class Employee;
 class Line;
 class ScreenIDObject;
 class UIRegister;
@@ -340,8 +342,17 @@ private:
     void UpdateNewStationMarker();
     Engine::Bounds GetColliderBounds(bool& found) const;
     std::int64_t GetConstructionFinishTime() const;
-    // SetStationStats with an answer already asked for.
+    // The figures of an answer of "GetStationStats"; none when it lacks them.
+    struct StationFigures
+    {
+        int MaxActive = 0;
+        int MaxPerLine = 0;
+        float ActionTime = 0.0f;
+    };
+    static std::optional<StationFigures> ReadStationStats(const QSDK::JSONNode& stats);
+    // SetStationStats with an answer already asked for (read, or read before).
     void ApplyStationStats(const QSDK::JSONNode& stats);
+    void ApplyStationStats(const std::optional<StationFigures>& figures);
     // AssignManager without the stats.
     void ShowManager(const std::string& managerID);
     // UpdateLockedState on a visual node, with the build state when it is already known.
@@ -351,10 +362,25 @@ private:
                           bool updateStaff = true);
     void Rebalance();
     Engine::Coroutine StopDancing(Engine::WeakRef<Customer> customer);
+    // OnSelectedUpgrade for this instance, once the preview is cleared: from the "Upgrades" node of its
+    // visual node and its entry in the team document (read here when not given).
+    void PreviewUpgrade(const std::string& upgrade, const QSDK::JSONNode& visualUpgrades,
+                        const QSDK::JSONNode* knownInstance);
+    // Every member of staff in the station's hierarchy picks the work spots of the parts now shown.
+    void UpdateStaffWaypoints();
+    // Brings m_FoundLines and m_FoundEmployees up to date with the station's hierarchy.
+    void FindHierarchyComponents();
 
     std::map<std::string, Engine::WeakRef<Engine::Transform>> m_MergedTransformDict;
     std::vector<Engine::WeakRef<Line>> m_Lines;
     std::vector<Line*> m_ShortestLines;
+    // Every line and every member of staff in the station's hierarchy, inactive ones too, in the order
+    // of a walk of it, as found at hierarchy generation m_FoundGeneration. They are walked for again
+    // once Engine::HierarchyGeneration moves on (any object or component made, destroyed or moved in
+    // a hierarchy); until then each pointer is that of a live component.
+    std::vector<Line*> m_FoundLines;
+    std::vector<Employee*> m_FoundEmployees;
+    std::uint64_t m_FoundGeneration = 0;
     std::map<std::string, CameraFocusBounds> m_GeneratedFocusDict;
     std::vector<EventManager::EventListenerHandle> m_Handles;
     Engine::WeakRef<Engine::GameObject> m_CompleteFX;

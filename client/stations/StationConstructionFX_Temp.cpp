@@ -13,6 +13,9 @@ Engine::Vector4 Point(Engine::Vector3 v)
 }
 } // namespace
 
+// Components are made and freed on the main thread only.
+int StationConstructionFX_Temp::s_ExistingCount = 0;
+
 StationConstructionFX_Temp::StationConstructionFX_Temp()
     : m_ConstructionFXMax(Engine::World::Shader::PropertyToID("_ConstructionFX_Max")),
       m_ConstructionFXMin(Engine::World::Shader::PropertyToID("_ConstructionFX_Min")),
@@ -21,6 +24,12 @@ StationConstructionFX_Temp::StationConstructionFX_Temp()
       m_LightColor(Engine::World::Shader::PropertyToID("_LightColor")),
       m_ConstructionFXLightColor(Engine::World::Shader::PropertyToID("_ConstructionFX_LightColor"))
 {
+    ++s_ExistingCount;
+}
+
+StationConstructionFX_Temp::~StationConstructionFX_Temp()
+{
+    --s_ExistingCount;
 }
 
 void StationConstructionFX_Temp::ApplyConstructionMaterial(const Engine::Bounds& bounds)

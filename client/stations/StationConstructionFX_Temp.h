@@ -17,6 +17,11 @@ class StationConstructionFX_Temp : public Engine::Behaviour
 {
 public:
     StationConstructionFX_Temp();
+    ~StationConstructionFX_Temp() override;
+
+    // Components of this type made and not yet freed (a destroyed one is freed at the end of its
+    // frame): while it is 0, no hierarchy holds one.
+    static int ExistingCount() { return s_ExistingCount; }
 
     // Nothing when the mesh already shows the glow material.
     void ApplyConstructionMaterial(const Engine::Bounds& bounds);
@@ -31,6 +36,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    static int s_ExistingCount;
+
     int m_ConstructionFXMax = 0;
     int m_ConstructionFXMin = 0;
     int m_LightVector = 0;

@@ -63,6 +63,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent)
     }
     const bool parentActive = parent == nullptr || parent->GetGameObject()->GetActiveInHierarchy();
     ObjectAccess::SetActiveInHierarchy(*go, parentActive && scene != detail::PrefabScene);
+    ObjectAccess::HierarchyChanged();
     return go;
 }
 
@@ -132,6 +133,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component)
     ObjectAccess::SetOwner(*raw, this);
     raw->SetName(GetName()); // read through an Object pointer, the name is the one at attach time
     m_Components.push_back(std::move(component));
+    // Before its Awake, which may already walk the hierarchy.
+    ObjectAccess::HierarchyChanged();
     if (auto* behaviour = dynamic_cast<Behaviour*>(raw))
     {
         detail::RuntimeState& state = detail::CurrentState();

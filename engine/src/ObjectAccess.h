@@ -5,6 +5,7 @@
 #include "Engine/Behaviour.h"
 #include "Engine/DataAsset.h"
 #include "Engine/GameObject.h"
+#include "Engine/HierarchyGeneration.h"
 #include "Engine/Object.h"
 #include "Engine/Transform.h"
 
@@ -17,7 +18,14 @@ namespace Engine
 class ObjectAccess
 {
 public:
-    static void SetDestroyed(Object& o) { o.m_Destroyed = true; }
+    // A destroyed object drops out of every hierarchy walk.
+    static void SetDestroyed(Object& o)
+    {
+        o.m_Destroyed = true;
+        HierarchyChanged();
+    }
+    // Called wherever what a hierarchy walk finds may have changed (see HierarchyGeneration).
+    static void HierarchyChanged() { HierarchyGeneration::Advance(); }
     static bool IsDying(const Object& o) { return o.m_Dying; }
     static void SetDying(Object& o) { o.m_Dying = true; }
     static bool IsDestroyQueued(const Object& o) { return o.m_DestroyQueued; }

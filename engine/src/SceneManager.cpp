@@ -404,6 +404,7 @@ void SceneManager::MoveGameObjectToScene(GameObject* gameObject, Scene scene)
                             source->Roots.end());
     }
     target->Roots.push_back(gameObject);
+    ObjectAccess::HierarchyChanged();
     std::vector<GameObject*> nodes;
     Lifecycle::CollectHierarchy(*gameObject, nodes);
     for (GameObject* node : nodes)

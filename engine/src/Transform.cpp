@@ -88,6 +88,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose)
             scene->Roots.push_back(go);
         }
     }
+    ObjectAccess::HierarchyChanged();
 
     if (keepWorldPose)
     {
@@ -189,6 +190,7 @@ void Transform::SetSiblingIndex(int index)
         list.erase(it);
         const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
         list.insert(list.begin() + clamped, item);
+        ObjectAccess::HierarchyChanged();
     };
     if (m_Parent != nullptr)
     {

@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -390,6 +392,86 @@ TEST_F(StationLevelsTest, StaffPickTheirSpotsOnceAfterEveryLevelChange)
         looks += Shown(std::string("TestStand/Clerk/") + look) ? 1 : 0;
     EXPECT_EQ(looks, 1);
 }
+
+// A level change finds the station's lines and staff again after any change of its hierarchy: what it
+// keeps between changes must match a fresh walk. Counters is bought first, so both counters show.
+using FindPath = Engine::GameObject* (*)(const std::string&);
+
+struct HierarchyChangeCase
+{
+    const char* name;
+    std::function<void(FindPath find)> change;
+
+    friend void PrintTo(const HierarchyChangeCase& entry, std::ostream* out) { *out << entry.name; }
+};
+
+class StationHierarchyChangeTest : public StationLevelsTest,
+                                   public ::testing::WithParamInterface<HierarchyChangeCase>
+{
+};
+
+TEST_P(StationHierarchyChangeTest, TheLinesAndStaffFoundFollowTheChange)
+{
+    Station* stand = FindStation("TestStand", 0);
+    BuyUpgrade("TestStand", 0, "Counters");
+    ASSERT_EQ(stand->GetLines().size(), 2u);
+    std::vector<ParkTest::CountingEmployee*> staff =
+        Find("TestStand")->GetComponentsInChildren<ParkTest::CountingEmployee>(true);
+    std::vector<int> counts;
+    for (const ParkTest::CountingEmployee* member : staff)
+        counts.push_back(member->GetUpdateCount());
+
+    GetParam().change(&StationLevelsTest::Find);
+    RaiseUpdate("TestStand", 0, "");
+
+    std::vector<Line*> kept;
+    for (const Engine::WeakRef<Line>& line : stand->GetLines())
+        kept.push_back(line.Get());
+    EXPECT_EQ(kept, Find("TestStand")->GetComponentsInChildren<Line>(false));
+    // Destroyed components stay readable until the end of the frame.
+    for (std::size_t i = 0; i < staff.size(); ++i)
+        EXPECT_EQ(staff[i]->GetUpdateCount(), counts[i] + (staff[i]->IsDestroyed() ? 0 : 1))
+            << staff[i]->GetName();
+    for (const ParkTest::CountingEmployee* member :
+         Find("TestStand")->GetComponentsInChildren<ParkTest::CountingEmployee>(true))
+        EXPECT_GT(member->GetUpdateCount(), 0) << "every member of staff, new ones too";
+    RunFrames(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StationHierarchyChangeTest,
+    ::testing::Values(
+        HierarchyChangeCase{"LineAdded",
+                            [](FindPath find)
+                            {
+                                Engine::Instantiate(find("TestStand/Visuals/CounterB/LineB"),
+                                                    find("TestStand/Visuals/Stand")->GetTransform());
+                            }},
+        HierarchyChangeCase{
+            "LineDestroyed", [](FindPath find)
+            { Engine::DestroyImmediate(find("TestStand/Visuals/CounterB/LineB")->GetComponent<Line>()); }},
+        HierarchyChangeCase{"LineMovedOut",
+                            [](FindPath find) {
+                                find("TestStand/Visuals/CounterA/LineA")->GetTransform()->SetParent(nullptr);
+                            }},
+        HierarchyChangeCase{"LineMovedIn",
+                            [](FindPath find)
+                            {
+                                find("TestKiosk/Visuals/Counter/KioskCrowd")
+                                    ->GetTransform()
+                                    ->SetParent(find("TestStand/Visuals/Stand")->GetTransform());
+                            }},
+        HierarchyChangeCase{"LinesReordered", [](FindPath find)
+                            { find("TestStand/Visuals/CounterB")->GetTransform()->SetAsFirstSibling(); }},
+        HierarchyChangeCase{
+            "StaffAdded", [](FindPath find)
+            { Engine::Instantiate(find("TestStand/Clerk"), find("TestStand")->GetTransform()); }},
+        HierarchyChangeCase{"StaffDestroyed",
+                            [](FindPath find) {
+                                Engine::DestroyImmediate(
+                                    find("TestStand/Clerk")->GetComponent<ParkTest::CountingEmployee>());
+                            }}),
+    [](const ::testing::TestParamInfo<HierarchyChangeCase>& entry) { return std::string(entry.param.name); });
 
 class ForgetfulStation final : public Station
 {
