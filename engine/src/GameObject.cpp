@@ -12,6 +12,8 @@
 
 namespace Engine
 {
+std::uint64_t detail::g_ComponentsGeneration = 1;
+
 namespace
 {
 int CreationScene(detail::RuntimeState& state)
@@ -132,6 +134,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component)
     ObjectAccess::SetOwner(*raw, this);
     raw->SetName(GetName()); // read through an Object pointer, the name is the one at attach time
     m_Components.push_back(std::move(component));
+    ++detail::g_ComponentsGeneration;
     if (auto* behaviour = dynamic_cast<Behaviour*>(raw))
     {
         detail::RuntimeState& state = detail::CurrentState();

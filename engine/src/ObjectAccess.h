@@ -8,16 +8,28 @@
 #include "Engine/Object.h"
 #include "Engine/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine
 {
+namespace detail
+{
+// Changes whenever a component is attached to a game object or an object is destroyed: what was found
+// among an object's live components still holds while it stays the same.
+extern std::uint64_t g_ComponentsGeneration;
+} // namespace detail
+
 class ObjectAccess
 {
 public:
-    static void SetDestroyed(Object& o) { o.m_Destroyed = true; }
+    static void SetDestroyed(Object& o)
+    {
+        o.m_Destroyed = true;
+        ++detail::g_ComponentsGeneration;
+    }
     static bool IsDying(const Object& o) { return o.m_Dying; }
     static void SetDying(Object& o) { o.m_Dying = true; }
     static bool IsDestroyQueued(const Object& o) { return o.m_DestroyQueued; }
