@@ -2,16 +2,55 @@
 
 #include "CanvasModule.h"
 #include "Engine/Debug.h"
+#include "Engine/HierarchyGeneration.h"
 #include "Engine/Time.h"
 #include "Engine/UI/BaseMeshEffect.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransform.h"
+#include "ObjectAccess.h"
 
 #include <exception>
 
 namespace Engine::UI
 {
+namespace
+{
+// The vertex helper rebuilds fill, kept so that its storage is reused from one build to the next. A
+// build started while another one fills it (a populate or modifier rebuilding another graphic) uses a
+// helper of its own.
+VertexHelper s_SharedHelper;
+bool s_SharedHelperInUse = false;
+
+class BuildHelper
+{
+public:
+    BuildHelper() : m_Shared(!s_SharedHelperInUse)
+    {
+        if (m_Shared)
+        {
+            s_SharedHelperInUse = true;
+            s_SharedHelper.Clear();
+        }
+    }
+    ~BuildHelper()
+    {
+        if (m_Shared)
+        {
+            s_SharedHelperInUse = false;
+        }
+    }
+    BuildHelper(const BuildHelper&) = delete;
+    BuildHelper& operator=(const BuildHelper&) = delete;
+
+    VertexHelper& Get() { return m_Shared ? s_SharedHelper : m_Own; }
+
+private:
+    bool m_Shared;
+    VertexHelper m_Own;
+};
+} // namespace
+
 Graphic::Graphic() = default;
 
 void Graphic::SetColor(Color color)
@@ -147,11 +186,28 @@ void Graphic::SetAllDirty()
     SetVerticesDirty();
 }
 
+const std::vector<Graphic::FoundModifier>& Graphic::Modifiers() const
+{
+    if (m_ModifiersGeneration != HierarchyGeneration::Current())
+    {
+        m_Modifiers.clear();
+        if (const GameObject* go = GetGameObject())
+        {
+            for (IMeshModifier* modifier : go->GetComponents<IMeshModifier>())
+            {
+                m_Modifiers.push_back({modifier, dynamic_cast<const Behaviour*>(modifier)});
+            }
+        }
+        m_ModifiersGeneration = HierarchyGeneration::Current();
+    }
+    return m_Modifiers;
+}
+
 bool Graphic::BuiltFromCurrentInputs() const
 {
     const GameObject* go = GetGameObject();
     const RectTransform* rect = go != nullptr ? GetRectTransform() : nullptr;
-    if (rect == nullptr || m_BuiltWithModifiers || go->GetComponent<IMeshModifier>() != nullptr)
+    if (rect == nullptr || m_BuiltWithModifiers || !Modifiers().empty())
     {
         return false;
     }
@@ -175,7 +231,8 @@ void Graphic::Rebuild()
     }
     m_MeshInputsChanged = false;
     bool failed = false;
-    VertexHelper vh;
+    BuildHelper helper;
+    VertexHelper& vh = helper.Get();
     try
     {
         OnPopulateMesh(vh);
@@ -185,26 +242,23 @@ void Graphic::Rebuild()
         failed = true;
         Debug::LogException(std::current_exception());
     }
-    m_BuiltWithModifiers = false;
-    if (GameObject* go = GetGameObject())
+    // A copy: a modifier may add or destroy components while it runs.
+    const std::vector<FoundModifier> modifiers = Modifiers();
+    m_BuiltWithModifiers = !modifiers.empty();
+    for (const FoundModifier& found : modifiers)
     {
-        for (IMeshModifier* modifier : go->GetComponents<IMeshModifier>())
+        if (found.AsBehaviour != nullptr && !found.AsBehaviour->GetEnabled())
         {
-            m_BuiltWithModifiers = true;
-            const auto* behaviour = dynamic_cast<const Behaviour*>(modifier);
-            if (behaviour != nullptr && !behaviour->GetEnabled())
-            {
-                continue;
-            }
-            try
-            {
-                modifier->ModifyMesh(vh);
-            }
-            catch (...)
-            {
-                failed = true;
-                Debug::LogException(std::current_exception());
-            }
+            continue;
+        }
+        try
+        {
+            found.Modifier->ModifyMesh(vh);
+        }
+        catch (...)
+        {
+            failed = true;
+            Debug::LogException(std::current_exception());
         }
     }
     m_Vertices = vh.GetVertices();

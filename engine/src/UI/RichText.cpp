@@ -515,6 +515,11 @@ void AppendUtf8(std::string& out, char32_t c)
     }
 }
 
+char32_t DecodeUtf8(std::string_view text, std::size_t& i)
+{
+    return DecodeOne(text, i);
+}
+
 RichTextModel ParseRichText(std::string_view text, bool richText)
 {
     return Parser(text, richText).Run();

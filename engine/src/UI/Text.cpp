@@ -262,7 +262,7 @@ void Text::EnsureLayout()
         }
     }
     settings.FontSize = fontSize;
-    const TextLayout layout = TextGenerator::Generate(parsed, settings);
+    TextLayout layout = TextGenerator::Generate(parsed, settings);
 
     // Which lines are shown.
     std::size_t shownCount = layout.Lines.size();
@@ -284,12 +284,13 @@ void Text::EnsureLayout()
     }
 
     std::vector<TextLineInfo> lines;
+    lines.reserve(shownCount);
     const float ellipsisWidth = TextGenerator::GetAdvance(m_Font, kEllipsis, fontSize);
     for (std::size_t l = 0; l < shownCount; ++l)
     {
-        const TextLine& source = layout.Lines[l];
+        TextLine& source = layout.Lines[l];
         TextLineInfo line;
-        line.Text = source.Text;
+        line.Text = std::move(source.Text);
         line.Width = source.Width;
         line.Height = source.Height;
         const bool lastShown = l + 1 == shownCount;
@@ -371,11 +372,12 @@ void Text::OnPopulateMesh(VertexHelper& vh)
     {
         float x = r.XMin() + line.X;
         const float top = r.YMax() - line.Y;
-        const RichTextModel lineModel = ParseRichText(line.Text, false);
-        for (const TextElement& e : lineModel.Elements)
+        // The line's text holds glyphs only (no tags, no carriage returns).
+        for (std::size_t i = 0; i < line.Text.size();)
         {
-            const float advance = TextGenerator::GetAdvance(m_Font, e.Codepoint, m_Info.FontSize);
-            if (e.Codepoint != ' ' && e.Codepoint != '\t')
+            const char32_t c = DecodeUtf8(line.Text, i);
+            const float advance = TextGenerator::GetAdvance(m_Font, c, m_Info.FontSize);
+            if (c != ' ' && c != '\t')
             {
                 vh.AddQuad({x, top - line.Height}, {x + advance, top}, base);
             }

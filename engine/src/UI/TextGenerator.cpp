@@ -138,10 +138,15 @@ public:
     // The face of the font, loading it on first use; a font that cannot be loaded is reported once.
     FontFace& Face(const std::string& font)
     {
+        // Most texts use one font: the last one asked for is answered without the look-up.
+        if (m_LastFace != nullptr && font == m_LastFont)
+        {
+            return *m_LastFace;
+        }
         const auto it = m_Faces.find(font);
         if (it != m_Faces.end())
         {
-            return *it->second;
+            return Remember(font, *it->second);
         }
         auto face = std::make_unique<FontFace>();
         const std::string path = Directory + "/" + font + ".ttf";
@@ -152,7 +157,7 @@ public:
         }
         FontFace& stored = *face;
         m_Faces.emplace(font, std::move(face));
-        return stored;
+        return Remember(font, stored);
     }
 
     // The styled variant when the font has one, else the font itself (no report for a missing variant).
@@ -208,6 +213,7 @@ public:
         ++Generation;
         Directory = std::move(directory);
         m_Variants.clear();
+        m_LastFace = nullptr;
         m_Faces.clear();
     }
 
@@ -220,9 +226,19 @@ private:
         }
     }
 
+    FontFace& Remember(const std::string& font, FontFace& face)
+    {
+        m_LastFont = font;
+        m_LastFace = &face;
+        return face;
+    }
+
     FT_Library m_Library = nullptr;
     std::map<std::string, std::unique_ptr<FontFace>> m_Faces;
     std::map<std::string, FontFace*> m_Variants;
+    // The face Face answered last (faces stay where they are until the directory changes).
+    std::string m_LastFont;
+    FontFace* m_LastFace = nullptr;
 };
 
 bool IsBreakingSpace(char32_t c)
@@ -255,13 +271,20 @@ TextLayout TextGenerator::Generate(const RichTextModel& model, const TextGenerat
     std::vector<FontFace*> faces(count, nullptr);
     std::vector<float> sizes(count, settings.FontSize);
     std::vector<float> advances(count, 0.0f);
+    // The face of each style (plain, italic, bold, bold italic), looked up when first met.
+    FontFace* styleFaces[4] = {};
     for (std::size_t i = 0; i < count; ++i)
     {
         const TextElement& e = elements[i];
         sizes[i] = ElementSize(e, settings.FontSize);
         if (e.Type == TextElement::Kind::Glyph)
         {
-            faces[i] = &library.Styled(settings.Font, e.Style.Bold, e.Style.Italic);
+            FontFace*& styled = styleFaces[(e.Style.Bold ? 2 : 0) + (e.Style.Italic ? 1 : 0)];
+            if (styled == nullptr)
+            {
+                styled = &library.Styled(settings.Font, e.Style.Bold, e.Style.Italic);
+            }
+            faces[i] = styled;
             advances[i] = faces[i]->Advance(e.Codepoint) * sizes[i];
         }
         else if (e.Type == TextElement::Kind::Sprite)

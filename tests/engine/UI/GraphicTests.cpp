@@ -41,6 +41,36 @@ public:
     }
 };
 
+// Paints every vertex blue, as a modifier that is no effect: nothing marks the graphic dirty when it
+// comes or goes.
+class PlainBlue : public Engine::Behaviour, public Engine::UI::IMeshModifier
+{
+public:
+    void ModifyMesh(VertexHelper& vh) override
+    {
+        UIVertex v;
+        for (int i = 0; i < vh.GetCurrentVertCount(); ++i)
+        {
+            vh.PopulateUIVertex(v, i);
+            v.color = {0, 0, 255, v.color.a};
+            vh.SetUIVertex(v, i);
+        }
+    }
+};
+
+// Builds another graphic's vertex list while its own graphic's list is being built.
+class BuildsAnother : public Engine::UI::BaseMeshEffect
+{
+public:
+    Engine::UI::Graphic* Other = nullptr;
+    void ModifyMesh(VertexHelper& vh) override
+    {
+        Other->SetVerticesDirty();
+        Other->GetVertices();
+        vh.AddQuad({0.0f, 0.0f}, {1.0f, 1.0f}, {0, 255, 0, 255});
+    }
+};
+
 // Adds a state entry to its node of the view tree.
 class StateTag : public Engine::Behaviour, public Engine::UI::IViewDescriber
 {
@@ -86,6 +116,98 @@ TEST_F(GraphicTest, MeshModifiersRewriteTheVerticesOnEachRebuild)
     paint->SetEnabled(false);
     Engine::UI::Canvas::ForceUpdateCanvases();
     EXPECT_EQ(image->GetVertices()[0].color, (Color32{255, 255, 255, 128}));
+}
+
+// The modifiers a build applies are those on the object at that build: one attached or destroyed after
+// an earlier build (by any way of destroying it, whether or not it marks the graphic dirty) is taken in
+// or left out, as on a graphic made with the modifiers it has now.
+TEST_F(GraphicTest, ModifiersAttachedOrDestroyedAfterABuildAreThoseOfTheNextBuild)
+{
+    // Modifiers run in component order: of red and blue, the later one is what is drawn.
+    const auto red = [](Image& image) { image.GetGameObject()->AddComponent<PaintRed>(); };
+    const auto blue = [](Image& image) { image.GetGameObject()->AddComponent<PlainBlue>(); };
+    struct Case
+    {
+        const char* Name;
+        std::vector<std::function<void(Image&)>> Before;
+        std::function<void(Image&)> Change;
+        Color32 Drawn;
+    };
+    const Case cases[] = {
+        {"an effect attached", {}, red, {255, 0, 0, 255}},
+        {"a modifier attached, then the rectangle checked",
+         {},
+         [&blue](Image& image)
+         {
+             blue(image);
+             image.SetGeometryDirty();
+         },
+         {0, 0, 255, 255}},
+        {"a modifier attached to another object",
+         {},
+         [this](Image&)
+         { MakeRect("Other", m_Canvas, 0, 0, 10, 10)->GetGameObject()->AddComponent<PaintRed>(); },
+         {255, 255, 255, 255}},
+        {"the last effect destroyed now",
+         {blue, red},
+         [](Image& image) { Engine::DestroyImmediate(image.GetGameObject()->GetComponent<PaintRed>()); },
+         {0, 0, 255, 255}},
+        {"the last effect destroyed at the frame's end",
+         {blue, red},
+         [this](Image& image)
+         {
+             Engine::Destroy(image.GetGameObject()->GetComponent<PaintRed>());
+             Frame();
+         },
+         {0, 0, 255, 255}},
+        {"the last modifier destroyed, then the graphic marked dirty",
+         {red, blue},
+         [](Image& image)
+         {
+             Engine::DestroyImmediate(image.GetGameObject()->GetComponent<PlainBlue>());
+             image.SetVerticesDirty();
+         },
+         {255, 0, 0, 255}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        Image* image = MakeImage("Icon", m_Canvas, 10, 20, 100, 50);
+        for (const auto& attach : c.Before)
+            attach(*image);
+        Frame();
+        ASSERT_EQ(image->GetVertices().size(), 4u);
+        c.Change(*image);
+        Frame();
+        EXPECT_FALSE(image->IsVerticesDirty());
+        ASSERT_EQ(image->GetVertices().size(), 4u);
+        EXPECT_EQ(image->GetVertices()[0].color, c.Drawn);
+        EXPECT_EQ(image->GetVertices()[3].color, c.Drawn);
+        Engine::DestroyImmediate(image->GetGameObject());
+        Frame();
+    }
+}
+
+// A list built while another graphic's list is being built (by its modifier) leaves that list whole:
+// each holds what its own build put in.
+TEST_F(GraphicTest, ABuildInsideAnotherBuildKeepsBothLists)
+{
+    Image* outer = MakeImage("Outer", m_Canvas, 10, 20, 100, 50);
+    Image* inner = MakeImage("Inner", m_Canvas, 200, 300, 30, 40);
+    auto* builds = outer->GetGameObject()->AddComponent<BuildsAnother>();
+    builds->Other = inner;
+    Frame();
+
+    const std::vector<UIVertex>& outerList = outer->GetVertices();
+    ASSERT_EQ(outerList.size(), 8u);
+    EXPECT_EQ(outerList[0].position, Engine::Vector3(0, 0, 0));
+    EXPECT_EQ(outerList[2].position, Engine::Vector3(100, 50, 0));
+    EXPECT_EQ(outerList[6].position, Engine::Vector3(1, 1, 0));
+    EXPECT_EQ(outerList[6].color, (Color32{0, 255, 0, 255}));
+    const std::vector<UIVertex>& innerList = inner->GetVertices();
+    ASSERT_EQ(innerList.size(), 4u);
+    EXPECT_EQ(innerList[2].position, Engine::Vector3(30, 40, 0));
+    EXPECT_EQ(innerList[2].color, (Color32{255, 255, 255, 255}));
 }
 
 // A bar shown again keeps the vertex lists whose inputs did not change, and rebuilds every list whose

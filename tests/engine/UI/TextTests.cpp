@@ -201,6 +201,26 @@ TEST(TextMeasureTest, AMissingFontIsReportedOnceAndMeasuredAtHalfAnEm)
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "NoSuchFontForThisTest"));
 }
 
+// Fonts are looked for again in a new font directory: one measured just before from the old one is not
+// measured from it any more (a directory without it measures at half an em, and says so once).
+TEST(TextMeasureTest, AFontMeasuredBeforeTheDirectoryChangesIsLookedForInTheNewOne)
+{
+    const std::string usual = TextGenerator::GetFontDirectory();
+    const float before = TextGenerator::GetAdvance("DejaVuSans", U'H', kEm);
+    ASSERT_FLOAT_EQ(before, kH);
+    Engine::LogCapture log;
+    TextGenerator::SetFontDirectory(::testing::TempDir() + "no-fonts-here");
+    const float elsewhere = TextGenerator::GetAdvance("DejaVuSans", U'H', kEm);
+    const Engine::Vector2 measured =
+        TextGenerator::GetPreferredSize("HH", TextGenerationSettings{"DejaVuSans", kEm});
+    TextGenerator::SetFontDirectory(usual);
+    const float back = TextGenerator::GetAdvance("DejaVuSans", U'H', kEm);
+    EXPECT_FLOAT_EQ(elsewhere, kEm / 2.0f);
+    EXPECT_FLOAT_EQ(measured.x, kEm);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_FLOAT_EQ(back, kH);
+}
+
 TEST_F(TextTest, PreferredSizeIsUnwrappedWidthAndHeightAtTheRectWidth)
 {
     Text* text = MakeText("HHH HHH", 5000.0f, 100.0f);
@@ -363,4 +383,76 @@ TEST_F(TextTest, ColourTagsTintTheirGlyphVertices)
     ASSERT_EQ(vertices.size(), 8u);
     EXPECT_EQ(vertices[0].color, (Engine::Color32{255, 0, 0, 255}));
     EXPECT_EQ(vertices[4].color, (Engine::Color32{0, 255, 0, 255}));
+}
+
+// The vertex list has one quad per visible character of the shown lines, as tall as its line and one
+// advance wide, side by side from the line's x: multi-byte characters, spaces and tabs (which take
+// room but draw nothing), a character that was not UTF-8, an ellipsis, and a text shorter than the one
+// built before.
+TEST_F(TextTest, EachVisibleCharacterOfTheShownLinesIsOneQuadOneAdvanceWide)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Before; // built first when not empty
+        std::string Content;
+        float Width;
+        Engine::UI::TextOverflowMode Overflow;
+        std::vector<std::u32string> Lines;
+    };
+    const auto overflow = Engine::UI::TextOverflowMode::Overflow;
+    const Case cases[] = {
+        {"plain", "", "HA V", 100000.0f, overflow, {U"HA V"}},
+        {"multi-byte",
+         "",
+         "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 x",
+         100000.0f,
+         overflow,
+         {U"\u00E9\u20AC\U0001F600 x"}},
+        {"a tab and two lines", "", "A\tB\nCD", 100000.0f, overflow, {U"A\tB", U"CD"}},
+        {"not UTF-8", "", "A\xFF B", 100000.0f, overflow, {U"A\uFFFD B"}},
+        {"an ellipsis",
+         "",
+         "HHH HHH HHH",
+         5000.0f,
+         Engine::UI::TextOverflowMode::Ellipsis,
+         {U"HHH ", U"H\u2026"}},
+        {"shorter than before", "HHHH HHHH HHHH", "AV", 100000.0f, overflow, {U"AV"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        Text* text = MakeText(c.Before.empty() ? c.Content : c.Before, c.Width, 2.0f * kLine + 1.0f);
+        text->SetOverflowMode(c.Overflow);
+        text->GetVertices();
+        text->SetText(c.Content);
+        const std::vector<Engine::UI::UIVertex>& vertices = text->GetVertices();
+        const Engine::UI::TextInfo& info = text->GetTextInfo();
+        ASSERT_EQ(info.Lines.size(), c.Lines.size());
+        const float top = 2.0f * kLine + 1.0f;
+        std::size_t quad = 0;
+        for (std::size_t l = 0; l < c.Lines.size(); ++l)
+        {
+            const Engine::UI::TextLineInfo& line = info.Lines[l];
+            float x = line.X;
+            for (const char32_t character : c.Lines[l])
+            {
+                const float advance = TextGenerator::GetAdvance(text->GetFont(), character, kEm);
+                if (character != U' ' && character != U'\t')
+                {
+                    ASSERT_LT(quad * 4 + 3, vertices.size()) << "line " << l;
+                    const Engine::Vector3 low = vertices[quad * 4].position;
+                    const Engine::Vector3 high = vertices[quad * 4 + 2].position;
+                    EXPECT_FLOAT_EQ(low.x, x) << "line " << l << " quad " << quad;
+                    EXPECT_FLOAT_EQ(low.y, top - line.Y - line.Height) << "line " << l << " quad " << quad;
+                    EXPECT_FLOAT_EQ(high.x, x + advance) << "line " << l << " quad " << quad;
+                    EXPECT_FLOAT_EQ(high.y, top - line.Y) << "line " << l << " quad " << quad;
+                    ++quad;
+                }
+                x += advance;
+            }
+        }
+        EXPECT_EQ(vertices.size(), quad * 4);
+        Engine::DestroyImmediate(text->GetGameObject());
+    }
 }

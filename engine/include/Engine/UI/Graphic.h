@@ -34,6 +34,7 @@
 namespace Engine::UI
 {
 class Canvas;
+class IMeshModifier;
 class RectTransform;
 
 class Graphic : public Behaviour
@@ -108,6 +109,14 @@ protected:
 private:
     friend class CanvasModule;
 
+    struct FoundModifier
+    {
+        IMeshModifier* Modifier = nullptr;
+        // The modifier as a behaviour (null when it is none), whose enabled flag is read at each build.
+        const Behaviour* AsBehaviour = nullptr;
+    };
+    // The mesh modifiers on the object, in component order.
+    const std::vector<FoundModifier>& Modifiers() const;
     // Whether the vertex list was built from the current rectangle and colour, without modifiers.
     bool BuiltFromCurrentInputs() const;
 
@@ -125,5 +134,9 @@ private:
     Vector2 m_BuiltRectSize;
     Color m_BuiltColor;
     bool m_BuiltWithModifiers = false;
+    // The modifiers found on the object while the engine's hierarchy generation was the one kept: an
+    // attach or a destroy anywhere moves it on, so the list is looked for again.
+    mutable std::vector<FoundModifier> m_Modifiers;
+    mutable std::uint64_t m_ModifiersGeneration = 0;
 };
 } // namespace Engine::UI

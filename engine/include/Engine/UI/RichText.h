@@ -73,4 +73,6 @@ RichTextModel ParseRichText(std::string_view text, bool richText = true);
 
 // UTF-8 helpers shared by the text code.
 void AppendUtf8(std::string& out, char32_t codepoint);
+// The character at byte i, moving i past it; an invalid or cut sequence is U+FFFD and one byte.
+char32_t DecodeUtf8(std::string_view text, std::size_t& i);
 } // namespace Engine::UI
