@@ -412,10 +412,11 @@ void StationDisplay::OnUpgrade()
     if (UpgradeButton* still = m_SelectedUpgrade.Get(); still != nullptr && still->Upgrade() == upgrade)
     {
         still->ResetState();
-        // The button has just asked about its next price, which is the bar's.
+        // The button has just read the upgrade's level and asked about its next price, which is the
+        // bar's.
         if (UpgradeBar* bar = m_UpgradeBar.Get())
             bar->Initialize(
-                upgrade, m_StationIndex, [this] { OnUpgrade(); },
+                upgrade, m_StationIndex, [this] { OnUpgrade(); }, still->ShownLevel(),
                 still->IsActiveAndEnabled() ? std::optional<bool>(still->Affordable()) : std::nullopt);
     }
     SetStationInfo();

@@ -55,7 +55,11 @@ std::int64_t MapsTuning::Station::GetCount() const
 
 std::optional<Cost> MapsTuning::Station::GetCost() const
 {
-    const std::int64_t owned = GetCount();
+    return GetCostAfter(GetCount());
+}
+
+std::optional<Cost> MapsTuning::Station::GetCostAfter(std::int64_t owned) const
+{
     if (owned < 0 || static_cast<std::size_t>(owned) >= m_Costs.size())
         return std::nullopt;
     return m_Costs[static_cast<std::size_t>(owned)];

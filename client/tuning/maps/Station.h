@@ -54,6 +54,8 @@ public:
     std::int64_t GetCount() const;
     // The price of the next instance; none once every priced instance is bought.
     std::optional<Cost> GetCost() const;
+    // The same for a caller that has just read GetCount: the price of the instance after `owned`.
+    std::optional<Cost> GetCostAfter(std::int64_t owned) const;
     StationStats GetStationStats(int stationIndex, bool includeManagerBoost) const;
     // The manager standing at that instance, or null.
     Manager* GetManager(int stationIndex) const;
