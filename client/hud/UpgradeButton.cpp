@@ -71,12 +71,17 @@ void UpgradeButton::Initialize(StationDisplay* stationDisplay, MapsTuning::Upgra
 
 void UpgradeButton::ResetState()
 {
+    ResetState(QSDK::JSONNode());
+}
+
+void UpgradeButton::ResetState(const QSDK::JSONNode& instance)
+{
     // With the screen's other buttons that a balance change left waiting, in one question.
     m_RefreshPending = true;
     if (StationDisplay* screen = m_StationDisplay.Get(); screen != nullptr && IsActiveAndEnabled())
-        screen->RefreshPendingUpgrades();
+        screen->RefreshPendingUpgrades(instance);
     if (m_RefreshPending)
-        Refresh();
+        Refresh(std::vector<UpgradeButton*>{this}, instance);
 }
 
 std::string UpgradeButton::UpgradeID() const
@@ -141,19 +146,27 @@ void UpgradeButton::Refresh()
 
 void UpgradeButton::Refresh(const std::vector<UpgradeButton*>& buttons)
 {
+    Refresh(buttons, QSDK::JSONNode());
+}
+
+void UpgradeButton::Refresh(const std::vector<UpgradeButton*>& buttons, const QSDK::JSONNode& known)
+{
     std::vector<PriceCheck> checks;
     std::vector<Cost> prices;
     checks.reserve(buttons.size());
     prices.reserve(buttons.size());
-    // The buttons of one screen show one station instance: its node is read once for all of them.
+    // The buttons of one screen show one station instance: its node is read once for all of them,
+    // unless the caller has read it already.
+    const bool given = known != nullptr;
     const MapsTuning::Station* station = nullptr;
     int index = 0;
-    QSDK::JSONNode instance;
+    QSDK::JSONNode instance = known;
     for (const UpgradeButton* button : buttons)
     {
         const StationDisplay* screen = button->m_StationDisplay.Get();
-        if (button->m_Upgrade != nullptr && screen != nullptr &&
-            (instance == nullptr || &button->m_Upgrade->GetStation() != station || screen->StationIndex() != index))
+        if (!given && button->m_Upgrade != nullptr && screen != nullptr &&
+            (instance == nullptr || &button->m_Upgrade->GetStation() != station ||
+             screen->StationIndex() != index))
         {
             station = &button->m_Upgrade->GetStation();
             index = screen->StationIndex();

@@ -60,8 +60,13 @@ public:
                     std::int64_t actsToComplete);
     // Refreshes the look now, with the screen's other buttons that wait for a refresh.
     void ResetState();
+    // As above, with the node of the screen's station instance (Station::InstanceNode) the caller has
+    // just read.
+    void ResetState(const QSDK::JSONNode& instance);
     // Refreshes these buttons' looks, asking the script once about all their next prices.
     static void Refresh(const std::vector<UpgradeButton*>& buttons);
+    // As above for buttons of one station instance, whose node the caller has just read.
+    static void Refresh(const std::vector<UpgradeButton*>& buttons, const QSDK::JSONNode& instance);
     // A balance changed since the button's look was last computed.
     bool RefreshPending() const { return m_RefreshPending; }
     void SetSelected(bool selected);

@@ -62,6 +62,9 @@ public:
     // unlocked / total levels of that instance as single-precision floats; 0 (never NaN) for a
     // station without upgrades.
     float UpgradeProgress(int stationIndex, std::int64_t& unlocked, std::int64_t& total) const;
+    // The same from the instance's node (InstanceNode), read by the caller.
+    float UpgradeProgressIn(const QSDK::JSONNode& instance, std::int64_t& unlocked,
+                            std::int64_t& total) const;
     // The team's record of one instance of the station (its upgrades' stored levels by upgrade id);
     // invalid when the team holds no such instance.
     QSDK::JSONNode InstanceNode(int stationIndex) const;
