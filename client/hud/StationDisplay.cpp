@@ -371,8 +371,9 @@ void StationDisplay::OnUpgrade()
 
     m_LastPurchaseTime = now;
     const QSDK::JSONNode answer = Call(COMMAND_UPGRADE_STATION, stationID, m_StationIndex, upgradeID);
-    const QSDK::JSONNode currencies =
-        Present(answer) && answer.IsObject() ? answer.Get({"CurrencyData", "Currencies"}) : QSDK::JSONNode();
+    const QSDK::JSONNode currencies = Present(answer) && answer.IsObject()
+                                          ? answer.Get("CurrencyData").Get("Currencies")
+                                          : QSDK::JSONNode();
     if (!Present(currencies) || !currencies.IsObject())
     {
         Engine::Debug::LogError(

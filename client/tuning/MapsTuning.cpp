@@ -175,8 +175,9 @@ int MapsTuning::UpgradesBought()
         for (const std::string& upgradeID : upgrades.GetKeys())
         {
             // Within the bounds of the upgrade records (reported when the station's record was built).
-            const std::int64_t minLevel =
-                std::clamp<std::int64_t>(upgrades.Get({upgradeID, 0, 0}).GetLong(), 0, Upgrade::MAX_LEVEL);
+            const std::int64_t minLevel = std::clamp<std::int64_t>(
+                upgrades.Get(upgradeID).Get(std::int64_t{0}).Get(std::int64_t{0}).GetLong(), 0,
+                Upgrade::MAX_LEVEL);
             for (const QSDK::JSONNode& instance : instances)
             {
                 // An instance that does not hold the upgrade is at level 0: it adds nothing rather
