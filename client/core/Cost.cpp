@@ -56,13 +56,15 @@ void Cost::Add(const std::string& type, double amount)
 
 bool Cost::ScriptTexts(std::string& types, std::string& amounts) const
 {
+    bool first = true;
     for (const auto& [type, amount] : m_Data)
     {
-        if (!types.empty())
+        if (!first)
         {
             types += ',';
             amounts += ',';
         }
+        first = false;
         types += type;
         amounts += NumberFormat::ToGeneral(amount, SCRIPT_SIGNIFICANT_DIGITS);
     }
@@ -99,9 +101,7 @@ std::vector<bool> Cost::CanAffordEach(const std::vector<Cost>& prices)
             answers[i] = true;
             continue;
         }
-        std::string priceTypes;
-        std::string priceAmounts;
-        if (!price.ScriptTexts(priceTypes, priceAmounts))
+        if (price.m_Data.empty())
         {
             Engine::Debug::LogError("Currency Data Missing!");
             continue;
@@ -111,8 +111,7 @@ std::vector<bool> Cost::CanAffordEach(const std::vector<Cost>& prices)
             types += ';';
             amounts += ';';
         }
-        types += priceTypes;
-        amounts += priceAmounts;
+        price.ScriptTexts(types, amounts);
         asked.push_back(i);
     }
     if (asked.empty())

@@ -54,7 +54,8 @@ public:
     std::string ToString() const;
 
 private:
-    // Appends the price's types and amounts as the script reads them; false for an empty price.
+    // Appends the price's types and amounts as the script reads them, each list joined by ','
+    // whatever the texts already hold; false for an empty price.
     bool ScriptTexts(std::string& types, std::string& amounts) const;
     // A type given twice is the caller's error: std::invalid_argument.
     void Add(const std::string& type, double amount);

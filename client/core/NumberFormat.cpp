@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -22,6 +23,8 @@ template <typename T> Decimal Shortest(T value)
 {
     Decimal result;
     result.m_Negative = std::signbit(value);
+    // "d.ddde+XX": the digits without the point, then the exponent; read in place, as every
+    // formatted number goes through here.
     char text[64];
     const auto [end, error] =
         std::to_chars(text, text + sizeof(text), std::fabs(value), std::chars_format::scientific);
@@ -29,24 +32,35 @@ template <typename T> Decimal Shortest(T value)
     {
         return result;
     }
-    const std::string scientific(text, end);
-    const size_t e = scientific.find('e');
-    std::string mantissa = scientific.substr(0, e);
-    const int exponent = std::atoi(scientific.c_str() + e + 1);
-    std::string digits;
-    for (char c : mantissa)
+    const char* e = std::find(text, end, 'e');
+    char digits[sizeof(text)];
+    std::size_t count = 0;
+    for (const char* c = text; c != e; ++c)
     {
-        if (c != '.')
+        if (*c != '.')
         {
-            digits += c;
+            digits[count++] = *c;
         }
     }
-    const size_t lastNonZero = digits.find_last_not_of('0');
-    if (lastNonZero == std::string::npos)
+    while (count > 0 && digits[count - 1] == '0')
+    {
+        --count;
+    }
+    if (count == 0)
     {
         return result;
     }
-    result.m_Digits = digits.substr(0, lastNonZero + 1);
+    int exponent = 0;
+    if (e != end)
+    {
+        const char* from = e + 1;
+        if (from != end && *from == '+')
+        {
+            ++from;
+        }
+        std::from_chars(from, end, exponent);
+    }
+    result.m_Digits.assign(digits, count);
     result.m_Point = exponent + 1;
     return result;
 }

@@ -17,13 +17,14 @@ bool ReadRate(const QSDK::JSONNode& node, const char* key, double& out)
     const QSDK::JSONNode value = node.Get(key);
     if (!value.IsValid())
         return true;
-    if (!value.IsNumber() || !std::isfinite(value.GetDouble()) || value.GetDouble() < 0.0)
+    const double rate = value.IsNumber() ? value.GetDouble() : 0.0;
+    if (!value.IsNumber() || !std::isfinite(rate) || rate < 0.0)
     {
         GameDebug::LogWarning(std::string("ProductionRateData: \"") + key + "\" is " +
                               value.WriteJson(false) + ", not a rate of at least 0; the record is not used");
         return false;
     }
-    out = value.GetDouble();
+    out = rate;
     return true;
 }
 } // namespace

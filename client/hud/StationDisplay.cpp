@@ -319,6 +319,11 @@ void StationDisplay::SelectUpgrade(UpgradeButton* button)
 
 void StationDisplay::RefreshPendingUpgrades()
 {
+    RefreshPendingUpgrades(QSDK::JSONNode());
+}
+
+void StationDisplay::RefreshPendingUpgrades(const QSDK::JSONNode& instance)
+{
     std::vector<UpgradeButton*> pending;
     UpgradeButtonList* buttons = m_UpgradeButtons.Get();
     for (int i = 0; buttons != nullptr && i < buttons->Count(); ++i)
@@ -326,7 +331,7 @@ void StationDisplay::RefreshPendingUpgrades()
                                                       button->IsActiveAndEnabled())
             pending.push_back(button);
     if (!pending.empty())
-        UpgradeButton::Refresh(pending);
+        UpgradeButton::Refresh(pending, instance);
 }
 
 void StationDisplay::OnUpgrade()
@@ -355,16 +360,20 @@ void StationDisplay::OnUpgrade()
         return;
     const bool useConversion = check.HasKey("UseConversion") && check.Get("UseConversion").IsBool() &&
                                check.Get("UseConversion").GetBool();
+    // The node of the shown instance, read once for the whole purchase: each read through it reads the
+    // team as it is then, after the command and its listeners as before them.
+    const QSDK::JSONNode instance = m_Station->InstanceNode(m_StationIndex);
     // The prices of the level the check was asked about (the command has not run yet).
-    const int level = static_cast<int>(upgrade->GetCurrentLevel(m_StationIndex));
+    const int level = static_cast<int>(upgrade->GetCurrentLevelIn(instance));
     std::optional<Cost> conversion = upgrade->GetConversionCost(m_StationIndex, level);
     const auto price = std::make_shared<const Cost>(
         useConversion && conversion.has_value() ? *conversion : upgrade->GetCost(m_StationIndex, level));
 
     m_LastPurchaseTime = now;
     const QSDK::JSONNode answer = Call(COMMAND_UPGRADE_STATION, stationID, m_StationIndex, upgradeID);
-    const QSDK::JSONNode currencies =
-        Present(answer) && answer.IsObject() ? answer.Get({"CurrencyData", "Currencies"}) : QSDK::JSONNode();
+    const QSDK::JSONNode currencies = Present(answer) && answer.IsObject()
+                                          ? answer.Get("CurrencyData").Get("Currencies")
+                                          : QSDK::JSONNode();
     if (!Present(currencies) || !currencies.IsObject())
     {
         Engine::Debug::LogError(
@@ -411,16 +420,18 @@ void StationDisplay::OnUpgrade()
 
     if (UpgradeButton* still = m_SelectedUpgrade.Get(); still != nullptr && still->Upgrade() == upgrade)
     {
-        still->ResetState();
-        // The button has just asked about its next price, which is the bar's.
+        // The instance's node as the purchase left it.
+        still->ResetState(instance);
+        // The button has just read the upgrade's level and asked about its next price, which is the
+        // bar's.
         if (UpgradeBar* bar = m_UpgradeBar.Get())
             bar->Initialize(
-                upgrade, m_StationIndex, [this] { OnUpgrade(); },
+                upgrade, m_StationIndex, [this] { OnUpgrade(); }, still->ShownLevel(),
                 still->IsActiveAndEnabled() ? std::optional<bool>(still->Affordable()) : std::nullopt);
     }
     SetStationInfo();
     // The ring and the completion check read the same levels: once.
-    const float progress = UpgradeProgress();
+    const float progress = UpgradeProgress(instance);
     UpdateStationUpgradesCompletion(progress);
     CompleteIfFull(progress);
 }
@@ -432,6 +443,15 @@ float StationDisplay::UpgradeProgress() const
     std::int64_t unlocked = 0;
     std::int64_t total = 0;
     return m_Station->UpgradeProgress(m_StationIndex, unlocked, total);
+}
+
+float StationDisplay::UpgradeProgress(const QSDK::JSONNode& instance) const
+{
+    if (m_Station == nullptr)
+        return 0.0f;
+    std::int64_t unlocked = 0;
+    std::int64_t total = 0;
+    return m_Station->UpgradeProgressIn(instance, unlocked, total);
 }
 
 void StationDisplay::CheckIfFullyComplete()

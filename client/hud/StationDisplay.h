@@ -43,6 +43,10 @@ namespace GameEvents
 {
 struct CurrencyRateUpdated;
 }
+namespace QSDK
+{
+class JSONNode;
+}
 class BoostActiveGlow;
 class CameraHandlerReference;
 class ScreenIDObject;
@@ -86,6 +90,9 @@ public:
     void SelectUpgrade(UpgradeButton* button);
     // Refreshes together the looks of the listed buttons that wait for a refresh after a balance change.
     void RefreshPendingUpgrades();
+    // As above, with the node of the shown station instance (Station::InstanceNode) the caller has just
+    // read; null: read here.
+    void RefreshPendingUpgrades(const QSDK::JSONNode& instance);
     void OnUpgrade();
     void CheckIfFullyComplete();
     void DEBUG_UpgradeReset();
@@ -134,6 +141,8 @@ private:
     void SetStationInfo();
     // The instance's upgrade completion (0 with no station shown).
     float UpgradeProgress() const;
+    // The same from the instance's node, just read.
+    float UpgradeProgress(const QSDK::JSONNode& instance) const;
     void UpdateStationUpgradesCompletion(float progress);
     // CheckIfFullyComplete with the completion already read.
     void CompleteIfFull(float progress);

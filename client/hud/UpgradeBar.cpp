@@ -40,14 +40,16 @@ void SetText(const Engine::WeakRef<Engine::UI::Text>& label, const std::string& 
         shown->SetText(text);
 }
 
-void ShowStat(const Engine::WeakRef<UpgradeStat>& stat, double value, const std::string& text)
+// `text` formats the increase; a hidden stat (an increase of 0) is never read, so it is not formatted.
+template <class Format>
+void ShowStat(const Engine::WeakRef<UpgradeStat>& stat, double value, const Format& text)
 {
     UpgradeStat* widget = stat.Get();
     if (widget == nullptr)
         return;
     widget->GetGameObject()->SetActive(value != 0.0);
     if (value != 0.0)
-        widget->Initialize(text);
+        widget->Initialize(text());
 }
 } // namespace
 
@@ -63,11 +65,17 @@ SpriteLookupAssetLookup* UpgradeBar::UpgradeIcons() const
 
 void UpgradeBar::Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, std::function<void()> onUpgrade)
 {
-    Initialize(upgrade, stationIndex, std::move(onUpgrade), std::nullopt);
+    Show(upgrade, stationIndex, std::move(onUpgrade), std::nullopt, std::nullopt);
 }
 
 void UpgradeBar::Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, std::function<void()> onUpgrade,
-                            std::optional<bool> nextPriceAffordable)
+                            std::int64_t currentLevel, std::optional<bool> nextPriceAffordable)
+{
+    Show(upgrade, stationIndex, std::move(onUpgrade), currentLevel, nextPriceAffordable);
+}
+
+void UpgradeBar::Show(MapsTuning::Upgrade* upgrade, int stationIndex, std::function<void()> onUpgrade,
+                      std::optional<std::int64_t> currentLevel, std::optional<bool> nextPriceAffordable)
 {
     m_Upgrade = upgrade;
     m_StationIndex = stationIndex;
@@ -90,18 +98,22 @@ void UpgradeBar::Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, std:
     }
     SetText(m_TitleLabel, upgrade->Title());
     SetText(m_DescriptionLabel, upgrade->Description());
-    const std::int64_t level = upgrade->GetCurrentLevel(stationIndex);
+    const std::int64_t level = currentLevel ? *currentLevel : upgrade->GetCurrentLevel(stationIndex);
     SetText(m_LevelLabel, std::to_string(level));
     if (UIRegister* entry = m_UpgradeButtonRegister.Get())
         entry->SetDynamicKeys({AnimationKey(stationID), AnimationKey(upgrade->UpgradeID())});
 
     const MapsTuning::Upgrade::UpgradeStats stats = upgrade->GetUpgradeStats(stationIndex);
     ShowStat(m_CapacityIncrease, stats.CapacityIncrease,
-             "+" + NumberFormat::ToFixed(stats.CapacityIncrease, 0, true));
-    ShowStat(m_ValueIncrease, stats.ValueIncrease, "+" + BigNumber(stats.ValueIncrease).ToString());
+             [&stats] { return "+" + NumberFormat::ToFixed(stats.CapacityIncrease, 0, true); });
+    ShowStat(m_ValueIncrease, stats.ValueIncrease,
+             [&stats] { return "+" + BigNumber(stats.ValueIncrease).ToString(); });
     ShowStat(m_DurationIncrease, stats.DurationIncrease,
-             (stats.DurationIncrease >= 0.0 ? "+" : "-") +
-                 TimerUtils::DurationToString(std::fabs(stats.DurationIncrease)));
+             [&stats]
+             {
+                 return (stats.DurationIncrease >= 0.0 ? "+" : "-") +
+                        TimerUtils::DurationToString(std::fabs(stats.DurationIncrease));
+             });
     if (HorizontalList* row = m_PropertyList.Get())
         row->Reposition();
 

@@ -15,6 +15,7 @@
 #include "Engine/Behaviour.h"
 #include "Engine/WeakRef.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -39,10 +40,11 @@ public:
     static const AnimationKey UNLOCK;
 
     void Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, std::function<void()> onUpgrade);
-    // As above, with the affordability of the next level's price already answered (by the selected
-    // upgrade button, just refreshed): taken for a price of one currency, which is the same question.
+    // As above, with what the selected upgrade button has just read for this upgrade (it was refreshed
+    // right before, and nothing in between changes the team): the current level, and the affordability
+    // of the next level's price, taken for a price of one currency, which is the same question.
     void Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, std::function<void()> onUpgrade,
-                    std::optional<bool> nextPriceAffordable);
+                    std::int64_t currentLevel, std::optional<bool> nextPriceAffordable);
     // Bound to the price button's purchase event: the purchase of the next level.
     void OnUpgrade();
     // Bound to the price button's can-not-afford event.
@@ -67,6 +69,9 @@ public:
     Engine::WeakRef<Engine::GameObject> m_UpgradeMaxed;
 
 private:
+    // Initialize: the level and the affordability are read here when not given.
+    void Show(MapsTuning::Upgrade* upgrade, int stationIndex, std::function<void()> onUpgrade,
+              std::optional<std::int64_t> currentLevel, std::optional<bool> nextPriceAffordable);
     static void OpenPremiumStore();
     // m_UpgradeSprites, else the map loader's upgrade icons (null without either).
     SpriteLookupAssetLookup* UpgradeIcons() const;

@@ -71,12 +71,17 @@ void UpgradeButton::Initialize(StationDisplay* stationDisplay, MapsTuning::Upgra
 
 void UpgradeButton::ResetState()
 {
+    ResetState(QSDK::JSONNode());
+}
+
+void UpgradeButton::ResetState(const QSDK::JSONNode& instance)
+{
     // With the screen's other buttons that a balance change left waiting, in one question.
     m_RefreshPending = true;
     if (StationDisplay* screen = m_StationDisplay.Get(); screen != nullptr && IsActiveAndEnabled())
-        screen->RefreshPendingUpgrades();
+        screen->RefreshPendingUpgrades(instance);
     if (m_RefreshPending)
-        Refresh();
+        Refresh(std::vector<UpgradeButton*>{this}, instance);
 }
 
 std::string UpgradeButton::UpgradeID() const
@@ -94,7 +99,8 @@ SpriteLookupAssetLookup* UpgradeButton::UpgradeIcons() const
     return loader != nullptr ? loader->m_StationUpgradeIconsAssetLookup.Get() : nullptr;
 }
 
-UpgradeButton::PriceCheck UpgradeButton::NextPriceCheck(const QSDK::JSONNode& instance) const
+UpgradeButton::PriceCheck UpgradeButton::NextPriceCheck(const QSDK::JSONNode& instance,
+                                                        std::vector<Cost>& prices) const
 {
     // The next level's price as the button reads it: one currency as it is; two as "Regular" and
     // "Premium", where a regular part of 0 makes it a premium price.
@@ -110,7 +116,8 @@ UpgradeButton::PriceCheck UpgradeButton::NextPriceCheck(const QSDK::JSONNode& in
     if (price.GetCosts().size() == 1)
     {
         check.Premium = price.IsPremium();
-        check.Prices.push_back(std::move(price));
+        check.PriceCount = 1;
+        prices.push_back(std::move(price));
         return check;
     }
     if (price.GetCosts().size() != 2 || !price.Has(Currency::REGULAR) || !price.Has(Currency::PREMIUM))
@@ -122,11 +129,13 @@ UpgradeButton::PriceCheck UpgradeButton::NextPriceCheck(const QSDK::JSONNode& in
     if (regular.GetTotalValue() == 0.0 && premium.GetTotalValue() > 0.0)
     {
         check.Premium = true;
-        check.Prices.push_back(std::move(premium));
+        check.PriceCount = 1;
+        prices.push_back(std::move(premium));
         return check;
     }
-    check.Prices.push_back(std::move(regular));
-    check.Prices.push_back(std::move(premium));
+    check.PriceCount = 2;
+    prices.push_back(std::move(regular));
+    prices.push_back(std::move(premium));
     return check;
 }
 
@@ -137,34 +146,42 @@ void UpgradeButton::Refresh()
 
 void UpgradeButton::Refresh(const std::vector<UpgradeButton*>& buttons)
 {
+    Refresh(buttons, QSDK::JSONNode());
+}
+
+void UpgradeButton::Refresh(const std::vector<UpgradeButton*>& buttons, const QSDK::JSONNode& known)
+{
     std::vector<PriceCheck> checks;
     std::vector<Cost> prices;
     checks.reserve(buttons.size());
-    // The buttons of one screen show one station instance: its node is read once for all of them.
+    prices.reserve(buttons.size());
+    // The buttons of one screen show one station instance: its node is read once for all of them,
+    // unless the caller has read it already.
+    const bool given = known != nullptr;
     const MapsTuning::Station* station = nullptr;
     int index = 0;
-    QSDK::JSONNode instance;
+    QSDK::JSONNode instance = known;
     for (const UpgradeButton* button : buttons)
     {
         const StationDisplay* screen = button->m_StationDisplay.Get();
-        if (button->m_Upgrade != nullptr && screen != nullptr &&
-            (instance == nullptr || &button->m_Upgrade->GetStation() != station || screen->StationIndex() != index))
+        if (!given && button->m_Upgrade != nullptr && screen != nullptr &&
+            (instance == nullptr || &button->m_Upgrade->GetStation() != station ||
+             screen->StationIndex() != index))
         {
             station = &button->m_Upgrade->GetStation();
             index = screen->StationIndex();
             instance = station->InstanceNode(index);
         }
-        checks.push_back(button->NextPriceCheck(instance));
-        prices.insert(prices.end(), checks.back().Prices.begin(), checks.back().Prices.end());
+        checks.push_back(button->NextPriceCheck(instance, prices));
     }
     const std::vector<bool> affordable = prices.empty() ? std::vector<bool>() : Cost::CanAffordEach(prices);
     std::size_t next = 0;
     for (std::size_t i = 0; i < buttons.size(); ++i)
     {
         bool any = false;
-        for (std::size_t k = 0; k < checks[i].Prices.size(); ++k)
+        for (std::size_t k = 0; k < checks[i].PriceCount; ++k)
             any = any || affordable[next + k];
-        next += checks[i].Prices.size();
+        next += checks[i].PriceCount;
         buttons[i]->Show(checks[i].Level, any, checks[i].Premium);
     }
 }
@@ -175,6 +192,7 @@ void UpgradeButton::Show(std::int64_t level, bool affordable, bool premium)
     if (m_Upgrade == nullptr || m_StationDisplay.Get() == nullptr)
         return;
     const std::int64_t maxLevel = m_Upgrade->MaxLevel();
+    m_ShownLevel = level;
     m_Affordable = affordable;
     m_Premium = premium;
 

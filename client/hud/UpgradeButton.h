@@ -25,6 +25,7 @@
 #include "Engine/FieldTraits.h"
 #include "Engine/WeakRef.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,8 +60,13 @@ public:
                     std::int64_t actsToComplete);
     // Refreshes the look now, with the screen's other buttons that wait for a refresh.
     void ResetState();
+    // As above, with the node of the screen's station instance (Station::InstanceNode) the caller has
+    // just read.
+    void ResetState(const QSDK::JSONNode& instance);
     // Refreshes these buttons' looks, asking the script once about all their next prices.
     static void Refresh(const std::vector<UpgradeButton*>& buttons);
+    // As above for buttons of one station instance, whose node the caller has just read.
+    static void Refresh(const std::vector<UpgradeButton*>& buttons, const QSDK::JSONNode& instance);
     // A balance changed since the button's look was last computed.
     bool RefreshPending() const { return m_RefreshPending; }
     void SetSelected(bool selected);
@@ -71,7 +77,8 @@ public:
 
     MapsTuning::Upgrade* Upgrade() const { return m_Upgrade; }
     std::string UpgradeID() const;
-    // The affordability and currency of the next level as the look last showed them.
+    // The level, the affordability and currency of the next level as the look last showed them.
+    std::int64_t ShownLevel() const { return m_ShownLevel; }
     bool Affordable() const { return m_Affordable; }
     bool Premium() const { return m_Premium; }
 
@@ -117,17 +124,17 @@ protected:
     void Update() override;
 
 private:
-    // The prices the next level's look depends on (any one affordable makes it affordable; none at
-    // the top level) and whether it is shown as a premium price.
+    // How many prices the next level's look depends on (any one affordable makes it affordable; none
+    // at the top level) and whether it is shown as a premium price.
     struct PriceCheck
     {
-        std::vector<Cost> Prices;
+        std::size_t PriceCount = 0;
         bool Premium = false;
         std::int64_t Level = 0;
     };
-    // `instance`: the station instance's node (Station::InstanceNode), read once by a caller checking
-    // several buttons of one instance.
-    PriceCheck NextPriceCheck(const QSDK::JSONNode& instance) const;
+    // Appends the next level's prices to `prices`. `instance`: the station instance's node
+    // (Station::InstanceNode), read once by a caller checking several buttons of one instance.
+    PriceCheck NextPriceCheck(const QSDK::JSONNode& instance, std::vector<Cost>& prices) const;
     void Refresh();
     void Show(std::int64_t level, bool affordable, bool premium);
     // m_UpgradeSprites, else the map loader's upgrade icons (null without either).
@@ -140,6 +147,7 @@ private:
     std::vector<EventManager::EventListenerHandle> m_Handles;
     Engine::WeakRef<StationDisplay> m_StationDisplay;
     MapsTuning::Upgrade* m_Upgrade = nullptr;
+    std::int64_t m_ShownLevel = 0;
     bool m_Affordable = false;
     bool m_Premium = false;
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 using TuningDetail::CallScript;
 using TuningDetail::TeamDoc;
@@ -162,19 +163,25 @@ int MapsTuning::UpgradesBought()
     {
         if (!playerStations.HasKey(stationID))
             continue;
-        QSDK::JSONNode instances = playerStations.Get(stationID);
-        const std::int64_t instanceCount = instances.GetChildCount();
+        // The instances are read once for all the station's upgrades.
+        const QSDK::JSONNode stationInstances = playerStations.Get(stationID);
+        std::vector<QSDK::JSONNode> instances;
+        for (std::int64_t i = 0, count = stationInstances.GetChildCount(); i < count; ++i)
+            instances.push_back(stationInstances.Get(i));
+        // A station of the player's that has no instance yet adds nothing whatever its upgrades.
+        if (instances.empty())
+            continue;
         QSDK::JSONNode upgrades = tuningStations.Get(stationID).Get(STATION_UPGRADES_KEY);
         for (const std::string& upgradeID : upgrades.GetKeys())
         {
             // Within the bounds of the upgrade records (reported when the station's record was built).
             const std::int64_t minLevel = std::clamp<std::int64_t>(
-                upgrades.Get(upgradeID).Get({0, 0}).GetLong(), 0, Upgrade::MAX_LEVEL);
-            for (std::int64_t i = 0; i < instanceCount; ++i)
+                upgrades.Get(upgradeID).Get(std::int64_t{0}).Get(std::int64_t{0}).GetLong(), 0,
+                Upgrade::MAX_LEVEL);
+            for (const QSDK::JSONNode& instance : instances)
             {
                 // An instance that does not hold the upgrade is at level 0: it adds nothing rather
                 // than whatever a read of the missing value would give.
-                QSDK::JSONNode instance = instances.Get(i);
                 if (!instance.HasKey(upgradeID))
                     continue;
                 bought += Upgrade::LevelFromStored(instance.Get(upgradeID).GetLong()) - minLevel;

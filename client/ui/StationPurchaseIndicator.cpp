@@ -113,10 +113,12 @@ void StationPurchaseIndicator::UpdateIndicatorState(bool fromOnStart)
     const MapsTuning::Station* record = map != nullptr ? map->GetStation(station->StationID()) : nullptr;
     if (record == nullptr)
         return;
-    const std::optional<Cost> cost = record->GetCost();
+    // The count is read once: asking whether the price is affordable changes nothing.
+    const std::int64_t owned = record->GetCount();
+    const std::optional<Cost> cost = record->GetCostAfter(owned);
     if (!cost || (!cost->IsPremium() && !cost->CanAfford()))
         return;
-    if (station->StationIndex() != record->GetCount())
+    if (station->StationIndex() != owned)
         return;
     const QSDK::JSONNode allowed = GameDocuments::GetTuning("game")
                                        .Get("3DStationPurchaseIndicatorsEnabled")

@@ -55,7 +55,11 @@ std::int64_t MapsTuning::Station::GetCount() const
 
 std::optional<Cost> MapsTuning::Station::GetCost() const
 {
-    const std::int64_t owned = GetCount();
+    return GetCostAfter(GetCount());
+}
+
+std::optional<Cost> MapsTuning::Station::GetCostAfter(std::int64_t owned) const
+{
     if (owned < 0 || static_cast<std::size_t>(owned) >= m_Costs.size())
         return std::nullopt;
     return m_Costs[static_cast<std::size_t>(owned)];
@@ -105,9 +109,15 @@ MapsTuning::Manager* MapsTuning::Station::GetManager(int stationIndex) const
 float MapsTuning::Station::UpgradeProgress(int stationIndex, std::int64_t& unlocked,
                                            std::int64_t& total) const
 {
+    return UpgradeProgressIn(m_Upgrades.Empty() ? QSDK::JSONNode() : InstanceNode(stationIndex), unlocked,
+                             total);
+}
+
+float MapsTuning::Station::UpgradeProgressIn(const QSDK::JSONNode& instance, std::int64_t& unlocked,
+                                             std::int64_t& total) const
+{
     unlocked = 0;
     total = 0;
-    const QSDK::JSONNode instance = m_Upgrades.Empty() ? QSDK::JSONNode() : InstanceNode(stationIndex);
     for (const auto& [upgradeID, upgrade] : m_Upgrades)
     {
         total += upgrade->MaxLevel();

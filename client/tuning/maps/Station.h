@@ -54,12 +54,17 @@ public:
     std::int64_t GetCount() const;
     // The price of the next instance; none once every priced instance is bought.
     std::optional<Cost> GetCost() const;
+    // The same for a caller that has just read GetCount: the price of the instance after `owned`.
+    std::optional<Cost> GetCostAfter(std::int64_t owned) const;
     StationStats GetStationStats(int stationIndex, bool includeManagerBoost) const;
     // The manager standing at that instance, or null.
     Manager* GetManager(int stationIndex) const;
     // unlocked / total levels of that instance as single-precision floats; 0 (never NaN) for a
     // station without upgrades.
     float UpgradeProgress(int stationIndex, std::int64_t& unlocked, std::int64_t& total) const;
+    // The same from the instance's node (InstanceNode), read by the caller.
+    float UpgradeProgressIn(const QSDK::JSONNode& instance, std::int64_t& unlocked,
+                            std::int64_t& total) const;
     // The team's record of one instance of the station (its upgrades' stored levels by upgrade id);
     // invalid when the team holds no such instance.
     QSDK::JSONNode InstanceNode(int stationIndex) const;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,48 @@ TEST(NumberFormat, GeneralFormForTheScript)
     for (const auto& [number, expected] : cases)
     {
         EXPECT_EQ(NumberFormat::ToGeneral(number, 15), expected) << number;
+    }
+}
+
+// With 17 significant digits every finite double is written with all its shortest digits, so the text
+// reads back as the same number: its digits, its exponent and its sign are all taken from the number.
+TEST(NumberFormat, SeventeenDigitsReadBackAsTheSameNumber)
+{
+    std::vector<double> numbers = {0.0,
+                                   -0.0,
+                                   1.0,
+                                   -1.0,
+                                   0.1,
+                                   1e-5,
+                                   1e-7,
+                                   9.999999999999999e22,
+                                   1e23,
+                                   123456789.125,
+                                   0.30000000000000004,
+                                   5e-324,
+                                   2.2250738585072014e-308,
+                                   1.7976931348623157e308,
+                                   -4.35e-200,
+                                   1e100,
+                                   100.0,
+                                   1000000.0};
+    // Bit patterns of every exponent, from a fixed seed.
+    std::uint64_t bits = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 2000; ++i)
+    {
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        double number = 0.0;
+        std::memcpy(&number, &bits, sizeof number);
+        if (std::isfinite(number))
+            numbers.push_back(number);
+    }
+    for (const double number : numbers)
+    {
+        const std::string text = NumberFormat::ToGeneral(number, 17);
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), number) << text;
+        EXPECT_EQ(text.front() == '-', std::signbit(number) && number != 0.0) << text;
     }
 }
 } // namespace

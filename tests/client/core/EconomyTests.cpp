@@ -194,6 +194,9 @@ def _recorded_has_currency_each(types, amounts):
 @qsdk.function("test_each_questions")
 def _each_questions():
     return len(asked_each)
+@qsdk.function("test_first_each_question")
+def _first_each_question():
+    return asked_each[0]
 )");
     Engine::LogCapture log;
     const std::vector<Cost> prices = {
@@ -208,6 +211,10 @@ def _each_questions():
     };
     const std::vector<bool> together = Cost::CanAffordEach(prices);
     EXPECT_EQ(QSDK::Plugin::CallQSDKFunction("test_each_questions").GetLong(), 1);
+    // The asked prices joined by ';', the currencies of one price by ','; the real-money and the
+    // empty price are not asked.
+    EXPECT_EQ(QSDK::Plugin::CallQSDKFunction("test_first_each_question").GetString(),
+              "Regular;Regular;Regular,Premium;Regular,Premium;Gems;Franchise|500;500.01;300,25;300,26;1;0");
     ASSERT_EQ(together.size(), prices.size());
     for (std::size_t i = 0; i < prices.size(); ++i)
         EXPECT_EQ(together[i], prices[i].CanAfford()) << "price " << i << ": " << prices[i].ToString();

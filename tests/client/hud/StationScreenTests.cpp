@@ -496,6 +496,48 @@ TEST_F(StationScreenTest, ADoubleTapOnThePriceButtonBuysOneLevel)
     EXPECT_EQ(TextAt("StationDisplay/Bar/Level"), "2");
 }
 
+TEST_F(StationScreenTest, APurchaseOnASecondInstanceShowsThatInstancesLevels)
+{
+    // The first stand holds nothing; the second holds "Sign" at level 1, whose next level costs premium.
+    SetBalance(0, 20);
+    RunCommand("from features import maps\nmaps.map_data(team)['Stations']['TestStand'].append({'Sign': 0})");
+    // As the stats screen's rows open it.
+    OpenScreen("StationDisplay", {std::string("StationID"), std::string("TestStand"),
+                                  std::string("StationIndex"), std::int32_t{1}});
+    ASSERT_TRUE(UntilShown("StationDisplay")) << ViewText();
+    EXPECT_EQ(TextAt("StationDisplay/Bar/Level"), "1");
+    EXPECT_EQ(TextAt("StationDisplay/Completion/Percent"), "33%");
+    Buy("Sign");
+    EXPECT_EQ(Call("get_currency_by_type", {"Premium"}).GetDouble(), 8.0);
+    EXPECT_EQ(TextAt("StationDisplay/Bar/Level"), "2");
+    EXPECT_EQ(TextAt("StationDisplay/Upgrades/Content/Upgrade0/Level/Label"), "2");
+    EXPECT_EQ(TextAt("StationDisplay/Completion/Percent"), "66%");
+    EXPECT_TRUE(Shown("StationDisplay/Bar/Maxed"));
+    const MapsTuning::Upgrade* sign = Screen()->SelectedUpgrade()->Upgrade();
+    EXPECT_EQ(sign->GetCurrentLevel(0), 0) << "the first stand keeps its levels";
+}
+
+TEST_F(StationScreenTest, LevelsAListenerOfThePurchaseChangesShowInTheRefreshedScreen)
+{
+    // Something that takes up the purchase gives the stand its "Counters" too: the screen shows the
+    // levels as they are once every listener has taken the purchase up.
+    SetBalance(500, 0);
+    OpenStand();
+    const EventManager::EventListenerHandle gift = EventManager::AddListener<
+        GameEvents::UpdateStationEvent>(EventManager::EventDelegate<GameEvents::UpdateStationEvent>(
+        [this](const GameEvents::UpdateStationEvent&)
+        {
+            RunCommand(
+                "from features import maps\nmaps.map_data(team)['Stations']['TestStand'][0]['Counters'] = 0");
+        }));
+    Buy("Sign");
+    EventManager::RemoveListener(gift);
+    EXPECT_EQ(TextAt("StationDisplay/Bar/Level"), "1");
+    EXPECT_EQ(TextAt("StationDisplay/Upgrades/Content/Upgrade0/Level/Label"), "1");
+    EXPECT_EQ(TextAt("StationDisplay/Upgrades/Content/Upgrade1/Level/Label"), "1");
+    EXPECT_EQ(TextAt("StationDisplay/Completion/Percent"), "66%");
+}
+
 TEST_F(DirectConversionTest, BuyingAtTheConversionPriceReportsThatPriceAndTheFlag)
 {
     SetBalance(10, 20);

@@ -233,6 +233,35 @@ TEST_F(MapsTuningTest, UpgradesBoughtCountsLevelsAboveEachMinimum)
     EXPECT_EQ(MapsTuning::UpgradesBought(), 4);
 }
 
+TEST_F(MapsTuningTest, UpgradesBoughtAddsEveryInstanceOfEveryStationOnItsOwnLevels)
+{
+    // The theater's "Seats" starts at level 1, "Screen" at 0 and "Popcorn" (no level to buy) at 1; the
+    // teleporter's "TeleporterPads" at 1.
+    Current();
+    const struct
+    {
+        const char* Name;
+        const char* Stations;
+        int Bought;
+    } cases[] = {
+        {"one instance", "{'MovieTheater': [{'Seats': 3, 'Screen': 0}]}", 4},
+        {"instances holding different upgrades",
+         "{'MovieTheater': [{'Seats': 3, 'Screen': 0}, {'Seats': 0}, {'Popcorn': 4}]}", 8},
+        {"the second instance alone bought", "{'MovieTheater': [{'Seats': 0}, {'Seats': 2, 'Screen': 5}]}",
+         8},
+        {"two stations, one with no instance",
+         "{'MovieTheater': [{'Screen': 1}, {'Screen': 2}], 'Bar': [], 'Alien_Teleporter': "
+         "[{'TeleporterPads': 2}]}",
+         7},
+        {"a station of no tuning", "{'Elsewhere': [{'Seats': 9}], 'MovieTheater': [{'Seats': 1}]}", 1},
+    };
+    for (const auto& c : cases)
+    {
+        RunCommand(std::string("team['Map_001']['Stations'] = ") + c.Stations);
+        EXPECT_EQ(MapsTuning::UpgradesBought(), c.Bought) << c.Name;
+    }
+}
+
 TEST_F(MapsTuningTest, ProgressIsANumberForMapsAndStationsWithNothingToCount)
 {
     SetBalance(100000, 100);
