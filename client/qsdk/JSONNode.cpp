@@ -8,6 +8,7 @@
 
 #include "Engine/MainThread.h"
 
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -204,7 +205,8 @@ std::size_t JSONNode::UnusedReferenceCount()
 JSONNode JSONNode::Get(std::string_view key) const
 {
     const std::int64_t id = RequireId();
-    return AdoptId(RequireNative().QSDK_GetJSONNodeIdWithKey(id, std::string(key).c_str()));
+    return AdoptId(RequireNative().QSDK_GetJSONNodeIdWithSizedKey(id, key.data(),
+                                                                  static_cast<std::int64_t>(key.size())));
 }
 
 JSONNode JSONNode::Get(std::int64_t index) const
@@ -222,29 +224,39 @@ JSONNode JSONNode::Get(std::span<const PathElement> keysAndIndexes) const
 {
     const std::int64_t id = RequireId();
     Native& native = RequireNative();
-    native.QSDK_ClearParams();
+    // Paths are a few steps long: their steps are sent from here, a longer path's from the heap.
+    constexpr std::size_t InPlace = 16;
+    std::array<Native::PathStep, InPlace> inPlace;
+    std::vector<Native::PathStep> onHeap;
+    Native::PathStep* steps = inPlace.data();
+    if (keysAndIndexes.size() > InPlace)
+    {
+        onHeap.resize(keysAndIndexes.size());
+        steps = onHeap.data();
+    }
+    std::size_t count = 0;
     for (const PathElement& element : keysAndIndexes)
     {
         switch (element.GetKind())
         {
         case PathElement::Kind::Key:
-            native.QSDK_AddParam(Param::ParamToParamStore(Param(element.GetKey())));
+            steps[count++] = {element.GetKey().data(), static_cast<std::int64_t>(element.GetKey().size()), 0};
             break;
         case PathElement::Kind::Index:
-            native.QSDK_AddParam(
-                Param::ParamToParamStore(Param(static_cast<std::int64_t>(element.GetIndex()))));
+            steps[count++] = {nullptr, element.GetIndex(), 1};
             break;
         case PathElement::Kind::Nothing:
             break;
         }
     }
-    return AdoptId(native.QSDK_GetJSONNodeIdWithPreparedParams(id));
+    return AdoptId(native.QSDK_GetJSONNodeIdWithPath(id, steps, static_cast<std::int64_t>(count)));
 }
 
 bool JSONNode::HasKey(std::string_view key) const
 {
     const std::int64_t id = RequireId();
-    return RequireNative().QSDK_GetJSONNode_HasKey(id, std::string(key).c_str());
+    return RequireNative().QSDK_GetJSONNode_HasSizedKey(id, key.data(),
+                                                        static_cast<std::int64_t>(key.size()));
 }
 
 bool JSONNode::ItemIn(std::string_view key) const

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <type_traits>
 
 namespace QSDK
 {
@@ -20,6 +21,9 @@ using PS = ParamStore;
 using I64 = std::int64_t;
 using I32 = std::int32_t;
 using U8 = std::uint8_t;
+
+static_assert(sizeof(Native::PathStep) == 24 && std::is_trivially_copyable_v<Native::PathStep>,
+              "a path step is the native wire form: a pointer, a 64-bit word and a 32-bit flag");
 
 std::int32_t Flag(bool value)
 {
@@ -104,6 +108,9 @@ QSDK_ENTRY_POINT(QSDK_GetJSONTuningRootId, I64(const char*));
 QSDK_ENTRY_POINT(QSDK_GetJSONNodeIdWithKey, I64(I64, const char*));
 QSDK_ENTRY_POINT(QSDK_GetJSONNodeIdWithIndex, I64(I64, I64));
 QSDK_ENTRY_POINT(QSDK_GetJSONNodeIdWithPreparedParams, I64(I64));
+QSDK_ENTRY_POINT(QSDK_GetJSONNodeIdWithSizedKey, I64(I64, const char*, I64));
+QSDK_ENTRY_POINT(QSDK_GetJSONNode_HasSizedKey, I32(I64, const char*, I64));
+QSDK_ENTRY_POINT(QSDK_GetJSONNodeIdWithPath, I64(I64, const Native::PathStep*, I64));
 QSDK_ENTRY_POINT(QSDK_RemoveJSONNodeId, void(I64));
 QSDK_ENTRY_POINT(QSDK_RemoveJSONNodeIds, void(const I64*, I64));
 QSDK_ENTRY_POINT(QSDK_GetJSONNode_HasKey, I32(I64, const char*));
@@ -501,6 +508,19 @@ std::int64_t Native::QSDK_GetJSONNodeIdWithIndex(std::int64_t nodeId, std::int64
 std::int64_t Native::QSDK_GetJSONNodeIdWithPreparedParams(std::int64_t nodeId)
 {
     return s_QSDK_GetJSONNodeIdWithPreparedParams(nodeId);
+}
+std::int64_t Native::QSDK_GetJSONNodeIdWithSizedKey(std::int64_t nodeId, const char* key, std::int64_t size)
+{
+    return s_QSDK_GetJSONNodeIdWithSizedKey(nodeId, key, size);
+}
+bool Native::QSDK_GetJSONNode_HasSizedKey(std::int64_t nodeId, const char* key, std::int64_t size)
+{
+    return s_QSDK_GetJSONNode_HasSizedKey(nodeId, key, size) != 0;
+}
+std::int64_t Native::QSDK_GetJSONNodeIdWithPath(std::int64_t nodeId, const PathStep* steps,
+                                                std::int64_t count)
+{
+    return s_QSDK_GetJSONNodeIdWithPath(nodeId, steps, count);
 }
 void Native::QSDK_RemoveJSONNodeId(std::int64_t nodeId)
 {

@@ -34,6 +34,15 @@ public:
     using CreateNewTeamCompleteCallback = void (*)(std::int32_t isSuccess, const char* apiError,
                                                    const char* teamId);
 
+    // One step of a path as the native side reads it: a key (its bytes, `value` of them, no terminator
+    // needed) or, when isIndex is not 0, the index `value`.
+    struct PathStep
+    {
+        const char* key = nullptr;
+        std::int64_t value = 0;
+        std::int32_t isIndex = 0;
+    };
+
     static constexpr const char* PLUGIN_NAME = "qsdkplugin";
 
     // The one component, adopted or created on first use; null once the application has quit. Every
@@ -141,6 +150,11 @@ public:
     std::int64_t QSDK_GetJSONNodeIdWithKey(std::int64_t nodeId, const char* key);
     std::int64_t QSDK_GetJSONNodeIdWithIndex(std::int64_t nodeId, std::int64_t index);
     std::int64_t QSDK_GetJSONNodeIdWithPreparedParams(std::int64_t nodeId);
+    // The forms that take a key with its size (read up to its first zero byte, as the zero-terminated
+    // form reads it) and a path of steps, so that a key needs no terminated copy and a path no staging.
+    std::int64_t QSDK_GetJSONNodeIdWithSizedKey(std::int64_t nodeId, const char* key, std::int64_t size);
+    bool QSDK_GetJSONNode_HasSizedKey(std::int64_t nodeId, const char* key, std::int64_t size);
+    std::int64_t QSDK_GetJSONNodeIdWithPath(std::int64_t nodeId, const PathStep* steps, std::int64_t count);
     void QSDK_RemoveJSONNodeId(std::int64_t nodeId);
     void QSDK_RemoveJSONNodeIds(const std::int64_t* nodeIds, std::int64_t count);
     bool QSDK_GetJSONNode_HasKey(std::int64_t nodeId, const char* key);

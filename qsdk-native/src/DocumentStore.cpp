@@ -52,33 +52,35 @@ struct DocumentStore::Slot
     const Json* Root() const { return ownsAnswer ? &answer : root.get(); }
 };
 
-struct DocumentStore::PathNode
-{
-    std::shared_ptr<const PathNode> parent;
-    PathStep step;
-};
-
 // An id is (serial << 32) | index: the index finds the entry at once, the serial (bumped each time the
-// entry is reused) keeps ids fresh, so a stale id never reads another node. The node's path from its
-// root is `path` followed by `step` when hasStep: a child keeps its own step in its entry (most nodes
-// read are leaves, so reading one allocates nothing), and the step moves into a shared path node only
-// when the child gets children of its own.
+// entry is reused) keeps ids fresh, so a stale id never reads another node. A node's path from its root
+// is the path of its parent entry followed by its own step; an entry without a parent is a root (or a
+// node of an answer, which is never looked up again by path). An entry lives while it holds an id or
+// entries below it do: a lookup allocates nothing once the table has grown, and giving back the id of a
+// node whose children are still held only takes the id away. Each entry keeps the node it found and the
+// generation it found it in, so a walk after a change goes only as far up as the first entry found
+// again already.
 struct DocumentStore::Entry
 {
-    int64_t id = 0;
+    int64_t id = 0; // 0 while no id is handed out
     Slot* slot = nullptr;
-    std::shared_ptr<const PathNode> path;
-    PathStep step;
-    bool hasStep = false;
     uint64_t generation = 0;
     const Json* node = nullptr;
+    PathStep step; // below the parent; its key text keeps its room for the entry's next use
+    uint32_t parent = NoEntry;
+    uint32_t holds = 0; // its id, and each entry whose parent it is; free at 0
     uint32_t serial = 0;
 };
 
 namespace
 {
 
-const Json* Step(const Json* node, const DocumentStore::PathStep& step)
+DocumentStore::StepRef View(const DocumentStore::PathStep& step)
+{
+    return {step.key, step.index, step.isIndex};
+}
+
+const Json* Step(const Json* node, const DocumentStore::StepRef& step)
 {
     if (node == nullptr)
         return nullptr;
@@ -90,8 +92,14 @@ const Json* Step(const Json* node, const DocumentStore::PathStep& step)
     }
     if (!node->is_object())
         return nullptr;
-    const auto found = node->find(step.key);
-    return found == node->end() ? nullptr : &*found;
+    const Json::object_t& object = node->get_ref<const Json::object_t&>();
+    const auto found = object.find(step.key);
+    return found == object.end() ? nullptr : &found->second;
+}
+
+const Json* Step(const Json* node, const DocumentStore::PathStep& step)
+{
+    return Step(node, View(step));
 }
 
 // The parent of a change's target (the node at every step but the last), or null.
@@ -366,7 +374,7 @@ void DocumentStore::UnloadDocuments(const std::string& type, bool allExceptType)
     }
 }
 
-int64_t DocumentStore::NewEntryLocked(Slot* slot, std::shared_ptr<const PathNode> path, const Json* node)
+uint32_t DocumentStore::AddEntryLocked(Slot* slot, uint32_t parent, const Json* node)
 {
     uint32_t index;
     if (!m_FreeEntries.empty())
@@ -380,19 +388,49 @@ int64_t DocumentStore::NewEntryLocked(Slot* slot, std::shared_ptr<const PathNode
         m_Entries.emplace_back();
     }
     Entry& entry = m_Entries[index];
+    entry.generation = slot != nullptr ? slot->generation : 0;
+    entry.slot = slot;
+    entry.parent = parent;
+    entry.holds = 0;
+    entry.node = node;
+    if (parent != NoEntry)
+        ++m_Entries[parent].holds;
+    return index;
+}
+
+int64_t DocumentStore::HandOutLocked(uint32_t index)
+{
+    Entry& entry = m_Entries[index];
     entry.serial = (entry.serial + 1) & 0x7FFFFFFFu;
     if (entry.serial == 0)
         entry.serial = 1;
     entry.id = static_cast<int64_t>((static_cast<uint64_t>(entry.serial) << 32) | index);
-    entry.generation = slot != nullptr ? slot->generation : 0;
-    if (slot != nullptr && slot->ownsAnswer)
-        ++slot->answerNodes;
-    entry.slot = slot;
-    entry.path = std::move(path);
-    entry.hasStep = false;
-    entry.node = node;
+    ++entry.holds;
+    if (entry.slot != nullptr && entry.slot->ownsAnswer)
+        ++entry.slot->answerNodes;
     ++m_LiveCount;
     return entry.id;
+}
+
+int64_t DocumentStore::NewEntryLocked(Slot* slot, uint32_t parent, const Json* node)
+{
+    return HandOutLocked(AddEntryLocked(slot, parent, node));
+}
+
+void DocumentStore::DropHoldLocked(uint32_t index)
+{
+    while (index != NoEntry)
+    {
+        Entry& entry = m_Entries[index];
+        if (--entry.holds > 0)
+            return;
+        const uint32_t parent = entry.parent;
+        entry.slot = nullptr;
+        entry.node = nullptr;
+        entry.parent = NoEntry;
+        m_FreeEntries.push_back(index);
+        index = parent;
+    }
 }
 
 DocumentStore::Entry* DocumentStore::FindLocked(int64_t nodeId) const
@@ -406,45 +444,53 @@ DocumentStore::Entry* DocumentStore::FindLocked(int64_t nodeId) const
     return entry.id == nodeId ? &entry : nullptr;
 }
 
+uint32_t DocumentStore::IndexOf(const Entry& entry) const
+{
+    return static_cast<uint32_t>(&entry - m_Entries.data());
+}
+
 const Json* DocumentStore::ResolveLocked(int64_t nodeId) const
 {
     Entry* entry = FindLocked(nodeId);
-    return entry != nullptr ? ResolveEntryLocked(*entry) : nullptr;
+    return entry != nullptr ? ResolveEntryLocked(IndexOf(*entry)) : nullptr;
 }
 
-const Json* DocumentStore::ResolveEntryLocked(Entry& found)
+const Json* DocumentStore::ResolveEntryLocked(uint32_t index) const
 {
-    Entry* entry = &found;
-    if (entry->slot == nullptr)
+    const Entry& entry = m_Entries[index];
+    if (entry.slot == nullptr)
         return nullptr;
-    if (entry->generation == entry->slot->generation)
-        return entry->node;
-    // The document changed since the node was last read: walk its path again from the current root.
-    const Json* node = entry->slot->Root();
-    std::vector<const PathStep*> steps;
-    if (entry->hasStep)
-        steps.push_back(&entry->step);
-    for (const PathNode* at = entry->path.get(); at != nullptr; at = at->parent.get())
-        steps.push_back(&at->step);
-    for (auto step = steps.rbegin(); step != steps.rend() && node != nullptr; ++step)
-        node = Step(node, **step);
-    entry->node = node;
-    entry->generation = entry->slot->generation;
-    return node;
+    const uint64_t generation = entry.slot->generation;
+    if (entry.generation == generation)
+        return entry.node;
+    // The document changed since the node was last read: its path is walked again from the current root,
+    // from the nearest entry above it that was found again already (an entry's parent is on its slot).
+    m_Walk.clear();
+    for (uint32_t at = index; at != NoEntry && m_Entries[at].generation != generation;
+         at = m_Entries[at].parent)
+        m_Walk.push_back(at);
+    for (auto at = m_Walk.rbegin(); at != m_Walk.rend(); ++at)
+    {
+        Entry& step = m_Entries[*at];
+        step.node =
+            step.parent == NoEntry ? step.slot->Root() : Step(m_Entries[step.parent].node, View(step.step));
+        step.generation = generation;
+    }
+    return entry.node;
 }
 
 int64_t DocumentStore::TuningRootId(const std::string& key)
 {
     std::lock_guard lock(m_Mutex);
     Slot* slot = TuningSlotLocked(key);
-    return NewEntryLocked(slot, nullptr, slot->root.get());
+    return NewEntryLocked(slot, NoEntry, slot->root.get());
 }
 
 int64_t DocumentStore::DocumentRootId(const std::string& type, const std::string& id)
 {
     std::lock_guard lock(m_Mutex);
     Slot* slot = DocumentSlotLocked(type, id);
-    return NewEntryLocked(slot, nullptr, slot->root.get());
+    return NewEntryLocked(slot, NoEntry, slot->root.get());
 }
 
 int64_t DocumentStore::AddAnswer(Json doc)
@@ -467,7 +513,7 @@ int64_t DocumentStore::AddAnswer(Json doc)
     slot->answer = std::move(doc);
     std::lock_guard lock(m_Mutex);
     Slot* owned = slot.release();
-    return NewEntryLocked(owned, nullptr, owned->Root());
+    return NewEntryLocked(owned, NoEntry, owned->Root());
 }
 
 Json DocumentStore::SpareAnswer()
@@ -494,62 +540,85 @@ void DocumentStore::ReleaseSlotLocked(Slot* slot)
     m_SpareAnswers.push_back(std::move(spare));
 }
 
-int64_t DocumentStore::ChildLocked(int64_t nodeId, PathStep step)
+int64_t DocumentStore::ChildLocked(int64_t nodeId, const StepRef& step)
 {
     Entry* entry = FindLocked(nodeId);
-    if (entry == nullptr)
-        return NewEntryLocked(nullptr, nullptr, nullptr);
-    const Json* child = Step(ResolveEntryLocked(*entry), step);
+    if (entry == nullptr || entry->slot == nullptr)
+        return NewEntryLocked(nullptr, NoEntry, nullptr);
+    Slot* slot = entry->slot;
+    const uint32_t parent = IndexOf(*entry);
+    const Json* child = Step(ResolveEntryLocked(parent), step);
     // An answer never changes, so its nodes are never looked up again by path.
-    if (entry->slot != nullptr && entry->slot->ownsAnswer)
-        return NewEntryLocked(entry->slot, nullptr, child);
-    std::shared_ptr<const PathNode> parentPath = SharedPathLocked(*entry);
-    const int64_t id = NewEntryLocked(entry->slot, std::move(parentPath), child);
-    // The entry vector may have grown: the new entry is found again by its id.
-    Entry* added = FindLocked(id);
-    added->step = std::move(step);
-    added->hasStep = true;
-    return id;
-}
-
-std::shared_ptr<const DocumentStore::PathNode> DocumentStore::SharedPathLocked(Entry& entry)
-{
-    if (entry.hasStep)
-    {
-        entry.path = std::make_shared<const PathNode>(PathNode{std::move(entry.path), std::move(entry.step)});
-        entry.hasStep = false;
-    }
-    return entry.path;
+    if (slot->ownsAnswer)
+        return NewEntryLocked(slot, NoEntry, child);
+    // The entry table may grow: entries are reached by index from here on.
+    const uint32_t index = AddEntryLocked(slot, parent, child);
+    PathStep& own = m_Entries[index].step;
+    own.isIndex = step.isIndex;
+    own.index = step.index;
+    if (!step.isIndex)
+        own.key.assign(step.key);
+    return HandOutLocked(index);
 }
 
 int64_t DocumentStore::ChildByKey(int64_t nodeId, std::string_view key)
 {
     std::lock_guard lock(m_Mutex);
-    return ChildLocked(nodeId, PathStep{std::string(key), 0, false});
+    return ChildLocked(nodeId, StepRef{key, 0, false});
 }
 
 int64_t DocumentStore::ChildByIndex(int64_t nodeId, int64_t index)
 {
     std::lock_guard lock(m_Mutex);
-    return ChildLocked(nodeId, PathStep{{}, index, true});
+    return ChildLocked(nodeId, StepRef{{}, index, true});
+}
+
+int64_t DocumentStore::ChildByPath(int64_t nodeId, std::span<const StepRef> path)
+{
+    std::lock_guard lock(m_Mutex);
+    Entry* entry = FindLocked(nodeId);
+    if (entry == nullptr || entry->slot == nullptr)
+        return NewEntryLocked(nullptr, NoEntry, nullptr);
+    Slot* slot = entry->slot;
+    uint32_t at = IndexOf(*entry);
+    const Json* node = ResolveEntryLocked(at);
+    if (slot->ownsAnswer)
+    {
+        for (const StepRef& step : path)
+            node = Step(node, step);
+        return NewEntryLocked(slot, NoEntry, node);
+    }
+    if (path.empty())
+    {
+        // The node itself: the new entry takes the entry's own place below its parent.
+        if (entry->parent == NoEntry)
+            return NewEntryLocked(slot, NoEntry, node);
+        const uint32_t index = AddEntryLocked(slot, entry->parent, node);
+        m_Entries[index].step = m_Entries[at].step;
+        return HandOutLocked(index);
+    }
+    // An entry without an id for each step but the last holds the path of the next one.
+    for (const StepRef& step : path)
+    {
+        node = Step(node, step);
+        const uint32_t index = AddEntryLocked(slot, at, node);
+        PathStep& own = m_Entries[index].step;
+        own.isIndex = step.isIndex;
+        own.index = step.index;
+        if (!step.isIndex)
+            own.key.assign(step.key);
+        at = index;
+    }
+    return HandOutLocked(at);
 }
 
 int64_t DocumentStore::ChildByPath(int64_t nodeId, const std::vector<PathStep>& path)
 {
-    std::lock_guard lock(m_Mutex);
-    Entry* entry = FindLocked(nodeId);
-    if (entry == nullptr)
-        return NewEntryLocked(nullptr, nullptr, nullptr);
-    const Json* node = ResolveEntryLocked(*entry);
-    const bool answer = entry->slot != nullptr && entry->slot->ownsAnswer;
-    std::shared_ptr<const PathNode> at = answer ? nullptr : SharedPathLocked(*entry);
+    std::vector<StepRef> steps;
+    steps.reserve(path.size());
     for (const PathStep& step : path)
-    {
-        node = Step(node, step);
-        if (!answer)
-            at = std::make_shared<const PathNode>(PathNode{std::move(at), step});
-    }
-    return NewEntryLocked(entry->slot, std::move(at), node);
+        steps.push_back(View(step));
+    return ChildByPath(nodeId, std::span<const StepRef>(steps));
 }
 
 void DocumentStore::Remove(int64_t nodeId)
@@ -571,12 +640,11 @@ void DocumentStore::RemoveLocked(int64_t nodeId)
     if (entry == nullptr)
         return;
     entry->id = 0;
-    ReleaseSlotLocked(std::exchange(entry->slot, nullptr));
-    entry->path.reset();
-    entry->hasStep = false;
-    entry->node = nullptr;
-    m_FreeEntries.push_back(static_cast<uint32_t>(entry - m_Entries.data()));
     --m_LiveCount;
+    Slot* slot = entry->slot;
+    // An answer's entries hold nothing below them: the entry is free before its slot is given back.
+    DropHoldLocked(IndexOf(*entry));
+    ReleaseSlotLocked(slot);
 }
 
 int64_t DocumentStore::LiveNodeCount() const
@@ -592,13 +660,15 @@ void DocumentStore::Reset()
     // before the roots: their answers' slots are given back through them.
     for (Entry& entry : m_Entries)
     {
-        if (entry.id != 0)
-            m_FreeEntries.push_back(static_cast<uint32_t>(&entry - m_Entries.data()));
+        if (entry.holds > 0)
+            m_FreeEntries.push_back(IndexOf(entry));
+        Slot* slot = entry.id != 0 ? entry.slot : nullptr;
         entry.id = 0;
-        ReleaseSlotLocked(std::exchange(entry.slot, nullptr));
-        entry.path.reset();
-        entry.hasStep = false;
+        entry.holds = 0;
+        entry.parent = NoEntry;
+        entry.slot = nullptr;
         entry.node = nullptr;
+        ReleaseSlotLocked(slot);
     }
     m_Tuning.clear();
     m_Documents.clear();

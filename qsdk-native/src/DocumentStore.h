@@ -4,7 +4,8 @@
 // Node ids: every lookup hands out a fresh id (never 0 or -1), also for a node that does not exist; the
 // id stays usable until Remove. A node id follows its document: when a document is replaced (a command
 // changed the team, tuning was fetched again) the id is resolved again by its path on the next read, so
-// it reads the current content, or names no node when its path has gone.
+// it reads the current content, or names no node when its path has gone. A node's path is its own step
+// below the node it was looked up from, whose entry is kept (without an id) while lookups below it live.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,13 @@ public:
     struct PathStep
     {
         std::string key;
+        int64_t index = 0;
+        bool isIndex = false;
+    };
+    // A step of a lookup, viewing the caller's key.
+    struct StepRef
+    {
+        std::string_view key;
         int64_t index = 0;
         bool isIndex = false;
     };
@@ -97,6 +105,7 @@ public:
 
     int64_t ChildByKey(int64_t nodeId, std::string_view key);
     int64_t ChildByIndex(int64_t nodeId, int64_t index);
+    int64_t ChildByPath(int64_t nodeId, std::span<const StepRef> path);
     int64_t ChildByPath(int64_t nodeId, const std::vector<PathStep>& path);
     void Remove(int64_t nodeId);
     // Remove of each id, under one lock.
@@ -116,19 +125,27 @@ public:
 
 private:
     struct Slot;
-    struct PathNode;
     struct Entry;
 
-    int64_t NewEntryLocked(Slot* slot, std::shared_ptr<const PathNode> path, const Json* node);
+    static constexpr uint32_t NoEntry = 0xFFFFFFFFu;
+
+    // A new entry without an id, below `parent` (NoEntry: a root, or a node of an answer); it holds its
+    // parent until it is dropped.
+    uint32_t AddEntryLocked(Slot* slot, uint32_t parent, const Json* node);
+    // Hands out a fresh id for the entry.
+    int64_t HandOutLocked(uint32_t index);
+    int64_t NewEntryLocked(Slot* slot, uint32_t parent, const Json* node);
+    // Drops one hold on the entry (its id, or an entry below it); the last one frees it and drops its
+    // hold on its parent.
+    void DropHoldLocked(uint32_t index);
     // Drops an entry's hold on its slot: an answer's slot goes back to the spare ones with its last node.
     void ReleaseSlotLocked(Slot* slot);
     Entry* FindLocked(int64_t nodeId) const;
+    uint32_t IndexOf(const Entry& entry) const;
     void RemoveLocked(int64_t nodeId);
     const Json* ResolveLocked(int64_t nodeId) const;
-    static const Json* ResolveEntryLocked(Entry& entry);
-    int64_t ChildLocked(int64_t nodeId, PathStep step);
-    // The entry's whole path as a shared path node (its own step moved into one first).
-    static std::shared_ptr<const PathNode> SharedPathLocked(Entry& entry);
+    const Json* ResolveEntryLocked(uint32_t index) const;
+    int64_t ChildLocked(int64_t nodeId, const StepRef& step);
     Slot* TuningSlotLocked(const std::string& key);
     Slot* DocumentSlotLocked(const std::string& type, const std::string& id);
     static const Json* DocumentRootLocked(const Slot& slot);
@@ -141,6 +158,8 @@ private:
     std::vector<std::unique_ptr<Slot>> m_SpareAnswers;
     mutable std::vector<Entry> m_Entries;
     std::vector<uint32_t> m_FreeEntries;
+    // The entries whose node ResolveEntryLocked finds again, kept for its next walk.
+    mutable std::vector<uint32_t> m_Walk;
     int64_t m_LiveCount = 0;
 };
 

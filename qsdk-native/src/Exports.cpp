@@ -1,4 +1,4 @@
-// The 91 entry points of the library, each forwarding to the one SDK instance.
+// The 94 entry points of the library, each forwarding to the one SDK instance.
 #include "qsdkplugin/QSDKPlugin.h"
 
 #include <array>
@@ -27,6 +27,29 @@ Sdk& S()
 std::string Text(const char* text)
 {
     return text != nullptr ? std::string(text) : std::string();
+}
+
+// A key given with its size, read as its zero-terminated form would be: up to its first zero byte.
+std::string_view SizedKey(const char* key, int64_t size)
+{
+    if (key == nullptr || size <= 0)
+        return {};
+    const auto length = static_cast<size_t>(size);
+    const void* zero = std::memchr(key, 0, length);
+    return std::string_view(key, zero != nullptr ? static_cast<size_t>(static_cast<const char*>(zero) - key)
+                                                 : length);
+}
+
+int32_t HasKey(int64_t nodeId, std::string_view key)
+{
+    return S().Store().With(nodeId,
+                            [&](const Json* node)
+                            {
+                                return node != nullptr && node->is_object() &&
+                                               node->get_ref<const Json::object_t&>().count(key) != 0
+                                           ? 1
+                                           : 0;
+                            });
 }
 
 // Writes exactly `size` bytes: the text, cut or padded with zero bytes.
@@ -496,15 +519,51 @@ extern "C"
 
     int64_t _QSDK_GetJSONNodeIdWithPreparedParams(int64_t nodeId)
     {
-        std::vector<QSDKNative::DocumentStore::PathStep> path;
-        for (StagedParam& step : S().TakeStaged())
+        const std::vector<StagedParam> staged = S().TakeStaged();
+        std::vector<QSDKNative::DocumentStore::StepRef> path;
+        path.reserve(staged.size());
+        for (const StagedParam& step : staged)
         {
             if (step.type == QSDK_PARAM_STRING)
-                path.push_back({std::move(step.text), 0, false});
+                path.push_back({step.text, 0, false});
             else if (step.type == QSDK_PARAM_LONG)
                 path.push_back({{}, step.value, true});
         }
         return S().Store().ChildByPath(nodeId, path);
+    }
+
+    int64_t _QSDK_GetJSONNodeIdWithSizedKey(int64_t nodeId, const char* key, int64_t size)
+    {
+        return S().Store().ChildByKey(nodeId, SizedKey(key, size));
+    }
+
+    int32_t _QSDK_GetJSONNode_HasSizedKey(int64_t nodeId, const char* key, int64_t size)
+    {
+        return HasKey(nodeId, SizedKey(key, size));
+    }
+
+    int64_t _QSDK_GetJSONNodeIdWithPath(int64_t nodeId, const QSDK_PathStep* steps, int64_t count)
+    {
+        // Paths are a few steps long: they are read in place, a longer one on the heap.
+        constexpr size_t InPlace = 16;
+        std::array<QSDKNative::DocumentStore::StepRef, InPlace> inPlace;
+        std::vector<QSDKNative::DocumentStore::StepRef> onHeap;
+        const size_t size = steps != nullptr && count > 0 ? static_cast<size_t>(count) : 0;
+        QSDKNative::DocumentStore::StepRef* path = inPlace.data();
+        if (size > InPlace)
+        {
+            onHeap.resize(size);
+            path = onHeap.data();
+        }
+        for (size_t i = 0; i < size; ++i)
+        {
+            if (steps[i].isIndex != 0)
+                path[i] = {{}, steps[i].value, true};
+            else
+                path[i] = {SizedKey(steps[i].key, steps[i].value), 0, false};
+        }
+        return S().Store().ChildByPath(nodeId,
+                                       std::span<const QSDKNative::DocumentStore::StepRef>(path, size));
     }
 
     void _QSDK_RemoveJSONNodeId(int64_t nodeId)
@@ -521,9 +580,7 @@ extern "C"
 
     int32_t _QSDK_GetJSONNode_HasKey(int64_t nodeId, const char* key)
     {
-        const std::string name = Text(key);
-        return ReadNode(nodeId, [&](const Json* node)
-                        { return Flag(node != nullptr && node->is_object() && node->contains(name)); });
+        return HasKey(nodeId, key != nullptr ? std::string_view(key) : std::string_view());
     }
 
     int32_t _QSDK_GetJSONNode_ItemIn(int64_t nodeId, const char* key)

@@ -1,7 +1,9 @@
 // Node ids of the document store: fresh per lookup, reads of missing nodes and wrong kinds, keys, texts,
 // paths, and ids that follow their document.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 
 #include "SdkFixture.h"
 
@@ -261,5 +263,275 @@ TEST_F(NodesTest, AnIdOnTheTeamDocumentFollowsItThroughCommandsAndCacheClears)
     EXPECT_FALSE(_QSDK_GetJSONDocRootIsLoaded("Team", "someone-else"));
 }
 
+// Keys given with their sizes read as their zero-terminated forms would, and a path given as steps reads
+// as the same path of staged parameters.
+TEST_F(NodesTest, SizedKeysAndPathsOfStepsReadAsTheirTerminatedAndStagedForms)
+{
+    const struct
+    {
+        const char* name;
+        const char* key;
+        int64_t size;
+        const char* terminated;
+    } keys[] = {
+        {"whole key", "o", 1, "o"},
+        {"a view of a longer text", "oz", 1, "o"},
+        {"cut at its first zero byte", "o\0z", 3, "o"},
+        {"a zero byte first", "\0o", 2, ""},
+        {"no size", "o", 0, ""},
+        {"a negative size", "o", -4, ""},
+        {"a null key", nullptr, 3, ""},
+        {"a missing key", "nope", 4, "nope"},
+    };
+    for (const auto& c : keys)
+    {
+        const int64_t sized = _QSDK_GetJSONNodeIdWithSizedKey(m_Root, c.key, c.size);
+        const int64_t terminated = _QSDK_GetJSONNodeIdWithKey(m_Root, c.terminated);
+        EXPECT_EQ(ReadNode(sized), ReadNode(terminated)) << c.name;
+        EXPECT_EQ(_QSDK_GetJSONNode_IsValid(sized), _QSDK_GetJSONNode_IsValid(terminated)) << c.name;
+        EXPECT_EQ(_QSDK_GetJSONNode_HasSizedKey(m_Root, c.key, c.size),
+                  _QSDK_GetJSONNode_HasKey(m_Root, c.terminated))
+            << c.name;
+        _QSDK_RemoveJSONNodeId(sized);
+        _QSDK_RemoveJSONNodeId(terminated);
+    }
+    EXPECT_EQ(_QSDK_GetJSONNode_HasSizedKey(m_Root, "ozz", 1), 1);
+    EXPECT_EQ(_QSDK_GetJSONNode_HasKey(m_Root, "ozz"), 0);
+    EXPECT_EQ(_QSDK_GetJSONNode_HasSizedKey(m_Root + 12345, "o", 1), 0) << "an id that names no node";
+
+    const QSDK_PathStep key_o{"oz", 1, 0}, key_m{"m", 1, 0}, key_a{"a", 1, 0}, index2{nullptr, 2, 1},
+        index3{"ignored", 3, 1}, cut{"o\0x", 3, 0};
+    const struct
+    {
+        const char* name;
+        std::vector<QSDK_PathStep> steps;
+        std::vector<QSDK_ParamStore> (*staged)();
+    } paths[] = {
+        {"keys",
+         {key_o, key_m},
+         [] {
+             return std::vector<QSDK_ParamStore>{Str("o"), Str("m")};
+         }},
+        {"a key and an index",
+         {key_a, index2},
+         [] {
+             return std::vector<QSDK_ParamStore>{Str("a"), Long(2)};
+         }},
+        {"an index past the end",
+         {key_a, index3},
+         [] {
+             return std::vector<QSDK_ParamStore>{Str("a"), Long(3)};
+         }},
+        {"a key cut at its zero byte",
+         {cut, key_m},
+         [] {
+             return std::vector<QSDK_ParamStore>{Str("o"), Str("m")};
+         }},
+        {"no steps", {}, [] { return std::vector<QSDK_ParamStore>{}; }},
+    };
+    for (const auto& c : paths)
+    {
+        const int64_t stepped =
+            _QSDK_GetJSONNodeIdWithPath(m_Root, c.steps.data(), static_cast<int64_t>(c.steps.size()));
+        _QSDK_ClearParams();
+        for (const QSDK_ParamStore& step : c.staged())
+            _QSDK_AddParam(step);
+        const int64_t staged = _QSDK_GetJSONNodeIdWithPreparedParams(m_Root);
+        EXPECT_EQ(ReadNode(stepped), ReadNode(staged)) << c.name;
+        EXPECT_EQ(_QSDK_GetJSONNode_IsValid(stepped), _QSDK_GetJSONNode_IsValid(staged)) << c.name;
+        EXPECT_NE(stepped, staged) << c.name;
+        _QSDK_RemoveJSONNodeId(stepped);
+        _QSDK_RemoveJSONNodeId(staged);
+    }
+    const int64_t noSteps = _QSDK_GetJSONNodeIdWithPath(m_Root, nullptr, 5);
+    EXPECT_EQ(_QSDK_GetJSONNode_GetChildCount(noSteps), 10) << "null steps are an empty path";
+    _QSDK_RemoveJSONNodeId(noSteps);
+    EXPECT_EQ(QSDKTest_LiveNodeCount(), 1);
+}
+
+// The team's "Play" part set to a given shape by a command.
+constexpr const char* PlayScript = R"PY(
+import json
+
+@qsdk.command
+def CommandSetPlay(text):
+    qsdk.team()["Play"] = json.loads(text)
+
+@qsdk.function
+def ScriptTeam():
+    return json.dumps(qsdk.team())
+)PY";
+
+class HeldNodesTest : public SdkFixture
+{
+protected:
+    void SetUp() override
+    {
+        SdkFixture::SetUp();
+        m_Team = CreateTeam();
+        Run(PlayScript);
+    }
+    void SetPlay(const std::string& text) { Receive(Call("CommandSetPlay", {Str(text)})); }
+    Json ScriptTeam() { return Json::parse(Receive(Call("ScriptTeam")).text); }
+
+    std::string m_Team;
+};
+
+// The node at a path of keys (texts) and indexes (numbers), or null.
+const Json* At(const Json& root, const Json& path)
+{
+    const Json* node = &root;
+    for (const Json& step : path)
+    {
+        if (step.is_string())
+        {
+            if (!node->is_object() || !node->contains(step.get<std::string>()))
+                return nullptr;
+            node = &(*node)[step.get<std::string>()];
+        }
+        else
+        {
+            const auto index = step.get<int64_t>();
+            if (!node->is_array() || index < 0 || static_cast<size_t>(index) >= node->size())
+                return nullptr;
+            node = &(*node)[static_cast<size_t>(index)];
+        }
+    }
+    return node;
+}
+
+// Ids looked up from ids looked up before, by key, index and path, given back in any order (a parent before
+// its children, ids reused), with the document changed under them: each held id reads what its path names
+// in the document the script holds now, as a fresh walk from the root would find it.
+TEST_F(HeldNodesTest, EveryHeldIdReadsItsPathThroughLookupsGiveBacksAndChanges)
+{
+    const char* const shapes[] = {
+        R"({"a": {"b": [1, {"c": "x"}, [7]], "d": 2}, "e": [10, {"a": 3}]})",
+        R"({"a": {"b": [{"c": "y"}], "c": [4]}, "e": []})",
+        R"({"a": 5, "b": {"a": {"b": "deep"}}})",
+        R"({"e": [[1, 2], {"b": [3]}], "a": {"d": {"c": 1}}})",
+    };
+    const char* const keys[] = {"Play", "a", "b", "c", "d", "e", ""};
+    struct Held
+    {
+        int64_t id;
+        Json path;
+    };
+    std::mt19937 rng(20240612);
+    SetPlay(shapes[0]);
+    Json team = ScriptTeam();
+    std::vector<Held> held{{_QSDK_GetJSONDocRootId("Team", m_Team.c_str()), Json::array()}};
+    // Mostly a step to a node that is there now, sometimes one to a node that is not.
+    const auto randomStep = [&](Json& path)
+    {
+        const Json* node = At(team, path);
+        if (path.empty() && rng() % 8 != 0)
+            path.push_back("Play");
+        else if (node != nullptr && node->is_object() && !node->empty() && rng() % 5 != 0)
+            path.push_back(std::next(node->begin(), static_cast<std::ptrdiff_t>(rng() % node->size())).key());
+        else if (node != nullptr && node->is_array() && !node->empty() && rng() % 5 != 0)
+            path.push_back(static_cast<int64_t>(rng() % node->size()));
+        else if (rng() % 3 == 0)
+            path.push_back(static_cast<int64_t>(rng() % 3));
+        else
+            path.push_back(keys[rng() % std::size(keys)]);
+    };
+    for (int op = 0; op < 1500; ++op)
+    {
+        const unsigned kind = rng() % 20;
+        if (held.empty() || (kind < 11 && held.size() < 40))
+        {
+            if (held.empty())
+                held.push_back({_QSDK_GetJSONDocRootId("Team", m_Team.c_str()), Json::array()});
+            // Mostly from a node that is there now.
+            std::vector<const Held*> present;
+            for (const Held& node : held)
+                if (At(team, node.path) != nullptr)
+                    present.push_back(&node);
+            const Held from = !present.empty() && rng() % 5 != 0 ? *present[rng() % present.size()]
+                                                                 : held[rng() % held.size()];
+            Json path = from.path;
+            int64_t id = 0;
+            if (kind % 3 == 0)
+            {
+                // A path of steps, or of staged parameters.
+                const size_t count = rng() % 4;
+                std::vector<QSDK_PathStep> steps;
+                std::vector<std::string> texts;
+                texts.reserve(count);
+                _QSDK_ClearParams();
+                for (size_t i = 0; i < count; ++i)
+                {
+                    randomStep(path);
+                    const Json& step = path.back();
+                    if (step.is_string())
+                    {
+                        texts.push_back(step.get<std::string>());
+                        steps.push_back({texts.back().data(), static_cast<int64_t>(texts.back().size()), 0});
+                        _QSDK_AddParam(Str(texts.back()));
+                    }
+                    else
+                    {
+                        steps.push_back({nullptr, step.get<int64_t>(), 1});
+                        _QSDK_AddParam(Long(step.get<int64_t>()));
+                    }
+                }
+                id = rng() % 2 == 0
+                         ? _QSDK_GetJSONNodeIdWithPath(from.id, steps.data(), static_cast<int64_t>(count))
+                         : _QSDK_GetJSONNodeIdWithPreparedParams(from.id);
+                _QSDK_ClearParams();
+            }
+            else
+            {
+                randomStep(path);
+                const Json& step = path.back();
+                if (step.is_number())
+                    id = _QSDK_GetJSONNodeIdWithIndex(from.id, step.get<int64_t>());
+                else if (kind % 3 == 1)
+                    id = _QSDK_GetJSONNodeIdWithKey(from.id, step.get<std::string>().c_str());
+                else
+                    id =
+                        _QSDK_GetJSONNodeIdWithSizedKey(from.id, step.get<std::string>().data(),
+                                                        static_cast<int64_t>(step.get<std::string>().size()));
+            }
+            held.push_back({id, path});
+        }
+        else if (kind < 17 || held.size() >= 40)
+        {
+            const size_t at = rng() % held.size();
+            _QSDK_RemoveJSONNodeId(held[at].id);
+            held.erase(held.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        else
+        {
+            SetPlay(shapes[rng() % std::size(shapes)]);
+            team = ScriptTeam();
+        }
+        ASSERT_EQ(QSDKTest_LiveNodeCount(), static_cast<int64_t>(held.size())) << "op " << op;
+        // In any order: a node read before the node it was looked up from must not find a stale one.
+        std::vector<Held> order = held;
+        std::shuffle(order.begin(), order.end(), rng);
+        for (const Held& node : order)
+        {
+            const Json* expected = At(team, node.path);
+            ASSERT_EQ(_QSDK_GetJSONNode_IsValid(node.id) != 0, expected != nullptr)
+                << "op " << op << ", path " << node.path.dump();
+            // The whole team is read once, at the end.
+            if (expected != nullptr && !node.path.empty())
+            {
+                ASSERT_EQ(ReadNode(node.id), *expected) << "op " << op << ", path " << node.path.dump();
+            }
+        }
+    }
+    for (const Held& node : held)
+    {
+        if (node.path.empty())
+        {
+            EXPECT_EQ(ReadNode(node.id), team);
+        }
+        _QSDK_RemoveJSONNodeId(node.id);
+    }
+    EXPECT_EQ(QSDKTest_LiveNodeCount(), 0);
+}
 }
 }

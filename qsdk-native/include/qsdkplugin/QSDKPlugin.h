@@ -42,6 +42,15 @@ typedef struct QSDK_ParamStore {
     int64_t value;
 } QSDK_ParamStore;
 
+/* One step of a path for _QSDK_GetJSONNodeIdWithPath: a key (`key` its bytes, `value` their count; no
+ * terminator needed) or, when isIndex is not 0, the index `value`. */
+typedef struct QSDK_PathStep
+{
+    const char* key;
+    int64_t value;
+    int32_t isIndex;
+} QSDK_PathStep;
+
 enum {
     QSDK_PARAM_UNDEFINED = 0,
     QSDK_PARAM_LONG = 1,
@@ -212,6 +221,13 @@ QSDK_EXPORT int64_t _QSDK_GetJSONTuningRootId(const char* key);
 QSDK_EXPORT int64_t _QSDK_GetJSONNodeIdWithKey(int64_t nodeId, const char* key);
 QSDK_EXPORT int64_t _QSDK_GetJSONNodeIdWithIndex(int64_t nodeId, int64_t index);
 QSDK_EXPORT int64_t _QSDK_GetJSONNodeIdWithPreparedParams(int64_t nodeId);
+/* The forms of _QSDK_GetJSONNodeIdWithKey, _QSDK_GetJSONNode_HasKey and of a path of staged parameters
+ * that take their keys with their sizes, for callers that hold keys without a terminator. A key is read
+ * as its zero-terminated form would be: up to its first zero byte. A null key, or a size of 0 or less, is
+ * the empty key. */
+QSDK_EXPORT int64_t _QSDK_GetJSONNodeIdWithSizedKey(int64_t nodeId, const char* key, int64_t size);
+QSDK_EXPORT int32_t _QSDK_GetJSONNode_HasSizedKey(int64_t nodeId, const char* key, int64_t size);
+QSDK_EXPORT int64_t _QSDK_GetJSONNodeIdWithPath(int64_t nodeId, const QSDK_PathStep* steps, int64_t count);
 QSDK_EXPORT void _QSDK_RemoveJSONNodeId(int64_t nodeId);
 /* _QSDK_RemoveJSONNodeId of each of `count` ids, in one call. */
 QSDK_EXPORT void _QSDK_RemoveJSONNodeIds(const int64_t* nodeIds, int64_t count);

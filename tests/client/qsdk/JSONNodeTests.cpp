@@ -37,6 +37,13 @@ def TestDocument():
         "empty_key": {"a": 1, "": 2, "b": 3},
         "empty_object": {},
     }
+
+@qsdk.function
+def DeepDocument(depth):
+    value = "bottom"
+    for _ in range(depth):
+        value = [value]
+    return {"deep": value}
 )";
 
 class JSONNodeTest : public MarqueeTest::ClientTest
@@ -88,6 +95,32 @@ TEST_F(JSONNodeTest, PathsSendKeysAndThirtyTwoBitIndexesOnly)
     EXPECT_TRUE(same.IsObject()) << "an empty path still asks, and names the node itself";
     EXPECT_NE(same.GetId(), doc.GetId());
     EXPECT_FALSE(doc.Get({"", "a"}).IsValid()) << "an empty key is a key like any other";
+}
+
+// A key is a view of the caller's text: only its own characters are sent, up to a zero byte as a
+// terminated copy of it would end there.
+TEST_F(JSONNodeTest, KeysAreSentByTheirOwnLengthAndPathsOfAnyLength)
+{
+    JSONNode doc = Document();
+    const std::string_view longer = "int_and_more";
+    EXPECT_EQ(doc.Get(longer.substr(0, 3)).GetLong(), 3);
+    EXPECT_FALSE(doc.Get(longer).IsValid());
+    EXPECT_EQ(doc.Get(std::string_view("int\0zz", 6)).GetLong(), 3) << "the key ends at its zero byte";
+    EXPECT_TRUE(doc.HasKey(std::string_view("flagpole", 4)));
+    EXPECT_FALSE(doc.HasKey(std::string_view("flagpole", 5)));
+    EXPECT_EQ(doc.Get({std::string_view("abc", 1), std::string_view("bz", 1), 1}).GetLong(), 20);
+
+    const JSONNode deep = QSDK::Plugin::CallQSDKFunction("DeepDocument", std::int64_t{20}).GetJSONNode();
+    std::vector<JSONNode::PathElement> path{"deep"};
+    for (int i = 0; i < 20; ++i)
+        path.emplace_back(0);
+    EXPECT_EQ(deep.Get(std::span<const JSONNode::PathElement>(path)).GetString(), "bottom")
+        << "a path of more steps than are sent in place";
+    path.emplace_back(0);
+    EXPECT_FALSE(deep.Get(std::span<const JSONNode::PathElement>(path)).IsValid());
+    path.back() = JSONNode::PathElement(std::int64_t{0});
+    EXPECT_EQ(deep.Get(std::span<const JSONNode::PathElement>(path)).GetString(), "bottom")
+        << "an element that sends nothing is left out of a long path too";
 }
 
 TEST_F(JSONNodeTest, TextsAreDecodedByTheirOwnLengthThroughOneSharedBuffer)
