@@ -8,7 +8,6 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransform.h"
-#include "ObjectAccess.h"
 
 #include <exception>
 
