@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
 
 namespace Engine
 {
@@ -162,13 +165,33 @@ namespace detail
 {
 namespace
 {
+// The tests given to the searches below are IsComponentOf<T>, whose answer depends on the component's
+// type alone: it is kept per type and test, since a cast across the hierarchy costs many times this
+// look-up (types and tests live as long as the program; few of each meet).
+bool Passes(ComponentTest test, const Component* component)
+{
+    static std::unordered_map<const std::type_info*, std::vector<std::pair<ComponentTest, bool>>> s_Answers;
+    std::vector<std::pair<ComponentTest, bool>>& answers = s_Answers[&typeid(*component)];
+    for (const auto& [asked, passes] : answers)
+    {
+        if (asked == test)
+        {
+            return passes;
+        }
+    }
+    const bool passes = test(component);
+    answers.emplace_back(test, passes);
+    return passes;
+}
+
+// The searches read the component list in place: a test changes nothing.
 Component* FirstMatch(const GameObject* go, ComponentTest test)
 {
-    for (Component* component : go->GetAllComponents())
+    for (const std::unique_ptr<Component>& component : ObjectAccess::Components(*go))
     {
-        if (test(component))
+        if (!component->IsDestroyed() && Passes(test, component.get()))
         {
-            return component;
+            return component.get();
         }
     }
     return nullptr;
@@ -186,11 +209,11 @@ void CollectMatches(const GameObject* go, bool includeInactive, ComponentTest te
         {
             continue;
         }
-        for (Component* component : node->GetAllComponents())
+        for (const std::unique_ptr<Component>& component : ObjectAccess::Components(*node))
         {
-            if (test(component))
+            if (!component->IsDestroyed() && Passes(test, component.get()))
             {
-                out.push_back(component);
+                out.push_back(component.get());
                 if (firstOnly)
                 {
                     return;

@@ -36,6 +36,10 @@ public:
         return new GameObject(std::move(name), sceneHandle);
     }
     static std::vector<std::unique_ptr<Component>>& Components(GameObject& go) { return go.m_Components; }
+    static const std::vector<std::unique_ptr<Component>>& Components(const GameObject& go)
+    {
+        return go.m_Components;
+    }
     static void SetTransform(GameObject& go, Transform* t) { go.m_Transform = t; }
     static int SceneHandle(const GameObject& go) { return go.m_SceneHandle; }
     static void SetSceneHandle(GameObject& go, int handle) { go.m_SceneHandle = handle; }

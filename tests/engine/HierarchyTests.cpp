@@ -126,6 +126,58 @@ TEST_F(HierarchyTest, ComponentLookupsMatchBaseClassesAndHonourInactivity)
     EXPECT_EQ(Engine::GameObject::Find("Root"), root);
 }
 
+// Each search below or above an object finds, in hierarchy and component order, the live components
+// that are of the type asked for, whatever was asked before about the same components: every answer
+// equals a cast of each component.
+TEST_F(HierarchyTest, SearchesAnswerForTheTypeAskedWhateverWasAskedBefore)
+{
+    Engine::GameObject* root = Engine::GameObject::Create("Root");
+    Engine::GameObject* a = Engine::GameObject::Create("A", root->GetTransform());
+    Engine::GameObject* b = Engine::GameObject::Create("B", a->GetTransform());
+    root->AddComponent<Other>();
+    a->AddComponent<Derived>();
+    a->AddComponent<Base>();
+    b->AddComponent<Other>();
+    auto* gone = b->AddComponent<Derived>();
+    b->AddComponent<Derived>();
+    Engine::DestroyImmediate(gone);
+
+    // What a cast of each live component of the tree answers.
+    const auto expected = [&](const std::function<bool(Engine::Component*)>& is)
+    {
+        std::vector<Engine::Component*> found;
+        for (Engine::GameObject* go : {root, a, b})
+            for (Engine::Component* component : go->GetAllComponents())
+                if (is(component))
+                    found.push_back(component);
+        return found;
+    };
+    const auto asComponents = [](const auto& list)
+    { return std::vector<Engine::Component*>(list.begin(), list.end()); };
+    const std::vector<Engine::Component*> bases =
+        expected([](Engine::Component* c) { return dynamic_cast<Base*>(c) != nullptr; });
+    const std::vector<Engine::Component*> deriveds =
+        expected([](Engine::Component* c) { return dynamic_cast<Derived*>(c) != nullptr; });
+    const std::vector<Engine::Component*> others =
+        expected([](Engine::Component* c) { return dynamic_cast<Other*>(c) != nullptr; });
+    const std::vector<Engine::Component*> behaviours =
+        expected([](Engine::Component* c) { return dynamic_cast<Engine::Behaviour*>(c) != nullptr; });
+    ASSERT_EQ(bases.size(), 3u);
+    ASSERT_EQ(deriveds.size(), 2u);
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(asComponents(root->GetComponentsInChildren<Base>()), bases);
+        EXPECT_EQ(asComponents(root->GetComponentsInChildren<Other>()), others);
+        EXPECT_EQ(asComponents(root->GetComponentsInChildren<Derived>()), deriveds);
+        EXPECT_EQ(asComponents(root->GetComponentsInChildren<Engine::Behaviour>()), behaviours);
+        EXPECT_EQ(b->GetComponentInParent<Base>(), deriveds.back());
+        EXPECT_EQ(b->GetComponentInParent<Other>(), others.back());
+        EXPECT_EQ(a->GetComponentInChildren<Other>(), others.back());
+        EXPECT_EQ(a->GetComponentInChildren<Derived>(), deriveds.front());
+    }
+}
+
 TEST_F(HierarchyTest, ActiveInHierarchyFollowsEveryAncestor)
 {
     Engine::GameObject* a = Engine::GameObject::Create("A");

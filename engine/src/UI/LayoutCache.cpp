@@ -3,8 +3,10 @@
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/RectTransform.h"
+#include "ObjectAccess.h"
 
 #include <deque>
+#include <memory>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -76,11 +78,27 @@ const Casts& CastsOf(Component* component, const TypeFlags& flags)
 }
 
 int s_ScopeDepth = 0;
+// Names the running rebuild (changes as each outermost scope ends).
 std::uint64_t s_Stamp = 1;
-// Entries of the running rebuild; kept (with their capacity) for the next one.
-std::deque<LayoutCache::Entry> s_Entries;
-std::size_t s_Used = 0;
-LayoutCache::Entry s_Uncached;
+
+// The entry of a rectangle, kept between rebuilds: what it holds is read from the object's live
+// components, which stay the same while the engine's components generation does (enabled flags are
+// read at each use).
+struct Kept
+{
+    LayoutCache::Entry Entry;
+    // The components generation it was filled in.
+    std::uint64_t Generation = 0;
+    // The rebuild that last read it: a rebuild reads one entry as it first found it until it ends, as
+    // callers keep it while they walk the children.
+    std::uint64_t Stamp = 0;
+};
+// By rectangle (an address taken again after a destroy finds its entry from an older generation). The
+// rectangles point at their entries for as long as s_KeptEpoch stays the same.
+std::unordered_map<const RectTransform*, Kept> s_Kept;
+std::uint64_t s_KeptEpoch = 1;
+constexpr std::size_t KEPT_LIMIT = 4096;
+LayoutCache::Entry s_Empty;
 
 void Fill(const RectTransform* rect, LayoutCache::Entry& entry)
 {
@@ -93,8 +111,14 @@ void Fill(const RectTransform* rect, LayoutCache::Entry& entry)
     {
         return;
     }
-    for (Component* component : go->GetAllComponents())
+    // Read in place: nothing here changes the list.
+    for (const std::unique_ptr<Component>& live : ObjectAccess::Components(*go))
     {
+        if (live->IsDestroyed())
+        {
+            continue;
+        }
+        Component* component = live.get();
         const TypeFlags& flags = FlagsOf(component);
         if (!flags.Element && !flags.Ignorer && !flags.Controller)
         {
@@ -121,25 +145,31 @@ void Fill(const RectTransform* rect, LayoutCache::Entry& entry)
 
 const LayoutCache::Entry& LayoutCache::Get(const RectTransform* rect)
 {
-    if (s_ScopeDepth == 0 || rect == nullptr)
+    if (rect == nullptr)
     {
-        Fill(rect, s_Uncached);
-        return s_Uncached;
+        return s_Empty;
     }
-    // The entry of this rebuild is kept on the rectangle itself: no look-up.
-    if (rect->m_LayoutCacheStamp == s_Stamp && rect->m_LayoutCacheEntry != nullptr)
+    // The rectangle points at its entry: no look-up.
+    Kept* kept = rect->m_LayoutCacheStamp == s_KeptEpoch
+                     ? static_cast<Kept*>(const_cast<void*>(rect->m_LayoutCacheEntry))
+                     : nullptr;
+    if (kept == nullptr)
     {
-        return *static_cast<const Entry*>(rect->m_LayoutCacheEntry);
+        kept = &s_Kept[rect];
+        rect->m_LayoutCacheEntry = kept;
+        rect->m_LayoutCacheStamp = s_KeptEpoch;
     }
-    if (s_Used == s_Entries.size())
+    const bool readThisRebuild = s_ScopeDepth > 0 && kept->Stamp == s_Stamp;
+    if (!readThisRebuild && kept->Generation != Engine::detail::g_ComponentsGeneration)
     {
-        s_Entries.emplace_back();
+        Fill(rect, kept->Entry);
+        kept->Generation = Engine::detail::g_ComponentsGeneration;
     }
-    Entry& entry = s_Entries[s_Used++];
-    Fill(rect, entry);
-    rect->m_LayoutCacheEntry = &entry;
-    rect->m_LayoutCacheStamp = s_Stamp;
-    return entry;
+    if (s_ScopeDepth > 0)
+    {
+        kept->Stamp = s_Stamp;
+    }
+    return kept->Entry;
 }
 
 const std::vector<LayoutCache::Element>& LayoutCache::Elements(const RectTransform* rect)
@@ -156,11 +186,13 @@ LayoutCache::Scope::~Scope()
 {
     if (--s_ScopeDepth == 0)
     {
-        s_Used = 0;
         ++s_Stamp;
-        if (s_Entries.size() > 4096)
+        // Rectangles long gone keep their places until the table is emptied, here where no caller
+        // holds an entry.
+        if (s_Kept.size() > KEPT_LIMIT)
         {
-            s_Entries.clear();
+            s_Kept.clear();
+            ++s_KeptEpoch;
         }
     }
 }

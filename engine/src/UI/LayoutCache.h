@@ -1,6 +1,7 @@
 #pragma once
-// LayoutCache: the layout components of each rectangle, looked up once per layout rebuild (a rebuild
-// asks for them many times). Outside a rebuild every lookup reads the object afresh. Module-internal.
+// LayoutCache: the layout components of each rectangle, looked up once and kept until a component is
+// attached or destroyed anywhere (layout asks for them many times, in every pass). Within a rebuild an
+// entry stays as the rebuild first read it. Module-internal.
 
 #include "Engine/Behaviour.h"
 #include "Engine/UI/ILayoutElement.h"

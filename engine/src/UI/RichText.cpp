@@ -209,6 +209,9 @@ public:
 
     RichTextModel Run()
     {
+        // Room for a short label's elements at once, in a block the allocator keeps at hand (a longer
+        // text grows as it goes).
+        m_Model.Elements.reserve(std::min<std::size_t>(m_Text.size(), 12));
         std::size_t i = 0;
         while (i < m_Text.size())
         {

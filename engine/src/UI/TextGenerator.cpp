@@ -267,16 +267,21 @@ TextLayout TextGenerator::Generate(const RichTextModel& model, const TextGenerat
     const bool wrap = settings.WordWrap && settings.WrapWidth > 0.0f;
     const float maxWidth = settings.WrapWidth;
 
-    // Per element: its face (null for sprites and breaks), size and own advance.
-    std::vector<FontFace*> faces(count, nullptr);
-    std::vector<float> sizes(count, settings.FontSize);
-    std::vector<float> advances(count, 0.0f);
+    // Per element: its face (null for sprites and breaks), size and own advance, in one list.
+    struct Measure
+    {
+        FontFace* Face = nullptr;
+        float Size = 0.0f;
+        float Advance = 0.0f;
+    };
+    std::vector<Measure> measures(count);
     // The face of each style (plain, italic, bold, bold italic), looked up when first met.
     FontFace* styleFaces[4] = {};
     for (std::size_t i = 0; i < count; ++i)
     {
         const TextElement& e = elements[i];
-        sizes[i] = ElementSize(e, settings.FontSize);
+        Measure& m = measures[i];
+        m.Size = ElementSize(e, settings.FontSize);
         if (e.Type == TextElement::Kind::Glyph)
         {
             FontFace*& styled = styleFaces[(e.Style.Bold ? 2 : 0) + (e.Style.Italic ? 1 : 0)];
@@ -284,12 +289,12 @@ TextLayout TextGenerator::Generate(const RichTextModel& model, const TextGenerat
             {
                 styled = &library.Styled(settings.Font, e.Style.Bold, e.Style.Italic);
             }
-            faces[i] = styled;
-            advances[i] = faces[i]->Advance(e.Codepoint) * sizes[i];
+            m.Face = styled;
+            m.Advance = styled->Advance(e.Codepoint) * m.Size;
         }
         else if (e.Type == TextElement::Kind::Sprite)
         {
-            advances[i] = sizes[i];
+            m.Advance = m.Size;
         }
     }
     FontFace& baseFace = library.Face(settings.Font);
@@ -307,11 +312,11 @@ TextLayout TextGenerator::Generate(const RichTextModel& model, const TextGenerat
             if (e.Type == TextElement::Kind::Glyph)
             {
                 AppendUtf8(line.Text, e.Codepoint);
-                height = std::max(height, faces[k]->LineSpacing() * sizes[k]);
+                height = std::max(height, measures[k].Face->LineSpacing() * measures[k].Size);
             }
             else if (e.Type == TextElement::Kind::Sprite)
             {
-                height = std::max(height, baseFace.LineSpacing() * sizes[k]);
+                height = std::max(height, baseFace.LineSpacing() * measures[k].Size);
             }
         }
         if (height <= 0.0f)
@@ -347,13 +352,13 @@ TextLayout TextGenerator::Generate(const RichTextModel& model, const TextGenerat
         }
         float kern = 0.0f;
         if (i > lineStart && e.Type == TextElement::Kind::Glyph &&
-            elements[i - 1].Type == TextElement::Kind::Glyph && faces[i - 1] == faces[i] &&
-            sizes[i - 1] == sizes[i])
+            elements[i - 1].Type == TextElement::Kind::Glyph && measures[i - 1].Face == measures[i].Face &&
+            measures[i - 1].Size == measures[i].Size)
         {
-            kern = faces[i]->Kerning(elements[i - 1].Codepoint, e.Codepoint) * sizes[i];
+            kern = measures[i].Face->Kerning(elements[i - 1].Codepoint, e.Codepoint) * measures[i].Size;
         }
         const bool space = e.Type == TextElement::Kind::Glyph && IsBreakingSpace(e.Codepoint);
-        if (wrap && !space && i > lineStart && x + kern + advances[i] > maxWidth + 0.001f)
+        if (wrap && !space && i > lineStart && x + kern + measures[i].Advance > maxWidth + 0.001f)
         {
             if (lastSpace != SIZE_MAX && lastSpace >= lineStart)
             {
@@ -374,8 +379,8 @@ TextLayout TextGenerator::Generate(const RichTextModel& model, const TextGenerat
             continue;
         }
         layout.ElementX[i] = x + kern;
-        layout.ElementWidth[i] = advances[i];
-        x += kern + advances[i];
+        layout.ElementWidth[i] = measures[i].Advance;
+        x += kern + measures[i].Advance;
         if (space)
         {
             lastSpace = i;

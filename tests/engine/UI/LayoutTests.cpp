@@ -14,6 +14,7 @@
 #include "Engine/UI/Sprite.h"
 #include "Engine/UI/Text.h"
 
+#include <functional>
 #include <vector>
 
 using namespace UITests;
@@ -399,6 +400,79 @@ TEST_F(LayoutTest, ChangesAreLaidOutAtTheNextCanvasUpdate)
     a->GetGameObject()->SetActive(true);
     Engine::UI::Canvas::ForceUpdateCanvases();
     EXPECT_FLOAT_EQ(group->GetHeight(), 80.0f);
+}
+
+// The layout components of an object are those it has at each pass: one attached or destroyed after a
+// layout was built takes part in the next one or leaves it, which then lays out and measures as a
+// group made with that change from the start.
+TEST_F(LayoutTest, LayoutComponentsAttachedOrDestroyedAfterALayoutAreThoseOfTheNext)
+{
+    struct Group
+    {
+        RectTransform* Root = nullptr;
+        LayoutElement* A = nullptr;
+        RectTransform* ARect = nullptr;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::function<void(Group&)> Change;
+    };
+    const Case cases[] = {
+        {"an element of higher priority attached",
+         [](Group& g)
+         {
+             auto* wider = g.A->GetGameObject()->AddComponent<LayoutElement>();
+             wider->SetLayoutPriority(2);
+             wider->SetPreferredHeight(60.0f);
+         }},
+        {"an element destroyed", [](Group& g) { Engine::DestroyImmediate(g.A); }},
+        {"the group replaced by a row",
+         [](Group& g)
+         {
+             Engine::DestroyImmediate(g.Root->GetGameObject()->GetComponent<VerticalLayoutGroup>());
+             g.Root->GetGameObject()
+                 ->AddComponent<Engine::UI::HorizontalLayoutGroup>()
+                 ->SetChildForceExpandWidth(false);
+         }},
+        {"a fitter attached to the group",
+         [](Group& g)
+         {
+             g.Root->GetGameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+                 ContentSizeFitter::FitMode::PreferredSize);
+         }},
+    };
+    const auto make = [this]()
+    {
+        Group g;
+        g.Root = MakeGroup(100.0f, 300.0f);
+        g.Root->GetGameObject()->AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+        g.A = AddChild(g.Root, "A", 0, 30, 0);
+        g.ARect = RectTransform::Of(g.A->GetGameObject());
+        AddChild(g.Root, "B", 0, 30, 0);
+        return g;
+    };
+    for (const Case& c : cases)
+    {
+        Group built = make();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(built.Root);
+        EXPECT_FLOAT_EQ(Engine::UI::LayoutUtility::GetPreferredSize(built.ARect, 1), 30.0f) << c.Name;
+        c.Change(built);
+        Group fresh = make();
+        c.Change(fresh);
+        EXPECT_EQ(Engine::UI::LayoutUtility::GetPreferredSize(built.ARect, 1),
+                  Engine::UI::LayoutUtility::GetPreferredSize(fresh.ARect, 1))
+            << c.Name << ": measured outside a layout";
+        LayoutRebuilder::ForceRebuildLayoutImmediate(built.Root);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(fresh.Root);
+        ExpectBoxes(ChildBoxes(built.Root), ChildBoxes(fresh.Root), c.Name);
+        EXPECT_EQ(built.Root->GetHeight(), fresh.Root->GetHeight()) << c.Name;
+        EXPECT_EQ(Engine::UI::LayoutUtility::GetPreferredSize(built.Root, 0),
+                  Engine::UI::LayoutUtility::GetPreferredSize(fresh.Root, 0))
+            << c.Name;
+        Engine::DestroyImmediate(built.Root->GetGameObject());
+        Engine::DestroyImmediate(fresh.Root->GetGameObject());
+    }
 }
 
 TEST_F(LayoutTest, ARebuildOfADestroyedRootDoesNothing)
