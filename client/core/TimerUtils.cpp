@@ -3,8 +3,8 @@
 #include "core/TextLookup.h"
 #include "core/TimeSpan.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace
@@ -14,11 +14,20 @@ uint64_t Magnitude(int64_t value)
     return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
 }
 
+// The number in at least two digits ("%02llu"), appended.
+void AppendTwoDigits(std::string& text, uint64_t value)
+{
+    if (value < 10)
+        text += '0';
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof(digits), value);
+    text.append(digits, written.ptr);
+}
+
 std::string TwoDigits(int64_t value)
 {
-    char text[32];
-    std::snprintf(text, sizeof(text), "%s%02llu", value < 0 ? "-" : "",
-                  static_cast<unsigned long long>(Magnitude(value)));
+    std::string text = value < 0 ? "-" : "";
+    AppendTwoDigits(text, Magnitude(value));
     return text;
 }
 
@@ -31,17 +40,19 @@ std::string Number(int64_t value)
 // value of each field; then every leading "0" and ":" removed.
 std::string FormatTrimmed(const TimeSpan& span, bool hundredths)
 {
-    char text[64];
-    const int written = std::snprintf(text, sizeof(text), "%02llu:%02llu:%02llu:%02llu",
-                                      static_cast<unsigned long long>(Magnitude(span.Days())),
-                                      static_cast<unsigned long long>(Magnitude(span.Hours())),
-                                      static_cast<unsigned long long>(Magnitude(span.Minutes())),
-                                      static_cast<unsigned long long>(Magnitude(span.Seconds())));
-    std::string result(text, written > 0 ? static_cast<size_t>(written) : 0);
+    std::string result;
+    result.reserve(24);
+    AppendTwoDigits(result, Magnitude(span.Days()));
+    result += ':';
+    AppendTwoDigits(result, Magnitude(span.Hours()));
+    result += ':';
+    AppendTwoDigits(result, Magnitude(span.Minutes()));
+    result += ':';
+    AppendTwoDigits(result, Magnitude(span.Seconds()));
     if (hundredths)
     {
         result += '.';
-        result += TwoDigits(static_cast<int64_t>(Magnitude(span.Milliseconds()) / 10));
+        AppendTwoDigits(result, Magnitude(span.Milliseconds()) / 10);
     }
     const size_t first = result.find_first_not_of("0:");
     return first == std::string::npos ? std::string() : result.substr(first);

@@ -17,8 +17,9 @@ bool ReadRate(const QSDK::JSONNode& node, const char* key, double& out)
     const QSDK::JSONNode value = node.Get(key);
     if (!value.IsValid())
         return true;
-    const double rate = value.IsNumber() ? value.GetDouble() : 0.0;
-    if (!value.IsNumber() || !std::isfinite(rate) || rate < 0.0)
+    const bool number = value.IsNumber();
+    const double rate = number ? value.GetDouble() : 0.0;
+    if (!number || !std::isfinite(rate) || rate < 0.0)
     {
         GameDebug::LogWarning(std::string("ProductionRateData: \"") + key + "\" is " +
                               value.WriteJson(false) + ", not a rate of at least 0; the record is not used");

@@ -347,8 +347,10 @@ void StationDisplay::OnUpgrade()
     const std::string upgradeID = upgrade->UpgradeID();
 
     const QSDK::JSONNode check = Call(CAN_UPGRADE_STATION, stationID, m_StationIndex, upgradeID);
-    if (!Present(check) || !check.IsObject() || !check.HasKey("CanAfford") ||
-        !check.Get("CanAfford").IsBool())
+    // Each entry of the answer is looked up once (a missing one reads as no bool).
+    const bool answered = Present(check) && check.IsObject();
+    const QSDK::JSONNode canAfford = answered ? check.Get("CanAfford") : QSDK::JSONNode();
+    if (!answered || !canAfford.IsBool())
     {
         Engine::Debug::LogError(std::string("\"") + CAN_UPGRADE_STATION + "\" answered " +
                                 (Present(check) ? check.WriteJson(false) : std::string("nothing")) + " for " +
@@ -356,10 +358,10 @@ void StationDisplay::OnUpgrade()
                                 "; nothing is bought");
         return;
     }
-    if (!check.Get("CanAfford").GetBool())
+    if (!canAfford.GetBool())
         return;
-    const bool useConversion = check.HasKey("UseConversion") && check.Get("UseConversion").IsBool() &&
-                               check.Get("UseConversion").GetBool();
+    const QSDK::JSONNode conversionAnswer = check.Get("UseConversion");
+    const bool useConversion = conversionAnswer.IsBool() && conversionAnswer.GetBool();
     // The node of the shown instance, read once for the whole purchase: each read through it reads the
     // team as it is then, after the command and its listeners as before them.
     const QSDK::JSONNode instance = m_Station->InstanceNode(m_StationIndex);

@@ -80,11 +80,11 @@ void UpgradeBar::Show(MapsTuning::Upgrade* upgrade, int stationIndex, std::funct
     m_Upgrade = upgrade;
     m_StationIndex = stationIndex;
     m_OnUpgrade = std::move(onUpgrade);
-    const QSDK::JSONNode conversion = GameDocuments::GetTuning("game").Get("ConvertPremiumToRegular");
-    m_ConversionTuningActive = Switch(conversion, "IsActive");
-    m_ConversionTuningDirect = Switch(conversion, "IsDirect");
     if (upgrade == nullptr)
+    {
+        ReadConversionTuning();
         return;
+    }
 
     const std::string& stationID = upgrade->GetStation().StationID();
     SpriteLookup* icons = nullptr;
@@ -136,10 +136,22 @@ void UpgradeBar::Show(MapsTuning::Upgrade* upgrade, int stationIndex, std::funct
                 price->Initialize(cost, m_ConversionCost, "", description, *nextPriceAffordable);
             else
                 price->Initialize(cost, m_ConversionCost, "", description);
+            // The price button has just read the same switches: nothing in between changes tuning.
+            m_ConversionTuningActive = price->ConversionTuningActive();
+            m_ConversionTuningDirect = price->ConversionTuningDirect();
+            return;
         }
     }
     else
         m_ConversionCost.reset();
+    ReadConversionTuning();
+}
+
+void UpgradeBar::ReadConversionTuning()
+{
+    const QSDK::JSONNode conversion = GameDocuments::GetTuning("game").Get("ConvertPremiumToRegular");
+    m_ConversionTuningActive = Switch(conversion, "IsActive");
+    m_ConversionTuningDirect = Switch(conversion, "IsDirect");
 }
 
 void UpgradeBar::OnUpgrade()

@@ -72,6 +72,8 @@ private:
     // Initialize: the level and the affordability are read here when not given.
     void Show(MapsTuning::Upgrade* upgrade, int stationIndex, std::function<void()> onUpgrade,
               std::optional<std::int64_t> currentLevel, std::optional<bool> nextPriceAffordable);
+    // "game"."ConvertPremiumToRegular" into the conversion switches.
+    void ReadConversionTuning();
     static void OpenPremiumStore();
     // m_UpgradeSprites, else the map loader's upgrade icons (null without either).
     SpriteLookupAssetLookup* UpgradeIcons() const;

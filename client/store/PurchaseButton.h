@@ -50,6 +50,9 @@ public:
     void Initialize(const Cost& cost, const std::optional<Cost>& conversionCost,
                     const std::string& overrideCostString, const std::string& overrideDescriptionLabel,
                     bool affordable);
+    // The conversion switches as the last Initialize read them.
+    bool ConversionTuningActive() const { return m_ConversionTuningActive; }
+    bool ConversionTuningDirect() const { return m_ConversionTuningDirect; }
     // Shows the text as the price and makes the button dead.
     void DisableButton(const std::string& overrideString);
     Engine::Color Color() const;
