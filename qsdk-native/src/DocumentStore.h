@@ -174,18 +174,11 @@ private:
     mutable SpinLock m_Mutex;
     // Root slots live as long as the store (Reset drops them with every node id); an answer's slot is
     // held by its nodes alone, counted under the lock, and kept among the spare ones when they are gone.
-    // Found by hash: the rules ask for a root's generation on most calls. Tuning keys are short words, which
-    // a byte-wise hash reads in a few steps.
+    // Found by hash: the rules ask for a root's generation on most calls.
     struct KeyHash
     {
         using is_transparent = void;
-        size_t operator()(std::string_view key) const noexcept
-        {
-            uint64_t hash = 14695981039346656037ull;
-            for (const char c : key)
-                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-            return static_cast<size_t>(hash);
-        }
+        size_t operator()(std::string_view key) const noexcept { return HashKey(key); }
     };
     std::unordered_map<std::string, std::unique_ptr<Slot>, KeyHash, std::equal_to<>> m_Tuning;
     std::map<std::pair<std::string, std::string>, std::unique_ptr<Slot>, DocumentLess> m_Documents;
