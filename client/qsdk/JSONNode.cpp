@@ -46,6 +46,36 @@ std::uint8_t* StringBuffer(std::int64_t length)
     return sStringBuf.data();
 }
 
+// A zero-terminated copy of a text for the native side, on the stack while it is short (type names, team
+// ids and tuning keys are), so that naming a root allocates nothing.
+class TerminatedText
+{
+public:
+    explicit TerminatedText(std::string_view text)
+    {
+        if (text.size() < m_Short.size())
+        {
+            text.copy(m_Short.data(), text.size());
+            m_Short[text.size()] = '\0';
+            m_Text = m_Short.data();
+        }
+        else
+        {
+            m_Long.assign(text);
+            m_Text = m_Long.c_str();
+        }
+    }
+    TerminatedText(const TerminatedText&) = delete;
+    TerminatedText& operator=(const TerminatedText&) = delete;
+
+    const char* c_str() const { return m_Text; }
+
+private:
+    std::array<char, 64> m_Short;
+    std::string m_Long;
+    const char* m_Text = nullptr;
+};
+
 Native& RequireNative()
 {
     Native* native = Native::Instance();
@@ -139,17 +169,19 @@ std::int64_t JSONNode::GetId() const
 
 bool JSONNode::IsJSONDocRootLoaded(std::string_view type, std::string_view id)
 {
-    return RequireNative().QSDK_GetJSONDocRootIsLoaded(std::string(type).c_str(), std::string(id).c_str());
+    return RequireNative().QSDK_GetJSONDocRootIsLoaded(TerminatedText(type).c_str(),
+                                                       TerminatedText(id).c_str());
 }
 
 JSONNode JSONNode::GetJSONDocRoot(std::string_view type, std::string_view id)
 {
-    return AdoptId(RequireNative().QSDK_GetJSONDocRootId(std::string(type).c_str(), std::string(id).c_str()));
+    return AdoptId(
+        RequireNative().QSDK_GetJSONDocRootId(TerminatedText(type).c_str(), TerminatedText(id).c_str()));
 }
 
 JSONNode JSONNode::GetJSONTuningRoot(std::string_view key)
 {
-    return AdoptId(RequireNative().QSDK_GetJSONTuningRootId(std::string(key).c_str()));
+    return AdoptId(RequireNative().QSDK_GetJSONTuningRootId(TerminatedText(key).c_str()));
 }
 
 JSONNode JSONNode::ParseJSON(std::string_view jsonStr)
@@ -262,7 +294,7 @@ bool JSONNode::HasKey(std::string_view key) const
 bool JSONNode::ItemIn(std::string_view key) const
 {
     const std::int64_t id = RequireId();
-    return RequireNative().QSDK_GetJSONNode_ItemIn(id, std::string(key).c_str());
+    return RequireNative().QSDK_GetJSONNode_ItemIn(id, TerminatedText(key).c_str());
 }
 
 bool JSONNode::IsValid() const

@@ -18,15 +18,17 @@ void Empty(Json& value)
 {
     if (value.is_object())
     {
-        for (auto& [key, item] : value.items())
-            Empty(item);
-        value.get_ref<Json::object_t&>().clear();
+        Json::object_t& object = value.get_ref<Json::object_t&>();
+        for (auto& item : object)
+            Empty(item.second);
+        object.clear();
     }
     else if (value.is_array())
     {
-        for (Json& item : value)
+        Json::array_t& array = value.get_ref<Json::array_t&>();
+        for (Json& item : array)
             Empty(item);
-        value.get_ref<Json::array_t&>().clear();
+        array.clear();
     }
 }
 
@@ -194,18 +196,24 @@ DocumentStore::~DocumentStore()
 
 DocumentStore::Slot* DocumentStore::TuningSlotLocked(const std::string& key)
 {
-    auto& slot = m_Tuning[key];
-    if (!slot)
-        slot = std::make_unique<Slot>();
-    return slot.get();
+    if (Slot* slot = FindTuningSlotLocked(key))
+        return slot;
+    return m_Tuning.emplace(key, std::make_unique<Slot>()).first->second.get();
 }
 
-DocumentStore::Slot* DocumentStore::DocumentSlotLocked(const std::string& type, const std::string& id)
+DocumentStore::Slot* DocumentStore::FindTuningSlotLocked(std::string_view key) const
 {
-    auto& slot = m_Documents[{type, id}];
-    if (!slot)
-        slot = std::make_unique<Slot>();
-    return slot.get();
+    const auto found = m_Tuning.find(key);
+    return found == m_Tuning.end() ? nullptr : found->second.get();
+}
+
+DocumentStore::Slot* DocumentStore::DocumentSlotLocked(std::string_view type, std::string_view id)
+{
+    auto found = m_Documents.find(DocumentKey{type, id});
+    if (found == m_Documents.end())
+        found = m_Documents.emplace(std::pair<std::string, std::string>(type, id), std::make_unique<Slot>())
+                    .first;
+    return found->second.get();
 }
 
 void DocumentStore::SetTuningRoot(const std::string& key, std::shared_ptr<const Json> doc)
@@ -219,15 +227,15 @@ void DocumentStore::SetTuningRoot(const std::string& key, std::shared_ptr<const 
 std::shared_ptr<const Json> DocumentStore::TuningRoot(const std::string& key) const
 {
     std::lock_guard lock(m_Mutex);
-    const auto found = m_Tuning.find(key);
-    return found == m_Tuning.end() ? nullptr : found->second->root;
+    const Slot* slot = FindTuningSlotLocked(key);
+    return slot == nullptr ? nullptr : slot->root;
 }
 
-uint64_t DocumentStore::TuningGeneration(const std::string& key) const
+uint64_t DocumentStore::TuningGeneration(std::string_view key) const
 {
     std::lock_guard lock(m_Mutex);
-    const auto found = m_Tuning.find(key);
-    return found == m_Tuning.end() ? 0 : found->second->generation;
+    const Slot* slot = FindTuningSlotLocked(key);
+    return slot == nullptr ? 0 : slot->generation;
 }
 
 std::vector<std::string> DocumentStore::TuningKeys() const
@@ -237,6 +245,7 @@ std::vector<std::string> DocumentStore::TuningKeys() const
     for (const auto& [key, slot] : m_Tuning)
         if (slot->root)
             keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
     return keys;
 }
 
@@ -258,7 +267,7 @@ bool DocumentStore::Applies(const std::string& type, const std::string& id,
                             const std::vector<Change>& changes) const
 {
     std::lock_guard lock(m_Mutex);
-    const auto found = m_Documents.find({type, id});
+    const auto found = m_Documents.find(DocumentKey{type, id});
     const Json* root = found == m_Documents.end() ? nullptr : found->second->root.get();
     // Paths set or deleted by the changes checked so far (a command's list rarely has more than one).
     std::unordered_set<std::string> changed;
@@ -353,10 +362,10 @@ bool DocumentStore::Apply(const std::string& type, const std::string& id, std::v
     return all;
 }
 
-bool DocumentStore::IsDocumentLoaded(const std::string& type, const std::string& id) const
+bool DocumentStore::IsDocumentLoaded(std::string_view type, std::string_view id) const
 {
     std::lock_guard lock(m_Mutex);
-    const auto found = m_Documents.find({type, id});
+    const auto found = m_Documents.find(DocumentKey{type, id});
     return found != m_Documents.end() && found->second->root != nullptr;
 }
 
@@ -374,7 +383,7 @@ void DocumentStore::UnloadDocuments(const std::string& type, bool allExceptType)
     }
 }
 
-uint32_t DocumentStore::AddEntryLocked(Slot* slot, uint32_t parent, const Json* node)
+inline uint32_t DocumentStore::AddEntryLocked(Slot* slot, uint32_t parent, const Json* node)
 {
     uint32_t index;
     if (!m_FreeEntries.empty())
@@ -398,7 +407,7 @@ uint32_t DocumentStore::AddEntryLocked(Slot* slot, uint32_t parent, const Json* 
     return index;
 }
 
-int64_t DocumentStore::HandOutLocked(uint32_t index)
+inline int64_t DocumentStore::HandOutLocked(uint32_t index)
 {
     Entry& entry = m_Entries[index];
     entry.serial = (entry.serial + 1) & 0x7FFFFFFFu;
@@ -412,12 +421,12 @@ int64_t DocumentStore::HandOutLocked(uint32_t index)
     return entry.id;
 }
 
-int64_t DocumentStore::NewEntryLocked(Slot* slot, uint32_t parent, const Json* node)
+inline int64_t DocumentStore::NewEntryLocked(Slot* slot, uint32_t parent, const Json* node)
 {
     return HandOutLocked(AddEntryLocked(slot, parent, node));
 }
 
-void DocumentStore::DropHoldLocked(uint32_t index)
+inline void DocumentStore::DropHoldLocked(uint32_t index)
 {
     while (index != NoEntry)
     {
@@ -433,7 +442,7 @@ void DocumentStore::DropHoldLocked(uint32_t index)
     }
 }
 
-DocumentStore::Entry* DocumentStore::FindLocked(int64_t nodeId) const
+inline DocumentStore::Entry* DocumentStore::FindLocked(int64_t nodeId) const
 {
     if (nodeId <= 0)
         return nullptr;
@@ -444,7 +453,7 @@ DocumentStore::Entry* DocumentStore::FindLocked(int64_t nodeId) const
     return entry.id == nodeId ? &entry : nullptr;
 }
 
-uint32_t DocumentStore::IndexOf(const Entry& entry) const
+inline uint32_t DocumentStore::IndexOf(const Entry& entry) const
 {
     return static_cast<uint32_t>(&entry - m_Entries.data());
 }
@@ -455,16 +464,19 @@ const Json* DocumentStore::ResolveLocked(int64_t nodeId) const
     return entry != nullptr ? ResolveEntryLocked(IndexOf(*entry)) : nullptr;
 }
 
-const Json* DocumentStore::ResolveEntryLocked(uint32_t index) const
+inline const Json* DocumentStore::ResolveEntryLocked(uint32_t index) const
 {
     const Entry& entry = m_Entries[index];
     if (entry.slot == nullptr)
         return nullptr;
-    const uint64_t generation = entry.slot->generation;
-    if (entry.generation == generation)
-        return entry.node;
+    return entry.generation == entry.slot->generation ? entry.node : WalkLocked(index);
+}
+
+const Json* DocumentStore::WalkLocked(uint32_t index) const
+{
     // The document changed since the node was last read: its path is walked again from the current root,
     // from the nearest entry above it that was found again already (an entry's parent is on its slot).
+    const uint64_t generation = m_Entries[index].slot->generation;
     m_Walk.clear();
     for (uint32_t at = index; at != NoEntry && m_Entries[at].generation != generation;
          at = m_Entries[at].parent)
@@ -476,7 +488,7 @@ const Json* DocumentStore::ResolveEntryLocked(uint32_t index) const
             step.parent == NoEntry ? step.slot->Root() : Step(m_Entries[step.parent].node, View(step.step));
         step.generation = generation;
     }
-    return entry.node;
+    return m_Entries[index].node;
 }
 
 int64_t DocumentStore::TuningRootId(const std::string& key)
@@ -486,7 +498,7 @@ int64_t DocumentStore::TuningRootId(const std::string& key)
     return NewEntryLocked(slot, NoEntry, slot->root.get());
 }
 
-int64_t DocumentStore::DocumentRootId(const std::string& type, const std::string& id)
+int64_t DocumentStore::DocumentRootId(std::string_view type, std::string_view id)
 {
     std::lock_guard lock(m_Mutex);
     Slot* slot = DocumentSlotLocked(type, id);
@@ -634,7 +646,7 @@ void DocumentStore::Remove(std::span<const int64_t> nodeIds)
         RemoveLocked(nodeId);
 }
 
-void DocumentStore::RemoveLocked(int64_t nodeId)
+inline void DocumentStore::RemoveLocked(int64_t nodeId)
 {
     Entry* entry = FindLocked(nodeId);
     if (entry == nullptr)
@@ -644,7 +656,8 @@ void DocumentStore::RemoveLocked(int64_t nodeId)
     Slot* slot = entry->slot;
     // An answer's entries hold nothing below them: the entry is free before its slot is given back.
     DropHoldLocked(IndexOf(*entry));
-    ReleaseSlotLocked(slot);
+    if (slot != nullptr && slot->ownsAnswer)
+        ReleaseSlotLocked(slot);
 }
 
 int64_t DocumentStore::LiveNodeCount() const

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -69,10 +70,11 @@ public:
     // Roots. A null document unloads the root; ids on it then name no node until it is loaded again.
     void SetTuningRoot(const std::string& key, std::shared_ptr<const Json> doc);
     std::shared_ptr<const Json> TuningRoot(const std::string& key) const;
-    uint64_t TuningGeneration(const std::string& key) const;
+    uint64_t TuningGeneration(std::string_view key) const;
+    // The keys of the loaded roots, in the order of their texts.
     std::vector<std::string> TuningKeys() const;
     void SetDocument(const std::string& type, const std::string& id, std::shared_ptr<const Json> doc);
-    bool IsDocumentLoaded(const std::string& type, const std::string& id) const;
+    bool IsDocumentLoaded(std::string_view type, std::string_view id) const;
     // Unloads every document of a type (all types when `type` is empty).
     void UnloadDocuments(const std::string& type, bool allExceptType = false);
     // Whether every change applies to the loaded document, so that Apply applies them all: the parent
@@ -90,12 +92,12 @@ public:
     template <class Read> auto WithDocument(const std::string& type, const std::string& id, Read&& read) const
     {
         std::lock_guard lock(m_Mutex);
-        const auto found = m_Documents.find({type, id});
+        const auto found = m_Documents.find(DocumentKey{type, id});
         return read(found == m_Documents.end() ? nullptr : DocumentRootLocked(*found->second));
     }
 
     int64_t TuningRootId(const std::string& key);
-    int64_t DocumentRootId(const std::string& type, const std::string& id);
+    int64_t DocumentRootId(std::string_view type, std::string_view id);
     // A new one-off document; answers the node id of its root.
     int64_t AddAnswer(Json doc);
     // An empty object to build the next answer in: the object of an answer given back, whose room
@@ -127,6 +129,22 @@ private:
     struct Slot;
     struct Entry;
 
+    // Documents are found by views of their type and id, so that a lookup copies neither.
+    using DocumentKey = std::pair<std::string_view, std::string_view>;
+    struct DocumentLess
+    {
+        using is_transparent = void;
+        static DocumentKey View(const std::pair<std::string, std::string>& key)
+        {
+            return {key.first, key.second};
+        }
+        static DocumentKey View(const DocumentKey& key) { return key; }
+        template <class A, class B> bool operator()(const A& a, const B& b) const
+        {
+            return View(a) < View(b);
+        }
+    };
+
     static constexpr uint32_t NoEntry = 0xFFFFFFFFu;
 
     // A new entry without an id, below `parent` (NoEntry: a root, or a node of an answer); it holds its
@@ -145,16 +163,25 @@ private:
     void RemoveLocked(int64_t nodeId);
     const Json* ResolveLocked(int64_t nodeId) const;
     const Json* ResolveEntryLocked(uint32_t index) const;
+    // Finds the entry's node again after its document changed.
+    const Json* WalkLocked(uint32_t index) const;
     int64_t ChildLocked(int64_t nodeId, const StepRef& step);
     Slot* TuningSlotLocked(const std::string& key);
-    Slot* DocumentSlotLocked(const std::string& type, const std::string& id);
+    Slot* FindTuningSlotLocked(std::string_view key) const;
+    Slot* DocumentSlotLocked(std::string_view type, std::string_view id);
     static const Json* DocumentRootLocked(const Slot& slot);
 
     mutable SpinLock m_Mutex;
     // Root slots live as long as the store (Reset drops them with every node id); an answer's slot is
     // held by its nodes alone, counted under the lock, and kept among the spare ones when they are gone.
-    std::map<std::string, std::unique_ptr<Slot>> m_Tuning;
-    std::map<std::pair<std::string, std::string>, std::unique_ptr<Slot>> m_Documents;
+    // Found by hash: the rules ask for a root's generation on most calls.
+    struct KeyHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const noexcept { return HashKey(key); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<Slot>, KeyHash, std::equal_to<>> m_Tuning;
+    std::map<std::pair<std::string, std::string>, std::unique_ptr<Slot>, DocumentLess> m_Documents;
     std::vector<std::unique_ptr<Slot>> m_SpareAnswers;
     mutable std::vector<Entry> m_Entries;
     std::vector<uint32_t> m_FreeEntries;

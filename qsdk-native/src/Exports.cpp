@@ -29,6 +29,11 @@ std::string Text(const char* text)
     return text != nullptr ? std::string(text) : std::string();
 }
 
+std::string_view View(const char* text)
+{
+    return text != nullptr ? std::string_view(text) : std::string_view();
+}
+
 // A key given with its size, read as its zero-terminated form would be: up to its first zero byte.
 std::string_view SizedKey(const char* key, int64_t size)
 {
@@ -494,12 +499,12 @@ extern "C"
 
     int32_t _QSDK_GetJSONDocRootIsLoaded(const char* type, const char* id)
     {
-        return Flag(S().Store().IsDocumentLoaded(Text(type), Text(id)));
+        return Flag(S().Store().IsDocumentLoaded(View(type), View(id)));
     }
 
     int64_t _QSDK_GetJSONDocRootId(const char* type, const char* id)
     {
-        return S().Store().DocumentRootId(Text(type), Text(id));
+        return S().Store().DocumentRootId(View(type), View(id));
     }
 
     int64_t _QSDK_GetJSONTuningRootId(const char* key)
@@ -509,7 +514,7 @@ extern "C"
 
     int64_t _QSDK_GetJSONNodeIdWithKey(int64_t nodeId, const char* key)
     {
-        return S().Store().ChildByKey(nodeId, key != nullptr ? std::string_view(key) : std::string_view());
+        return S().Store().ChildByKey(nodeId, View(key));
     }
 
     int64_t _QSDK_GetJSONNodeIdWithIndex(int64_t nodeId, int64_t index)
@@ -580,7 +585,7 @@ extern "C"
 
     int32_t _QSDK_GetJSONNode_HasKey(int64_t nodeId, const char* key)
     {
-        return HasKey(nodeId, key != nullptr ? std::string_view(key) : std::string_view());
+        return HasKey(nodeId, View(key));
     }
 
     int32_t _QSDK_GetJSONNode_ItemIn(int64_t nodeId, const char* key)

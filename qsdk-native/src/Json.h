@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -17,6 +19,24 @@
 
 namespace QSDKNative
 {
+
+// A hash of a key text, read eight bytes at a time: keys are short words, looked up on every node read.
+inline size_t HashKey(std::string_view key) noexcept
+{
+    uint64_t hash = key.size();
+    size_t at = 0;
+    for (; at + 8 <= key.size(); at += 8)
+    {
+        uint64_t word;
+        std::memcpy(&word, key.data() + at, 8);
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+        hash ^= hash >> 29;
+    }
+    for (; at < key.size(); ++at)
+        hash = (hash ^ static_cast<unsigned char>(key[at])) * 0x100000001B3ull;
+    hash *= 0xBF58476D1CE4E5B9ull;
+    return static_cast<size_t>(hash ^ (hash >> 31));
+}
 
 // nlohmann's ordered_map (a vector of key and value pairs, in insertion order) with a hash index of
 // its keys, made on the first lookup once the object has IndexFrom keys and kept up to date as keys
@@ -131,18 +151,24 @@ private:
     using Index = std::unordered_multimap<size_t, size_type>;
     static constexpr size_type npos = static_cast<size_type>(-1);
 
-    template <class K> static size_t Hash(const K& key)
+    template <class K> static size_t Hash(const K& key) { return HashKey(std::string_view(key)); }
+
+    // Keys of one object mostly differ in their first byte: it is compared before the rest.
+    static bool SameKey(const std::string& have, std::string_view wanted)
     {
-        return std::hash<std::string_view>{}(std::string_view(key));
+        return have.size() == wanted.size() &&
+               (wanted.empty() ||
+                (have[0] == wanted[0] && std::memcmp(have.data(), wanted.data(), wanted.size()) == 0));
     }
 
     template <class K> size_type Position(const K& key) const
     {
+        const std::string_view wanted(key);
         const size_type size = Container::size();
         if (size < IndexFrom)
         {
             for (size_type i = 0; i < size; ++i)
-                if (Container::operator[](i).first == key)
+                if (SameKey(Container::operator[](i).first, wanted))
                     return i;
             return npos;
         }
@@ -153,9 +179,9 @@ private:
             for (size_type i = 0; i < size; ++i)
                 m_Index->emplace(Hash(Container::operator[](i).first), i);
         }
-        const auto [first, last] = m_Index->equal_range(Hash(key));
+        const auto [first, last] = m_Index->equal_range(Hash(wanted));
         for (auto at = first; at != last; ++at)
-            if (at->second < size && Container::operator[](at->second).first == key)
+            if (at->second < size && SameKey(Container::operator[](at->second).first, wanted))
                 return at->second;
         return npos;
     }

@@ -270,7 +270,7 @@ PyObject* TuningGeneration(PyObject*, PyObject* key)
     try
     {
         return PyLong_FromUnsignedLongLong(
-            Sdk::Instance().Store().TuningGeneration(std::string(text, static_cast<std::size_t>(size))));
+            Sdk::Instance().Store().TuningGeneration(std::string_view(text, static_cast<std::size_t>(size))));
     }
     catch (const std::exception& failure)
     {

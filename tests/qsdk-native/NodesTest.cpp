@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "SdkFixture.h"
@@ -347,6 +349,69 @@ TEST_F(NodesTest, SizedKeysAndPathsOfStepsReadAsTheirTerminatedAndStagedForms)
     EXPECT_EQ(_QSDK_GetJSONNode_GetChildCount(noSteps), 10) << "null steps are an empty path";
     _QSDK_RemoveJSONNodeId(noSteps);
     EXPECT_EQ(QSDKTest_LiveNodeCount(), 1);
+}
+
+// A tuning root's generation, asked by its key, is its own root's: it moves when that root is loaded or
+// unloaded, is 0 for a key never loaded, and starts again with a restarted SDK.
+TEST_F(NodesTest, ATuningGenerationIsItsOwnRootsThroughReloadsAndRestarts)
+{
+    _QSDK_RemoveJSONNodeId(m_Root);
+    m_Root = -1;
+    const std::filesystem::path tuning = m_Dir / "tuning";
+    std::filesystem::create_directories(tuning);
+    std::ofstream(tuning / "first.json") << R"({"k": 1})";
+    std::ofstream(tuning / "second.json") << R"({"k": 2})";
+    QSDKTest_SetTuningFolder(tuning.string().c_str());
+    const auto generations = [&]
+    {
+        Run(R"(
+import _qsdk
+
+@qsdk.function
+def Generations():
+    return [_qsdk.tuning_generation(key) for key in ("first", "second", "third")] + [_qsdk.tuning_keys()]
+)");
+        const int64_t answer = Call("Generations").value;
+        Json read = ReadNode(answer);
+        _QSDK_RemoveJSONNodeId(answer);
+        return read;
+    };
+    Restart();
+    Receive(Call("RetrieveTuning"));
+    const Json loaded = generations();
+    EXPECT_GT(loaded[0].get<int64_t>(), 0);
+    EXPECT_EQ(loaded[2], 0) << "a key never loaded";
+    EXPECT_EQ(loaded[3], Json::array({"first", "second"}));
+
+    // "first" changes, "second" goes, "third" comes: each moves on its own.
+    std::ofstream(tuning / "first.json") << R"({"k": 3})";
+    std::filesystem::remove(tuning / "second.json");
+    std::ofstream(tuning / "third.json") << R"({"k": 4})";
+    Receive(Call("RetrieveTuning"));
+    Receive(Call("RetrieveTuning"));
+    std::ofstream(tuning / "third.json") << R"({"k": 5})";
+    Receive(Call("RetrieveTuning"));
+    const Json changed = generations();
+    EXPECT_EQ(changed[0], loaded[0].get<int64_t>() + 2) << "reloaded twice";
+    EXPECT_EQ(changed[1], loaded[1].get<int64_t>() + 1) << "unloaded once";
+    EXPECT_GT(changed[2].get<int64_t>(), 0);
+    EXPECT_EQ(changed[3], Json::array({"first", "third"})) << "loaded roots, in the order of their keys";
+
+    Restart();
+    const Json restarted = generations();
+    EXPECT_EQ(restarted, Json::array({0, 0, 0, Json::array()})) << "nothing loaded yet after a restart";
+    Receive(Call("RetrieveTuning"));
+    const Json reloaded = generations();
+    EXPECT_EQ(reloaded[0], loaded[0]);
+    EXPECT_EQ(reloaded[1], 0) << "no longer in the tuning";
+    EXPECT_EQ(reloaded[2], loaded[0]);
+    const int64_t first = _QSDK_GetJSONTuningRootId("first");
+    EXPECT_EQ(_QSDK_GetJSONNode_GetInt(_QSDK_GetJSONNodeIdWithKey(first, "k")), 3);
+    std::filesystem::remove(tuning / "first.json");
+    Receive(Call("RetrieveTuning"));
+    EXPECT_FALSE(_QSDK_GetJSONNode_IsValid(first)) << "the restarted SDK's root is the one unloaded";
+    EXPECT_EQ(generations()[0], reloaded[0].get<int64_t>() + 1);
+    QSDKTest_SetTuningFolder(nullptr);
 }
 
 // The team's "Play" part set to a given shape by a command.

@@ -281,6 +281,15 @@ TEST_F(JSONNodeTest, RootsOfTuningAndOfTheTeamDocument)
     EXPECT_TRUE(JSONNode::IsJSONDocRootLoaded("Team", Session().GetTeamId()));
     EXPECT_TRUE(JSONNode::GetJSONDocRoot("Team", Session().GetTeamId()).IsObject());
     EXPECT_FALSE(JSONNode::IsJSONDocRootLoaded("Team", "someone-else"));
+
+    // Names are views: only their own characters name the root, short or long.
+    const std::string teamAndMore = Session().GetTeamId() + "-and-more";
+    const std::string_view team = std::string_view(teamAndMore).substr(0, Session().GetTeamId().size());
+    EXPECT_TRUE(JSONNode::IsJSONDocRootLoaded(std::string_view("Teamwork", 4), team));
+    EXPECT_TRUE(JSONNode::GetJSONDocRoot(std::string_view("Teamwork", 4), team).IsObject());
+    EXPECT_TRUE(JSONNode::GetJSONTuningRoot(std::string_view("gameplay", 4)).IsObject());
+    EXPECT_FALSE(JSONNode::GetJSONTuningRoot(std::string(200, 'g')).IsValid());
+    EXPECT_FALSE(JSONNode::IsJSONDocRootLoaded("Team", Session().GetTeamId() + std::string(100, 'x')));
 }
 
 TEST_F(JSONNodeTest, TextFormsGoThroughTheScript)
