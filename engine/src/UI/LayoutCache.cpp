@@ -1,6 +1,7 @@
 #include "LayoutCache.h"
 
 #include "Engine/GameObject.h"
+#include "Engine/HierarchyGeneration.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/RectTransform.h"
 #include "ObjectAccess.h"
@@ -160,10 +161,10 @@ const LayoutCache::Entry& LayoutCache::Get(const RectTransform* rect)
         rect->m_LayoutCacheStamp = s_KeptEpoch;
     }
     const bool readThisRebuild = s_ScopeDepth > 0 && kept->Stamp == s_Stamp;
-    if (!readThisRebuild && kept->Generation != Engine::detail::g_ComponentsGeneration)
+    if (!readThisRebuild && kept->Generation != Engine::HierarchyGeneration::Current())
     {
         Fill(rect, kept->Entry);
-        kept->Generation = Engine::detail::g_ComponentsGeneration;
+        kept->Generation = Engine::HierarchyGeneration::Current();
     }
     if (s_ScopeDepth > 0)
     {
