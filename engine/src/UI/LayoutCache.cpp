@@ -83,12 +83,12 @@ int s_ScopeDepth = 0;
 std::uint64_t s_Stamp = 1;
 
 // The entry of a rectangle, kept between rebuilds: what it holds is read from the object's live
-// components, which stay the same while the engine's components generation does (enabled flags are
+// components, which stay the same while the engine's hierarchy generation does (enabled flags are
 // read at each use).
 struct Kept
 {
     LayoutCache::Entry Entry;
-    // The components generation it was filled in.
+    // The hierarchy generation it was filled in.
     std::uint64_t Generation = 0;
     // The rebuild that last read it: a rebuild reads one entry as it first found it until it ends, as
     // callers keep it while they walk the children.
