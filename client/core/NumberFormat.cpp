@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -205,6 +206,17 @@ std::string NumberFormat::ToGeneral(double value, int significantDigits)
     if (!std::isfinite(value))
     {
         return NonFinite(value);
+    }
+    // A whole number of no more digits than asked for is written as it is, without an exponent: its
+    // integer text (prices are whole amounts, and every price the script is asked about comes here).
+    static constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (significantDigits >= 1 && significantDigits <= 15 && std::trunc(value) == value &&
+        std::fabs(value) < POWERS_OF_TEN[significantDigits])
+    {
+        char text[24];
+        const auto written = std::to_chars(text, text + sizeof(text), static_cast<std::int64_t>(value));
+        return std::string(text, written.ptr);
     }
     return General(Shortest(value), significantDigits);
 }

@@ -206,7 +206,8 @@ void StationDisplay::OnPush(const ScreenInitInfo& screenInitInfo)
         m_SelectedUpgrade = selection;
         selection->SetSelected(true);
         if (bar != nullptr)
-            bar->Initialize(selection->Upgrade(), m_StationIndex, [this] { OnUpgrade(); });
+            bar->Initialize(selection->Upgrade(), m_StationIndex,
+                            [this](const QSDK::JSONNode& read) { OnUpgrade(read); });
         EventManager::Raise(
             GameEvents::UpgradeSelectedEvent(m_StationID, m_StationIndex, selection->UpgradeID()),
             m_StationID);
@@ -310,7 +311,8 @@ void StationDisplay::SelectUpgrade(UpgradeButton* button)
     if (UpgradeBar* bar = m_UpgradeBar.Get())
     {
         bar->GetGameObject()->SetActive(true);
-        bar->Initialize(button->Upgrade(), m_StationIndex, [this] { OnUpgrade(); });
+        bar->Initialize(button->Upgrade(), m_StationIndex,
+                        [this](const QSDK::JSONNode& read) { OnUpgrade(read); });
     }
     const std::string& stationID = button->Upgrade()->GetStation().StationID();
     EventManager::Raise(GameEvents::UpgradeSelectedEvent(stationID, m_StationIndex, button->UpgradeID()),
@@ -335,6 +337,11 @@ void StationDisplay::RefreshPendingUpgrades(const QSDK::JSONNode& instance)
 }
 
 void StationDisplay::OnUpgrade()
+{
+    OnUpgrade(QSDK::JSONNode());
+}
+
+void StationDisplay::OnUpgrade(const QSDK::JSONNode& barInstance)
 {
     UpgradeButton* selected = m_SelectedUpgrade.Get();
     if (selected == nullptr || selected->Upgrade() == nullptr || m_Station == nullptr)
@@ -362,9 +369,11 @@ void StationDisplay::OnUpgrade()
         return;
     const QSDK::JSONNode conversionAnswer = check.Get("UseConversion");
     const bool useConversion = conversionAnswer.IsBool() && conversionAnswer.GetBool();
-    // The node of the shown instance, read once for the whole purchase: each read through it reads the
-    // team as it is then, after the command and its listeners as before them.
-    const QSDK::JSONNode instance = m_Station->InstanceNode(m_StationIndex);
+    // The node of the shown instance, read once for the whole purchase (by the bar, which has just read
+    // its level): each read through it reads the team as it is then, after the command and its
+    // listeners as before them.
+    const QSDK::JSONNode instance =
+        barInstance != nullptr ? barInstance : m_Station->InstanceNode(m_StationIndex);
     // The prices of the level the check was asked about (the command has not run yet).
     const int level = static_cast<int>(upgrade->GetCurrentLevelIn(instance));
     std::optional<Cost> conversion = upgrade->GetConversionCost(m_StationIndex, level);
@@ -428,7 +437,8 @@ void StationDisplay::OnUpgrade()
         // bar's.
         if (UpgradeBar* bar = m_UpgradeBar.Get())
             bar->Initialize(
-                upgrade, m_StationIndex, [this] { OnUpgrade(); }, still->ShownLevel(),
+                upgrade, m_StationIndex, [this](const QSDK::JSONNode& read) { OnUpgrade(read); },
+                still->ShownLevel(),
                 still->IsActiveAndEnabled() ? std::optional<bool>(still->Affordable()) : std::nullopt);
     }
     SetStationInfo();

@@ -93,7 +93,11 @@ public:
     // As above, with the node of the shown station instance (Station::InstanceNode) the caller has just
     // read; null: read here.
     void RefreshPendingUpgrades(const QSDK::JSONNode& instance);
+    // The purchase of the selected upgrade's next level.
     void OnUpgrade();
+    // As above, with the node of the shown station instance (Station::InstanceNode) the bar has just
+    // read; a node of no instance: read here.
+    void OnUpgrade(const QSDK::JSONNode& instance);
     void CheckIfFullyComplete();
     void DEBUG_UpgradeReset();
     // Bound to the manager row's button: opens the manager screen of this instance.

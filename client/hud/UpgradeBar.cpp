@@ -63,18 +63,18 @@ SpriteLookupAssetLookup* UpgradeBar::UpgradeIcons() const
     return loader != nullptr ? loader->m_StationUpgradeIconsAssetLookup.Get() : nullptr;
 }
 
-void UpgradeBar::Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, std::function<void()> onUpgrade)
+void UpgradeBar::Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, PurchaseCallback onUpgrade)
 {
     Show(upgrade, stationIndex, std::move(onUpgrade), std::nullopt, std::nullopt);
 }
 
-void UpgradeBar::Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, std::function<void()> onUpgrade,
+void UpgradeBar::Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, PurchaseCallback onUpgrade,
                             std::int64_t currentLevel, std::optional<bool> nextPriceAffordable)
 {
     Show(upgrade, stationIndex, std::move(onUpgrade), currentLevel, nextPriceAffordable);
 }
 
-void UpgradeBar::Show(MapsTuning::Upgrade* upgrade, int stationIndex, std::function<void()> onUpgrade,
+void UpgradeBar::Show(MapsTuning::Upgrade* upgrade, int stationIndex, PurchaseCallback onUpgrade,
                       std::optional<std::int64_t> currentLevel, std::optional<bool> nextPriceAffordable)
 {
     m_Upgrade = upgrade;
@@ -156,11 +156,13 @@ void UpgradeBar::ReadConversionTuning()
 
 void UpgradeBar::OnUpgrade()
 {
-    if (m_Upgrade != nullptr && m_Upgrade->GetCurrentLevel(m_StationIndex) == 0)
+    const QSDK::JSONNode instance =
+        m_Upgrade != nullptr ? m_Upgrade->GetStation().InstanceNode(m_StationIndex) : QSDK::JSONNode();
+    if (m_Upgrade != nullptr && m_Upgrade->GetCurrentLevelIn(instance) == 0)
         if (UIRegister* entry = m_UpgradeButtonRegister.Get())
             entry->PlayEvent(UNLOCK);
     if (m_OnUpgrade)
-        m_OnUpgrade();
+        m_OnUpgrade(instance);
 }
 
 void UpgradeBar::OnCanNotAfford()

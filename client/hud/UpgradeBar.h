@@ -6,7 +6,8 @@
 // (tuning "game"."ConvertPremiumToRegular": "IsActive", "IsDirect", read at every Initialize) or the
 // insufficient-premium popup, whose yes opens the store's premium section.
 //
-//   m_UpgradeBar->Initialize(upgrade, stationIndex, [this] { OnUpgrade(); });
+//   m_UpgradeBar->Initialize(upgrade, stationIndex, [this](const QSDK::JSONNode& instance) {
+//   OnUpgrade(instance); });
 
 #include "core/AnimationKey.h"
 #include "core/Cost.h"
@@ -39,11 +40,16 @@ class UpgradeBar final : public Engine::Behaviour
 public:
     static const AnimationKey UNLOCK;
 
-    void Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, std::function<void()> onUpgrade);
+    // The purchase of the next level, given the node of the bar's station instance
+    // (Station::InstanceNode) that the bar has just read the level from; a node of no instance when
+    // the bar shows no upgrade.
+    using PurchaseCallback = std::function<void(const QSDK::JSONNode& instance)>;
+
+    void Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, PurchaseCallback onUpgrade);
     // As above, with what the selected upgrade button has just read for this upgrade (it was refreshed
     // right before, and nothing in between changes the team): the current level, and the affordability
     // of the next level's price, taken for a price of one currency, which is the same question.
-    void Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, std::function<void()> onUpgrade,
+    void Initialize(MapsTuning::Upgrade* upgrade, int stationIndex, PurchaseCallback onUpgrade,
                     std::int64_t currentLevel, std::optional<bool> nextPriceAffordable);
     // Bound to the price button's purchase event: the purchase of the next level.
     void OnUpgrade();
@@ -70,7 +76,7 @@ public:
 
 private:
     // Initialize: the level and the affordability are read here when not given.
-    void Show(MapsTuning::Upgrade* upgrade, int stationIndex, std::function<void()> onUpgrade,
+    void Show(MapsTuning::Upgrade* upgrade, int stationIndex, PurchaseCallback onUpgrade,
               std::optional<std::int64_t> currentLevel, std::optional<bool> nextPriceAffordable);
     // "game"."ConvertPremiumToRegular" into the conversion switches.
     void ReadConversionTuning();
@@ -80,7 +86,7 @@ private:
 
     MapsTuning::Upgrade* m_Upgrade = nullptr;
     int m_StationIndex = 0;
-    std::function<void()> m_OnUpgrade;
+    PurchaseCallback m_OnUpgrade;
     std::optional<Cost> m_ConversionCost;
     bool m_ConversionTuningActive = false;
     bool m_ConversionTuningDirect = false;

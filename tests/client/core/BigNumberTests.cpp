@@ -92,6 +92,31 @@ TEST(NumberFormat, GeneralFormForTheScript)
     }
 }
 
+// A whole number within the digits asked for is its integer text; one beyond them takes an exponent.
+TEST(NumberFormat, GeneralFormOfWholeNumbersFollowsTheDigitsAsked)
+{
+    const struct
+    {
+        double Number;
+        int Digits;
+        const char* Expected;
+    } cases[] = {
+        {100, 15, "100"},
+        {-42, 15, "-42"},
+        {-0.0, 15, "0"},
+        {999, 3, "999"},
+        {1000, 3, "1E+03"},
+        {12345, 3, "1.23E+04"},
+        {99999, 5, "99999"},
+        {123456789012345, 10, "1.23456789E+14"},
+        {-123456789012345, 15, "-123456789012345"},
+        {7, 1, "7"},
+        {10, 1, "1E+01"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberFormat::ToGeneral(c.Number, c.Digits), c.Expected) << c.Number << " in " << c.Digits;
+}
+
 // With 17 significant digits every finite double is written with all its shortest digits, so the text
 // reads back as the same number: its digits, its exponent and its sign are all taken from the number.
 TEST(NumberFormat, SeventeenDigitsReadBackAsTheSameNumber)
