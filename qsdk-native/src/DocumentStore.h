@@ -185,7 +185,7 @@ private:
     std::vector<std::unique_ptr<Slot>> m_SpareAnswers;
     mutable std::vector<Entry> m_Entries;
     std::vector<uint32_t> m_FreeEntries;
-    // The entries whose node ResolveEntryLocked finds again, kept for its next walk.
+    // The entries WalkLocked finds again, kept between walks so that a walk allocates nothing.
     mutable std::vector<uint32_t> m_Walk;
     int64_t m_LiveCount = 0;
 };
