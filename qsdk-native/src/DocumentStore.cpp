@@ -564,13 +564,18 @@ int64_t DocumentStore::ChildLocked(int64_t nodeId, const StepRef& step)
     if (slot->ownsAnswer)
         return NewEntryLocked(slot, NoEntry, child);
     // The entry table may grow: entries are reached by index from here on.
-    const uint32_t index = AddEntryLocked(slot, parent, child);
+    return HandOutLocked(AddStepEntryLocked(slot, parent, child, step));
+}
+
+uint32_t DocumentStore::AddStepEntryLocked(Slot* slot, uint32_t parent, const Json* node, const StepRef& step)
+{
+    const uint32_t index = AddEntryLocked(slot, parent, node);
     PathStep& own = m_Entries[index].step;
     own.isIndex = step.isIndex;
     own.index = step.index;
     if (!step.isIndex)
         own.key.assign(step.key);
-    return HandOutLocked(index);
+    return index;
 }
 
 int64_t DocumentStore::ChildByKey(int64_t nodeId, std::string_view key)
@@ -613,13 +618,7 @@ int64_t DocumentStore::ChildByPath(int64_t nodeId, std::span<const StepRef> path
     for (const StepRef& step : path)
     {
         node = Step(node, step);
-        const uint32_t index = AddEntryLocked(slot, at, node);
-        PathStep& own = m_Entries[index].step;
-        own.isIndex = step.isIndex;
-        own.index = step.index;
-        if (!step.isIndex)
-            own.key.assign(step.key);
-        at = index;
+        at = AddStepEntryLocked(slot, at, node, step);
     }
     return HandOutLocked(at);
 }

@@ -150,6 +150,8 @@ private:
     // A new entry without an id, below `parent` (NoEntry: a root, or a node of an answer); it holds its
     // parent until it is dropped.
     uint32_t AddEntryLocked(Slot* slot, uint32_t parent, const Json* node);
+    // The same, keeping the step that leads from `parent` to it (the key copied: the entry outlives it).
+    uint32_t AddStepEntryLocked(Slot* slot, uint32_t parent, const Json* node, const StepRef& step);
     // Hands out a fresh id for the entry.
     int64_t HandOutLocked(uint32_t index);
     int64_t NewEntryLocked(Slot* slot, uint32_t parent, const Json* node);
