@@ -6,8 +6,8 @@
 // (tuning "game"."ConvertPremiumToRegular": "IsActive", "IsDirect", read at every Initialize) or the
 // insufficient-premium popup, whose yes opens the store's premium section.
 //
-//   m_UpgradeBar->Initialize(upgrade, stationIndex, [this](const QSDK::JSONNode& instance) {
-//   OnUpgrade(instance); });
+//   m_UpgradeBar->Initialize(upgrade, stationIndex,
+//                            [this](const QSDK::JSONNode& instance) { OnUpgrade(instance); });
 
 #include "core/AnimationKey.h"
 #include "core/Cost.h"
