@@ -4,6 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
+# Both builds together take about 7 GiB; a full disk shows up much later as a compiler error.
+free_kib="$(df -Pk . | awk 'NR == 2 { print $4 }')"
+echo "test.sh: $((free_kib / 1048576)) GiB free in $PWD"
+if [ "$free_kib" -lt $((8 * 1048576)) ]; then
+  echo "test.sh: warning: both builds need about 7 GiB of disk; this one may run out" >&2
+fi
 jobs="$(nproc)"
 export CTEST_OUTPUT_ON_FAILURE=1
 
