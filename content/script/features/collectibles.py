@@ -56,6 +56,7 @@ powers: "map_steady" holds their share, "map_steady_no_collectibles" the station
 "capacity_per_sec" the customers they add. The collectibles screen's "Stats" are the differences one
 category's collectibles make to those steady rates, per hour.
 """
+import _qsdk
 import qsdk
 
 ROOT = "collectibles"
@@ -479,10 +480,28 @@ def _screen_data(team, name, keep):
     return {"Owned": owned, "Listed": listed, "Locked": locked, "OwnedCount": count, "TotalCount": total}
 
 
+# (team revision, tuning generation, categories) -> owned_boosts' answer, while the team and the tuning
+# stay as they were: the production rate asks it at every call.
+_owned_boosts = {}
+
+
 def owned_boosts(team, names=CATEGORIES):
     """The boosts of the team's owned collectibles of those categories (mythic managers left out: their
     manager's power is theirs): [(stations or None for all, figure, multiplier)], the figure the
     "stat" multiplies ("value", "capacity" or "duration", which it divides)."""
+    revision = qsdk.team_revision() if team is qsdk.team() else None
+    if revision is None:
+        return _owned_boosts_of(team, names)
+    key = (revision, _qsdk.tuning_generation(ROOT), tuple(names))
+    found = _owned_boosts.get(key)
+    if found is None:
+        if len(_owned_boosts) > 16:
+            _owned_boosts.clear()
+        found = _owned_boosts[key] = _owned_boosts_of(team, names)
+    return list(found)
+
+
+def _owned_boosts_of(team, names):
     boosts = []
     for name in names:
         for col_id, item in items(name).items():

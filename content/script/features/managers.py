@@ -274,10 +274,8 @@ def _cooling(entry, now):
     return not _running(entry, now) and now <= int(entry.get("power_cooldown_endtime", 0))
 
 
-def station_power_multipliers(team, station_id, index, now=None):
-    """{stat: factor} of the running "Station" powers of the manager at that instance."""
-    now = qsdk.now() if now is None else now
-    manager_id = manager_at(team, station_id, int(index))
+def _running_station_power(team, manager_id, now):
+    """{stat: factor} of the manager's running "Station" power, {} when none runs."""
     entry = record(team, manager_id) if manager_id else None
     if entry is None or not _running(entry, now):
         return {}
@@ -285,6 +283,38 @@ def station_power_multipliers(team, station_id, index, now=None):
     if stats is None or power.get("target_type") != "Station":
         return {}
     return {power.get("stat", ""): float(stats[0])}
+
+
+def station_power_multipliers(team, station_id, index, now=None):
+    """{stat: factor} of the running "Station" powers of the manager at that instance."""
+    now = qsdk.now() if now is None else now
+    return _running_station_power(team, manager_at(team, station_id, int(index)), now)
+
+
+def station_power_table(team, now=None):
+    """{(station id, index): {stat: factor}} of every instance whose manager's "Station" power runs, as
+    station_power_multipliers answers each (the first manager standing at an instance is its manager),
+    from one read of the records: the production rate asks it of every instance."""
+    now = qsdk.now() if now is None else now
+    standing = {}
+    for records in (_map_records(team), (team or {}).get(GLOBAL) or {}):
+        for manager_id, entry in records.items():
+            info = entry.get("station_info") or ["", -1]
+            if not info[0]:
+                continue
+            try:
+                place = (info[0], int(info[1]))
+            except (TypeError, ValueError, IndexError):
+                qsdk.warn_once("manager %s stands at %r, not [station id, index]; it counts as at no station"
+                               % (manager_id, info))
+                continue
+            standing.setdefault(place, manager_id)
+    table = {}
+    for place, manager_id in standing.items():
+        powers = _running_station_power(team, manager_id, now)
+        if powers:
+            table[place] = powers
+    return table
 
 
 def _start_power(team, manager_id, now):

@@ -296,13 +296,17 @@ _figure_cache = {}
 FIGURE_CACHE_LIMIT = 4096
 
 
-def _figures(station_id, instance, tuning_key=None):
-    """The instance's figures on the map tuning_key (the current map's when None)."""
+def _figure_generations():
+    return _qsdk.tuning_generation("stations"), _qsdk.tuning_generation("maps")
+
+
+def _figures(station_id, instance, tuning_key=None, generations=None):
+    """The instance's figures on the map tuning_key (the current map's when None). generations: what
+    _figure_generations answers now, for a caller that asks of many instances at once."""
     tuning_key = tuning_key or current_tuning_key()
     # The levels in the instance's own order: the same levels stored in another order are only a second
     # entry, as the figures are added up in the tuning's order.
-    key = (station_id, tuning_key, tuple(instance.items()),
-           _qsdk.tuning_generation("stations"), _qsdk.tuning_generation("maps"))
+    key = (station_id, tuning_key, tuple(instance.items()), generations or _figure_generations())
     try:
         found = _figure_cache.get(key)
     except TypeError:
@@ -514,13 +518,15 @@ def production_rate(team, boosts=True, collectibles=None):
     owned = collectible_rules.owned_boosts(
         team, collectible_rules.CATEGORIES if collectibles is None else collectibles)
     collectibles_share = 0.0
-    now = qsdk.now()
+    powers = managers.station_power_table(team, qsdk.now())
+    tuning_key = current_tuning_key(team)
+    generations = _figure_generations()
     for station_id, instances in (map_data(team).get("Stations") or {}).items():
         tags = (stations_tuning.get(station_id) or {}).get("Tags") or []
         hourly = []
         for index, instance in enumerate(instances if isinstance(instances, list) else []):
-            figures = _figures(station_id, instance if isinstance(instance, dict) else {})
-            for stat, strength in managers.station_power_multipliers(team, station_id, index, now).items():
+            figures = _figures(station_id, instance if isinstance(instance, dict) else {}, tuning_key, generations)
+            for stat, strength in powers.get((station_id, index), {}).items():
                 key = stat.lower()
                 if key == "duration" and strength > 0:
                     figures["duration"] = figures["duration"] / strength

@@ -208,6 +208,39 @@ TEST_F(ManagerPowerTest, TheSignStartsThePowerAndTheRateRisesOnlyWhileItRuns)
     EXPECT_FALSE(Find(SIGN)->GetComponent<ManagerBoostButtonWorld>()->CanSelect());
 }
 
+// The rate reads the running powers of every instance from one pass over the records. Each instance
+// counts the first manager standing at it, as the station's own question answers: here mgr_ava, running,
+// before mgr_bo, idle, at the first stand, and a global mgr_cy, running, at the second. A record that
+// stands at no readable place is left out with a warning.
+TEST_F(ManagerPowerTest, TheRateCountsTheRunningPowerOfTheFirstManagerStandingAtEachInstance)
+{
+    const std::string now = std::to_string(Now());
+    const std::string table = "from features import managers\n"
+                              "table = managers.station_power_table(team)\n"
+                              "assert sorted(table) == [('TestStand', 0), ('TestStand', 1)], table\n";
+    const std::string sameAsEach =
+        "each = {('TestStand', i): managers.station_power_multipliers(team, "
+        "'TestStand', i) for i in (0, 1)}\n"
+        "assert table == {at: powers for at, powers in each.items() if powers}, each\n";
+    RunCommand(
+        "running = {'power_starttime': " + now + " - 1, 'power_endtime': " + now + " + 100}\n" +
+        "running.update(power_cooldown_starttime=running['power_endtime'], "
+        "power_cooldown_endtime=running['power_endtime'] + 300)\n"
+        "data = team['Map_StationTest']['managers']['data']\n"
+        "data['mgr_ava'].update(running, station_info=['TestStand', 0])\n"
+        "data['mgr_bo']['station_info'] = ['TestStand', 0]\n"
+        "team.setdefault('GlobalManagers', {})['mgr_cy'] = dict(running, station_info=['TestStand', 1], "
+        "level=1, dupes=0)\n" +
+        table + sameAsEach);
+    const double rate = MapRate();
+    RunCommand(
+        "team['Map_StationTest']['managers']['data']['mgr_dee'] = {'station_info': ['TestStand', 'x'], "
+        "'level': 1, 'dupes': 0}\n" +
+        table);
+    EXPECT_DOUBLE_EQ(MapRate(), rate);
+    EXPECT_TRUE(Logged("manager mgr_dee stands at ['TestStand', 'x']"));
+}
+
 // Each step moves the server clock by `advance` seconds from the activation (at t) and lists the reports
 // the frames then give, as (power running, cooling down), each on its own frame.
 struct TimerCase
