@@ -450,11 +450,7 @@ void StationDisplay::OnUpgrade(const QSDK::JSONNode& barInstance)
 
 float StationDisplay::UpgradeProgress() const
 {
-    if (m_Station == nullptr)
-        return 0.0f;
-    std::int64_t unlocked = 0;
-    std::int64_t total = 0;
-    return m_Station->UpgradeProgress(m_StationIndex, unlocked, total);
+    return m_Station != nullptr ? UpgradeProgress(m_Station->InstanceNode(m_StationIndex)) : 0.0f;
 }
 
 float StationDisplay::UpgradeProgress(const QSDK::JSONNode& instance) const

@@ -285,16 +285,10 @@ def _running_station_power(team, manager_id, now):
     return {power.get("stat", ""): float(stats[0])}
 
 
-def station_power_multipliers(team, station_id, index, now=None):
-    """{stat: factor} of the running "Station" powers of the manager at that instance."""
-    now = qsdk.now() if now is None else now
-    return _running_station_power(team, manager_at(team, station_id, int(index)), now)
-
-
 def station_power_table(team, now=None):
-    """{(station id, index): {stat: factor}} of every instance whose manager's "Station" power runs, as
-    station_power_multipliers answers each (the first manager standing at an instance is its manager),
-    from one read of the records: the production rate asks it of every instance."""
+    """{(station id, index): {stat: factor}} of every instance whose manager's "Station" power runs, the
+    manager of an instance being the first standing at it (manager_at), from one read of the records: the
+    production rate asks it of every instance."""
     now = qsdk.now() if now is None else now
     standing = {}
     for records in (_map_records(team), (team or {}).get(GLOBAL) or {}):

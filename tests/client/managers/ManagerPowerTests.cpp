@@ -219,8 +219,8 @@ TEST_F(ManagerPowerTest, TheRateCountsTheRunningPowerOfTheFirstManagerStandingAt
                               "table = managers.station_power_table(team)\n"
                               "assert sorted(table) == [('TestStand', 0), ('TestStand', 1)], table\n";
     const std::string sameAsEach =
-        "each = {('TestStand', i): managers.station_power_multipliers(team, "
-        "'TestStand', i) for i in (0, 1)}\n"
+        "each = {('TestStand', i): managers._running_station_power(team, "
+        "managers.manager_at(team, 'TestStand', i), qsdk.now()) for i in (0, 1)}\n"
         "assert table == {at: powers for at, powers in each.items() if powers}, each\n";
     RunCommand(
         "running = {'power_starttime': " + now + " - 1, 'power_endtime': " + now + " + 100}\n" +
